@@ -1,0 +1,68 @@
+# Helpers shared by every library, test and benchmark target.
+
+option(VDV_WERROR "Treat compiler warnings in our own code as errors" OFF)
+
+set(VDV_WARNING_FLAGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wimplicit-fallthrough)
+if(VDV_WERROR)
+  list(APPEND VDV_WARNING_FLAGS -Werror)
+endif()
+add_library(vdv_warnings INTERFACE)
+target_compile_options(vdv_warnings INTERFACE ${VDV_WARNING_FLAGS})
+
+add_library(vdv_sanitizers INTERFACE)
+if(VDV_SANITIZE)
+  target_compile_options(vdv_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(vdv_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vdv_library(<name> [DEPS ...]): a static library from every source under src/<name>/.
+# Headers are included as "<name>/area/Type.h" relative to src/.
+function(vdv_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+  list(FILTER sources EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${name}/main\\.cpp$")
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  if(cpp_sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} vdv_sanitizers PRIVATE vdv_warnings)
+  else()
+    # Headers only so far: an interface target keeps the dependency graph in place.
+    add_library(${name} INTERFACE ${sources})
+    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} vdv_sanitizers)
+  endif()
+endfunction()
+
+# vdv_embed(<target> <symbol> <file>): compiles <file> into <target> as bytes reachable through
+# the function vdv::embedded::<symbol>() declared in "embedded/<symbol>.h".
+function(vdv_embed target symbol file)
+  set(out_dir "${CMAKE_BINARY_DIR}/generated/embedded")
+  add_custom_command(
+    OUTPUT "${out_dir}/${symbol}.cpp" "${out_dir}/${symbol}.h"
+    COMMAND vdv_embed_tool "${symbol}" "${file}" "${out_dir}"
+    DEPENDS vdv_embed_tool "${file}"
+    COMMENT "Embedding ${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out_dir}/${symbol}.cpp" "${out_dir}/${symbol}.h")
+endfunction()
+
+# vdv_test(<name> DEPS ...): one GoogleTest executable from every source under tests/<dir>/.
+function(vdv_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main vdv_warnings vdv_sanitizers)
+  target_compile_definitions(${name} PRIVATE
+    VDV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VDV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
+endfunction()
