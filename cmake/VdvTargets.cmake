@@ -4,7 +4,9 @@ option(VDV_WERROR "Treat compiler warnings in our own code as errors" OFF)
 
 set(VDV_WARNING_FLAGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wimplicit-fallthrough)
+  -Woverloaded-virtual -Wimplicit-fallthrough
+  # Records are built with designated initializers that leave defaulted fields out.
+  -Wno-missing-field-initializers)
 if(VDV_WERROR)
   list(APPEND VDV_WARNING_FLAGS -Werror)
 endif()
