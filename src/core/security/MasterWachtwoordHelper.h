@@ -1,0 +1,46 @@
+#pragma once
+
+// The master password that protects the whole user database. Only a salted PBKDF2 key of
+// it is stored (hash, salt and iteration count in BeveiligingInstellingen); this class
+// derives that key, checks a typed password against it and rates a new password.
+
+#include <future>
+#include <string>
+#include <string_view>
+
+#include "core/base/Record.h"
+
+namespace vdv {
+
+class MasterWachtwoordHelper {
+public:
+    // The three values stored one to one in BeveiligingInstellingen.
+    struct HashResultaat {
+        std::string Hash;   // standard Base64 of the 32-byte key (44 characters)
+        std::string Salt;   // standard Base64 of the 16 salt bytes (24 characters)
+        int Iteraties = 0;  // the PBKDF2 iteration count used
+        VDV_RECORD(HashResultaat, Hash, Salt, Iteraties)
+    };
+
+    static constexpr int StandaardIteraties = 600000;
+    static constexpr int MinimumIteraties = 1000;
+    // Upper bound for stored counts, so a tampered row cannot make a check run for hours.
+    static constexpr int MaximumIteraties = 10000000;
+    static constexpr std::size_t SaltBytes = 16;
+    static constexpr std::size_t MaximumSaltBytes = 256;
+    static constexpr std::size_t SleutelBytes = 32;
+
+    // A new salt for every call, so two hashes of one password differ. Costs 600000 HMAC
+    // rounds: screens call HashAsync.
+    static HashResultaat Hash(std::string_view wachtwoord);
+
+    // Checks with the stored iteration count (not the current default), so hashes made with
+    // other counts still verify. Never throws: every malformed stored value gives false.
+    static bool Verifieer(std::string_view wachtwoord, std::string_view hash, std::string_view salt, int iteraties);
+
+    // Hash and Verifieer on a worker thread.
+    static std::future<HashResultaat> HashAsync(std::string wachtwoord);
+    static std::future<bool> VerifieerAsync(std::string wachtwoord, std::string hash, std::string salt, int iteraties);
+};
+
+}  // namespace vdv

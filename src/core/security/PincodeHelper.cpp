@@ -1,0 +1,140 @@
+#include "core/security/PincodeHelper.h"
+
+#include <charconv>
+#include <exception>
+#include <vector>
+
+#include "core/security/Base64.h"
+#include "core/security/Cryptografie.h"
+
+namespace vdv {
+
+namespace {
+
+constexpr std::string_view DomeinTekst = "Quorbelox:rid";
+constexpr std::string_view Schema = "pbkdf2";
+
+bool IsHexCijfer(char c) noexcept
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::uint8_t HexWaarde(char c) noexcept
+{
+    if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
+    return static_cast<std::uint8_t>(c - 'A' + 10);
+}
+
+std::vector<std::string_view> SplitsOpDollar(std::string_view tekst)
+{
+    std::vector<std::string_view> delen;
+    while (true) {
+        const auto pos = tekst.find('$');
+        delen.push_back(tekst.substr(0, pos));
+        if (pos == std::string_view::npos) break;
+        tekst.remove_prefix(pos + 1);
+    }
+    return delen;
+}
+
+bool VerifieerPbkdf2(int mapId, std::string_view pin, std::string_view opgeslagen)
+{
+    const auto delen = SplitsOpDollar(opgeslagen);
+    if (delen.size() != 4) return false;
+    int iteraties = 0;
+    const auto telling = delen[1];
+    const auto [eind, fout] = std::from_chars(telling.data(), telling.data() + telling.size(), iteraties);
+    if (fout != std::errc{} || eind != telling.data() + telling.size() || telling.empty()) return false;
+    if (iteraties < PincodeHelper::MinimumIteraties || iteraties > PincodeHelper::MaximumIteraties) return false;
+    const auto salt = Base64::ProbeerDecodeer(delen[2]);
+    const auto verwacht = Base64::ProbeerDecodeer(delen[3]);
+    if (!salt || !verwacht) return false;
+    if (salt->empty() || salt->size() > PincodeHelper::MaximumSaltBytes) return false;
+    if (verwacht->size() != PincodeHelper::SleutelBytes) return false;
+    const auto sleutel = Cryptografie::Pbkdf2Sha256(
+        PincodeHelper::GehashteTekst(mapId, pin), *salt, iteraties, PincodeHelper::SleutelBytes);
+    return Cryptografie::GelijkInConstanteTijd(sleutel, *verwacht);
+}
+
+bool VerifieerSha256(int mapId, std::string_view pin, std::string_view opgeslagen)
+{
+    if (!PincodeHelper::IsVerouderdeHash(opgeslagen)) return false;
+    std::array<std::uint8_t, 32> verwacht{};
+    for (std::size_t i = 0; i < verwacht.size(); ++i)
+        verwacht[i] = static_cast<std::uint8_t>((HexWaarde(opgeslagen[2 * i]) << 4) | HexWaarde(opgeslagen[2 * i + 1]));
+    const auto digest = Cryptografie::Sha256(PincodeHelper::GehashteTekst(mapId, pin));
+    return Cryptografie::GelijkInConstanteTijd(digest, verwacht);
+}
+
+bool IsWitruimte(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+std::string PincodeHelper::GehashteTekst(int mapId, std::string_view pin)
+{
+    std::string tekst(DomeinTekst);
+    tekst += std::to_string(mapId);
+    tekst += ':';
+    tekst += pin;
+    return tekst;
+}
+
+std::string PincodeHelper::Hash(int mapId, std::string_view pin)
+{
+    const auto salt = Cryptografie::WillekeurigeBytes(SaltBytes);
+    const auto sleutel = Cryptografie::Pbkdf2Sha256(GehashteTekst(mapId, pin), salt, StandaardIteraties, SleutelBytes);
+    std::string uit(Schema);
+    uit += '$';
+    uit += std::to_string(StandaardIteraties);
+    uit += '$';
+    uit += Base64::Codeer(salt);
+    uit += '$';
+    uit += Base64::Codeer(sleutel);
+    return uit;
+}
+
+bool PincodeHelper::Verifieer(int mapId, std::string_view pin, std::string_view opgeslagen)
+{
+    bool alleenWit = true;
+    for (char c : opgeslagen) alleenWit = alleenWit && IsWitruimte(c);
+    if (alleenWit) return false;
+    try {
+        if (opgeslagen.starts_with("pbkdf2$")) return VerifieerPbkdf2(mapId, pin, opgeslagen);
+        return VerifieerSha256(mapId, pin, opgeslagen);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool PincodeHelper::IsVerouderdeHash(std::string_view opgeslagen) noexcept
+{
+    if (opgeslagen.size() != 64) return false;
+    for (char c : opgeslagen)
+        if (!IsHexCijfer(c)) return false;
+    return true;
+}
+
+bool PincodeHelper::IsGeldigFormaat(std::string_view pin) noexcept
+{
+    if (pin.size() != 4) return false;
+    for (char c : pin)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::future<std::string> PincodeHelper::HashAsync(int mapId, std::string pin)
+{
+    return std::async(std::launch::async, [mapId, p = std::move(pin)] { return Hash(mapId, p); });
+}
+
+std::future<bool> PincodeHelper::VerifieerAsync(int mapId, std::string pin, std::string opgeslagen)
+{
+    return std::async(std::launch::async,
+        [mapId, p = std::move(pin), o = std::move(opgeslagen)] { return Verifieer(mapId, p, o); });
+}
+
+}  // namespace vdv
