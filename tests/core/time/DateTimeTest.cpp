@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/base/Fouten.h"
+#include "core/time/DateTime.h"
+
+namespace vdv {
+namespace {
+
+TEST(DateTime, UnixEpochAndExtremes)
+{
+    // 1970-01-01 is day 719 162 of the proleptic Gregorian count:
+    // 1969 * 365 + 1969/4 - 1969/100 + 1969/400 = 718 685 + 492 - 19 + 4.
+    EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::UnixEpoch().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpoch().Ticks());
+    EXPECT_EQ(DateTime::MaxValue().Ticks(), 3'155'378'975'999'999'999);
+    EXPECT_EQ(DateTime::MaxValue().Year(), 9999);
+    EXPECT_EQ(DateTime::MaxValue().Month(), 12);
+    EXPECT_EQ(DateTime::MaxValue().Day(), 31);
+    EXPECT_EQ(DateTime::MaxValue().Hour(), 23);
+    EXPECT_EQ(DateTime::MaxValue().Millisecond(), 999);
+}
+
+TEST(DateTime, ComponentsRoundTrip)
+{
+    struct Geval {
+        int j, m, d, h, mi, s, ms, dagVanJaar;
+    };
+    const Geval gevallen[] = {
+        {1, 1, 1, 0, 0, 0, 0, 1},        {2000, 2, 29, 12, 30, 45, 123, 60}, {2000, 12, 31, 23, 59, 59, 999, 366},
+        {1900, 3, 1, 6, 0, 0, 0, 60},    {2023, 12, 31, 0, 0, 0, 0, 365},    {2024, 12, 31, 1, 2, 3, 4, 366},
+        {9999, 12, 31, 23, 59, 59, 999, 365},
+    };
+    for (const auto& g : gevallen) {
+        const DateTime d(g.j, g.m, g.d, g.h, g.mi, g.s, g.ms);
+        EXPECT_EQ(d.Year(), g.j);
+        EXPECT_EQ(d.Month(), g.m);
+        EXPECT_EQ(d.Day(), g.d);
+        EXPECT_EQ(d.Hour(), g.h);
+        EXPECT_EQ(d.Minute(), g.mi);
+        EXPECT_EQ(d.Second(), g.s);
+        EXPECT_EQ(d.Millisecond(), g.ms);
+        EXPECT_EQ(d.DayOfYear(), g.dagVanJaar) << d;
+    }
+}
+
+TEST(DateTime, DayOfWeek)
+{
+    // Calendar facts: 0001-01-01 Monday, 1970-01-01 Thursday, 2000-01-01 Saturday,
+    // 2024-03-31 Sunday (Easter), 9999-12-31 Friday.
+    EXPECT_EQ(DateTime(1, 1, 1).DayOfWeek(), 1);
+    EXPECT_EQ(DateTime(1970, 1, 1).DayOfWeek(), 4);
+    EXPECT_EQ(DateTime(2000, 1, 1).DayOfWeek(), 6);
+    EXPECT_EQ(DateTime(2024, 3, 31, 23, 59).DayOfWeek(), 0);
+    EXPECT_EQ(DateTime(9999, 12, 31).DayOfWeek(), 5);
+}
+
+TEST(DateTime, LeapYearsAndMonthLengths)
+{
+    EXPECT_TRUE(DateTime::IsLeapYear(2000));
+    EXPECT_FALSE(DateTime::IsLeapYear(1900));
+    EXPECT_TRUE(DateTime::IsLeapYear(2024));
+    EXPECT_FALSE(DateTime::IsLeapYear(2023));
+    EXPECT_EQ(DateTime::DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DateTime::DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(DateTime::DaysInMonth(2023, 4), 30);
+    EXPECT_THROW(DateTime::IsLeapYear(0), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::DaysInMonth(2023, 13), ArgumentBuitenBereikFout);
+}
+
+TEST(DateTime, ComponentRangeErrors)
+{
+    EXPECT_THROW(DateTime(0, 1, 1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(10000, 1, 1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 0, 1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 4, 31), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 1, 1, 24), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 1, 1, 0, 60), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 1, 1, 0, 0, 60), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 1, 1, 0, 0, 0, 1000), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::FromTicks(-1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::FromTicks(DateTime::MaxTicks + 1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2023, 1, 1, 0, 0, 0, 0, static_cast<DateTimeKind>(7)), ArgumentFout);
+}
+
+TEST(DateTime, ArithmeticOutsideTheCalendarIsAnError)
+{
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::MinValue().AddTicks(-1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime::MinValue().AddDays(-0.5), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(9999, 12, 1).AddMonths(1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(1, 1, 1).AddYears(-1), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2000, 1, 1).AddMonths(120'001), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2000, 1, 1).AddYears(10'001), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2000, 1, 1).AddDays(std::numeric_limits<double>::quiet_NaN()), ArgumentBuitenBereikFout);
+    EXPECT_THROW(DateTime(2000, 1, 1).AddDays(1e20), ArgumentBuitenBereikFout);
+    EXPECT_EQ(DateTime::MaxValue() - DateTime::MinValue(), TimeSpan(DateTime::MaxTicks));
+}
+
+TEST(DateTime, AddMonthsClampsToTheEndOfTheMonth)
+{
+    struct Geval {
+        DateTime van;
+        int maanden;
+        DateTime naar;
+    };
+    const Geval gevallen[] = {
+        {DateTime(2024, 1, 31), 1, DateTime(2024, 2, 29)},   {DateTime(2023, 1, 31), 1, DateTime(2023, 2, 28)},
+        {DateTime(2024, 3, 31), -1, DateTime(2024, 2, 29)},  {DateTime(2024, 5, 31), 1, DateTime(2024, 6, 30)},
+        {DateTime(2024, 1, 15), -13, DateTime(2022, 12, 15)}, {DateTime(2024, 12, 31), 1, DateTime(2025, 1, 31)},
+        {DateTime(2024, 1, 1), -1, DateTime(2023, 12, 1)},   {DateTime(2024, 1, 1), -12, DateTime(2023, 1, 1)},
+        {DateTime(2024, 1, 1), 24, DateTime(2026, 1, 1)},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(g.van.AddMonths(g.maanden), g.naar) << g.van << " + " << g.maanden;
+
+    EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
+    EXPECT_EQ(DateTime(2024, 2, 29).AddYears(4), DateTime(2028, 2, 29));
+    const DateTime metTijd = DateTime(2024, 1, 31, 13, 14, 15, 16, DateTimeKind::Utc).AddMonths(1);
+    EXPECT_EQ(metTijd, DateTime(2024, 2, 29, 13, 14, 15, 16));
+    EXPECT_EQ(metTijd.Kind(), DateTimeKind::Utc);
+}
+
+TEST(DateTime, FractionalAddsKeepTicks)
+{
+    const DateTime d(2000, 1, 1);
+    EXPECT_EQ(d.AddDays(0.5), DateTime(2000, 1, 1, 12));
+    EXPECT_EQ(d.AddHours(-1.5), DateTime(1999, 12, 31, 22, 30));
+    // 1e-4 ms is exactly one tick; millisecond rounding would lose it.
+    EXPECT_EQ(d.AddMilliseconds(0.5).Ticks() - d.Ticks(), 5'000);
+    EXPECT_EQ(d.AddSeconds(1e-7).Ticks() - d.Ticks(), 1);
+}
+
+TEST(DateTime, KindIsKeptButNotCompared)
+{
+    const DateTime utc(2020, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime los(2020, 6, 1, 12, 0, 0, 0);
+    EXPECT_EQ(utc, los);
+    EXPECT_EQ(HashWaarde(utc), HashWaarde(los));
+    EXPECT_EQ(utc.AddHours(1).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(utc.Date().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(los.SpecifyKind(DateTimeKind::Local).Kind(), DateTimeKind::Local);
+    EXPECT_LT(los, los.AddTicks(1));
+    EXPECT_EQ(utc.Date(), DateTime(2020, 6, 1));
+    EXPECT_EQ(utc.TimeOfDay(), TimeSpan(12, 0, 0));
+    EXPECT_EQ(utc.ToString(), "2020-06-01T12:00:00.0000000Z");
+    EXPECT_EQ(los.ToString(), "2020-06-01T12:00:00.0000000");
+}
+
+TEST(DateTime, UtcNowIsUniversalAndRecent)
+{
+    const DateTime nu = DateTime::UtcNow();
+    EXPECT_EQ(nu.Kind(), DateTimeKind::Utc);
+    EXPECT_GT(nu, DateTime(2020, 1, 1));
+    EXPECT_LT(nu, DateTime(2200, 1, 1));
+}
+
+}  // namespace
+}  // namespace vdv
