@@ -1,0 +1,16 @@
+#pragma once
+
+// Verdict of a horary judgement, from not radical and a strong yes down to a strong no.
+
+#include "core/base/Enum.h"
+
+namespace vdv {
+
+// clang-format off
+#define VDV_VERDICTSOORT_LEDEN(X) \
+    X(NietRadicaal, 0) X(JaSterk, 1) X(JaMetVoorbehoud, 2) X(LichtPositief, 3) X(Onzeker, 4) \
+    X(LichtNegatief, 5) X(NeeOverwegend, 6) X(NeeSterk, 7)
+// clang-format on
+VDV_ENUM(VerdictSoort, VDV_VERDICTSOORT_LEDEN)
+
+} // namespace vdv
