@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+#include "core/models/technieken/IngresGebeurtenis.h"
+
+namespace vdv {
+
+// Summary event: a sign ingress. The summary gives it Maan when the point is the
+// Moon, else Mundaan.
+class IngresGebeurtenisItem final : public RecordFamilieLid<IngresGebeurtenisItem, TransitSamenvattingGebeurtenis> {
+public:
+    IngresGebeurtenis Gebeurtenis;
+
+    IngresGebeurtenisItem(DateTimeOffset moment, TransitCategorie categorie, IngresGebeurtenis gebeurtenis)
+        : RecordFamilieLid(std::move(moment), categorie), Gebeurtenis(std::move(gebeurtenis))
+    {
+    }
+
+    static constexpr std::string_view RecordNaam = "IngresGebeurtenisItem";
+    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Gebeurtenis";
+    auto Velden() const noexcept { return std::tie(Moment, Categorie, Gebeurtenis); }
+};
+
+}  // namespace vdv

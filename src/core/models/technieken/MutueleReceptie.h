@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/base/Record.h"
+#include "core/enums/AstroPoint.h"
+#include "core/enums/Zodiac.h"
+
+namespace vdv {
+
+// A mutual reception as listed beside the dispositor chain.
+struct MutueleReceptie {
+    AstroPoint PuntA = AstroPoint::Zon;
+    Zodiac TekenA = Zodiac::Ram;  // the sign PuntA stands in
+    AstroPoint PuntB = AstroPoint::Zon;
+    Zodiac TekenB = Zodiac::Ram;
+    // Dutch label of the kind: "Domicilie", "Verhoging", "Gemengd (Domicilie/Verhoging)",
+    // "Tripliciteit", "Term", "Gezicht".
+    std::string ReceptieType;
+
+    VDV_RECORD(MutueleReceptie, PuntA, TekenA, PuntB, TekenB, ReceptieType)
+};
+
+}  // namespace vdv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+#include "core/enums/AstroPoint.h"
+
+namespace vdv {
+
+// Summary event: a return of a natal point within the range; Persoonlijk for the
+// solar return (Punt Zon), Maan for the lunar return (Punt Maan).
+class RetourGebeurtenisItem final : public RecordFamilieLid<RetourGebeurtenisItem, TransitSamenvattingGebeurtenis> {
+public:
+    AstroPoint Punt;
+
+    RetourGebeurtenisItem(DateTimeOffset moment, TransitCategorie categorie, AstroPoint punt)
+        : RecordFamilieLid(std::move(moment), categorie), Punt(std::move(punt))
+    {
+    }
+
+    static constexpr std::string_view RecordNaam = "RetourGebeurtenisItem";
+    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Punt";
+    auto Velden() const noexcept { return std::tie(Moment, Categorie, Punt); }
+};
+
+}  // namespace vdv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+#include "core/models/technieken/StatieGebeurtenis.h"
+
+namespace vdv {
+
+// Summary event: a station. The summary gives it Maan when the point is the Moon,
+// else Mundaan.
+class StatieGebeurtenisItem final : public RecordFamilieLid<StatieGebeurtenisItem, TransitSamenvattingGebeurtenis> {
+public:
+    StatieGebeurtenis Gebeurtenis;
+
+    StatieGebeurtenisItem(DateTimeOffset moment, TransitCategorie categorie, StatieGebeurtenis gebeurtenis)
+        : RecordFamilieLid(std::move(moment), categorie), Gebeurtenis(std::move(gebeurtenis))
+    {
+    }
+
+    static constexpr std::string_view RecordNaam = "StatieGebeurtenisItem";
+    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Gebeurtenis";
+    auto Velden() const noexcept { return std::tie(Moment, Categorie, Gebeurtenis); }
+};
+
+}  // namespace vdv

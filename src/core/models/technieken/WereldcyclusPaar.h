@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/base/Lijst.h"
+#include "core/base/Record.h"
+#include "core/enums/AstroPoint.h"
+#include "core/enums/WereldcyclusFase.h"
+#include "core/models/technieken/WereldcyclusAspect.h"
+
+namespace vdv {
+
+// The world cycle of one pair of slow planets.
+struct WereldcyclusPaar {
+    AstroPoint PlaneetA = AstroPoint::Zon;
+    AstroPoint PlaneetB = AstroPoint::Zon;
+    // Phase of B's separation from A (measured forward from A); Onbekend outside every
+    // phase window.
+    WereldcyclusFase HuidigeFase = WereldcyclusFase::Onbekend;
+    double HuidigOrb = 0.0;  // degrees from the exact phase angle; 0 with Onbekend
+    Lijst<WereldcyclusAspect> Tijdlijn;  // empty when the timeline was not asked for
+
+    VDV_RECORD(WereldcyclusPaar, PlaneetA, PlaneetB, HuidigeFase, HuidigOrb, Tijdlijn)
+};
+
+}  // namespace vdv
