@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/base/Record.h"
+#include "core/enums/AstroPoint.h"
+
+namespace vdv {
+
+// Frustration: a retrograde third planet perfects an aspect with one significator before
+// the significators perfect theirs. `GefrustreerdNaam` is spelled without the second e
+// on purpose: it is the stored field name.
+struct FrustratieInfo {
+    AstroPoint FrustrerenderPunt = AstroPoint::Zon;
+    std::string FrustrerenderNaam;
+    AstroPoint GefrustreerdePunt = AstroPoint::Zon;
+    std::string GefrustreerdNaam;
+    double Orb = 0.0;
+
+    VDV_RECORD(FrustratieInfo, FrustrerenderPunt, FrustrerenderNaam, GefrustreerdePunt, GefrustreerdNaam, Orb)
+};
+
+}  // namespace vdv

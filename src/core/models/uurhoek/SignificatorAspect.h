@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/base/Record.h"
+#include "core/enums/AspectType.h"
+#include "core/enums/AstroPoint.h"
+
+namespace vdv {
+
+// An aspect between two significators with the traditional verdict on whether it
+// perfects. Orb in degrees from exact.
+struct SignificatorAspect {
+    AstroPoint PuntA = AstroPoint::Zon;
+    std::string NaamA;
+    AstroPoint PuntB = AstroPoint::Zon;
+    std::string NaamB;
+    vdv::AspectType AspectType = vdv::AspectType::Conjunctie;
+    double Orb = 0.0;
+    bool IsApplicerand = false;
+    bool HeeftPerfectie = false;
+    // Only under the strict rule: applying between a direct and a retrograde planet.
+    bool IsRefranatie = false;
+    // Applying, but one planet leaves its sign before the aspect is exact.
+    bool IsAbscisie = false;
+    // Separating within 10 deg between a direct and a retrograde planet in one sign,
+    // which will perfect again.
+    bool IsReturnPerfectie = false;
+
+    // HeeftPerfectie as the flags define it: applying with neither refranation nor
+    // abscission, or a return perfection.
+    static constexpr bool BepaalPerfectie(bool isApplicerand, bool isRefranatie, bool isAbscisie,
+                                          bool isReturnPerfectie) noexcept
+    {
+        return (isApplicerand && !isRefranatie && !isAbscisie) || isReturnPerfectie;
+    }
+
+    VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
+               IsRefranatie, IsAbscisie, IsReturnPerfectie)
+};
+
+}  // namespace vdv
