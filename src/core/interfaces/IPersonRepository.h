@@ -1,0 +1,41 @@
+#pragma once
+
+// Persons of the user database. Every write marks the database as changed.
+
+#include <memory>
+#include <stop_token>
+#include <vector>
+
+#include "core/models/entiteiten/Persoon.h"
+
+namespace vdv {
+
+class IPersonRepository {
+public:
+    virtual ~IPersonRepository() = default;
+
+    // Ordered by last name, then first name; each with its charts (by chart type name as
+    // text, then newest first).
+    virtual std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token ct = {}) = 0;
+
+    // The person with its charts; null when there is none.
+    virtual std::shared_ptr<Persoon> GetById(int id, std::stop_token ct = {}) = 0;
+
+    // Stores a new person and returns it with the Id the database assigned.
+    virtual std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> persoon, std::stop_token ct = {}) = 0;
+
+    // Writes the name parts, notes, folder and the missing-time mark; neither the creation
+    // moment nor the charts.
+    virtual void Update(const Persoon& persoon, std::stop_token ct = {}) = 0;
+
+    // Removes the notes of the person's charts, the charts and the person, then repairs
+    // references to removed charts and compacts the database so no readable remains of
+    // the deleted rows stay behind.
+    virtual void Delete(int id, std::stop_token ct = {}) = 0;
+
+    // The number of persons. This default counts GetAll's list; a database implementation
+    // counts in the database.
+    virtual int Count(std::stop_token ct = {}) { return static_cast<int>(GetAll(ct).size()); }
+};
+
+}  // namespace vdv

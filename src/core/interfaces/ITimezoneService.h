@@ -1,0 +1,48 @@
+#pragma once
+
+// Time zones of the IANA database. Zone ids are IANA ids; "UTC" and "UTC" followed by
+// an offset are fixed-offset zones. An empty, blank or unknown id is an ArgumentFout
+// for "ianaZoneId"; for an unknown id the message is "Onbekende tijdzone: '<id>'".
+// Offsets are whole seconds (old local-mean-time periods keep their seconds).
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/time/DateTime.h"
+#include "core/time/DateTimeOffset.h"
+#include "core/time/TimeSpan.h"
+
+namespace vdv {
+
+class ITimezoneService {
+public:
+    virtual ~ITimezoneService() = default;
+
+    // The zone's offset from universal time at the instant of `localMoment`.
+    virtual TimeSpan GetOffset(std::string_view ianaZoneId, const DateTimeOffset& localMoment) = 0;
+
+    // A wall-clock time in the zone (its kind ignored) as an instant with the zone's offset.
+    virtual DateTimeOffset ToUtc(const DateTime& localDateTime, std::string_view ianaZoneId) = 0;
+
+    // The same instant with the zone's offset at that instant.
+    virtual DateTimeOffset ToLocal(const DateTimeOffset& utcMoment, std::string_view ianaZoneId) = 0;
+
+    virtual std::vector<std::string> GetAvailableZones() = 0;
+
+    // The zone's abbreviation for a wall-clock time, and whether daylight saving time is in force.
+    virtual std::pair<std::string, bool> GetZoneNaam(std::string_view ianaZoneId,
+                                                     const DateTime& localDateTime) = 0;
+
+    // The offset that resolving the wall-clock time in the zone gives.
+    virtual TimeSpan GetOffsetVoorLokaalMoment(std::string_view ianaZoneId, const DateTime& localDateTime) = 0;
+
+    // The abbreviation of the zone period in force at the instant (CET, CEST, LMT).
+    virtual std::string GetZoneAfkortingVoorMoment(std::string_view ianaZoneId, const DateTimeOffset& moment) = 0;
+
+    // True when the extended zone database file was loaded instead of the built-in one.
+    virtual bool GebruiktUitgebreideTzdb() = 0;
+};
+
+}  // namespace vdv
