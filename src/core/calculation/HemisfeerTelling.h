@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+#include "core/base/Lijst.h"
+#include "core/enums/AstroPoint.h"
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
+namespace vdv {
+
+// The points in the eastern and the western half, in input order.
+struct HemisfeerTelling {
+    Lijst<AstroPoint> Oost;
+    Lijst<AstroPoint> West;
+    int Totaal() const { return static_cast<int>(Oost.size() + West.size()); }
+    static constexpr std::string_view RecordAfgeleidenTekst = "Totaal";
+    auto AfgeleideWaarden() const { return std::make_tuple(Totaal()); }
+    VDV_RECORD_MET_AFGELEIDEN(HemisfeerTelling, Oost, West)
+};
+
+}  // namespace vdv
