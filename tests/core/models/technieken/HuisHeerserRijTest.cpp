@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/models/technieken/HuisHeerserRijAlmuten.h"
 #include "core/models/technieken/HuisHeerserRijHellenistisch.h"
 #include "core/models/technieken/HuisHeerserRijKlassiek.h"
 #include "core/models/technieken/LotTerm.h"
@@ -24,10 +25,16 @@ TEST(HuisHeerserRij, VariantsWithEqualSharedFieldsAreNotEqual)
     const HuisHeerserRijKlassiek klassiek = KlassiekeRij();
     const HuisHeerserRijHellenistisch hellenistisch(8, 215.5, Zodiac::Schorpioen, AstroPoint::Mars, std::nullopt,
                                                     AstroPoint::Mars, SectStatus::Neutraal, std::nullopt, false, false);
+    const HuisHeerserRijAlmuten almuten(8, 215.5, Zodiac::Schorpioen, AstroPoint::Mars, std::nullopt, AstroPoint::Mars,
+                                        0);
     const HuisHeerserRij& a = klassiek;
     const HuisHeerserRij& b = hellenistisch;
+    const HuisHeerserRij& c = almuten;
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(b == a);
+    EXPECT_FALSE(a == c);
+    EXPECT_FALSE(c == b);
+    EXPECT_FALSE(almuten.Detail.has_value()) << "the rulership service builds the rows without a breakdown";
     EXPECT_TRUE(a == KlassiekeRij());
     EXPECT_EQ(HashWaarde(a), HashWaarde(KlassiekeRij()));
 }
