@@ -1,0 +1,22 @@
+#pragma once
+
+// The moment from which a prenatal chart is cast: the last syzygy, lunation or eclipse
+// before the birth.
+
+#include <stop_token>
+
+#include "core/enums/PrenataleVariant.h"
+#include "core/interfaces/PrenataalMomentResultaat.h"
+#include "core/time/DateTimeOffset.h"
+
+namespace vdv {
+
+class IPrenataleKaartService {
+public:
+    virtual ~IPrenataleKaartService() = default;
+
+    virtual PrenataalMomentResultaat BerekenMoment(PrenataleVariant variant, const DateTimeOffset& geboorteUtc,
+                                                   std::stop_token ct = {}) = 0;
+};
+
+}  // namespace vdv
