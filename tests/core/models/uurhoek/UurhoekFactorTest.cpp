@@ -2,10 +2,12 @@
 // significators, declination parallels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "core/models/uurhoek/AngulaireSignificator.h"
 #include "core/models/uurhoek/DeclinatieParallel.h"
+#include "core/models/uurhoek/NatuurlijkeSignificator.h"
 #include "core/models/uurhoek/OobSignificator.h"
 
 namespace vdv {
@@ -79,6 +81,16 @@ TEST(OobSignificator, OutOfBoundsBeyondTheObliquityOnEitherSide)
     EXPECT_FALSE(OobSignificator::IsBuitenGrenzen(23.4392911));  // on the boundary is within bounds
     EXPECT_FALSE(OobSignificator::IsBuitenGrenzen(-23.0));
     EXPECT_TRUE(OobSignificator::IsBuitenGrenzen(23.3, 23.2));
+}
+
+TEST(NatuurlijkeSignificator, LongitudeNotSuppliedIsNaNAndStillCompareEqual)
+{
+    const NatuurlijkeSignificator a{AstroPoint::Jupiter, "Jupiter", "welvaart/uitbreiding", "Kreeft", 4, "Verhoging",
+                                    false, false};
+    const NatuurlijkeSignificator b = a;
+    EXPECT_TRUE(std::isnan(a.Longitude));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(HashWaarde(a), HashWaarde(b));
 }
 
 }  // namespace

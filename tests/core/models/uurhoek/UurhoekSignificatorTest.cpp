@@ -4,12 +4,27 @@
 
 #include "core/models/uurhoek/MaanVolgendAspect.h"
 #include "core/models/uurhoek/MaanVorigAspect.h"
+#include "core/models/uurhoek/ParsFortunaeInfo.h"
 #include "core/models/uurhoek/SignificatorAspect.h"
+#include "core/models/uurhoek/SignificatorInfo.h"
 #include "core/models/uurhoek/VasteSterConjunctie.h"
 #include "core/models/uurhoek/VasteSterHuisCusp.h"
 
 namespace vdv {
 namespace {
+
+TEST(SignificatorInfo, ConditionDefaultsToNeutralWhenOnlyTheRequiredFieldsAreGiven)
+{
+    const SignificatorInfo s{AstroPoint::Mars, "Mars",  "Vrager (heerser 1e huis)", 12.0, 0.7, "Ram", "Domicilie", 5,
+                             false,            false,   false};
+    EXPECT_EQ(s.AccidenteelScore, 0);
+    EXPECT_EQ(s.AccidenteelLabel, "Neutraal (acc.)");
+    EXPECT_FALSE(s.IsInJoy || s.IsDetriment || s.IsVal || s.IsInSect || s.IsUnderSunBeams || s.IsOrientaal ||
+                 s.IsOccidentaal);
+    EXPECT_EQ(s.RolSoort, SignificatorRol::Overig);
+    EXPECT_EQ(s.RolHuis, 0);
+    EXPECT_FALSE(s.Digniteit.has_value());
+}
 
 TEST(SignificatorAspect, PerfectionExcludesRefranationAndAbscissionButNotReturn)
 {
@@ -73,6 +88,15 @@ TEST(VasteSterConjunctie, QualityPointsCompareByListInstance)
     const VasteSterHuisCusp cusp1{"Algol", "Saturnus/Jupiter", 7, 0.2, true, punten};
     const VasteSterHuisCusp cusp2{"Algol", "Saturnus/Jupiter", 7, 0.2, true, Lijst<AstroPoint>(punten.Vector())};
     EXPECT_NE(cusp1, cusp2);
+}
+
+TEST(ParsFortunaeInfo, DayAndNightFormulasWrapIntoTheCircle)
+{
+    // Asc 100, Sun 200, Moon 50: by day 100 + 50 - 200 = -50 -> 310; by night 100 + 200 - 50 = 250.
+    EXPECT_DOUBLE_EQ(ParsFortunaeInfo::BerekenLongitude(100.0, 200.0, 50.0, true), 310.0);
+    EXPECT_DOUBLE_EQ(ParsFortunaeInfo::BerekenLongitude(100.0, 200.0, 50.0, false), 250.0);
+    // Asc 350, Sun 10, Moon 40: by day 380 -> 20.
+    EXPECT_DOUBLE_EQ(ParsFortunaeInfo::BerekenLongitude(350.0, 10.0, 40.0, true), 20.0);
 }
 
 }  // namespace
