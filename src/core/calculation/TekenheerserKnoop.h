@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "core/enums/AstroPoint.h"
+
+namespace vdv {
+
+// One point in the dispositor tree. A mutable object with identity: the hierarchy
+// service builds the tree node by node, the diagram reads it. Held by shared_ptr.
+class TekenheerserKnoop {
+public:
+    TekenheerserKnoop() = default;
+
+    // The points standing in a sign this point rules, in the service's order.
+    std::vector<std::shared_ptr<TekenheerserKnoop>> Kinderen;
+    double Longitude = 0.0;  // 0 when the chart has no position for the point
+    AstroPoint Punt = AstroPoint::Zon;
+    int Diepte = 0;       // 0 for a root, one more per level
+    int WortelGroep = 0;  // root group number from 1; 0 for a point that is not a root
+    bool IsWortel = false;
+    bool IsPeregrien = false;
+
+    friend bool operator==(const TekenheerserKnoop& a, const TekenheerserKnoop& b) noexcept { return &a == &b; }
+    friend std::ostream& operator<<(std::ostream& os, const TekenheerserKnoop&) { return os << "TekenheerserKnoop"; }
+};
+
+}  // namespace vdv
