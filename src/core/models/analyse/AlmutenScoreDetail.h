@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/analyse/ScoreBijdrage.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace vdv {
 
@@ -38,4 +38,4 @@ struct AlmutenScoreDetail {
     VDV_RECORD(AlmutenScoreDetail, Winnaar, WinnaarNaam, WinnaarScore, ScorePerKandidaat, Bijdragen)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -13,4 +13,4 @@ struct DuidingAlinea {
     VDV_RECORD(DuidingAlinea, IsKop, Tekst)
 };
 
-}  // namespace vdv
+} // namespace vdv

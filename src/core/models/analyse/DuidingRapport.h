@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/ChartType.h"
 #include "core/models/analyse/DuidingAlinea.h"
 #include "core/models/analyse/DuidingSectie.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -23,4 +23,4 @@ struct DuidingRapport {
     VDV_RECORD(DuidingRapport, Kaarttype, Beschikbaar, RedenNietBeschikbaar, Inleiding, Secties)
 };
 
-}  // namespace vdv
+} // namespace vdv

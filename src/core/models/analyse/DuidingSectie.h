@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
 #include "core/models/analyse/DuidingAlinea.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -21,4 +21,4 @@ struct DuidingSectie {
     VDV_RECORD(DuidingSectie, Punt, Teken, Huis, Alineas)
 };
 
-}  // namespace vdv
+} // namespace vdv

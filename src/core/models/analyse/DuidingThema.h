@@ -23,4 +23,4 @@ namespace vdv {
     X(SpiritualiteitInnerlijk, 12)
 VDV_ENUM(DuidingThema, VDV_DUIDINGTHEMA_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/models/analyse/DuidingAlinea.h"
 #include "core/models/analyse/DuidingThema.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -22,4 +22,4 @@ struct DuidingVerhaal {
     VDV_RECORD(DuidingVerhaal, Thema, Beschikbaar, RedenNietBeschikbaar, Alineas, HeersersToggleRelevant)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -11,11 +11,11 @@ namespace vdv {
 // point's azimuth, cut at the 180th meridian into drawable segments.
 struct LocalSpaceLijn {
     AstroPoint Punt = AstroPoint::Zon;
-    double Azimut = 0.0;  // degrees from north at the birthplace
-    double Hoogte = 0.0;  // degrees above the horizon
+    double Azimut = 0.0; // degrees from north at the birthplace
+    double Hoogte = 0.0; // degrees above the horizon
     Lijst<Lijst<GeoPunt>> Segmenten;
 
     VDV_RECORD(LocalSpaceLijn, Punt, Azimut, Hoogte, Segmenten)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/Zodiac.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -23,4 +23,4 @@ struct SabianSymbool {
     VDV_RECORD(SabianSymbool, Index, Teken, GraadInTeken, Beeld, Duiding)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/DigniteitType.h"
 #include "core/enums/Zodiac.h"
+
+#include <string>
 
 namespace vdv {
 
 // What one almuten candidate earns at one significator degree.
 struct ScoreBijdrage {
     std::string SignificatorNaam;
-    double SignificatorLongitude = 0.0;  // degrees, 0..360
+    double SignificatorLongitude = 0.0; // degrees, 0..360
     Zodiac SignificatorTeken = Zodiac::Ram;
     // The first dignity held in the order domicile, exaltation, triplicity, term; face
     // when none of these four.
@@ -24,4 +24,4 @@ struct ScoreBijdrage {
                BinnenOrb)
 };
 
-}  // namespace vdv
+} // namespace vdv

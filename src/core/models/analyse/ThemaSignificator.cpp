@@ -26,7 +26,7 @@ std::map<DuidingThema, ThemaSignificator> BouwTabel()
     };
 }
 
-}  // namespace
+} // namespace
 
 std::optional<ThemaSignificator> ThemaSignificator::VoorThema(DuidingThema thema)
 {
@@ -37,4 +37,4 @@ std::optional<ThemaSignificator> ThemaSignificator::VoorThema(DuidingThema thema
     return it->second;
 }
 
-}  // namespace vdv
+} // namespace vdv

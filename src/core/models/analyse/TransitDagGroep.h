@@ -11,10 +11,10 @@ namespace vdv {
 // The rows of one day bucket (or, within the coming days, of one day), in display order.
 struct TransitDagGroep {
     DagBucket Bucket = DagBucket::Vandaag;
-    DateTime EersteMomentLokaal;  // MomentLokaal of the first row
+    DateTime EersteMomentLokaal; // MomentLokaal of the first row
     Lijst<TransitSamenvattingRij> Rijen;
 
     VDV_RECORD(TransitDagGroep, Bucket, EersteMomentLokaal, Rijen)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,4 +14,4 @@ struct TransitKopItem {
     VDV_RECORD(TransitKopItem, Bucket, EersteMomentLokaal)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/DagBucket.h"
 #include "core/enums/TransitCategorie.h"
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -15,7 +15,7 @@ namespace vdv {
 // concern the person's chart (natal transits, house ingresses, returns).
 struct TransitSamenvattingRij {
     DateTimeOffset Moment;
-    DateTime MomentLokaal;  // the same moment in the chart's display zone
+    DateTime MomentLokaal; // the same moment in the chart's display zone
     DagBucket Bucket = DagBucket::Vandaag;
     TransitCategorie Categorie = TransitCategorie::Persoonlijk;
     std::optional<std::string> PersoonNaam;
@@ -25,4 +25,4 @@ struct TransitSamenvattingRij {
     VDV_RECORD(TransitSamenvattingRij, Moment, MomentLokaal, Bucket, Categorie, PersoonNaam, Frase, TijdTekst)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/enums/AccidenteelNiveau.h"
+
+#include <string_view>
 
 namespace vdv {
 
@@ -25,15 +25,21 @@ public:
     static constexpr std::string_view Label(int score) noexcept
     {
         switch (Bepaal(score)) {
-        case AccidenteelNiveau::Sterk: return "Sterk (acc.)";
-        case AccidenteelNiveau::Bovengemiddeld: return "Bovengemiddeld (acc.)";
-        case AccidenteelNiveau::Gemiddeld: return "Gemiddeld (acc.)";
-        case AccidenteelNiveau::Neutraal: return "Neutraal (acc.)";
-        case AccidenteelNiveau::Verzwakt: return "Verzwakt (acc.)";
-        case AccidenteelNiveau::ErnstigVerzwakt: return "Ernstig verzwakt (acc.)";
+        case AccidenteelNiveau::Sterk:
+            return "Sterk (acc.)";
+        case AccidenteelNiveau::Bovengemiddeld:
+            return "Bovengemiddeld (acc.)";
+        case AccidenteelNiveau::Gemiddeld:
+            return "Gemiddeld (acc.)";
+        case AccidenteelNiveau::Neutraal:
+            return "Neutraal (acc.)";
+        case AccidenteelNiveau::Verzwakt:
+            return "Verzwakt (acc.)";
+        case AccidenteelNiveau::ErnstigVerzwakt:
+            return "Ernstig verzwakt (acc.)";
         }
         return "Neutraal (acc.)";
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

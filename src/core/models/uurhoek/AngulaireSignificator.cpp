@@ -14,4 +14,4 @@ bool AngulaireSignificator::BepaalNaderend(double longitude, double hoekLongitud
     return isRetrograde ? verschil > 0.0 : verschil < 0.0;
 }
 
-}  // namespace vdv
+} // namespace vdv

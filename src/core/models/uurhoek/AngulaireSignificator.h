@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/HoekSoort.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -15,7 +15,7 @@ struct AngulaireSignificator {
     AstroPoint Punt = AstroPoint::Zon;
     std::string Naam;
     bool IsNaderend = false;
-    std::string HoekNaam;  // "Ascendant", "Midhemel", "Descendant" or "IC"
+    std::string HoekNaam; // "Ascendant", "Midhemel", "Descendant" or "IC"
     double OrbTotHoek = 0.0;
     std::optional<HoekSoort> Hoek;
 
@@ -27,4 +27,4 @@ struct AngulaireSignificator {
     VDV_RECORD(AngulaireSignificator, Punt, Naam, IsNaderend, HoekNaam, OrbTotHoek, Hoek)
 };
 
-}  // namespace vdv
+} // namespace vdv

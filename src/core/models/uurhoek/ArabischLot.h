@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/ArabischLotSoort.h"
 #include "core/enums/LotTraditie.h"
 #include "core/models/technieken/LotTerm.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -19,16 +19,16 @@ struct ArabischLot {
     int Huis = 0;
     std::string Formule;
     ArabischLotSoort Soort = ArabischLotSoort::Onbekend;
-    bool IsNachtFormule = false;  // reversed formula of a night chart
+    bool IsNachtFormule = false; // reversed formula of a night chart
     LotTraditie Traditie = LotTraditie::ArabischLatijns;
     std::optional<LotTerm> Basis;
     std::optional<LotTerm> Plus;
     std::optional<LotTerm> Min;
     std::optional<std::string> Bron;
-    bool IsTerugval = false;  // the alternative formula was used
+    bool IsTerugval = false; // the alternative formula was used
 
     VDV_RECORD(ArabischLot, Naam, Longitude, TekenNaam, Huis, Formule, Soort, IsNachtFormule, Traditie, Basis, Plus,
                Min, Bron, IsTerugval)
 };
 
-}  // namespace vdv
+} // namespace vdv

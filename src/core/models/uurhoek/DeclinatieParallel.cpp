@@ -22,4 +22,4 @@ std::optional<DeclinatieParallel> DeclinatieParallel::Zoek(AstroPoint puntA, std
                               declinatieA, declinatieB,      gevonden, isContra};
 }
 
-}  // namespace vdv
+} // namespace vdv

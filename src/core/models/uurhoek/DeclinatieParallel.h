@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -17,7 +17,7 @@ struct DeclinatieParallel {
     std::string NaamB;
     double DeclinatieA = 0.0;
     double DeclinatieB = 0.0;
-    double Orb = 0.0;  // |A - B| for a parallel, |A + B| for a contra-parallel
+    double Orb = 0.0; // |A - B| for a parallel, |A + B| for a contra-parallel
     bool IsContraParallel = false;
 
     // Tests one pair: parallel first, contra-parallel only when the pair is not
@@ -28,4 +28,4 @@ struct DeclinatieParallel {
     VDV_RECORD(DeclinatieParallel, PuntA, NaamA, PuntB, NaamB, DeclinatieA, DeclinatieB, Orb, IsContraParallel)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #include "core/models/uurhoek/DispositorKeten.h"
 
+#include "core/calculation/EssentieleDigniteiten.h"
+#include "core/values/ZodiacHelper.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "core/calculation/EssentieleDigniteiten.h"
-#include "core/values/ZodiacHelper.h"
 
 namespace vdv {
 
@@ -58,4 +58,4 @@ DispositorKeten DispositorKeten::Bouw(AstroPoint start, double startLongitude,
     return DispositorKeten{start, puntNaam(start), Lijst<DispositorNode>(std::move(nodes)), eigenTeken, cyclisch};
 }
 
-}  // namespace vdv
+} // namespace vdv

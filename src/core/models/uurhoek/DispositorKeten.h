@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
 #include "core/models/uurhoek/DispositorNode.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -36,4 +36,4 @@ struct DispositorKeten {
     VDV_RECORD(DispositorKeten, StartPunt, StartNaam, Nodes, EindigtInEigenTeken, IsCyclisch)
 };
 
-}  // namespace vdv
+} // namespace vdv

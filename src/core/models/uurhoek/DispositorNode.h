@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -16,10 +16,10 @@ struct DispositorNode {
     std::string Naam;
     std::string TekenNaam;
     std::optional<AstroPoint> Dispositor;
-    std::optional<std::string> DispositorNaam;  // null where Dispositor is null
+    std::optional<std::string> DispositorNaam; // null where Dispositor is null
     std::optional<Zodiac> Teken;
 
     VDV_RECORD(DispositorNode, Punt, Naam, TekenNaam, Dispositor, DispositorNaam, Teken)
 };
 
-}  // namespace vdv
+} // namespace vdv

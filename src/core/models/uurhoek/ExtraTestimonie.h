@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/ExtraTestimonieCategorie.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -18,4 +18,4 @@ struct ExtraTestimonie {
     VDV_RECORD(ExtraTestimonie, Beschrijving, Gewicht, Categorie)
 };
 
-}  // namespace vdv
+} // namespace vdv

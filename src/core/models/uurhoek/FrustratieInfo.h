@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ struct FrustratieInfo {
     VDV_RECORD(FrustratieInfo, FrustrerenderPunt, FrustrerenderNaam, GefrustreerdePunt, GefrustreerdNaam, Orb)
 };
 
-}  // namespace vdv
+} // namespace vdv

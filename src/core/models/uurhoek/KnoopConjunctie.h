@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -13,11 +13,11 @@ namespace vdv {
 struct KnoopConjunctie {
     AstroPoint KnoopPunt = AstroPoint::Knoop;
     bool IsNoordknoop = false;
-    AstroPoint SignificatorPunt = AstroPoint::Zon;  // `ParsFortunae` for the Part of Fortune
-    std::string SignificatorNaam;                   // "Gelukspunt" for the Part of Fortune
+    AstroPoint SignificatorPunt = AstroPoint::Zon; // `ParsFortunae` for the Part of Fortune
+    std::string SignificatorNaam;                  // "Gelukspunt" for the Part of Fortune
     double Orb = 0.0;
 
     VDV_RECORD(KnoopConjunctie, KnoopPunt, IsNoordknoop, SignificatorPunt, SignificatorNaam, Orb)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -23,13 +23,16 @@ struct MaanVolgendAspect {
     {
         switch (type) {
         case vdv::AspectType::Sextiel:
-        case vdv::AspectType::Trigon: return true;
-        case vdv::AspectType::Conjunctie: return punt != AstroPoint::Mars && punt != AstroPoint::Saturnus;
-        default: return false;
+        case vdv::AspectType::Trigon:
+            return true;
+        case vdv::AspectType::Conjunctie:
+            return punt != AstroPoint::Mars && punt != AstroPoint::Saturnus;
+        default:
+            return false;
         }
     }
 
     VDV_RECORD(MaanVolgendAspect, Punt, PlaneetNaam, AspectType, Orb, IsPositief)
 };
 
-}  // namespace vdv
+} // namespace vdv

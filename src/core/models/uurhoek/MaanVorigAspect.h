@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/uurhoek/MaanVolgendAspect.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ struct MaanVorigAspect {
     VDV_RECORD(MaanVorigAspect, Punt, PlaneetNaam, AspectType, Orb, WasPositief)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -19,8 +19,8 @@ struct MalefiekAspectOpSignificator {
     double Orb = 0.0;
     bool IsApplying = false;
 
-    VDV_RECORD(MalefiekAspectOpSignificator, MalefiekPunt, MalefiekNaam, SignificatorPunt, SignificatorNaam,
-               AspectType, Orb, IsApplying)
+    VDV_RECORD(MalefiekAspectOpSignificator, MalefiekPunt, MalefiekNaam, SignificatorPunt, SignificatorNaam, AspectType,
+               Orb, IsApplying)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <limits>
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/calculation/DignityScore.h"
 #include "core/enums/AstroPoint.h"
+
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -14,7 +14,7 @@ namespace vdv {
 struct NatuurlijkeSignificator {
     AstroPoint Punt = AstroPoint::Zon;
     std::string Naam;
-    std::string Thema;  // short Dutch text, e.g. "welvaart/uitbreiding"
+    std::string Thema; // short Dutch text, e.g. "welvaart/uitbreiding"
     std::string TekenNaam;
     int WaardigheidsScore = 0;
     std::string WaardigheidsLabel;
@@ -28,4 +28,4 @@ struct NatuurlijkeSignificator {
                IsRetrograde, Longitude, Digniteit)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ struct OmsingelingInfo {
     VDV_RECORD(OmsingelingInfo, Punt, Naam, AfstandTotMars, AfstandTotSaturnus, IsPerfecteBesieging, Omschrijving)
 };
 
-}  // namespace vdv
+} // namespace vdv

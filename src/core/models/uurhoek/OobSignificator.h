@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <cmath>
+#include <string>
 
 namespace vdv {
 
@@ -12,7 +12,7 @@ namespace vdv {
 struct OobSignificator {
     AstroPoint Punt = AstroPoint::Zon;
     std::string Naam;
-    double Declinatie = 0.0;  // degrees, north positive
+    double Declinatie = 0.0; // degrees, north positive
 
     // The obliquity used when the caller passes none (degrees).
     static constexpr double StandaardObliquiteit = 23.4392911;
@@ -25,4 +25,4 @@ struct OobSignificator {
     VDV_RECORD(OobSignificator, Punt, Naam, Declinatie)
 };
 
-}  // namespace vdv
+} // namespace vdv

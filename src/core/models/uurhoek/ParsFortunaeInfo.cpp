@@ -9,4 +9,4 @@ double ParsFortunaeInfo::BerekenLongitude(double ascendant, double zon, double m
     return HoekWiskunde::Normaliseer360(dagFormule ? ascendant + maan - zon : ascendant + zon - maan);
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -18,10 +18,10 @@ struct ProhibitieInfo {
     vdv::AspectType AspectType = vdv::AspectType::Conjunctie;
     double OrbTotGeblokkeerde = 0.0;
     double OrbSignificatorenOnderling = 0.0;
-    bool IsMalefiek = false;  // the prohibiting planet is Mars or Saturn
+    bool IsMalefiek = false; // the prohibiting planet is Mars or Saturn
 
     VDV_RECORD(ProhibitieInfo, BlokkerendePunt, BlokkerendeNaam, GeblokkeerdePunt, GeblokkeerdeNaam, AspectType,
                OrbTotGeblokkeerde, OrbSignificatorenOnderling, IsMalefiek)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -39,4 +39,4 @@ struct SignificatorAspect {
                IsRefranatie, IsAbscisie, IsReturnPerfectie)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ struct SignificatorCuspAspect {
     VDV_RECORD(SignificatorCuspAspect, SignificatorPunt, SignificatorNaam, Huis, AspectType, Orb)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/calculation/DignityScore.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/SignificatorRol.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -21,7 +21,7 @@ namespace vdv {
 struct SignificatorInfo {
     AstroPoint Punt = AstroPoint::Zon;
     std::string Naam;
-    std::string Rol;  // e.g. "Vrager (heerser 1e huis)"
+    std::string Rol; // e.g. "Vrager (heerser 1e huis)"
     double Longitude = 0.0;
     double Speed = 0.0;
     std::string TekenNaam;
@@ -31,7 +31,7 @@ struct SignificatorInfo {
     bool IsCombust = false;
     bool IsCazimi = false;
     int AccidenteelScore = 0;
-    std::string AccidenteelLabel = "Neutraal (acc.)";  // the label of score 0
+    std::string AccidenteelLabel = "Neutraal (acc.)"; // the label of score 0
     bool IsInJoy = false;
     bool IsDetriment = false;
     bool IsVal = false;
@@ -40,7 +40,7 @@ struct SignificatorInfo {
     bool IsOrientaal = false;
     bool IsOccidentaal = false;
     SignificatorRol RolSoort = SignificatorRol::Overig;
-    int RolHuis = 0;  // the ruled asked house for the quesited, else 0
+    int RolHuis = 0; // the ruled asked house for the quesited, else 0
     std::optional<DignityScore> Digniteit;
 
     VDV_RECORD(SignificatorInfo, Punt, Naam, Rol, Longitude, Speed, TekenNaam, WaardigheidsLabel, WaardigheidsScore,
@@ -48,4 +48,4 @@ struct SignificatorInfo {
                IsInSect, IsUnderSunBeams, IsOrientaal, IsOccidentaal, RolSoort, RolHuis, Digniteit)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -5,12 +5,12 @@ namespace vdv {
 UurhoekAnalyse UurhoekAnalyse::HuizenOnvolledig(int gevraagdeHuis)
 {
     UurhoekAnalyse analyse;
-    analyse.RadicaliteitChecks =
-        Lijst<RadicaliteitCheck>{RadicaliteitCheck{HuizenOnvolledigTekst, false, true, RadicaliteitCheckSoort::Onbekend}};
+    analyse.RadicaliteitChecks = Lijst<RadicaliteitCheck>{
+        RadicaliteitCheck{HuizenOnvolledigTekst, false, true, RadicaliteitCheckSoort::Onbekend}};
     analyse.IsRadicaal = false;
     analyse.GevraagdeHuis = gevraagdeHuis;
     analyse.OrigineelGevraagdeHuis = gevraagdeHuis;
     return analyse;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
@@ -34,6 +31,9 @@
 #include "core/models/uurhoek/VasteSterConjunctie.h"
 #include "core/models/uurhoek/VasteSterHuisCusp.h"
 
+#include <optional>
+#include <string>
+
 namespace vdv {
 
 // The result of one horary analysis for one asked house. Computed on request, never
@@ -46,11 +46,11 @@ namespace vdv {
 // are declared with the qualified type so the name keeps one meaning in the class.
 struct UurhoekAnalyse {
     Lijst<RadicaliteitCheck> RadicaliteitChecks;
-    bool IsRadicaal = false;  // no check is problematic
+    bool IsRadicaal = false; // no check is problematic
     std::optional<SignificatorInfo> VragerSignificator;
     std::optional<SignificatorInfo> VragerCoSignificator;
     std::optional<SignificatorInfo> GevraagdeSignificator;
-    int GevraagdeHuis = 0;  // the house judged, after derivation
+    int GevraagdeHuis = 0; // the house judged, after derivation
     std::optional<std::string> GevraagdeHuisTeken;
     Lijst<SignificatorAspect> Aspecten;
     bool HeeftPerfectie = false;
@@ -88,8 +88,8 @@ struct UurhoekAnalyse {
     bool IsZachteVoC = false;
     bool IsHardeVoC = false;
     bool OmsingelingGemitigeerdDoorReceptie = false;
-    std::optional<int> AfgeleidVanafHuis;  // as the caller set it, also when it derived nothing
-    int OrigineelGevraagdeHuis = 0;        // as the caller passed it
+    std::optional<int> AfgeleidVanafHuis; // as the caller set it, also when it derived nothing
+    int OrigineelGevraagdeHuis = 0;       // as the caller passed it
     std::optional<vdv::MaanVorigAspect> MaanVorigAspect;
     std::optional<Lijst<MalefiekAspectOpSignificator>> MalefiekeAspecten;
     std::optional<Lijst<PartieleReceptie>> PartieleRecepties;
@@ -99,7 +99,7 @@ struct UurhoekAnalyse {
     MoonVruchtbaarheidSoort MaanVruchtbaarheid = MoonVruchtbaarheidSoort::Neutraal;
     std::optional<Lijst<AngulaireSignificator>> AngulaireSignificatoren;
     std::optional<Lijst<ArabischLot>> AanvullendeArabischePunten;
-    std::optional<std::string> TopicThema;  // of the house as asked, not as judged
+    std::optional<std::string> TopicThema; // of the house as asked, not as judged
     std::optional<Lijst<std::string>> TopicAandachtspunten;
     std::optional<Lijst<ExtraTestimonie>> ExtraTestimonies;
     std::optional<Lijst<PartieleReceptie>> BreedePartieleRecepties;
@@ -127,4 +127,4 @@ struct UurhoekAnalyse {
                TopicAandachtspunten, ExtraTestimonies, BreedePartieleRecepties, GevraagdeHuisTekenSoort)
 };
 
-}  // namespace vdv
+} // namespace vdv

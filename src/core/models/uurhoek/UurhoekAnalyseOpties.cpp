@@ -16,7 +16,7 @@ struct OptiesWeergave {
     auto Velden() const { return std::tuple_cat(Opties.Velden(), std::make_tuple(VazudParsFortunae)); }
 };
 
-}  // namespace
+} // namespace
 
 bool UurhoekAnalyseOpties::GebruikVazudParsFortunae() const
 {
@@ -44,4 +44,4 @@ std::string UurhoekAnalyseOpties::ToString() const
     return os.str();
 }
 
-}  // namespace vdv
+} // namespace vdv

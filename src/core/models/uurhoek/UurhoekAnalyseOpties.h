@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/base/Record.h"
+#include "core/enums/AspectOrbStrategie.h"
+#include "core/enums/VazudOrbKolom.h"
+#include "core/models/technieken/UurhoekLotTradities.h"
+
 #include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include "core/base/Record.h"
-#include "core/enums/AspectOrbStrategie.h"
-#include "core/enums/VazudOrbKolom.h"
-#include "core/models/technieken/UurhoekLotTradities.h"
 
 namespace vdv {
 
@@ -27,7 +27,7 @@ struct UurhoekAnalyseOpties {
     bool SoepeleRefranatie = true;
     bool GebruikPtolemaeischeTripliciteit = false;
     bool InclusiefDeclinatieParallellen = false;
-    double OrbDeclinatieParallel = 1.0;  // degrees of declination, inclusive
+    double OrbDeclinatieParallel = 1.0; // degrees of declination, inclusive
     bool GebruikIndischeDecanaten = false;
     bool GebruikTopicGewogenTestimonies = false;
     bool VoCUitzonderingenKlassiek = true;
@@ -59,7 +59,7 @@ struct UurhoekAnalyseOpties {
     int BeoordeeldHuis(int gevraagdeHuis) const;
 
 #define VDV_UURHOEKANALYSEOPTIES_VELDEN                                                                                \
-    GebruikModerneHeersers, InclusiefBuitenplaneten, InclusiefMinorAspecten, InclusiefChiron, SoepeleRefranatie,        \
+    GebruikModerneHeersers, InclusiefBuitenplaneten, InclusiefMinorAspecten, InclusiefChiron, SoepeleRefranatie,       \
         GebruikPtolemaeischeTripliciteit, InclusiefDeclinatieParallellen, OrbDeclinatieParallel,                       \
         GebruikIndischeDecanaten, GebruikTopicGewogenTestimonies, VoCUitzonderingenKlassiek,                           \
         GebruikNatuurlijkeSignificatoren, OmsingelingDoorReceptieMitigeren, TimingVerfijnenPerHuis,                    \
@@ -72,7 +72,10 @@ struct UurhoekAnalyseOpties {
     static constexpr std::string_view RecordNaam = "UurhoekAnalyseOpties";
     static constexpr std::string_view RecordVeldenTekst =
         VDV_UURHOEKANALYSEOPTIES_TEKST(VDV_UURHOEKANALYSEOPTIES_VELDEN);
-    auto Velden() const noexcept { return std::tie(VDV_UURHOEKANALYSEOPTIES_VELDEN); }
+    auto Velden() const noexcept
+    {
+        return std::tie(VDV_UURHOEKANALYSEOPTIES_VELDEN);
+    }
 
 #undef VDV_UURHOEKANALYSEOPTIES_TEKST
 #undef VDV_UURHOEKANALYSEOPTIES_TEKST_
@@ -90,4 +93,4 @@ struct UurhoekAnalyseOpties {
     std::string ToString() const;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/VerdictSoort.h"
 #include "core/models/uurhoek/UurhoekOordeelSectie.h"
 #include "core/models/uurhoek/UurhoekTestimonie.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -16,7 +16,7 @@ namespace vdv {
 struct UurhoekOordeel {
     vdv::VerdictSoort VerdictSoort = vdv::VerdictSoort::NietRadicaal;
     std::string Verdict;
-    int TotaalGewicht = 0;  // sum of all weights, for and against
+    int TotaalGewicht = 0; // sum of all weights, for and against
     bool IsPositief = false;
     Lijst<UurhoekTestimonie> VoorIndicatoren;
     Lijst<UurhoekTestimonie> TegenIndicatoren;
@@ -48,4 +48,4 @@ struct UurhoekOordeel {
                Secties)
 };
 
-}  // namespace vdv
+} // namespace vdv

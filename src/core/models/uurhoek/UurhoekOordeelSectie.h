@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/OordeelSectieSoort.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -11,11 +11,11 @@ namespace vdv {
 struct UurhoekOordeelSectie {
     OordeelSectieSoort Soort = OordeelSectieSoort::Opening;
     std::string Label;
-    std::string Inhoud;  // may span several lines
+    std::string Inhoud; // may span several lines
     // Every section reads favourably except a summary whose total weight is negative.
     bool IsPositief = true;
 
     VDV_RECORD(UurhoekOordeelSectie, Soort, Label, Inhoud, IsPositief)
 };
 
-}  // namespace vdv
+} // namespace vdv

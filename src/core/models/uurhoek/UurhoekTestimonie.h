@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -14,4 +14,4 @@ struct UurhoekTestimonie {
     VDV_RECORD(UurhoekTestimonie, Omschrijving, Gewicht)
 };
 
-}  // namespace vdv
+} // namespace vdv

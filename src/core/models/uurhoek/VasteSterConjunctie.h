@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -13,7 +13,7 @@ namespace vdv {
 // star list gives one, else 1 deg, inclusive).
 struct VasteSterConjunctie {
     std::string SterNaam;
-    std::string Kwaliteit;  // the star's nature as text, e.g. "Mars/Jupiter"
+    std::string Kwaliteit; // the star's nature as text, e.g. "Mars/Jupiter"
     double SterLongitude = 0.0;
     AstroPoint SignificatorPunt = AstroPoint::Zon;
     std::string SignificatorNaam;
@@ -27,4 +27,4 @@ struct VasteSterConjunctie {
                IsOngunstig, KwaliteitPunten)
 };
 
-}  // namespace vdv
+} // namespace vdv

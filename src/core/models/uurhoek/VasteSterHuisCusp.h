@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -22,4 +22,4 @@ struct VasteSterHuisCusp {
     VDV_RECORD(VasteSterHuisCusp, SterNaam, Kwaliteit, Huis, Orb, IsOngunstig, KwaliteitPunten)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,10 @@
 // Almuten score breakdown records.
-#include <gtest/gtest.h>
-
-#include <map>
-#include <memory>
-
 #include "core/models/analyse/AlmutenScoreDetail.h"
 #include "core/models/analyse/ScoreBijdrage.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace vdv {
 namespace {
@@ -35,5 +34,5 @@ TEST(AlmutenScoreDetail, MapsCompareByInstance)
     EXPECT_TRUE(leeg1.Bijdragen->empty());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,11 +1,10 @@
 // Theme significator table and Sabian symbol numbering.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "core/base/Fouten.h"
 #include "core/models/analyse/SabianSymbool.h"
 #include "core/models/analyse/ThemaSignificator.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -61,8 +60,8 @@ TEST(SabianSymbool, IndexGivesSignAndNumberWithinIt)
     };
     // index n is symbol n mod 30 + 1 of sign n / 30; 45 (15°30' Taurus) is the 16th of Taurus
     const Geval gevallen[] = {
-        {0, Zodiac::Ram, 1}, {29, Zodiac::Ram, 30}, {30, Zodiac::Stier, 1}, {45, Zodiac::Stier, 16},
-        {180, Zodiac::Weegschaal, 1}, {359, Zodiac::Vissen, 30},
+        {0, Zodiac::Ram, 1},     {29, Zodiac::Ram, 30},        {30, Zodiac::Stier, 1},
+        {45, Zodiac::Stier, 16}, {180, Zodiac::Weegschaal, 1}, {359, Zodiac::Vissen, 30},
     };
     for (const auto& g : gevallen) {
         const auto s = SabianSymbool::VoorIndex(g.Index, "beeld", "duiding");
@@ -74,5 +73,5 @@ TEST(SabianSymbool, IndexGivesSignAndNumberWithinIt)
     EXPECT_THROW(SabianSymbool::VoorIndex(360, "", ""), ArgumentBuitenBereikFout);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

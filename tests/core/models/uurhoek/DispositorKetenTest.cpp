@@ -1,13 +1,13 @@
 // Dispositor chains from a significator, with the traditional rulers.
-#include <gtest/gtest.h>
+#include "core/models/uurhoek/DispositorKeten.h"
+
+#include "core/base/Enum.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
-
-#include "core/base/Enum.h"
-#include "core/models/uurhoek/DispositorKeten.h"
 
 namespace vdv {
 namespace {
@@ -27,7 +27,7 @@ DispositorKeten Keten(AstroPoint start, const std::map<AstroPoint, double>& kaar
 
 TEST(DispositorKeten, PlanetInItsOwnSignIsItsOwnFinalDispositor)
 {
-    const auto keten = Keten(AstroPoint::Mars, {{AstroPoint::Mars, 10.0}});  // 10 Aries
+    const auto keten = Keten(AstroPoint::Mars, {{AstroPoint::Mars, 10.0}}); // 10 Aries
     ASSERT_EQ(keten.Nodes.size(), 1u);
     EXPECT_EQ(keten.Nodes[0].Punt, AstroPoint::Mars);
     EXPECT_FALSE(keten.Nodes[0].Dispositor.has_value());
@@ -58,8 +58,8 @@ TEST(DispositorKeten, MutualDispositorsCloseTheLoopWithARepeatedNode)
 TEST(DispositorKeten, ChainRunsToTheFinalDispositor)
 {
     // Moon 5 Leo -> Sun 15 Sagittarius -> Jupiter 20 Pisces (own sign).
-    const auto keten = Keten(AstroPoint::Maan,
-                             {{AstroPoint::Maan, 125.0}, {AstroPoint::Zon, 255.0}, {AstroPoint::Jupiter, 350.0}});
+    const auto keten =
+        Keten(AstroPoint::Maan, {{AstroPoint::Maan, 125.0}, {AstroPoint::Zon, 255.0}, {AstroPoint::Jupiter, 350.0}});
     ASSERT_EQ(keten.Nodes.size(), 3u);
     EXPECT_EQ(keten.Nodes[0].Dispositor, AstroPoint::Zon);
     EXPECT_EQ(keten.Nodes[1].Dispositor, AstroPoint::Jupiter);
@@ -88,5 +88,5 @@ TEST(DispositorKeten, LongitudeWithoutASignEndsAtOnceWithoutAVerdict)
     EXPECT_FALSE(keten.IsCyclisch);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

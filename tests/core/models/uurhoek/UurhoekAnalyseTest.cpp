@@ -1,10 +1,9 @@
 // The horary analysis result: defaults of the optional part, the incomplete-houses
 // result and list identity.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/models/uurhoek/UurhoekAnalyse.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -55,8 +54,8 @@ TEST(UurhoekAnalyse, IncompleteHousesGiveOneProblematicCheckAndNoSignificators)
 
 TEST(UurhoekAnalyse, ListsCompareByInstanceAndSurviveACopy)
 {
-    const SignificatorAspect aspect{AstroPoint::Mars, "Mars", AstroPoint::Venus, "Venus", AspectType::Trigon, 2.5,
-                                    true, true, false};
+    const SignificatorAspect aspect{
+        AstroPoint::Mars, "Mars", AstroPoint::Venus, "Venus", AspectType::Trigon, 2.5, true, true, false};
     UurhoekAnalyse a{Lijst<RadicaliteitCheck>{}, true};
     a.Aspecten = Lijst<SignificatorAspect>{aspect};
 
@@ -71,5 +70,5 @@ TEST(UurhoekAnalyse, ListsCompareByInstanceAndSurviveACopy)
     EXPECT_NE(c, a) << "same aspects in another list instance";
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,10 +1,10 @@
 // Verdict bands of the written horary judgement.
-#include <gtest/gtest.h>
+#include "core/models/uurhoek/UurhoekOordeel.h"
+
+#include "core/models/uurhoek/UurhoekOordeelSectie.h"
 
 #include <climits>
-
-#include "core/models/uurhoek/UurhoekOordeel.h"
-#include "core/models/uurhoek/UurhoekOordeelSectie.h"
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -50,5 +50,5 @@ TEST(UurhoekOordeel, SectionIsPositiveUnlessSaidOtherwise)
     EXPECT_TRUE(sectie.IsPositief);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

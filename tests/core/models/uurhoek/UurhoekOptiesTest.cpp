@@ -1,11 +1,10 @@
 // Options of the horary analysis: defaults, the computed Part-of-Fortune choice, derived
 // houses and the printed form.
-#include <gtest/gtest.h>
+#include "core/models/uurhoek/UurhoekAnalyseOpties.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-
-#include "core/models/uurhoek/UurhoekAnalyseOpties.h"
 
 namespace vdv {
 namespace {
@@ -74,12 +73,20 @@ TEST(UurhoekAnalyseOpties, DerivedHouseCountsFromTheGivenHouse)
         int Gevraagd;
         int Verwacht;
     } gevallen[] = {
-        {7, 5, 11},  // the 5th from the 7th: ((5 + 7 - 2) mod 12) + 1
-        {12, 1, 12}, {2, 12, 1}, {10, 10, 7}, {2, 1, 2},
+        {7, 5, 11}, // the 5th from the 7th: ((5 + 7 - 2) mod 12) + 1
+        {12, 1, 12},
+        {2, 12, 1},
+        {10, 10, 7},
+        {2, 1, 2},
         // no derivation
-        {std::nullopt, 5, 5}, {1, 5, 5}, {0, 5, 5}, {13, 5, 5}, {-3, 5, 5},
+        {std::nullopt, 5, 5},
+        {1, 5, 5},
+        {0, 5, 5},
+        {13, 5, 5},
+        {-3, 5, 5},
         // an asked house outside 1..12 is not turned into a real one
-        {7, 0, 0}, {7, 13, 13},
+        {7, 0, 0},
+        {7, 13, 13},
     };
     for (const auto& g : gevallen) {
         UurhoekAnalyseOpties o;
@@ -106,5 +113,5 @@ TEST(UurhoekAnalyseOpties, PrintedFormEndsWithTheComputedMember)
               std::string::npos);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

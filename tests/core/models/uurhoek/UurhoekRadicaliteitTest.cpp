@@ -1,11 +1,10 @@
 // Considerations before judgement and the accidental strength bands.
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <string>
-
 #include "core/models/uurhoek/AccidenteelNiveauBepaler.h"
 #include "core/models/uurhoek/RadicaliteitCheck.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -54,5 +53,5 @@ TEST(RadicaliteitCheck, OnlyProblematicChecksMakeAChartNonRadical)
     EXPECT_FALSE(RadicaliteitCheck::IsRadicaal(Lijst<RadicaliteitCheck>{probleem}));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,7 +1,5 @@
 // Significator and aspect records of the horary analysis: perfection flags, the Moon's
 // favourable aspects, list identity in the fixed-star records.
-#include <gtest/gtest.h>
-
 #include "core/models/uurhoek/MaanVolgendAspect.h"
 #include "core/models/uurhoek/MaanVorigAspect.h"
 #include "core/models/uurhoek/ParsFortunaeInfo.h"
@@ -10,13 +8,15 @@
 #include "core/models/uurhoek/VasteSterConjunctie.h"
 #include "core/models/uurhoek/VasteSterHuisCusp.h"
 
+#include <gtest/gtest.h>
+
 namespace vdv {
 namespace {
 
 TEST(SignificatorInfo, ConditionDefaultsToNeutralWhenOnlyTheRequiredFieldsAreGiven)
 {
-    const SignificatorInfo s{AstroPoint::Mars, "Mars",  "Vrager (heerser 1e huis)", 12.0, 0.7, "Ram", "Domicilie", 5,
-                             false,            false,   false};
+    const SignificatorInfo s{
+        AstroPoint::Mars, "Mars", "Vrager (heerser 1e huis)", 12.0, 0.7, "Ram", "Domicilie", 5, false, false, false};
     EXPECT_EQ(s.AccidenteelScore, 0);
     EXPECT_EQ(s.AccidenteelLabel, "Neutraal (acc.)");
     EXPECT_FALSE(s.IsInJoy || s.IsDetriment || s.IsVal || s.IsInSect || s.IsUnderSunBeams || s.IsOrientaal ||
@@ -32,11 +32,9 @@ TEST(SignificatorAspect, PerfectionExcludesRefranationAndAbscissionButNotReturn)
         bool Applicerend, Refranatie, Abscisie, Return, Verwacht;
     };
     const Geval gevallen[] = {
-        {true, false, false, false, true},
-        {true, true, false, false, false},
-        {true, false, true, false, false},
-        {false, false, false, false, false},  // separating
-        {false, false, false, true, true},    // return perfection of a separating aspect
+        {true, false, false, false, true}, {true, true, false, false, false},
+        {true, false, true, false, false}, {false, false, false, false, false}, // separating
+        {false, false, false, true, true}, // return perfection of a separating aspect
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(SignificatorAspect::BepaalPerfectie(g.Applicerend, g.Refranatie, g.Abscisie, g.Return), g.Verwacht)
@@ -51,15 +49,11 @@ TEST(MaanAspect, FavourableAspectsOfTheMoon)
         bool Verwacht;
     };
     const Geval gevallen[] = {
-        {AstroPoint::Jupiter, AspectType::Kwadrant, false},
-        {AstroPoint::Venus, AspectType::Conjunctie, true},
-        {AstroPoint::Saturnus, AspectType::Conjunctie, false},
-        {AstroPoint::Mars, AspectType::Conjunctie, false},
-        {AstroPoint::Mars, AspectType::Trigon, true},
-        {AstroPoint::Saturnus, AspectType::Sextiel, true},
-        {AstroPoint::Venus, AspectType::Oppositie, false},
-        {AstroPoint::Zon, AspectType::Conjunctie, true},
-        {AstroPoint::Jupiter, AspectType::Quincunx, false},  // not a major aspect
+        {AstroPoint::Jupiter, AspectType::Kwadrant, false},    {AstroPoint::Venus, AspectType::Conjunctie, true},
+        {AstroPoint::Saturnus, AspectType::Conjunctie, false}, {AstroPoint::Mars, AspectType::Conjunctie, false},
+        {AstroPoint::Mars, AspectType::Trigon, true},          {AstroPoint::Saturnus, AspectType::Sextiel, true},
+        {AstroPoint::Venus, AspectType::Oppositie, false},     {AstroPoint::Zon, AspectType::Conjunctie, true},
+        {AstroPoint::Jupiter, AspectType::Quincunx, false}, // not a major aspect
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(MaanVolgendAspect::IsGunstig(g.Punt, g.Type), g.Verwacht) << g.Punt << " " << g.Type;
@@ -99,5 +93,5 @@ TEST(ParsFortunaeInfo, DayAndNightFormulasWrapIntoTheCircle)
     EXPECT_DOUBLE_EQ(ParsFortunaeInfo::BerekenLongitude(350.0, 10.0, 40.0, true), 20.0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
