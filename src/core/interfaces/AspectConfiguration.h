@@ -5,12 +5,12 @@
 // and weights. A new configuration holds the defaults; AspectConfiguratieBouwer fills
 // one from the settings.
 
-#include <map>
-#include <set>
-
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/SpiegelpuntModus.h"
+
+#include <map>
+#include <set>
 
 namespace vdv {
 
@@ -45,4 +45,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

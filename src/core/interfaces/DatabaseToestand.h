@@ -3,6 +3,9 @@
 // A consistent snapshot of the database status service: the status, the error that led
 // to it (may be null) and the path of the database file it refers to.
 
+#include "core/base/Record.h"
+#include "core/enums/DatabaseStatus.h"
+
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -11,14 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/Record.h"
-#include "core/enums/DatabaseStatus.h"
-
 namespace vdv {
 
 struct DatabaseToestand {
     DatabaseStatus Status = DatabaseStatus::Ok;
-    std::exception_ptr LaatsteFout;  // compared by instance
+    std::exception_ptr LaatsteFout; // compared by instance
     std::string HuidigPad;
 
     static constexpr std::string_view RecordNaam = "DatabaseToestand";
@@ -61,4 +61,4 @@ struct DatabaseToestand {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,4 +12,4 @@ public:
     virtual ~IAppStrings() = default;
 };
 
-}  // namespace vdv
+} // namespace vdv

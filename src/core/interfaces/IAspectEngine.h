@@ -5,16 +5,16 @@
 // describes; aspects come ordered by weight (highest first), then smaller orb, then
 // PuntA, PuntB and Type ascending.
 
-#include <functional>
-#include <span>
-#include <vector>
-
 #include "core/enums/AstroPoint.h"
 #include "core/enums/SpiegelpuntModus.h"
 #include "core/interfaces/AspectConfiguration.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
+
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace vdv {
 
@@ -37,9 +37,8 @@ public:
     // Antiscion and contra-antiscion contacts within 1 degree; empty for mode Geen.
     // Positions are first taken back to the tropical zodiac when an ayanamsa or an extra
     // offset is given.
-    virtual std::vector<Aspect> CalculateSpiegelpunten(std::span<const PuntPositie> positions,
-                                                       SpiegelpuntModus modus, double ayanamsaGraden,
-                                                       double zodiacOffset) = 0;
+    virtual std::vector<Aspect> CalculateSpiegelpunten(std::span<const PuntPositie> positions, SpiegelpuntModus modus,
+                                                       double ayanamsaGraden, double zodiacOffset) = 0;
 
     // Every point of A against every point of B; IsApplying is always false.
     virtual std::vector<Aspect> CalculateSynastry(std::span<const PuntPositie> chartA,
@@ -47,4 +46,4 @@ public:
                                                   const AspectConfiguration& config) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

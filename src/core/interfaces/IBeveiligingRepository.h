@@ -2,10 +2,10 @@
 
 // The single row of security settings. Every write marks the database as changed.
 
+#include "core/models/entiteiten/BeveiligingInstellingen.h"
+
 #include <memory>
 #include <stop_token>
-
-#include "core/models/entiteiten/BeveiligingInstellingen.h"
 
 namespace vdv {
 
@@ -24,4 +24,4 @@ public:
     virtual void Verwijder(std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

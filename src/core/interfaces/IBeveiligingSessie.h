@@ -27,4 +27,4 @@ public:
     virtual void VergrendelAlles() = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

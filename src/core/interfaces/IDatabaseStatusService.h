@@ -4,12 +4,12 @@
 // maintenance screens. Every member takes the service's lock, so Toestand never mixes
 // two registrations. Initially Ok, no error and an empty path.
 
+#include "core/enums/DatabaseStatus.h"
+#include "core/interfaces/DatabaseToestand.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
-
-#include "core/enums/DatabaseStatus.h"
-#include "core/interfaces/DatabaseToestand.h"
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
     virtual void Registreer(DatabaseStatus status, std::exception_ptr fout, std::string_view pad) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,4 +14,4 @@ public:
     virtual void MarkeerGewijzigd() = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

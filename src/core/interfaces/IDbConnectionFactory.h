@@ -4,10 +4,10 @@
 // kinds are read-write connections; they differ only in the pragmas run after opening
 // (the write kind also enforces foreign keys and secure delete).
 
+#include "core/interfaces/IDbVerbinding.h"
+
 #include <memory>
 #include <stop_token>
-
-#include "core/interfaces/IDbVerbinding.h"
 
 namespace vdv {
 
@@ -19,4 +19,4 @@ public:
     virtual std::unique_ptr<IDbVerbinding> OpenWrite(std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -17,4 +17,4 @@ public:
     virtual sqlite3* Handle() const noexcept = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

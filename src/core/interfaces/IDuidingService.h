@@ -3,10 +3,6 @@
 // Generated interpretation texts: the report of a chart and the narrative on one theme.
 // `taal` is a language code ("nl", "en", "de", "fr").
 
-#include <functional>
-#include <span>
-#include <string_view>
-
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/ChartType.h"
@@ -17,6 +13,10 @@
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
+
+#include <functional>
+#include <span>
+#include <string_view>
 
 namespace vdv {
 
@@ -31,9 +31,8 @@ public:
     // The report in the requested language, restricted to the points and aspect types
     // the predicates accept.
     virtual DuidingRapport GenereerDuiding(std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
-                                           std::span<const Aspect> aspecten, ChartType kaarttype,
-                                           ZodiacSystem zodiac, std::string_view taal = "nl",
-                                           const PuntFilter& isPuntZichtbaar = nullptr,
+                                           std::span<const Aspect> aspecten, ChartType kaarttype, ZodiacSystem zodiac,
+                                           std::string_view taal = "nl", const PuntFilter& isPuntZichtbaar = nullptr,
                                            const AspectFilter& isAspectZichtbaar = nullptr) = 0;
 
     // The narrative on `thema` from a report GenereerDuiding made.
@@ -43,4 +42,4 @@ public:
                                            std::string_view taal = "nl") = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -3,13 +3,13 @@
 // Place search in the read-only places database. When that database is missing the
 // application registers a null variant: not available, no results, no places.
 
+#include "core/models/entiteiten/GeoResultaat.h"
+
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <string_view>
 #include <vector>
-
-#include "core/models/entiteiten/GeoResultaat.h"
 
 namespace vdv {
 
@@ -34,4 +34,4 @@ public:
     virtual void EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners = 30000, std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -2,13 +2,13 @@
 
 // The milestones of a person's life line.
 
-#include <stop_token>
-#include <vector>
-
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/ZodiacSystem.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/models/technieken/LevenslijnMijlpaal.h"
+
+#include <stop_token>
+#include <vector>
 
 namespace vdv {
 
@@ -25,4 +25,4 @@ public:
                                                     std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -2,11 +2,11 @@
 
 // Folders of the user database. Every write marks the database as changed.
 
+#include "core/models/entiteiten/PersoonMap.h"
+
 #include <memory>
 #include <stop_token>
 #include <vector>
-
-#include "core/models/entiteiten/PersoonMap.h"
 
 namespace vdv {
 
@@ -32,4 +32,4 @@ public:
     virtual void Delete(int id, std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

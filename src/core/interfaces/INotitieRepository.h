@@ -2,11 +2,11 @@
 
 // Notes on charts. Every write marks the database as changed.
 
+#include "core/models/entiteiten/Notitie.h"
+
 #include <memory>
 #include <stop_token>
 #include <vector>
-
-#include "core/models/entiteiten/Notitie.h"
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
     virtual void Delete(int id, std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

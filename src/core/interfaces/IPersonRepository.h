@@ -2,11 +2,11 @@
 
 // Persons of the user database. Every write marks the database as changed.
 
+#include "core/models/entiteiten/Persoon.h"
+
 #include <memory>
 #include <stop_token>
 #include <vector>
-
-#include "core/models/entiteiten/Persoon.h"
 
 namespace vdv {
 
@@ -38,4 +38,4 @@ public:
     virtual int Count(std::stop_token ct = {}) { return static_cast<int>(GetAll(ct).size()); }
 };
 
-}  // namespace vdv
+} // namespace vdv

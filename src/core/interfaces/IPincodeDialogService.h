@@ -2,11 +2,11 @@
 
 // The PIN dialogs of the folders. At most one dialog is open per folder at a time.
 
+#include "core/models/entiteiten/PersoonMap.h"
+
 #include <optional>
 #include <stop_token>
 #include <string>
-
-#include "core/models/entiteiten/PersoonMap.h"
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ public:
     virtual bool BevestigMetPincode(PersoonMap& map, std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -2,12 +2,12 @@
 
 // The distribution pattern of a chart after Marc Edmund Jones.
 
-#include <optional>
-#include <span>
-
 #include "core/interfaces/PlaneetPatroonOpties.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/JonesPatroon.h"
+
+#include <optional>
+#include <span>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ public:
                                    const std::optional<PlaneetPatroonOpties>& opties = std::nullopt) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -15,13 +15,13 @@ class IPlatformService {
 public:
     virtual ~IPlatformService() = default;
 
-    virtual std::string GetUserDataPath() = 0;       // database, settings, backups
-    virtual std::string GetLokaleDataPath() = 0;     // machine-local, not synchronised
-    virtual std::string GetUserDocumentsPath() = 0;  // default place for exports
-    virtual std::string GetDatabasePath() = 0;       // full path of the user database file
+    virtual std::string GetUserDataPath() = 0;      // database, settings, backups
+    virtual std::string GetLokaleDataPath() = 0;    // machine-local, not synchronised
+    virtual std::string GetUserDocumentsPath() = 0; // default place for exports
+    virtual std::string GetDatabasePath() = 0;      // full path of the user database file
     virtual std::string GetBackupsPath() = 0;
     virtual bool IsPathOnCloudSync(std::string_view path) = 0;
-    virtual std::string GetResourcesPath() = 0;  // shipped read-only resources
+    virtual std::string GetResourcesPath() = 0; // shipped read-only resources
 
     // `extensions` without the dot ("db", "json").
     virtual std::optional<std::string> PickFile(std::string_view title, const std::vector<std::string>& extensions) = 0;
@@ -36,4 +36,4 @@ public:
     virtual std::optional<std::string> GetHerstelVangnetPath() { return std::nullopt; }
 };
 
-}  // namespace vdv
+} // namespace vdv

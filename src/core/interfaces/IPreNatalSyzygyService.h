@@ -2,13 +2,13 @@
 
 // The prenatal syzygy of a birth, with its degree chosen by the opposition rule.
 
-#include <stop_token>
-
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/SyzygyOppositieRegel.h"
 #include "core/enums/ZodiacSystem.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <stop_token>
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
                                             std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -3,11 +3,11 @@
 // The moment from which a prenatal chart is cast: the last syzygy, lunation or eclipse
 // before the birth.
 
-#include <stop_token>
-
 #include "core/enums/PrenataleVariant.h"
 #include "core/interfaces/PrenataalMomentResultaat.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <stop_token>
 
 namespace vdv {
 
@@ -19,4 +19,4 @@ public:
                                                    std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

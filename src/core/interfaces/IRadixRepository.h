@@ -2,12 +2,12 @@
 
 // Charts of the user database. Every write marks the database as changed.
 
+#include "core/enums/ChartType.h"
+#include "core/models/entiteiten/Radix.h"
+
 #include <memory>
 #include <stop_token>
 #include <vector>
-
-#include "core/enums/ChartType.h"
-#include "core/models/entiteiten/Radix.h"
 
 namespace vdv {
 
@@ -35,4 +35,4 @@ public:
     virtual void Delete(int id, std::stop_token ct = {}) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -27,4 +27,4 @@ public:
                       std::source_location waar = std::source_location::current()) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -5,14 +5,14 @@
 // for "ianaZoneId"; for an unknown id the message is "Onbekende tijdzone: '<id>'".
 // Offsets are whole seconds (old local-mean-time periods keep their seconds).
 
+#include "core/time/DateTime.h"
+#include "core/time/DateTimeOffset.h"
+#include "core/time/TimeSpan.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "core/time/DateTime.h"
-#include "core/time/DateTimeOffset.h"
-#include "core/time/TimeSpan.h"
 
 namespace vdv {
 
@@ -32,8 +32,7 @@ public:
     virtual std::vector<std::string> GetAvailableZones() = 0;
 
     // The zone's abbreviation for a wall-clock time, and whether daylight saving time is in force.
-    virtual std::pair<std::string, bool> GetZoneNaam(std::string_view ianaZoneId,
-                                                     const DateTime& localDateTime) = 0;
+    virtual std::pair<std::string, bool> GetZoneNaam(std::string_view ianaZoneId, const DateTime& localDateTime) = 0;
 
     // The offset that resolving the wall-clock time in the zone gives.
     virtual TimeSpan GetOffsetVoorLokaalMoment(std::string_view ianaZoneId, const DateTime& localDateTime) = 0;
@@ -45,4 +44,4 @@ public:
     virtual bool GebruiktUitgebreideTzdb() = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

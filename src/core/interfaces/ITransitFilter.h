@@ -4,11 +4,11 @@
 // house cusps and the vertex are shown, and optionally which natal points and which
 // transiting planets take part (null: the transit screen's own choice).
 
-#include <memory>
-#include <set>
-
 #include "core/enums/AstroPoint.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <memory>
+#include <set>
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
     virtual PuntenSet TransitPlaneten() const = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,11 +4,11 @@
 // (a composite chart) or whose calculation context cannot be trusted. The message is
 // "Levenslijn niet beschikbaar: " followed by the reason's member name.
 
-#include <stdexcept>
-#include <string>
-
 #include "core/base/Enum.h"
 #include "core/enums/LevenslijnOnbeschikbaarReden.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace vdv {
 
@@ -25,4 +25,4 @@ private:
     LevenslijnOnbeschikbaarReden reden_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -2,11 +2,11 @@
 
 // The logger that discards everything; it stands in wherever no logger is given.
 
+#include "core/interfaces/ISternwaldLogger.h"
+
 #include <exception>
 #include <source_location>
 #include <string_view>
-
-#include "core/interfaces/ISternwaldLogger.h"
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

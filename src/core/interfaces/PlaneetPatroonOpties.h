@@ -12,10 +12,10 @@ struct PlaneetPatroonOpties {
     bool GebruikAsteroiden = false;
     bool GebruikHoeken = false;
     bool GebruikMaansknoop = false;
-    bool GebruikKlassiekeSet = false;  // only the seven classical planets
+    bool GebruikKlassiekeSet = false; // only the seven classical planets
     bool GebruikStrengHengsel = false;
     VDV_RECORD(PlaneetPatroonOpties, GebruikChiron, GebruikAsteroiden, GebruikHoeken, GebruikMaansknoop,
                GebruikKlassiekeSet, GebruikStrengHengsel)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -11,12 +11,12 @@
 namespace vdv {
 
 struct PrenataalMomentResultaat {
-    DateTimeOffset Moment;  // universal time
+    DateTimeOffset Moment; // universal time
     SyzygyType Type = SyzygyType::NieuweManen;
-    double ZonLongitude = 0.0;   // degrees at Moment
-    double MaanLongitude = 0.0;  // degrees at Moment
+    double ZonLongitude = 0.0;  // degrees at Moment
+    double MaanLongitude = 0.0; // degrees at Moment
     PrenataalEclipsKlasse Eclips = PrenataalEclipsKlasse::Geen;
     VDV_RECORD(PrenataalMomentResultaat, Moment, Type, ZonLongitude, MaanLongitude, Eclips)
 };
 
-}  // namespace vdv
+} // namespace vdv

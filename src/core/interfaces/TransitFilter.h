@@ -4,22 +4,21 @@
 // before it starts; an empty period (Tot equal to Van) is valid. Equal when all members
 // are equal (moments by instant, the point sets by instance).
 
+#include "core/base/Record.h"
+#include "core/interfaces/ITransitFilter.h"
+
 #include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "core/base/Record.h"
-#include "core/interfaces/ITransitFilter.h"
-
 namespace vdv {
 
 class TransitFilter final : public ITransitFilter {
 public:
-    TransitFilter(DateTimeOffset van, DateTimeOffset tot, bool toonCuspTransits = true,
-                  bool toonVertexTransits = false, PuntenSet radixPunten = nullptr,
-                  PuntenSet transitPlaneten = nullptr);
+    TransitFilter(DateTimeOffset van, DateTimeOffset tot, bool toonCuspTransits = true, bool toonVertexTransits = false,
+                  PuntenSet radixPunten = nullptr, PuntenSet transitPlaneten = nullptr);
 
     DateTimeOffset Van() const override { return van_; }
     DateTimeOffset Tot() const override { return tot_; }
@@ -57,4 +56,4 @@ private:
     PuntenSet transitPlaneten_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,5 @@
 // The behaviour the contracts themselves carry: default members, the null logger, the
 // validating transit filter, the aspect configuration's defaults and the life-line error.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <set>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "core/base/Fouten.h"
 #include "core/interfaces/AspectConfiguration.h"
 #include "core/interfaces/DatabaseToestand.h"
@@ -16,6 +8,13 @@
 #include "core/interfaces/LevenslijnNietBeschikbaarException.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/interfaces/TransitFilter.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -50,8 +49,9 @@ TEST(TransitFilter, EqualityAndPrintedForm)
     const TransitFilter a(van, tot, true, false, punten);
     EXPECT_EQ(a, TransitFilter(van, tot, true, false, punten));
     EXPECT_EQ(HashWaarde(a), HashWaarde(TransitFilter(van, tot, true, false, punten)));
-    EXPECT_NE(a, TransitFilter(van, tot, true, false,
-                               std::make_shared<const std::set<AstroPoint>>(std::set{AstroPoint::Zon, AstroPoint::Maan})))
+    EXPECT_NE(a,
+              TransitFilter(van, tot, true, false,
+                            std::make_shared<const std::set<AstroPoint>>(std::set{AstroPoint::Zon, AstroPoint::Maan})))
         << "point sets compare by instance";
     EXPECT_NE(a, TransitFilter(van, tot, false, false, punten));
 
@@ -69,9 +69,8 @@ TEST(TransitFilter, EqualityAndPrintedForm)
 TEST(AspectConfiguration, DefaultsSearchSixTypesAndUnlistedTypesGetTwoDegrees)
 {
     AspectConfiguration config;
-    EXPECT_EQ(config.EnabledAspects,
-              (std::set{AspectType::Conjunctie, AspectType::Oppositie, AspectType::Trigon, AspectType::Kwadrant,
-                        AspectType::Sextiel, AspectType::Quincunx}));
+    EXPECT_EQ(config.EnabledAspects, (std::set{AspectType::Conjunctie, AspectType::Oppositie, AspectType::Trigon,
+                                               AspectType::Kwadrant, AspectType::Sextiel, AspectType::Quincunx}));
     EXPECT_EQ(config.Orbs.size(), 9u);
     EXPECT_EQ(config.OrbVan(AspectType::Conjunctie), 8.0);
     EXPECT_EQ(config.OrbVan(AspectType::SemiSextiel), 1.5);
@@ -141,7 +140,8 @@ public:
     std::string GetResourcesPath() override { return "/res"; }
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
-    std::optional<std::string> PickSaveFile(std::string_view, std::string_view, const std::vector<std::string>&) override
+    std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
+                                            const std::vector<std::string>&) override
     {
         return {};
     }
@@ -163,9 +163,10 @@ TEST(DatabaseToestand, ComparesTheErrorByInstanceAndPrintsItsMessage)
     EXPECT_EQ(HashWaarde(a), HashWaarde(b));
     EXPECT_NE(a, (DatabaseToestand{DatabaseStatus::Corrupt, std::make_exception_ptr(IoFout("schijf vol")),
                                    "/data/vededuvezi.db"}));
-    EXPECT_EQ(a.ToString(), "DatabaseToestand { Status = Corrupt, LaatsteFout = schijf vol, HuidigPad = /data/vededuvezi.db }");
+    EXPECT_EQ(a.ToString(),
+              "DatabaseToestand { Status = Corrupt, LaatsteFout = schijf vol, HuidigPad = /data/vededuvezi.db }");
     EXPECT_EQ(DatabaseToestand{}.ToString(), "DatabaseToestand { Status = Ok, LaatsteFout = , HuidigPad =  }");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -7,9 +7,9 @@
 namespace vdv {
 
 struct HuisCusp {
-    int Huis = 0;            // 1 to 12
-    double Longitude = 0.0;  // ecliptic longitude of the cusp, degrees
+    int Huis = 0;           // 1 to 12
+    double Longitude = 0.0; // ecliptic longitude of the cusp, degrees
     VDV_RECORD(HuisCusp, Huis, Longitude)
 };
 
-}  // namespace vdv
+} // namespace vdv

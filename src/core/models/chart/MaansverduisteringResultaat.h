@@ -2,11 +2,11 @@
 
 // A lunar eclipse.
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/EclipsSoort.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -21,4 +21,4 @@ struct MaansverduisteringResultaat {
                PenumbraleMagnitude)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -3,10 +3,10 @@
 // The next rise and set of a body from a starting moment; either is none when the
 // body does not rise or set in the searched interval.
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -16,4 +16,4 @@ struct OpkomstOndergangResultaat {
     VDV_RECORD(OpkomstOndergangResultaat, Opkomst, Ondergang)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -15,4 +15,4 @@ struct PositieBerekeningResultaat {
     VDV_RECORD(PositieBerekeningResultaat, Posities, Herkomst)
 };
 
-}  // namespace vdv
+} // namespace vdv

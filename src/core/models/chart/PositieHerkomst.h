@@ -4,12 +4,12 @@
 // analytic fallback, or nowhere (failed). The counts let a caller warn when the data
 // files were not used.
 
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include "core/models/chart/RecordMetAfgeleiden.h"
 
 namespace vdv {
 
@@ -18,7 +18,7 @@ struct PositieHerkomst {
     int AantalUitBenadering = 0;
     int AantalMislukt = 0;
     bool BestandenOnleesbaar = false;
-    std::optional<std::string> GezochteBestanden;  // the data files looked for, for messages
+    std::optional<std::string> GezochteBestanden; // the data files looked for, for messages
 
     int AantalGemeten() const noexcept { return AantalUitBestanden + AantalUitBenadering + AantalMislukt; }
     bool HeeftBenadering() const noexcept { return AantalUitBenadering > 0; }
@@ -38,4 +38,4 @@ struct PositieHerkomst {
                               BestandenOnleesbaar, GezochteBestanden)
 };
 
-}  // namespace vdv
+} // namespace vdv

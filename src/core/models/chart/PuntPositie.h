@@ -4,22 +4,22 @@
 // when all five stored fields are equal (NaN equals NaN). Motion, retrograde flag and
 // the two mirror points are derived from the fields and never stored.
 
-#include <cmath>
-#include <string_view>
-#include <tuple>
-
 #include "core/enums/AstroPoint.h"
 #include "core/enums/MotionType.h"
 #include "core/models/chart/RecordMetAfgeleiden.h"
+
+#include <cmath>
+#include <string_view>
+#include <tuple>
 
 namespace vdv {
 
 struct PuntPositie {
     AstroPoint Punt = AstroPoint::Zon;
-    double Longitude = 0.0;  // ecliptic longitude, degrees, normally [0, 360)
-    double Latitude = 0.0;   // ecliptic latitude, degrees
-    double Distance = 0.0;   // astronomical units
-    double Speed = 0.0;      // degrees of longitude a day, negative while retrograde
+    double Longitude = 0.0; // ecliptic longitude, degrees, normally [0, 360)
+    double Latitude = 0.0;  // ecliptic latitude, degrees
+    double Distance = 0.0;  // astronomical units
+    double Speed = 0.0;     // degrees of longitude a day, negative while retrograde
 
     // Below this absolute daily motion a point counts as standing still. The band is
     // open: a speed of exactly 0.0003 moves.
@@ -46,8 +46,11 @@ struct PuntPositie {
     double ContraAntiscion() const noexcept { return std::fmod(360.0 - Longitude, 360.0); }
 
     static constexpr std::string_view RecordAfgeleidenTekst = "Beweging, IsRetrograde, Antiscion, ContraAntiscion";
-    auto AfgeleideWaarden() const { return std::make_tuple(Beweging(), IsRetrograde(), Antiscion(), ContraAntiscion()); }
+    auto AfgeleideWaarden() const
+    {
+        return std::make_tuple(Beweging(), IsRetrograde(), Antiscion(), ContraAntiscion());
+    }
     VDV_RECORD_MET_AFGELEIDEN(PuntPositie, Punt, Longitude, Latitude, Distance, Speed)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -3,15 +3,15 @@
 // Lookups of one point in a list of positions. Both take the first position of the
 // point in list order, so a list that holds a point twice answers with the earlier one.
 
+#include "core/enums/AstroPoint.h"
+#include "core/models/chart/PuntPositie.h"
+
 #include <iterator>
 #include <optional>
 #include <ranges>
 #include <span>
 #include <type_traits>
 #include <utility>
-
-#include "core/enums/AstroPoint.h"
-#include "core/models/chart/PuntPositie.h"
 
 namespace vdv {
 
@@ -38,8 +38,8 @@ struct PuntPositieExtensions final {
 
     // Any other sequence (a filtered view, a set, a single-pass range) is walked once.
     template <PuntPositieReeks R>
-        requires(!std::is_convertible_v<const R&, std::span<const PuntPositie>>)
-    static bool TryFindByPunt(R&& posities, AstroPoint punt, PuntPositie& gevonden)
+    requires(!std::is_convertible_v<const R&, std::span<const PuntPositie>>) static bool TryFindByPunt(
+        R&& posities, AstroPoint punt, PuntPositie& gevonden)
     {
         for (auto&& p : posities) {
             if (p.Punt == punt) {
@@ -59,8 +59,8 @@ struct PuntPositieExtensions final {
     }
 
     template <PuntPositieReeks R>
-        requires(!std::is_convertible_v<const R&, std::span<const PuntPositie>>)
-    static std::optional<PuntPositie> FindByPunt(R&& posities, AstroPoint punt)
+    requires(!std::is_convertible_v<const R&, std::span<const PuntPositie>>) static std::optional<
+        PuntPositie> FindByPunt(R&& posities, AstroPoint punt)
     {
         PuntPositie gevonden;
         if (TryFindByPunt(std::forward<R>(posities), punt, gevonden)) return gevonden;
@@ -68,4 +68,4 @@ struct PuntPositieExtensions final {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

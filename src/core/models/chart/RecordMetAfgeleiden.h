@@ -15,6 +15,8 @@
 //
 // prints  Aspect { Type = Trigon, ..., IsApplying = False, IsSpiegelpunt = False }
 
+#include "core/base/Record.h"
+
 #include <cstddef>
 #include <ostream>
 #include <sstream>
@@ -22,12 +24,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/base/Record.h"
-
 namespace vdv::record {
 
-template <class R>
-void SchrijfMetAfgeleiden(std::ostream& os, const R& r)
+template <class R> void SchrijfMetAfgeleiden(std::ostream& os, const R& r)
 {
     const auto namen = VeldNamen(R::RecordVeldenTekst);
     const auto afgeleideNamen = VeldNamen(R::RecordAfgeleidenTekst);
@@ -45,25 +44,31 @@ void SchrijfMetAfgeleiden(std::ostream& os, const R& r)
     os << " }";
 }
 
-}  // namespace vdv::record
+} // namespace vdv::record
 
-#define VDV_RECORD_MET_AFGELEIDEN(Type, ...)                                                      \
-    static constexpr std::string_view RecordNaam = #Type;                                         \
-    static constexpr std::string_view RecordVeldenTekst = #__VA_ARGS__;                           \
-    auto Velden() const noexcept { return std::tie(__VA_ARGS__); }                                \
-    friend bool operator==(const Type& a, const Type& b)                                          \
-    {                                                                                             \
-        return ::vdv::record::Gelijk(a.Velden(), b.Velden());                                     \
-    }                                                                                             \
-    friend std::size_t HashWaarde(const Type& r) { return ::vdv::record::Hash(RecordNaam, r.Velden()); } \
-    friend std::ostream& operator<<(std::ostream& os, const Type& r)                              \
-    {                                                                                             \
-        ::vdv::record::SchrijfMetAfgeleiden(os, r);                                               \
-        return os;                                                                                \
-    }                                                                                             \
-    std::string ToString() const                                                                  \
-    {                                                                                             \
-        std::ostringstream os;                                                                    \
-        ::vdv::record::SchrijfMetAfgeleiden(os, *this);                                           \
-        return os.str();                                                                          \
+#define VDV_RECORD_MET_AFGELEIDEN(Type, ...)                                                                           \
+    static constexpr std::string_view RecordNaam = #Type;                                                              \
+    static constexpr std::string_view RecordVeldenTekst = #__VA_ARGS__;                                                \
+    auto Velden() const noexcept                                                                                       \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    friend bool operator==(const Type& a, const Type& b)                                                               \
+    {                                                                                                                  \
+        return ::vdv::record::Gelijk(a.Velden(), b.Velden());                                                          \
+    }                                                                                                                  \
+    friend std::size_t HashWaarde(const Type& r)                                                                       \
+    {                                                                                                                  \
+        return ::vdv::record::Hash(RecordNaam, r.Velden());                                                            \
+    }                                                                                                                  \
+    friend std::ostream& operator<<(std::ostream& os, const Type& r)                                                   \
+    {                                                                                                                  \
+        ::vdv::record::SchrijfMetAfgeleiden(os, r);                                                                    \
+        return os;                                                                                                     \
+    }                                                                                                                  \
+    std::string ToString() const                                                                                       \
+    {                                                                                                                  \
+        std::ostringstream os;                                                                                         \
+        ::vdv::record::SchrijfMetAfgeleiden(os, *this);                                                                \
+        return os.str();                                                                                               \
     }

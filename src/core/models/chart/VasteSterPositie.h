@@ -3,17 +3,17 @@
 // The ecliptic position of one fixed star. `Naam` is the display name of the
 // fixed-star setting it was computed from.
 
-#include <string>
-
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
 struct VasteSterPositie {
     std::string Naam;
-    double Longitude = 0.0;  // degrees
-    double Latitude = 0.0;   // degrees
+    double Longitude = 0.0; // degrees
+    double Latitude = 0.0;  // degrees
     VDV_RECORD(VasteSterPositie, Naam, Longitude, Latitude)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -2,10 +2,10 @@
 
 // A solar eclipse as seen from one place.
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/EclipsSoort.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -13,9 +13,9 @@ struct ZonsverduisteringWaarneming {
     bool Zichtbaar = false;
     std::optional<EclipsSoort> Soort;
     double Magnitude = 0.0;
-    double Obscuratie = 0.0;                    // fraction of the solar disc covered
-    double ApparenteSchijnbareHoogteZon = 0.0;  // apparent altitude of the Sun, degrees
+    double Obscuratie = 0.0;                   // fraction of the solar disc covered
+    double ApparenteSchijnbareHoogteZon = 0.0; // apparent altitude of the Sun, degrees
     VDV_RECORD(ZonsverduisteringWaarneming, Zichtbaar, Soort, Magnitude, Obscuratie, ApparenteSchijnbareHoogteZon)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -30,4 +30,4 @@ void BeveiligingInstellingen::ResetMasterLockout() noexcept
     MasterVergrendeldTot.reset();
 }
 
-}  // namespace vdv
+} // namespace vdv

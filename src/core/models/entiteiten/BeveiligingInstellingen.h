@@ -5,11 +5,11 @@
 // std::shared_ptr and compared by identity. Changes are made in memory; the caller
 // stores them through IBeveiligingRepository::Upsert.
 
+#include "core/time/DateTime.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -22,8 +22,8 @@ public:
     // 100000 only applies to a row written without a value.
     int Iteraties = 600000;
     DateTime AangemaaktOp = DateTime::UtcNow();
-    int MasterMislukt = 0;                          // failed attempts since the last reset
-    std::optional<DateTime> MasterVergrendeldTot;   // UTC; entry refused until then
+    int MasterMislukt = 0;                        // failed attempts since the last reset
+    std::optional<DateTime> MasterVergrendeldTot; // UTC; entry refused until then
 
     // True while `nu` (default: now, UTC) lies strictly before the lock end. Only the
     // clock ticks count, not the kind; at the end moment itself the lock is over.
@@ -37,4 +37,4 @@ public:
     void ResetMasterLockout() noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

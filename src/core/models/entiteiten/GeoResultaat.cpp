@@ -1,9 +1,9 @@
 #include "core/models/entiteiten/GeoResultaat.h"
 
-#include <cstddef>
-
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
+
+#include <cstddef>
 
 namespace vdv {
 
@@ -14,7 +14,7 @@ bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
     return NaarHoofdletters(a) == NaarHoofdletters(b);
 }
 
-}  // namespace
+} // namespace
 
 std::string GeoResultaat::ZoekDisplay() const
 {
@@ -40,4 +40,4 @@ bool GeoResultaat::HeeftLetter(std::string_view s) noexcept
     return false;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,12 +4,12 @@
 // from the official `Name` (an exonym in the user's language); `Admin2` the second-level
 // administrative region.
 
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include "core/models/chart/RecordMetAfgeleiden.h"
 
 namespace vdv {
 
@@ -17,8 +17,8 @@ struct GeoResultaat {
     std::string Name;
     std::string Land;
     std::string TijdzoneId;
-    double Latitude = 0.0;   // degrees, north positive
-    double Longitude = 0.0;  // degrees, east positive
+    double Latitude = 0.0;  // degrees, north positive
+    double Longitude = 0.0; // degrees, east positive
     int Inwoners = 0;
     std::optional<std::string> DisplayCity;
     std::optional<std::string> Admin2;
@@ -41,4 +41,4 @@ struct GeoResultaat {
     VDV_RECORD_MET_AFGELEIDEN(GeoResultaat, Name, Land, TijdzoneId, Latitude, Longitude, Inwoners, DisplayCity, Admin2)
 };
 
-}  // namespace vdv
+} // namespace vdv

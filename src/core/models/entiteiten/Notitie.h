@@ -4,21 +4,21 @@
 // note editor's inline markup ("[b]"…"[/b]" bold, "[i]"…"[/i]" italic). A mutable object
 // held by std::shared_ptr and compared by identity.
 
+#include "core/time/DateTime.h"
+
 #include <optional>
 #include <string>
-
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
 class Notitie {
 public:
     int Id = 0;
-    int RadixId = 0;  // the chart the note belongs to
+    int RadixId = 0; // the chart the note belongs to
     std::string Tekst;
     std::string Titel;
-    DateTime AangemaaktOp = DateTime::UtcNow();   // UTC
-    std::optional<DateTime> LaatstGewijzigdOp;     // UTC; none when never edited
+    DateTime AangemaaktOp = DateTime::UtcNow(); // UTC
+    std::optional<DateTime> LaatstGewijzigdOp;  // UTC; none when never edited
 };
 
-}  // namespace vdv
+} // namespace vdv

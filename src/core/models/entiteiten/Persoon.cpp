@@ -1,9 +1,9 @@
 #include "core/models/entiteiten/Persoon.h"
 
-#include <utility>
-
 #include "core/base/Fouten.h"
 #include "core/text/Unicode.h"
+
+#include <utility>
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ void Persoon::VoegHoroscoopToe(std::shared_ptr<Radix> radix)
     horoscopen_.push_back(std::move(radix));
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,26 +4,26 @@
 // and compared by identity. The person owns its list of charts; it is changed only
 // through VoegHoroscoopToe and WisHoroscopen.
 
+#include "core/models/entiteiten/Radix.h"
+#include "core/time/DateTime.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/models/entiteiten/Radix.h"
-#include "core/time/DateTime.h"
-
 namespace vdv {
 
 class Persoon {
 public:
-    int Id = 0;  // 0 until stored
+    int Id = 0; // 0 until stored
     std::string Voornaam;
-    std::optional<std::string> Tussenvoegsels;  // "van der"
+    std::optional<std::string> Tussenvoegsels; // "van der"
     std::string Achternaam;
     std::optional<std::string> Notities;
     DateTime AangemaaktOp = DateTime::UtcNow();
-    std::optional<int> MapId;     // none: top level
-    bool IsTijdOnbekend = false;  // the birth time is missing
+    std::optional<int> MapId;    // none: top level
+    bool IsTijdOnbekend = false; // the birth time is missing
 
     // First name, particles and last name joined by single spaces, leaving out every
     // part that is empty or only white space. The parts themselves are not trimmed.
@@ -40,4 +40,4 @@ private:
     std::vector<std::shared_ptr<Radix>> horoscopen_;
 };
 
-}  // namespace vdv
+} // namespace vdv

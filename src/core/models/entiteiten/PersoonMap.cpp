@@ -38,4 +38,4 @@ void PersoonMap::ResetLockout() noexcept
     PincodeVergrendeldTot.reset();
 }
 
-}  // namespace vdv
+} // namespace vdv

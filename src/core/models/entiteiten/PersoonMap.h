@@ -5,11 +5,11 @@
 // folder for a time that grows with the total. A mutable object held by std::shared_ptr
 // and compared by identity. Every change is made in memory only; the caller stores it.
 
+#include "core/time/DateTime.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -17,10 +17,10 @@ class PersoonMap {
 public:
     int Id = 0;
     std::string Naam;
-    std::optional<int> ParentMapId;         // none: a top-level folder
-    std::optional<std::string> PincodeHash;  // PincodeHelper's stored form; none: no PIN
-    int PincodeMislukt = 0;                  // failed attempts since the last reset
-    std::optional<DateTime> PincodeVergrendeldTot;  // UTC; PIN entry refused until then
+    std::optional<int> ParentMapId;                // none: a top-level folder
+    std::optional<std::string> PincodeHash;        // PincodeHelper's stored form; none: no PIN
+    int PincodeMislukt = 0;                        // failed attempts since the last reset
+    std::optional<DateTime> PincodeVergrendeldTot; // UTC; PIN entry refused until then
 
     // Sets a PIN and clears the lock-out. A null hash is an ArgumentNullFout, an empty
     // or blank one an ArgumentFout, both naming "nieuweHash"; the folder is then unchanged.
@@ -38,4 +38,4 @@ public:
     void ResetLockout() noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

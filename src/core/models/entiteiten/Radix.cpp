@@ -22,4 +22,4 @@ void Radix::WisCache()
     Mc.reset();
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,10 +4,6 @@
 // by std::shared_ptr and compared by identity. Besides the birth data it caches the
 // last computed positions, cusps and angles.
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/ChartType.h"
@@ -16,6 +12,10 @@
 #include "core/models/chart/PuntPositie.h"
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -27,11 +27,11 @@ public:
     int PersoonId = 0;
     ChartType Type = ChartType::Geboortekaart;
     std::string Label;
-    DateTimeOffset GeboorteTijdUtc;  // the chart's moment, universal time
-    std::string TijdzoneId = "UTC";  // IANA zone of the place, for showing local time
-    double Latitude = 0.0;           // degrees, north positive
-    double Longitude = 0.0;          // degrees, east positive
-    double Hoogte = 0.0;             // metres
+    DateTimeOffset GeboorteTijdUtc; // the chart's moment, universal time
+    std::string TijdzoneId = "UTC"; // IANA zone of the place, for showing local time
+    double Latitude = 0.0;          // degrees, north positive
+    double Longitude = 0.0;         // degrees, east positive
+    double Hoogte = 0.0;            // metres
     std::string Plaatsnaam;
     ZodiacSystem ZodiacSysteem = ZodiacSystem::Tropisch;
     vdv::Ayanamsa Ayanamsa = vdv::Ayanamsa::Lahiri;
@@ -39,8 +39,8 @@ public:
     // tropical years; for directions the sign is the direction (negative converse).
     double DirectieWaarde = 0.0;
     std::string DirectieMethode;
-    std::optional<std::string> Vraag;  // horary question
-    std::optional<int> OuderRadix1Id;  // parents of a composite or Davison chart
+    std::optional<std::string> Vraag; // horary question
+    std::optional<int> OuderRadix1Id; // parents of a composite or Davison chart
     std::optional<int> OuderRadix2Id;
 
     // Cache of the last computation; none when never computed or dropped.
@@ -49,14 +49,14 @@ public:
     std::optional<double> Asc;
     std::optional<double> Mc;
 
-    std::shared_ptr<HeersersInstellingen> HeersersOverride;  // null: the global rulership settings apply
-    std::optional<int> HeersersOverrideVersie;               // 1 for the current format
+    std::shared_ptr<HeersersInstellingen> HeersersOverride; // null: the global rulership settings apply
+    std::optional<int> HeersersOverrideVersie;              // 1 for the current format
 
     // Composiet and Combine only: the zodiac under which the cached positions were
     // computed. Empty means "not recorded", never tropical/Lahiri/0/1.
     std::optional<ZodiacSystem> ComposietZodiacSysteem;
     std::optional<vdv::Ayanamsa> ComposietAyanamsa;
-    std::optional<double> ComposietZodiacOffset;  // degrees
+    std::optional<double> ComposietZodiacOffset; // degrees
     std::optional<int> ComposietHarmonischeFactor;
 
     DateTime AangemaaktOp = DateTime::UtcNow();
@@ -70,4 +70,4 @@ public:
     void WisCache();
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,18 +1,18 @@
 // Motion, mirror points, equality and lookups of computed positions.
-#include <gtest/gtest.h>
-
-#include <limits>
-#include <list>
-#include <ranges>
-#include <string>
-#include <vector>
+#include "core/models/chart/PuntPositie.h"
 
 #include "core/base/Lijst.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/PositieBerekeningResultaat.h"
 #include "core/models/chart/PositieHerkomst.h"
-#include "core/models/chart/PuntPositie.h"
 #include "core/models/chart/PuntPositieExtensions.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <list>
+#include <ranges>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -32,11 +32,11 @@ TEST(PuntPositie, MotionFollowsTheStationaryBand)
         {0.0, MotionType::Stationair, false},
         {0.0003, MotionType::Direct, false},
         {0.00029999, MotionType::Stationair, false},
-        {-0.0002, MotionType::Stationair, false},  // creeping backwards inside the band
+        {-0.0002, MotionType::Stationair, false}, // creeping backwards inside the band
         {-0.0003, MotionType::Retrograde, true},
         {-0.5, MotionType::Retrograde, true},
         {13.2, MotionType::Direct, false},
-        {NaN, MotionType::Direct, false},  // no comparison holds for NaN
+        {NaN, MotionType::Direct, false}, // no comparison holds for NaN
     };
     for (const auto& g : gevallen) {
         const PuntPositie p{.Punt = AstroPoint::Mercurius, .Longitude = 10.0, .Speed = g.Speed};
@@ -55,7 +55,7 @@ TEST(PuntPositie, MirrorPointsOverTheSolsticeAndEquinoxAxes)
 {
     // Antiscion = 180 - L, contra-antiscion = 360 - L, both folded into [0, 360).
     const SpiegelGeval gevallen[] = {
-        {0.0, 180.0, 0.0}, {90.0, 90.0, 270.0}, {200.0, 340.0, 160.0},
+        {0.0, 180.0, 0.0},   {90.0, 90.0, 270.0}, {200.0, 340.0, 160.0},
         {180.0, 0.0, 180.0}, {359.0, 181.0, 1.0}, {270.0, 270.0, 90.0},
     };
     for (const auto& g : gevallen) {
@@ -84,9 +84,8 @@ TEST(PuntPositie, EqualityTreatsNaNAsEqualAndCoversEveryStoredField)
 TEST(PuntPositie, PrintedFormListsTheDerivedMembersAfterTheFields)
 {
     const PuntPositie p{AstroPoint::Maan, 90.0, 0.0, 0.0, -1.5};
-    EXPECT_EQ(p.ToString(),
-              "PuntPositie { Punt = Maan, Longitude = 90, Latitude = 0, Distance = 0, Speed = -1.5, "
-              "Beweging = Retrograde, IsRetrograde = True, Antiscion = 90, ContraAntiscion = 270 }");
+    EXPECT_EQ(p.ToString(), "PuntPositie { Punt = Maan, Longitude = 90, Latitude = 0, Distance = 0, Speed = -1.5, "
+                            "Beweging = Retrograde, IsRetrograde = True, Antiscion = 90, ContraAntiscion = 270 }");
 }
 
 TEST(Aspect, OnlyTheTwoMirrorContactsAreMirrorPoints)
@@ -135,7 +134,7 @@ protected:
     const std::vector<PuntPositie> posities{
         {AstroPoint::Zon, 15.0},
         {AstroPoint::Maan, 100.0, 0.0, 0.0, 13.0},
-        {AstroPoint::Maan, 200.0},  // a second Moon: the first one wins
+        {AstroPoint::Maan, 200.0}, // a second Moon: the first one wins
     };
 };
 
@@ -172,5 +171,5 @@ TEST_F(PuntPositieZoeken, AMissingPointGivesFalseAndTheDefaultPosition)
     EXPECT_FALSE(PuntPositieExtensions::FindByPunt(std::list<PuntPositie>{}, AstroPoint::Zon).has_value());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,17 +1,16 @@
 // Display names, chart lists, PIN and master-password lock-out rules and the chart cache
 // of the stored entities.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/models/entiteiten/BeveiligingInstellingen.h"
 #include "core/models/entiteiten/Notitie.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -32,8 +31,8 @@ TEST(Persoon, NameJoinsTheNonBlankPartsWithSingleSpaces)
         {"Jan", "\t\n", "Berg", "Jan Berg"},
         {"", std::nullopt, "", ""},
         {"", "de", "Vries", "de Vries"},
-        {" Jan", std::nullopt, "Berg ", " Jan Berg "},  // the parts themselves are not trimmed
-        {"Jan", "\u00A0", "Berg", "Jan Berg"},          // a no-break space is white space too
+        {" Jan", std::nullopt, "Berg ", " Jan Berg "}, // the parts themselves are not trimmed
+        {"Jan", "\u00A0", "Berg", "Jan Berg"},         // a no-break space is white space too
     };
     for (const auto& g : gevallen) {
         Persoon p;
@@ -159,8 +158,8 @@ TEST(PersoonMap, ABlankOrMissingHashIsRejectedAndNothingChanges)
     PersoonMap map;
     map.PincodeHash = "oud";
     map.PincodeMislukt = 3;
-    for (const std::optional<std::string>& hash : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                   std::optional<std::string>{"   "}}) {
+    for (const std::optional<std::string>& hash :
+         {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"   "}}) {
         try {
             map.ZetPincode(hash);
             FAIL() << "hash '" << hash.value_or("<null>") << "' must be rejected";
@@ -270,5 +269,5 @@ TEST(Notitie, StartsUneditedWithACreationMomentInUtc)
     EXPECT_GE(n.AangemaaktOp.Ticks(), voor.Ticks());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,10 +1,9 @@
 // Display texts of a place from the places database.
-#include <gtest/gtest.h>
+#include "core/models/entiteiten/GeoResultaat.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-
-#include "core/models/entiteiten/GeoResultaat.h"
 
 namespace vdv {
 namespace {
@@ -21,15 +20,15 @@ TEST(GeoResultaat, RegionIsShownOnlyWhenItAddsSomething)
     const RegioGeval gevallen[] = {
         {"Den Haag", std::nullopt, "Zuid-Holland", "Den Haag, Zuid-Holland"},
         {"Den Haag", std::nullopt, "Den Haag", "Den Haag"},
-        {"Den Haag", std::nullopt, "DEN HAAG", "Den Haag"},    // ignoring case
-        {"Den Haag", std::nullopt, "0518", "Den Haag"},        // digits only: no letter
+        {"Den Haag", std::nullopt, "DEN HAAG", "Den Haag"}, // ignoring case
+        {"Den Haag", std::nullopt, "0518", "Den Haag"},     // digits only: no letter
         {"Den Haag", std::nullopt, "   ", "Den Haag"},
         {"Den Haag", std::nullopt, "", "Den Haag"},
         {"Den Haag", std::nullopt, std::nullopt, "Den Haag"},
-        {"Köln", "Keulen", "keulen", "Keulen - Köln"},         // repeats the display name
-        {"Köln", "Keulen", "KÖLN", "Keulen - Köln"},           // repeats the name, non-ASCII casing
+        {"Köln", "Keulen", "keulen", "Keulen - Köln"}, // repeats the display name
+        {"Köln", "Keulen", "KÖLN", "Keulen - Köln"},   // repeats the name, non-ASCII casing
         {"Köln", "Keulen", "Regierungsbezirk Köln", "Keulen - Köln, Regierungsbezirk Köln"},
-        {"Αθήνα", std::nullopt, "Αττική", "Αθήνα, Αττική"},  // letters of any script count
+        {"Αθήνα", std::nullopt, "Αττική", "Αθήνα, Αττική"}, // letters of any script count
     };
     for (const auto& g : gevallen) {
         const GeoResultaat plaats{.Name = g.Name, .DisplayCity = g.DisplayCity, .Admin2 = g.Admin2};
@@ -59,5 +58,5 @@ TEST(GeoResultaat, HeeftLetter)
     EXPECT_FALSE(GeoResultaat::HeeftLetter(""));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
