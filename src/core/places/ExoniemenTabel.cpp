@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -11,6 +10,8 @@
 #include <optional>
 #include <set>
 
+#include "core/format/Cultuur.h"
+#include "core/format/Getal.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
 #include "embedded/ExonymTabel.h"
@@ -34,37 +35,15 @@ std::vector<std::string_view> Splits(std::string_view tekst, char scheiding)
     return delen;
 }
 
-// Integer style: white space around, one leading sign, decimal digits.
-template <class T>
-std::optional<T> LeesGeheel(std::string_view tekst)
-{
-    tekst = Trim(tekst);
-    if (!tekst.empty() && tekst.front() == '+') tekst.remove_prefix(1);
-    T waarde{};
-    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    if (tekst.empty() || fout != std::errc{} || eind != tekst.data() + tekst.size()) return std::nullopt;
-    return waarde;
-}
-
-// Float style with "." as decimal point: white space around, one leading sign, exponent.
-std::optional<double> LeesReeel(std::string_view tekst)
-{
-    tekst = Trim(tekst);
-    if (!tekst.empty() && tekst.front() == '+') tekst.remove_prefix(1);
-    double waarde = 0.0;
-    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    if (tekst.empty() || fout != std::errc{} || eind != tekst.data() + tekst.size()) return std::nullopt;
-    return waarde;
-}
-
 std::optional<ExoniemenTabel::Rij> LeesRij(std::string_view regel)
 {
     const auto velden = Splits(regel, '\t');
     if (velden.size() < MinimumKolommen) return std::nullopt;
-    const auto id = LeesGeheel<int>(velden[0]);
-    const auto lat = LeesReeel(velden[2]);
-    const auto lon = LeesReeel(velden[3]);
-    const auto pop = LeesGeheel<std::int64_t>(velden[4]);
+    const auto& invariant = Cultuur::Invariant();
+    const auto id = ParseInteger(velden[0], invariant);
+    const auto lat = ParseDouble(velden[2], invariant);
+    const auto lon = ParseDouble(velden[3], invariant);
+    const auto pop = ParseInt64(velden[4], invariant);
     if (!id || !lat || !lon || !pop) return std::nullopt;
     std::vector<std::string> varianten;
     if (!velden[10].empty())

@@ -41,6 +41,15 @@ public:
     // Hash and Verifieer on a worker thread.
     static std::future<HashResultaat> HashAsync(std::string wachtwoord);
     static std::future<bool> VerifieerAsync(std::string wachtwoord, std::string hash, std::string salt, int iteraties);
+
+    // Whether a new password may be set: at least 12 characters, or 10 or 11 characters with
+    // an uppercase letter, a lowercase letter and a character that is not a letter. Lengths
+    // count UTF-16 code units, as the dialogs' text fields do.
+    static bool BepaalSterkte(std::string_view wachtwoord);
+
+    // The 0..4 score of the strength bar: length above 7, length above 11, both cases, a
+    // character that is not a letter.
+    static int TelTekenklassen(std::string_view wachtwoord);
 };
 
 }  // namespace vdv

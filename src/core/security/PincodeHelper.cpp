@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/base/Fouten.h"
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
 
@@ -124,6 +125,21 @@ bool PincodeHelper::IsGeldigFormaat(std::string_view pin) noexcept
     for (char c : pin)
         if (c < '0' || c > '9') return false;
     return true;
+}
+
+std::optional<DateTime> PincodeHelper::BerekenVergrendelingTot(int mislukt, const std::function<DateTime()>& tijd)
+{
+    if (!tijd) throw ArgumentNullFout("tijd");
+    if (mislukt < 3) return std::nullopt;
+    const DateTime nu = tijd();
+    if (mislukt <= 5) return nu.AddSeconds(30);
+    if (mislukt <= 9) return nu.AddMinutes(5);
+    return nu.AddHours(1);
+}
+
+std::optional<DateTime> PincodeHelper::BerekenVergrendelingTot(int mislukt)
+{
+    return BerekenVergrendelingTot(mislukt, [] { return DateTime::UtcNow(); });
 }
 
 std::future<std::string> PincodeHelper::HashAsync(int mapId, std::string pin)

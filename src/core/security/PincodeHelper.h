@@ -5,9 +5,13 @@
 // "pbkdf2$<iterations>$<Base64 salt>$<Base64 key>"; databases of older versions still hold
 // the unsalted form: 64 hexadecimal digits of SHA-256 over the same text.
 
+#include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -35,6 +39,13 @@ public:
 
     // Exactly four ASCII digits.
     static bool IsGeldigFormaat(std::string_view pin) noexcept;
+
+    // Until when (universal time) further attempts are refused after `mislukt` failed
+    // attempts, or nothing when there is no lock: 0-2 none, 3-5 30 s, 6-9 5 min, 10+ 1 h.
+    // Both the folder PIN and the master password follow this table. `tijd` gives the
+    // current universal time; an empty function is refused (ArgumentNullFout "tijd").
+    static std::optional<DateTime> BerekenVergrendelingTot(int mislukt, const std::function<DateTime()>& tijd);
+    static std::optional<DateTime> BerekenVergrendelingTot(int mislukt);
 
     static std::future<std::string> HashAsync(int mapId, std::string pin);
     static std::future<bool> VerifieerAsync(int mapId, std::string pin, std::string opgeslagen);
