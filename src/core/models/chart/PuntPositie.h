@@ -7,6 +7,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/enums/MotionType.h"
 #include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/values/Spiegelpunten.h"
 
 #include <cmath>
 #include <string_view>
@@ -38,12 +39,11 @@ struct PuntPositie {
     // A point that creeps backwards inside the stationary band is stationary, not retrograde.
     bool IsRetrograde() const noexcept { return Beweging() == MotionType::Retrograde; }
 
-    // Mirror over the Cancer-Capricorn axis. fmod keeps the dividend's sign, so a
-    // longitude in [0, 360) gives a result in [0, 360).
-    double Antiscion() const noexcept { return std::fmod(180.0 - Longitude + 360.0, 360.0); }
+    // Mirror over the Cancer-Capricorn axis, in [0, 360) for a longitude in [0, 360).
+    double Antiscion() const noexcept { return Spiegelpunten::Antiscion(Longitude); }
 
     // Mirror over the Aries-Libra axis.
-    double ContraAntiscion() const noexcept { return std::fmod(360.0 - Longitude, 360.0); }
+    double ContraAntiscion() const noexcept { return Spiegelpunten::ContraAntiscion(Longitude); }
 
     static constexpr std::string_view RecordAfgeleidenTekst = "Beweging, IsRetrograde, Antiscion, ContraAntiscion";
     auto AfgeleideWaarden() const
