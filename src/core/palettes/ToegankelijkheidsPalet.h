@@ -1,0 +1,39 @@
+#pragma once
+
+// Colours of meaning (reception kinds, planets, a 0..1 scale) for users with a colour-vision
+// deficiency or who need high contrast. High contrast always wins over the colour-blind
+// mode. Colours are "#" and six uppercase hexadecimal digits, as the drawing layer parses.
+
+#include <string>
+#include <string_view>
+
+#include "core/enums/AstroPoint.h"
+#include "core/enums/KleurenblindModus.h"
+#include "core/enums/ReceptieType.h"
+
+namespace vdv {
+
+class ToegankelijkheidsPalet {
+public:
+    struct Rgb {
+        int R = 0;
+        int G = 0;
+        int B = 0;
+        friend bool operator==(const Rgb&, const Rgb&) = default;
+    };
+
+    // "#808080" for a reception type outside the six kinds.
+    static std::string ReceptieKleur(ReceptieType type, KleurenblindModus modus, bool hoogContrast);
+    // "#808080" for any point without a colour of its own (angles, lots, asteroids...).
+    static std::string PlaneetKleur(AstroPoint punt, KleurenblindModus modus, bool hoogContrast);
+    // A two-colour scale; the fraction is clamped to 0..1.
+    static std::string KleurVoorFractie(KleurenblindModus modus, bool hoogContrast, double fractie);
+
+    // Each channel round(van + (naar - van) * fractie), ties to even.
+    static std::string Interpoleer(std::string_view van, std::string_view naar, double fractie);
+    // Leading "#" characters are skipped; anything but six hexadecimal digits after them
+    // fails with FormaatFout.
+    static Rgb LeesHex(std::string_view kleur);
+};
+
+}  // namespace vdv
