@@ -4,6 +4,7 @@
 #include "core/enums/AstroPoint.h"
 
 #include <string>
+#include <string_view>
 
 namespace vdv {
 
@@ -16,6 +17,13 @@ struct OmsingelingInfo {
     double AfstandTotSaturnus = 0.0;
     bool IsPerfecteBesieging = false;
     std::string Omschrijving;
+
+    // The record as the analysis makes it: a perfect besiegement with its display text.
+    static OmsingelingInfo Maak(AstroPoint punt, std::string naam, double afstandTotMars, double afstandTotSaturnus);
+
+    // "<naam> ingesloten tussen Mars (x.x°) en Saturnus (y.y°)", the numbers with one
+    // decimal in the current culture's number format.
+    static std::string MaakOmschrijving(std::string_view naam, double afstandTotMars, double afstandTotSaturnus);
 
     VDV_RECORD(OmsingelingInfo, Punt, Naam, AfstandTotMars, AfstandTotSaturnus, IsPerfecteBesieging, Omschrijving)
 };

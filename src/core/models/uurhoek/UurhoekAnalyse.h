@@ -3,6 +3,7 @@
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+#include "core/enums/Modaliteit.h"
 #include "core/enums/MoonVruchtbaarheidSoort.h"
 #include "core/enums/Zodiac.h"
 #include "core/models/technieken/LichtOverdracht.h"
@@ -112,6 +113,11 @@ struct UurhoekAnalyse {
 
     // Text of the check HuizenOnvolledig carries.
     static constexpr const char* HuizenOnvolledigTekst = "Huizenlijst onvolledig — kan kaart niet analyseren";
+
+    // "~" + `eenheden` with one decimal in the current culture + " " + unit, the unit
+    // after the slower of the two signs' qualities: "dagen" cardinal, "weken" mutable,
+    // "maanden" fixed.
+    static std::string TimingIndicatieTekst(double eenheden, Modaliteit vrager, Modaliteit gevraagde);
 
     VDV_RECORD(UurhoekAnalyse, RadicaliteitChecks, IsRadicaal, VragerSignificator, VragerCoSignificator,
                GevraagdeSignificator, GevraagdeHuis, GevraagdeHuisTeken, Aspecten, HeeftPerfectie, Lichtoverdracht,

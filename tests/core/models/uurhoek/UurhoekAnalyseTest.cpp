@@ -1,12 +1,27 @@
 // The horary analysis result: defaults of the optional part, the incomplete-houses
-// result and list identity.
+// result, list identity, the timing text and the besiegement text.
 #include "core/models/uurhoek/UurhoekAnalyse.h"
+
+#include "core/format/Cultuur.h"
+#include "core/models/uurhoek/OmsingelingInfo.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace vdv {
 namespace {
+
+// Sets the process-wide culture for one test and puts the previous one back.
+class MetCultuur {
+public:
+    explicit MetCultuur(const char* naam) : vorige_(&Cultuur::Huidig()) { Cultuur::ZetHuidig(naam); }
+    ~MetCultuur() { Cultuur::ZetHuidig(*vorige_); }
+    MetCultuur(const MetCultuur&) = delete;
+    MetCultuur& operator=(const MetCultuur&) = delete;
+
+private:
+    const Cultuur* vorige_;
+};
 
 TEST(UurhoekAnalyse, OptionalFactorsAreNullNotEmptyByDefault)
 {
@@ -68,6 +83,31 @@ TEST(UurhoekAnalyse, ListsCompareByInstanceAndSurviveACopy)
     c.Aspecten = Lijst<SignificatorAspect>{aspect};
     EXPECT_TRUE(c.Aspecten.ZelfdeInhoud(a.Aspecten));
     EXPECT_NE(c, a) << "same aspects in another list instance";
+}
+
+TEST(UurhoekAnalyse, TimingUnitFollowsTheSlowerSignQuality)
+{
+    const MetCultuur nl("nl-NL");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Cardinaal, Modaliteit::Cardinaal), "~2,5 dagen");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Cardinaal, Modaliteit::Beweeglijk), "~2,5 weken");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Beweeglijk, Modaliteit::Cardinaal), "~2,5 weken");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(12.0, Modaliteit::Vast, Modaliteit::Beweeglijk), "~12,0 maanden");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(0.04, Modaliteit::Beweeglijk, Modaliteit::Vast), "~0,0 maanden");
+}
+
+TEST(UurhoekAnalyse, TimingNumberUsesTheCurrentCulture)
+{
+    const MetCultuur en("en-GB");
+    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(3.76, Modaliteit::Vast, Modaliteit::Vast), "~3.8 maanden");
+}
+
+TEST(OmsingelingInfo, BesiegementTextWithOneDecimalInTheCurrentCulture)
+{
+    const MetCultuur nl("nl-NL");
+    const auto o = OmsingelingInfo::Maak(AstroPoint::Venus, "Venus", 3.24, 4.0);
+    EXPECT_EQ(o.Omschrijving, "Venus ingesloten tussen Mars (3,2°) en Saturnus (4,0°)");
+    EXPECT_TRUE(o.IsPerfecteBesieging);
+    EXPECT_EQ(o.AfstandTotMars, 3.24);
 }
 
 } // namespace
