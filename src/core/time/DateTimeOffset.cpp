@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <ostream>
 
-#include <date/tz.h>
-
 #include "core/base/Fouten.h"
+#include "core/time/LokaleTijdzone.h"
 
 namespace vdv {
 
@@ -35,27 +34,6 @@ std::int64_t UtcTicksVan(std::int64_t klokTicks, std::int32_t offsetMinuten)
         throw ArgumentBuitenBereikFout("De UTC-tijd valt buiten het bereik van DateTime.", "offset");
     }
     return utc;
-}
-
-// The machine's offset for a local clock reading. A machine without a configured zone
-// counts as universal time.
-TimeSpan LokaleOffset(DateTime klok)
-{
-    try {
-        const auto* zone = date::current_zone();
-        const auto sinds1970 = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(
-            klok.Ticks() - DateTime::UnixEpochTicks);
-        const auto lokaal = date::local_time<std::chrono::seconds>(
-            std::chrono::floor<std::chrono::seconds>(sinds1970));
-        const auto info = zone->get_info(lokaal);
-        // A reading that occurs twice takes the later (standard-time) offset; one that falls in
-        // a gap takes the offset from before the gap.
-        const auto& deel = info.result == date::local_info::ambiguous ? info.second : info.first;
-        return TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(deel.offset).count() *
-                        TimeSpan::TicksPerSecond);
-    } catch (const std::exception&) {
-        return TimeSpan::Zero();
-    }
 }
 
 }  // namespace
