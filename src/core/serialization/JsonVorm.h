@@ -31,6 +31,7 @@
 // with a member function NaLezen() gets it called (for invariants of its own).
 
 #include <charconv>
+#include <concepts>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,38 +46,15 @@
 #include "core/base/Enum.h"
 #include "core/base/Lijst.h"
 #include "core/serialization/DatumTijdTekst.h"
+#include "core/serialization/IsMildeEnum.h"
 #include "core/serialization/JsonBoom.h"
 #include "core/serialization/JsonSchrijver.h"
 #include "core/serialization/JsonSleutel.h"
-#include "core/settings/Begrensd.h"
+#include "core/serialization/JsonVelden.h"
 #include "core/settings/GeordendeMap.h"
 #include "core/time/DateTime.h"
 
 namespace vdv::json {
-
-enum class RecordSoort {
-    LidVoorLid,  // mutable class: default construction, then each key present assigned
-    InEenStap,   // immutable record: zero values, then each key present; declared defaults do not apply
-};
-
-// Field list of a record: the record's own BezoekVelden, or a specialisation of
-// JsonVelden for a record that is defined elsewhere.
-template <class T>
-struct JsonVelden {
-    static constexpr bool Bestaat = requires { T::JsonSoort; };
-    static constexpr RecordSoort Soort = [] {
-        if constexpr (Bestaat) return T::JsonSoort;
-        return RecordSoort::InEenStap;
-    }();
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
-    {
-        T::BezoekVelden(r, v);
-    }
-};
-
-template <class T>
-concept IsJsonRecord = JsonVelden<T>::Bestaat;
 
 // The form of one kind of value. The primary template is the "not in the contract" case.
 template <class T, class = void>
@@ -86,11 +64,6 @@ struct Vorm {
 
 template <class T>
 inline constexpr bool IsGeregistreerd = Vorm<T>::Geregistreerd;
-
-// Enumerations that read leniently (GedirigeerdMcMethode, ZonneboogHuizenMethode):
-// anything unknown reads as the first member and reading never fails.
-template <class E>
-struct IsMildeEnum : std::false_type {};
 
 template <class T>
 bool Weglaten(const T& waarde)
@@ -207,8 +180,6 @@ public:
     }
 };
 
-#define VDV_JSON_VELD(Lid) v.Veld(::vdv::json::SleutelVan<#Lid>(), r.Lid)
-
 // A record of kind InEenStap with every member at the zero value of its type.
 template <IsJsonRecord R>
 R NulWaarde()
@@ -216,6 +187,8 @@ R NulWaarde()
     R r{};
     NulVelden nul;
     JsonVelden<R>::Bezoek(r, nul);
+    // A record built through a constructor with parameter defaults keeps those.
+    if constexpr (requires(R& x) { JsonVelden<R>::ParameterStandaarden(x); }) JsonVelden<R>::ParameterStandaarden(r);
     return r;
 }
 
@@ -369,15 +342,14 @@ struct Vorm<DateTime> {
     }
 };
 
-template <class T, T Min, T Max>
-struct Vorm<Begrensd<T, Min, Max>> {
-    static constexpr bool Geregistreerd = true;
-    static void Schrijf(JsonSchrijver& w, const Begrensd<T, Min, Max>& b) { Vorm<T>::Schrijf(w, b.Waarde()); }
-    static Begrensd<T, Min, Max> Lees(const JsonBoom& waarde, const JsonPad& pad)
-    {
-        return Begrensd<T, Min, Max>(Vorm<T>::Lees(waarde, pad));
-    }
-    static Begrensd<T, Min, Max> Nul() { return Begrensd<T, Min, Max>(T{}); }
+// A wrapper that keeps an invariant on a value of another form (a clamped number, a
+// list that is never null): it declares `using JsonKern = ...;`, `NaarKern()` and
+// `static T UitKern(JsonKern)`, and reads and writes as its core value.
+template <class T>
+concept IsJsonOmhulsel = requires(const T& t) {
+    typename T::JsonKern;
+    { t.NaarKern() };
+    { T::UitKern(std::declval<typename T::JsonKern>()) } -> std::same_as<T>;
 };
 
 // ---- enumerations ------------------------------------------------------------------------
@@ -587,6 +559,16 @@ struct Vorm<std::shared_ptr<R>> {
         return std::make_shared<R>(LeesRecord<R>(waarde, pad));
     }
     static std::shared_ptr<R> Nul() { return nullptr; }
+};
+
+template <IsJsonOmhulsel T>
+struct Vorm<T> {
+    using Kern = typename T::JsonKern;
+    static constexpr bool Geregistreerd = IsGeregistreerd<Kern>;
+    static bool Weglaten(const T& t) { return json::Weglaten<Kern>(t.NaarKern()); }
+    static void Schrijf(JsonSchrijver& w, const T& t) { Vorm<Kern>::Schrijf(w, t.NaarKern()); }
+    static T Lees(const JsonBoom& waarde, const JsonPad& pad) { return T::UitKern(Vorm<Kern>::Lees(waarde, pad)); }
+    static T Nul() { return T::UitKern(json::Nul<Kern>()); }
 };
 
 // ---- collections -------------------------------------------------------------------------

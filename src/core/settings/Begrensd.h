@@ -31,6 +31,11 @@ public:
     constexpr operator T() const noexcept { return waarde_; }  // NOLINT(google-explicit-constructor)
     constexpr T Waarde() const noexcept { return waarde_; }
 
+    // JSON: read and written as the plain number, clamped on reading like any assignment.
+    using JsonKern = T;
+    constexpr T NaarKern() const noexcept { return waarde_; }
+    static constexpr Begrensd UitKern(T waarde) noexcept { return Begrensd(waarde); }
+
     static constexpr T Klem(T waarde) noexcept
     {
         if (waarde < Min) return Min;

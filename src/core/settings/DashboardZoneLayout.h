@@ -1,0 +1,48 @@
+#pragma once
+
+// The layout of the one-page print dashboard: nine zones, one per block, each a loose
+// object layout in fractions of the dashboard. Each construction makes its own zones.
+
+#include <optional>
+
+#include "core/serialization/JsonVelden.h"
+#include "core/settings/display/LosseObjectLayout.h"
+
+namespace vdv {
+
+class DashboardZoneLayout {
+public:
+    std::optional<LosseObjectLayout> Metadata = Vrij(0.033, 0.047, 0.22, 0.151, 2);
+    std::optional<LosseObjectLayout> Aspectgrid = Vrij(0.033, 0.211, 0.22, 0.744, 2);
+    std::optional<LosseObjectLayout> Wiel = Vrij(0.261, 0, 0.46, 0.66, 0);
+    std::optional<LosseObjectLayout> Planeetverdeling = Vrij(0.399, 0.678, 0.196, 0.116, 2);
+    std::optional<LosseObjectLayout> Planeetposities = Vrij(0.733, 0.047, 0.234, 0.4, 2);
+    std::optional<LosseObjectLayout> Polariteiten = Vrij(0.733, 0.461, 0.234, 0.118, 2);
+    std::optional<LosseObjectLayout> Elementen = Vrij(0.733, 0.591, 0.234, 0.182, 2);
+    std::optional<LosseObjectLayout> Modaliteiten = Vrij(0.733, 0.786, 0.234, 0.148, 2);
+    std::optional<LosseObjectLayout> Bedrijfsgegevens = Vrij(0.63, 0.012, 0.34, 0.135, 3);
+
+    static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
+    template <class Zelf, class V>
+    static void BezoekVelden(Zelf& r, V& v)
+    {
+        VDV_JSON_VELD(Metadata);
+        VDV_JSON_VELD(Aspectgrid);
+        VDV_JSON_VELD(Wiel);
+        VDV_JSON_VELD(Planeetverdeling);
+        VDV_JSON_VELD(Planeetposities);
+        VDV_JSON_VELD(Polariteiten);
+        VDV_JSON_VELD(Elementen);
+        VDV_JSON_VELD(Modaliteiten);
+        VDV_JSON_VELD(Bedrijfsgegevens);
+    }
+
+private:
+    static LosseObjectLayout Vrij(double x, double y, double breedte, double hoogte, std::int32_t z)
+    {
+        return LosseObjectLayout{
+            .Modus = LayoutModus::Vrij, .X = x, .Y = y, .Breedte = breedte, .Hoogte = hoogte, .ZIndex = z};
+    }
+};
+
+}  // namespace vdv

@@ -1,0 +1,9 @@
+#include "core/settings/TransitsExportInstellingen.h"
+
+#include "core/serialization/LokaleTijd.h"
+
+namespace vdv {
+
+DateTime TransitsExportInstellingen::VandaagLokaal() { return json::LokaleNu().Date(); }
+
+}  // namespace vdv
