@@ -312,9 +312,7 @@ std::string Formatteer(Moment m, std::string_view f, const Cultuur& c)
     case 'U':
         // Universal full date and time; a DateTimeOffset has no such format.
         if (m.heeftOffset) OngeldigFormaat(f);
-        if (m.klok.Kind() != DateTimeKind::Utc) {
-            m.klok = DateTime::FromTicks(m.klok.Ticks() - LokaleOffset(m.klok).Ticks(), DateTimeKind::Utc);
-        }
+        m.klok = m.klok.ToUniversalTime();
         return Aangepast(m, c.VolledigeDatumTijdPatroon(), c);
     default:
         OngeldigFormaat(f);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/base/Fouten.h"
+#include "core/time/LokaleTijdzone.h"
 
 namespace vdv {
 
@@ -77,6 +78,31 @@ DateTime DateTime::UtcNow()
     const auto sinds1970 = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
         system_clock::now().time_since_epoch());
     return DateTime(UnixEpochTicks + sinds1970.count(), DateTimeKind::Utc);
+}
+
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+
+namespace {
+
+DateTime Begrensd(std::int64_t ticks, DateTimeKind kind)
+{
+    if (ticks < 0) ticks = 0;
+    if (ticks > DateTime::MaxTicks) ticks = DateTime::MaxTicks;
+    return DateTime::FromTicks(ticks, kind);
+}
+
+}  // namespace
+
+DateTime DateTime::ToLocalTime() const
+{
+    if (kind_ == DateTimeKind::Local) return *this;
+    return Begrensd(ticks_ + LokaleOffsetVoorUtc(*this).Ticks(), DateTimeKind::Local);
+}
+
+DateTime DateTime::ToUniversalTime() const
+{
+    if (kind_ == DateTimeKind::Utc) return *this;
+    return Begrensd(ticks_ - LokaleOffset(*this).Ticks(), DateTimeKind::Utc);
 }
 
 bool DateTime::IsLeapYear(int jaar)

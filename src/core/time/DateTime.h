@@ -36,6 +36,11 @@ public:
     DateTime(int jaar, int maand, int dag, int uur = 0, int minuut = 0, int seconde = 0, int milliseconde = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
+    DateTime(int jaar, int maand, int dag, int uur, int minuut, int seconde, DateTimeKind kind)
+        : DateTime(jaar, maand, dag, uur, minuut, seconde, 0, kind)
+    {
+    }
+
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() noexcept { return DateTime(); }
@@ -43,6 +48,8 @@ public:
     static DateTime UnixEpoch() noexcept { return FromTicks(UnixEpochTicks, DateTimeKind::Utc); }
     // The system clock in universal time.
     static DateTime UtcNow();
+    // The system clock in the machine's local time (kind Local).
+    static DateTime Now();
 
     static bool IsLeapYear(int jaar);
     static int DaysInMonth(int jaar, int maand);
@@ -82,6 +89,12 @@ public:
     DateTime AddYears(int jaren) const;
 
     DateTime SpecifyKind(DateTimeKind kind) const;
+
+    // Conversions through the machine's own zone. A time of kind Unspecified counts as
+    // universal for ToLocalTime and as local for ToUniversalTime; results beyond the
+    // calendar are clamped to MinValue/MaxValue, as the runtime does.
+    DateTime ToLocalTime() const;
+    DateTime ToUniversalTime() const;
     static DateTime SpecifyKind(DateTime waarde, DateTimeKind kind) { return waarde.SpecifyKind(kind); }
 
     friend TimeSpan operator-(DateTime a, DateTime b) noexcept { return TimeSpan(a.ticks_ - b.ticks_); }

@@ -95,6 +95,14 @@ DateTimeOffset DateTimeOffset::ToOffset(TimeSpan offset) const
     return r;
 }
 
+DateTimeOffset DateTimeOffset::ToLocalTime() const
+{
+    // Historical zones can have offsets in seconds (local mean time); an offset is kept
+    // in whole minutes, so the seconds are dropped.
+    const std::int64_t ticks = LokaleOffsetVoorUtc(UtcDateTime()).Ticks();
+    return ToOffset(TimeSpan(ticks - ticks % TimeSpan::TicksPerMinute));
+}
+
 // Ticks count from year 1 and are never negative, so truncating division floors.
 std::int64_t DateTimeOffset::ToUnixTimeSeconds() const noexcept
 {

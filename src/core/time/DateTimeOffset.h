@@ -38,6 +38,8 @@ public:
     static DateTimeOffset MinValue() noexcept { return DateTimeOffset(); }
     static DateTimeOffset MaxValue() { return DateTimeOffset(DateTime::MaxValue(), TimeSpan::Zero()); }
     static DateTimeOffset UtcNow() { return DateTimeOffset(DateTime::UtcNow(), TimeSpan::Zero()); }
+    // The system clock with the machine's local offset.
+    static DateTimeOffset Now() { return UtcNow().ToLocalTime(); }
     static DateTimeOffset FromUnixTimeSeconds(std::int64_t seconden);
     static DateTimeOffset FromUnixTimeMilliseconds(std::int64_t milliseconden);
 
@@ -65,6 +67,8 @@ public:
     // The same instant on another clock.
     DateTimeOffset ToOffset(TimeSpan offset) const;
     DateTimeOffset ToUniversalTime() const { return ToOffset(TimeSpan::Zero()); }
+    // The same instant with the machine's offset at that instant (whole minutes).
+    DateTimeOffset ToLocalTime() const;
 
     std::int64_t ToUnixTimeSeconds() const noexcept;
     std::int64_t ToUnixTimeMilliseconds() const noexcept;

@@ -50,7 +50,6 @@ TimeSpan::TimeSpan(int dagen, int uren, int minuten, int seconden, int milliseco
 {
 }
 
-TimeSpan TimeSpan::FromTicks(double ticks) { return UitDoubleTicks(std::trunc(ticks)); }
 TimeSpan TimeSpan::FromMilliseconds(double waarde) { return Interval(waarde, TicksPerMillisecond); }
 TimeSpan TimeSpan::FromSeconds(double waarde) { return Interval(waarde, TicksPerSecond); }
 TimeSpan TimeSpan::FromMinutes(double waarde) { return Interval(waarde, TicksPerMinute); }

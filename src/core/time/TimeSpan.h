@@ -35,7 +35,6 @@ public:
     static constexpr TimeSpan MaxValue() noexcept { return TimeSpan(INT64_MAX); }
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) noexcept { return TimeSpan(ticks); }
-    static TimeSpan FromTicks(double ticks);
     static TimeSpan FromMilliseconds(double waarde);
     static TimeSpan FromSeconds(double waarde);
     static TimeSpan FromMinutes(double waarde);

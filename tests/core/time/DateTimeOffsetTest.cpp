@@ -93,3 +93,39 @@ TEST(DateTimeOffset, UnixTime)
 
 }  // namespace
 }  // namespace vdv
+
+#include "core/base/Record.h"
+
+namespace vdv {
+namespace {
+
+struct Afspraak {
+    DateTime Begin;
+    DateTimeOffset Moment;
+    TimeSpan Duur;
+    VDV_RECORD(Afspraak, Begin, Moment, Duur)
+};
+
+TEST(DateTimeOffset, TimeTypesWorkAsRecordFields)
+{
+    const Afspraak a{DateTime(2024, 1, 2, 3, 4, 5), DateTimeOffset(2024, 1, 2, 3, 4, 5, TimeSpan::FromHours(1)),
+                     TimeSpan::FromMinutes(90)};
+    Afspraak b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(HashWaarde(a), HashWaarde(b));
+    b.Duur = TimeSpan::FromMinutes(91);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.ToString(), "Afspraak { Begin = 2024-01-02T03:04:05.0000000, Moment = 2024-01-02T03:04:05.0000000+01:00, "
+                            "Duur = 01:30:00 }");
+}
+
+TEST(DateTimeOffset, LocalTimeIsTheSameInstant)
+{
+    const DateTimeOffset utc(2021, 1, 15, 12, 0, 0, TimeSpan::Zero());
+    const DateTimeOffset lokaal = utc.ToLocalTime();
+    EXPECT_EQ(lokaal, utc);
+    EXPECT_EQ(lokaal.Offset().Ticks() % TimeSpan::TicksPerMinute, 0);
+}
+
+}  // namespace
+}  // namespace vdv

@@ -160,3 +160,25 @@ TEST(DateTime, UtcNowIsUniversalAndRecent)
 
 }  // namespace
 }  // namespace vdv
+
+namespace vdv {
+namespace {
+
+TEST(DateTime, LocalConversionsKeepTheInstant)
+{
+    // The machine's zone is unknown to the test, so only what holds in every zone is checked.
+    const DateTime utc(2021, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(utc.ToUniversalTime(), utc);
+    const DateTime lokaal = utc.ToLocalTime();
+    EXPECT_EQ(lokaal.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(lokaal.ToLocalTime(), lokaal);
+    EXPECT_EQ(lokaal.ToUniversalTime(), utc);
+    EXPECT_EQ(lokaal.ToUniversalTime().Kind(), DateTimeKind::Utc);
+    EXPECT_LE((lokaal - utc).Duration(), TimeSpan::FromHours(14));
+    // Near the ends of the calendar the result is clamped instead of failing.
+    EXPECT_NO_THROW(DateTime::MaxValue().SpecifyKind(DateTimeKind::Utc).ToLocalTime());
+    EXPECT_NO_THROW(DateTime::MinValue().ToUniversalTime());
+}
+
+}  // namespace
+}  // namespace vdv
