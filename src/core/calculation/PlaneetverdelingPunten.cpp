@@ -19,7 +19,7 @@ constexpr std::array kAsteroiden{AstroPoint::Ceres, AstroPoint::Pallas, AstroPoi
 
 std::vector<AstroPoint> PlaneetverdelingPunten::Selecteer(bool metChiron, bool metHoeken, bool metAsteroiden,
                                                           bool alleZichtbare,
-                                                          const std::map<AstroPoint, bool>* zichtbaarheid)
+                                                          const GeordendeMap<AstroPoint, bool>* zichtbaarheid)
 {
     std::vector<AstroPoint> punten;
     punten.reserve(22);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "core/enums/AstroPoint.h"
+#include "core/settings/GeordendeMap.h"
 
 namespace vdv {
 
@@ -14,9 +14,9 @@ public:
 
     // The ten planets, then Chiron, the four angles and the four main asteroids when
     // asked for, then every point marked visible in `zichtbaarheid` (when all visible
-    // points are asked for), each point once, in that order.
+    // points are asked for) in the map's own order, each point once.
     static std::vector<AstroPoint> Selecteer(bool metChiron, bool metHoeken, bool metAsteroiden, bool alleZichtbare,
-                                             const std::map<AstroPoint, bool>* zichtbaarheid = nullptr);
+                                             const GeordendeMap<AstroPoint, bool>* zichtbaarheid = nullptr);
 };
 
 }  // namespace vdv

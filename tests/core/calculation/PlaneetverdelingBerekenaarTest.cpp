@@ -2,7 +2,6 @@
 // the point selection of the distribution screen.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -113,12 +112,16 @@ TEST(PlaneetverdelingPunten, Selecteer)
                                AstroPoint::Juno, AstroPoint::Vesta});
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, false), alles);
 
-    // Visible points already in the list are not added again; new ones come last,
-    // hidden ones not at all, and without the flag the map is ignored.
-    const std::map<AstroPoint, bool> zichtbaar = {
-        {AstroPoint::Zon, true}, {AstroPoint::Ceres, true}, {AstroPoint::Eris, true}, {AstroPoint::Vertex, false}};
+    // Visible points already in the list are not added again; new ones come last in the
+    // map's own order, hidden ones not at all, and without the flag the map is ignored.
+    const GeordendeMap<AstroPoint, bool> zichtbaar = {{AstroPoint::Zon, true},
+                                                      {AstroPoint::Eris, true},
+                                                      {AstroPoint::Ceres, true},
+                                                      {AstroPoint::Vertex, false},
+                                                      {AstroPoint::Pholus, true}};
     auto verwacht = alles;
     verwacht.push_back(AstroPoint::Eris);
+    verwacht.push_back(AstroPoint::Pholus);
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, true, &zichtbaar), verwacht);
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, false, &zichtbaar), alles);
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, true, nullptr), alles);
