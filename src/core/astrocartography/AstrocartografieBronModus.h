@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_ASTROCARTOGRAFIEBRONMODUS_LEDEN(X) X(Nataal, 0) X(Solaar, 1) X(Vergelijken, 2) X(Ccg, 3)
 VDV_ENUM(AstrocartografieBronModus, VDV_ASTROCARTOGRAFIEBRONMODUS_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

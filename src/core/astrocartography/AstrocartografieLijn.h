@@ -21,4 +21,4 @@ struct AstrocartografieLijn {
     VDV_RECORD(AstrocartografieLijn, Punt, Type, Segmenten, Ra, Dec)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,4 +12,4 @@ struct GeoPunt {
     VDV_RECORD(GeoPunt, Latitude, Longitude)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #include "core/astrocartography/LijnBerekenaar.h"
 
+#include "core/base/Fouten.h"
+
 #include <cmath>
 #include <cstddef>
 #include <string>
-
-#include "core/base/Fouten.h"
 
 namespace vdv {
 
@@ -62,7 +62,7 @@ AstrocartografieLijn HorizonLijn(AstroPoint punt, LijnType type, double ra, doub
     return MaakLijn(punt, type, ra, declinatie, punten);
 }
 
-}  // namespace
+} // namespace
 
 double LijnBerekenaar::NormaliseerLengtegraad(double x)
 {
@@ -76,8 +76,7 @@ double LijnBerekenaar::StandaardHoogte(std::optional<AstroPoint> punt)
     return -0.6123255607;
 }
 
-std::optional<double> LijnBerekenaar::HalveBoog(std::optional<AstroPoint> punt, double declinatie,
-                                                double breedtegraad)
+std::optional<double> LijnBerekenaar::HalveBoog(std::optional<AstroPoint> punt, double declinatie, double breedtegraad)
 {
     const double h0 = StandaardHoogte(punt) * kGraadNaarRad;
     const double d = declinatie * kGraadNaarRad;
@@ -141,4 +140,4 @@ std::vector<Lijst<GeoPunt>> LijnBerekenaar::SplitsInSegmenten(const std::vector<
     return segmenten;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "core/astrocartography/AstrocartografieLijn.h"
 #include "core/astrocartography/GeoPunt.h"
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
+
+#include <optional>
+#include <vector>
 
 namespace vdv {
 
@@ -48,4 +48,4 @@ public:
     static std::vector<Lijst<GeoPunt>> SplitsInSegmenten(const std::vector<GeoPunt>& punten);
 };
 
-}  // namespace vdv
+} // namespace vdv

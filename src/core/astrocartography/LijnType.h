@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_LIJNTYPE_LEDEN(X) X(AC, 0) X(DC, 1) X(MC, 2) X(IC, 3)
 VDV_ENUM(LijnType, VDV_LIJNTYPE_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

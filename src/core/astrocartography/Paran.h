@@ -17,4 +17,4 @@ struct Paran {
     VDV_RECORD(Paran, PuntA, TypeA, PuntB, TypeB, Latitude)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #include "core/astrocartography/ParanBerekenaar.h"
 
-#include <cmath>
-#include <string>
-
 #include "core/astrocartography/LijnBerekenaar.h"
 #include "core/base/Fouten.h"
+
+#include <cmath>
+#include <string>
 
 namespace vdv {
 
@@ -12,9 +12,15 @@ namespace {
 
 constexpr LijnType kHoekVolgorde[] = {LijnType::MC, LijnType::IC, LijnType::AC, LijnType::DC};
 
-bool IsMeridiaan(LijnType t) { return t == LijnType::MC || t == LijnType::IC; }
+bool IsMeridiaan(LijnType t)
+{
+    return t == LijnType::MC || t == LijnType::IC;
+}
 
-int Teken(double x) { return x > 0.0 ? 1 : (x < 0.0 ? -1 : 0); }
+int Teken(double x)
+{
+    return x > 0.0 ? 1 : (x < 0.0 ? -1 : 0);
+}
 
 // Two decimals, ties to the even last digit (the default rounding mode of nearbyint).
 // Magnitudes of 1e16 and more have no fraction left and are returned as they are.
@@ -30,7 +36,7 @@ struct PuntBron {
     AstroPoint Punt;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<double> ParanBerekenaar::HoekSterrentijd(double ra, double dec, AstroPoint punt, LijnType type,
                                                        double breedtegraad)
@@ -111,8 +117,8 @@ void ParanBerekenaar::LosParanOp(double raA, double decA, AstroPoint puntA, Lijn
     }
 }
 
-std::vector<double> ParanBerekenaar::LosParanOp(double raA, double decA, AstroPoint puntA, LijnType typeA,
-                                                double raB, double decB, AstroPoint puntB, LijnType typeB)
+std::vector<double> ParanBerekenaar::LosParanOp(double raA, double decA, AstroPoint puntA, LijnType typeA, double raB,
+                                                double decB, AstroPoint puntB, LijnType typeB)
 {
     std::vector<double> wortels;
     LosParanOp(raA, decA, puntA, typeA, raB, decB, puntB, typeB, [&](double phi) {
@@ -122,8 +128,7 @@ std::vector<double> ParanBerekenaar::LosParanOp(double raA, double decA, AstroPo
     return wortels;
 }
 
-std::vector<Paran> ParanBerekenaar::BerekenParans(const std::vector<AstrocartografieLijn>& lijnen,
-                                                  std::stop_token ct)
+std::vector<Paran> ParanBerekenaar::BerekenParans(const std::vector<AstrocartografieLijn>& lijnen, std::stop_token ct)
 {
     // One source per point: the first line in which it appears.
     std::vector<PuntBron> bronnen;
@@ -163,4 +168,4 @@ std::vector<Paran> ParanBerekenaar::BerekenParans(const std::vector<Astrocartogr
     return parans;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/astrocartography/AstrocartografieLijn.h"
+#include "core/astrocartography/LijnType.h"
+#include "core/astrocartography/Paran.h"
+#include "core/enums/AstroPoint.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
-
-#include "core/astrocartography/AstrocartografieLijn.h"
-#include "core/astrocartography/LijnType.h"
-#include "core/astrocartography/Paran.h"
-#include "core/enums/AstroPoint.h"
 
 namespace vdv {
 
@@ -26,8 +26,7 @@ public:
     // appearance) on every angle combination. Throws ArgumentFout ("lijnen") for a
     // point whose first line has Ra and Dec both exactly 0, GeannuleerdFout when `ct`
     // is stopped before a pair is computed.
-    static std::vector<Paran> BerekenParans(const std::vector<AstrocartografieLijn>& lijnen,
-                                            std::stop_token ct = {});
+    static std::vector<Paran> BerekenParans(const std::vector<AstrocartografieLijn>& lijnen, std::stop_token ct = {});
 
     // The latitudes, ascending, at which A on `typeA` and B on `typeB` coincide. The
     // callback receives each latitude as it is found and returns false to stop.
@@ -48,4 +47,4 @@ public:
     static double Bisectie(const std::function<std::optional<double>(double)>& f, double lo, double fLo, double hi);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -56,7 +56,7 @@ double Invloed(const AspectConfiguration& c, AstroPoint p)
     return it == c.PuntInvloed.end() ? 0.0 : it->second;
 }
 
-}  // namespace
+} // namespace
 
 AspectConfiguration AspectConfiguratieBouwer::Bouw(const AppSettings& instellingen, std::optional<int> orbReductie)
 {
@@ -78,7 +78,7 @@ AspectConfiguration AspectConfiguratieBouwer::Bouw(const AppSettings& instelling
         if (p.OrbReductie < 0)
             c.PuntOrbFactor[p.Punt] = 0.0;
         else if (p.OrbReductie >= 100)
-            c.PuntOrbFactor.erase(p.Punt);  // full orb (and more is not given): factor 1
+            c.PuntOrbFactor.erase(p.Punt); // full orb (and more is not given): factor 1
         else
             c.PuntOrbFactor[p.Punt] = p.OrbReductie / 100.0;
     });
@@ -125,4 +125,4 @@ std::map<AspectType, double> AspectConfiguratieBouwer::RuimeOrbsPerHoek()
             {AspectType::SemiKwadrant, 2.0}, {AspectType::SesquiKwadrant, 2.0}, {AspectType::SemiSextiel, 1.5}};
 }
 
-}  // namespace vdv
+} // namespace vdv

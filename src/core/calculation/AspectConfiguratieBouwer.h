@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
-#include <optional>
-
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/AspectConfiguration.h"
 #include "core/models/chart/Aspect.h"
 #include "core/settings/AppSettings.h"
+
+#include <map>
+#include <optional>
 
 namespace vdv {
 
@@ -36,4 +36,4 @@ public:
     static std::map<AspectType, double> RuimeOrbsPerHoek();
 };
 
-}  // namespace vdv
+} // namespace vdv

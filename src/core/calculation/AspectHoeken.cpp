@@ -1,9 +1,9 @@
 #include "core/calculation/AspectHoeken.h"
 
+#include "core/base/Fouten.h"
+
 #include <cmath>
 #include <cstdio>
-
-#include "core/base/Fouten.h"
 
 namespace vdv {
 
@@ -43,9 +43,12 @@ const AspectRij* Zoek(AspectType t)
     return nullptr;
 }
 
-int Teken(double x) { return x > 0.0 ? 1 : (x < 0.0 ? -1 : 0); }
+int Teken(double x)
+{
+    return x > 0.0 ? 1 : (x < 0.0 ? -1 : 0);
+}
 
-}  // namespace
+} // namespace
 
 std::string AspectHoeken::AspectSymbool(AspectType type)
 {
@@ -78,4 +81,4 @@ bool AspectHoeken::IsApplicerend(double verschil, double relatieveSnelheid, doub
     return (Teken(verschil) * relatieveSnelheid < 0.0) == (std::abs(verschil) - exacteHoek > 0.0);
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/enums/AspectType.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -29,4 +29,4 @@ public:
     static bool IsApplicerend(double verschil, double relatieveSnelheid, double exacteHoek);
 };
 
-}  // namespace vdv
+} // namespace vdv

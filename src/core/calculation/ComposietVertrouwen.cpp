@@ -16,4 +16,4 @@ ComposietVertrouwenReden ComposietVertrouwen::BepaalReden(const Radix& radix, Zo
     return ComposietVertrouwenReden::Vertrouwd;
 }
 
-}  // namespace vdv
+} // namespace vdv

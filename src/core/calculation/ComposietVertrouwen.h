@@ -19,4 +19,4 @@ public:
                                                 double offset);
 };
 
-}  // namespace vdv
+} // namespace vdv

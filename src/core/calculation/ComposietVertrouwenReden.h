@@ -15,4 +15,4 @@ namespace vdv {
 // clang-format on
 VDV_ENUM(ComposietVertrouwenReden, VDV_COMPOSIETVERTROUWENREDEN_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

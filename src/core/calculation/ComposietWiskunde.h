@@ -24,4 +24,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #include "core/calculation/DirectieWiskunde.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/calculation/AspectHoeken.h"
 #include "core/utilities/HoekWiskunde.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vdv {
 
@@ -13,12 +13,15 @@ namespace {
 constexpr double kRad = 0.017453292519943295;
 constexpr double kGraad = 57.29577951308232;
 
-double N360(double x) { return HoekWiskunde::Normaliseer360(x); }
+double N360(double x)
+{
+    return HoekWiskunde::Normaliseer360(x);
+}
 
 struct Geometrie {
-    double P;     // A's proportional position
-    double MdB;   // B's meridian distance
-    double SB;    // B's semi-arc
+    double P;   // A's proportional position
+    double MdB; // B's meridian distance
+    double SB;  // B's semi-arc
 };
 
 std::optional<Geometrie> BouwGeometrie(bool metBreedte, double lengteA, double breedteA, double lengteB, double phi,
@@ -36,7 +39,7 @@ std::optional<Geometrie> BouwGeometrie(bool metBreedte, double lengteA, double b
                      *sB};
 }
 
-}  // namespace
+} // namespace
 
 DirectieWiskunde::Equatoriaal DirectieWiskunde::EclipticaNaarEquatoriaal(double lengte, double breedte,
                                                                          double obliquiteit)
@@ -161,4 +164,4 @@ DirectieWiskunde::BerekenAspectDirecties(bool metBreedte, double lengteA, double
     return bogen;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
+
+#include <optional>
+#include <vector>
 
 namespace vdv {
 
@@ -18,8 +18,8 @@ public:
     static constexpr double NaibodGradenPerJaar = 0.9856472222222221;
 
     struct Equatoriaal {
-        double Ra = 0.0;   // right ascension, [0, 360)
-        double Dec = 0.0;  // declination
+        double Ra = 0.0;  // right ascension, [0, 360)
+        double Dec = 0.0; // declination
         VDV_RECORD(Equatoriaal, Ra, Dec)
     };
 
@@ -75,4 +75,4 @@ public:
                                                                             double armc);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -28,4 +28,4 @@ namespace vdv {
 // clang-format on
 VDV_ENUM(DiscepoloRegelSoort, VDV_DISCEPOLOREGELSOORT_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -21,4 +21,4 @@ double DiscepoloRegels::OrbVoor(AstroPoint punt) noexcept
     }
 }
 
-}  // namespace vdv
+} // namespace vdv

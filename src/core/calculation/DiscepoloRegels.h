@@ -15,4 +15,4 @@ public:
     static double OrbVoor(AstroPoint punt) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -15,7 +15,7 @@ void VoorElkTeken(const std::vector<PuntPositie>& posities, const std::set<Astro
     }
 }
 
-}  // namespace
+} // namespace
 
 ElementTelling ElementAnalyse::TelElementen(const std::vector<PuntPositie>& posities,
                                             const std::set<AstroPoint>& punten)
@@ -23,10 +23,18 @@ ElementTelling ElementAnalyse::TelElementen(const std::vector<PuntPositie>& posi
     ElementTelling t;
     VoorElkTeken(posities, punten, [&](Zodiac teken) {
         switch (ZodiacHelper::ElementVan(teken)) {
-        case Element::Vuur: ++t.Vuur; break;
-        case Element::Aarde: ++t.Aarde; break;
-        case Element::Lucht: ++t.Lucht; break;
-        case Element::Water: ++t.Water; break;
+        case Element::Vuur:
+            ++t.Vuur;
+            break;
+        case Element::Aarde:
+            ++t.Aarde;
+            break;
+        case Element::Lucht:
+            ++t.Lucht;
+            break;
+        case Element::Water:
+            ++t.Water;
+            break;
         }
     });
     return t;
@@ -38,9 +46,15 @@ ModaliteitTelling ElementAnalyse::TelModaliteiten(const std::vector<PuntPositie>
     ModaliteitTelling t;
     VoorElkTeken(posities, punten, [&](Zodiac teken) {
         switch (ZodiacHelper::ModaliteitVan(teken)) {
-        case Modaliteit::Cardinaal: ++t.Hoofd; break;
-        case Modaliteit::Vast: ++t.Vast; break;
-        case Modaliteit::Beweeglijk: ++t.Beweeglijk; break;
+        case Modaliteit::Cardinaal:
+            ++t.Hoofd;
+            break;
+        case Modaliteit::Vast:
+            ++t.Vast;
+            break;
+        case Modaliteit::Beweeglijk:
+            ++t.Beweeglijk;
+            break;
         }
     });
     return t;
@@ -60,4 +74,4 @@ PolariteitTelling ElementAnalyse::TelPolariteiten(const std::vector<PuntPositie>
     return t;
 }
 
-}  // namespace vdv
+} // namespace vdv

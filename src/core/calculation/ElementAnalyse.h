@@ -1,13 +1,13 @@
 #pragma once
 
-#include <set>
-#include <vector>
-
 #include "core/calculation/ElementTelling.h"
 #include "core/calculation/ModaliteitTelling.h"
 #include "core/calculation/PolariteitTelling.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/PuntPositie.h"
+
+#include <set>
+#include <vector>
 
 namespace vdv {
 
@@ -25,4 +25,4 @@ public:
                                              const std::set<AstroPoint>& punten);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <string_view>
 #include <tuple>
-
-#include "core/models/chart/RecordMetAfgeleiden.h"
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ struct ElementTelling {
     VDV_RECORD_MET_AFGELEIDEN(ElementTelling, Vuur, Aarde, Lucht, Water)
 };
 
-}  // namespace vdv
+} // namespace vdv

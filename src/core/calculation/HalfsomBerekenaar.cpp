@@ -1,10 +1,10 @@
 #include "core/calculation/HalfsomBerekenaar.h"
 
+#include "core/utilities/HoekWiskunde.h"
+
 #include <cmath>
 #include <cstddef>
 #include <set>
-
-#include "core/utilities/HoekWiskunde.h"
 
 namespace vdv {
 
@@ -18,7 +18,7 @@ double Afstand(double a, double b)
     return d > 180.0 ? 360.0 - d : d;
 }
 
-}  // namespace
+} // namespace
 
 int HalfsomBerekenaar::ZoekHalfsomAspect(double middelpunt, double lengte, double orb)
 {
@@ -49,13 +49,11 @@ std::vector<HalfsomData> HalfsomBerekenaar::BerekenAlle(const std::vector<PuntPo
                 const int hoek = ZoekHalfsomAspect(positie, mee[k]->Longitude, orb);
                 if (hoek >= 0) bezetting.emplace_back(mee[k]->Punt, hoek);
             }
-            rijen.push_back(HalfsomData{.PuntA = mee[i]->Punt,
-                                        .PuntB = mee[j]->Punt,
-                                        .Positie = positie,
-                                        .Bezetting = std::move(bezetting)});
+            rijen.push_back(HalfsomData{
+                .PuntA = mee[i]->Punt, .PuntB = mee[j]->Punt, .Positie = positie, .Bezetting = std::move(bezetting)});
         }
     }
     return rijen;
 }
 
-}  // namespace vdv
+} // namespace vdv

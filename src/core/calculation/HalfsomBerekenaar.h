@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "core/calculation/HalfsomData.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/PuntPositie.h"
+
+#include <vector>
 
 namespace vdv {
 
@@ -24,4 +24,4 @@ public:
     static int ZoekHalfsomAspect(double middelpunt, double lengte, double orb);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/base/Lijst.h"
+#include "core/enums/AstroPoint.h"
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <ostream>
 #include <string_view>
 #include <tuple>
 #include <utility>
-
-#include "core/base/Lijst.h"
-#include "core/enums/AstroPoint.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
 
 namespace vdv {
 
@@ -23,10 +23,10 @@ inline std::ostream& operator<<(std::ostream& os, const HalfsomBezetter& b)
 
 // One row of the half-sums screen: the midpoint of a pair and the points on it.
 struct HalfsomData {
-    AstroPoint PuntA = AstroPoint::Zon;  // earlier in the input
+    AstroPoint PuntA = AstroPoint::Zon; // earlier in the input
     AstroPoint PuntB = AstroPoint::Zon;
-    double Positie = 0.0;  // midpoint longitude, [0, 360)
-    Lijst<HalfsomBezetter> Bezetting;  // in input order
+    double Positie = 0.0;             // midpoint longitude, [0, 360)
+    Lijst<HalfsomBezetter> Bezetting; // in input order
 
     // Some occupant stands on the midpoint itself.
     bool IsEcht() const noexcept
@@ -41,4 +41,4 @@ struct HalfsomData {
     VDV_RECORD_MET_AFGELEIDEN(HalfsomData, PuntA, PuntB, Positie, Bezetting)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/calculation/HuisKnoop.h"
 #include "core/calculation/TekenheerserKnoop.h"
 #include "core/models/technieken/JonesPatroon.h"
+
+#include <memory>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ struct HeerserHierarchieData {
     VDV_RECORD(HeerserHierarchieData, Wortels, HuisWortels, JonesPatroon)
 };
 
-}  // namespace vdv
+} // namespace vdv

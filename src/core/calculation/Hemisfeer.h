@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_HEMISFEER_LEDEN(X) X(Oost, 0) X(West, 1)
 VDV_ENUM(Hemisfeer, VDV_HEMISFEER_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

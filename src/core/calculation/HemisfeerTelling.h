@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <tuple>
-
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/RecordMetAfgeleiden.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace vdv {
 
@@ -19,4 +19,4 @@ struct HemisfeerTelling {
     VDV_RECORD_MET_AFGELEIDEN(HemisfeerTelling, Oost, West)
 };
 
-}  // namespace vdv
+} // namespace vdv

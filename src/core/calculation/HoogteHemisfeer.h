@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_HOOGTEHEMISFEER_LEDEN(X) X(Boven, 0) X(Onder, 1)
 VDV_ENUM(HoogteHemisfeer, VDV_HOOGTEHEMISFEER_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_KWADRANT_LEDEN(X) X(Eerste, 1) X(Tweede, 2) X(Derde, 3) X(Vierde, 4)
 VDV_ENUM(Kwadrant, VDV_KWADRANT_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <tuple>
-
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/RecordMetAfgeleiden.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace vdv {
 
@@ -21,4 +21,4 @@ struct KwadrantTelling {
     VDV_RECORD_MET_AFGELEIDEN(KwadrantTelling, Eerste, Tweede, Derde, Vierde)
 };
 
-}  // namespace vdv
+} // namespace vdv

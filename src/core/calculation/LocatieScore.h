@@ -10,9 +10,9 @@ namespace vdv {
 // The evaluation of one candidate place for a return chart.
 struct LocatieScore {
     GeoResultaat Locatie;
-    int TotaalScore = 0;                     // sum of the applied rules' scores
-    Lijst<DiscepoloRegel> ToegepasteRegels;  // in the order the rule set applied them
+    int TotaalScore = 0;                    // sum of the applied rules' scores
+    Lijst<DiscepoloRegel> ToegepasteRegels; // in the order the rule set applied them
     VDV_RECORD(LocatieScore, Locatie, TotaalScore, ToegepasteRegels)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 #include "core/base/Enum.h"
 #include "core/calculation/LocatieZoekerOnbeschikbaarReden.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace vdv {
 
@@ -24,4 +24,4 @@ private:
     LocatieZoekerOnbeschikbaarReden reden_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -9,4 +9,4 @@ namespace vdv {
 #define VDV_LOCATIEZOEKERONBESCHIKBAARREDEN_LEDEN(X) X(GeenGenererendMoment, 0) X(OngeverifieerdeContext, 1)
 VDV_ENUM(LocatieZoekerOnbeschikbaarReden, VDV_LOCATIEZOEKERONBESCHIKBAARREDEN_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -9,10 +9,10 @@ namespace vdv {
 
 // The best places for one lunar return of a search.
 struct LunaarReturnResultaat {
-    int Volgnummer = 0;      // sequence number among the returns of the search
-    DateTimeOffset MomentUtc;  // the moment of the return, offset 0
-    Lijst<LocatieScore> TopLocaties;  // highest TotaalScore first
+    int Volgnummer = 0;              // sequence number among the returns of the search
+    DateTimeOffset MomentUtc;        // the moment of the return, offset 0
+    Lijst<LocatieScore> TopLocaties; // highest TotaalScore first
     VDV_RECORD(LunaarReturnResultaat, Volgnummer, MomentUtc, TopLocaties)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <string_view>
 #include <tuple>
-
-#include "core/models/chart/RecordMetAfgeleiden.h"
 
 namespace vdv {
 
@@ -19,4 +19,4 @@ struct ModaliteitTelling {
     VDV_RECORD_MET_AFGELEIDEN(ModaliteitTelling, Hoofd, Vast, Beweeglijk)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,4 +14,4 @@ struct NataleReceivers {
     VDV_RECORD(NataleReceivers, Asc, Sun, Mc, Moon)
 };
 
-}  // namespace vdv
+} // namespace vdv

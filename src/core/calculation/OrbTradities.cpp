@@ -7,20 +7,20 @@ namespace {
 const std::map<AstroPoint, double>& VazudEigen()
 {
     static const std::map<AstroPoint, double> tabel = {
-        {AstroPoint::Zon, 17.0},     {AstroPoint::Maan, 12.5},   {AstroPoint::Mercurius, 7.0},
-        {AstroPoint::Venus, 8.0},    {AstroPoint::Mars, 7.5},    {AstroPoint::Jupiter, 12.0},
+        {AstroPoint::Zon, 17.0},      {AstroPoint::Maan, 12.5},  {AstroPoint::Mercurius, 7.0},
+        {AstroPoint::Venus, 8.0},     {AstroPoint::Mars, 7.5},   {AstroPoint::Jupiter, 12.0},
         {AstroPoint::Saturnus, 10.0}, {AstroPoint::Uranus, 5.0}, {AstroPoint::Neptunus, 5.0},
-        {AstroPoint::Pluto, 5.0},    {AstroPoint::Chiron, 5.0}};
+        {AstroPoint::Pluto, 5.0},     {AstroPoint::Chiron, 5.0}};
     return tabel;
 }
 
 const std::map<AstroPoint, double>& VolgensAnderen()
 {
     static const std::map<AstroPoint, double> tabel = {
-        {AstroPoint::Zon, 15.0},    {AstroPoint::Maan, 12.0},   {AstroPoint::Mercurius, 7.0},
-        {AstroPoint::Venus, 7.0},   {AstroPoint::Mars, 7.0},    {AstroPoint::Jupiter, 9.0},
+        {AstroPoint::Zon, 15.0},     {AstroPoint::Maan, 12.0},  {AstroPoint::Mercurius, 7.0},
+        {AstroPoint::Venus, 7.0},    {AstroPoint::Mars, 7.0},   {AstroPoint::Jupiter, 9.0},
         {AstroPoint::Saturnus, 9.0}, {AstroPoint::Uranus, 5.0}, {AstroPoint::Neptunus, 5.0},
-        {AstroPoint::Pluto, 5.0},   {AstroPoint::Chiron, 5.0}};
+        {AstroPoint::Pluto, 5.0},    {AstroPoint::Chiron, 5.0}};
     return tabel;
 }
 
@@ -47,7 +47,7 @@ double OrbOf(AstroPoint p, VazudOrbKolom kolom, double zonderRij)
     return it == tabel.end() ? zonderRij : it->second;
 }
 
-}  // namespace
+} // namespace
 
 const std::map<AstroPoint, double>& OrbTradities::Tabel(VazudOrbKolom kolom)
 {
@@ -65,10 +65,9 @@ double OrbTradities::GecombineerdeOrb(AstroPoint a, AstroPoint b, VazudOrbKolom 
     return (OrbOf(a, kolom, 5.0) + OrbOf(b, kolom, 5.0)) / 2.0;
 }
 
-double OrbTradities::OrbVolgensStrategie(AstroPoint a, AstroPoint b, AspectOrbStrategie strategie,
-                                         VazudOrbKolom kolom)
+double OrbTradities::OrbVolgensStrategie(AstroPoint a, AstroPoint b, AspectOrbStrategie strategie, VazudOrbKolom kolom)
 {
     return strategie == AspectOrbStrategie::MoietyVazud ? GecombineerdeOrb(a, b, kolom) : 7.0;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "core/enums/AspectOrbStrategie.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/VazudOrbKolom.h"
+
+#include <map>
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ public:
     static double OrbVolgensStrategie(AstroPoint a, AstroPoint b, AspectOrbStrategie strategie, VazudOrbKolom kolom);
 };
 
-}  // namespace vdv
+} // namespace vdv

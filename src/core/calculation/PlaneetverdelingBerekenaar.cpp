@@ -8,11 +8,10 @@ namespace {
 
 void ControleerHuis(int huis)
 {
-    if (huis < 1 || huis > 12)
-        throw ArgumentBuitenBereikFout("Huis moet tussen 1 en 12 liggen.", "huis");
+    if (huis < 1 || huis > 12) throw ArgumentBuitenBereikFout("Huis moet tussen 1 en 12 liggen.", "huis");
 }
 
-}  // namespace
+} // namespace
 
 Kwadrant PlaneetverdelingBerekenaar::KwadrantVanHuis(int huis)
 {
@@ -32,7 +31,8 @@ HoogteHemisfeer PlaneetverdelingBerekenaar::HoogteVanHuis(int huis)
     return huis >= 7 ? HoogteHemisfeer::Boven : HoogteHemisfeer::Onder;
 }
 
-PlaneetverdelingResultaat PlaneetverdelingBerekenaar::Bereken(const std::vector<std::pair<AstroPoint, int>>& puntenMetHuis)
+PlaneetverdelingResultaat
+PlaneetverdelingBerekenaar::Bereken(const std::vector<std::pair<AstroPoint, int>>& puntenMetHuis)
 {
     std::vector<VerdeeldPunt> punten;
     punten.reserve(puntenMetHuis.size());
@@ -52,12 +52,11 @@ PlaneetverdelingResultaat PlaneetverdelingBerekenaar::Bereken(const std::vector<
         (vp.HoogteHemisfeer == HoogteHemisfeer::Boven ? boven : onder).push_back(punt);
     }
 
-    return PlaneetverdelingResultaat{
-        .Punten = std::move(punten),
-        .Kwadranten = KwadrantTelling{std::move(kwadranten[0]), std::move(kwadranten[1]), std::move(kwadranten[2]),
-                                      std::move(kwadranten[3])},
-        .Hemisferen = HemisfeerTelling{std::move(oost), std::move(west)},
-        .Hoogtes = HoogteHemisfeerTelling{std::move(boven), std::move(onder)}};
+    return PlaneetverdelingResultaat{.Punten = std::move(punten),
+                                     .Kwadranten = KwadrantTelling{std::move(kwadranten[0]), std::move(kwadranten[1]),
+                                                                   std::move(kwadranten[2]), std::move(kwadranten[3])},
+                                     .Hemisferen = HemisfeerTelling{std::move(oost), std::move(west)},
+                                     .Hoogtes = HoogteHemisfeerTelling{std::move(boven), std::move(onder)}};
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "core/calculation/Hemisfeer.h"
 #include "core/calculation/HoogteHemisfeer.h"
 #include "core/calculation/Kwadrant.h"
 #include "core/calculation/PlaneetverdelingResultaat.h"
 #include "core/enums/AstroPoint.h"
+
+#include <utility>
+#include <vector>
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
     static PlaneetverdelingResultaat Bereken(const std::vector<std::pair<AstroPoint, int>>& puntenMetHuis);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -8,14 +8,14 @@ namespace vdv {
 
 namespace {
 
-constexpr std::array kPlaneten{AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,
-                               AstroPoint::Mars,    AstroPoint::Jupiter,  AstroPoint::Saturnus,  AstroPoint::Uranus,
+constexpr std::array kPlaneten{AstroPoint::Zon,      AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
+                               AstroPoint::Mars,     AstroPoint::Jupiter, AstroPoint::Saturnus,  AstroPoint::Uranus,
                                AstroPoint::Neptunus, AstroPoint::Pluto};
 constexpr std::array kHoeken{AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel,
                              AstroPoint::ImumCoeli};
 constexpr std::array kAsteroiden{AstroPoint::Ceres, AstroPoint::Pallas, AstroPoint::Juno, AstroPoint::Vesta};
 
-}  // namespace
+} // namespace
 
 std::vector<AstroPoint> PlaneetverdelingPunten::Selecteer(bool metChiron, bool metHoeken, bool metAsteroiden,
                                                           bool alleZichtbare,
@@ -40,4 +40,4 @@ std::vector<AstroPoint> PlaneetverdelingPunten::Selecteer(bool metChiron, bool m
     return punten;
 }
 
-}  // namespace vdv
+} // namespace vdv

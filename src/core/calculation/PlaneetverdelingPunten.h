@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "core/enums/AstroPoint.h"
 #include "core/settings/GeordendeMap.h"
+
+#include <vector>
 
 namespace vdv {
 
@@ -19,4 +19,4 @@ public:
                                              const GeordendeMap<AstroPoint, bool>* zichtbaarheid = nullptr);
 };
 
-}  // namespace vdv
+} // namespace vdv

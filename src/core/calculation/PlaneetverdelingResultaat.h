@@ -18,4 +18,4 @@ struct PlaneetverdelingResultaat {
     VDV_RECORD(PlaneetverdelingResultaat, Punten, Kwadranten, Hemisferen, Hoogtes)
 };
 
-}  // namespace vdv
+} // namespace vdv

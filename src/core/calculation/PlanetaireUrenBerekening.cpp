@@ -1,18 +1,17 @@
 #include "core/calculation/PlanetaireUrenBerekening.h"
 
+#include "core/base/Fouten.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include "core/base/Fouten.h"
 
 namespace vdv {
 
 namespace {
 
-constexpr AstroPoint kChaldeeuws[7] = {AstroPoint::Saturnus, AstroPoint::Jupiter,   AstroPoint::Mars,
-                                       AstroPoint::Zon,      AstroPoint::Venus,     AstroPoint::Mercurius,
-                                       AstroPoint::Maan};
+constexpr AstroPoint kChaldeeuws[7] = {AstroPoint::Saturnus, AstroPoint::Jupiter,   AstroPoint::Mars, AstroPoint::Zon,
+                                       AstroPoint::Venus,    AstroPoint::Mercurius, AstroPoint::Maan};
 
 // Index in the Chaldean order of the first hour's ruler, by weekday (0 = Sunday).
 constexpr int kStartIndex[7] = {3, 6, 2, 5, 1, 4, 0};
@@ -57,18 +56,18 @@ int DeelVan(std::int64_t verstreken, std::int64_t span)
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TimeSpan PlanetaireUrenBerekening::ZoneOffsetUitLengte(double lengte)
 {
     if (!std::isfinite(lengte)) throw ArgumentFout("De geografische lengte moet een eindig getal zijn.", "lengte");
     const double h = (std::fmod(std::fmod(lengte + 180.0, 360.0) + 360.0, 360.0) - 180.0) / 15.0;
-    const double uren = std::clamp(std::round(h), -14.0, 14.0);  // std::round: half away from zero
+    const double uren = std::clamp(std::round(h), -14.0, 14.0); // std::round: half away from zero
     return TimeSpan(static_cast<std::int64_t>(uren) * TimeSpan::TicksPerHour);
 }
 
-AstroPoint PlanetaireUrenBerekening::DagHeerser(const DateTimeOffset& moment, const std::optional<DateTimeOffset>& opkomst,
-                                                double lengte)
+AstroPoint PlanetaireUrenBerekening::DagHeerser(const DateTimeOffset& moment,
+                                                const std::optional<DateTimeOffset>& opkomst, double lengte)
 {
     return kChaldeeuws[StartIndex(opkomst.value_or(moment), lengte)];
 }
@@ -120,4 +119,4 @@ AstroPoint PlanetaireUrenBerekening::HeerserVanKlokuur(const DateTimeOffset& mom
     return kChaldeeuws[(kStartIndex[klok.DayOfWeek()] + klok.Hour()) % 7];
 }
 
-}  // namespace vdv
+} // namespace vdv

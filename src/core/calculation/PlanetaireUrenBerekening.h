@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <tuple>
-#include <vector>
-
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/RecordMetAfgeleiden.h"
 #include "core/models/technieken/PlanetairUurSegment.h"
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
+
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace vdv {
 
@@ -23,9 +23,9 @@ public:
 
     // The instants of one planetary day; each keeps the offset it was made with.
     struct PlanetaireDagMomenten {
-        std::optional<DateTimeOffset> Opkomst;          // the sunrise that begins the day
-        std::optional<DateTimeOffset> Ondergang;        // that day's sunset
-        std::optional<DateTimeOffset> VolgendeOpkomst;  // the next sunrise
+        std::optional<DateTimeOffset> Opkomst;         // the sunrise that begins the day
+        std::optional<DateTimeOffset> Ondergang;       // that day's sunset
+        std::optional<DateTimeOffset> VolgendeOpkomst; // the next sunrise
 
         bool IsCompleet() const noexcept
         {
@@ -56,4 +56,4 @@ public:
     static AstroPoint HeerserVanKlokuur(const DateTimeOffset& moment);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/models/chart/RecordMetAfgeleiden.h"
+
 #include <string_view>
 #include <tuple>
 
-#include "core/models/chart/RecordMetAfgeleiden.h"
-
 namespace vdv {
 
-// Number of counted points per polarity: fire and air positive, earth and water negative. Equality covers the counts; the
-// total only shows in the printed form.
+// Number of counted points per polarity: fire and air positive, earth and water negative. Equality covers the counts;
+// the total only shows in the printed form.
 struct PolariteitTelling {
     int Positief = 0;
     int Negatief = 0;
@@ -18,4 +18,4 @@ struct PolariteitTelling {
     VDV_RECORD_MET_AFGELEIDEN(PolariteitTelling, Positief, Negatief)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -8,8 +8,8 @@ namespace vdv {
 // A point of the chart that takes part in the primary-direction table.
 struct PrimaireDirectiePunt {
     AstroPoint Punt = AstroPoint::Zon;
-    double Lengte = 0.0;  // tropical ecliptic longitude, degrees
+    double Lengte = 0.0; // tropical ecliptic longitude, degrees
     VDV_RECORD(PrimaireDirectiePunt, Punt, Lengte)
 };
 
-}  // namespace vdv
+} // namespace vdv

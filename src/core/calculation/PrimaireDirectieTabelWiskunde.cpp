@@ -1,11 +1,11 @@
 #include "core/calculation/PrimaireDirectieTabelWiskunde.h"
 
+#include "core/calculation/DirectieWiskunde.h"
+#include "core/utilities/HoekWiskunde.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-
-#include "core/calculation/DirectieWiskunde.h"
-#include "core/utilities/HoekWiskunde.h"
 
 namespace vdv {
 
@@ -18,9 +18,15 @@ constexpr double kNaibod = DirectieWiskunde::NaibodGradenPerJaar;
 using Hemelpunt = PrimaireDirectieTabelWiskunde::Hemelpunt;
 using Rij = std::shared_ptr<const PrimaireDirectieRij>;
 
-double N360(double x) { return HoekWiskunde::Normaliseer360(x); }
+double N360(double x)
+{
+    return HoekWiskunde::Normaliseer360(x);
+}
 
-bool IsPlaneet(AstroPoint p) { return AlsGetal(p) >= 0 && AlsGetal(p) < 10; }
+bool IsPlaneet(AstroPoint p)
+{
+    return AlsGetal(p) >= 0 && AlsGetal(p) < 10;
+}
 
 struct Significator {
     AstroPoint Punt;
@@ -39,13 +45,14 @@ public:
             return;
         }
         if (!(*boog > 0.0 && *boog < maxBoog_)) return;
-        rijen_.push_back(std::make_shared<const PrimaireDirectieRij>(PrimaireDirectieRij{.PromissorPunt = promissor,
-                                                                                        .SignificatorPunt = significator,
-                                                                                        .AspectType = aspect,
-                                                                                        .Kant = kant,
-                                                                                        .Richting = richting,
-                                                                                        .Boog = *boog,
-                                                                                        .Leeftijd = *boog / kNaibod}));
+        rijen_.push_back(
+            std::make_shared<const PrimaireDirectieRij>(PrimaireDirectieRij{.PromissorPunt = promissor,
+                                                                            .SignificatorPunt = significator,
+                                                                            .AspectType = aspect,
+                                                                            .Kant = kant,
+                                                                            .Richting = richting,
+                                                                            .Boog = *boog,
+                                                                            .Leeftijd = *boog / kNaibod}));
     }
 
     PrimaireDirectieTabelResultaat Resultaat()
@@ -65,7 +72,7 @@ private:
     std::int32_t overgeslagen_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 double PrimaireDirectieTabelWiskunde::Normaliseer180(double x)
 {
@@ -80,7 +87,10 @@ std::optional<double> PrimaireDirectieTabelWiskunde::GeldigeHalveDagboog(double 
     return s;
 }
 
-bool PrimaireDirectieTabelWiskunde::IsBruikbaarProduct(double x) { return std::isfinite(x) && std::abs(x) < 1.0; }
+bool PrimaireDirectieTabelWiskunde::IsBruikbaarProduct(double x)
+{
+    return std::isfinite(x) && std::abs(x) < 1.0;
+}
 
 double PrimaireDirectieTabelWiskunde::AscensieCorrectie(double positie, double k)
 {
@@ -191,4 +201,4 @@ PrimaireDirectieTabelResultaat PrimaireDirectieTabelWiskunde::BerekenTabel(const
     return tabel.Resultaat();
 }
 
-}  // namespace vdv
+} // namespace vdv

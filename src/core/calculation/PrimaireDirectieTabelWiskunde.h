@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "core/base/Record.h"
 #include "core/calculation/PrimaireDirectieInvoer.h"
 #include "core/enums/AspectKant.h"
@@ -14,6 +9,11 @@
 #include "core/enums/PrimaireDirectieMethode.h"
 #include "core/models/technieken/PrimaireDirectieRij.h"
 #include "core/models/technieken/PrimaireDirectieTabelResultaat.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace vdv {
 
@@ -46,11 +46,11 @@ public:
     static std::optional<double> MeridiaanAfstandVolgensMethode(double positie, double dec, double breedtegraad,
                                                                 PrimaireDirectieMethode methode);
     // Significator fixed at its position, the promissor's aspect point (w, δ) brought to it.
-    static std::optional<double> DirecteBoog(const Hemelpunt& significator, double w, double dec,
-                                             double breedtegraad, PrimaireDirectieMethode methode);
+    static std::optional<double> DirecteBoog(const Hemelpunt& significator, double w, double dec, double breedtegraad,
+                                             PrimaireDirectieMethode methode);
     // The significator brought to the position of the promissor's aspect point.
-    static std::optional<double> ConverseBoog(const Hemelpunt& significator, double w, double dec,
-                                              double breedtegraad, PrimaireDirectieMethode methode);
+    static std::optional<double> ConverseBoog(const Hemelpunt& significator, double w, double dec, double breedtegraad,
+                                              PrimaireDirectieMethode methode);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -8,4 +8,4 @@ namespace vdv {
 #define VDV_SOLAARTHEMA_LEDEN(X) X(Geen, 0) X(Geld, 1) X(Familie, 2) X(Gezondheid, 3) X(Carriere, 4) X(Liefde, 5)
 VDV_ENUM(SolaarThema, VDV_SOLAARTHEMA_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/enums/AstroPoint.h"
+
 #include <memory>
 #include <ostream>
 #include <vector>
-
-#include "core/enums/AstroPoint.h"
 
 namespace vdv {
 
@@ -16,10 +16,10 @@ public:
 
     // The points standing in a sign this point rules, in the service's order.
     std::vector<std::shared_ptr<TekenheerserKnoop>> Kinderen;
-    double Longitude = 0.0;  // 0 when the chart has no position for the point
+    double Longitude = 0.0; // 0 when the chart has no position for the point
     AstroPoint Punt = AstroPoint::Zon;
-    int Diepte = 0;       // 0 for a root, one more per level
-    int WortelGroep = 0;  // root group number from 1; 0 for a point that is not a root
+    int Diepte = 0;      // 0 for a root, one more per level
+    int WortelGroep = 0; // root group number from 1; 0 for a point that is not a root
     bool IsWortel = false;
     bool IsPeregrien = false;
 
@@ -27,4 +27,4 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const TekenheerserKnoop&) { return os << "TekenheerserKnoop"; }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -20,4 +20,4 @@ struct VerdeeldPunt {
     VDV_RECORD(VerdeeldPunt, Punt, Huis, Kwadrant, Hemisfeer, HoogteHemisfeer)
 };
 
-}  // namespace vdv
+} // namespace vdv

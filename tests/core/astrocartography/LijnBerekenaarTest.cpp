@@ -1,13 +1,13 @@
 // Astrocartography lines: longitude normalisation, the semi-arc, the four line
 // builders and the cut at the 180th meridian. The checks against the ephemeris itself
 // live with the services tests.
-#include <gtest/gtest.h>
+#include "core/astrocartography/LijnBerekenaar.h"
+
+#include "core/base/Fouten.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "core/astrocartography/LijnBerekenaar.h"
-#include "core/base/Fouten.h"
 
 namespace vdv {
 namespace {
@@ -26,8 +26,8 @@ TEST(LijnBerekenaar, NormaliseerLengtegraadLigtInMinTotPlus180)
     struct Geval {
         double In, Uit;
     };
-    const Geval gevallen[] = {{180, -180}, {-180, -180}, {540.5, -179.5}, {0, 0},
-                              {179.5, 179.5}, {-190, 170}, {190, -170}, {-720, 0}};
+    const Geval gevallen[] = {{180, -180},    {-180, -180}, {540.5, -179.5}, {0, 0},
+                              {179.5, 179.5}, {-190, 170},  {190, -170},     {-720, 0}};
     for (const auto& g : gevallen) EXPECT_DOUBLE_EQ(LijnBerekenaar::NormaliseerLengtegraad(g.In), g.Uit) << g.In;
 }
 
@@ -194,5 +194,5 @@ TEST(LijnBerekenaar, HorizonLijnOverDeDatumgrensWordtGesneden)
         EXPECT_LE(std::abs(eerste[i].Longitude - eerste[i - 1].Longitude), 180.0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,15 +1,15 @@
 // Parans: which point pairs and angle combinations are searched, the hand-solvable
 // meridian-horizon cases, rounding, the cap, cancellation and the unfilled-line guard.
-#include <gtest/gtest.h>
+#include "core/astrocartography/ParanBerekenaar.h"
+
+#include "core/astrocartography/LijnBerekenaar.h"
+#include "core/base/Fouten.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stop_token>
 #include <string>
 #include <vector>
-
-#include "core/astrocartography/LijnBerekenaar.h"
-#include "core/astrocartography/ParanBerekenaar.h"
-#include "core/base/Fouten.h"
 
 namespace vdv {
 namespace {
@@ -21,31 +21,34 @@ AstrocartografieLijn Lijn(AstroPoint p, LijnType t, double ra, double dec)
     return AstrocartografieLijn{.Punt = p, .Type = t, .Ra = ra, .Dec = dec};
 }
 
-double Rond2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+double Rond2(double x)
+{
+    return std::nearbyint(x * 100.0) / 100.0;
+}
 
 // A culminates while B rises: ra_A = ra_B - H_B, so H_B = ra_B - ra_A. With
 // ra_B - ra_A = 90, cos H_B = 0 and sin phi = sin h0 / sin dec_B.
 TEST(ParanBerekenaar, MeridiaanMetHorizonVolgtUitDeHalveBoog)
 {
-    const double verwacht = std::asin(std::sin(-0.6123255607 * kRad) / std::sin(20 * kRad)) / kRad;  // -1.7906
-    const auto mcAc = ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::MC, 100, 20, AstroPoint::Mars,
-                                                  LijnType::AC);
+    const double verwacht = std::asin(std::sin(-0.6123255607 * kRad) / std::sin(20 * kRad)) / kRad; // -1.7906
+    const auto mcAc =
+        ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::MC, 100, 20, AstroPoint::Mars, LijnType::AC);
     ASSERT_EQ(mcAc.size(), 1u);
     EXPECT_NEAR(mcAc[0], verwacht, 1e-5);
     // Anti-culmination of A with the setting of B: ra_A + 180 = ra_B + H_B, the same H.
-    const auto icDc = ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::IC, 100, 20, AstroPoint::Mars,
-                                                  LijnType::DC);
+    const auto icDc =
+        ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::IC, 100, 20, AstroPoint::Mars, LijnType::DC);
     ASSERT_EQ(icDc.size(), 1u);
     EXPECT_NEAR(icDc[0], verwacht, 1e-5);
     // Culmination of A with the setting of B would need H_B = 270: no latitude, and the
     // wrap of the difference from +180 to -180 is not taken for a root.
-    EXPECT_TRUE(ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::MC, 100, 20, AstroPoint::Mars,
-                                            LijnType::DC)
-                    .empty());
+    EXPECT_TRUE(
+        ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::MC, 100, 20, AstroPoint::Mars, LijnType::DC)
+            .empty());
     // The Sun rising while B anti-culminates: 10 - H = 280 - 360, H = 90 with the Sun's
     // own standard altitude.
-    const auto acIc = ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::AC, 100, 20, AstroPoint::Mars,
-                                                  LijnType::IC);
+    const auto acIc =
+        ParanBerekenaar::LosParanOp(10, 5, AstroPoint::Zon, LijnType::AC, 100, 20, AstroPoint::Mars, LijnType::IC);
     ASSERT_EQ(acIc.size(), 1u);
     EXPECT_NEAR(acIc[0], std::asin(std::sin(-0.8333333333333334 * kRad) / std::sin(5 * kRad)) / kRad, 1e-5);
 }
@@ -79,10 +82,14 @@ TEST(ParanBerekenaar, BerekenParansOrdeEnAfronding)
     // Order of the angle combinations: A over MC, IC, AC, DC, and B the same within.
     const auto rang = [](LijnType t) {
         switch (t) {
-        case LijnType::MC: return 0;
-        case LijnType::IC: return 1;
-        case LijnType::AC: return 2;
-        case LijnType::DC: return 3;
+        case LijnType::MC:
+            return 0;
+        case LijnType::IC:
+            return 1;
+        case LijnType::AC:
+            return 2;
+        case LijnType::DC:
+            return 3;
         }
         return 9;
     };
@@ -117,8 +124,8 @@ TEST(ParanBerekenaar, AlleenDeEersteLijnPerPuntEnGeenParenMetZichzelf)
     // One point: nothing. The second Mars line has another position, but only the first
     // of each point is read.
     EXPECT_TRUE(ParanBerekenaar::BerekenParans({}).empty());
-    EXPECT_TRUE(ParanBerekenaar::BerekenParans({Lijn(AstroPoint::Mars, LijnType::MC, 100, 20),
-                                                Lijn(AstroPoint::Mars, LijnType::AC, 10, 5)})
+    EXPECT_TRUE(ParanBerekenaar::BerekenParans(
+                    {Lijn(AstroPoint::Mars, LijnType::MC, 100, 20), Lijn(AstroPoint::Mars, LijnType::AC, 10, 5)})
                     .empty());
 
     const auto metTweede = ParanBerekenaar::BerekenParans({Lijn(AstroPoint::Zon, LijnType::AC, 10, 5),
@@ -184,5 +191,5 @@ TEST(ParanBerekenaar, GeannuleerdVoorHetVolgendePaar)
     EXPECT_TRUE(ParanBerekenaar::BerekenParans({lijnen[0]}, bron.get_token()).empty());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

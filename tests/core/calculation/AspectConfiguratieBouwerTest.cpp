@@ -1,11 +1,10 @@
 // The aspect configuration built from the settings: orb reduction clamps, enabled
 // types, per-point factors and influences, the mean-to-true carry-over, and the pair
 // orb and weight rules.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "core/calculation/AspectConfiguratieBouwer.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -47,11 +46,11 @@ TEST(AspectConfiguratieBouwer, AspectenAanEnUit)
 {
     AppSettings s = Leeg();
     s.WielWeergave->OrbReductie = 100;
-    s.MajeureAspecten = std::vector<AspectInstelling>{Asp(AspectType::Conjunctie, true, 9.0),
-                                                      Asp(AspectType::Oppositie, false, 6.0)};
-    s.MineureAspecten = std::vector<AspectInstelling>{Asp(AspectType::Quintiel, false, 1.0),
-                                                      Asp(AspectType::Septiel, true, 1.2),
-                                                      Asp(AspectType::Conjunctie, true, 4.0)};
+    s.MajeureAspecten =
+        std::vector<AspectInstelling>{Asp(AspectType::Conjunctie, true, 9.0), Asp(AspectType::Oppositie, false, 6.0)};
+    s.MineureAspecten =
+        std::vector<AspectInstelling>{Asp(AspectType::Quintiel, false, 1.0), Asp(AspectType::Septiel, true, 1.2),
+                                      Asp(AspectType::Conjunctie, true, 4.0)};
     const auto c = AspectConfiguratieBouwer::Bouw(s);
     EXPECT_EQ(c.EnabledAspects, (std::set<AspectType>{AspectType::Conjunctie, AspectType::Septiel}));
     // Switched-off aspects still get their orb; the later conjunction entry wins; types
@@ -114,7 +113,7 @@ TEST(AspectConfiguratieBouwer, PuntFactorenEnInvloed)
 
 TEST(AspectConfiguratieBouwer, EffectieveOrb)
 {
-    AspectConfiguration c;  // largest orb 8
+    AspectConfiguration c; // largest orb 8
     const Aspect exact{.Type = AspectType::Trigon, .PuntA = AstroPoint::Zon, .PuntB = AstroPoint::Maan, .Orb = 0.0};
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(exact, c), 1.0);
     Aspect ruim = exact;
@@ -122,7 +121,7 @@ TEST(AspectConfiguratieBouwer, EffectieveOrb)
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(ruim, c), 0.5);
     ruim.Orb = -8.0;
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(ruim, c), 0.0);
-    ruim.Orb = 12.0;  // beyond the largest orb: clamped to 0
+    ruim.Orb = 12.0; // beyond the largest orb: clamped to 0
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(ruim, c), 0.0);
 
     c.PuntInvloed[AstroPoint::Zon] = 2.0;
@@ -130,7 +129,7 @@ TEST(AspectConfiguratieBouwer, EffectieveOrb)
     ruim.Orb = 2.0;
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(ruim, c), 3.5 * 0.75);
 
-    c.Orbs.clear();  // largest orb taken as 1
+    c.Orbs.clear(); // largest orb taken as 1
     ruim.Orb = 0.25;
     EXPECT_EQ(AspectConfiguratieBouwer::EffectieveOrb(ruim, c), 3.5 * 0.75);
     c.Orbs = {{AspectType::Trigon, 0.0}};
@@ -151,5 +150,5 @@ TEST(AspectConfiguratieBouwer, CompositieOrbs)
     EXPECT_EQ(AspectConfiguratieBouwer::StandaardOrbsPerHoek().at(AspectType::Conjunctie), 7.0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

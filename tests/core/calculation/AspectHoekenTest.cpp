@@ -1,12 +1,12 @@
 // Aspect angles, glyphs and labels, the applying test, and Vazud's orb tables.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
+#include "core/calculation/AspectHoeken.h"
 
 #include "core/base/Fouten.h"
-#include "core/calculation/AspectHoeken.h"
 #include "core/calculation/OrbTradities.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -20,14 +20,22 @@ TEST(AspectHoeken, HoekenEnSymbolen)
         const char* Label;
     };
     const Rij tabel[] = {
-        {AspectType::Conjunctie, 0, "☌", "0°"},      {AspectType::Vigintiel, 18, "V", "18°"},
-        {AspectType::SemiSextiel, 30, "⊻", "30°"},   {AspectType::Deciel, 36, "D", "36°"},
-        {AspectType::Noviel, 40, "N", "40°"},        {AspectType::SemiKwadrant, 45, "∠", "45°"},
-        {AspectType::Septiel, 360.0 / 7, "S", "51°3/7"}, {AspectType::Sextiel, 60, "✶", "60°"},
-        {AspectType::Quintiel, 72, "Q", "72°"},      {AspectType::Kwadrant, 90, "□", "90°"},
-        {AspectType::Tredeciel, 108, "T", "108°"},   {AspectType::Trigon, 120, "△", "120°"},
-        {AspectType::SesquiKwadrant, 135, "⚼", "135°"}, {AspectType::BiQuintiel, 144, "bQ", "144°"},
-        {AspectType::Quincunx, 150, "⚻", "150°"},    {AspectType::Oppositie, 180, "☍", "180°"},
+        {AspectType::Conjunctie, 0, "☌", "0°"},
+        {AspectType::Vigintiel, 18, "V", "18°"},
+        {AspectType::SemiSextiel, 30, "⊻", "30°"},
+        {AspectType::Deciel, 36, "D", "36°"},
+        {AspectType::Noviel, 40, "N", "40°"},
+        {AspectType::SemiKwadrant, 45, "∠", "45°"},
+        {AspectType::Septiel, 360.0 / 7, "S", "51°3/7"},
+        {AspectType::Sextiel, 60, "✶", "60°"},
+        {AspectType::Quintiel, 72, "Q", "72°"},
+        {AspectType::Kwadrant, 90, "□", "90°"},
+        {AspectType::Tredeciel, 108, "T", "108°"},
+        {AspectType::Trigon, 120, "△", "120°"},
+        {AspectType::SesquiKwadrant, 135, "⚼", "135°"},
+        {AspectType::BiQuintiel, 144, "bQ", "144°"},
+        {AspectType::Quincunx, 150, "⚻", "150°"},
+        {AspectType::Oppositie, 180, "☍", "180°"},
     };
     for (const auto& r : tabel) {
         EXPECT_EQ(AspectHoeken::StandaardHoek(r.Type), r.Hoek) << NaamOfGetal(r.Type);
@@ -63,11 +71,11 @@ TEST(AspectHoeken, IsApplicerend)
         bool Applicerend;
     };
     const Geval gevallen[] = {
-        {5, -0.3, 0, true},     // 5 apart, closing towards the conjunction
-        {5, 0.3, 0, false},     // opening
-        {-85, -0.5, 90, true},  // under the square and widening towards it
+        {5, -0.3, 0, true},    // 5 apart, closing towards the conjunction
+        {5, 0.3, 0, false},    // opening
+        {-85, -0.5, 90, true}, // under the square and widening towards it
         {-85, 0.5, 90, false},
-        {95, 0.5, 90, false},   // past the square and widening
+        {95, 0.5, 90, false}, // past the square and widening
         {95, -0.5, 90, true},
         // Relative speed 0: applying exactly when the separation is not wider than exact.
         {80, 0, 90, true},
@@ -104,5 +112,5 @@ TEST(OrbTradities, MoietyEnGecombineerdeOrb)
     EXPECT_EQ(OrbTradities::Tabel(VazudOrbKolom::VazudEigen).size(), 11u);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,14 +1,14 @@
 // Composite charts: whether stored positions may be reused, the exception text, and the
 // two midpoint rules (latitudes, composite speed).
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <optional>
-#include <string>
+#include "core/calculation/ComposietVertrouwen.h"
 
 #include "core/calculation/ComposietNietBeschikbaarException.h"
-#include "core/calculation/ComposietVertrouwen.h"
 #include "core/calculation/ComposietWiskunde.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -83,15 +83,15 @@ TEST(ComposietWiskunde, ComposietSnelheidRetrogradeAlleenAlsBeideRetrograde)
         double A, B, Uit;
     };
     const Geval gevallen[] = {
-        {1.0, 0.5, 0.75},    // both direct
-        {-0.5, -0.25, -0.375},  // both retrograde: the mean, still retrograde
-        {1.0, -0.5, 0.25},   // one retrograde
-        {0.5, -1.0, 0.25},   // one retrograde with the larger speed: still direct
+        {1.0, 0.5, 0.75},      // both direct
+        {-0.5, -0.25, -0.375}, // both retrograde: the mean, still retrograde
+        {1.0, -0.5, 0.25},     // one retrograde
+        {0.5, -1.0, 0.25},     // one retrograde with the larger speed: still direct
         {0.0, -0.2, 0.1},
     };
     for (const auto& g : gevallen) EXPECT_DOUBLE_EQ(ComposietWiskunde::ComposietSnelheid(g.A, g.B), g.Uit);
     EXPECT_TRUE(std::isnan(ComposietWiskunde::ComposietSnelheid(std::nan(""), 1.0)));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

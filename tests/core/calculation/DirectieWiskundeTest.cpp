@@ -1,12 +1,11 @@
 // Primary-direction arithmetic: conversions against published values, the mundane
 // position composed with its inverse, and arcs that really carry one point to the
 // other's proportional place.
-#include <gtest/gtest.h>
+#include "core/calculation/DirectieWiskunde.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "core/calculation/DirectieWiskunde.h"
 
 namespace vdv {
 namespace {
@@ -36,7 +35,7 @@ TEST(DirectieWiskunde, HalveDagboogEnAscensies)
     EXPECT_NEAR(*DirectieWiskunde::HalveDagboog(0, 52), 90.0, 1e-12);
     // acos(-tan 45 tan 20) = acos(-0.36397)
     EXPECT_NEAR(*DirectieWiskunde::HalveDagboog(20, 45), 111.34422289817164, 1e-9);
-    EXPECT_FALSE(DirectieWiskunde::HalveDagboog(25, 70));  // circumpolar
+    EXPECT_FALSE(DirectieWiskunde::HalveDagboog(25, 70)); // circumpolar
     EXPECT_FALSE(DirectieWiskunde::AscensieVerschil(25, 70));
 
     // At pole 52 the solstice point has ascensional difference asin(tan 52 tan eps).
@@ -93,22 +92,26 @@ TEST(DirectieWiskunde, DirectieBoogDraagtBNaarDePositieVanA)
         bool MetBreedte;
         double LengteA, BreedteA, LengteB, Phi, Armc;
     };
-    const Geval gevallen[] = {{false, 40, 0, 300, 52, 10},  {true, 40, 4.5, 300, 52, 10}, {false, 200, 0, 95, -33, 250},
-                              {true, 10, -3, 170, 12, 123}, {false, 0, 0, 180, 0, 0}};
+    const Geval gevallen[] = {{false, 40, 0, 300, 52, 10},
+                              {true, 40, 4.5, 300, 52, 10},
+                              {false, 200, 0, 95, -33, 250},
+                              {true, 10, -3, 170, 12, 123},
+                              {false, 0, 0, 180, 0, 0}};
     for (const auto& g : gevallen) {
         const auto boog =
             DirectieWiskunde::BerekenDirectieBoog(g.MetBreedte, g.LengteA, g.BreedteA, g.LengteB, g.Phi, kEps, g.Armc);
         ASSERT_TRUE(boog);
         const auto a = DirectieWiskunde::EclipticaNaarEquatoriaal(g.LengteA, g.MetBreedte ? g.BreedteA : 0, kEps);
         const auto b = DirectieWiskunde::EclipticaNaarEquatoriaal(g.LengteB, 0, kEps);
-        const double pA = DirectieWiskunde::MundanePositie(a.Ra - g.Armc, *DirectieWiskunde::HalveDagboog(a.Dec, g.Phi));
+        const double pA =
+            DirectieWiskunde::MundanePositie(a.Ra - g.Armc, *DirectieWiskunde::HalveDagboog(a.Dec, g.Phi));
         // Turn the sphere by the arc: B now stands where A stood.
         const double pB =
             DirectieWiskunde::MundanePositie(b.Ra - (g.Armc + *boog), *DirectieWiskunde::HalveDagboog(b.Dec, g.Phi));
         EXPECT_NEAR(DirectieWiskunde::Normaliseer180(pB - pA), 0.0, 1e-9) << g.LengteA << " " << g.LengteB;
 
         const auto aspecten = DirectieWiskunde::BerekenAspectDirecties(g.MetBreedte, g.LengteA, g.BreedteA, g.LengteB,
-                                                                      g.Phi, kEps, g.Armc);
+                                                                       g.Phi, kEps, g.Armc);
         ASSERT_TRUE(aspecten);
         ASSERT_EQ(aspecten->size(), 8u);
         EXPECT_NEAR((*aspecten)[0].Waarde, *boog, 1e-12);
@@ -150,5 +153,5 @@ TEST(DirectieWiskunde, BoogNaarJaren)
     EXPECT_EQ(DirectieWiskunde::BoogNaarJaren(7, 30), 30.0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,14 +1,14 @@
 // Return-location vocabulary: the rule orbs, the printed rule content and the
 // finder's unavailability error.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/calculation/DiscepoloRegels.h"
+
 #include "core/calculation/DiscepoloRegelTekst.h"
 #include "core/calculation/LocatieZoekerNietBeschikbaarException.h"
 #include "core/calculation/LunaarReturnResultaat.h"
 #include "core/calculation/NataleReceivers.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -19,10 +19,18 @@ TEST(DiscepoloRegels, OrbPerPunt)
         AstroPoint P;
         double Orb;
     };
-    const Rij tabel[] = {{AstroPoint::Zon, 5},      {AstroPoint::Maan, 5},     {AstroPoint::Mercurius, 5},
-                         {AstroPoint::Venus, 5},    {AstroPoint::Mars, 5},     {AstroPoint::Jupiter, 3},
-                         {AstroPoint::Saturnus, 3}, {AstroPoint::Uranus, 2},   {AstroPoint::Neptunus, 2},
-                         {AstroPoint::Pluto, 1},    {AstroPoint::Chiron, 2},   {AstroPoint::Ascendant, 2},
+    const Rij tabel[] = {{AstroPoint::Zon, 5},
+                         {AstroPoint::Maan, 5},
+                         {AstroPoint::Mercurius, 5},
+                         {AstroPoint::Venus, 5},
+                         {AstroPoint::Mars, 5},
+                         {AstroPoint::Jupiter, 3},
+                         {AstroPoint::Saturnus, 3},
+                         {AstroPoint::Uranus, 2},
+                         {AstroPoint::Neptunus, 2},
+                         {AstroPoint::Pluto, 1},
+                         {AstroPoint::Chiron, 2},
+                         {AstroPoint::Ascendant, 2},
                          {static_cast<AstroPoint>(999), 2}};
     for (const auto& r : tabel) EXPECT_EQ(DiscepoloRegels::OrbVoor(r.P), r.Orb) << NaamOfGetal(r.P);
 }
@@ -57,10 +65,10 @@ TEST(DiscepoloRegels, LocatieZoekerNietBeschikbaar)
     const LocatieZoekerNietBeschikbaarException fout(LocatieZoekerOnbeschikbaarReden::OngeverifieerdeContext);
     EXPECT_EQ(std::string(fout.what()), "Locatiezoeker niet beschikbaar: OngeverifieerdeContext");
     EXPECT_EQ(fout.Reden(), LocatieZoekerOnbeschikbaarReden::OngeverifieerdeContext);
-    EXPECT_EQ(std::string(LocatieZoekerNietBeschikbaarException(LocatieZoekerOnbeschikbaarReden::GeenGenererendMoment)
-                              .what()),
+    EXPECT_EQ(std::string(
+                  LocatieZoekerNietBeschikbaarException(LocatieZoekerOnbeschikbaarReden::GeenGenererendMoment).what()),
               "Locatiezoeker niet beschikbaar: GeenGenererendMoment");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

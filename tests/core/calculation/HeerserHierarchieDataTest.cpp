@@ -1,11 +1,10 @@
 // The rulership tree data: nodes start without children, and the result compares its
 // lists by instance and its pattern by value.
-#include <gtest/gtest.h>
+#include "core/calculation/HeerserHierarchieData.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-#include "core/calculation/HeerserHierarchieData.h"
 
 namespace vdv {
 namespace {
@@ -49,5 +48,5 @@ TEST(HeerserHierarchieData, LijstenOpInstantiePatroonOpWaarde)
     EXPECT_NE(a, (HeerserHierarchieData{wortels, huisWortels, JonesPatroon{.Type = JonesType::Kom}}));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

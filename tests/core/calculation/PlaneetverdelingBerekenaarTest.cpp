@@ -1,13 +1,13 @@
 // Planet distribution by house: the three house mappings, the lists and totals, and
 // the point selection of the distribution screen.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "core/calculation/PlaneetverdelingBerekenaar.h"
 
 #include "core/base/Fouten.h"
-#include "core/calculation/PlaneetverdelingBerekenaar.h"
 #include "core/calculation/PlaneetverdelingPunten.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -70,10 +70,10 @@ TEST(PlaneetverdelingBerekenaar, Bereken)
                                                         {AstroPoint::Saturnus, 8}});
     // House 0 and 13 are left out everywhere.
     ASSERT_EQ(r.Punten.size(), 5u);
-    EXPECT_EQ(r.Punten[0], (VerdeeldPunt{AstroPoint::Ascendant, 1, Kwadrant::Eerste, Hemisfeer::Oost,
-                                         HoogteHemisfeer::Onder}));
-    EXPECT_EQ(r.Punten[1], (VerdeeldPunt{AstroPoint::Midhemel, 10, Kwadrant::Vierde, Hemisfeer::Oost,
-                                         HoogteHemisfeer::Boven}));
+    EXPECT_EQ(r.Punten[0],
+              (VerdeeldPunt{AstroPoint::Ascendant, 1, Kwadrant::Eerste, Hemisfeer::Oost, HoogteHemisfeer::Onder}));
+    EXPECT_EQ(r.Punten[1],
+              (VerdeeldPunt{AstroPoint::Midhemel, 10, Kwadrant::Vierde, Hemisfeer::Oost, HoogteHemisfeer::Boven}));
     using V = std::vector<AstroPoint>;
     EXPECT_EQ(r.Kwadranten.Eerste.Vector(), (V{AstroPoint::Ascendant}));
     EXPECT_EQ(r.Kwadranten.Tweede.Vector(), (V{AstroPoint::Maan}));
@@ -100,16 +100,15 @@ TEST(PlaneetverdelingBerekenaar, TellingenVergelijkenLijstenOpInstantieEnTonenHe
 
 TEST(PlaneetverdelingPunten, Selecteer)
 {
-    const std::vector<AstroPoint> planeten = {AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius,
-                                              AstroPoint::Venus,   AstroPoint::Mars,     AstroPoint::Jupiter,
-                                              AstroPoint::Saturnus, AstroPoint::Uranus,  AstroPoint::Neptunus,
-                                              AstroPoint::Pluto};
+    const std::vector<AstroPoint> planeten = {
+        AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+        AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(false, false, false, false), planeten);
 
     auto alles = planeten;
-    alles.insert(alles.end(), {AstroPoint::Chiron, AstroPoint::Ascendant, AstroPoint::Descendant,
-                               AstroPoint::Midhemel, AstroPoint::ImumCoeli, AstroPoint::Ceres, AstroPoint::Pallas,
-                               AstroPoint::Juno, AstroPoint::Vesta});
+    alles.insert(alles.end(),
+                 {AstroPoint::Chiron, AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel,
+                  AstroPoint::ImumCoeli, AstroPoint::Ceres, AstroPoint::Pallas, AstroPoint::Juno, AstroPoint::Vesta});
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, false), alles);
 
     // Visible points already in the list are not added again; new ones come last in the
@@ -127,5 +126,5 @@ TEST(PlaneetverdelingPunten, Selecteer)
     EXPECT_EQ(PlaneetverdelingPunten::Selecteer(true, true, true, true, nullptr), alles);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

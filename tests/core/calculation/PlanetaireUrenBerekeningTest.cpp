@@ -1,11 +1,11 @@
 // Planetary hours from a day's sunrise, sunset and next sunrise given as inputs.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
+#include "core/calculation/PlanetaireUrenBerekening.h"
 
 #include "core/base/Fouten.h"
-#include "core/calculation/PlanetaireUrenBerekening.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -29,8 +29,8 @@ TEST(PlanetaireUrenBerekening, ZoneOffsetUitLengte)
         double Lengte;
         int Uren;
     };
-    const Geval gevallen[] = {{7.5, 1},   {-7.5, -1},  {4.9, 0},    {200, -11}, {-179, -12},
-                              {180, -12}, {172.6, 12}, {22.4, 1},   {0, 0},     {-52.5, -4}};
+    const Geval gevallen[] = {{7.5, 1},   {-7.5, -1},  {4.9, 0},  {200, -11}, {-179, -12},
+                              {180, -12}, {172.6, 12}, {22.4, 1}, {0, 0},     {-52.5, -4}};
     for (const auto& g : gevallen)
         EXPECT_EQ(PlanetaireUrenBerekening::ZoneOffsetUitLengte(g.Lengte), TimeSpan::FromHours(g.Uren)) << g.Lengte;
     EXPECT_THROW(PlanetaireUrenBerekening::ZoneOffsetUitLengte(std::nan("")), ArgumentFout);
@@ -45,8 +45,8 @@ TEST(PlanetaireUrenBerekening, UrenVanEenZaterdag)
     EXPECT_EQ(uren[0].Planeet, AstroPoint::Saturnus);
     EXPECT_EQ(uren[1].Planeet, AstroPoint::Jupiter);
     EXPECT_EQ(uren[2].Planeet, AstroPoint::Mars);
-    EXPECT_EQ(uren[12].Planeet, AstroPoint::Mercurius);  // hour 13: 12 steps on from Saturn
-    EXPECT_EQ(uren[23].Planeet, AstroPoint::Mars);        // hour 24: 23 steps on
+    EXPECT_EQ(uren[12].Planeet, AstroPoint::Mercurius); // hour 13: 12 steps on from Saturn
+    EXPECT_EQ(uren[23].Planeet, AstroPoint::Mars);      // hour 24: 23 steps on
 
     EXPECT_TRUE(uren[0].Start.EqualsExact(DateTimeOffset(2024, 6, 15, 5, 18, 0, kZomertijd)));
     EXPECT_TRUE(uren[0].Eind.EqualsExact(DateTimeOffset(2024, 6, 15, 6, 41, 50, kZomertijd)));
@@ -97,9 +97,9 @@ TEST(PlanetaireUrenBerekening, HeerserVanUurRandenEnTerugval)
     EXPECT_EQ(PlanetaireUrenBerekening::HeerserVanUur(DateTimeOffset(2024, 6, 15, 22, 4, 1, kZomertijd), dag, 4.9),
               AstroPoint::Mercurius);
     // The same instant on another offset is the same hour.
-    EXPECT_EQ(PlanetaireUrenBerekening::HeerserVanUur(DateTimeOffset(2024, 6, 15, 4, 41, 50, TimeSpan::Zero()), dag,
-                                                      4.9),
-              AstroPoint::Jupiter);
+    EXPECT_EQ(
+        PlanetaireUrenBerekening::HeerserVanUur(DateTimeOffset(2024, 6, 15, 4, 41, 50, TimeSpan::Zero()), dag, 4.9),
+        AstroPoint::Jupiter);
 }
 
 TEST(PlanetaireUrenBerekening, OnvolledigeDag)
@@ -145,5 +145,5 @@ TEST(PlanetaireUrenBerekening, HeerserVanKlokuur)
               AstroPoint::Saturnus);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

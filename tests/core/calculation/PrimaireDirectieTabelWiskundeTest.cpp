@@ -1,11 +1,10 @@
 // The primary-direction table: hand-solved rows on the equator, the age window, the
 // circumpolar count per method and the methods' positions composed with their inverse.
-#include <gtest/gtest.h>
+#include "core/calculation/PrimaireDirectieTabelWiskunde.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "core/calculation/PrimaireDirectieTabelWiskunde.h"
 
 namespace vdv {
 namespace {
@@ -56,13 +55,13 @@ TEST(PrimaireDirectieTabelWiskunde, HandberekendeRijenOpDeEvenaar)
     ASSERT_NE(rij, nullptr);
     EXPECT_NEAR(rij->Boog, ra120 - 90.0, 1e-9);
     // The same trine to Mars (meridian distance 90), direct.
-    rij = Zoek(r, AstroPoint::Zon, AstroPoint::Mars, AspectType::Trigon, AspectKant::Sinister,
-               DirectieRichting::Direct);
+    rij =
+        Zoek(r, AstroPoint::Zon, AstroPoint::Mars, AspectType::Trigon, AspectKant::Sinister, DirectieRichting::Direct);
     ASSERT_NE(rij, nullptr);
     EXPECT_NEAR(rij->Boog, ra120 - 90.0, 1e-9);
     // Converse: Mars brought to the Sun's body, arc 90.
-    rij = Zoek(r, AstroPoint::Zon, AstroPoint::Mars, AspectType::Conjunctie, AspectKant::Geen,
-               DirectieRichting::Convers);
+    rij =
+        Zoek(r, AstroPoint::Zon, AstroPoint::Mars, AspectType::Conjunctie, AspectKant::Geen, DirectieRichting::Convers);
     ASSERT_NE(rij, nullptr);
     EXPECT_NEAR(rij->Boog, 90.0, 1e-9);
 
@@ -178,5 +177,5 @@ TEST(PrimaireDirectieTabelWiskunde, Hulpstappen)
     EXPECT_NEAR(h.Dec, kEps, 1e-12);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -3,15 +3,13 @@
 // (setting) line it stands at its standard altitude in the eastern (western) sky. The
 // horizontal coordinates come from swe_azalt, which derives the local sidereal time
 // itself.
-#include <gtest/gtest.h>
-
-#include <swephexp.h>
+#include "core/astrocartography/LijnBerekenaar.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
+#include <swephexp.h>
 #include <vector>
-
-#include "core/astrocartography/LijnBerekenaar.h"
 
 namespace vdv {
 namespace {
@@ -23,7 +21,7 @@ struct Hemel {
     double Jd = 0;
     double Ra = 0;
     double Dec = 0;
-    double Sterrentijd = 0;  // Greenwich apparent sidereal time in degrees
+    double Sterrentijd = 0; // Greenwich apparent sidereal time in degrees
 };
 
 Hemel Bereken(int body, int jaar, int maand, int dag, double uur)
@@ -42,8 +40,8 @@ Hemel Bereken(int body, int jaar, int maand, int dag, double uur)
 }
 
 struct Horizontaal {
-    double AzimutVanuitZuid;  // the library's convention: 0 south, 90 west, 270 east
-    double Hoogte;            // true altitude, no refraction
+    double AzimutVanuitZuid; // the library's convention: 0 south, 90 west, 270 east
+    double Hoogte;           // true altitude, no refraction
 };
 
 Horizontaal NaarHorizon(const Hemel& h, const GeoPunt& plaats)
@@ -127,5 +125,5 @@ TEST(AstrocartografieLijnEfemeride, HorizonLijnenOpDeStandaardhoogte)
     swe_close();
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
