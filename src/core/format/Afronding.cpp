@@ -1,8 +1,8 @@
 #include "core/format/Afronding.h"
 
-#include <cmath>
-
 #include "core/base/Fouten.h"
+
+#include <cmath>
 
 namespace vdv {
 
@@ -37,7 +37,7 @@ double WegVanNul(double x) noexcept
     return geheel;
 }
 
-}  // namespace
+} // namespace
 
 double RondAf(double waarde, int decimalen)
 {
@@ -53,4 +53,4 @@ double RondAfwegVanNul(double waarde, int decimalen)
     return std::copysign(WegVanNul(waarde * macht) / macht, waarde);
 }
 
-}  // namespace vdv
+} // namespace vdv

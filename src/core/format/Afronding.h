@@ -15,4 +15,4 @@ double RondAf(double waarde, int decimalen = 0);
 // Ties away from zero (2.5 -> 3, -2.5 -> -3).
 double RondAfwegVanNul(double waarde, int decimalen = 0);
 
-}  // namespace vdv
+} // namespace vdv

@@ -93,4 +93,4 @@ private:
     const Gegevens& g_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,13 @@
 // Date, date-time-offset and duration formatting after the runtime's format strings.
 
+#include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
+#include "core/time/LokaleTijdzone.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include "core/base/Fouten.h"
-#include "core/format/Formatteer.h"
-#include "core/time/LokaleTijdzone.h"
 
 namespace vdv {
 
@@ -326,7 +326,10 @@ std::string Formatteer(Moment m, std::string_view f, const Cultuur& c)
     throw FormaatFout("Ongeldige notatie voor een tijdsduur: \"" + std::string(f) + "\".");
 }
 
-std::string Constant(TimeSpan t) { return t.ToString(); }
+std::string Constant(TimeSpan t)
+{
+    return t.ToString();
+}
 
 std::string Algemeen(TimeSpan t, bool lang, const Cultuur& c)
 {
@@ -461,7 +464,7 @@ std::string AangepasteDuur(TimeSpan t, std::string_view f)
     return uit;
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatteerDatum(DateTime waarde, std::string_view formaat, const Cultuur& cultuur)
 {
@@ -494,4 +497,4 @@ std::string FormatteerTijdsduur(TimeSpan waarde, std::string_view formaat, const
     return AangepasteDuur(waarde, formaat);
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -31,6 +31,12 @@
 //
 // A malformed format string throws FormaatFout.
 
+#include "core/base/Enum.h"
+#include "core/format/Cultuur.h"
+#include "core/time/DateTime.h"
+#include "core/time/DateTimeOffset.h"
+#include "core/time/TimeSpan.h"
+
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -40,19 +46,13 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/base/Enum.h"
-#include "core/format/Cultuur.h"
-#include "core/time/DateTime.h"
-#include "core/time/DateTimeOffset.h"
-#include "core/time/TimeSpan.h"
-
 namespace vdv {
 
 namespace formaat_detail {
 // An integer as sign and magnitude, with the width of its type for "X" of negative values.
 std::string FormatteerGeheel(bool negatief, std::uint64_t grootte, int bits, std::string_view formaat,
                              const Cultuur& cultuur);
-}  // namespace formaat_detail
+} // namespace formaat_detail
 
 std::string FormatteerGetal(double waarde, std::string_view formaat = {}, const Cultuur& cultuur = Cultuur::Huidig());
 std::string FormatteerGetal(std::int64_t waarde, std::string_view formaat = {},
@@ -60,8 +60,8 @@ std::string FormatteerGetal(std::int64_t waarde, std::string_view formaat = {},
 
 // Every other integer type, keeping its width (-1 as int under "X" is "FFFFFFFF").
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t>)
-std::string FormatteerGetal(T waarde, std::string_view formaat = {}, const Cultuur& cultuur = Cultuur::Huidig())
+requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t>) std::string
+    FormatteerGetal(T waarde, std::string_view formaat = {}, const Cultuur& cultuur = Cultuur::Huidig())
 {
     if constexpr (std::is_signed_v<T>) {
         const auto w = static_cast<std::int64_t>(waarde);
@@ -84,7 +84,7 @@ std::string FormatteerTijdsduur(TimeSpan waarde, std::string_view formaat = {},
 class FormaatArgument {
 public:
     template <class T>
-    FormaatArgument(const T& waarde) noexcept  // NOLINT: built implicitly from every argument
+    FormaatArgument(const T& waarde) noexcept // NOLINT: built implicitly from every argument
         : waarde_(&waarde), schrijf_(&Schrijf<T>)
     {
     }
@@ -94,8 +94,7 @@ public:
         return schrijf_(waarde_, formaat, cultuur);
     }
 
-    template <class T>
-    static std::string Tekst(const T& w, std::string_view formaat, const Cultuur& cultuur)
+    template <class T> static std::string Tekst(const T& w, std::string_view formaat, const Cultuur& cultuur)
     {
         if constexpr (std::is_same_v<T, bool>) {
             return w ? "True" : "False";
@@ -116,11 +115,19 @@ public:
             return NaamOfGetal(w);
         } else if constexpr (std::is_enum_v<T>) {
             return FormatteerGetal(static_cast<std::underlying_type_t<T>>(w), formaat, cultuur);
-        } else if constexpr (requires { w.has_value(); *w; typename T::value_type; }) {
+        } else if constexpr (requires {
+                                 w.has_value();
+                                 *w;
+                                 typename T::value_type;
+                             }) {
             return w.has_value() ? Tekst<typename T::value_type>(*w, formaat, cultuur) : std::string();
-        } else if constexpr (requires { { w.ToString() } -> std::convertible_to<std::string>; }) {
+        } else if constexpr (requires {
+                                 {
+                                     w.ToString()
+                                     } -> std::convertible_to<std::string>;
+                             }) {
             return w.ToString();
-        } else if constexpr (requires(std::ostream& os) { os << w; }) {
+        } else if constexpr (requires(std::ostream & os) { os << w; }) {
             std::ostringstream os;
             os << w;
             return os.str();
@@ -131,8 +138,7 @@ public:
     }
 
 private:
-    template <class T>
-    static std::string Schrijf(const void* w, std::string_view formaat, const Cultuur& cultuur)
+    template <class T> static std::string Schrijf(const void* w, std::string_view formaat, const Cultuur& cultuur)
     {
         return Tekst<T>(*static_cast<const T*>(w), formaat, cultuur);
     }
@@ -156,10 +162,9 @@ std::string FormatteerTekst(const Cultuur& cultuur, std::string_view patroon, co
 }
 
 // The same in the current culture.
-template <class... A>
-std::string FormatteerTekst(std::string_view patroon, const A&... argumenten)
+template <class... A> std::string FormatteerTekst(std::string_view patroon, const A&... argumenten)
 {
     return FormatteerTekst(Cultuur::Huidig(), patroon, argumenten...);
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -10,8 +10,14 @@ namespace vdv {
 
 namespace {
 
-bool IsWit(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsCijfer(char c) noexcept { return c >= '0' && c <= '9'; }
+bool IsWit(char c) noexcept
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsCijfer(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view ZonderWit(std::string_view s) noexcept
 {
@@ -83,7 +89,8 @@ long long DecimaleGrootte(std::string_view ascii) noexcept
     const auto punt = mantisse.find('.');
     const std::string_view geheel = mantisse.substr(0, punt);
     const auto eersteGeheel = geheel.find_first_not_of('0');
-    if (eersteGeheel != std::string_view::npos) return exponent + static_cast<long long>(geheel.size() - eersteGeheel) - 1;
+    if (eersteGeheel != std::string_view::npos)
+        return exponent + static_cast<long long>(geheel.size() - eersteGeheel) - 1;
     if (punt == std::string_view::npos) return exponent;
     const std::string_view fractie = mantisse.substr(punt + 1);
     const auto eersteFractie = fractie.find_first_not_of('0');
@@ -91,8 +98,7 @@ long long DecimaleGrootte(std::string_view ascii) noexcept
     return exponent - static_cast<long long>(eersteFractie) - 1;
 }
 
-template <class T>
-std::optional<T> LeesGeheel(std::string_view tekst, const Cultuur& c)
+template <class T> std::optional<T> LeesGeheel(std::string_view tekst, const Cultuur& c)
 {
     std::string_view s = ZonderWit(tekst);
     const int teken = LeesTeken(s, c);
@@ -114,7 +120,7 @@ std::optional<T> LeesGeheel(std::string_view tekst, const Cultuur& c)
     return waarde;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> ParseDouble(std::string_view tekst, const Cultuur& c)
 {
@@ -178,4 +184,4 @@ std::optional<std::int64_t> ParseInt64(std::string_view tekst, const Cultuur& c)
     return LeesGeheel<std::int64_t>(tekst, c);
 }
 
-}  // namespace vdv
+} // namespace vdv

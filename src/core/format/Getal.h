@@ -14,11 +14,11 @@
 //
 // White space here is the space and U+0009..U+000D. Failure is std::nullopt.
 
+#include "core/format/Cultuur.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "core/format/Cultuur.h"
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ std::optional<double> ParseDouble(std::string_view tekst, const Cultuur& cultuur
 std::optional<std::int32_t> ParseInteger(std::string_view tekst, const Cultuur& cultuur = Cultuur::Huidig());
 std::optional<std::int64_t> ParseInt64(std::string_view tekst, const Cultuur& cultuur = Cultuur::Huidig());
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,15 +1,15 @@
 // Number formatting: a port of the runtime's number formatter onto a digit buffer.
 
+#include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <algorithm>
-
-#include "core/base/Fouten.h"
-#include "core/format/Formatteer.h"
 
 namespace vdv {
 
@@ -22,7 +22,6 @@ struct Getal {
     bool negatief = false;
     bool drijvend = false;
 };
-
 
 void ZetUitDecimaleTekst(Getal& g, std::string_view s)
 {
@@ -174,7 +173,8 @@ void SchrijfExponent(std::string& uit, int waarde, char teken, int minCijfers, b
         uit += c.PlusTeken();
     }
     std::string cijfers = std::to_string(waarde);
-    if (static_cast<int>(cijfers.size()) < minCijfers) uit.append(static_cast<std::size_t>(minCijfers) - cijfers.size(), '0');
+    if (static_cast<int>(cijfers.size()) < minCijfers)
+        uit.append(static_cast<std::size_t>(minCijfers) - cijfers.size(), '0');
     uit += cijfers;
 }
 
@@ -269,7 +269,10 @@ void ControleerPrecisie(int p)
     throw FormaatFout("Ongeldige getalnotatie: \"" + std::string(f) + "\".");
 }
 
-char Hoofdletter(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char Hoofdletter(char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 std::string MetTeken(const Getal& g, const Cultuur& c)
 {
@@ -344,7 +347,10 @@ std::size_t ZoekSectie(std::string_view f, int sectie) noexcept
 
 constexpr std::string_view Promille = "\xE2\x80\xB0";
 
-bool IsPromille(std::string_view f, std::size_t i) noexcept { return f.substr(i, 3) == Promille; }
+bool IsPromille(std::string_view f, std::size_t i) noexcept
+{
+    return f.substr(i, 3) == Promille;
+}
 
 // Copies one (possibly multi-byte) character starting at f[i] and returns the next index.
 std::size_t KopieerTeken(std::string& uit, std::string_view f, std::size_t i)
@@ -602,7 +608,7 @@ std::string SpeciaalDouble(double v, const Cultuur& c)
     return std::string(v > 0 ? c.PlusOneindigTeken() : c.MinOneindigTeken());
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatteerGetal(double v, std::string_view f, const Cultuur& c)
 {
@@ -715,6 +721,6 @@ std::string FormatteerGeheel(bool negatief, std::uint64_t grootte, int bits, std
     return Aangepast(g, f, c);
 }
 
-}  // namespace formaat_detail
+} // namespace formaat_detail
 
-}  // namespace vdv
+} // namespace vdv

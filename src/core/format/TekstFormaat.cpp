@@ -1,11 +1,11 @@
 // Composite formatting: "{index[,width][:format]}" items filled from a list of arguments.
 
-#include <string>
-#include <string_view>
-
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/text/Utf8.h"
+
+#include <string>
+#include <string_view>
 
 namespace vdv {
 
@@ -16,9 +16,12 @@ namespace {
     throw FormaatFout("Ongeldig tekstpatroon: \"" + std::string(patroon) + "\".");
 }
 
-bool IsCijfer(char c) noexcept { return c >= '0' && c <= '9'; }
+bool IsCijfer(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
-}  // namespace
+} // namespace
 
 std::string FormatteerTekstLijst(const Cultuur& cultuur, std::string_view p, std::span<const FormaatArgument> args)
 {
@@ -98,4 +101,4 @@ std::string FormatteerTekstLijst(const Cultuur& cultuur, std::string_view p, std
     return uit;
 }
 
-}  // namespace vdv
+} // namespace vdv

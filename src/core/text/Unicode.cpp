@@ -1,12 +1,11 @@
 #include "core/text/Unicode.h"
 
-#include <utf8proc.h>
+#include "core/base/Fouten.h"
+#include "core/text/Utf8.h"
 
 #include <cstdlib>
 #include <memory>
-
-#include "core/base/Fouten.h"
-#include "core/text/Utf8.h"
+#include <utf8proc.h>
 
 namespace vdv {
 
@@ -14,40 +13,39 @@ namespace {
 
 // utf8proc numbers its categories Cn, Lu, Ll, ... ; the runtime numbering differs.
 constexpr UnicodeCategory UitUtf8proc[] = {
-    UnicodeCategory::OtherNotAssigned,      // CN
-    UnicodeCategory::UppercaseLetter,       // LU
-    UnicodeCategory::LowercaseLetter,       // LL
-    UnicodeCategory::TitlecaseLetter,       // LT
-    UnicodeCategory::ModifierLetter,        // LM
-    UnicodeCategory::OtherLetter,           // LO
-    UnicodeCategory::NonSpacingMark,        // MN
-    UnicodeCategory::SpacingCombiningMark,  // MC
-    UnicodeCategory::EnclosingMark,         // ME
-    UnicodeCategory::DecimalDigitNumber,    // ND
-    UnicodeCategory::LetterNumber,          // NL
-    UnicodeCategory::OtherNumber,           // NO
-    UnicodeCategory::ConnectorPunctuation,  // PC
-    UnicodeCategory::DashPunctuation,       // PD
-    UnicodeCategory::OpenPunctuation,       // PS
-    UnicodeCategory::ClosePunctuation,      // PE
-    UnicodeCategory::InitialQuotePunctuation,  // PI
-    UnicodeCategory::FinalQuotePunctuation,    // PF
-    UnicodeCategory::OtherPunctuation,      // PO
-    UnicodeCategory::MathSymbol,            // SM
-    UnicodeCategory::CurrencySymbol,        // SC
-    UnicodeCategory::ModifierSymbol,        // SK
-    UnicodeCategory::OtherSymbol,           // SO
-    UnicodeCategory::SpaceSeparator,        // ZS
-    UnicodeCategory::LineSeparator,         // ZL
-    UnicodeCategory::ParagraphSeparator,    // ZP
-    UnicodeCategory::Control,               // CC
-    UnicodeCategory::Format,                // CF
-    UnicodeCategory::Surrogate,             // CS
-    UnicodeCategory::PrivateUse,            // CO
+    UnicodeCategory::OtherNotAssigned,        // CN
+    UnicodeCategory::UppercaseLetter,         // LU
+    UnicodeCategory::LowercaseLetter,         // LL
+    UnicodeCategory::TitlecaseLetter,         // LT
+    UnicodeCategory::ModifierLetter,          // LM
+    UnicodeCategory::OtherLetter,             // LO
+    UnicodeCategory::NonSpacingMark,          // MN
+    UnicodeCategory::SpacingCombiningMark,    // MC
+    UnicodeCategory::EnclosingMark,           // ME
+    UnicodeCategory::DecimalDigitNumber,      // ND
+    UnicodeCategory::LetterNumber,            // NL
+    UnicodeCategory::OtherNumber,             // NO
+    UnicodeCategory::ConnectorPunctuation,    // PC
+    UnicodeCategory::DashPunctuation,         // PD
+    UnicodeCategory::OpenPunctuation,         // PS
+    UnicodeCategory::ClosePunctuation,        // PE
+    UnicodeCategory::InitialQuotePunctuation, // PI
+    UnicodeCategory::FinalQuotePunctuation,   // PF
+    UnicodeCategory::OtherPunctuation,        // PO
+    UnicodeCategory::MathSymbol,              // SM
+    UnicodeCategory::CurrencySymbol,          // SC
+    UnicodeCategory::ModifierSymbol,          // SK
+    UnicodeCategory::OtherSymbol,             // SO
+    UnicodeCategory::SpaceSeparator,          // ZS
+    UnicodeCategory::LineSeparator,           // ZL
+    UnicodeCategory::ParagraphSeparator,      // ZP
+    UnicodeCategory::Control,                 // CC
+    UnicodeCategory::Format,                  // CF
+    UnicodeCategory::Surrogate,               // CS
+    UnicodeCategory::PrivateUse,              // CO
 };
 
-template <class F>
-std::string PerCodepunt(std::string_view tekst, F omzetting)
+template <class F> std::string PerCodepunt(std::string_view tekst, F omzetting)
 {
     std::string r;
     r.reserve(tekst.size());
@@ -55,7 +53,7 @@ std::string PerCodepunt(std::string_view tekst, F omzetting)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 std::string NormaliseerNfd(std::string_view invoer)
 {
@@ -82,11 +80,26 @@ UnicodeCategory AlgemeneCategorie(char32_t c) noexcept
     return UitUtf8proc[k];
 }
 
-bool IsLetter(char32_t c) noexcept { return AlsGetal(AlgemeneCategorie(c)) <= AlsGetal(UnicodeCategory::OtherLetter); }
-bool IsDigit(char32_t c) noexcept { return AlgemeneCategorie(c) == UnicodeCategory::DecimalDigitNumber; }
-bool IsLetterOrDigit(char32_t c) noexcept { return IsLetter(c) || IsDigit(c); }
-bool IsUpper(char32_t c) noexcept { return AlgemeneCategorie(c) == UnicodeCategory::UppercaseLetter; }
-bool IsLower(char32_t c) noexcept { return AlgemeneCategorie(c) == UnicodeCategory::LowercaseLetter; }
+bool IsLetter(char32_t c) noexcept
+{
+    return AlsGetal(AlgemeneCategorie(c)) <= AlsGetal(UnicodeCategory::OtherLetter);
+}
+bool IsDigit(char32_t c) noexcept
+{
+    return AlgemeneCategorie(c) == UnicodeCategory::DecimalDigitNumber;
+}
+bool IsLetterOrDigit(char32_t c) noexcept
+{
+    return IsLetter(c) || IsDigit(c);
+}
+bool IsUpper(char32_t c) noexcept
+{
+    return AlgemeneCategorie(c) == UnicodeCategory::UppercaseLetter;
+}
+bool IsLower(char32_t c) noexcept
+{
+    return AlgemeneCategorie(c) == UnicodeCategory::LowercaseLetter;
+}
 
 bool IsWhiteSpace(char32_t c) noexcept
 {
@@ -97,7 +110,10 @@ bool IsWhiteSpace(char32_t c) noexcept
            k == UnicodeCategory::ParagraphSeparator;
 }
 
-bool IsControl(char32_t c) noexcept { return AlgemeneCategorie(c) == UnicodeCategory::Control; }
+bool IsControl(char32_t c) noexcept
+{
+    return AlgemeneCategorie(c) == UnicodeCategory::Control;
+}
 
 bool IsPunctuation(char32_t c) noexcept
 {
@@ -120,8 +136,14 @@ char32_t NaarHoofdletter(char32_t c) noexcept
     return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
 }
 
-std::string NaarKleineLetters(std::string_view tekst) { return PerCodepunt(tekst, NaarKleineLetter); }
-std::string NaarHoofdletters(std::string_view tekst) { return PerCodepunt(tekst, NaarHoofdletter); }
+std::string NaarKleineLetters(std::string_view tekst)
+{
+    return PerCodepunt(tekst, NaarKleineLetter);
+}
+std::string NaarHoofdletters(std::string_view tekst)
+{
+    return PerCodepunt(tekst, NaarHoofdletter);
+}
 
 std::string_view TrimStart(std::string_view tekst) noexcept
 {
@@ -146,6 +168,9 @@ std::string_view TrimEnd(std::string_view tekst) noexcept
     return tekst.substr(0, einde);
 }
 
-std::string_view Trim(std::string_view tekst) noexcept { return TrimEnd(TrimStart(tekst)); }
+std::string_view Trim(std::string_view tekst) noexcept
+{
+    return TrimEnd(TrimStart(tekst));
+}
 
-}  // namespace vdv
+} // namespace vdv

@@ -9,10 +9,10 @@
 // dotless small i (U+0131) are left alone, so the invariant rules never turn them into
 // plain i or I.
 
+#include "core/text/UnicodeCategory.h"
+
 #include <string>
 #include <string_view>
-
-#include "core/text/UnicodeCategory.h"
 
 namespace vdv {
 
@@ -47,4 +47,4 @@ std::string_view Trim(std::string_view tekst) noexcept;
 std::string_view TrimStart(std::string_view tekst) noexcept;
 std::string_view TrimEnd(std::string_view tekst) noexcept;
 
-}  // namespace vdv
+} // namespace vdv

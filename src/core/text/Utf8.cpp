@@ -6,10 +6,16 @@ namespace vdv {
 
 namespace {
 
-constexpr unsigned char Byte(char c) noexcept { return static_cast<unsigned char>(c); }
-constexpr bool IsVervolg(unsigned char b) noexcept { return (b & 0xC0u) == 0x80u; }
+constexpr unsigned char Byte(char c) noexcept
+{
+    return static_cast<unsigned char>(c);
+}
+constexpr bool IsVervolg(unsigned char b) noexcept
+{
+    return (b & 0xC0u) == 0x80u;
+}
 
-}  // namespace
+} // namespace
 
 char32_t DecodeerVolgende(std::string_view tekst, std::size_t& positie) noexcept
 {
@@ -50,7 +56,7 @@ char32_t DecodeerVolgende(std::string_view tekst, std::size_t& positie) noexcept
         const unsigned char b = Byte(tekst[p]);
         const bool geldig = i == 0 ? (b >= laag && b <= hoog) : IsVervolg(b);
         if (!geldig) {
-            positie = p;  // the offending byte starts the next sequence
+            positie = p; // the offending byte starts the next sequence
             return VervangingsTeken;
         }
         cp = (cp << 6) | (b & 0x3Fu);
@@ -121,7 +127,7 @@ std::string UitUtf16(std::u16string_view tekst)
             VoegUtf8Toe(r, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (tekst[i + 1] - 0xDC00u));
             ++i;
         } else {
-            VoegUtf8Toe(r, u);  // a lone surrogate turns into U+FFFD here
+            VoegUtf8Toe(r, u); // a lone surrogate turns into U+FFFD here
         }
     }
     return r;
@@ -155,9 +161,11 @@ std::size_t Utf16Lengte(std::string_view tekst) noexcept
 std::string Utf16Deel(std::string_view tekst, std::size_t start, std::size_t lengte)
 {
     const std::size_t totaal = Utf16Lengte(tekst);
-    if (start > totaal) throw ArgumentBuitenBereikFout("De beginpositie ligt voorbij het einde van de tekst.", "startIndex");
+    if (start > totaal)
+        throw ArgumentBuitenBereikFout("De beginpositie ligt voorbij het einde van de tekst.", "startIndex");
     if (lengte == std::string_view::npos) lengte = totaal - start;
-    if (lengte > totaal - start) throw ArgumentBuitenBereikFout("De lengte reikt voorbij het einde van de tekst.", "length");
+    if (lengte > totaal - start)
+        throw ArgumentBuitenBereikFout("De lengte reikt voorbij het einde van de tekst.", "length");
     const std::size_t einde = start + lengte;
     if (lengte == 0) return {};
 
@@ -186,4 +194,4 @@ std::string Utf16Begin(std::string_view tekst, std::size_t maxEenheden)
     return Utf16Deel(tekst, 0, maxEenheden);
 }
 
-}  // namespace vdv
+} // namespace vdv

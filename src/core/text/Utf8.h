@@ -46,4 +46,4 @@ std::string Utf16Deel(std::string_view tekst, std::size_t start, std::size_t len
 // The first `maxEenheden` UTF-16 units (the whole text when it is shorter).
 std::string Utf16Begin(std::string_view tekst, std::size_t maxEenheden);
 
-}  // namespace vdv
+} // namespace vdv

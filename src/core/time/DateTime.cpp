@@ -1,12 +1,12 @@
 #include "core/time/DateTime.h"
 
+#include "core/base/Fouten.h"
+#include "core/time/LokaleTijdzone.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-
-#include "core/base/Fouten.h"
-#include "core/time/LokaleTijdzone.h"
 
 namespace vdv {
 
@@ -18,9 +18,12 @@ constexpr int DagenTotMaand366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 27
 constexpr std::int64_t DagenPer400Jaar = 146'097;
 constexpr std::int64_t DagenPer100Jaar = 36'524;
 constexpr std::int64_t DagenPer4Jaar = 1'461;
-constexpr std::int64_t MaxDagen = 3'652'058;  // 0001-01-01 .. 9999-12-31
+constexpr std::int64_t MaxDagen = 3'652'058; // 0001-01-01 .. 9999-12-31
 
-bool Schrikkel(int jaar) noexcept { return jaar % 4 == 0 && (jaar % 100 != 0 || jaar % 400 == 0); }
+bool Schrikkel(int jaar) noexcept
+{
+    return jaar % 4 == 0 && (jaar % 100 != 0 || jaar % 400 == 0);
+}
 
 std::int64_t DagNummer(int jaar, int maand, int dag) noexcept
 {
@@ -40,10 +43,9 @@ void ControleerKind(DateTimeKind kind)
     if (!IsGedefinieerd(kind)) throw ArgumentFout("Ongeldige DateTimeKind.", "kind");
 }
 
-}  // namespace
+} // namespace
 
-DateTime::DateTime(int jaar, int maand, int dag, int uur, int minuut, int seconde, int milliseconde,
-                   DateTimeKind kind)
+DateTime::DateTime(int jaar, int maand, int dag, int uur, int minuut, int seconde, int milliseconde, DateTimeKind kind)
 {
     if (jaar < 1 || jaar > 9999) throw ArgumentBuitenBereikFout("Jaar moet tussen 1 en 9999 liggen.", "year");
     if (maand < 1 || maand > 12) throw ArgumentBuitenBereikFout("Maand moet tussen 1 en 12 liggen.", "month");
@@ -75,12 +77,15 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind)
 DateTime DateTime::UtcNow()
 {
     using namespace std::chrono;
-    const auto sinds1970 = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        system_clock::now().time_since_epoch());
+    const auto sinds1970 =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return DateTime(UnixEpochTicks + sinds1970.count(), DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now()
+{
+    return UtcNow().ToLocalTime();
+}
 
 namespace {
 
@@ -91,7 +96,7 @@ DateTime Begrensd(std::int64_t ticks, DateTimeKind kind)
     return DateTime::FromTicks(ticks, kind);
 }
 
-}  // namespace
+} // namespace
 
 DateTime DateTime::ToLocalTime() const
 {
@@ -124,16 +129,16 @@ void DateTime::DatumDelen(int& jaar, int& maand, int& dag) const noexcept
     const std::int64_t y400 = n / DagenPer400Jaar;
     n -= y400 * DagenPer400Jaar;
     std::int64_t y100 = n / DagenPer100Jaar;
-    if (y100 == 4) y100 = 3;  // 31 December of a year divisible by 400
+    if (y100 == 4) y100 = 3; // 31 December of a year divisible by 400
     n -= y100 * DagenPer100Jaar;
     const std::int64_t y4 = n / DagenPer4Jaar;
     n -= y4 * DagenPer4Jaar;
     std::int64_t y1 = n / 365;
-    if (y1 == 4) y1 = 3;  // 31 December of a leap year
+    if (y1 == 4) y1 = 3; // 31 December of a leap year
     n -= y1 * 365;
     jaar = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     const auto* tabel = Schrikkel(jaar) ? DagenTotMaand366 : DagenTotMaand365;
-    int m = static_cast<int>(n >> 5) + 1;  // never more than one too small
+    int m = static_cast<int>(n >> 5) + 1; // never more than one too small
     while (n >= tabel[m]) ++m;
     maand = m;
     dag = static_cast<int>(n - tabel[m - 1] + 1);
@@ -193,7 +198,7 @@ std::int64_t EenhedenNaarTicks(double waarde, std::int64_t maxEenheden, std::int
            static_cast<std::int64_t>(fractie * static_cast<double>(ticksPerEenheid));
 }
 
-}  // namespace
+} // namespace
 
 DateTime DateTime::AddMilliseconds(double waarde) const
 {
@@ -263,12 +268,15 @@ std::string DateTime::ToString() const
     int j = 0, m = 0, d = 0;
     DatumDelen(j, m, d);
     char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d%s", j, m, d, Hour(), Minute(),
-                                Second(), static_cast<int>(ticks_ % TimeSpan::TicksPerSecond),
-                                kind_ == DateTimeKind::Utc ? "Z" : "");
+    const int n =
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d%s", j, m, d, Hour(), Minute(), Second(),
+                      static_cast<int>(ticks_ % TimeSpan::TicksPerSecond), kind_ == DateTimeKind::Utc ? "Z" : "");
     return std::string(buf, static_cast<std::size_t>(n));
 }
 
-std::ostream& operator<<(std::ostream& os, DateTime d) { return os << d.ToString(); }
+std::ostream& operator<<(std::ostream& os, DateTime d)
+{
+    return os << d.ToString();
+}
 
-}  // namespace vdv
+} // namespace vdv

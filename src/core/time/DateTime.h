@@ -12,15 +12,15 @@
 // that cannot be represented is reported; TimeSpan arithmetic itself throws
 // OverloopFout). An undeclared kind throws ArgumentFout.
 
+#include "core/time/DateTimeKind.h"
+#include "core/time/TimeSpan.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
-
-#include "core/time/DateTimeKind.h"
-#include "core/time/TimeSpan.h"
 
 namespace vdv {
 
@@ -119,9 +119,8 @@ private:
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
-}  // namespace vdv
+} // namespace vdv
 
-template <>
-struct std::hash<vdv::DateTime> {
+template <> struct std::hash<vdv::DateTime> {
     std::size_t operator()(vdv::DateTime d) const noexcept { return HashWaarde(d); }
 };

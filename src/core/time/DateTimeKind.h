@@ -10,4 +10,4 @@ namespace vdv {
 #define VDV_DATETIMEKIND_LEDEN(X) X(Unspecified, 0) X(Utc, 1) X(Local, 2)
 VDV_ENUM(DateTimeKind, VDV_DATETIMEKIND_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

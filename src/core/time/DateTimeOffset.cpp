@@ -1,11 +1,11 @@
 #include "core/time/DateTimeOffset.h"
 
+#include "core/base/Fouten.h"
+#include "core/time/LokaleTijdzone.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-
-#include "core/base/Fouten.h"
-#include "core/time/LokaleTijdzone.h"
 
 namespace vdv {
 
@@ -36,7 +36,7 @@ std::int64_t UtcTicksVan(std::int64_t klokTicks, std::int32_t offsetMinuten)
     return utc;
 }
 
-}  // namespace
+} // namespace
 
 DateTimeOffset::DateTimeOffset(DateTime klok, TimeSpan offset)
 {
@@ -80,7 +80,10 @@ DateTime DateTimeOffset::UtcDateTime() const noexcept
     return DateTime::FromTicks(utcTicks_, DateTimeKind::Utc);
 }
 
-DateTime DateTimeOffset::KlokTijd() const noexcept { return DateTime::FromTicks(Ticks()); }
+DateTime DateTimeOffset::KlokTijd() const noexcept
+{
+    return DateTime::FromTicks(Ticks());
+}
 
 DateTimeOffset DateTimeOffset::ToOffset(TimeSpan offset) const
 {
@@ -119,12 +122,15 @@ std::string DateTimeOffset::ToString() const
     std::string tekst = KlokTijd().ToString();
     const int minuten = std::abs(offsetMinuten_);
     char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%c%02d:%02d", offsetMinuten_ < 0 ? '-' : '+', minuten / 60,
-                                minuten % 60);
+    const int n =
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d", offsetMinuten_ < 0 ? '-' : '+', minuten / 60, minuten % 60);
     tekst.append(buf, static_cast<std::size_t>(n));
     return tekst;
 }
 
-std::ostream& operator<<(std::ostream& os, const DateTimeOffset& d) { return os << d.ToString(); }
+std::ostream& operator<<(std::ostream& os, const DateTimeOffset& d)
+{
+    return os << d.ToString();
+}
 
-}  // namespace vdv
+} // namespace vdv

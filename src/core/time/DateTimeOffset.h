@@ -12,15 +12,15 @@
 // Equality and ordering compare instants: 12:00+01:00 equals 11:00+00:00. EqualsExact
 // also requires the same offset.
 
+#include "core/time/DateTime.h"
+#include "core/time/TimeSpan.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
-
-#include "core/time/DateTime.h"
-#include "core/time/TimeSpan.h"
 
 namespace vdv {
 
@@ -47,7 +47,10 @@ public:
     DateTime UtcDateTime() const noexcept;
     // The clock reading, kind Unspecified.
     DateTime KlokTijd() const noexcept;
-    TimeSpan Offset() const noexcept { return TimeSpan(static_cast<std::int64_t>(offsetMinuten_) * TimeSpan::TicksPerMinute); }
+    TimeSpan Offset() const noexcept
+    {
+        return TimeSpan(static_cast<std::int64_t>(offsetMinuten_) * TimeSpan::TicksPerMinute);
+    }
     std::int64_t UtcTicks() const noexcept { return utcTicks_; }
     // Ticks of the clock reading.
     std::int64_t Ticks() const noexcept { return utcTicks_ + Offset().Ticks(); }
@@ -119,9 +122,8 @@ private:
     std::int32_t offsetMinuten_ = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv
 
-template <>
-struct std::hash<vdv::DateTimeOffset> {
+template <> struct std::hash<vdv::DateTimeOffset> {
     std::size_t operator()(const vdv::DateTimeOffset& d) const noexcept { return HashWaarde(d); }
 };

@@ -1,9 +1,8 @@
 #include "core/time/LokaleTijdzone.h"
 
 #include <chrono>
-#include <exception>
-
 #include <date/tz.h>
+#include <exception>
 
 namespace vdv {
 
@@ -11,7 +10,7 @@ namespace {
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-}  // namespace
+} // namespace
 
 TimeSpan LokaleOffset(DateTime klok) noexcept
 {
@@ -21,7 +20,8 @@ TimeSpan LokaleOffset(DateTime klok) noexcept
             std::chrono::floor<std::chrono::seconds>(Ticks(klok.Ticks() - DateTime::UnixEpochTicks)));
         const auto info = zone->get_info(lokaal);
         const auto& deel = info.result == date::local_info::ambiguous ? info.second : info.first;
-        return TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(deel.offset).count() * TimeSpan::TicksPerSecond);
+        return TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(deel.offset).count() *
+                        TimeSpan::TicksPerSecond);
     } catch (const std::exception&) {
         return TimeSpan::Zero();
     }
@@ -31,13 +31,14 @@ TimeSpan LokaleOffsetVoorUtc(DateTime utc) noexcept
 {
     try {
         const auto* zone = date::current_zone();
-        const auto moment = date::sys_seconds(
-            std::chrono::floor<std::chrono::seconds>(Ticks(utc.Ticks() - DateTime::UnixEpochTicks)));
+        const auto moment =
+            date::sys_seconds(std::chrono::floor<std::chrono::seconds>(Ticks(utc.Ticks() - DateTime::UnixEpochTicks)));
         const auto info = zone->get_info(moment);
-        return TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(info.offset).count() * TimeSpan::TicksPerSecond);
+        return TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(info.offset).count() *
+                        TimeSpan::TicksPerSecond);
     } catch (const std::exception&) {
         return TimeSpan::Zero();
     }
 }
 
-}  // namespace vdv
+} // namespace vdv

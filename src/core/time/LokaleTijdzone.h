@@ -17,4 +17,4 @@ TimeSpan LokaleOffset(DateTime klok) noexcept;
 // The offset of the local zone at a universal instant (the ticks are read as UTC).
 TimeSpan LokaleOffsetVoorUtc(DateTime utc) noexcept;
 
-}  // namespace vdv
+} // namespace vdv

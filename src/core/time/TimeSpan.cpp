@@ -1,10 +1,10 @@
 #include "core/time/TimeSpan.h"
 
+#include "core/base/Fouten.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-
-#include "core/base/Fouten.h"
 
 namespace vdv {
 
@@ -41,7 +41,7 @@ std::int64_t TicksUitDelen(std::int64_t dagen, std::int64_t uren, std::int64_t m
     return ticks;
 }
 
-}  // namespace
+} // namespace
 
 TimeSpan::TimeSpan(int uren, int minuten, int seconden) : ticks_(TicksUitDelen(0, uren, minuten, seconden, 0)) {}
 
@@ -50,11 +50,26 @@ TimeSpan::TimeSpan(int dagen, int uren, int minuten, int seconden, int milliseco
 {
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double waarde) { return Interval(waarde, TicksPerMillisecond); }
-TimeSpan TimeSpan::FromSeconds(double waarde) { return Interval(waarde, TicksPerSecond); }
-TimeSpan TimeSpan::FromMinutes(double waarde) { return Interval(waarde, TicksPerMinute); }
-TimeSpan TimeSpan::FromHours(double waarde) { return Interval(waarde, TicksPerHour); }
-TimeSpan TimeSpan::FromDays(double waarde) { return Interval(waarde, TicksPerDay); }
+TimeSpan TimeSpan::FromMilliseconds(double waarde)
+{
+    return Interval(waarde, TicksPerMillisecond);
+}
+TimeSpan TimeSpan::FromSeconds(double waarde)
+{
+    return Interval(waarde, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMinutes(double waarde)
+{
+    return Interval(waarde, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromHours(double waarde)
+{
+    return Interval(waarde, TicksPerHour);
+}
+TimeSpan TimeSpan::FromDays(double waarde)
+{
+    return Interval(waarde, TicksPerDay);
+}
 
 TimeSpan TimeSpan::Duration() const
 {
@@ -129,6 +144,9 @@ std::string TimeSpan::ToString() const
     return tekst;
 }
 
-std::ostream& operator<<(std::ostream& os, TimeSpan t) { return os << t.ToString(); }
+std::ostream& operator<<(std::ostream& os, TimeSpan t)
+{
+    return os << t.ToString();
+}
 
-}  // namespace vdv
+} // namespace vdv

@@ -24,7 +24,7 @@ public:
     static constexpr std::int64_t TicksPerHour = TicksPerMinute * 60;
     static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
 
-    constexpr TimeSpan(std::int64_t ticks = 0) noexcept : ticks_(ticks) {}  // NOLINT: implicit like the ticks it holds
+    constexpr TimeSpan(std::int64_t ticks = 0) noexcept : ticks_(ticks) {} // NOLINT: implicit like the ticks it holds
     // Components may be negative or exceed their unit; the total must fit.
     // Throws ArgumentBuitenBereikFout when it does not.
     TimeSpan(int uren, int minuten, int seconden);
@@ -90,9 +90,8 @@ private:
     std::int64_t ticks_;
 };
 
-}  // namespace vdv
+} // namespace vdv
 
-template <>
-struct std::hash<vdv::TimeSpan> {
+template <> struct std::hash<vdv::TimeSpan> {
     std::size_t operator()(vdv::TimeSpan t) const noexcept { return HashWaarde(t); }
 };

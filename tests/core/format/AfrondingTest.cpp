@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
+#include "core/format/Afronding.h"
 
 #include "core/base/Fouten.h"
-#include "core/format/Afronding.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace vdv {
 namespace {
@@ -15,11 +15,11 @@ TEST(Afronding, TiesGoToTheEvenNeighbour)
         double waarde, verwacht;
     };
     const Geval gevallen[] = {
-        {2.5, 2}, {3.5, 4}, {127.5, 128}, {126.5, 126}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4},
-        {2.4999, 2}, {2.5001, 3}, {-0.4, -0.0},
+        {2.5, 2},   {3.5, 4},   {127.5, 128}, {126.5, 126}, {0.5, 0},     {1.5, 2},
+        {-2.5, -2}, {-3.5, -4}, {2.4999, 2},  {2.5001, 3},  {-0.4, -0.0},
     };
     for (const auto& g : gevallen) EXPECT_EQ(RondAf(g.waarde), g.verwacht) << g.waarde;
-    EXPECT_TRUE(std::signbit(RondAf(-0.4)));  // -0.4 rounds to minus zero
+    EXPECT_TRUE(std::signbit(RondAf(-0.4))); // -0.4 rounds to minus zero
 }
 
 TEST(Afronding, AwayFromZero)
@@ -40,7 +40,7 @@ TEST(Afronding, DecimalsScaleInBinaryArithmetic)
     // 2.675 * 100 = 267.5 exactly (the product rounds up), so ties-to-even gives 2.68.
     EXPECT_EQ(RondAfwegVanNul(1.005, 2), 1.0);
     EXPECT_EQ(RondAf(2.675, 2), 2.68);
-    EXPECT_EQ(RondAf(2.665, 2), 2.66);  // 2.665 * 100 = 266.5
+    EXPECT_EQ(RondAf(2.665, 2), 2.66); // 2.665 * 100 = 266.5
     EXPECT_EQ(RondAf(52.123456, 4), 52.1235);
     // Values of 1e16 and more are whole already; NaN and infinity pass through.
     EXPECT_EQ(RondAf(1e17 + 0.0, 3), 1e17);
@@ -50,5 +50,5 @@ TEST(Afronding, DecimalsScaleInBinaryArithmetic)
     EXPECT_THROW(RondAfwegVanNul(1.0, -1), ArgumentBuitenBereikFout);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

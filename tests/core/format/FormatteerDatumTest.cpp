@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -42,8 +41,8 @@ TEST(FormatteerDatum, StandardFormatsOfTheFourCultures)
     // names: CLDR stand-alone month and day names.
     const Rij rijen[] = {
         {"d", "03/05/2024", "5-3-2024", "05/03/2024", "05.03.2024", "05/03/2024"},
-        {"D", "Tuesday, 05 March 2024", "dinsdag 5 maart 2024", "Tuesday, 5 March 2024", "Dienstag, 5. M\xC3\xA4rz 2024",
-         "mardi 5 mars 2024"},
+        {"D", "Tuesday, 05 March 2024", "dinsdag 5 maart 2024", "Tuesday, 5 March 2024",
+         "Dienstag, 5. M\xC3\xA4rz 2024", "mardi 5 mars 2024"},
         {"t", "14:07", "14:07", "14:07", "14:07", "14:07"},
         {"T", "14:07:09", "14:07:09", "14:07:09", "14:07:09", "14:07:09"},
         {"f", "Tuesday, 05 March 2024 14:07", "dinsdag 5 maart 2024 14:07", "Tuesday, 5 March 2024 14:07",
@@ -102,7 +101,7 @@ TEST(FormatteerDatum, GenitiveMonthNamesBesideADayNumber)
     const DateTime oktober(2024, 10, 5);
     EXPECT_EQ(FormatteerDatum(oktober, "d MMM yyyy", de), "5 Okt. 2024");
     EXPECT_EQ(FormatteerDatum(oktober, "MMM yyyy", de), "Okt 2024");
-    EXPECT_EQ(FormatteerDatum(oktober, "ddd, MMM yyyy", de), "Sa, Okt 2024");  // a day name is no day number
+    EXPECT_EQ(FormatteerDatum(oktober, "ddd, MMM yyyy", de), "Sa, Okt 2024"); // a day name is no day number
     EXPECT_EQ(FormatteerDatum(oktober, "MMM dd", de), "Okt. 05");
 }
 
@@ -163,15 +162,15 @@ TEST(FormatteerTijdsduur, StandardAndCustom)
     EXPECT_EQ(FormatteerTijdsduur(TimeSpan(0, 5, 0), "g", iv), "0:05:00");
     EXPECT_EQ(FormatteerTijdsduur(-t, "G", nl), "-1:02:03:04,0050000");
     EXPECT_EQ(FormatteerTijdsduur(TimeSpan(7, 5, 0), "hh\\:mm", iv), "07:05");
-    EXPECT_EQ(FormatteerTijdsduur(-t, "d\\.hh\\:mm\\:ss\\.fff", iv), "1.02:03:04.005");  // no sign
+    EXPECT_EQ(FormatteerTijdsduur(-t, "d\\.hh\\:mm\\:ss\\.fff", iv), "1.02:03:04.005"); // no sign
     EXPECT_EQ(FormatteerTijdsduur(t, "%h", iv), "2");
     EXPECT_EQ(FormatteerTijdsduur(t, "h' uur 'mm", iv), "2 uur 03");
     EXPECT_EQ(FormatteerTijdsduur(TimeSpan(0, 0, 1), "ss\\.FFF", iv), "01.");
-    EXPECT_THROW(FormatteerTijdsduur(t, "hh:mm", iv), FormaatFout);  // ":" must be escaped
+    EXPECT_THROW(FormatteerTijdsduur(t, "hh:mm", iv), FormaatFout); // ":" must be escaped
     EXPECT_THROW(FormatteerTijdsduur(t, "hhh", iv), FormaatFout);
-    EXPECT_THROW(FormatteerTijdsduur(t, "h", iv), FormaatFout);      // a lone specifier needs "%"
+    EXPECT_THROW(FormatteerTijdsduur(t, "h", iv), FormaatFout); // a lone specifier needs "%"
     EXPECT_THROW(FormatteerTijdsduur(t, "hh\\", iv), FormaatFout);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <limits>
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -30,7 +29,7 @@ TEST(FormatteerGetal, StandardFormatsInTheFourCultures)
     const CultuurRij rijen[] = {
         {"F1", 12.34, "12.3", "12,3", "12.3", "12,3", "12,3"},
         {"F2", -0.5, "-0.50", "-0,50", "-0.50", "-0,50", "-0,50"},
-        {"F0", 2.5, "2", "2", "2", "2", "2"},  // exact tie: to the even digit
+        {"F0", 2.5, "2", "2", "2", "2", "2"}, // exact tie: to the even digit
         {"F0", 3.5, "4", "4", "4", "4", "4"},
         {"F3", 52.3702, "52.370", "52,370", "52.370", "52,370", "52,370"},
         {"F6", 4.895, "4.895000", "4,895000", "4.895000", "4,895000", "4,895000"},
@@ -94,9 +93,9 @@ TEST(FormatteerGetal, CustomFormats)
     const Geval gevallen[] = {
         {"0.00", 3.14159, "3.14", &iv},
         {"0.00", 3.14159, "3,14", &nl},
-        {"0", 2.5, "3", &iv},               // custom formats round half away from zero
+        {"0", 2.5, "3", &iv}, // custom formats round half away from zero
         {"0", -2.5, "-3", &iv},
-        {"0.00", 1.005, "1.01", &iv},       // on 15 significant digits: 1.00500000000000
+        {"0.00", 1.005, "1.01", &iv}, // on 15 significant digits: 1.00500000000000
         {"0.#####", 0.1, "0.1", &iv},
         {"0.#####", 1.0 / 3.0, "0.33333", &iv},
         {"0.#####", 12.0, "12", &iv},
@@ -109,13 +108,13 @@ TEST(FormatteerGetal, CustomFormats)
         {"+#;-#;0", 3.0, "+3", &iv},
         {"+#;-#;0", -3.0, "-3", &iv},
         {"+#;-#;0", 0.0, "0", &iv},
-        {"+#;-#;0", 0.4, "0", &iv},         // rounds to zero: the zero section
+        {"+#;-#;0", 0.4, "0", &iv}, // rounds to zero: the zero section
         {"+0.0\xC2\xB0;-0.0\xC2\xB0", 12.34, "+12.3\xC2\xB0", &iv},
         {"+0.0\xC2\xB0;-0.0\xC2\xB0", -12.36, "-12,4\xC2\xB0", &nl},
         {"+0.0000;-0.0000", -0.00012, "-0.0001", &iv},
         {"0%", 0.256, "26%", &iv},
         {"0.0\xE2\x80\xB0", 0.0123, "12.3\xE2\x80\xB0", &iv},
-        {"#,##0,", 1234567.0, "1,235", &iv},  // a comma before the point scales by 1000
+        {"#,##0,", 1234567.0, "1,235", &iv}, // a comma before the point scales by 1000
         {"0.00E+00", 1234.5, "1.23E+03", &iv},
         {"0.0e0", 0.000123, "1.2e-4", &iv},
         {"'Huis' 0", 7.0, "Huis 7", &iv},
@@ -147,15 +146,15 @@ TEST(FormatteerGetal, Integers)
     EXPECT_EQ(FormatteerGetal(123, "D2", iv), "123");
     EXPECT_EQ(FormatteerGetal(255, "X2", iv), "FF");
     EXPECT_EQ(FormatteerGetal(10, "x4", iv), "000a");
-    EXPECT_EQ(FormatteerGetal(-1, "X", iv), "FFFFFFFF");                      // int: 32 bits
-    EXPECT_EQ(FormatteerGetal(std::int64_t{-1}, "X", iv), "FFFFFFFFFFFFFFFF");  // 64 bits
+    EXPECT_EQ(FormatteerGetal(-1, "X", iv), "FFFFFFFF");                       // int: 32 bits
+    EXPECT_EQ(FormatteerGetal(std::int64_t{-1}, "X", iv), "FFFFFFFFFFFFFFFF"); // 64 bits
     EXPECT_EQ(FormatteerGetal(static_cast<std::uint8_t>(200), "X2", iv), "C8");
     EXPECT_EQ(FormatteerGetal(1234567, "N0", de), "1.234.567");
     EXPECT_EQ(FormatteerGetal(-42, "", de), "-42");
     EXPECT_EQ(FormatteerGetal(INT64_MIN, "", iv), "-9223372036854775808");
     EXPECT_EQ(FormatteerGetal(UINT64_MAX, "", iv), "18446744073709551615");
     EXPECT_EQ(FormatteerGetal(7, "F1", de), "7,0");
-    EXPECT_EQ(FormatteerGetal(125, "E1", iv), "1.3E+002");  // integer digits round half up
+    EXPECT_EQ(FormatteerGetal(125, "E1", iv), "1.3E+002"); // integer digits round half up
     EXPECT_EQ(FormatteerGetal(1, "P0", iv), "100 %");
     EXPECT_EQ(FormatteerGetal(3, "+#;-#;0", iv), "+3");
     EXPECT_EQ(FormatteerGetal(0, "+#;-#;0", iv), "0");
@@ -177,5 +176,5 @@ TEST(FormatteerGetal, SpecialValuesAndBadFormats)
     EXPECT_THROW(FormatteerGetal(1.5, "C", iv), NietOndersteundFout);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "core/base/Enum.h"
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -18,7 +17,8 @@ TEST(FormatteerTekst, ItemsWithFormatsAndWidths)
 {
     const Cultuur& nl = Cultuur::Voor("nl-NL");
     const Cultuur& iv = Cultuur::Invariant();
-    EXPECT_EQ(FormatteerTekst(nl, "{0} conjunct {1} - {2:F1}\xC2\xB0", "Zon", "Maan", 3.25), "Zon conjunct Maan - 3,2\xC2\xB0");
+    EXPECT_EQ(FormatteerTekst(nl, "{0} conjunct {1} - {2:F1}\xC2\xB0", "Zon", "Maan", 3.25),
+              "Zon conjunct Maan - 3,2\xC2\xB0");
     EXPECT_EQ(FormatteerTekst(iv, "{0:F3}\xC2\xB0, {1:F3}\xC2\xB0", 52.3702, 4.8952), "52.370\xC2\xB0, 4.895\xC2\xB0");
     EXPECT_EQ(FormatteerTekst(iv, "[{0,5}] [{0,-5}] [{1,5:F1}]", 42, 2.25), "[   42] [42   ] [  2.2]");
     EXPECT_EQ(FormatteerTekst(iv, "{1}{0}{1}", "a", "b"), "bab");
@@ -46,8 +46,8 @@ TEST(FormatteerTekst, ArgumentKinds)
 TEST(FormatteerTekst, WidthCountsUtf16Units)
 {
     const Cultuur& iv = Cultuur::Invariant();
-    EXPECT_EQ(FormatteerTekst(iv, "[{0,3}]", "\xC3\xA9"), "[  \xC3\xA9]");              // é: one unit
-    EXPECT_EQ(FormatteerTekst(iv, "[{0,3}]", "\xF0\x9F\x98\x80"), "[ \xF0\x9F\x98\x80]");  // 😀: two units
+    EXPECT_EQ(FormatteerTekst(iv, "[{0,3}]", "\xC3\xA9"), "[  \xC3\xA9]");                // é: one unit
+    EXPECT_EQ(FormatteerTekst(iv, "[{0,3}]", "\xF0\x9F\x98\x80"), "[ \xF0\x9F\x98\x80]"); // 😀: two units
 }
 
 TEST(FormatteerTekst, MalformedPatterns)
@@ -58,7 +58,7 @@ TEST(FormatteerTekst, MalformedPatterns)
     EXPECT_THROW(FormatteerTekst(iv, "a } b", 1), FormaatFout);
     EXPECT_THROW(FormatteerTekst(iv, "{a}", 1), FormaatFout);
     EXPECT_THROW(FormatteerTekst(iv, "{0,}", 1), FormaatFout);
-    EXPECT_THROW(FormatteerTekst(iv, "{0:Q}", 1), FormaatFout);  // the item's own format is checked too
+    EXPECT_THROW(FormatteerTekst(iv, "{0:Q}", 1), FormaatFout); // the item's own format is checked too
 }
 
 TEST(Cultuur, LookupAndCurrentCulture)
@@ -78,5 +78,5 @@ TEST(Cultuur, LookupAndCurrentCulture)
     Cultuur::ZetHuidig(vorige);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

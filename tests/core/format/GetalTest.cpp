@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/format/Getal.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-
-#include "core/format/Getal.h"
 
 namespace vdv {
 namespace {
@@ -20,7 +19,7 @@ TEST(ParseDouble, DecimalSeparatorOfTheCulture)
     };
     const Geval gevallen[] = {
         {"52,37", &nl, 52.37},
-        {"52.37", &nl, std::nullopt},  // "." is the group separator there, and groups are not allowed
+        {"52.37", &nl, std::nullopt}, // "." is the group separator there, and groups are not allowed
         {"52.37", &iv, 52.37},
         {"52,37", &iv, std::nullopt},
         {" -4,9 ", &nl, -4.9},
@@ -62,7 +61,7 @@ TEST(ParseDouble, RangeAndSymbols)
     EXPECT_TRUE(std::isnan(*ParseDouble("nan", iv)));
     EXPECT_EQ(ParseDouble("Infinity", iv), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ParseDouble("-infinity", iv), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ParseDouble("\xE2\x88\x9E", nl), std::numeric_limits<double>::infinity());  // ∞
+    EXPECT_EQ(ParseDouble("\xE2\x88\x9E", nl), std::numeric_limits<double>::infinity()); // ∞
 }
 
 TEST(ParseInteger, IntegerStyle)
@@ -84,5 +83,5 @@ TEST(ParseInteger, IntegerStyle)
     EXPECT_EQ(ParseInt64("9223372036854775808", iv), std::nullopt);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/text/Unicode.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -27,23 +27,40 @@ TEST(Unicode, GeneralCategories)
     };
     // Categories from UnicodeData.txt.
     const Geval gevallen[] = {
-        {U'A', UnicodeCategory::UppercaseLetter},     {U'a', UnicodeCategory::LowercaseLetter},
-        {U'\u01C5', UnicodeCategory::TitlecaseLetter},  {U'\u02B0', UnicodeCategory::ModifierLetter},
-        {U'\u4E2D', UnicodeCategory::OtherLetter},      {U'\u0308', UnicodeCategory::NonSpacingMark},
-        {U'\u0903', UnicodeCategory::SpacingCombiningMark}, {U'\u20DD', UnicodeCategory::EnclosingMark},
-        {U'7', UnicodeCategory::DecimalDigitNumber},    {U'\u0663', UnicodeCategory::DecimalDigitNumber},
-        {U'\u2163', UnicodeCategory::LetterNumber},     {U'\u00BD', UnicodeCategory::OtherNumber},
-        {U' ', UnicodeCategory::SpaceSeparator},        {U'\u00A0', UnicodeCategory::SpaceSeparator},
-        {U'\u2028', UnicodeCategory::LineSeparator},    {U'\u2029', UnicodeCategory::ParagraphSeparator},
-        {U'\t', UnicodeCategory::Control},              {U'\u200B', UnicodeCategory::Format},
-        {U'\u200D', UnicodeCategory::Format},           {0xD83D, UnicodeCategory::Surrogate},
-        {U'\uE000', UnicodeCategory::PrivateUse},       {U'_', UnicodeCategory::ConnectorPunctuation},
-        {U'-', UnicodeCategory::DashPunctuation},       {U'(', UnicodeCategory::OpenPunctuation},
-        {U')', UnicodeCategory::ClosePunctuation},      {U'\u201C', UnicodeCategory::InitialQuotePunctuation},
-        {U'\u201D', UnicodeCategory::FinalQuotePunctuation}, {U'!', UnicodeCategory::OtherPunctuation},
-        {U'+', UnicodeCategory::MathSymbol},            {U'\u20AC', UnicodeCategory::CurrencySymbol},
-        {U'^', UnicodeCategory::ModifierSymbol},        {U'\u2648', UnicodeCategory::OtherSymbol},
-        {U'\U0001F600', UnicodeCategory::OtherSymbol},  {U'\u0378', UnicodeCategory::OtherNotAssigned},
+        {U'A', UnicodeCategory::UppercaseLetter},
+        {U'a', UnicodeCategory::LowercaseLetter},
+        {U'\u01C5', UnicodeCategory::TitlecaseLetter},
+        {U'\u02B0', UnicodeCategory::ModifierLetter},
+        {U'\u4E2D', UnicodeCategory::OtherLetter},
+        {U'\u0308', UnicodeCategory::NonSpacingMark},
+        {U'\u0903', UnicodeCategory::SpacingCombiningMark},
+        {U'\u20DD', UnicodeCategory::EnclosingMark},
+        {U'7', UnicodeCategory::DecimalDigitNumber},
+        {U'\u0663', UnicodeCategory::DecimalDigitNumber},
+        {U'\u2163', UnicodeCategory::LetterNumber},
+        {U'\u00BD', UnicodeCategory::OtherNumber},
+        {U' ', UnicodeCategory::SpaceSeparator},
+        {U'\u00A0', UnicodeCategory::SpaceSeparator},
+        {U'\u2028', UnicodeCategory::LineSeparator},
+        {U'\u2029', UnicodeCategory::ParagraphSeparator},
+        {U'\t', UnicodeCategory::Control},
+        {U'\u200B', UnicodeCategory::Format},
+        {U'\u200D', UnicodeCategory::Format},
+        {0xD83D, UnicodeCategory::Surrogate},
+        {U'\uE000', UnicodeCategory::PrivateUse},
+        {U'_', UnicodeCategory::ConnectorPunctuation},
+        {U'-', UnicodeCategory::DashPunctuation},
+        {U'(', UnicodeCategory::OpenPunctuation},
+        {U')', UnicodeCategory::ClosePunctuation},
+        {U'\u201C', UnicodeCategory::InitialQuotePunctuation},
+        {U'\u201D', UnicodeCategory::FinalQuotePunctuation},
+        {U'!', UnicodeCategory::OtherPunctuation},
+        {U'+', UnicodeCategory::MathSymbol},
+        {U'\u20AC', UnicodeCategory::CurrencySymbol},
+        {U'^', UnicodeCategory::ModifierSymbol},
+        {U'\u2648', UnicodeCategory::OtherSymbol},
+        {U'\U0001F600', UnicodeCategory::OtherSymbol},
+        {U'\u0378', UnicodeCategory::OtherNotAssigned},
         {0x110000, UnicodeCategory::OtherNotAssigned},
     };
     for (const auto& g : gevallen) EXPECT_EQ(AlgemeneCategorie(g.c), g.k) << static_cast<unsigned>(g.c);
@@ -59,30 +76,39 @@ TEST(Unicode, ClassificationHelpers)
     EXPECT_TRUE(IsWhiteSpace(U'\n'));
     EXPECT_TRUE(IsWhiteSpace(U'\u0085'));
     EXPECT_TRUE(IsWhiteSpace(U'\u202F'));
-    EXPECT_FALSE(IsWhiteSpace(U'\u200B'));  // zero-width space is a format character
+    EXPECT_FALSE(IsWhiteSpace(U'\u200B')); // zero-width space is a format character
     EXPECT_TRUE(IsControl(U'\x7F'));
     EXPECT_FALSE(IsControl(U'\u200D'));
 }
 
 TEST(Unicode, InvariantCasing)
 {
-    EXPECT_EQ(NaarKleineLetters("\xC3\x84rger \xC3\x9C" "BER Stra\xC3\x9F" "e"), "\xC3\xA4rger \xC3\xBC" "ber stra\xC3\x9F" "e");
-    EXPECT_EQ(NaarHoofdletters("stra\xC3\x9F" "e \xC3\xA9t\xC3\xA9"), "STRA\xC3\x9F" "E \xC3\x89T\xC3\x89");  // ß has no one-letter capital
-    EXPECT_EQ(NaarKleineLetters("\xCE\xA3\xCE\x9F\xCE\xA6"), "\xCF\x83\xCE\xBF\xCF\x86");  // ΣΟΦ -> σοφ, no final-sigma rule
-    EXPECT_EQ(NaarKleineLetters("\xC4\xB0"), "\xC4\xB0");   // U+0130 stays
-    EXPECT_EQ(NaarHoofdletters("\xC4\xB1"), "\xC4\xB1");    // U+0131 stays
+    EXPECT_EQ(NaarKleineLetters("\xC3\x84rger \xC3\x9C"
+                                "BER Stra\xC3\x9F"
+                                "e"),
+              "\xC3\xA4rger \xC3\xBC"
+              "ber stra\xC3\x9F"
+              "e");
+    EXPECT_EQ(NaarHoofdletters("stra\xC3\x9F"
+                               "e \xC3\xA9t\xC3\xA9"),
+              "STRA\xC3\x9F"
+              "E \xC3\x89T\xC3\x89"); // ß has no one-letter capital
+    EXPECT_EQ(NaarKleineLetters("\xCE\xA3\xCE\x9F\xCE\xA6"),
+              "\xCF\x83\xCE\xBF\xCF\x86");                // ΣΟΦ -> σοφ, no final-sigma rule
+    EXPECT_EQ(NaarKleineLetters("\xC4\xB0"), "\xC4\xB0"); // U+0130 stays
+    EXPECT_EQ(NaarHoofdletters("\xC4\xB1"), "\xC4\xB1");  // U+0131 stays
     EXPECT_EQ(NaarHoofdletters("i"), "I");
-    EXPECT_EQ(NaarKleineLetters("\xF0\x90\x90\x80"), "\xF0\x90\x90\xA8");  // Deseret U+10400 -> U+10428
+    EXPECT_EQ(NaarKleineLetters("\xF0\x90\x90\x80"), "\xF0\x90\x90\xA8"); // Deseret U+10400 -> U+10428
 }
 
 TEST(Unicode, TrimRemovesUnicodeWhiteSpace)
 {
     EXPECT_EQ(Trim(" \t\xC2\xA0Naam\xE2\x80\xAF \n"), "Naam");
-    EXPECT_EQ(Trim("\xE2\x80\x8BNaam"), "\xE2\x80\x8BNaam");  // U+200B is not white space
+    EXPECT_EQ(Trim("\xE2\x80\x8BNaam"), "\xE2\x80\x8BNaam"); // U+200B is not white space
     EXPECT_EQ(TrimStart("  a b  "), "a b  ");
     EXPECT_EQ(TrimEnd("  a b  "), "  a b");
     EXPECT_EQ(Trim("   "), "");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

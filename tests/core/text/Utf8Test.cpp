@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
+#include "core/text/Utf8.h"
 
 #include "core/base/Fouten.h"
-#include "core/text/Utf8.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -17,27 +17,29 @@ TEST(Utf8, Utf16LengthCountsSurrogatePairsAndMarks)
     const Geval gevallen[] = {
         {"", 0},
         {"Zon", 3},
-        {"Z\xC3\xBCrich", 6},             // ü precomposed: one unit
-        {"Zu\xCC\x88rich", 7},            // u + U+0308: two units
-        {"\xF0\x9F\x98\x80", 2},          // U+1F600 😀: a surrogate pair
+        {"Z\xC3\xBCrich", 6},    // ü precomposed: one unit
+        {"Zu\xCC\x88rich", 7},   // u + U+0308: two units
+        {"\xF0\x9F\x98\x80", 2}, // U+1F600 😀: a surrogate pair
         {"a\xF0\x9F\x98\x80z", 4},
-        {"\xE2\x99\x88", 1},              // U+2648 ♈
-        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 4},  // 👍🏽: two supplementary code points
-        {"\xFF", 1},                      // an ill-formed byte reads as one U+FFFD
+        {"\xE2\x99\x88", 1},                     // U+2648 ♈
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 4}, // 👍🏽: two supplementary code points
+        {"\xFF", 1},                             // an ill-formed byte reads as one U+FFFD
     };
     for (const auto& g : gevallen) EXPECT_EQ(Utf16Lengte(g.tekst), g.eenheden) << g.tekst;
 }
 
 TEST(Utf8, Utf16CutsCountUnits)
 {
-    const std::string tekst = "ab\xF0\x9F\x98\x80" "cd";  // a b 😀 c d = 6 units
+    const std::string tekst = "ab\xF0\x9F\x98\x80"
+                              "cd"; // a b 😀 c d = 6 units
     EXPECT_EQ(Utf16Deel(tekst, 0, 2), "ab");
     EXPECT_EQ(Utf16Deel(tekst, 2, 2), "\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf16Deel(tekst, 4), "cd");
     EXPECT_EQ(Utf16Deel(tekst, 6), "");
     // Half of the pair: the high or low surrogate alone has no UTF-8 form.
     EXPECT_EQ(Utf16Deel(tekst, 0, 3), "ab\xEF\xBF\xBD");
-    EXPECT_EQ(Utf16Deel(tekst, 3, 2), "\xEF\xBF\xBD" "c");
+    EXPECT_EQ(Utf16Deel(tekst, 3, 2), "\xEF\xBF\xBD"
+                                      "c");
     EXPECT_EQ(Utf16Lengte(Utf16Deel(tekst, 0, 3)), 3u);
     EXPECT_EQ(Utf16Deel(tekst, 3, 0), "");
     EXPECT_THROW(Utf16Deel(tekst, 7), ArgumentBuitenBereikFout);
@@ -72,5 +74,5 @@ TEST(Utf8, Utf16RoundTrip)
     EXPECT_EQ(EncodeerUtf8(U"\U0001F600"), "\xF0\x9F\x98\x80");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

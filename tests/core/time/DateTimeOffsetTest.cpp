@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "core/base/Fouten.h"
 #include "core/time/Tijd.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 TEST(DateTimeOffset, OffsetMustBeWholeMinutesWithinFourteenHours)
 {
     const DateTime klok(2020, 1, 1, 12, 0);
-    EXPECT_NO_THROW(DateTimeOffset(klok, TimeSpan::FromMinutes(330)));  // +05:30
+    EXPECT_NO_THROW(DateTimeOffset(klok, TimeSpan::FromMinutes(330))); // +05:30
     EXPECT_NO_THROW(DateTimeOffset(klok, TimeSpan::FromHours(14)));
     EXPECT_NO_THROW(DateTimeOffset(klok, TimeSpan::FromHours(-14)));
     EXPECT_THROW(DateTimeOffset(klok, TimeSpan::FromSeconds(30)), ArgumentFout);
@@ -56,7 +56,7 @@ TEST(DateTimeOffset, InstantsCompareAcrossOffsets)
     EXPECT_EQ(amsterdam.UtcDateTime(), DateTime(2024, 3, 31, 10, 0));
     EXPECT_EQ(amsterdam.KlokTijd(), DateTime(2024, 3, 31, 12, 0));
     EXPECT_EQ(amsterdam.Hour(), 12);
-    EXPECT_EQ(amsterdam.DayOfWeek(), 0);  // Easter Sunday 2024
+    EXPECT_EQ(amsterdam.DayOfWeek(), 0); // Easter Sunday 2024
     EXPECT_EQ(amsterdam.Ticks() - amsterdam.UtcTicks(), TimeSpan::FromHours(2).Ticks());
     EXPECT_LT(utc, utc.AddMinutes(1));
     EXPECT_EQ(amsterdam.AddHours(3) - utc, TimeSpan::FromHours(3));
@@ -91,8 +91,8 @@ TEST(DateTimeOffset, UnixTime)
     EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(253'402'300'799'999).Millisecond(), 999);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
 
 #include "core/base/Record.h"
 
@@ -115,8 +115,9 @@ TEST(DateTimeOffset, TimeTypesWorkAsRecordFields)
     EXPECT_EQ(HashWaarde(a), HashWaarde(b));
     b.Duur = TimeSpan::FromMinutes(91);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a.ToString(), "Afspraak { Begin = 2024-01-02T03:04:05.0000000, Moment = 2024-01-02T03:04:05.0000000+01:00, "
-                            "Duur = 01:30:00 }");
+    EXPECT_EQ(a.ToString(),
+              "Afspraak { Begin = 2024-01-02T03:04:05.0000000, Moment = 2024-01-02T03:04:05.0000000+01:00, "
+              "Duur = 01:30:00 }");
 }
 
 TEST(DateTimeOffset, LocalTimeIsTheSameInstant)
@@ -127,5 +128,5 @@ TEST(DateTimeOffset, LocalTimeIsTheSameInstant)
     EXPECT_EQ(lokaal.Offset().Ticks() % TimeSpan::TicksPerMinute, 0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <limits>
+#include "core/time/DateTime.h"
 
 #include "core/base/Fouten.h"
-#include "core/time/DateTime.h"
+
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace vdv {
 namespace {
@@ -29,8 +29,12 @@ TEST(DateTime, ComponentsRoundTrip)
         int j, m, d, h, mi, s, ms, dagVanJaar;
     };
     const Geval gevallen[] = {
-        {1, 1, 1, 0, 0, 0, 0, 1},        {2000, 2, 29, 12, 30, 45, 123, 60}, {2000, 12, 31, 23, 59, 59, 999, 366},
-        {1900, 3, 1, 6, 0, 0, 0, 60},    {2023, 12, 31, 0, 0, 0, 0, 365},    {2024, 12, 31, 1, 2, 3, 4, 366},
+        {1, 1, 1, 0, 0, 0, 0, 1},
+        {2000, 2, 29, 12, 30, 45, 123, 60},
+        {2000, 12, 31, 23, 59, 59, 999, 366},
+        {1900, 3, 1, 6, 0, 0, 0, 60},
+        {2023, 12, 31, 0, 0, 0, 0, 365},
+        {2024, 12, 31, 1, 2, 3, 4, 366},
         {9999, 12, 31, 23, 59, 59, 999, 365},
     };
     for (const auto& g : gevallen) {
@@ -109,10 +113,10 @@ TEST(DateTime, AddMonthsClampsToTheEndOfTheMonth)
         DateTime naar;
     };
     const Geval gevallen[] = {
-        {DateTime(2024, 1, 31), 1, DateTime(2024, 2, 29)},   {DateTime(2023, 1, 31), 1, DateTime(2023, 2, 28)},
-        {DateTime(2024, 3, 31), -1, DateTime(2024, 2, 29)},  {DateTime(2024, 5, 31), 1, DateTime(2024, 6, 30)},
+        {DateTime(2024, 1, 31), 1, DateTime(2024, 2, 29)},    {DateTime(2023, 1, 31), 1, DateTime(2023, 2, 28)},
+        {DateTime(2024, 3, 31), -1, DateTime(2024, 2, 29)},   {DateTime(2024, 5, 31), 1, DateTime(2024, 6, 30)},
         {DateTime(2024, 1, 15), -13, DateTime(2022, 12, 15)}, {DateTime(2024, 12, 31), 1, DateTime(2025, 1, 31)},
-        {DateTime(2024, 1, 1), -1, DateTime(2023, 12, 1)},   {DateTime(2024, 1, 1), -12, DateTime(2023, 1, 1)},
+        {DateTime(2024, 1, 1), -1, DateTime(2023, 12, 1)},    {DateTime(2024, 1, 1), -12, DateTime(2023, 1, 1)},
         {DateTime(2024, 1, 1), 24, DateTime(2026, 1, 1)},
     };
     for (const auto& g : gevallen) EXPECT_EQ(g.van.AddMonths(g.maanden), g.naar) << g.van << " + " << g.maanden;
@@ -158,8 +162,8 @@ TEST(DateTime, UtcNowIsUniversalAndRecent)
     EXPECT_LT(nu, DateTime(2200, 1, 1));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
 
 namespace vdv {
 namespace {
@@ -180,5 +184,5 @@ TEST(DateTime, LocalConversionsKeepTheInstant)
     EXPECT_NO_THROW(DateTime::MinValue().ToUniversalTime());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

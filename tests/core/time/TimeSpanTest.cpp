@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
+#include "core/time/TimeSpan.h"
 
 #include "core/base/Fouten.h"
-#include "core/time/TimeSpan.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace vdv {
 namespace {
@@ -70,5 +70,5 @@ TEST(TimeSpan, ScalingRoundsTicksHalfToEven)
     EXPECT_DOUBLE_EQ(TimeSpan::FromHours(3) / TimeSpan::FromHours(2), 1.5);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
