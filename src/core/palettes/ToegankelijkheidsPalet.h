@@ -10,6 +10,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/enums/KleurenblindModus.h"
 #include "core/enums/ReceptieType.h"
+#include "core/settings/ToegankelijkheidsInstellingen.h"
 
 namespace vdv {
 
@@ -28,6 +29,20 @@ public:
     static std::string PlaneetKleur(AstroPoint punt, KleurenblindModus modus, bool hoogContrast);
     // A two-colour scale; the fraction is clamped to 0..1.
     static std::string KleurVoorFractie(KleurenblindModus modus, bool hoogContrast, double fractie);
+
+    // The same choices taken from the accessibility settings.
+    static std::string ReceptieKleur(ReceptieType type, const ToegankelijkheidsInstellingen& instellingen)
+    {
+        return ReceptieKleur(type, instellingen.KleurenblindModus, instellingen.HoogContrast);
+    }
+    static std::string PlaneetKleur(AstroPoint punt, const ToegankelijkheidsInstellingen& instellingen)
+    {
+        return PlaneetKleur(punt, instellingen.KleurenblindModus, instellingen.HoogContrast);
+    }
+    static std::string KleurVoorFractie(const ToegankelijkheidsInstellingen& instellingen, double fractie)
+    {
+        return KleurVoorFractie(instellingen.KleurenblindModus, instellingen.HoogContrast, fractie);
+    }
 
     // Each channel round(van + (naar - van) * fractie), ties to even.
     static std::string Interpoleer(std::string_view van, std::string_view naar, double fractie);

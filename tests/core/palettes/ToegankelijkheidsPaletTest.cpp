@@ -85,6 +85,20 @@ TEST(ToegankelijkheidsPalet, FractionScale)
             << static_cast<int>(c.modus) << " " << c.hoogContrast << " " << c.fractie;
 }
 
+TEST(ToegankelijkheidsPalet, ChoicesFromTheSettings)
+{
+    ToegankelijkheidsInstellingen instellingen;
+    EXPECT_EQ(P::ReceptieKleur(ReceptieType::Term, instellingen), "#FF8C00");
+    instellingen.KleurenblindModus = K::Protanopia;
+    EXPECT_EQ(P::ReceptieKleur(ReceptieType::Term, instellingen), "#9C7A00");
+    EXPECT_EQ(P::PlaneetKleur(AstroPoint::Mars, instellingen), "#0072B2");
+    EXPECT_EQ(P::KleurVoorFractie(instellingen, 1.0), "#332288");
+    instellingen.HoogContrast = true;
+    EXPECT_EQ(P::ReceptieKleur(ReceptieType::Term, instellingen), "#A0A0A0");
+    EXPECT_EQ(P::PlaneetKleur(AstroPoint::Mars, instellingen), "#A0A0A0");
+    EXPECT_EQ(P::KleurVoorFractie(instellingen, 1.0), "#000000");
+}
+
 TEST(ToegankelijkheidsPalet, HexReadingAndInterpolation)
 {
     EXPECT_EQ(P::LeesHex("#3B4CC0"), (P::Rgb{59, 76, 192}));
