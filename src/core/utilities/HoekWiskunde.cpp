@@ -49,8 +49,7 @@ double HoekWiskunde::MiddelpuntLengtegraad(double a, double b) noexcept
 
 double HoekWiskunde::MiddelpuntBreedtegraad(double a, double b) noexcept
 {
-    const double m = (a + b) / 2.0;
-    return (a < 0.0 && b < 0.0) ? m : std::fabs(m);
+    return (a + b) / 2.0;
 }
 
 HoekWiskunde::BreedteLengte HoekWiskunde::GewogenSferischMiddelpunt(double breedte1, double lengte1, double breedte2,

@@ -35,7 +35,9 @@ public:
     // The midpoint of two geographic longitudes on the shorter arc, in [-180, 180].
     static double MiddelpuntLengtegraad(double a, double b) noexcept;
 
-    // (a + b) / 2, made non-negative unless both latitudes are southern.
+    // The midpoint of two latitudes on their meridian: the plain mean, so 10 N and
+    // 30 S give 10 S. (The rule that keeps a mean non-negative unless both values are
+    // negative belongs to composite speeds: ComposietWiskunde::ComposietSnelheid.)
     static double MiddelpuntBreedtegraad(double a, double b) noexcept;
 
     // The weighted midpoint of two points on the sphere; gewicht is the share of the

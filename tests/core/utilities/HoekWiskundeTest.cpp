@@ -65,9 +65,11 @@ TEST(HoekWiskunde, GeografischeMiddelpunten)
     EXPECT_EQ(HoekWiskunde::MiddelpuntLengtegraad(10, 20), 15);
     EXPECT_EQ(HoekWiskunde::MiddelpuntLengtegraad(-100, 100), -180); // d = 200 becomes -160
 
-    EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(10, -30), 10);
+    // A true midpoint: 10 N and 30 S meet at 10 S (the sign is not forced positive).
+    EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(10, -30), -10);
     EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(-10, -30), -20);
-    EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(-10, 0), 5);
+    EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(-10, 0), -5);
+    EXPECT_EQ(HoekWiskunde::MiddelpuntBreedtegraad(52.0, 48.0), 50);
     EXPECT_TRUE(std::isnan(HoekWiskunde::MiddelpuntBreedtegraad(NaN, 10)));
 }
 
