@@ -1,0 +1,188 @@
+#include "services/ephemeris/SwissEphInstantie.h"
+
+#include "core/base/Fouten.h"
+
+#include <algorithm>
+#include <cctype>
+#include <swephexp.h>
+#include <vector>
+
+namespace vdv {
+
+namespace {
+
+// The library state of one thread as the pool left it.
+struct DraadToestand {
+    std::string pad;        // the path last given to swe_set_ephe_path on this thread
+    bool padBekend = false; // false: the next activation sets the path again
+    bool bibliotheekGebruikt = false;
+    long padWisselingen = 0;
+    std::vector<const SwissEphInstantie*> actief; // innermost last
+
+    ~DraadToestand()
+    {
+        // The thread's open ephemeris files belong to its thread-local library state,
+        // which lives until after this destructor has run.
+        if (bibliotheekGebruikt) swe_close();
+    }
+};
+
+DraadToestand& Draad()
+{
+    thread_local DraadToestand toestand;
+    return toestand;
+}
+
+// The folders of a library path text, each with one trailing "/".
+std::vector<std::string> Mappen(std::string_view pad)
+{
+    std::vector<std::string> mappen;
+    std::size_t begin = 0;
+    while (begin <= pad.size()) {
+        std::size_t einde = pad.find_first_of(":;", begin);
+        if (einde == std::string_view::npos) einde = pad.size();
+        std::string map(pad.substr(begin, einde - begin));
+        if (!map.empty()) {
+            if (map.back() != '/') map += '/';
+            mappen.push_back(std::move(map));
+        }
+        begin = einde + 1;
+    }
+    return mappen;
+}
+
+// Asteroid files live in a subfolder per thousand numbers ("ast0/se00433s.se1",
+// "ast136/s136199s.se1"); the library looks there first.
+std::string AsteroideSubmap(std::string_view naam)
+{
+    std::size_t cijfersBegin = 0;
+    std::size_t aantal = 0;
+    if (naam.starts_with("se") && naam.size() >= 7) {
+        cijfersBegin = 2;
+        aantal = 5;
+    } else if (naam.starts_with("s") && naam.size() >= 8) {
+        cijfersBegin = 1;
+        aantal = 6;
+    } else {
+        return {};
+    }
+    long nummer = 0;
+    for (std::size_t i = cijfersBegin; i < cijfersBegin + aantal; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(naam[i]))) return {};
+        nummer = nummer * 10 + (naam[i] - '0');
+    }
+    const std::string_view rest = naam.substr(cijfersBegin + aantal);
+    if (rest != "s.se1" && rest != ".se1") return {};
+    return "ast" + std::to_string(nummer / 1000) + "/";
+}
+
+} // namespace
+
+SwissEphInstantie::SwissEphInstantie(std::string pad,
+                                     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider)
+    : pad_(std::move(pad)), provider_(std::move(provider))
+{
+}
+
+SwissEphInstantie::~SwissEphInstantie() = default;
+
+void SwissEphInstantie::PasToeOpDraad() const
+{
+    DraadToestand& d = Draad();
+    if (!d.padBekend || d.pad != pad_) {
+        swe_set_ephe_path(const_cast<char*>(pad_.c_str()));
+        d.pad = pad_;
+        d.padBekend = true;
+        d.bibliotheekGebruikt = true;
+        ++d.padWisselingen;
+    }
+    if (siderischeModus_ >= 0) swe_set_sid_mode(siderischeModus_, 0, 0);
+}
+
+void SwissEphInstantie::Activeer()
+{
+    std::thread::id geen{};
+    if (!draad_.compare_exchange_strong(geen, std::this_thread::get_id()))
+        throw OngeldigeBewerkingFout("Deze Swiss Ephemeris-instantie is al in gebruik.");
+    Draad().actief.push_back(this);
+    PasToeOpDraad();
+}
+
+void SwissEphInstantie::Deactiveer()
+{
+    if (draad_.load() != std::this_thread::get_id())
+        throw OngeldigeBewerkingFout("Een Swiss Ephemeris-instantie moet terug op de draad die haar leende.");
+    DraadToestand& d = Draad();
+    d.actief.erase(std::remove(d.actief.begin(), d.actief.end(), this), d.actief.end());
+    draad_.store(std::thread::id{});
+    // The computation that was interrupted on this thread gets its state back.
+    if (!d.actief.empty()) d.actief.back()->PasToeOpDraad();
+}
+
+void SwissEphInstantie::ZetSiderischeModus(int modus)
+{
+    if (draad_.load() != std::this_thread::get_id())
+        throw OngeldigeBewerkingFout("De Swiss Ephemeris-instantie is op deze draad niet actief.");
+    siderischeModus_ = modus;
+    swe_set_sid_mode(modus, 0, 0);
+}
+
+std::vector<std::string> SwissEphInstantie::OntbrekendeBestandsnamen(std::string_view foutTekst)
+{
+    std::vector<std::string> namen;
+    constexpr std::string_view kop = "file '";
+    std::size_t pos = 0;
+    while ((pos = foutTekst.find(kop, pos)) != std::string_view::npos) {
+        const std::size_t begin = pos + kop.size();
+        const std::size_t einde = foutTekst.find('\'', begin);
+        if (einde == std::string_view::npos) break;
+        if (einde > begin) namen.emplace_back(foutTekst.substr(begin, einde - begin));
+        pos = einde + 1;
+    }
+    return namen;
+}
+
+void SwissEphInstantie::MeldOntbrekendeBestanden(std::string_view foutTekst) const
+{
+    if (!provider_) return;
+    // "SwissEph file 'sepl_18.se1' not found in PATH '/a/:/b/'"
+    constexpr std::string_view kop = "file '";
+    constexpr std::string_view padKop = "' not found in PATH '";
+    std::size_t pos = 0;
+    while ((pos = foutTekst.find(kop, pos)) != std::string_view::npos) {
+        const std::size_t naamBegin = pos + kop.size();
+        const std::size_t naamEinde = foutTekst.find('\'', naamBegin);
+        if (naamEinde == std::string_view::npos) return;
+        pos = naamEinde + 1;
+        if (foutTekst.substr(naamEinde, padKop.size()) != padKop) continue;
+        const std::size_t padBegin = naamEinde + padKop.size();
+        const std::size_t padEinde = foutTekst.find('\'', padBegin);
+        if (padEinde == std::string_view::npos) return;
+        const std::string_view naam = foutTekst.substr(naamBegin, naamEinde - naamBegin);
+        const std::string sub = AsteroideSubmap(naam);
+        for (const std::string& map : Mappen(foutTekst.substr(padBegin, padEinde - padBegin)))
+            provider_->Open(map + sub + std::string(naam));
+        pos = padEinde + 1;
+    }
+}
+
+void SwissEphInstantie::MeldDeltaTBestanden() const
+{
+    if (!provider_) return;
+    for (const std::string& map : Mappen(SwissEphFactory::EffectiefPad(pad_))) {
+        provider_->Open(map + "swe_deltat.txt");
+        provider_->Open(map + "sedeltat.txt");
+    }
+}
+
+void SwissEphInstantie::VergeetDraadToestand() noexcept
+{
+    Draad().padBekend = false;
+}
+
+long SwissEphInstantie::PadWisselingenOpDezeDraad() noexcept
+{
+    return Draad().padWisselingen;
+}
+
+} // namespace vdv

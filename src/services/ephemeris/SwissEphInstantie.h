@@ -1,0 +1,89 @@
+#pragma once
+
+// One Swiss Ephemeris "instance" of the session pool.
+//
+// The library as Debian builds it keeps all of its working state (ephemeris path, open
+// files, sidereal mode, caches) in thread-local storage, and it has no hook through
+// which it opens files. An instance is therefore not a library object but the state a
+// computation needs the library to be in: the ephemeris path and the sidereal mode last
+// set on it. While an instance is active on a thread it has put that state into the
+// thread's library state; the thread's open files stay open between computations and
+// are closed when the thread ends.
+//
+// Activations nest per thread: a computation that borrows a second instance while it
+// holds one gets the first instance's state back when the second is returned, so no
+// two computations ever work on the same thread state at once.
+//
+// Setting the path makes the library close and reopen its files (tens of microseconds),
+// so each thread remembers the path it last set and sets it again only when an instance
+// with another path becomes active. Code that calls swe_set_ephe_path directly on a
+// thread (tests, tools) calls VergeetDraadToestand afterwards.
+//
+// Missing files are reported from the library's own error texts ("SwissEph file
+// 'se00433s.se1' not found in PATH '...'"): one line per folder of the path, for the
+// place where the library looks for that file.
+
+#include "services/ephemeris/SwissEphFactory.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace vdv {
+
+class SwissEphInstantie {
+public:
+    // `pad`: one folder or several separated by ':', each ending in "/". `provider` may
+    // be absent: then missing files are not reported.
+    SwissEphInstantie(std::string pad, std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider);
+    ~SwissEphInstantie();
+
+    SwissEphInstantie(const SwissEphInstantie&) = delete;
+    SwissEphInstantie& operator=(const SwissEphInstantie&) = delete;
+
+    const std::string& Pad() const noexcept { return pad_; }
+
+    // Binds the instance to the calling thread and puts its state into the thread's
+    // library state. Throws OngeldigeBewerkingFout when it is already active somewhere.
+    void Activeer();
+    // Undoes Activeer on the same thread; the state of the instance that was active
+    // before on this thread comes back. Throws OngeldigeBewerkingFout on another thread.
+    void Deactiveer();
+    bool IsActief() const noexcept { return draad_.load() != std::thread::id{}; }
+
+    // swe_set_sid_mode(modus, 0, 0) on the active thread; remembered for later
+    // activations. Throws OngeldigeBewerkingFout when the instance is not active here.
+    void ZetSiderischeModus(int modus);
+    // The mode last set, or -1 when none was set.
+    int SiderischeModus() const noexcept { return siderischeModus_; }
+
+    // Reports every file that an error text of the library says it did not find.
+    void MeldOntbrekendeBestanden(std::string_view foutTekst) const;
+
+    // The optional Delta-T files the library looks for in every folder of the path, each
+    // reported once when it is not there.
+    void MeldDeltaTBestanden() const;
+
+    // The file names an error text of the library names ("file 'x' not found").
+    static std::vector<std::string> OntbrekendeBestandsnamen(std::string_view foutTekst);
+
+    // The calling thread's remembered path is no longer trusted, so the next activation
+    // on this thread sets it again.
+    static void VergeetDraadToestand() noexcept;
+
+    // How many times swe_set_ephe_path was called on the calling thread (for tests).
+    static long PadWisselingenOpDezeDraad() noexcept;
+
+private:
+    void PasToeOpDraad() const;
+
+    std::string pad_;
+    std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider_;
+    int siderischeModus_ = -1;
+    std::atomic<std::thread::id> draad_{};
+};
+
+} // namespace vdv
