@@ -1,0 +1,74 @@
+#include "infrastructure/database/SqliteConnectionFactory.h"
+
+#include "core/base/Fouten.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "infrastructure/database/SchemaVersieAfwijkingException.h"
+#include "infrastructure/database/SqliteOpdracht.h"
+
+#include <exception>
+#include <string>
+
+namespace vdv {
+
+namespace {
+
+std::string BestandsNaam(const std::string& pad)
+{
+    const auto slash = pad.find_last_of('/');
+    return slash == std::string::npos ? pad : pad.substr(slash + 1);
+}
+
+} // namespace
+
+SqliteConnectionFactory::SqliteConnectionFactory(std::shared_ptr<IPlatformService> platform,
+                                                 std::shared_ptr<ISternwaldLogger> logger,
+                                                 std::optional<SchemaBewaking> schemaBewaking)
+    : platform_(std::move(platform)), logger_(std::move(logger)), bewaking_(std::move(schemaBewaking))
+{
+    if (!platform_) throw ArgumentNullFout("platform");
+    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+}
+
+std::unique_ptr<IDbVerbinding> SqliteConnectionFactory::OpenRead(std::stop_token ct)
+{
+    return Open(false, std::move(ct));
+}
+
+std::unique_ptr<IDbVerbinding> SqliteConnectionFactory::OpenWrite(std::stop_token ct)
+{
+    return Open(true, std::move(ct));
+}
+
+std::unique_ptr<SqliteVerbinding> SqliteConnectionFactory::Open(bool voorSchrijven, std::stop_token ct)
+{
+    const std::string pad = platform_->GetDatabasePath();
+    std::unique_ptr<SqliteVerbinding> conn;
+    try {
+        conn = SqliteVerbinding::OpenGepoold(pad, ct);
+        conn->Exec(voorSchrijven ? SchrijfPragmas : LeesPragmas);
+        if (bewaking_) ControleerSchema(*conn, *bewaking_);
+        return conn;
+    } catch (...) {
+        logger_->Fout("[DB] Verbinding openen mislukt: " + BestandsNaam(pad), std::current_exception());
+        conn.reset();
+        throw;
+    }
+}
+
+void SqliteConnectionFactory::ControleerSchema(SqliteVerbinding& conn, const SchemaBewaking& bewaking)
+{
+    const std::int64_t gevonden = SqliteOpdracht(conn, "PRAGMA user_version;").ScalarInt64();
+    if (gevonden == bewaking.VereisteVersie) return;
+    logger_->Waarschuwing("[Acc] de gedeelde database heeft nu schema " + std::to_string(gevonden) + ", deze build " +
+                          std::to_string(bewaking.VereisteVersie) + ": geen verbinding");
+    if (bewaking.BijAfwijking && *bewaking.BijAfwijking) {
+        try {
+            (*bewaking.BijAfwijking)(gevonden);
+        } catch (...) {
+            logger_->Fout("[Acc] afhandeling van de schema-afwijking mislukt", std::current_exception());
+        }
+    }
+    throw SchemaVersieAfwijkingException(bewaking.VereisteVersie, gevonden);
+}
+
+} // namespace vdv

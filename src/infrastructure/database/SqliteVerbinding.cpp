@@ -1,0 +1,121 @@
+#include "infrastructure/database/SqliteVerbinding.h"
+
+#include "core/base/Fouten.h"
+#include "infrastructure/database/SqliteFout.h"
+#include "infrastructure/database/SqliteVerbindingsPool.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace vdv {
+
+namespace {
+
+// Checks the stop token every this many virtual-machine instructions.
+constexpr int VoortgangInterval = 1000;
+
+sqlite3* OpenHandle(const std::string& pad, int vlaggen)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(pad.c_str(), &db, vlaggen, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string bericht = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close_v2(db);
+        throw SqliteFout(code, bericht);
+    }
+    return db;
+}
+
+} // namespace
+
+SqliteVerbinding::SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, std::uint64_t generatie)
+    : pad_(std::move(pad)), db_(db), gepoold_(gepoold), generatie_(generatie)
+{
+}
+
+std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenGepoold(const std::string& pad, std::stop_token ct)
+{
+    if (ct.stop_requested()) throw GeannuleerdFout();
+    auto& pool = SqliteVerbindingsPool::Gedeeld();
+    auto lening = pool.Neem(pad);
+    if (lening.Handle == nullptr) {
+        lening.Generatie = pool.HuidigeGeneratie();
+        lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
+    }
+    std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening.Generatie));
+    v->ZetAnnulering(std::move(ct));
+    return v;
+}
+
+std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenDirect(const std::string& pad, Modus modus, int wachttijdMs)
+{
+    int vlaggen = SQLITE_OPEN_PRIVATECACHE;
+    switch (modus) {
+    case Modus::LeesAlleen:
+        vlaggen |= SQLITE_OPEN_READONLY;
+        break;
+    case Modus::LezenSchrijven:
+        vlaggen |= SQLITE_OPEN_READWRITE;
+        break;
+    case Modus::Aanmaken:
+        vlaggen |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    auto* db = OpenHandle(pad, vlaggen);
+    sqlite3_busy_timeout(db, wachttijdMs);
+    return std::unique_ptr<SqliteVerbinding>(new SqliteVerbinding(pad, db, false, 0));
+}
+
+SqliteVerbinding::~SqliteVerbinding()
+{
+    if (db_ == nullptr) return;
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    if (!gepoold_) {
+        sqlite3_close_v2(db_);
+        return;
+    }
+    // A connection that comes back inside a transaction (an operation that failed
+    // between BEGIN and COMMIT without its own rollback) must not carry it to the next
+    // user; a statement left unfinalised means the handle is not clean, so it is closed.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_) == 0 || sqlite3_next_stmt(db_, nullptr) != nullptr) {
+        sqlite3_close_v2(db_);
+        return;
+    }
+    // The next user runs its own open pragmas; foreign-key enforcement is switched off
+    // again so that a read connection never inherits it from an earlier writer.
+    sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    SqliteVerbindingsPool::Gedeeld().GeefTerug(pad_, db_, generatie_);
+}
+
+void SqliteVerbinding::Exec(std::string_view sql)
+{
+    const std::string tekst(sql);
+    char* fout = nullptr;
+    const int rc = sqlite3_exec(db_, tekst.c_str(), nullptr, nullptr, &fout);
+    if (rc != SQLITE_OK) {
+        const std::string bericht = fout != nullptr ? fout : sqlite3_errstr(rc);
+        sqlite3_free(fout);
+        if ((rc & 0xFF) == SQLITE_INTERRUPT) throw GeannuleerdFout();
+        throw SqliteFout(sqlite3_extended_errcode(db_), bericht);
+    }
+}
+
+void SqliteVerbinding::ZetAnnulering(std::stop_token ct)
+{
+    annulering_ = std::move(ct);
+    if (annulering_.stop_possible()) {
+        sqlite3_progress_handler(db_, VoortgangInterval, &SqliteVerbinding::Voortgang, this);
+    } else {
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    }
+}
+
+int SqliteVerbinding::Voortgang(void* zelf) noexcept
+{
+    return static_cast<SqliteVerbinding*>(zelf)->annulering_.stop_requested() ? 1 : 0;
+}
+
+} // namespace vdv

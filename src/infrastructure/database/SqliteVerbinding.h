@@ -1,0 +1,65 @@
+#pragma once
+
+// An open SQLite connection that closes itself (or goes back to the pool) when the
+// object goes. A connection carries the stop token of the operation that opened it:
+// while the token is not cancelled nothing happens, once it is, the running statement
+// is interrupted and fails with GeannuleerdFout.
+//
+// Pooled connections are read-write and create the file when it is missing; they use a
+// private page cache. On return to the pool an open transaction is rolled back.
+// Direct connections (for copies, checks and the relocation) bypass the pool.
+
+#include "core/interfaces/IDbVerbinding.h"
+
+#include <cstdint>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace vdv {
+
+class SqliteVerbinding final : public IDbVerbinding {
+public:
+    enum class Modus {
+        LeesAlleen,      // the file must exist; nothing is written
+        LezenSchrijven,  // the file must exist
+        Aanmaken,        // read-write, created when missing
+    };
+
+    // Busy timeout of direct connections, in milliseconds.
+    static constexpr int StandaardWachttijdMs = 5000;
+
+    // A connection from the pool of `pad` (or a new one).
+    static std::unique_ptr<SqliteVerbinding> OpenGepoold(const std::string& pad, std::stop_token ct = {});
+    // A connection of its own, closed on destruction.
+    static std::unique_ptr<SqliteVerbinding> OpenDirect(const std::string& pad, Modus modus,
+                                                        int wachttijdMs = StandaardWachttijdMs);
+
+    ~SqliteVerbinding() override;
+    SqliteVerbinding(const SqliteVerbinding&) = delete;
+    SqliteVerbinding& operator=(const SqliteVerbinding&) = delete;
+
+    sqlite3* Handle() const noexcept override { return db_; }
+    const std::string& Pad() const noexcept { return pad_; }
+
+    // Runs one or more statements without parameters (pragmas, fixed DDL).
+    void Exec(std::string_view sql);
+
+    // Replaces the stop token that interrupts this connection's statements.
+    void ZetAnnulering(std::stop_token ct);
+
+private:
+    SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, std::uint64_t generatie);
+    static int Voortgang(void* zelf) noexcept;
+
+    std::string pad_;
+    sqlite3* db_ = nullptr;
+    bool gepoold_ = false;
+    std::uint64_t generatie_ = 0;
+    std::stop_token annulering_;
+};
+
+} // namespace vdv
