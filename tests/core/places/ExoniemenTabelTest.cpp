@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -281,6 +282,14 @@ TEST(ExoniemenTabel, ShippedTableIsTheSourceTable)
         begin = eind + 1;
     }
     EXPECT_EQ(tabel.Rijen().size(), regels);
+    for (const auto& rij : tabel.Rijen()) {
+        EXPECT_TRUE(rij.LandIso.size() == 2 && std::isupper(static_cast<unsigned char>(rij.LandIso[0]))
+            && std::isupper(static_cast<unsigned char>(rij.LandIso[1])))
+            << rij.Naam;
+        EXPECT_TRUE(rij.Lat >= -90 && rij.Lat <= 90 && rij.Lon >= -180 && rij.Lon <= 180) << rij.Naam;
+        EXPECT_GT(rij.Pop, 0) << rij.Naam;
+        EXPECT_FALSE(ExoniemenTabel::Normaliseer(rij.Naam).empty()) << rij.Naam;
+    }
     EXPECT_EQ(tabel.ZoekWeergavenaam("Köln", "DE", "nl", 50.94, 6.96), "Keulen");
     EXPECT_EQ(tabel.ZoekWeergavenaam("Köln", "DE", "en", 50.94, 6.96), "Cologne");
     EXPECT_EQ(tabel.ZoekWeergavenaam("Köln", "DE", "de", 50.94, 6.96), "Köln");
