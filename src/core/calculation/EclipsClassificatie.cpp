@@ -2,23 +2,30 @@
 
 namespace vdv {
 
-PrenataalEclipsKlasse EclipsClassificatie::Bepaal(
-    bool nieuweMaan, const std::optional<EclipsSoort>& gerapporteerd) noexcept
+PrenataalEclipsKlasse EclipsClassificatie::Bepaal(bool nieuweMaan,
+                                                  const std::optional<EclipsSoort>& gerapporteerd) noexcept
 {
     if (!gerapporteerd) return PrenataalEclipsKlasse::Geen;
     if (nieuweMaan) {
         switch (*gerapporteerd) {
-            case EclipsSoort::Totaal:
-            case EclipsSoort::RingTotaal: return PrenataalEclipsKlasse::ZonsTotaal;
-            case EclipsSoort::Ringvormig: return PrenataalEclipsKlasse::ZonsRingvormig;
-            case EclipsSoort::Partieel: return PrenataalEclipsKlasse::ZonsGedeeltelijk;
-            default: return PrenataalEclipsKlasse::Geen;
+        case EclipsSoort::Totaal:
+        case EclipsSoort::RingTotaal:
+            return PrenataalEclipsKlasse::ZonsTotaal;
+        case EclipsSoort::Ringvormig:
+            return PrenataalEclipsKlasse::ZonsRingvormig;
+        case EclipsSoort::Partieel:
+            return PrenataalEclipsKlasse::ZonsGedeeltelijk;
+        default:
+            return PrenataalEclipsKlasse::Geen;
         }
     }
     switch (*gerapporteerd) {
-        case EclipsSoort::Totaal: return PrenataalEclipsKlasse::MaansTotaal;
-        case EclipsSoort::Partieel: return PrenataalEclipsKlasse::MaansGedeeltelijk;
-        default: return PrenataalEclipsKlasse::Geen;
+    case EclipsSoort::Totaal:
+        return PrenataalEclipsKlasse::MaansTotaal;
+    case EclipsSoort::Partieel:
+        return PrenataalEclipsKlasse::MaansGedeeltelijk;
+    default:
+        return PrenataalEclipsKlasse::Geen;
     }
 }
 
@@ -29,11 +36,12 @@ PrenataalEclipsKlasse EclipsClassificatie::SchatUitBreedte(bool nieuweMaan, doub
     if (nieuweMaan) {
         if (latitude > 1.57) return PrenataalEclipsKlasse::Geen;
         if (latitude > 0.56) return PrenataalEclipsKlasse::ZonsGedeeltelijk;
-        return afstandAe < AfstandVoorTotaal ? PrenataalEclipsKlasse::ZonsTotaal : PrenataalEclipsKlasse::ZonsRingvormig;
+        return afstandAe < AfstandVoorTotaal ? PrenataalEclipsKlasse::ZonsTotaal
+                                             : PrenataalEclipsKlasse::ZonsRingvormig;
     }
     if (latitude > 1.02) return PrenataalEclipsKlasse::Geen;
     if (latitude > 0.89) return PrenataalEclipsKlasse::MaansGedeeltelijk;
     return PrenataalEclipsKlasse::MaansTotaal;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -10,10 +10,10 @@
 // November 2021 (latitude 0.59 and 0.41 degrees) fall inside its "total" band; and the new
 // moon of 30 May 2022 (latitude 1.50 degrees) was no eclipse at all.
 
-#include <optional>
-
 #include "core/enums/EclipsSoort.h"
 #include "core/enums/PrenataalEclipsKlasse.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -33,4 +33,4 @@ struct EclipsClassificatie {
     static PrenataalEclipsKlasse SchatUitBreedte(bool nieuweMaan, double latitude, double afstandAe) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -3,11 +3,11 @@
 // The rulership settings in force for a computation, as a value: two resolvers are equal
 // when their settings are, so a screen can tell whether its cached results still apply.
 
+#include "core/settings/HeersersInstellingen.h"
+
 #include <cstddef>
 #include <ostream>
 #include <utility>
-
-#include "core/settings/HeersersInstellingen.h"
 
 namespace vdv {
 
@@ -32,4 +32,4 @@ private:
     HeersersInstellingen instellingen_;
 };
 
-}  // namespace vdv
+} // namespace vdv

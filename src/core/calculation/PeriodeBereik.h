@@ -2,18 +2,18 @@
 
 // The date range of the period chosen on the transit screens.
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/PeriodeKeuze.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <optional>
 
 namespace vdv {
 
 struct PeriodeBereik {
     DateTimeOffset Van;
     DateTimeOffset Tot;
-    bool Ingekort = false;  // the range was cut to its maximum of 1825 days
+    bool Ingekort = false; // the range was cut to its maximum of 1825 days
     VDV_RECORD(PeriodeBereik, Van, Tot, Ingekort)
 
     static constexpr int MaximumDagen = 1825;
@@ -23,7 +23,7 @@ struct PeriodeBereik {
     // `start`) to the custom end, or 7 days after its own start when no end is given. A
     // custom end before the start is refused with ArgumentFout ("aangepastTot").
     static PeriodeBereik NaarBereik(PeriodeKeuze keuze, const std::optional<DateTimeOffset>& aangepastVan,
-        const std::optional<DateTimeOffset>& aangepastTot, const DateTimeOffset& start);
+                                    const std::optional<DateTimeOffset>& aangepastTot, const DateTimeOffset& start);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -22,15 +22,22 @@ DagBucket TransitSamenvattingGroepering::BepaalDagBucket(const DateTime& lokaalM
     return DagBucket::Komende;
 }
 
-std::vector<TransitSamenvattingRij> TransitSamenvattingGroepering::FilterOpKeuze(
-    const std::vector<TransitSamenvattingRij>& rijen, TransitFilterKeuze keuze)
+std::vector<TransitSamenvattingRij>
+TransitSamenvattingGroepering::FilterOpKeuze(const std::vector<TransitSamenvattingRij>& rijen, TransitFilterKeuze keuze)
 {
     std::optional<TransitCategorie> houd;
     switch (keuze) {
-        case TransitFilterKeuze::Persoon: houd = TransitCategorie::Persoonlijk; break;
-        case TransitFilterKeuze::Planeten: houd = TransitCategorie::Mundaan; break;
-        case TransitFilterKeuze::Maan: houd = TransitCategorie::Maan; break;
-        default: return rijen;
+    case TransitFilterKeuze::Persoon:
+        houd = TransitCategorie::Persoonlijk;
+        break;
+    case TransitFilterKeuze::Planeten:
+        houd = TransitCategorie::Mundaan;
+        break;
+    case TransitFilterKeuze::Maan:
+        houd = TransitCategorie::Maan;
+        break;
+    default:
+        return rijen;
     }
     std::vector<TransitSamenvattingRij> uit;
     for (const auto& rij : rijen)
@@ -38,11 +45,11 @@ std::vector<TransitSamenvattingRij> TransitSamenvattingGroepering::FilterOpKeuze
     return uit;
 }
 
-std::vector<TransitDagGroep> TransitSamenvattingGroepering::GroepeerPerDag(
-    const std::vector<TransitSamenvattingRij>& rijen, DagGroepering modus)
+std::vector<TransitDagGroep>
+TransitSamenvattingGroepering::GroepeerPerDag(const std::vector<TransitSamenvattingRij>& rijen, DagGroepering modus)
 {
-    static constexpr DagBucket Volgorde[] = {
-        DagBucket::Vandaag, DagBucket::Morgen, DagBucket::Overmorgen, DagBucket::Komende, DagBucket::Verleden};
+    static constexpr DagBucket Volgorde[] = {DagBucket::Vandaag, DagBucket::Morgen, DagBucket::Overmorgen,
+                                             DagBucket::Komende, DagBucket::Verleden};
     std::vector<TransitDagGroep> groepen;
     auto maakGroep = [&](DagBucket bucket, std::vector<TransitSamenvattingRij> leden) {
         const DateTime eerste = leden.front().MomentLokaal;
@@ -54,7 +61,8 @@ std::vector<TransitDagGroep> TransitSamenvattingGroepering::GroepeerPerDag(
         for (const auto& rij : rijen)
             if (rij.Bucket == bucket) leden.push_back(rij);
         if (leden.empty()) continue;
-        std::stable_sort(leden.begin(), leden.end(),
+        std::stable_sort(
+            leden.begin(), leden.end(),
             [](const TransitSamenvattingRij& a, const TransitSamenvattingRij& b) { return a.Moment < b.Moment; });
         if (bucket != DagBucket::Komende || modus != DagGroepering::PerKalenderdag) {
             maakGroep(bucket, std::move(leden));
@@ -89,4 +97,4 @@ std::vector<TransitLijstItem> TransitSamenvattingGroepering::AlsLijst(const std:
     return items;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -11,4 +11,4 @@ std::string KaartTijd::ToString() const
     return os.str();
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,20 +4,20 @@
 // universal time (which may hold seconds: local mean time and old zone periods), the zone
 // abbreviation to print, and whether only universal time is known.
 
-#include <cstddef>
-#include <ostream>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
 
+#include <cstddef>
+#include <ostream>
+#include <string>
+
 namespace vdv {
 
 struct KaartTijd {
-    DateTime Wandklok;      // kind Unspecified
-    TimeSpan Offset;        // wall clock minus universal time
-    std::string Afkorting;  // CET, CEST, LMT, UTC or an offset text such as UTC+01:00
+    DateTime Wandklok;     // kind Unspecified
+    TimeSpan Offset;       // wall clock minus universal time
+    std::string Afkorting; // CET, CEST, LMT, UTC or an offset text such as UTC+01:00
     bool AlleenUtc = false;
 
     // Universal time: Wandklok - Offset, kind Utc.
@@ -25,8 +25,8 @@ struct KaartTijd {
 
     friend bool operator==(const KaartTijd& a, const KaartTijd& b)
     {
-        return a.Wandklok == b.Wandklok && a.Offset == b.Offset
-            && a.Afkorting == b.Afkorting && a.AlleenUtc == b.AlleenUtc;
+        return a.Wandklok == b.Wandklok && a.Offset == b.Offset && a.Afkorting == b.Afkorting &&
+               a.AlleenUtc == b.AlleenUtc;
     }
     friend std::size_t HashWaarde(const KaartTijd& t)
     {
@@ -42,4 +42,4 @@ struct KaartTijd {
     std::string ToString() const;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,15 +1,15 @@
 #include "core/kaarttijd/KaartTijdzone.h"
 
-#include <cmath>
-#include <cstdio>
-#include <exception>
-#include <mutex>
-
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
 #include "core/text/Unicode.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <mutex>
 
 namespace vdv {
 
@@ -27,20 +27,31 @@ std::function<bool()>& Bron()
     return bron;
 }
 
-bool IsLeegOfWit(std::string_view tekst) { return Trim(tekst).empty(); }
+bool IsLeegOfWit(std::string_view tekst)
+{
+    return Trim(tekst).empty();
+}
 
-bool IsSamengesteld(ChartType type) { return type == ChartType::Composiet || type == ChartType::Combine; }
+bool IsSamengesteld(ChartType type)
+{
+    return type == ChartType::Composiet || type == ChartType::Combine;
+}
 
-DateTime Onbepaald(const DateTime& d) { return d.SpecifyKind(DateTimeKind::Unspecified); }
+DateTime Onbepaald(const DateTime& d)
+{
+    return d.SpecifyKind(DateTimeKind::Unspecified);
+}
 
-const Cultuur& CultuurOf(const Cultuur* cultuur) { return cultuur != nullptr ? *cultuur : Cultuur::Invariant(); }
+const Cultuur& CultuurOf(const Cultuur* cultuur)
+{
+    return cultuur != nullptr ? *cultuur : Cultuur::Invariant();
+}
 
 // The errors that mean "this zone cannot be resolved for this moment": an unknown id (the
 // service's ArgumentFout), date arithmetic out of range (ArgumentBuitenBereikFout,
 // OverloopFout), a longitude that is not a number (ArgumentFout). Anything else is a real
 // failure and passes on.
-template <class F, class G>
-auto MetTerugval(F&& poging, G&& terugval) -> decltype(poging())
+template <class F, class G> auto MetTerugval(F&& poging, G&& terugval) -> decltype(poging())
 {
     try {
         return poging();
@@ -53,15 +64,16 @@ auto MetTerugval(F&& poging, G&& terugval) -> decltype(poging())
     }
 }
 
-}  // namespace
+} // namespace
 
 KaartTijdzone::KaartTijdzone(KaartTijdzoneModus modus, std::optional<std::string> zoneId,
-    std::shared_ptr<ITimezoneService> service, double longitude)
+                             std::shared_ptr<ITimezoneService> service, double longitude)
     : modus_(modus), zoneId_(std::move(zoneId)), service_(std::move(service)), longitude_(longitude)
 {
 }
 
-KaartTijdzone KaartTijdzone::VoorZone(std::string_view zoneId, std::shared_ptr<ITimezoneService> service, double longitude)
+KaartTijdzone KaartTijdzone::VoorZone(std::string_view zoneId, std::shared_ptr<ITimezoneService> service,
+                                      double longitude)
 {
     if (IsLeegOfWit(zoneId)) return KaartTijdzone(KaartTijdzoneModus::Lmt, std::nullopt, std::move(service), longitude);
     if (!service) throw ArgumentNullFout("service");
@@ -79,7 +91,8 @@ KaartTijdzone KaartTijdzone::VoorRadix(const Radix& radix, std::shared_ptr<ITime
     return VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude);
 }
 
-KaartTijdzone KaartTijdzone::VoorInstellingen(const AppSettings& instellingen, std::shared_ptr<ITimezoneService> service)
+KaartTijdzone KaartTijdzone::VoorInstellingen(const AppSettings& instellingen,
+                                              std::shared_ptr<ITimezoneService> service)
 {
     return VoorZone(instellingen.StandaardTijdzoneId.value_or(""), std::move(service), instellingen.StandaardLongitude);
 }
@@ -87,27 +100,28 @@ KaartTijdzone KaartTijdzone::VoorInstellingen(const AppSettings& instellingen, s
 KaartTijd KaartTijdzone::NaarKaartTijd(const DateTimeOffset& moment) const
 {
     switch (modus_) {
-        case KaartTijdzoneModus::Zone:
-            return MetTerugval(
-                [&] {
-                    const TimeSpan offset = service_->GetOffset(*zoneId_, moment);
-                    return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
-                        .Offset = offset,
-                        .Afkorting = service_->GetZoneAfkortingVoorMoment(*zoneId_, moment),
-                        .AlleenUtc = false};
-                },
-                [&] { return UtcKaartTijd(moment); });
-        case KaartTijdzoneModus::Lmt:
-            return MetTerugval(
-                [&] {
-                    const TimeSpan offset = LmtOffset(longitude_);
-                    return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
-                        .Offset = offset,
-                        .Afkorting = "LMT",
-                        .AlleenUtc = false};
-                },
-                [&] { return UtcKaartTijd(moment); });
-        default: return UtcKaartTijd(moment);
+    case KaartTijdzoneModus::Zone:
+        return MetTerugval(
+            [&] {
+                const TimeSpan offset = service_->GetOffset(*zoneId_, moment);
+                return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
+                                 .Offset = offset,
+                                 .Afkorting = service_->GetZoneAfkortingVoorMoment(*zoneId_, moment),
+                                 .AlleenUtc = false};
+            },
+            [&] { return UtcKaartTijd(moment); });
+    case KaartTijdzoneModus::Lmt:
+        return MetTerugval(
+            [&] {
+                const TimeSpan offset = LmtOffset(longitude_);
+                return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
+                                 .Offset = offset,
+                                 .Afkorting = "LMT",
+                                 .AlleenUtc = false};
+            },
+            [&] { return UtcKaartTijd(moment); });
+    default:
+        return UtcKaartTijd(moment);
     }
 }
 
@@ -115,16 +129,18 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
 {
     const DateTime klok = Onbepaald(wandklok);
     switch (modus_) {
-        case KaartTijdzoneModus::Zone: {
-            const DateTimeOffset r = service_->ToUtc(klok, *zoneId_);
-            const TimeSpan e = service_->GetOffsetVoorLokaalMoment(*zoneId_, klok);
-            if (e == r.Offset()) return r;
-            // The zone's offset holds seconds (an old local-mean-time period), which a
-            // DateTimeOffset cannot carry: keep the exact instant, shown with r's offset.
-            return DateTimeOffset(r.KlokTijd() - e, TimeSpan::Zero()).ToOffset(r.Offset());
-        }
-        case KaartTijdzoneModus::Lmt: return DateTimeOffset(klok - LmtOffset(longitude_), TimeSpan::Zero());
-        default: return DateTimeOffset(klok, TimeSpan::Zero());
+    case KaartTijdzoneModus::Zone: {
+        const DateTimeOffset r = service_->ToUtc(klok, *zoneId_);
+        const TimeSpan e = service_->GetOffsetVoorLokaalMoment(*zoneId_, klok);
+        if (e == r.Offset()) return r;
+        // The zone's offset holds seconds (an old local-mean-time period), which a
+        // DateTimeOffset cannot carry: keep the exact instant, shown with r's offset.
+        return DateTimeOffset(r.KlokTijd() - e, TimeSpan::Zero()).ToOffset(r.Offset());
+    }
+    case KaartTijdzoneModus::Lmt:
+        return DateTimeOffset(klok - LmtOffset(longitude_), TimeSpan::Zero());
+    default:
+        return DateTimeOffset(klok, TimeSpan::Zero());
     }
 }
 
@@ -132,7 +148,7 @@ DateTimeOffset KaartTijdzone::NaarLokaleTijd(const DateTimeOffset& moment) const
 {
     if (modus_ != KaartTijdzoneModus::Zone) return moment.ToOffset(TimeSpan::Zero());
     return MetTerugval([&] { return service_->ToLocal(moment, *zoneId_); },
-        [&] { return moment.ToOffset(TimeSpan::Zero()); });
+                       [&] { return moment.ToOffset(TimeSpan::Zero()); });
 }
 
 DateTimeOffset KaartTijdzone::VerschuifNaarLokaleDatum(const DateTime& datum, const DateTimeOffset& moment) const
@@ -186,7 +202,8 @@ KaartTijd KaartTijdzone::KaartTijdVanRadix(const Radix& radix, std::shared_ptr<I
 {
     const DateTimeOffset& moment = radix.GeboorteTijdUtc;
     if (IsSamengesteld(radix.Type)) return AlleenUtc(std::move(service)).NaarKaartTijd(moment);
-    if (IsLeegOfWit(radix.TijdzoneId)) return VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude).NaarKaartTijd(moment);
+    if (IsLeegOfWit(radix.TijdzoneId))
+        return VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude).NaarKaartTijd(moment);
     if (!service) throw ArgumentNullFout("service");
     const bool zelfdeOffset = MetTerugval(
         [&] { return service->ToLocal(moment, radix.TijdzoneId).Offset() == moment.Offset(); }, [] { return false; });
@@ -203,9 +220,9 @@ KaartTijd KaartTijdzone::UtcKaartTijd(const DateTimeOffset& moment)
 KaartTijd KaartTijdzone::KaartTijdMetVasteOffset(const DateTimeOffset& moment)
 {
     return KaartTijd{.Wandklok = moment.KlokTijd(),
-        .Offset = moment.Offset(),
-        .Afkorting = OffsetTekst(moment.Offset()),
-        .AlleenUtc = false};
+                     .Offset = moment.Offset(),
+                     .Afkorting = OffsetTekst(moment.Offset()),
+                     .AlleenUtc = false};
 }
 
 std::string KaartTijdzone::OffsetTekst(TimeSpan offset)
@@ -232,8 +249,8 @@ TimeSpan KaartTijdzone::LmtOffset(double longitude)
     return TimeSpan::FromTicks(static_cast<std::int64_t>(std::trunc(seconden * TimeSpan::TicksPerSecond)));
 }
 
-std::string KaartTijdzone::FormatteerLokaal(
-    const KaartTijd& tijd, std::string_view formaat, const Cultuur* cultuur, std::string_view scheiding)
+std::string KaartTijdzone::FormatteerLokaal(const KaartTijd& tijd, std::string_view formaat, const Cultuur* cultuur,
+                                            std::string_view scheiding)
 {
     std::string tekst = FormatteerDatum(tijd.Wandklok, formaat, CultuurOf(cultuur));
     tekst += scheiding;
@@ -242,8 +259,8 @@ std::string KaartTijdzone::FormatteerLokaal(
 }
 
 std::string KaartTijdzone::FormatteerMetUtc(const KaartTijd& tijd, std::string_view formaat,
-    std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding, std::string_view scheiding,
-    const Cultuur* cultuur)
+                                            std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding,
+                                            std::string_view scheiding, const Cultuur* cultuur)
 {
     const Cultuur& c = CultuurOf(cultuur);
     if (tijd.AlleenUtc) {
@@ -259,8 +276,8 @@ std::string KaartTijdzone::FormatteerMetUtc(const KaartTijd& tijd, std::string_v
 }
 
 std::string KaartTijdzone::FormatteerKaartTijd(const KaartTijd& tijd, std::string_view formaat,
-    std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding, std::string_view scheiding,
-    const Cultuur* cultuur)
+                                               std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding,
+                                               std::string_view scheiding, const Cultuur* cultuur)
 {
     if (ToonUtc()) return FormatteerMetUtc(tijd, formaat, utcFormaatZelfdeDag, utcScheiding, scheiding, cultuur);
     return FormatteerLokaal(tijd, formaat, cultuur, scheiding);
@@ -282,4 +299,4 @@ bool KaartTijdzone::ToonUtc()
     return bron && bron();
 }
 
-}  // namespace vdv
+} // namespace vdv

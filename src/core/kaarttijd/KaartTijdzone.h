@@ -10,13 +10,6 @@
 // universal time, marked "UTC". Converting a typed wall-clock time to universal time
 // (NaarUtc) does fail instead, so an entry screen never stores a chart hours off.
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "core/format/Cultuur.h"
 #include "core/interfaces/ITimezoneService.h"
 #include "core/kaarttijd/KaartTijd.h"
@@ -24,6 +17,13 @@
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vdv {
 
@@ -34,8 +34,7 @@ class KaartTijdzone {
 public:
     // A named zone; an empty or blank id gives local mean time at the longitude. A named zone
     // needs the service (ArgumentNullFout "service").
-    static KaartTijdzone VoorZone(
-        std::string_view zoneId, std::shared_ptr<ITimezoneService> service, double longitude);
+    static KaartTijdzone VoorZone(std::string_view zoneId, std::shared_ptr<ITimezoneService> service, double longitude);
     static KaartTijdzone AlleenUtc(std::shared_ptr<ITimezoneService> service);
     // Composite and combined charts have no place of their own: universal time only.
     static KaartTijdzone VoorRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service);
@@ -89,18 +88,18 @@ public:
     static TimeSpan LmtOffset(double longitude);
 
     // Wall clock formatted, `scheiding`, abbreviation. A null culture is the invariant one.
-    static std::string FormatteerLokaal(
-        const KaartTijd& tijd, std::string_view formaat, const Cultuur* cultuur, std::string_view scheiding);
+    static std::string FormatteerLokaal(const KaartTijd& tijd, std::string_view formaat, const Cultuur* cultuur,
+                                        std::string_view scheiding);
     // The local form, then `utcScheiding` and universal time with " UTC" (formatted with
     // `utcFormaatZelfdeDag` when it falls on the same date); only "<time> UTC" when only
     // universal time is known.
     static std::string FormatteerMetUtc(const KaartTijd& tijd, std::string_view formaat,
-        std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding, std::string_view scheiding,
-        const Cultuur* cultuur);
+                                        std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding,
+                                        std::string_view scheiding, const Cultuur* cultuur);
     // FormatteerMetUtc when the show-universal-time setting is on, else FormatteerLokaal.
     static std::string FormatteerKaartTijd(const KaartTijd& tijd, std::string_view formaat,
-        std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding, std::string_view scheiding,
-        const Cultuur* cultuur);
+                                           std::string_view utcFormaatZelfdeDag, std::string_view utcScheiding,
+                                           std::string_view scheiding, const Cultuur* cultuur);
 
     // The source of the show-universal-time setting, set once by the application at start-up
     // (a function that reads the current settings each time). Unset means "do not show".
@@ -109,7 +108,7 @@ public:
 
 private:
     KaartTijdzone(KaartTijdzoneModus modus, std::optional<std::string> zoneId,
-        std::shared_ptr<ITimezoneService> service, double longitude);
+                  std::shared_ptr<ITimezoneService> service, double longitude);
 
     KaartTijdzoneModus modus_;
     std::optional<std::string> zoneId_;
@@ -117,4 +116,4 @@ private:
     double longitude_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -10,4 +10,4 @@ namespace vdv {
 #define VDV_KAARTTIJDZONEMODUS_LEDEN(X) X(Zone, 0) X(Lmt, 1) X(Utc, 2)
 VDV_ENUM(KaartTijdzoneModus, VDV_KAARTTIJDZONEMODUS_LEDEN)
 
-}  // namespace vdv
+} // namespace vdv

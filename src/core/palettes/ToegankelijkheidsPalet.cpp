@@ -1,11 +1,11 @@
 #include "core/palettes/ToegankelijkheidsPalet.h"
 
+#include "core/base/Fouten.h"
+#include "core/format/Afronding.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
-
-#include "core/base/Fouten.h"
-#include "core/format/Afronding.h"
 
 namespace vdv {
 
@@ -63,7 +63,7 @@ int HexCijfer(char c)
     throw FormaatFout("Geen hexadecimale kleur.");
 }
 
-}  // namespace
+} // namespace
 
 std::string ToegankelijkheidsPalet::ReceptieKleur(ReceptieType type, KleurenblindModus modus, bool hoogContrast)
 {
@@ -71,10 +71,14 @@ std::string ToegankelijkheidsPalet::ReceptieKleur(ReceptieType type, Kleurenblin
         if (rij.Type != type) continue;
         if (hoogContrast) return rij.Kleuren[4];
         switch (modus) {
-            case KleurenblindModus::Deuteranopia: return rij.Kleuren[1];
-            case KleurenblindModus::Protanopia: return rij.Kleuren[2];
-            case KleurenblindModus::Tritanopia: return rij.Kleuren[3];
-            default: return rij.Kleuren[0];
+        case KleurenblindModus::Deuteranopia:
+            return rij.Kleuren[1];
+        case KleurenblindModus::Protanopia:
+            return rij.Kleuren[2];
+        case KleurenblindModus::Tritanopia:
+            return rij.Kleuren[3];
+        default:
+            return rij.Kleuren[0];
         }
     }
     return Grijs;
@@ -86,10 +90,13 @@ std::string ToegankelijkheidsPalet::PlaneetKleur(AstroPoint punt, KleurenblindMo
         if (rij.Punt != punt) continue;
         if (hoogContrast) return rij.Kleuren[3];
         switch (modus) {
-            case KleurenblindModus::Deuteranopia:
-            case KleurenblindModus::Protanopia: return rij.Kleuren[1];
-            case KleurenblindModus::Tritanopia: return rij.Kleuren[2];
-            default: return rij.Kleuren[0];
+        case KleurenblindModus::Deuteranopia:
+        case KleurenblindModus::Protanopia:
+            return rij.Kleuren[1];
+        case KleurenblindModus::Tritanopia:
+            return rij.Kleuren[2];
+        default:
+            return rij.Kleuren[0];
         }
     }
     return Grijs;
@@ -105,10 +112,13 @@ std::string ToegankelijkheidsPalet::KleurVoorFractie(KleurenblindModus modus, bo
         return Hex(grijs, grijs, grijs);
     }
     switch (modus) {
-        case KleurenblindModus::Deuteranopia:
-        case KleurenblindModus::Protanopia: return Interpoleer("#FFFFCC", "#332288", fractie);
-        case KleurenblindModus::Tritanopia: return Interpoleer("#FFFFCC", "#882255", fractie);
-        default: return Interpoleer("#3B4CC0", "#B40426", fractie);
+    case KleurenblindModus::Deuteranopia:
+    case KleurenblindModus::Protanopia:
+        return Interpoleer("#FFFFCC", "#332288", fractie);
+    case KleurenblindModus::Tritanopia:
+        return Interpoleer("#FFFFCC", "#882255", fractie);
+    default:
+        return Interpoleer("#3B4CC0", "#B40426", fractie);
     }
 }
 
@@ -128,4 +138,4 @@ ToegankelijkheidsPalet::Rgb ToegankelijkheidsPalet::LeesHex(std::string_view kle
     return Rgb{paar(0), paar(2), paar(4)};
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,13 +4,13 @@
 // deficiency or who need high contrast. High contrast always wins over the colour-blind
 // mode. Colours are "#" and six uppercase hexadecimal digits, as the drawing layer parses.
 
-#include <string>
-#include <string_view>
-
 #include "core/enums/AstroPoint.h"
 #include "core/enums/KleurenblindModus.h"
 #include "core/enums/ReceptieType.h"
 #include "core/settings/ToegankelijkheidsInstellingen.h"
+
+#include <string>
+#include <string_view>
 
 namespace vdv {
 
@@ -51,4 +51,4 @@ public:
     static Rgb LeesHex(std::string_view kleur);
 };
 
-}  // namespace vdv
+} // namespace vdv

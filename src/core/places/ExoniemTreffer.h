@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -18,4 +18,4 @@ struct ExoniemTreffer {
     VDV_RECORD(ExoniemTreffer, LandIso, Latitude, Longitude, StraalKm, Namen)
 };
 
-}  // namespace vdv
+} // namespace vdv

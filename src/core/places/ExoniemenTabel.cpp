@@ -1,6 +1,10 @@
 #include "core/places/ExoniemenTabel.h"
 
-#include <zlib.h>
+#include "core/format/Cultuur.h"
+#include "core/format/Getal.h"
+#include "core/text/Unicode.h"
+#include "core/text/Utf8.h"
+#include "embedded/ExonymTabel.h"
 
 #include <climits>
 #include <cmath>
@@ -9,12 +13,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
-
-#include "core/format/Cultuur.h"
-#include "core/format/Getal.h"
-#include "core/text/Unicode.h"
-#include "core/text/Utf8.h"
-#include "embedded/ExonymTabel.h"
+#include <zlib.h>
 
 namespace vdv {
 
@@ -49,16 +48,16 @@ std::optional<ExoniemenTabel::Rij> LeesRij(std::string_view regel)
     if (!velden[10].empty())
         for (auto deel : Splits(velden[10], '|')) varianten.emplace_back(deel);
     return ExoniemenTabel::Rij{.GeonameId = *id,
-        .LandIso = std::string(velden[1]),
-        .Lat = *lat,
-        .Lon = *lon,
-        .Pop = *pop,
-        .Naam = std::string(velden[5]),
-        .Nl = std::string(velden[6]),
-        .En = std::string(velden[7]),
-        .De = std::string(velden[8]),
-        .Fr = std::string(velden[9]),
-        .Varianten = Lijst<std::string>(std::move(varianten))};
+                               .LandIso = std::string(velden[1]),
+                               .Lat = *lat,
+                               .Lon = *lon,
+                               .Pop = *pop,
+                               .Naam = std::string(velden[5]),
+                               .Nl = std::string(velden[6]),
+                               .En = std::string(velden[7]),
+                               .De = std::string(velden[8]),
+                               .Fr = std::string(velden[9]),
+                               .Varianten = Lijst<std::string>(std::move(varianten))};
 }
 
 std::string Gunzip(std::span<const unsigned char> gzip)
@@ -68,7 +67,7 @@ std::string Gunzip(std::span<const unsigned char> gzip)
     if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) throw std::runtime_error("inflateInit2");
     std::string uit;
     unsigned char buffer[16384];
-    zs.next_in = const_cast<unsigned char*>(gzip.data());  // NOLINT: zlib's API is not const-correct
+    zs.next_in = const_cast<unsigned char*>(gzip.data()); // NOLINT: zlib's API is not const-correct
     zs.avail_in = static_cast<uInt>(gzip.size());
     int status = Z_OK;
     while (status != Z_STREAM_END) {
@@ -91,8 +90,8 @@ std::string Gunzip(std::span<const unsigned char> gzip)
 
 bool IsLatijnseLetter(char32_t c) noexcept
 {
-    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0xAA && c <= 0x2AF)
-        || (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x2C60 && c <= 0x2C7F) || (c >= 0xA720 && c <= 0xA7FF);
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0xAA && c <= 0x2AF) ||
+           (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x2C60 && c <= 0x2C7F) || (c >= 0xA720 && c <= 0xA7FF);
 }
 
 void VervangAlles(std::string& tekst, std::string_view van, std::string_view naar)
@@ -104,7 +103,7 @@ void VervangAlles(std::string& tekst, std::string_view van, std::string_view naa
     }
 }
 
-}  // namespace
+} // namespace
 
 ExoniemenTabel::ExoniemenTabel(std::vector<Rij> rijen, bool isGeladen) : rijen_(std::move(rijen)), isGeladen_(isGeladen)
 {
@@ -174,8 +173,8 @@ const std::vector<int>& ExoniemenTabel::RijenVoorSleutel(const std::string& sleu
     return it == index_.end() ? geen : it->second;
 }
 
-std::string ExoniemenTabel::ZoekWeergavenaam(
-    std::string_view naam, std::string_view landIso, std::string_view taal, double latitude, double longitude) const
+std::string ExoniemenTabel::ZoekWeergavenaam(std::string_view naam, std::string_view landIso, std::string_view taal,
+                                             double latitude, double longitude) const
 {
     if (!IsOndersteundeTaal(taal)) return std::string(naam);
     const Rij* beste = nullptr;
@@ -189,8 +188,8 @@ std::string ExoniemenTabel::ZoekWeergavenaam(
             const double afstand = AfstandKm(latitude, longitude, rij.Lat, rij.Lon);
             // Written as "not inside" so that an unknown position (NaN) matches no row.
             if (!(afstand <= StraalKm(rij.Pop))) continue;
-            if (beste == nullptr || afstand < besteAfstand
-                || (afstand == besteAfstand && rij.GeonameId < beste->GeonameId)) {
+            if (beste == nullptr || afstand < besteAfstand ||
+                (afstand == besteAfstand && rij.GeonameId < beste->GeonameId)) {
                 beste = &rij;
                 besteAfstand = afstand;
             }
@@ -201,8 +200,8 @@ std::string ExoniemenTabel::ZoekWeergavenaam(
     return KiesNaam(*beste, naam, taal);
 }
 
-std::string ExoniemenTabel::ZoekWeergavenaamZonderCoordinaten(
-    std::string_view naam, std::string_view landIso, std::string_view taal) const
+std::string ExoniemenTabel::ZoekWeergavenaamZonderCoordinaten(std::string_view naam, std::string_view landIso,
+                                                              std::string_view taal) const
 {
     if (!IsOndersteundeTaal(taal)) return std::string(naam);
     for (const auto& kandidaat : Kandidaten(naam)) {
@@ -245,10 +244,10 @@ std::vector<ExoniemTreffer> ExoniemenTabel::ZoekTreffer(std::string_view zoektek
         houd(rij.Fr);
         for (const auto& v : rij.Varianten) houd(v);
         treffers.push_back(ExoniemTreffer{.LandIso = rij.LandIso,
-            .Latitude = rij.Lat,
-            .Longitude = rij.Lon,
-            .StraalKm = StraalKm(rij.Pop),
-            .Namen = Lijst<std::string>(std::move(namen))});
+                                          .Latitude = rij.Lat,
+                                          .Longitude = rij.Lon,
+                                          .StraalKm = StraalKm(rij.Pop),
+                                          .Namen = Lijst<std::string>(std::move(namen))});
     }
     return treffers;
 }
@@ -271,13 +270,13 @@ std::string ExoniemenTabel::Normaliseer(std::string_view tekst)
 std::string ExoniemenTabel::NormaliseerDuits(std::string_view tekst)
 {
     std::string t(tekst);
-    VervangAlles(t, "\xC3\xA4", "ae");  // ä
-    VervangAlles(t, "\xC3\xB6", "oe");  // ö
-    VervangAlles(t, "\xC3\xBC", "ue");  // ü
-    VervangAlles(t, "\xC3\x84", "Ae");  // Ä
-    VervangAlles(t, "\xC3\x96", "Oe");  // Ö
-    VervangAlles(t, "\xC3\x9C", "Ue");  // Ü
-    VervangAlles(t, "\xC3\x9F", "ss");  // ß
+    VervangAlles(t, "\xC3\xA4", "ae"); // ä
+    VervangAlles(t, "\xC3\xB6", "oe"); // ö
+    VervangAlles(t, "\xC3\xBC", "ue"); // ü
+    VervangAlles(t, "\xC3\x84", "Ae"); // Ä
+    VervangAlles(t, "\xC3\x96", "Oe"); // Ö
+    VervangAlles(t, "\xC3\x9C", "Ue"); // Ü
+    VervangAlles(t, "\xC3\x9F", "ss"); // ß
     return Normaliseer(t);
 }
 
@@ -344,4 +343,4 @@ std::string ExoniemenTabel::KiesNaam(const Rij& rij, std::string_view invoer, st
     return gelokaliseerd;
 }
 
-}  // namespace vdv
+} // namespace vdv

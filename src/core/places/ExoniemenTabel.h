@@ -8,16 +8,16 @@
 // first use of Instance(). Every name is folded (Normaliseer) into one index, so a lookup
 // costs one fold per candidate name and a scan of the few rows that share the key.
 
+#include "core/base/Lijst.h"
+#include "core/base/Record.h"
+#include "core/places/ExoniemTreffer.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "core/base/Lijst.h"
-#include "core/base/Record.h"
-#include "core/places/ExoniemTreffer.h"
 
 namespace vdv {
 
@@ -26,11 +26,11 @@ public:
     // One line of the table.
     struct Rij {
         int GeonameId = 0;
-        std::string LandIso;  // ISO 3166 alpha-2, upper case
+        std::string LandIso; // ISO 3166 alpha-2, upper case
         double Lat = 0.0;
         double Lon = 0.0;
         std::int64_t Pop = 0;
-        std::string Naam;  // as the places database spells it
+        std::string Naam; // as the places database spells it
         std::string Nl;
         std::string En;
         std::string De;
@@ -67,12 +67,12 @@ public:
 
     // The name to show for a place of the places database in language `taal` ("nl", "en",
     // "de", "fr"): the exonym of the nearest row of that name within the row's radius.
-    std::string ZoekWeergavenaam(
-        std::string_view naam, std::string_view landIso, std::string_view taal, double latitude, double longitude) const;
+    std::string ZoekWeergavenaam(std::string_view naam, std::string_view landIso, std::string_view taal,
+                                 double latitude, double longitude) const;
     // The same for a place known only by name and country; a name that two rows of the country
     // share is ambiguous and is returned unchanged.
-    std::string ZoekWeergavenaamZonderCoordinaten(
-        std::string_view naam, std::string_view landIso, std::string_view taal) const;
+    std::string ZoekWeergavenaamZonderCoordinaten(std::string_view naam, std::string_view landIso,
+                                                  std::string_view taal) const;
     // The places whose names fold to the same key as the search text (blocking rows excluded).
     std::vector<ExoniemTreffer> ZoekTreffer(std::string_view zoektekst) const;
 
@@ -101,4 +101,4 @@ private:
     bool isGeladen_ = false;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,13 +12,14 @@ constexpr std::array<std::int8_t, 256> MaakWaarden()
 {
     std::array<std::int8_t, 256> w{};
     for (auto& v : w) v = -1;
-    for (std::size_t i = 0; i < Alfabet.size(); ++i) w[static_cast<unsigned char>(Alfabet[i])] = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < Alfabet.size(); ++i)
+        w[static_cast<unsigned char>(Alfabet[i])] = static_cast<std::int8_t>(i);
     return w;
 }
 
 constexpr std::array<std::int8_t, 256> Waarden = MaakWaarden();
 
-}  // namespace
+} // namespace
 
 std::string Base64::Codeer(std::span<const std::uint8_t> bytes)
 {
@@ -64,9 +65,9 @@ std::optional<std::vector<std::uint8_t>> Base64::ProbeerDecodeer(std::string_vie
         std::uint32_t n = 0;
         for (std::size_t j = 0; j < 4; ++j) {
             n <<= 6;
-            if (j >= tekens) continue;  // a padding position
+            if (j >= tekens) continue; // a padding position
             const std::int8_t w = Waarden[static_cast<unsigned char>(tekst[i + j])];
-            if (w < 0) return std::nullopt;  // '=' inside the text lands here too
+            if (w < 0) return std::nullopt; // '=' inside the text lands here too
             n |= static_cast<std::uint32_t>(w);
         }
         uit.push_back(static_cast<std::uint8_t>(n >> 16));
@@ -80,4 +81,4 @@ std::optional<std::vector<std::uint8_t>> Base64::ProbeerDecodeer(std::string_vie
     return uit;
 }
 
-}  // namespace vdv
+} // namespace vdv

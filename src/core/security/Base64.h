@@ -21,4 +21,4 @@ struct Base64 {
     static std::optional<std::vector<std::uint8_t>> ProbeerDecodeer(std::string_view tekst);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,18 +1,17 @@
 #include "core/security/Cryptografie.h"
 
+#include "core/base/Fouten.h"
+
+#include <climits>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <climits>
-
-#include "core/base/Fouten.h"
-
 namespace vdv {
 
 std::vector<std::uint8_t> Cryptografie::Pbkdf2Sha256(std::string_view geheim, std::span<const std::uint8_t> salt,
-    int iteraties, std::size_t lengte)
+                                                     int iteraties, std::size_t lengte)
 {
     if (iteraties < 1) throw ArgumentBuitenBereikFout("Het aantal iteraties moet minstens 1 zijn.", "iteraties");
     if (lengte < 1 || lengte > INT_MAX) throw ArgumentBuitenBereikFout("Ongeldige sleutellengte.", "lengte");
@@ -22,8 +21,7 @@ std::vector<std::uint8_t> Cryptografie::Pbkdf2Sha256(std::string_view geheim, st
     static const char leeg = '\0';
     const char* wachtwoord = geheim.empty() ? &leeg : geheim.data();
     if (PKCS5_PBKDF2_HMAC(wachtwoord, static_cast<int>(geheim.size()), salt.data(), static_cast<int>(salt.size()),
-            iteraties, EVP_sha256(), static_cast<int>(lengte), sleutel.data())
-        != 1) {
+                          iteraties, EVP_sha256(), static_cast<int>(lengte), sleutel.data()) != 1) {
         throw OngeldigeBewerkingFout("PBKDF2-HMAC-SHA-256 is mislukt.");
     }
     return sleutel;
@@ -54,4 +52,4 @@ bool Cryptografie::GelijkInConstanteTijd(std::span<const std::uint8_t> a, std::s
     return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-}  // namespace vdv
+} // namespace vdv

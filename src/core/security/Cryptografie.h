@@ -17,7 +17,7 @@ struct Cryptografie {
     // Fails with ArgumentBuitenBereikFout for an iteration count below 1 or a length
     // below 1, and with OngeldigeBewerkingFout when the library refuses.
     static std::vector<std::uint8_t> Pbkdf2Sha256(std::string_view geheim, std::span<const std::uint8_t> salt,
-        int iteraties, std::size_t lengte);
+                                                  int iteraties, std::size_t lengte);
 
     static std::array<std::uint8_t, 32> Sha256(std::string_view data);
 
@@ -31,4 +31,4 @@ struct Cryptografie {
     static bool GelijkInConstanteTijd(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #include "core/security/MasterWachtwoordHelper.h"
 
-#include <exception>
-
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
+
+#include <exception>
 
 namespace vdv {
 
@@ -36,17 +36,18 @@ Klassen BepaalKlassen(std::string_view wachtwoord)
     return k;
 }
 
-}  // namespace
+} // namespace
 
 MasterWachtwoordHelper::HashResultaat MasterWachtwoordHelper::Hash(std::string_view wachtwoord)
 {
     const auto salt = Cryptografie::WillekeurigeBytes(SaltBytes);
     const auto sleutel = Cryptografie::Pbkdf2Sha256(wachtwoord, salt, StandaardIteraties, SleutelBytes);
-    return HashResultaat{.Hash = Base64::Codeer(sleutel), .Salt = Base64::Codeer(salt), .Iteraties = StandaardIteraties};
+    return HashResultaat{
+        .Hash = Base64::Codeer(sleutel), .Salt = Base64::Codeer(salt), .Iteraties = StandaardIteraties};
 }
 
-bool MasterWachtwoordHelper::Verifieer(
-    std::string_view wachtwoord, std::string_view hash, std::string_view salt, int iteraties)
+bool MasterWachtwoordHelper::Verifieer(std::string_view wachtwoord, std::string_view hash, std::string_view salt,
+                                       int iteraties)
 {
     if (wachtwoord.empty() || hash.empty() || salt.empty()) return false;
     try {
@@ -68,12 +69,11 @@ std::future<MasterWachtwoordHelper::HashResultaat> MasterWachtwoordHelper::HashA
     return std::async(std::launch::async, [w = std::move(wachtwoord)] { return Hash(w); });
 }
 
-std::future<bool> MasterWachtwoordHelper::VerifieerAsync(
-    std::string wachtwoord, std::string hash, std::string salt, int iteraties)
+std::future<bool> MasterWachtwoordHelper::VerifieerAsync(std::string wachtwoord, std::string hash, std::string salt,
+                                                         int iteraties)
 {
-    return std::async(std::launch::async, [w = std::move(wachtwoord), h = std::move(hash), s = std::move(salt), iteraties] {
-        return Verifieer(w, h, s, iteraties);
-    });
+    return std::async(std::launch::async, [w = std::move(wachtwoord), h = std::move(hash), s = std::move(salt),
+                                           iteraties] { return Verifieer(w, h, s, iteraties); });
 }
 
 bool MasterWachtwoordHelper::BepaalSterkte(std::string_view wachtwoord)
@@ -98,4 +98,4 @@ int MasterWachtwoordHelper::TelTekenklassen(std::string_view wachtwoord)
     return score;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,11 +4,11 @@
 // it is stored (hash, salt and iteration count in BeveiligingInstellingen); this class
 // derives that key, checks a typed password against it and rates a new password.
 
+#include "core/base/Record.h"
+
 #include <future>
 #include <string>
 #include <string_view>
-
-#include "core/base/Record.h"
 
 namespace vdv {
 
@@ -16,9 +16,9 @@ class MasterWachtwoordHelper {
 public:
     // The three values stored one to one in BeveiligingInstellingen.
     struct HashResultaat {
-        std::string Hash;   // standard Base64 of the 32-byte key (44 characters)
-        std::string Salt;   // standard Base64 of the 16 salt bytes (24 characters)
-        int Iteraties = 0;  // the PBKDF2 iteration count used
+        std::string Hash;  // standard Base64 of the 32-byte key (44 characters)
+        std::string Salt;  // standard Base64 of the 16 salt bytes (24 characters)
+        int Iteraties = 0; // the PBKDF2 iteration count used
         VDV_RECORD(HashResultaat, Hash, Salt, Iteraties)
     };
 
@@ -52,4 +52,4 @@ public:
     static int TelTekenklassen(std::string_view wachtwoord);
 };
 
-}  // namespace vdv
+} // namespace vdv

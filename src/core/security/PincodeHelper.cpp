@@ -1,12 +1,12 @@
 #include "core/security/PincodeHelper.h"
 
-#include <charconv>
-#include <exception>
-#include <vector>
-
 #include "core/base/Fouten.h"
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
+
+#include <charconv>
+#include <exception>
+#include <vector>
 
 namespace vdv {
 
@@ -53,8 +53,8 @@ bool VerifieerPbkdf2(int mapId, std::string_view pin, std::string_view opgeslage
     if (!salt || !verwacht) return false;
     if (salt->empty() || salt->size() > PincodeHelper::MaximumSaltBytes) return false;
     if (verwacht->size() != PincodeHelper::SleutelBytes) return false;
-    const auto sleutel = Cryptografie::Pbkdf2Sha256(
-        PincodeHelper::GehashteTekst(mapId, pin), *salt, iteraties, PincodeHelper::SleutelBytes);
+    const auto sleutel = Cryptografie::Pbkdf2Sha256(PincodeHelper::GehashteTekst(mapId, pin), *salt, iteraties,
+                                                    PincodeHelper::SleutelBytes);
     return Cryptografie::GelijkInConstanteTijd(sleutel, *verwacht);
 }
 
@@ -73,7 +73,7 @@ bool IsWitruimte(char c) noexcept
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-}  // namespace
+} // namespace
 
 std::string PincodeHelper::GehashteTekst(int mapId, std::string_view pin)
 {
@@ -150,7 +150,7 @@ std::future<std::string> PincodeHelper::HashAsync(int mapId, std::string pin)
 std::future<bool> PincodeHelper::VerifieerAsync(int mapId, std::string pin, std::string opgeslagen)
 {
     return std::async(std::launch::async,
-        [mapId, p = std::move(pin), o = std::move(opgeslagen)] { return Verifieer(mapId, p, o); });
+                      [mapId, p = std::move(pin), o = std::move(opgeslagen)] { return Verifieer(mapId, p, o); });
 }
 
-}  // namespace vdv
+} // namespace vdv

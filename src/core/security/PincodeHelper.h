@@ -5,13 +5,13 @@
 // "pbkdf2$<iterations>$<Base64 salt>$<Base64 key>"; databases of older versions still hold
 // the unsalted form: 64 hexadecimal digits of SHA-256 over the same text.
 
+#include "core/time/DateTime.h"
+
 #include <functional>
 #include <future>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -51,4 +51,4 @@ public:
     static std::future<bool> VerifieerAsync(int mapId, std::string pin, std::string opgeslagen);
 };
 
-}  // namespace vdv
+} // namespace vdv

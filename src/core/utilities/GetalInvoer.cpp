@@ -1,10 +1,10 @@
 #include "core/utilities/GetalInvoer.h"
 
-#include <string>
-
 #include "core/format/Cultuur.h"
 #include "core/format/Getal.h"
 #include "core/text/Unicode.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -22,4 +22,4 @@ bool GetalInvoer::ProbeerParse(std::string_view tekst, double& waarde)
     return true;
 }
 
-}  // namespace vdv
+} // namespace vdv

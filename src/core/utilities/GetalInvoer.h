@@ -13,4 +13,4 @@ struct GetalInvoer {
     static bool ProbeerParse(std::string_view tekst, double& waarde);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -13,7 +13,7 @@ bool IsStuurOfOpmaakTeken(char32_t c) noexcept
     return categorie == UnicodeCategory::Control || categorie == UnicodeCategory::Format;
 }
 
-}  // namespace
+} // namespace
 
 std::string TekstOpmaak::SchoonRegel(std::string_view tekst, std::size_t maximumLengte)
 {
@@ -51,4 +51,4 @@ std::string TekstOpmaak::VerwijderStuurtekens(std::string_view tekst)
     return uit;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -20,4 +20,4 @@ struct TekstOpmaak {
     static std::string VerwijderStuurtekens(std::string_view tekst);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,11 @@
 // Eclipse class of a syzygy from the ephemeris' report, the latitude estimate, and the
 // rulership resolver's value equality.
-#include <gtest/gtest.h>
+#include "core/calculation/EclipsClassificatie.h"
 
 #include "core/base/Record.h"
-#include "core/calculation/EclipsClassificatie.h"
 #include "core/calculation/HeerserResolver.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -46,16 +47,11 @@ TEST(EclipsClassificatie, LatitudeEstimateBands)
         K klasse;
     };
     const Case cases[] = {
-        {true, 0.56, 0.0025, K::ZonsTotaal},
-        {true, 0.56, 0.00257, K::ZonsRingvormig},
-        {true, 0.0, 0.0027, K::ZonsRingvormig},
-        {true, 0.5601, 0.0025, K::ZonsGedeeltelijk},
-        {true, 1.57, 0.0025, K::ZonsGedeeltelijk},
-        {true, 1.5701, 0.0025, K::Geen},
-        {false, 0.89, 0.0025, K::MaansTotaal},
-        {false, 0.8901, 0.0025, K::MaansGedeeltelijk},
-        {false, 1.02, 0.0025, K::MaansGedeeltelijk},
-        {false, 1.0201, 0.0025, K::Geen},
+        {true, 0.56, 0.0025, K::ZonsTotaal},         {true, 0.56, 0.00257, K::ZonsRingvormig},
+        {true, 0.0, 0.0027, K::ZonsRingvormig},      {true, 0.5601, 0.0025, K::ZonsGedeeltelijk},
+        {true, 1.57, 0.0025, K::ZonsGedeeltelijk},   {true, 1.5701, 0.0025, K::Geen},
+        {false, 0.89, 0.0025, K::MaansTotaal},       {false, 0.8901, 0.0025, K::MaansGedeeltelijk},
+        {false, 1.02, 0.0025, K::MaansGedeeltelijk}, {false, 1.0201, 0.0025, K::Geen},
     };
     for (const auto& c : cases)
         EXPECT_EQ(E::SchatUitBreedte(c.nieuweMaan, c.latitude, c.afstand), c.klasse) << c.latitude << " " << c.afstand;
@@ -78,5 +74,5 @@ TEST(HeerserResolver, ComparesAndHashesBySettings)
     EXPECT_TRUE(c.Instellingen().BuitenplanetenAlsHeersers);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,10 +1,11 @@
 // Transit summary: categories, day buckets, filter, grouping and flattening; period ranges.
-#include <gtest/gtest.h>
+#include "core/calculation/TransitSamenvattingGroepering.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/PeriodeBereik.h"
-#include "core/calculation/TransitSamenvattingGroepering.h"
 #include "core/time/TimeSpan.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -12,14 +13,14 @@ namespace {
 using G = TransitSamenvattingGroepering;
 
 TransitSamenvattingRij Rij(DateTime lokaal, DagBucket bucket, const char* frase,
-    TransitCategorie categorie = TransitCategorie::Persoonlijk)
+                           TransitCategorie categorie = TransitCategorie::Persoonlijk)
 {
     // The chart's zone is one hour ahead of universal time in these rows.
     return TransitSamenvattingRij{.Moment = DateTimeOffset(lokaal, TimeSpan::FromHours(1)),
-        .MomentLokaal = lokaal,
-        .Bucket = bucket,
-        .Categorie = categorie,
-        .Frase = frase};
+                                  .MomentLokaal = lokaal,
+                                  .Bucket = bucket,
+                                  .Categorie = categorie,
+                                  .Frase = frase};
 }
 
 std::vector<std::string> Frases(const TransitDagGroep& g)
@@ -39,19 +40,16 @@ TEST(TransitSamenvattingGroepering, Category)
 
 TEST(TransitSamenvattingGroepering, DayBucketsByCalendarDate)
 {
-    const DateTime vandaag(2024, 2, 28, 15, 0);  // the time of day of "today" plays no part
+    const DateTime vandaag(2024, 2, 28, 15, 0); // the time of day of "today" plays no part
     struct Case {
         DateTime lokaal;
         DagBucket bucket;
     };
     const Case cases[] = {
-        {DateTime(2024, 2, 28, 0, 0), DagBucket::Vandaag},
-        {DateTime(2024, 2, 28, 23, 59), DagBucket::Vandaag},
-        {DateTime(2024, 2, 29, 0, 0), DagBucket::Morgen},     // leap day
-        {DateTime(2024, 3, 1, 23, 59), DagBucket::Overmorgen},
-        {DateTime(2024, 3, 2, 0, 0), DagBucket::Komende},
-        {DateTime(2025, 1, 1, 12, 0), DagBucket::Komende},
-        {DateTime(2024, 2, 27, 23, 59), DagBucket::Verleden},
+        {DateTime(2024, 2, 28, 0, 0), DagBucket::Vandaag},     {DateTime(2024, 2, 28, 23, 59), DagBucket::Vandaag},
+        {DateTime(2024, 2, 29, 0, 0), DagBucket::Morgen}, // leap day
+        {DateTime(2024, 3, 1, 23, 59), DagBucket::Overmorgen}, {DateTime(2024, 3, 2, 0, 0), DagBucket::Komende},
+        {DateTime(2025, 1, 1, 12, 0), DagBucket::Komende},     {DateTime(2024, 2, 27, 23, 59), DagBucket::Verleden},
         {DateTime(2020, 1, 1), DagBucket::Verleden},
     };
     for (const auto& c : cases) EXPECT_EQ(G::BepaalDagBucket(c.lokaal, vandaag), c.bucket) << c.lokaal;
@@ -90,7 +88,7 @@ TEST(TransitSamenvattingGroepering, GroupsInFixedOrderWithCalendarDaysForTheComi
         Rij(DateTime(2024, 3, 5, 7, 0), DagBucket::Komende, "di-7"),
         Rij(DateTime(2024, 3, 7, 12, 0), DagBucket::Komende, "do-12"),
         Rij(DateTime(2024, 2, 29, 0, 0), DagBucket::Morgen, "morgen"),
-        Rij(DateTime(2024, 3, 7, 12, 0), DagBucket::Komende, "do-12-b"),  // same moment: input order
+        Rij(DateTime(2024, 3, 7, 12, 0), DagBucket::Komende, "do-12-b"), // same moment: input order
     };
     const auto groepen = G::GroepeerPerDag(rijen, DagGroepering::PerKalenderdag);
     ASSERT_EQ(groepen.size(), 6u);
@@ -105,7 +103,7 @@ TEST(TransitSamenvattingGroepering, GroupsInFixedOrderWithCalendarDaysForTheComi
     EXPECT_EQ(Frases(groepen[3]), (V{"do-12", "do-12-b"}));
     EXPECT_EQ(Frases(groepen[4]), (V{"za-8"}));
     EXPECT_EQ(groepen[4].EersteMomentLokaal, DateTime(2024, 3, 9, 8, 0));
-    EXPECT_EQ(groepen[5].Bucket, DagBucket::Verleden);  // the past comes last
+    EXPECT_EQ(groepen[5].Bucket, DagBucket::Verleden); // the past comes last
 
     // With fixed buckets the coming days stay one group.
     const auto vast = G::GroepeerPerDag(rijen, DagGroepering::VasteBuckets);
@@ -138,7 +136,7 @@ TEST(TransitSamenvattingGroepering, FlatListHasAHeadingBeforeEachGroup)
     ASSERT_EQ(lijst.size(), 5u);
     ASSERT_TRUE(std::holds_alternative<TransitKopItem>(lijst[0]));
     EXPECT_EQ(std::get<TransitKopItem>(lijst[0]),
-        (TransitKopItem{.Bucket = DagBucket::Vandaag, .EersteMomentLokaal = DateTime(2024, 2, 28, 6, 0)}));
+              (TransitKopItem{.Bucket = DagBucket::Vandaag, .EersteMomentLokaal = DateTime(2024, 2, 28, 6, 0)}));
     EXPECT_EQ(std::get<TransitSamenvattingRij>(lijst[1]).Frase, "a");
     EXPECT_EQ(std::get<TransitSamenvattingRij>(lijst[2]).Frase, "b");
     EXPECT_EQ(std::get<TransitKopItem>(lijst[3]).Bucket, DagBucket::Verleden);
@@ -155,7 +153,7 @@ TEST(PeriodeBereik, FixedPeriodsFromStart)
     };
     const Case cases[] = {
         {PeriodeKeuze::Week, DateTime(2024, 4, 7, 14, 30)},
-        {PeriodeKeuze::Maand, DateTime(2024, 4, 30, 14, 30)},    // 31 March + 1 month
+        {PeriodeKeuze::Maand, DateTime(2024, 4, 30, 14, 30)}, // 31 March + 1 month
         {PeriodeKeuze::Kwartaal, DateTime(2024, 6, 30, 14, 30)},
         {PeriodeKeuze::Jaar, DateTime(2025, 3, 31, 14, 30)},
         {static_cast<PeriodeKeuze>(99), DateTime(2024, 4, 7, 14, 30)},
@@ -172,7 +170,7 @@ TEST(PeriodeBereik, FixedPeriodsFromStart)
     // 29 February + 1 year is 28 February.
     const DateTimeOffset schrikkel(DateTime(2024, 2, 29, 8, 0), TimeSpan::Zero());
     EXPECT_EQ(PeriodeBereik::NaarBereik(PeriodeKeuze::Jaar, std::nullopt, std::nullopt, schrikkel).Tot.KlokTijd(),
-        DateTime(2025, 2, 28, 8, 0));
+              DateTime(2025, 2, 28, 8, 0));
 }
 
 TEST(PeriodeBereik, CustomRanges)
@@ -217,5 +215,5 @@ TEST(PeriodeBereik, CustomRanges)
     EXPECT_NO_THROW(PeriodeBereik::NaarBereik(PeriodeKeuze::Aangepast, start, start, start));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

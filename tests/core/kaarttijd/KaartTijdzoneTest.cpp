@@ -1,27 +1,33 @@
 // Chart time and zone display over a small fake time-zone service.
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "core/kaarttijd/KaartTijdzone.h"
 
 #include "core/base/Fouten.h"
-#include "core/kaarttijd/KaartTijdzone.h"
+#include "core/kaarttijd/NepTijdzoneService.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
-#include "core/kaarttijd/NepTijdzoneService.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace vdv {
 namespace {
 
 using Z = KaartTijdzone;
 
-std::shared_ptr<ITimezoneService> Service() { return std::make_shared<test::NepTijdzoneService>(); }
+std::shared_ptr<ITimezoneService> Service()
+{
+    return std::make_shared<test::NepTijdzoneService>();
+}
 
 DateTimeOffset Utc(int j, int m, int d, int h, int mi, int s = 0)
 {
     return DateTimeOffset(DateTime(j, m, d, h, mi, s), TimeSpan::Zero());
 }
 
-TimeSpan Hms(int h, int m, int s = 0) { return TimeSpan::FromSeconds(h * 3600.0 + m * 60.0 + s); }
+TimeSpan Hms(int h, int m, int s = 0)
+{
+    return TimeSpan::FromSeconds(h * 3600.0 + m * 60.0 + s);
+}
 
 TEST(KaartTijdzone, ConstructionChoosesTheMode)
 {
@@ -57,7 +63,7 @@ TEST(KaartTijdzone, LocalMeanTimeFromTheLongitude)
     struct Case {
         double longitude;
         TimeSpan offset;
-        DateTime wandklok;  // of 2024-01-01 12:00 UTC
+        DateTime wandklok; // of 2024-01-01 12:00 UTC
     };
     // 4 minutes of time per degree: 4.9 degrees is 1176 s; -74 is -4 h 56 min; 190 is
     // taken as -170, -11 h 20 min.
@@ -92,9 +98,9 @@ TEST(KaartTijdzone, LocalMeanTimeFromTheLongitude)
 
 TEST(KaartTijdzone, LongitudeNormalisation)
 {
-    const std::pair<double, double> cases[] = {
-        {190.0, -170.0}, {-190.0, 170.0}, {540.0, 180.0}, {-540.0, -180.0}, {360.0, 0.0}, {4.9, 4.9}, {-180.0, -180.0},
-        {180.0, 180.0}, {725.0, 5.0}};
+    const std::pair<double, double> cases[] = {{190.0, -170.0},  {-190.0, 170.0}, {540.0, 180.0},
+                                               {-540.0, -180.0}, {360.0, 0.0},    {4.9, 4.9},
+                                               {-180.0, -180.0}, {180.0, 180.0},  {725.0, 5.0}};
     for (const auto& [in, uit] : cases) EXPECT_DOUBLE_EQ(Z::NormaliseerLengtegraad(in), uit) << in;
 }
 
@@ -193,7 +199,7 @@ TEST(KaartTijdzone, UtcModeShowsUniversalTime)
 TEST(KaartTijdzone, LocalDateHelpers)
 {
     const auto z = Z::VoorZone("Test/Amsterdam", Service(), 4.9);
-    const auto laat = Utc(2024, 7, 1, 23, 30);  // 01:30 CEST on 2 July
+    const auto laat = Utc(2024, 7, 1, 23, 30); // 01:30 CEST on 2 July
     EXPECT_TRUE(z.VerschuifNaarLokaleDatum(DateTime(2024, 7, 2, 18, 0), laat).EqualsExact(laat));
     const auto anders = z.VerschuifNaarLokaleDatum(DateTime(2024, 7, 5), laat);
     EXPECT_TRUE(anders.EqualsExact(DateTimeOffset(DateTime(2024, 7, 5, 12, 0), TimeSpan::FromHours(2))));
@@ -207,7 +213,7 @@ TEST(KaartTijdzone, ZoneTextListsAbbreviationsInOrderOfAppearance)
 {
     const auto z = Z::VoorZone("Test/Amsterdam", Service(), 4.9);
     EXPECT_EQ(z.ZoneTekstVoorMomenten({Utc(2024, 7, 1, 10, 0), Utc(2024, 1, 1, 10, 0), Utc(2024, 8, 1, 10, 0)}),
-        "Test/Amsterdam (CEST/CET)");
+              "Test/Amsterdam (CEST/CET)");
     EXPECT_EQ(z.ZoneTekstVoorMomenten({Utc(2024, 1, 1, 10, 0), Utc(2024, 7, 1, 10, 0)}), "Test/Amsterdam (CET/CEST)");
     EXPECT_EQ(z.ZoneTekstVoorMomenten({}), "Test/Amsterdam");
 }
@@ -215,8 +221,9 @@ TEST(KaartTijdzone, ZoneTextListsAbbreviationsInOrderOfAppearance)
 TEST(KaartTijdzone, OffsetText)
 {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::Zero(), "UTC"}, {TimeSpan::FromHours(1), "UTC+01:00"}, {-Hms(3, 30), "UTC-03:30"},
-        {Hms(5, 45), "UTC+05:45"}, {Hms(0, 19, 32), "UTC+00:19"}, {Hms(14, 0), "UTC+14:00"}, {-Hms(11, 20), "UTC-11:20"}};
+        {TimeSpan::Zero(), "UTC"},  {TimeSpan::FromHours(1), "UTC+01:00"}, {-Hms(3, 30), "UTC-03:30"},
+        {Hms(5, 45), "UTC+05:45"},  {Hms(0, 19, 32), "UTC+00:19"},         {Hms(14, 0), "UTC+14:00"},
+        {-Hms(11, 20), "UTC-11:20"}};
     for (const auto& [offset, tekst] : cases) EXPECT_EQ(Z::OffsetTekst(offset), tekst) << offset;
 }
 
@@ -266,20 +273,20 @@ TEST(KaartTijdzone, Formatting)
     const auto maart = z.NaarKaartTijd(Utc(1980, 3, 5, 13, 30));
     EXPECT_EQ(Z::FormatteerLokaal(maart, "d MMMM yyyy HH:mm:ss", &nl, " "), "5 maart 1980 14:30:00 CET");
     EXPECT_EQ(Z::FormatteerMetUtc(maart, "d MMMM yyyy HH:mm:ss", "HH:mm:ss", "  \xE2\x80\xA2  ", " ", &nl),
-        "5 maart 1980 14:30:00 CET  \xE2\x80\xA2  13:30:00 UTC");
+              "5 maart 1980 14:30:00 CET  \xE2\x80\xA2  13:30:00 UTC");
 
     // 23:30 CET on 31 December: universal time on the same date, short format.
     const auto oud = z.NaarKaartTijd(Utc(2023, 12, 31, 22, 30));
     EXPECT_EQ(Z::FormatteerMetUtc(oud, "dd-MM-yyyy HH:mm", "HH:mm", " | ", " ", nullptr),
-        "31-12-2023 23:30 CET | 22:30 UTC");
+              "31-12-2023 23:30 CET | 22:30 UTC");
     // 00:30 CET on 1 January: universal time is on another date, full format.
     const auto nieuw = z.NaarKaartTijd(Utc(2023, 12, 31, 23, 30));
     EXPECT_EQ(Z::FormatteerMetUtc(nieuw, "dd-MM-yyyy HH:mm", "HH:mm", " | ", " ", nullptr),
-        "01-01-2024 00:30 CET | 31-12-2023 23:30 UTC");
+              "01-01-2024 00:30 CET | 31-12-2023 23:30 UTC");
     // Only universal time known.
     EXPECT_EQ(Z::FormatteerMetUtc(Z::UtcKaartTijd(Utc(2023, 12, 31, 22, 30)), "dd-MM-yyyy HH:mm", "HH:mm", " | ", " ",
-                  nullptr),
-        "31-12-2023 22:30 UTC");
+                                  nullptr),
+              "31-12-2023 22:30 UTC");
 
     // The show-universal-time setting decides between the two forms.
     Z::ZetToonUtcBron(nullptr);
@@ -287,8 +294,8 @@ TEST(KaartTijdzone, Formatting)
     bool toon = true;
     Z::ZetToonUtcBron([&toon] { return toon; });
     EXPECT_EQ(Z::FormatteerKaartTijd(oud, "dd-MM-yyyy HH:mm", "HH:mm", " | ", " ", nullptr),
-        "31-12-2023 23:30 CET | 22:30 UTC");
-    toon = false;  // read on every call
+              "31-12-2023 23:30 CET | 22:30 UTC");
+    toon = false; // read on every call
     EXPECT_EQ(Z::FormatteerKaartTijd(oud, "dd-MM-yyyy HH:mm", "HH:mm", " | ", " ", nullptr), "31-12-2023 23:30 CET");
     Z::ZetToonUtcBron(nullptr);
 }
@@ -307,5 +314,5 @@ TEST(KaartTijd, ValueEqualityAndPrintedForm)
     EXPECT_EQ(a.Utc(), DateTime(2024, 7, 1, 10, 0));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -4,11 +4,11 @@
 // rule (the European one, with its gap and its repeated hour) and one zone whose early local
 // mean time has an offset with seconds.
 
-#include <string>
-#include <vector>
-
 #include "core/base/Fouten.h"
 #include "core/interfaces/ITimezoneService.h"
+
+#include <string>
+#include <vector>
 
 namespace vdv::test {
 
@@ -85,7 +85,8 @@ public:
     {
         Controleer(ianaZoneId);
         const TimeSpan offset = PeriodeOp(ianaZoneId, utcMoment.UtcDateTime()).Offset;
-        return utcMoment.ToOffset(TimeSpan::FromMinutes(static_cast<double>(offset.Ticks() / TimeSpan::TicksPerMinute)));
+        return utcMoment.ToOffset(
+            TimeSpan::FromMinutes(static_cast<double>(offset.Ticks() / TimeSpan::TicksPerMinute)));
     }
 
     std::vector<std::string> GetAvailableZones() override
@@ -137,4 +138,4 @@ private:
     }
 };
 
-}  // namespace vdv::test
+} // namespace vdv::test

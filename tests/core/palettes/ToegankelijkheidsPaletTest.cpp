@@ -1,11 +1,11 @@
 // Accessibility colours: the palette tables, high contrast over colour-blind modes, and the
 // fraction scale with its half-to-even rounding.
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include "core/palettes/ToegankelijkheidsPalet.h"
 
 #include "core/base/Fouten.h"
-#include "core/palettes/ToegankelijkheidsPalet.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -113,5 +113,5 @@ TEST(ToegankelijkheidsPalet, HexReadingAndInterpolation)
     EXPECT_EQ(P::Interpoleer("#000000", "#FDFDFD", 0.5), "#7E7E7E");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,19 +1,18 @@
 // The exonym table: loading, folding, label lookups and search, on a small fixture of its
 // own, plus a check that the shipped resource is the project's source table.
-#include <gtest/gtest.h>
+#include "core/places/ExoniemenTabel.h"
 
-#include <zlib.h>
+#include "embedded/ExonymTabel.h"
 
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include "core/places/ExoniemenTabel.h"
-#include "embedded/ExonymTabel.h"
+#include <zlib.h>
 
 namespace vdv {
 namespace {
@@ -48,7 +47,10 @@ const ExoniemenTabel& Fixture()
     return tabel;
 }
 
-std::vector<std::string> Namen(const ExoniemTreffer& t) { return t.Namen.Vector(); }
+std::vector<std::string> Namen(const ExoniemTreffer& t)
+{
+    return t.Namen.Vector();
+}
 
 TEST(ExoniemenTabel, FoldsRealNames)
 {
@@ -61,17 +63,19 @@ TEST(ExoniemenTabel, FoldsRealNames)
         {"Reykjavík", "reykjavik"},
         {"Saint-Étienne", "saintetienne"},
         {"Kraków", "krakow"},
-        {"Łódź", "\xC5\x82odz"},           // ł is a letter of its own, not l with a mark
-        {"Straße", "stra\xC3\x9F" "e"},     // ß has no decomposition
-        {"Ærøskøbing", "\xC3\xA6r\xC3\xB8sk\xC3\xB8" "bing"},
-        {"İstanbul", "istanbul"},           // the dot above is a separate mark
+        {"Łódź", "\xC5\x82odz"}, // ł is a letter of its own, not l with a mark
+        {"Straße", "stra\xC3\x9F"
+                   "e"}, // ß has no decomposition
+        {"Ærøskøbing", "\xC3\xA6r\xC3\xB8sk\xC3\xB8"
+                       "bing"},
+        {"İstanbul", "istanbul"}, // the dot above is a separate mark
         {"Москва", "москва"},
         {"Αθήνα", "αθηνα"},
         {"Ústí nad Labem 2", "ustinadlabem2"},
         {"St. Gallen", "stgallen"},
         {"Washington, D.C.", "washingtondc"},
         {"Biel/Bienne", "bielbienne"},
-        {"\xF0\x9D\x94\xB8x", "\xF0\x9D\x94\xB8x"},  // U+1D538, a letter outside the basic plane
+        {"\xF0\x9D\x94\xB8x", "\xF0\x9D\x94\xB8x"}, // U+1D538, a letter outside the basic plane
         {"- . ' !", ""},
     };
     for (const auto& [naam, sleutel] : cases) EXPECT_EQ(ExoniemenTabel::Normaliseer(naam), sleutel) << naam;
@@ -80,8 +84,9 @@ TEST(ExoniemenTabel, FoldsRealNames)
 TEST(ExoniemenTabel, GermanFoldingSpellsOutUmlauts)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Köln", "koeln"}, {"Zürich", "zuerich"}, {"Düsseldorf", "duesseldorf"}, {"Straße", "strasse"},
-        {"Österreich", "oesterreich"}, {"Ärger", "aerger"}, {"Übersee", "uebersee"}, {"Genève", "geneve"},
+        {"Köln", "koeln"},       {"Zürich", "zuerich"},         {"Düsseldorf", "duesseldorf"},
+        {"Straße", "strasse"},   {"Österreich", "oesterreich"}, {"Ärger", "aerger"},
+        {"Übersee", "uebersee"}, {"Genève", "geneve"},
     };
     for (const auto& [naam, sleutel] : cases) EXPECT_EQ(ExoniemenTabel::NormaliseerDuits(naam), sleutel) << naam;
 }
@@ -114,7 +119,7 @@ TEST(ExoniemenTabel, LanguagesAndLatinScript)
     for (const char* taal : {"nl", "en", "de", "fr"}) EXPECT_TRUE(ExoniemenTabel::IsOndersteundeTaal(taal));
     for (const char* taal : {"NL", "es", "", "nl-NL"}) EXPECT_FALSE(ExoniemenTabel::IsOndersteundeTaal(taal));
     EXPECT_TRUE(ExoniemenTabel::IsLatijnsSchrift("Łódź"));
-    EXPECT_TRUE(ExoniemenTabel::IsLatijnsSchrift("Hà Nội 2"));   // Latin Extended Additional
+    EXPECT_TRUE(ExoniemenTabel::IsLatijnsSchrift("Hà Nội 2")); // Latin Extended Additional
     EXPECT_TRUE(ExoniemenTabel::IsLatijnsSchrift("1234 - !"));
     EXPECT_FALSE(ExoniemenTabel::IsLatijnsSchrift("Москва"));
     EXPECT_FALSE(ExoniemenTabel::IsLatijnsSchrift("Athen Αθήνα"));
@@ -128,9 +133,9 @@ TEST(ExoniemenTabel, ReadsTheFixtureAndSkipsMalformedLines)
     // Eight good places and the one line with spaces around its numbers and an extra field;
     // the bad id, the decimal comma and the short line are skipped.
     ASSERT_EQ(t.Rijen().size(), 9u);
-    EXPECT_EQ(t.Rijen()[0].Naam, "Köln");  // the byte-order mark is not part of the first field
+    EXPECT_EQ(t.Rijen()[0].Naam, "Köln"); // the byte-order mark is not part of the first field
     EXPECT_EQ(t.Rijen()[0].Varianten.Vector(),
-        (std::vector<std::string>{"Augusta Ubiorum", "Colonia Agrippinensis", "Koeln"}));
+              (std::vector<std::string>{"Augusta Ubiorum", "Colonia Agrippinensis", "Koeln"}));
     EXPECT_TRUE(t.Rijen()[2].IsBlokkeerrij());
     EXPECT_FALSE(t.Rijen()[1].IsBlokkeerrij());
     EXPECT_EQ(t.Rijen()[1].Varianten.size(), 0u);
@@ -177,25 +182,25 @@ TEST(ExoniemenTabel, LabelsWithCoordinates)
         {"Köln", "DE", "nl", 50.93333, 6.95, "Keulen"},
         {"Köln", "DE", "en", 50.93333, 6.95, "Cologne"},
         {"Köln", "DE", "fr", 50.93333, 6.95, "Cologne"},
-        {"Köln", "DE", "de", 50.93333, 6.95, "Köln"},       // the German name is the input itself
-        {"Koeln", "DE", "de", 50.93333, 6.95, "Koeln"},     // the user's own spelling survives
+        {"Köln", "DE", "de", 50.93333, 6.95, "Köln"},   // the German name is the input itself
+        {"Koeln", "DE", "de", 50.93333, 6.95, "Koeln"}, // the user's own spelling survives
         {"Koeln", "DE", "nl", 50.93333, 6.95, "Keulen"},
-        {"Köln", "DE", "es", 50.93333, 6.95, "Köln"},       // unsupported language
-        {"Köln", "", "nl", 50.93333, 6.95, "Keulen"},       // no country: any country
-        {"Köln", "FR", "nl", 50.93333, 6.95, "Köln"},       // another country
-        {"Köln", "de", "nl", 50.93333, 6.95, "Köln"},       // country codes compare exactly
-        {"Köln", "DE", "nl", 51.2, 6.95, "Köln"},           // 30 km away: outside the 23 km radius
-        {"Tripoli", "LB", "de", 34.43667, 35.84972, "Tripoli"},  // only the blocking row matches
+        {"Köln", "DE", "es", 50.93333, 6.95, "Köln"},           // unsupported language
+        {"Köln", "", "nl", 50.93333, 6.95, "Keulen"},           // no country: any country
+        {"Köln", "FR", "nl", 50.93333, 6.95, "Köln"},           // another country
+        {"Köln", "de", "nl", 50.93333, 6.95, "Köln"},           // country codes compare exactly
+        {"Köln", "DE", "nl", 51.2, 6.95, "Köln"},               // 30 km away: outside the 23 km radius
+        {"Tripoli", "LB", "de", 34.43667, 35.84972, "Tripoli"}, // only the blocking row matches
         {"Tripoli", "LY", "de", 32.88743, 13.18733, "Tripolis"},
-        {"Tripoli", "LY", "nl", 32.88743, 13.18733, "Tripoli"},  // empty Dutch column
-        {"Tripoli", "", "en", 34.43667, 35.84972, "Tripoli"},    // nearest is the blocking row
+        {"Tripoli", "LY", "nl", 32.88743, 13.18733, "Tripoli"}, // empty Dutch column
+        {"Tripoli", "", "en", 34.43667, 35.84972, "Tripoli"},   // nearest is the blocking row
         {"Kleindorp", "XX", "en", 50.0, 5.0, "Smalltown"},
-        {"Kleindorp", "XX", "en", 50.0 + 100.0 / (12742 * std::numbers::pi / 360), 5.0, "Kleindorp"},  // 100 km off
-        {"Tweeling", "NL", "nl", 52.0, 5.0, "Tweeling West"},  // equal distance: smaller id (10)
-        {"Tweeling", "NL", "nl", 52.0, 5.05, "Tweeling Oost"}, // nearer to id 20
-        {"Brussel - Bruxelles", "BE", "en", 50.85, 4.35, "Brussels"},  // found through a part
+        {"Kleindorp", "XX", "en", 50.0 + 100.0 / (12742 * std::numbers::pi / 360), 5.0, "Kleindorp"}, // 100 km off
+        {"Tweeling", "NL", "nl", 52.0, 5.0, "Tweeling West"},         // equal distance: smaller id (10)
+        {"Tweeling", "NL", "nl", 52.0, 5.05, "Tweeling Oost"},        // nearer to id 20
+        {"Brussel - Bruxelles", "BE", "en", 50.85, 4.35, "Brussels"}, // found through a part
         {"Kölner Dom", "DE", "nl", 50.93333, 6.95, "Kölner Dom"},
-        {"Köln", "DE", "nl", std::nan(""), 6.95, "Köln"},     // unknown position matches nothing
+        {"Köln", "DE", "nl", std::nan(""), 6.95, "Köln"}, // unknown position matches nothing
     };
     for (const auto& c : cases)
         EXPECT_EQ(t.ZoekWeergavenaam(c.naam, c.land, c.taal, c.lat, c.lon), c.verwacht)
@@ -205,9 +210,15 @@ TEST(ExoniemenTabel, LabelsWithCoordinates)
 TEST(ExoniemenTabel, RadiusDecidesMembership)
 {
     // A row of population 0 has a 3 km radius.
-    const ExoniemenTabel t({ExoniemenTabel::Rij{.GeonameId = 1, .LandIso = "NL", .Lat = 52.0, .Lon = 5.0, .Pop = 0,
-                               .Naam = "Rand", .Nl = "Randstad", .En = "Edge"}},
-        true);
+    const ExoniemenTabel t({ExoniemenTabel::Rij{.GeonameId = 1,
+                                                .LandIso = "NL",
+                                                .Lat = 52.0,
+                                                .Lon = 5.0,
+                                                .Pop = 0,
+                                                .Naam = "Rand",
+                                                .Nl = "Randstad",
+                                                .En = "Edge"}},
+                           true);
     const double kmPerGraad = 12742 * std::numbers::pi / 360;
     EXPECT_EQ(t.ZoekWeergavenaam("Rand", "NL", "en", 52.0 + 2.99 / kmPerGraad, 5.0), "Edge");
     EXPECT_EQ(t.ZoekWeergavenaam("Rand", "NL", "en", 52.0 + 3.01 / kmPerGraad, 5.0), "Rand");
@@ -218,9 +229,9 @@ TEST(ExoniemenTabel, LabelsWithoutCoordinates)
     const auto& t = Fixture();
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Köln", "DE", "nl"), "Keulen");
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Koeln", "DE", "de"), "Koeln");
-    EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Köln", "", "nl"), "Köln");   // no country matches no row
+    EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Köln", "", "nl"), "Köln"); // no country matches no row
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Köln", "DE", "it"), "Köln");
-    EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Tweeling", "NL", "nl"), "Tweeling");  // two rows: ambiguous
+    EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Tweeling", "NL", "nl"), "Tweeling"); // two rows: ambiguous
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Tripoli", "LY", "de"), "Tripolis");
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Tripoli", "LB", "de"), "Tripoli");
     EXPECT_EQ(t.ZoekWeergavenaamZonderCoordinaten("Brussel - Bruxelles", "BE", "de"), "Brüssel");
@@ -235,8 +246,8 @@ TEST(ExoniemenTabel, SearchHits)
     EXPECT_DOUBLE_EQ(keulen[0].Latitude, 50.93333);
     EXPECT_DOUBLE_EQ(keulen[0].Longitude, 6.95);
     EXPECT_DOUBLE_EQ(keulen[0].StraalKm, 23.0);
-    EXPECT_EQ(Namen(keulen[0]),
-        (std::vector<std::string>{"Köln", "Keulen", "Cologne", "Augusta Ubiorum", "Colonia Agrippinensis", "Koeln"}));
+    EXPECT_EQ(Namen(keulen[0]), (std::vector<std::string>{"Köln", "Keulen", "Cologne", "Augusta Ubiorum",
+                                                          "Colonia Agrippinensis", "Koeln"}));
 
     // The blocking row of Lebanon shares the key but is never a hit.
     const auto tripoli = t.ZoekTreffer("TRIPOLI");
@@ -250,7 +261,7 @@ TEST(ExoniemenTabel, SearchHits)
 
     EXPECT_TRUE(t.ZoekTreffer("?!-").empty());
     EXPECT_TRUE(t.ZoekTreffer("").empty());
-    EXPECT_TRUE(t.ZoekTreffer("Brussel - Bruxelles").empty());  // the search text is not split
+    EXPECT_TRUE(t.ZoekTreffer("Brussel - Bruxelles").empty()); // the search text is not split
 }
 
 TEST(ExoniemenTabel, ShippedTableIsTheSourceTable)
@@ -283,8 +294,8 @@ TEST(ExoniemenTabel, ShippedTableIsTheSourceTable)
     }
     EXPECT_EQ(tabel.Rijen().size(), regels);
     for (const auto& rij : tabel.Rijen()) {
-        EXPECT_TRUE(rij.LandIso.size() == 2 && std::isupper(static_cast<unsigned char>(rij.LandIso[0]))
-            && std::isupper(static_cast<unsigned char>(rij.LandIso[1])))
+        EXPECT_TRUE(rij.LandIso.size() == 2 && std::isupper(static_cast<unsigned char>(rij.LandIso[0])) &&
+                    std::isupper(static_cast<unsigned char>(rij.LandIso[1])))
             << rij.Naam;
         EXPECT_TRUE(rij.Lat >= -90 && rij.Lat <= 90 && rij.Lon >= -180 && rij.Lon <= 180) << rij.Naam;
         EXPECT_GT(rij.Pop, 0) << rij.Naam;
@@ -295,5 +306,5 @@ TEST(ExoniemenTabel, ShippedTableIsTheSourceTable)
     EXPECT_EQ(tabel.ZoekWeergavenaam("Köln", "DE", "de", 50.94, 6.96), "Köln");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

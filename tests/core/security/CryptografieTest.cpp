@@ -1,13 +1,13 @@
 // PBKDF2, SHA-256 and Base64 against published vectors and a second implementation.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
+#include "core/security/Cryptografie.h"
 
 #include "core/base/Fouten.h"
 #include "core/security/Base64.h"
-#include "core/security/Cryptografie.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -23,7 +23,10 @@ std::string Hex(std::span<const std::uint8_t> bytes)
     return uit;
 }
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view s)
+{
+    return {s.begin(), s.end()};
+}
 
 TEST(Cryptografie, Pbkdf2MatchesRfc7914Vectors)
 {
@@ -36,11 +39,11 @@ TEST(Cryptografie, Pbkdf2MatchesRfc7914Vectors)
     };
     const Case cases[] = {
         {"passwd", "salt", 1,
-            "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
-            "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+         "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
         {"Password", "NaCl", 80000,
-            "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
-            "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+         "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Hex(Cryptografie::Pbkdf2Sha256(c.wachtwoord, Bytes(c.salt), c.iteraties, 64)), c.verwacht)
@@ -95,9 +98,13 @@ TEST(Cryptografie, ConstantTimeComparison)
 TEST(Base64, EncodesAndDecodesRfc4648Vectors)
 {
     // RFC 4648, section 10.
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
     for (const auto& [tekst, b64] : cases) {
         EXPECT_EQ(Base64::Codeer(Bytes(tekst)), b64);
         const auto terug = Base64::ProbeerDecodeer(b64);
@@ -113,21 +120,21 @@ TEST(Base64, EncodesAndDecodesRfc4648Vectors)
 TEST(Base64, RefusesAnythingButCanonicalPaddedText)
 {
     const char* slecht[] = {
-        "Zg",        // padding missing
-        "Zg=",       // padding short
-        "Zm9v\n",    // white space
-        " Zm9v",     // white space
-        "Zm=v",      // padding inside
-        "=Zm9",      // padding first
-        "Zg===",     // too much padding
-        "Z===",      // a lone character
-        "-_-_ABCD",  // URL-safe alphabet
-        "Zh==",      // bits set past the last byte
-        "Zm9=",      // bits set past the last byte
+        "Zg",       // padding missing
+        "Zg=",      // padding short
+        "Zm9v\n",   // white space
+        " Zm9v",    // white space
+        "Zm=v",     // padding inside
+        "=Zm9",     // padding first
+        "Zg===",    // too much padding
+        "Z===",     // a lone character
+        "-_-_ABCD", // URL-safe alphabet
+        "Zh==",     // bits set past the last byte
+        "Zm9=",     // bits set past the last byte
         "Zm9v\xc3\xa9==",
     };
     for (const char* s : slecht) EXPECT_FALSE(Base64::ProbeerDecodeer(s).has_value()) << s;
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

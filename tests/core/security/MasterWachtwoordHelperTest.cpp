@@ -1,12 +1,12 @@
 // Master-password hashing: stored form, verification with every rejection bound.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "core/security/MasterWachtwoordHelper.h"
 
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
-#include "core/security/MasterWachtwoordHelper.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -45,9 +45,10 @@ TEST(MasterWachtwoordHelper, VerifiesAValueMadeByAnotherImplementation)
 TEST(MasterWachtwoordHelper, VerifiesOtherIterationCountsWithinBounds)
 {
     // Python: pbkdf2("Wachtwoord-ünï".encode("utf-8"), b"zoutzoutzoutzout", 1000, 32)
-    const std::string salt = Base64::Codeer(std::vector<std::uint8_t>{'z', 'o', 'u', 't', 'z', 'o', 'u', 't', 'z', 'o',
-        'u', 't', 'z', 'o', 'u', 't'});
-    EXPECT_TRUE(H::Verifieer("Wachtwoord-\xc3\xbcn\xc3\xaf", "ftdTICLtLFkxOK1Ife7RS0gcj6hjHnzlK0Aj6zrD+YQ=", salt, 1000));
+    const std::string salt = Base64::Codeer(
+        std::vector<std::uint8_t>{'z', 'o', 'u', 't', 'z', 'o', 'u', 't', 'z', 'o', 'u', 't', 'z', 'o', 'u', 't'});
+    EXPECT_TRUE(
+        H::Verifieer("Wachtwoord-\xc3\xbcn\xc3\xaf", "ftdTICLtLFkxOK1Ife7RS0gcj6hjHnzlK0Aj6zrD+YQ=", salt, 1000));
 }
 
 TEST(MasterWachtwoordHelper, RejectsStoredValuesOutsideTheBounds)
@@ -89,5 +90,5 @@ TEST(MasterWachtwoordHelper, AsyncFormsGiveTheSameAnswers)
     EXPECT_FALSE(H::VerifieerAsync("abcdefghijkm", hash.Hash, hash.Salt, hash.Iteraties).get());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

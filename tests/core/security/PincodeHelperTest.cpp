@@ -1,12 +1,12 @@
 // Folder PINs: current and older stored forms, every rejection bound, folder binding.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "core/security/PincodeHelper.h"
 
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
-#include "core/security/PincodeHelper.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -66,18 +66,18 @@ TEST(PincodeHelper, RejectsCurrentFormsOutsideTheBounds)
     const std::string salt257 = Base64::Codeer(std::vector<std::uint8_t>(257, 1));
 
     const std::string cases[] = {
-        "pbkdf2$600000$" + salt,                                // three fields
-        "pbkdf2$600000$" + salt + "$" + sleutel + "$",          // five fields
-        "pbkdf2$999$" + salt + "$" + sleutel999,                // count below 1000, even with its own key
-        "pbkdf2$10000001$" + salt + "$" + sleutel,              // count above 10000000
-        "pbkdf2$+600000$" + salt + "$" + sleutel,               // not a plain whole number
+        "pbkdf2$600000$" + salt,                       // three fields
+        "pbkdf2$600000$" + salt + "$" + sleutel + "$", // five fields
+        "pbkdf2$999$" + salt + "$" + sleutel999,       // count below 1000, even with its own key
+        "pbkdf2$10000001$" + salt + "$" + sleutel,     // count above 10000000
+        "pbkdf2$+600000$" + salt + "$" + sleutel,      // not a plain whole number
         "pbkdf2$600000 $" + salt + "$" + sleutel,
         "pbkdf2$$" + salt + "$" + sleutel,
-        "pbkdf2$600000$" + salt + "$" + Base64::Codeer(kort),   // 31-byte key
-        "pbkdf2$600000$" + salt257 + "$" + sleutel,             // 257-byte salt
-        "pbkdf2$600000$$" + sleutel,                            // empty salt
-        "pbkdf2$600000$" + salt + "$" + sleutel.substr(0, 43),  // key not Base64
-        "PBKDF2$600000$" + salt + "$" + sleutel,                // scheme is case-sensitive
+        "pbkdf2$600000$" + salt + "$" + Base64::Codeer(kort),  // 31-byte key
+        "pbkdf2$600000$" + salt257 + "$" + sleutel,            // 257-byte salt
+        "pbkdf2$600000$$" + sleutel,                           // empty salt
+        "pbkdf2$600000$" + salt + "$" + sleutel.substr(0, 43), // key not Base64
+        "PBKDF2$600000$" + salt + "$" + sleutel,               // scheme is case-sensitive
     };
     for (const auto& c : cases) EXPECT_FALSE(P::Verifieer(3, "1234", c)) << c;
 }
@@ -105,11 +105,18 @@ TEST(PincodeHelper, MalformedOlderFormsNeitherVerifyNorCountAsOlder)
 TEST(PincodeHelper, ValidFormatIsExactlyFourAsciiDigits)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"0000", true}, {"1234", true}, {"9876", true},
-        {"123", false}, {"12345", false}, {"12a4", false}, {"abcd", false}, {"12 4", false}, {" 123", false},
+        {"0000", true},
+        {"1234", true},
+        {"9876", true},
+        {"123", false},
+        {"12345", false},
+        {"12a4", false},
+        {"abcd", false},
+        {"12 4", false},
+        {" 123", false},
         {"", false},
-        {"\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4", false},  // Arabic-Indic digits one to four
-        {"\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94", false},  // full-width digits
+        {"\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4", false},                 // Arabic-Indic digits one to four
+        {"\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94", false}, // full-width digits
     };
     for (const auto& [pin, geldig] : cases) EXPECT_EQ(P::IsGeldigFormaat(pin), geldig) << pin;
 }
@@ -121,5 +128,5 @@ TEST(PincodeHelper, AsyncFormsGiveTheSameAnswers)
     EXPECT_FALSE(P::VerifieerAsync(12, "2468", hash).get());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,9 +1,9 @@
 // The lock-out table after failed PIN or master-password attempts.
-#include <gtest/gtest.h>
-
 #include "core/base/Fouten.h"
 #include "core/security/PincodeHelper.h"
 #include "core/time/TimeSpan.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -49,5 +49,5 @@ TEST(Vergrendeling, ClockIsRequiredAndSystemClockIsTheDefault)
     EXPECT_FALSE(PincodeHelper::BerekenVergrendelingTot(2).has_value());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -2,17 +2,15 @@
 // own eclipse search, against the published list of the eclipses of those years (13 solar,
 // 14 lunar; kinds as in the NASA Five Millennium Canons). The Moon's latitude at conjunction
 // would mislabel several of them (see EclipsClassificatie.h).
-#include <gtest/gtest.h>
-
-#include <swephexp.h>
+#include "core/calculation/EclipsClassificatie.h"
 
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
-
-#include "core/calculation/EclipsClassificatie.h"
+#include <swephexp.h>
 
 namespace vdv {
 namespace {
@@ -44,17 +42,34 @@ TEST(EclipsClassificatieEfemeride, EveryEclipseOf2019To2024)
 {
     using K = PrenataalEclipsKlasse;
     const std::map<std::string, K> verwacht = {
-        {"2019-01-06", K::ZonsGedeeltelijk}, {"2019-01-21", K::MaansTotaal}, {"2019-07-02", K::ZonsTotaal},
-        {"2019-07-16", K::MaansGedeeltelijk}, {"2019-12-26", K::ZonsRingvormig}, {"2020-06-21", K::ZonsRingvormig},
-        {"2020-12-14", K::ZonsTotaal}, {"2021-05-26", K::MaansTotaal}, {"2021-06-10", K::ZonsRingvormig},
-        {"2021-11-19", K::MaansGedeeltelijk}, {"2021-12-04", K::ZonsTotaal}, {"2022-04-30", K::ZonsGedeeltelijk},
-        {"2022-05-16", K::MaansTotaal}, {"2022-10-25", K::ZonsGedeeltelijk}, {"2022-11-08", K::MaansTotaal},
-        {"2023-04-20", K::ZonsTotaal},  // hybrid, total at greatest eclipse
-        {"2023-10-14", K::ZonsRingvormig}, {"2023-10-28", K::MaansGedeeltelijk}, {"2024-04-08", K::ZonsTotaal},
-        {"2024-09-18", K::MaansGedeeltelijk}, {"2024-10-02", K::ZonsRingvormig},
+        {"2019-01-06", K::ZonsGedeeltelijk},
+        {"2019-01-21", K::MaansTotaal},
+        {"2019-07-02", K::ZonsTotaal},
+        {"2019-07-16", K::MaansGedeeltelijk},
+        {"2019-12-26", K::ZonsRingvormig},
+        {"2020-06-21", K::ZonsRingvormig},
+        {"2020-12-14", K::ZonsTotaal},
+        {"2021-05-26", K::MaansTotaal},
+        {"2021-06-10", K::ZonsRingvormig},
+        {"2021-11-19", K::MaansGedeeltelijk},
+        {"2021-12-04", K::ZonsTotaal},
+        {"2022-04-30", K::ZonsGedeeltelijk},
+        {"2022-05-16", K::MaansTotaal},
+        {"2022-10-25", K::ZonsGedeeltelijk},
+        {"2022-11-08", K::MaansTotaal},
+        {"2023-04-20", K::ZonsTotaal}, // hybrid, total at greatest eclipse
+        {"2023-10-14", K::ZonsRingvormig},
+        {"2023-10-28", K::MaansGedeeltelijk},
+        {"2024-04-08", K::ZonsTotaal},
+        {"2024-09-18", K::MaansGedeeltelijk},
+        {"2024-10-02", K::ZonsRingvormig},
         // Penumbral lunar eclipses: the umbra is not touched, no class of their own.
-        {"2020-01-10", K::Geen}, {"2020-06-05", K::Geen}, {"2020-07-05", K::Geen}, {"2020-11-30", K::Geen},
-        {"2023-05-05", K::Geen}, {"2024-03-25", K::Geen},
+        {"2020-01-10", K::Geen},
+        {"2020-06-05", K::Geen},
+        {"2020-07-05", K::Geen},
+        {"2020-11-30", K::Geen},
+        {"2023-05-05", K::Geen},
+        {"2024-03-25", K::Geen},
     };
 
     swe_set_ephe_path(const_cast<char*>(EpheMap));
@@ -105,5 +120,5 @@ TEST(EclipsClassificatieEfemeride, EveryEclipseOf2019To2024)
     EXPECT_LE(syzygieen, 150);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
