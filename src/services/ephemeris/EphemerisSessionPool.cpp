@@ -37,18 +37,14 @@ std::unique_ptr<EphemerisSessionPool::Entry> EphemerisSessionPool::Rent()
     return entry;
 }
 
-void EphemerisSessionPool::Return(std::unique_ptr<Entry> entry)
+void EphemerisSessionPool::Return(std::unique_ptr<Entry>&& entry)
 {
     if (!entry) return;
-    entry->Instantie().Deactiveer();
-    std::unique_ptr<Entry> sluiten;
+    entry->Instantie().Deactiveer(); // throws on another thread, before the entry moves
+    std::unique_ptr<Entry> sluiten = std::move(entry);
     {
         std::lock_guard slot(slot_);
-        if (!disposed_ && static_cast<int>(idle_.size()) < maxIdle_) {
-            idle_.push_back(std::move(entry));
-        } else {
-            sluiten = std::move(entry);
-        }
+        if (!disposed_ && static_cast<int>(idle_.size()) < maxIdle_) idle_.push_back(std::move(sluiten));
     }
     // Dropping the entry closes its instance; its files belong to the thread's library
     // state and stay open for the thread's next computation.

@@ -68,8 +68,9 @@ public:
     // (the entry is then closed on return).
     std::unique_ptr<Entry> Rent();
     // Takes an entry back on the thread that rented it: kept idle while the pool is not
-    // disposed and below its idle limit, closed otherwise. A null entry is ignored.
-    void Return(std::unique_ptr<Entry> entry);
+    // disposed and below its idle limit, closed otherwise. A null entry is ignored. On
+    // another thread it throws OngeldigeBewerkingFout and the caller keeps the entry.
+    void Return(std::unique_ptr<Entry>&& entry);
     // Closes the idle entries; entries on loan are closed when they come back.
     void Dispose();
 

@@ -1,10 +1,8 @@
 // The Swiss Ephemeris finds its data files and computes from them, not from the
 // analytic fallback that it silently switches to when a file is missing.
 #include <gtest/gtest.h>
-
-#include <swephexp.h>
-
 #include <string>
+#include <swephexp.h>
 
 namespace {
 
@@ -45,4 +43,4 @@ TEST(SwissEphemerisSmoke, MissingFileIsReportedByTheLibrary)
     EXPECT_NE(std::string(fout).find("not found"), std::string::npos) << fout;
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the ephemeris tests share: the data folders, a logger that keeps its lines, and a
+// fixture that forgets the library path the test thread last set (other tests of this
+// executable call the library directly on the same thread).
+
+#include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/SwissEphInstantie.h"
+#include "services/timezone/VastleggendeLogger.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace vdv::test {
+
+inline constexpr const char* DebianEphe = "/usr/share/libswe/ephe";
+
+// The four asteroid files beside the clone (../shared/ephe-extra); none when absent.
+inline std::optional<std::string> EpheExtra()
+{
+    std::error_code ec;
+    const auto pad =
+        std::filesystem::weakly_canonical(std::filesystem::path(VDV_SOURCE_DIR) / ".." / "shared" / "ephe-extra", ec);
+    if (ec || !std::filesystem::is_directory(pad / "ast136", ec)) return std::nullopt;
+    return pad.string();
+}
+
+// A folder without any file, made once per test process.
+inline const std::string& LegeMap()
+{
+    static const std::string pad = [] {
+        const auto p = std::filesystem::temp_directory_path() / ("vdv-lege-ephe-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p.string() + "/";
+    }();
+    return pad;
+}
+
+// The difference of two longitudes, folded into [0, 180].
+inline double HoekAfstand(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+class EfemerideTest : public ::testing::Test {
+protected:
+    void SetUp() override { SwissEphInstantie::VergeetDraadToestand(); }
+
+    std::shared_ptr<VastleggendeLogger> logger_ = std::make_shared<VastleggendeLogger>();
+};
+
+} // namespace vdv::test
