@@ -266,7 +266,7 @@ TEST(ExoniemenTabel, SearchHits)
 
 TEST(ExoniemenTabel, ShippedTableIsTheSourceTable)
 {
-    // The embedded gzip must be the compressed source TSV (tools/exonyms/bouw-exoniemen.sh).
+    // The embedded gzip must be the compressed source TSV (made by the build).
     const auto bytes = embedded::ExonymTabel();
     z_stream zs{};
     ASSERT_EQ(inflateInit2(&zs, 16 + MAX_WBITS), Z_OK);
