@@ -354,3 +354,30 @@ TEST(HeersersInstellingen, EveryRecordSurvivesARoundTrip)
 
 }  // namespace
 }  // namespace vdv
+
+namespace vdv {
+namespace {
+
+TEST(InstellingenRecords, DiagnosticTextForms)
+{
+    EXPECT_EQ(ToegankelijkheidsInstellingen{}.ToString(),
+              "ToegankelijkheidsInstellingen { KleurenblindModus = Geen, HoogContrast = False }");
+    EXPECT_EQ(LensInstellingen{}.ToString(), "LensInstellingen { DefaultHeerschap = Klassiek, DefaultDigniteiten = "
+                                             "Almuten, DefaultTijdsheren = Hellenistisch, DefaultArchetypen = "
+                                             "Evolutionair, HeatMap = Geen }");
+    HeersersInstellingen b;
+    b.AangepastePresets = Lijst<AangepastPreset>{AangepastPreset::Maak("Leer", HeersersInstellingen{})};
+    const std::string tekst = b.ToString();
+    EXPECT_EQ(tekst.rfind("HeersersInstellingen { Essentieel = EssentieeleInstellingen { GebruikModerneHeersers = "
+                          "False",
+                          0),
+              0u);
+    EXPECT_NE(tekst.find("AangepastePresets = [AangepastPreset { Naam = Leer, Instellingen = HeersersInstellingen {"),
+              std::string::npos);
+    EXPECT_NE(TijdsherenInstellingen{}.ToString().find(
+                  "CircumambulatieLoslaters = [Ascendant, Zon, Maan, LotVanFortuin]"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace vdv
