@@ -320,7 +320,7 @@ TEST(HeersersPresets, DetectionTable)
     for (const auto& g : gevallen) EXPECT_EQ(HeersersPresets::DetecteerActief(g.bundel), g.verwacht) << g.omschrijving;
 }
 
-TEST(UurhoekLotTradities, RoundTripAndChange)
+TEST(UurhoekLotTraditiesJson, RoundTripAndChange)
 {
     UurhoekLotTradities t;
     const auto reis = t.Met(ArabischLotSoort::Reis, LotTraditie::Davuvi);
