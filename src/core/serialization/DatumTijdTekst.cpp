@@ -1,9 +1,9 @@
 #include "core/serialization/DatumTijdTekst.h"
 
+#include "core/serialization/LokaleTijd.h"
+
 #include <cstdint>
 #include <exception>
-
-#include "core/serialization/LokaleTijd.h"
 
 namespace vdv::json {
 
@@ -15,7 +15,7 @@ void Twee(std::string& uit, int waarde)
     uit += static_cast<char>('0' + waarde % 10);
 }
 
-}  // namespace
+} // namespace
 
 std::string DatumTijdNaarTekst(DateTime waarde)
 {
@@ -47,7 +47,9 @@ std::string DatumTijdNaarTekst(DateTime waarde)
         uit += cijfers;
     }
     switch (waarde.Kind()) {
-    case DateTimeKind::Utc: uit += 'Z'; break;
+    case DateTimeKind::Utc:
+        uit += 'Z';
+        break;
     case DateTimeKind::Local: {
         const std::int64_t minuten = LokaleOffset(waarde).Ticks() / TimeSpan::TicksPerMinute;
         const std::int64_t absoluut = minuten < 0 ? -minuten : minuten;
@@ -57,7 +59,8 @@ std::string DatumTijdNaarTekst(DateTime waarde)
         Twee(uit, static_cast<int>(absoluut % 60));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return uit;
 }
@@ -95,7 +98,7 @@ private:
     std::size_t i_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<DateTime> TekstNaarDatumTijd(std::string_view tekst)
 {
@@ -104,8 +107,7 @@ std::optional<DateTime> TekstNaarDatumTijd(std::string_view tekst)
     std::int64_t fractieTicks = 0;
     if (!l.Cijfers(4, jaar) || !l.Neem('-') || !l.Cijfers(2, maand) || !l.Neem('-') || !l.Cijfers(2, dag))
         return std::nullopt;
-    if (jaar < 1 || maand < 1 || maand > 12 || dag < 1 || dag > DateTime::DaysInMonth(jaar, maand))
-        return std::nullopt;
+    if (jaar < 1 || maand < 1 || maand > 12 || dag < 1 || dag > DateTime::DaysInMonth(jaar, maand)) return std::nullopt;
     bool heeftTijd = false;
     if (l.Neem('T')) {
         heeftTijd = true;
@@ -150,8 +152,8 @@ std::optional<DateTime> TekstNaarDatumTijd(std::string_view tekst)
     try {
         return NaarLokaleTijd(DateTime::FromTicks(utcTicks, DateTimeKind::Utc));
     } catch (const std::exception&) {
-        return std::nullopt;  // the local reading falls outside years 1..9999
+        return std::nullopt; // the local reading falls outside years 1..9999
     }
 }
 
-}  // namespace vdv::json
+} // namespace vdv::json

@@ -5,11 +5,11 @@
 // seven digits, trailing zeros dropped), then "Z" for universal time, the local offset
 // ("+01:00") for local time and nothing for a time of unspecified kind.
 
+#include "core/time/DateTime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/time/DateTime.h"
 
 namespace vdv::json {
 
@@ -21,4 +21,4 @@ std::string DatumTijdNaarTekst(DateTime waarde);
 // Nothing for text of any other form or a date outside years 1..9999.
 std::optional<DateTime> TekstNaarDatumTijd(std::string_view tekst);
 
-}  // namespace vdv::json
+} // namespace vdv::json

@@ -17,18 +17,15 @@
 
 namespace vdv::json {
 
-template <class T>
-struct EenStapVelden {
+template <class T> struct EenStapVelden {
     static constexpr bool Bestaat = true;
     static constexpr RecordSoort Soort = RecordSoort::InEenStap;
 };
 
 // The derived members (Beweging, IsRetrograde, Antiscion, ContraAntiscion) are not
 // stored; keys of those names in stored text are skipped.
-template <>
-struct JsonVelden<PuntPositie> : EenStapVelden<PuntPositie> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<PuntPositie> : EenStapVelden<PuntPositie> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Punt);
         VDV_JSON_VELD(Longitude);
@@ -39,20 +36,16 @@ struct JsonVelden<PuntPositie> : EenStapVelden<PuntPositie> {
     static void ParameterStandaarden(PuntPositie& p) { p.Distance = PuntPositie::OpgeslagenAfstandStandaard; }
 };
 
-template <>
-struct JsonVelden<HuisCusp> : EenStapVelden<HuisCusp> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<HuisCusp> : EenStapVelden<HuisCusp> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Huis);
         VDV_JSON_VELD(Longitude);
     }
 };
 
-template <>
-struct JsonVelden<UurhoekLotTradities> : EenStapVelden<UurhoekLotTradities> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<UurhoekLotTradities> : EenStapVelden<UurhoekLotTradities> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Gelukspunt);
         VDV_JSON_VELD(Kinderen);
@@ -63,10 +56,8 @@ struct JsonVelden<UurhoekLotTradities> : EenStapVelden<UurhoekLotTradities> {
     }
 };
 
-template <>
-struct JsonVelden<LunatieAnalyse> : EenStapVelden<LunatieAnalyse> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<LunatieAnalyse> : EenStapVelden<LunatieAnalyse> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Phase);
         VDV_JSON_VELD(SeparatieGraden);
@@ -74,10 +65,8 @@ struct JsonVelden<LunatieAnalyse> : EenStapVelden<LunatieAnalyse> {
     }
 };
 
-template <>
-struct JsonVelden<PlutoReturnProxy> : EenStapVelden<PlutoReturnProxy> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<PlutoReturnProxy> : EenStapVelden<PlutoReturnProxy> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Soort);
         VDV_JSON_VELD(Datum);
@@ -85,20 +74,16 @@ struct JsonVelden<PlutoReturnProxy> : EenStapVelden<PlutoReturnProxy> {
     }
 };
 
-template <>
-struct JsonVelden<WereldcyclusAspect> : EenStapVelden<WereldcyclusAspect> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<WereldcyclusAspect> : EenStapVelden<WereldcyclusAspect> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Datum);
         VDV_JSON_VELD(Fase);
     }
 };
 
-template <>
-struct JsonVelden<WereldcyclusPaar> : EenStapVelden<WereldcyclusPaar> {
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
+template <> struct JsonVelden<WereldcyclusPaar> : EenStapVelden<WereldcyclusPaar> {
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v)
     {
         VDV_JSON_VELD(PlaneetA);
         VDV_JSON_VELD(PlaneetB);
@@ -108,4 +93,4 @@ struct JsonVelden<WereldcyclusPaar> : EenStapVelden<WereldcyclusPaar> {
     }
 };
 
-}  // namespace vdv::json
+} // namespace vdv::json

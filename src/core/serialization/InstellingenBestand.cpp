@@ -1,12 +1,12 @@
 #include "core/serialization/InstellingenBestand.h"
 
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/LokaleTijd.h"
 #include "core/serialization/VededuveziJsonContext.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
 
 namespace vdv {
 
@@ -46,11 +46,13 @@ fs::path InstellingenBestand::ZetOnleesbaarOpzij(const fs::path& bestand, DateTi
     // A file that cannot be moved (another process holds it) can often still be copied.
     std::error_code kopieFout;
     if (fs::copy_file(bestand, doel, fs::copy_options::none, kopieFout)) return doel;
-    throw IoFout("Onleesbaar instellingenbestand kon niet worden bewaard als " + doel.string() + ": " +
-                 fout.message());
+    throw IoFout("Onleesbaar instellingenbestand kon niet worden bewaard als " + doel.string() + ": " + fout.message());
 }
 
-InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand) { return Laad(bestand, json::LokaleNu()); }
+InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand)
+{
+    return Laad(bestand, json::LokaleNu());
+}
 
 InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand, DateTime tijdstip)
 {
@@ -74,4 +76,4 @@ InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand, Dat
     return resultaat;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -10,13 +10,13 @@
 // write the defaults) cannot overwrite the user's presets, colour schemes and company
 // details. The result tells where the file went; the service logs it.
 
+#include "core/settings/AppSettings.h"
+#include "core/time/DateTime.h"
+
 #include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
-
-#include "core/settings/AppSettings.h"
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -48,4 +48,4 @@ public:
     static std::string OnleesbaarNaam(const std::string& bestandsnaam, DateTime tijdstip);
 };
 
-}  // namespace vdv
+} // namespace vdv

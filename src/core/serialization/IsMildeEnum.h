@@ -5,20 +5,20 @@
 // written as its integer inside a string. Only the two direction methods of the settings
 // root have it; every other enumeration uses the standard form.
 
-#include <type_traits>
-
 #include "core/enums/GedirigeerdMcMethode.h"
 #include "core/enums/ZonneboogHuizenMethode.h"
 
+#include <type_traits>
+
 namespace vdv::json {
 
-template <class E>
-struct IsMildeEnum : std::false_type {};
+template <class E> struct IsMildeEnum : std::false_type {
+};
 
-template <>
-struct IsMildeEnum<GedirigeerdMcMethode> : std::true_type {};
+template <> struct IsMildeEnum<GedirigeerdMcMethode> : std::true_type {
+};
 
-template <>
-struct IsMildeEnum<ZonneboogHuizenMethode> : std::true_type {};
+template <> struct IsMildeEnum<ZonneboogHuizenMethode> : std::true_type {
+};
 
-}  // namespace vdv::json
+} // namespace vdv::json

@@ -1,9 +1,9 @@
 #include "core/serialization/JsonBoom.h"
 
+#include "core/base/Fouten.h"
+
 #include <iterator>
 #include <vector>
-
-#include "core/base/Fouten.h"
 
 namespace vdv::json {
 
@@ -63,9 +63,12 @@ JsonBoom Parse(std::string_view tekst)
     }
 }
 
-}  // namespace
+} // namespace
 
-JsonBoom ParseDocument(std::string_view tekst) { return Parse(tekst); }
+JsonBoom ParseDocument(std::string_view tekst)
+{
+    return Parse(tekst);
+}
 
 JsonBoom ParseDocument(std::istream& invoer)
 {
@@ -77,16 +80,24 @@ JsonBoom ParseDocument(std::istream& invoer)
 std::string_view SoortNaam(const JsonBoom& waarde) noexcept
 {
     switch (waarde.type()) {
-    case JsonBoom::value_t::null: return "null";
-    case JsonBoom::value_t::object: return "object";
-    case JsonBoom::value_t::array: return "array";
-    case JsonBoom::value_t::string: return "tekst";
-    case JsonBoom::value_t::boolean: return "true/false";
+    case JsonBoom::value_t::null:
+        return "null";
+    case JsonBoom::value_t::object:
+        return "object";
+    case JsonBoom::value_t::array:
+        return "array";
+    case JsonBoom::value_t::string:
+        return "tekst";
+    case JsonBoom::value_t::boolean:
+        return "true/false";
     case JsonBoom::value_t::number_integer:
-    case JsonBoom::value_t::number_unsigned: return "geheel getal";
-    case JsonBoom::value_t::number_float: return "getal";
-    default: return "onbekende waarde";
+    case JsonBoom::value_t::number_unsigned:
+        return "geheel getal";
+    case JsonBoom::value_t::number_float:
+        return "getal";
+    default:
+        return "onbekende waarde";
     }
 }
 
-}  // namespace vdv::json
+} // namespace vdv::json

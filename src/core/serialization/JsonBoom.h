@@ -7,10 +7,9 @@
 
 #include <cstddef>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace vdv {
 
@@ -49,5 +48,5 @@ JsonBoom ParseDocument(std::istream& invoer);
 // The JSON kind of a value in words, for messages ("tekst", "getal", "object", ...).
 std::string_view SoortNaam(const JsonBoom& waarde) noexcept;
 
-}  // namespace json
-}  // namespace vdv
+} // namespace json
+} // namespace vdv

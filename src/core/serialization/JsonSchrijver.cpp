@@ -1,11 +1,11 @@
 #include "core/serialization/JsonSchrijver.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/DatumTijdTekst.h"
 #include "core/serialization/JsonBoom.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace vdv {
 
@@ -38,10 +38,22 @@ void JsonSchrijver::Sluit(char teken)
     uit_ += teken;
 }
 
-void JsonSchrijver::BeginObject() { Open('{'); }
-void JsonSchrijver::EindObject() { Sluit('}'); }
-void JsonSchrijver::BeginLijst() { Open('['); }
-void JsonSchrijver::EindLijst() { Sluit(']'); }
+void JsonSchrijver::BeginObject()
+{
+    Open('{');
+}
+void JsonSchrijver::EindObject()
+{
+    Sluit('}');
+}
+void JsonSchrijver::BeginLijst()
+{
+    Open('[');
+}
+void JsonSchrijver::EindLijst()
+{
+    Sluit(']');
+}
 
 void JsonSchrijver::Sleutel(std::string_view sleutel)
 {
@@ -81,8 +93,7 @@ void JsonSchrijver::Geheel(std::int64_t waarde)
 
 namespace {
 
-template <class F>
-void SchrijfKortste(std::string& uit, F waarde)
+template <class F> void SchrijfKortste(std::string& uit, F waarde)
 {
     if (!std::isfinite(waarde)) {
         throw FormaatFout("JSON-schrijffout: de waarde " + std::string(std::isnan(waarde) ? "NaN" : "oneindig") +
@@ -96,7 +107,7 @@ void SchrijfKortste(std::string& uit, F waarde)
     uit.append(buffer, einde);
 }
 
-}  // namespace
+} // namespace
 
 void JsonSchrijver::Getal(double waarde)
 {
@@ -187,7 +198,7 @@ char32_t Decodeer(std::string_view s, std::size_t& i)
     return cp;
 }
 
-}  // namespace
+} // namespace
 
 void JsonSchrijver::SchrijfTekstInhoud(std::string& uit, std::string_view utf8)
 {
@@ -196,20 +207,35 @@ void JsonSchrijver::SchrijfTekstInhoud(std::string& uit, std::string_view utf8)
         const std::size_t begin = i;
         const char32_t cp = Decodeer(utf8, i);
         switch (cp) {
-        case U'\\': uit += "\\\\"; continue;
-        case U'\b': uit += "\\b"; continue;
-        case U'\f': uit += "\\f"; continue;
-        case U'\n': uit += "\\n"; continue;
-        case U'\r': uit += "\\r"; continue;
-        case U'\t': uit += "\\t"; continue;
+        case U'\\':
+            uit += "\\\\";
+            continue;
+        case U'\b':
+            uit += "\\b";
+            continue;
+        case U'\f':
+            uit += "\\f";
+            continue;
+        case U'\n':
+            uit += "\\n";
+            continue;
+        case U'\r':
+            uit += "\\r";
+            continue;
+        case U'\t':
+            uit += "\\t";
+            continue;
         case U'"':
         case U'&':
         case U'\'':
         case U'+':
         case U'<':
         case U'>':
-        case U'`': SchrijfU(uit, static_cast<unsigned>(cp)); continue;
-        default: break;
+        case U'`':
+            SchrijfU(uit, static_cast<unsigned>(cp));
+            continue;
+        default:
+            break;
         }
         if (cp < 0x20 || cp >= 0x7F) {
             if (cp >= 0x10000) {
@@ -225,4 +251,4 @@ void JsonSchrijver::SchrijfTekstInhoud(std::string& uit, std::string_view utf8)
     }
 }
 
-}  // namespace vdv
+} // namespace vdv

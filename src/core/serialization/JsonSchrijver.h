@@ -9,12 +9,12 @@
 // nesting depth go; it fails with FormaatFout on a non-finite number and on nesting
 // deeper than json::MaxDiepte.
 
+#include "core/time/DateTime.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -55,4 +55,4 @@ private:
     bool naSleutel_ = false;
 };
 
-}  // namespace vdv
+} // namespace vdv

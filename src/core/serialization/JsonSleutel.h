@@ -15,7 +15,10 @@
 
 namespace vdv::json {
 
-constexpr bool IsHoofdletter(char c) noexcept { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsHoofdletter(char c) noexcept
+{
+    return c >= 'A' && c <= 'Z';
+}
 
 // Applies the key rule in place to the characters s[0..n).
 constexpr void PasSleutelregelToe(char* s, std::size_t n) noexcept
@@ -36,10 +39,9 @@ inline std::string SleutelVoorNaam(std::string_view naam)
 }
 
 // A string literal usable as a template argument.
-template <std::size_t N>
-struct VasteTekst {
+template <std::size_t N> struct VasteTekst {
     char Tekens[N]{};
-    constexpr VasteTekst(const char (&s)[N]) noexcept  // NOLINT(google-explicit-constructor)
+    constexpr VasteTekst(const char (&s)[N]) noexcept // NOLINT(google-explicit-constructor)
     {
         for (std::size_t i = 0; i < N; ++i) Tekens[i] = s[i];
     }
@@ -53,10 +55,9 @@ inline constexpr auto SleutelOpslag = [] {
     return kopie;
 }();
 
-template <VasteTekst Naam>
-constexpr std::string_view SleutelVan() noexcept
+template <VasteTekst Naam> constexpr std::string_view SleutelVan() noexcept
 {
     return SleutelOpslag<Naam>.View();
 }
 
-}  // namespace vdv::json
+} // namespace vdv::json

@@ -20,30 +20,25 @@
 namespace vdv::json {
 
 enum class RecordSoort {
-    LidVoorLid,  // mutable class: default construction, then each key present assigned
-    InEenStap,   // immutable record: zero values, then each key present; declared defaults do not apply
+    LidVoorLid, // mutable class: default construction, then each key present assigned
+    InEenStap,  // immutable record: zero values, then each key present; declared defaults do not apply
 };
 
 // Field list of a record: the record's own BezoekVelden, or a specialisation of
 // JsonVelden for a record that is defined elsewhere.
-template <class T>
-struct JsonVelden {
+template <class T> struct JsonVelden {
     static constexpr bool Bestaat = requires { T::JsonSoort; };
     static constexpr RecordSoort Soort = [] {
         if constexpr (Bestaat) return T::JsonSoort;
         return RecordSoort::InEenStap;
     }();
-    template <class Zelf, class V>
-    static void Bezoek(Zelf& r, V& v)
-    {
-        T::BezoekVelden(r, v);
-    }
+    template <class Zelf, class V> static void Bezoek(Zelf& r, V& v) { T::BezoekVelden(r, v); }
 };
 
 template <class T>
 concept IsJsonRecord = JsonVelden<T>::Bestaat;
 
-}  // namespace vdv::json
+} // namespace vdv::json
 
 // One stored member whose key follows from its name by the key rule.
 #define VDV_JSON_VELD(Lid) v.Veld(::vdv::json::SleutelVan<#Lid>(), r.Lid)

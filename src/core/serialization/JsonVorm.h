@@ -30,19 +30,6 @@
 // of every member (json::NulWaarde) and take the keys present. After reading, a record
 // with a member function NaLezen() gets it called (for invariants of its own).
 
-#include <charconv>
-#include <concepts>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <type_traits>
-#include <utility>
-#include <vector>
-
 #include "core/base/Enum.h"
 #include "core/base/Lijst.h"
 #include "core/serialization/DatumTijdTekst.h"
@@ -54,19 +41,29 @@
 #include "core/settings/GeordendeMap.h"
 #include "core/time/DateTime.h"
 
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace vdv::json {
 
 // The form of one kind of value. The primary template is the "not in the contract" case.
-template <class T, class = void>
-struct Vorm {
+template <class T, class = void> struct Vorm {
     static constexpr bool Geregistreerd = false;
 };
 
-template <class T>
-inline constexpr bool IsGeregistreerd = Vorm<T>::Geregistreerd;
+template <class T> inline constexpr bool IsGeregistreerd = Vorm<T>::Geregistreerd;
 
-template <class T>
-bool Weglaten(const T& waarde)
+template <class T> bool Weglaten(const T& waarde)
 {
     if constexpr (requires { Vorm<T>::Weglaten(waarde); }) {
         return Vorm<T>::Weglaten(waarde);
@@ -75,8 +72,7 @@ bool Weglaten(const T& waarde)
     }
 }
 
-template <class T>
-T Nul()
+template <class T> T Nul()
 {
     if constexpr (requires { Vorm<T>::Nul(); }) {
         return Vorm<T>::Nul();
@@ -91,25 +87,15 @@ class SchrijfVelden {
 public:
     explicit SchrijfVelden(JsonSchrijver& w) noexcept : w_(w) {}
 
-    template <class T>
-    void Veld(std::string_view sleutel, const T& waarde)
+    template <class T> void Veld(std::string_view sleutel, const T& waarde)
     {
         if (Weglaten(waarde)) return;
         w_.Sleutel(sleutel);
         Vorm<T>::Schrijf(w_, waarde);
     }
-    template <class T>
-    void Verplicht(std::string_view sleutel, const T& waarde)
-    {
-        Veld(sleutel, waarde);
-    }
-    template <class T>
-    void AlleenSchrijven(std::string_view sleutel, const T& waarde)
-    {
-        Veld(sleutel, waarde);
-    }
-    template <class R, class G, class S>
-    void Eigenschap(std::string_view sleutel, const R& r, G lezer, S)
+    template <class T> void Verplicht(std::string_view sleutel, const T& waarde) { Veld(sleutel, waarde); }
+    template <class T> void AlleenSchrijven(std::string_view sleutel, const T& waarde) { Veld(sleutel, waarde); }
+    template <class R, class G, class S> void Eigenschap(std::string_view sleutel, const R& r, G lezer, S)
     {
         Veld(sleutel, (r.*lezer)());
     }
@@ -122,24 +108,18 @@ class LeesVelden {
 public:
     LeesVelden(const JsonBoom& object, const JsonPad& pad) noexcept : object_(object), pad_(pad) {}
 
-    template <class T>
-    void Veld(std::string_view sleutel, T& doel)
+    template <class T> void Veld(std::string_view sleutel, T& doel)
     {
         if (const JsonBoom* waarde = Zoek(sleutel)) doel = Vorm<T>::Lees(*waarde, JsonPad(pad_, sleutel));
     }
-    template <class T>
-    void Verplicht(std::string_view sleutel, T& doel)
+    template <class T> void Verplicht(std::string_view sleutel, T& doel)
     {
         const JsonBoom* waarde = Zoek(sleutel);
         if (waarde == nullptr) LeesFout(pad_, "het verplichte lid \"" + std::string(sleutel) + "\" ontbreekt");
         doel = Vorm<T>::Lees(*waarde, JsonPad(pad_, sleutel));
     }
-    template <class T>
-    void AlleenSchrijven(std::string_view, const T&)
-    {
-    }
-    template <class R, class G, class S>
-    void Eigenschap(std::string_view sleutel, R& r, G, S zetter)
+    template <class T> void AlleenSchrijven(std::string_view, const T&) {}
+    template <class R, class G, class S> void Eigenschap(std::string_view sleutel, R& r, G, S zetter)
     {
         using T = std::remove_cvref_t<decltype((r.*std::declval<G>())())>;
         if (const JsonBoom* waarde = Zoek(sleutel)) (r.*zetter)(Vorm<T>::Lees(*waarde, JsonPad(pad_, sleutel)));
@@ -160,40 +140,24 @@ private:
 
 class NulVelden {
 public:
-    template <class T>
-    void Veld(std::string_view, T& doel)
-    {
-        doel = Nul<T>();
-    }
-    template <class T>
-    void Verplicht(std::string_view, T& doel)
-    {
-        doel = Nul<T>();
-    }
-    template <class T>
-    void AlleenSchrijven(std::string_view, const T&)
-    {
-    }
-    template <class R, class G, class S>
-    void Eigenschap(std::string_view, R&, G, S)
-    {
-    }
+    template <class T> void Veld(std::string_view, T& doel) { doel = Nul<T>(); }
+    template <class T> void Verplicht(std::string_view, T& doel) { doel = Nul<T>(); }
+    template <class T> void AlleenSchrijven(std::string_view, const T&) {}
+    template <class R, class G, class S> void Eigenschap(std::string_view, R&, G, S) {}
 };
 
 // A record of kind InEenStap with every member at the zero value of its type.
-template <IsJsonRecord R>
-R NulWaarde()
+template <IsJsonRecord R> R NulWaarde()
 {
     R r{};
     NulVelden nul;
     JsonVelden<R>::Bezoek(r, nul);
     // A record built through a constructor with parameter defaults keeps those.
-    if constexpr (requires(R& x) { JsonVelden<R>::ParameterStandaarden(x); }) JsonVelden<R>::ParameterStandaarden(r);
+    if constexpr (requires(R & x) { JsonVelden<R>::ParameterStandaarden(x); }) JsonVelden<R>::ParameterStandaarden(r);
     return r;
 }
 
-template <IsJsonRecord R>
-void SchrijfRecord(JsonSchrijver& w, const R& r)
+template <IsJsonRecord R> void SchrijfRecord(JsonSchrijver& w, const R& r)
 {
     w.BeginObject();
     SchrijfVelden v(w);
@@ -201,8 +165,7 @@ void SchrijfRecord(JsonSchrijver& w, const R& r)
     w.EindObject();
 }
 
-template <IsJsonRecord R>
-void LeesLeden(const JsonBoom& object, const JsonPad& pad, R& r)
+template <IsJsonRecord R> void LeesLeden(const JsonBoom& object, const JsonPad& pad, R& r)
 {
     LeesVelden v(object, pad);
     JsonVelden<R>::Bezoek(r, v);
@@ -210,8 +173,7 @@ void LeesLeden(const JsonBoom& object, const JsonPad& pad, R& r)
 }
 
 // A record read from an object: default-constructed or zeroed by its kind.
-template <IsJsonRecord R>
-R LeesRecord(const JsonBoom& waarde, const JsonPad& pad)
+template <IsJsonRecord R> R LeesRecord(const JsonBoom& waarde, const JsonPad& pad)
 {
     if (!waarde.is_object()) LeesFout(pad, "object verwacht, " + std::string(SoortNaam(waarde)) + " gevonden");
     R r = [] {
@@ -236,10 +198,17 @@ inline double LeesDouble(const JsonBoom& waarde, const JsonPad& pad)
 {
     double d = 0;
     switch (waarde.type()) {
-    case JsonBoom::value_t::number_integer: d = static_cast<double>(waarde.get<std::int64_t>()); break;
-    case JsonBoom::value_t::number_unsigned: d = static_cast<double>(waarde.get<std::uint64_t>()); break;
-    case JsonBoom::value_t::number_float: d = waarde.get<double>(); break;
-    default: VerkeerdeSoort(waarde, pad, "getal");
+    case JsonBoom::value_t::number_integer:
+        d = static_cast<double>(waarde.get<std::int64_t>());
+        break;
+    case JsonBoom::value_t::number_unsigned:
+        d = static_cast<double>(waarde.get<std::uint64_t>());
+        break;
+    case JsonBoom::value_t::number_float:
+        d = waarde.get<double>();
+        break;
+    default:
+        VerkeerdeSoort(waarde, pad, "getal");
     }
     if (!std::isfinite(d)) LeesFout(pad, "getal buiten het bereik van een double");
     return d;
@@ -249,22 +218,25 @@ inline std::int64_t LeesGeheel(const JsonBoom& waarde, const JsonPad& pad, std::
 {
     std::int64_t g = 0;
     switch (waarde.type()) {
-    case JsonBoom::value_t::number_integer: g = waarde.get<std::int64_t>(); break;
+    case JsonBoom::value_t::number_integer:
+        g = waarde.get<std::int64_t>();
+        break;
     case JsonBoom::value_t::number_unsigned: {
         const auto u = waarde.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(max)) LeesFout(pad, "geheel getal buiten bereik");
         g = static_cast<std::int64_t>(u);
         break;
     }
-    case JsonBoom::value_t::number_float: LeesFout(pad, "geheel getal verwacht, getal met breuk of exponent gevonden");
-    default: VerkeerdeSoort(waarde, pad, "geheel getal");
+    case JsonBoom::value_t::number_float:
+        LeesFout(pad, "geheel getal verwacht, getal met breuk of exponent gevonden");
+    default:
+        VerkeerdeSoort(waarde, pad, "geheel getal");
     }
     if (g < min || g > max) LeesFout(pad, "geheel getal buiten bereik");
     return g;
 }
 
-template <>
-struct Vorm<bool> {
+template <> struct Vorm<bool> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, bool b) { w.Bool(b); }
     static bool Lees(const JsonBoom& waarde, const JsonPad& pad)
@@ -274,26 +246,23 @@ struct Vorm<bool> {
     }
 };
 
-template <>
-struct Vorm<std::int32_t> {
+template <> struct Vorm<std::int32_t> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, std::int32_t g) { w.Geheel(g); }
     static std::int32_t Lees(const JsonBoom& waarde, const JsonPad& pad)
     {
         return static_cast<std::int32_t>(LeesGeheel(waarde, pad, std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max()));
+                                                    std::numeric_limits<std::int32_t>::max()));
     }
 };
 
-template <>
-struct Vorm<double> {
+template <> struct Vorm<double> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, double d) { w.Getal(d); }
     static double Lees(const JsonBoom& waarde, const JsonPad& pad) { return LeesDouble(waarde, pad); }
 };
 
-template <>
-struct Vorm<float> {
+template <> struct Vorm<float> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, float f) { w.Getal(f); }
     static float Lees(const JsonBoom& waarde, const JsonPad& pad)
@@ -309,15 +278,14 @@ struct Vorm<float> {
         auto [rest, fout] = std::from_chars(tekst, einde, f);
         (void)rest;
         if (fout == std::errc::result_out_of_range) {
-            if (std::fabs(d) < 1.0) return d < 0 ? -0.0f : 0.0f;  // underflow rounds to zero
+            if (std::fabs(d) < 1.0) return d < 0 ? -0.0f : 0.0f; // underflow rounds to zero
             LeesFout(pad, "getal buiten het bereik van een float");
         }
         return f;
     }
 };
 
-template <>
-struct Vorm<std::string> {
+template <> struct Vorm<std::string> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, const std::string& s) { w.Tekst(s); }
     // A text member that may not be null reads null as the empty text.
@@ -329,8 +297,7 @@ struct Vorm<std::string> {
     }
 };
 
-template <>
-struct Vorm<DateTime> {
+template <> struct Vorm<DateTime> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, DateTime d) { w.DatumTijd(d); }
     static DateTime Lees(const JsonBoom& waarde, const JsonPad& pad)
@@ -346,10 +313,13 @@ struct Vorm<DateTime> {
 // list that is never null): it declares `using JsonKern = ...;`, `NaarKern()` and
 // `static T UitKern(JsonKern)`, and reads and writes as its core value.
 template <class T>
-concept IsJsonOmhulsel = requires(const T& t) {
+concept IsJsonOmhulsel = requires(const T& t)
+{
     typename T::JsonKern;
-    { t.NaarKern() };
-    { T::UitKern(std::declval<typename T::JsonKern>()) } -> std::same_as<T>;
+    {t.NaarKern()};
+    {
+        T::UitKern(std::declval<typename T::JsonKern>())
+        } -> std::same_as<T>;
 };
 
 // ---- enumerations ------------------------------------------------------------------------
@@ -396,12 +366,11 @@ inline std::optional<std::int32_t> TekstAlsInt32(std::string_view s) noexcept
     return static_cast<std::int32_t>(g);
 }
 
-}  // namespace detail
+} // namespace detail
 
 // The member name (any letter case, surrounding white space allowed) or a decimal
 // integer (declared as a member or not).
-template <VdvEnum E>
-std::optional<E> EnumUitTekst(std::string_view tekst)
+template <VdvEnum E> std::optional<E> EnumUitTekst(std::string_view tekst)
 {
     tekst = detail::TrimAscii(tekst);
     for (const auto& lid : LedenVan<E>())
@@ -410,8 +379,7 @@ std::optional<E> EnumUitTekst(std::string_view tekst)
     return std::nullopt;
 }
 
-template <VdvEnum E>
-E LeesStandaardEnum(const JsonBoom& waarde, const JsonPad& pad)
+template <VdvEnum E> E LeesStandaardEnum(const JsonBoom& waarde, const JsonPad& pad)
 {
     if (waarde.is_string()) {
         if (auto e = EnumUitTekst<E>(waarde.get_ref<const std::string&>())) return *e;
@@ -424,8 +392,7 @@ E LeesStandaardEnum(const JsonBoom& waarde, const JsonPad& pad)
     VerkeerdeSoort(waarde, pad, "naam van een lid van de opsomming");
 }
 
-template <VdvEnum E>
-struct Vorm<E> {
+template <VdvEnum E> struct Vorm<E> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, E e)
     {
@@ -500,8 +467,7 @@ private:
 
 // ---- optional values, pointers, records ---------------------------------------------------
 
-template <class T>
-struct Vorm<std::optional<T>> {
+template <class T> struct Vorm<std::optional<T>> {
     static constexpr bool Geregistreerd = IsGeregistreerd<T> || IsJsonRecord<T>;
     static bool Weglaten(const std::optional<T>& o) { return !o.has_value(); }
     static void Schrijf(JsonSchrijver& w, const std::optional<T>& o)
@@ -525,8 +491,7 @@ struct Vorm<std::optional<T>> {
 };
 
 // A record by value: built by its kind (see RecordSoort).
-template <IsJsonRecord R>
-struct Vorm<R> {
+template <IsJsonRecord R> struct Vorm<R> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, const R& r) { SchrijfRecord(w, r); }
     static R Lees(const JsonBoom& waarde, const JsonPad& pad) { return LeesRecord<R>(waarde, pad); }
@@ -541,8 +506,7 @@ struct Vorm<R> {
 };
 
 // A record held by a shared pointer (a mutable record that is shared by reference).
-template <IsJsonRecord R>
-struct Vorm<std::shared_ptr<R>> {
+template <IsJsonRecord R> struct Vorm<std::shared_ptr<R>> {
     static constexpr bool Geregistreerd = true;
     static bool Weglaten(const std::shared_ptr<R>& p) { return p == nullptr; }
     static void Schrijf(JsonSchrijver& w, const std::shared_ptr<R>& p)
@@ -561,8 +525,7 @@ struct Vorm<std::shared_ptr<R>> {
     static std::shared_ptr<R> Nul() { return nullptr; }
 };
 
-template <IsJsonOmhulsel T>
-struct Vorm<T> {
+template <IsJsonOmhulsel T> struct Vorm<T> {
     using Kern = typename T::JsonKern;
     static constexpr bool Geregistreerd = IsGeregistreerd<Kern>;
     static bool Weglaten(const T& t) { return json::Weglaten<Kern>(t.NaarKern()); }
@@ -573,8 +536,7 @@ struct Vorm<T> {
 
 // ---- collections -------------------------------------------------------------------------
 
-template <class T>
-void SchrijfElementen(JsonSchrijver& w, const T& reeks)
+template <class T> void SchrijfElementen(JsonSchrijver& w, const T& reeks)
 {
     using E = typename T::value_type;
     w.BeginLijst();
@@ -582,8 +544,7 @@ void SchrijfElementen(JsonSchrijver& w, const T& reeks)
     w.EindLijst();
 }
 
-template <class E>
-std::vector<E> LeesElementen(const JsonBoom& waarde, const JsonPad& pad)
+template <class E> std::vector<E> LeesElementen(const JsonBoom& waarde, const JsonPad& pad)
 {
     if (!waarde.is_array()) VerkeerdeSoort(waarde, pad, "array");
     std::vector<E> uit;
@@ -602,16 +563,14 @@ std::vector<E> LeesElementen(const JsonBoom& waarde, const JsonPad& pad)
     return uit;
 }
 
-template <class E>
-struct Vorm<std::vector<E>> {
+template <class E> struct Vorm<std::vector<E>> {
     static constexpr bool Geregistreerd = IsGeregistreerd<E>;
     static void Schrijf(JsonSchrijver& w, const std::vector<E>& v) { SchrijfElementen(w, v); }
     static std::vector<E> Lees(const JsonBoom& waarde, const JsonPad& pad) { return LeesElementen<E>(waarde, pad); }
 };
 
 // A shared read-only list. It cannot be null: null reads as the empty list.
-template <class E>
-struct Vorm<Lijst<E>> {
+template <class E> struct Vorm<Lijst<E>> {
     static constexpr bool Geregistreerd = IsGeregistreerd<E>;
     static void Schrijf(JsonSchrijver& w, const Lijst<E>& l) { SchrijfElementen(w, l); }
     static Lijst<E> Lees(const JsonBoom& waarde, const JsonPad& pad)
@@ -622,17 +581,14 @@ struct Vorm<Lijst<E>> {
 };
 
 // Dictionary keys: a text as it is; an enumeration by member name (any case) or integer.
-template <class K>
-struct MapSleutel;
+template <class K> struct MapSleutel;
 
-template <>
-struct MapSleutel<std::string> {
+template <> struct MapSleutel<std::string> {
     static void Schrijf(JsonSchrijver& w, const std::string& k) { w.TekstSleutel(k); }
     static std::string Lees(const std::string& k, const JsonPad&) { return k; }
 };
 
-template <VdvEnum E>
-struct MapSleutel<E> {
+template <VdvEnum E> struct MapSleutel<E> {
     static void Schrijf(JsonSchrijver& w, E k) { w.TekstSleutel(NaamOfGetal(k)); }
     static E Lees(const std::string& k, const JsonPad& pad)
     {
@@ -641,8 +597,7 @@ struct MapSleutel<E> {
     }
 };
 
-template <class K, class V>
-struct Vorm<GeordendeMap<K, V>> {
+template <class K, class V> struct Vorm<GeordendeMap<K, V>> {
     static constexpr bool Geregistreerd = IsGeregistreerd<V>;
     static void Schrijf(JsonSchrijver& w, const GeordendeMap<K, V>& m)
     {
@@ -669,8 +624,7 @@ struct Vorm<GeordendeMap<K, V>> {
 
 // ---- whole documents ---------------------------------------------------------------------
 
-template <class T>
-std::string SchrijfTekst(const T& waarde)
+template <class T> std::string SchrijfTekst(const T& waarde)
 {
     static_assert(IsGeregistreerd<T>, "type is not in the JSON contract");
     JsonSchrijver w;
@@ -678,24 +632,21 @@ std::string SchrijfTekst(const T& waarde)
     return w.NeemResultaat();
 }
 
-template <class T>
-T LeesBoom(const JsonBoom& boom)
+template <class T> T LeesBoom(const JsonBoom& boom)
 {
     static_assert(IsGeregistreerd<T>, "type is not in the JSON contract");
     return Vorm<T>::Lees(boom, JsonPad::Wortel());
 }
 
-template <class T>
-T LeesTekst(std::string_view tekst)
+template <class T> T LeesTekst(std::string_view tekst)
 {
     return LeesBoom<T>(ParseDocument(tekst));
 }
 
 // The tree of a value has exactly the keys and value forms of its text.
-template <class T>
-JsonBoom NaarBoom(const T& waarde)
+template <class T> JsonBoom NaarBoom(const T& waarde)
 {
     return ParseDocument(SchrijfTekst(waarde));
 }
 
-}  // namespace vdv::json
+} // namespace vdv::json

@@ -23,7 +23,7 @@ long OffsetOpMoment(std::time_t unixSeconden)
     return delen.tm_gmtoff;
 }
 
-}  // namespace
+} // namespace
 
 TimeSpan LokaleOffset(DateTime lokaleKlok)
 {
@@ -46,10 +46,12 @@ DateTime NaarLokaleTijd(DateTime utc)
 {
     const std::int64_t seconden = FloorDiv(utc.Ticks() - DateTime::UnixEpochTicks, TicksPerSeconde);
     const long offset = OffsetOpMoment(static_cast<std::time_t>(seconden));
-    return DateTime::FromTicks(utc.Ticks() + static_cast<std::int64_t>(offset) * TicksPerSeconde,
-                               DateTimeKind::Local);
+    return DateTime::FromTicks(utc.Ticks() + static_cast<std::int64_t>(offset) * TicksPerSeconde, DateTimeKind::Local);
 }
 
-DateTime LokaleNu() { return NaarLokaleTijd(DateTime::UtcNow()); }
+DateTime LokaleNu()
+{
+    return NaarLokaleTijd(DateTime::UtcNow());
+}
 
-}  // namespace vdv::json
+} // namespace vdv::json

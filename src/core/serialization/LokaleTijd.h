@@ -19,4 +19,4 @@ DateTime NaarLokaleTijd(DateTime utc);
 // The current local date and time, of kind Local.
 DateTime LokaleNu();
 
-}  // namespace vdv::json
+} // namespace vdv::json

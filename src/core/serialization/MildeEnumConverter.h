@@ -15,8 +15,7 @@
 
 namespace vdv {
 
-template <class E>
-class MildeEnumConverter {
+template <class E> class MildeEnumConverter {
 public:
     static_assert(json::IsMildeEnum<E>::value, "only for the enumerations with the lenient form");
     E Lees(const JsonBoom& waarde) const { return json::Vorm<E>::LeesMildeEnum(waarde); }
@@ -26,4 +25,4 @@ public:
 using GedirigeerdMcMethodeConverter = MildeEnumConverter<GedirigeerdMcMethode>;
 using ZonneboogHuizenMethodeConverter = MildeEnumConverter<ZonneboogHuizenMethode>;
 
-}  // namespace vdv
+} // namespace vdv

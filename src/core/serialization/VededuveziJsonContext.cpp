@@ -1,23 +1,21 @@
 #include "core/serialization/VededuveziJsonContext.h"
 
-#include <istream>
-#include <ostream>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/ExterneRecordVelden.h"
 #include "core/serialization/JsonVorm.h"
 #include "core/settings/AppSettings.h"
 
+#include <istream>
+#include <ostream>
+
 namespace vdv {
 
-template <class T>
-std::string JsonToegang<T>::Schrijf(const T& waarde) const
+template <class T> std::string JsonToegang<T>::Schrijf(const T& waarde) const
 {
     return json::SchrijfTekst(waarde);
 }
 
-template <class T>
-void JsonToegang<T>::Schrijf(std::ostream& uit, const T& waarde) const
+template <class T> void JsonToegang<T>::Schrijf(std::ostream& uit, const T& waarde) const
 {
     const std::string tekst = json::SchrijfTekst(waarde);
     uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
@@ -25,26 +23,22 @@ void JsonToegang<T>::Schrijf(std::ostream& uit, const T& waarde) const
     if (!uit) throw IoFout("JSON-schrijffout: de uitvoer kon niet worden geschreven");
 }
 
-template <class T>
-T JsonToegang<T>::Lees(std::string_view tekst) const
+template <class T> T JsonToegang<T>::Lees(std::string_view tekst) const
 {
     return json::LeesTekst<T>(tekst);
 }
 
-template <class T>
-T JsonToegang<T>::Lees(std::istream& invoer) const
+template <class T> T JsonToegang<T>::Lees(std::istream& invoer) const
 {
     return json::LeesBoom<T>(json::ParseDocument(invoer));
 }
 
-template <class T>
-JsonBoom JsonToegang<T>::NaarBoom(const T& waarde) const
+template <class T> JsonBoom JsonToegang<T>::NaarBoom(const T& waarde) const
 {
     return json::NaarBoom(waarde);
 }
 
-template <class T>
-T JsonToegang<T>::UitBoom(const JsonBoom& boom) const
+template <class T> T JsonToegang<T>::UitBoom(const JsonBoom& boom) const
 {
     return json::LeesBoom<T>(boom);
 }
@@ -59,13 +53,12 @@ template class JsonToegang<std::optional<TweeWielenExportInstellingen>>;
 template class JsonToegang<std::optional<TijdsherenInstellingen>>;
 
 namespace {
-template <class T>
-const JsonToegang<T>& Toegang()
+template <class T> const JsonToegang<T>& Toegang()
 {
     static const JsonToegang<T> toegang;
     return toegang;
 }
-}  // namespace
+} // namespace
 
 const JsonToegang<std::optional<AppSettings>>& VededuveziJsonContext::AppSettings()
 {
@@ -100,4 +93,4 @@ const JsonToegang<std::optional<TijdsherenInstellingen>>& VededuveziJsonContext:
     return Toegang<std::optional<::vdv::TijdsherenInstellingen>>();
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,13 +14,13 @@
 // json::LeesTekst, json::NaarBoom, json::LeesBoom); a type outside the contract does not
 // compile there (json::IsGeregistreerd<T> tells).
 
+#include "core/serialization/JsonBoom.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/serialization/JsonBoom.h"
 
 namespace vdv {
 
@@ -33,8 +33,7 @@ struct TijdsherenInstellingen;
 struct PuntPositie;
 struct HuisCusp;
 
-template <class T>
-class JsonToegang {
+template <class T> class JsonToegang {
 public:
     std::string Schrijf(const T& waarde) const;
     // Compact UTF-8 without byte-order mark; throws IoFout when the stream fails.
@@ -63,4 +62,4 @@ public:
     static const JsonToegang<std::optional<::vdv::TijdsherenInstellingen>>& TijdsherenInstellingen();
 };
 
-}  // namespace vdv
+} // namespace vdv

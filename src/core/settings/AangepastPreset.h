@@ -7,13 +7,13 @@
 // JSON: built in one step. "naam" and "instellingen" must be present (null is accepted
 // and gives no value); an absent "aangemaaktOp" reads as the zero date.
 
-#include <optional>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/HeersersInstellingen.h"
 #include "core/time/DateTime.h"
+
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -21,21 +21,20 @@ struct AangepastPreset {
     std::optional<std::string> Naam;
     std::optional<HeersersInstellingen> Instellingen;
     DateTime AangemaaktOp = DateTime::UtcNow();
-    std::optional<DateTime> GewijzigdOp;  // set when the preset is changed after its creation (a rename)
+    std::optional<DateTime> GewijzigdOp; // set when the preset is changed after its creation (a rename)
 
     // A new preset made now (universal time), never changed.
     static AangepastPreset Maak(std::string naam, HeersersInstellingen instellingen,
                                 DateTime aangemaaktOp = DateTime::UtcNow())
     {
-        return AangepastPreset{.Naam = std::move(naam), .Instellingen = std::move(instellingen),
-                               .AangemaaktOp = aangemaaktOp};
+        return AangepastPreset{
+            .Naam = std::move(naam), .Instellingen = std::move(instellingen), .AangemaaktOp = aangemaaktOp};
     }
 
     VDV_RECORD(AangepastPreset, Naam, Instellingen, AangemaaktOp, GewijzigdOp)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         v.Verplicht(json::SleutelVan<"Naam">(), r.Naam);
         v.Verplicht(json::SleutelVan<"Instellingen">(), r.Instellingen);
@@ -44,4 +43,4 @@ struct AangepastPreset {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

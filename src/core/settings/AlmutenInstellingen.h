@@ -4,12 +4,12 @@
 // dignities screen shows. A sub-record of every rulership bundle ("almuten").
 // An immutable value; JSON builds it in one step (absent keys read as zero values).
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/AlmutenSignificatorenSet.h"
 #include "core/enums/SyzygyOppositieRegel.h"
 #include "core/serialization/JsonVelden.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -28,8 +28,7 @@ struct AlmutenInstellingen {
                ToonAlmutenPerCusp, ToonLordOfGeniture, GebruikExacteSyzygy, OppositieRegel)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Set);
         VDV_JSON_VELD(ToonScoreDetail);
@@ -42,4 +41,4 @@ struct AlmutenInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,29 +1,34 @@
 #include "core/settings/AppSettings.h"
 
-#include <cmath>
-#include <unordered_set>
-
 #include "core/base/Fouten.h"
 #include "core/settings/HeersersPresets.h"
 #include "core/text/Unicode.h"
+
+#include <cmath>
+#include <unordered_set>
 
 namespace vdv {
 
 namespace {
 
-bool IsLeeg(const std::optional<std::string>& s) { return !s || Trim(*s).empty(); }
+bool IsLeeg(const std::optional<std::string>& s)
+{
+    return !s || Trim(*s).empty();
+}
 
 // Ordinal comparison with upper and lower case alike.
-std::string Vouw(std::string_view s) { return NaarHoofdletters(s); }
+std::string Vouw(std::string_view s)
+{
+    return NaarHoofdletters(s);
+}
 
-template <class T>
-T& Vereist(std::optional<T>& lid, const char* naam)
+template <class T> T& Vereist(std::optional<T>& lid, const char* naam)
 {
     if (!lid) throw OngeldigeBewerkingFout(std::string("Instellingen: ") + naam + " ontbreekt");
     return *lid;
 }
 
-}  // namespace
+} // namespace
 
 const HeersersInstellingen& AppSettings::KlassiekTraditioneel()
 {
@@ -48,8 +53,8 @@ AppSettings AppSettings::Standaard()
 std::vector<PlaneetInstelling> AppSettings::MaakStandaardPlaneten()
 {
     using P = AstroPoint;
-    const std::pair<P, double> planeten[] = {{P::Zon, 18},    {P::Maan, 14},     {P::Mercurius, 10}, {P::Venus, 8},
-                                             {P::Mars, 8},    {P::Jupiter, 6},   {P::Saturnus, 6},   {P::Uranus, 4},
+    const std::pair<P, double> planeten[] = {{P::Zon, 18},     {P::Maan, 14},   {P::Mercurius, 10}, {P::Venus, 8},
+                                             {P::Mars, 8},     {P::Jupiter, 6}, {P::Saturnus, 6},   {P::Uranus, 4},
                                              {P::Neptunus, 4}, {P::Pluto, 4}};
     std::vector<PlaneetInstelling> lijst;
     for (const auto& [punt, invloed] : planeten) lijst.emplace_back(punt, true, 100, invloed);
@@ -65,16 +70,35 @@ std::vector<PlaneetInstelling> AppSettings::MaakStandaardObjecten()
         double invloed;
     };
     const Object objecten[] = {
-        {P::Knoop, true, 6},           {P::Zuidknoop, true, 4},       {P::Chiron, true, 0},
-        {P::Pholus, false, 0},         {P::Nessus, false, 0},         {P::ZwarteMaanGemiddeld, true, 0},
-        {P::ZwarteMaanGecorrigeerd, false, 0}, {P::Priapus, false, 0}, {P::WitteMaan, false, 0},
-        {P::Ceres, true, 0},           {P::Pallas, true, 0},          {P::Juno, true, 0},
-        {P::Vesta, true, 0},           {P::Hygiea, false, 0},         {P::Eros, false, 0},
-        {P::Lilith, false, 0},         {P::Eris, false, 0},           {P::Haumea, false, 0},
-        {P::Makemake, false, 0},       {P::Ascendant, true, 18},      {P::Descendant, true, 10},
-        {P::Midhemel, true, 16},       {P::ImumCoeli, true, 10},      {P::Vertex, false, 0},
-        {P::AntiVertex, false, 0},     {P::EastPoint, false, 0},      {P::ParsFortunae, true, 0},
-        {P::NachtPars, false, 0},      {P::Caduceuspunt, false, 0},
+        {P::Knoop, true, 6},
+        {P::Zuidknoop, true, 4},
+        {P::Chiron, true, 0},
+        {P::Pholus, false, 0},
+        {P::Nessus, false, 0},
+        {P::ZwarteMaanGemiddeld, true, 0},
+        {P::ZwarteMaanGecorrigeerd, false, 0},
+        {P::Priapus, false, 0},
+        {P::WitteMaan, false, 0},
+        {P::Ceres, true, 0},
+        {P::Pallas, true, 0},
+        {P::Juno, true, 0},
+        {P::Vesta, true, 0},
+        {P::Hygiea, false, 0},
+        {P::Eros, false, 0},
+        {P::Lilith, false, 0},
+        {P::Eris, false, 0},
+        {P::Haumea, false, 0},
+        {P::Makemake, false, 0},
+        {P::Ascendant, true, 18},
+        {P::Descendant, true, 10},
+        {P::Midhemel, true, 16},
+        {P::ImumCoeli, true, 10},
+        {P::Vertex, false, 0},
+        {P::AntiVertex, false, 0},
+        {P::EastPoint, false, 0},
+        {P::ParsFortunae, true, 0},
+        {P::NachtPars, false, 0},
+        {P::Caduceuspunt, false, 0},
     };
     std::vector<PlaneetInstelling> lijst;
     for (const auto& o : objecten) lijst.emplace_back(o.punt, o.actief, 100, o.invloed);
@@ -93,11 +117,12 @@ struct StandaardAspect {
 std::vector<AspectInstelling> MaakAspecten(std::initializer_list<StandaardAspect> aspecten)
 {
     std::vector<AspectInstelling> lijst;
-    for (const auto& a : aspecten) lijst.emplace_back(a.type, a.actief, a.hoek, a.actief, PlaneetOrbs::Standaard(a.orb));
+    for (const auto& a : aspecten)
+        lijst.emplace_back(a.type, a.actief, a.hoek, a.actief, PlaneetOrbs::Standaard(a.orb));
     return lijst;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<AspectInstelling> AppSettings::MaakStandaardMajeur()
 {
@@ -129,9 +154,9 @@ std::vector<AspectInstelling> AppSettings::MaakStandaardMineur()
 std::vector<VasteSterInstelling> AppSettings::MaakStandaardVasteSterren()
 {
     const std::pair<const char*, bool> sterren[] = {
-        {"Aldebaran", true}, {"Regulus", true},   {"Antares", true},    {"Fomalhaut", false}, {"Sirius", true},
-        {"Canopus", false},  {"Spica", true},     {"Arcturus", false},  {"Vega", false},      {"Capella", false},
-        {"Rigel", false},    {"Betelgeuse", false}, {"Alcyone", true}, {"Algol", false},     {"Deneb Algedi", false},
+        {"Aldebaran", true}, {"Regulus", true},     {"Antares", true},   {"Fomalhaut", false}, {"Sirius", true},
+        {"Canopus", false},  {"Spica", true},       {"Arcturus", false}, {"Vega", false},      {"Capella", false},
+        {"Rigel", false},    {"Betelgeuse", false}, {"Alcyone", true},   {"Algol", false},     {"Deneb Algedi", false},
     };
     std::vector<VasteSterInstelling> lijst;
     for (const auto& [naam, tonen] : sterren) lijst.emplace_back(naam, naam, tonen);
@@ -207,7 +232,8 @@ void AppSettings::MigreerKleurenschemas()
     for (const auto& s : AlleSchemas())
         if (s) namen.insert(Vouw(s->Name));
     std::string kandidaat = basis;
-    for (int teller = 2; namen.contains(Vouw(kandidaat)); ++teller) kandidaat = basis + " (" + std::to_string(teller) + ")";
+    for (int teller = 2; namen.contains(Vouw(kandidaat)); ++teller)
+        kandidaat = basis + " (" + std::to_string(teller) + ")";
 
     auto kopie = std::make_shared<ColorScheme>(schema->Clone());
     kopie->Name = kandidaat;
@@ -282,4 +308,4 @@ std::shared_ptr<ColorScheme> AppSettings::HuidigSchema() const
     return std::make_shared<ColorScheme>(ColorScheme::ElementColors());
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -18,13 +18,6 @@
 // radii and the user's colour schemes are shared objects and stay shared. A fully
 // independent copy is a write to JSON and a read back.
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/GedirigeerdMcMethode.h"
@@ -50,6 +43,13 @@
 #include "core/settings/display/ColorScheme.h"
 #include "core/time/DateTime.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace vdv {
 
 class AppSettings {
@@ -57,21 +57,21 @@ public:
     using SchemaLijst = std::vector<std::shared_ptr<ColorScheme>>;
 
     std::int32_t SettingsVersie = 1;
-    std::optional<std::string> TaalCode;  // "nl", "en", "de" or "fr"; unset: not chosen
+    std::optional<std::string> TaalCode; // "nl", "en", "de" or "fr"; unset: not chosen
     HouseSystem HuisSysteem = HouseSystem::Placidus;
     ZonneboogHuizenMethode ZonneboogHuizen = ZonneboogHuizenMethode::Verschuiven;
     GedirigeerdMcMethode GedirigeerdMc = GedirigeerdMcMethode::MetDirectiemethode;
-    std::optional<HouseSystem> HuisSysteemOudeNaam;  // the misspelled key "HuisSystemeem" of older files
-    bool HuisSysteemDubbeleNaamGevonden = false;     // in memory only: both keys held different choices
+    std::optional<HouseSystem> HuisSysteemOudeNaam; // the misspelled key "HuisSystemeem" of older files
+    bool HuisSysteemDubbeleNaamGevonden = false;    // in memory only: both keys held different choices
     std::optional<std::string> StandaardPlaatsnaam = std::string("Amsterdam, Nederland");
-    double StandaardLatitude = 52.374;   // degrees, north positive
-    double StandaardLongitude = 4.898;   // degrees, east positive
+    double StandaardLatitude = 52.374; // degrees, north positive
+    double StandaardLongitude = 4.898; // degrees, east positive
     std::optional<std::string> StandaardTijdzoneId = std::string("Europe/Amsterdam");
     ZodiacSystem ZodiacSysteem = ZodiacSystem::Tropisch;
-    std::optional<ZodiacSystem> ZodiacSysteemOudeNaam;  // the misspelled key "ZodiacSystemeem"
+    std::optional<ZodiacSystem> ZodiacSysteemOudeNaam; // the misspelled key "ZodiacSystemeem"
     bool ZodiacSysteemDubbeleNaamGevonden = false;
     vdv::Ayanamsa Ayanamsa = vdv::Ayanamsa::Lahiri;
-    double ZodiacOffset = 0;  // degrees
+    double ZodiacOffset = 0; // degrees
     std::optional<SpiegelpuntInstellingen> Spiegelpunten = SpiegelpuntInstellingen{};
     bool GebruikWareNode = false;
     bool GebruikWareZwarteMaan = false;
@@ -93,7 +93,7 @@ public:
     std::optional<std::vector<std::int32_t>> ActueleTransitsPunten = StandaardActueleTransitsPunten();
     std::optional<PrintExportInstellingen> PrintExport = PrintExportInstellingen{};
     std::optional<BedrijfsgegevensInstellingen> Bedrijfsgegevens = BedrijfsgegevensInstellingen{};
-    std::optional<HeersersInstellingen> Heersers = HeersersInstellingen{};  // also holds the custom presets
+    std::optional<HeersersInstellingen> Heersers = HeersersInstellingen{}; // also holds the custom presets
     std::optional<HeersersInstellingen> HeersersHeerschap = KlassiekTraditioneel();
     std::optional<HeersersInstellingen> HeersersDigniteiten = KlassiekTraditioneel();
     std::optional<HeersersInstellingen> HeersersTijdsheren = BrennanHellenistisch();
@@ -102,7 +102,7 @@ public:
     std::optional<ToegankelijkheidsInstellingen> Toegankelijkheid = ToegankelijkheidsInstellingen{};
     std::optional<ChartDisplaySettings> WielWeergave = ChartDisplaySettings{};
     bool ToonUtcTijd = false;
-    std::optional<SchemaLijst> KleurenSchemas = SchemaLijst{};  // the user's own schemes
+    std::optional<SchemaLijst> KleurenSchemas = SchemaLijst{}; // the user's own schemes
     std::optional<std::string> ActiefSchemaNaam;
     bool TonenInTekeningGemigreerd = false;
 
@@ -111,10 +111,7 @@ public:
     static AppSettings Standaard();
 
     // Zon to Pluto, Chiron, ZwarteMaanGemiddeld (0 to 9, 20, 30); not a member.
-    static std::vector<std::int32_t> StandaardActueleTransitsPunten()
-    {
-        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 30};
-    }
+    static std::vector<std::int32_t> StandaardActueleTransitsPunten() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 30}; }
 
     // The default lists, new on every call.
     static std::vector<PlaneetInstelling> MaakStandaardPlaneten();
@@ -148,8 +145,7 @@ public:
     std::shared_ptr<ColorScheme> HuidigSchema() const;
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(SettingsVersie);
         VDV_JSON_VELD(TaalCode);
@@ -207,4 +203,4 @@ private:
     static const HeersersInstellingen& EvolutionairPlutoCentrisch();
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -6,11 +6,11 @@
 // JSON: "globaleOrb" is written (from Orbs) and never read. A file may give "orbs":
 // null; such a record has no orbs, and its GlobaleOrb is the default orb of 7 degrees.
 
-#include <optional>
-
 #include "core/enums/AspectType.h"
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/PlaneetOrbs.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -19,9 +19,9 @@ public:
     static constexpr double StandaardOrb = 7.0;
 
     AspectType Type = AspectType::Conjunctie;
-    bool GebruikAspect = true;    // looked for by the calculations
-    double Hoek = 0;              // degrees
-    bool TonenInTekening = true;  // drawn in the chart wheel
+    bool GebruikAspect = true;   // looked for by the calculations
+    double Hoek = 0;             // degrees
+    bool TonenInTekening = true; // drawn in the chart wheel
     std::optional<PlaneetOrbs> Orbs = PlaneetOrbs{};
 
     AspectInstelling() = default;
@@ -33,8 +33,7 @@ public:
     double GlobaleOrb() const noexcept { return Orbs ? Orbs->Zon : StandaardOrb; }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Type);
         VDV_JSON_VELD(GebruikAspect);
@@ -45,4 +44,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

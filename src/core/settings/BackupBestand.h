@@ -2,21 +2,21 @@
 
 // One backup file found on disk. Never written to the settings file.
 
-#include <cstdint>
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/BackupReden.h"
 #include "core/time/DateTime.h"
 
+#include <cstdint>
+#include <string>
+
 namespace vdv {
 
 struct BackupBestand {
-    std::string Pad;  // full path of the backup file
-    DateTime Tijdstip;  // moment of the backup; equality compares the instant, not the kind
+    std::string Pad;   // full path of the backup file
+    DateTime Tijdstip; // moment of the backup; equality compares the instant, not the kind
     std::int64_t GrootteBytes = 0;
     BackupReden Reden = BackupReden::Handmatig;
     VDV_RECORD(BackupBestand, Pad, Tijdstip, GrootteBytes, Reden)
 };
 
-}  // namespace vdv
+} // namespace vdv

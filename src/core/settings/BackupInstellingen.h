@@ -2,13 +2,13 @@
 
 // The user's backup choices and the moments of the last automatic backups.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/Begrensd.h"
 #include "core/time/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -16,11 +16,11 @@ class BackupInstellingen {
 public:
     // Folder chosen by the user; unset or empty: the platform's default backup folder.
     std::optional<std::string> AangepasteLocatie;
-    Begrensd<std::int32_t, 1, 3650> BewaarDagen = 30;  // retention in days, at most ten years
+    Begrensd<std::int32_t, 1, 3650> BewaarDagen = 30; // retention in days, at most ten years
     bool BackupBijAfsluiten = true;
     bool DagelijkseBackup = true;
-    std::optional<DateTime> LaatsteDagelijkse;             // local date and time of the last daily backup
-    std::optional<DateTime> LaatsteAutomatischeBackupUtc;  // universal time of the last automatic backup
+    std::optional<DateTime> LaatsteDagelijkse;            // local date and time of the last daily backup
+    std::optional<DateTime> LaatsteAutomatischeBackupUtc; // universal time of the last automatic backup
 
     // A daily backup is due when daily backups are on and none was made on the local
     // calendar day of `lokaalNu` or later.
@@ -31,8 +31,7 @@ public:
     }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(AangepasteLocatie);
         VDV_JSON_VELD(BewaarDagen);
@@ -43,4 +42,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

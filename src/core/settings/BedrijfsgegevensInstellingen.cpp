@@ -1,8 +1,8 @@
 #include "core/settings/BedrijfsgegevensInstellingen.h"
 
-#include <initializer_list>
-
 #include "core/utilities/TekstOpmaak.h"
+
+#include <initializer_list>
 
 namespace vdv {
 
@@ -20,7 +20,7 @@ std::string Verbind(std::initializer_list<std::string> delen, std::string_view s
     return uit;
 }
 
-}  // namespace
+} // namespace
 
 std::string BedrijfsgegevensInstellingen::Schoon(const std::optional<std::string>& ruw)
 {
@@ -75,4 +75,4 @@ std::vector<std::string> BedrijfsgegevensInstellingen::FormatteerRegels() const
     return regels;
 }
 
-}  // namespace vdv
+} // namespace vdv

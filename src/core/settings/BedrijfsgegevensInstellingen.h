@@ -8,13 +8,13 @@
 // first (TekstOpmaak::SchoonRegel, at most 200 UTF-16 code units), and an unset text
 // counts as empty. An unset text is left out when written.
 
+#include "core/serialization/JsonVelden.h"
+#include "core/settings/Begrensd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/serialization/JsonVelden.h"
-#include "core/settings/Begrensd.h"
 
 namespace vdv {
 
@@ -43,7 +43,7 @@ public:
     bool ToonWebsite = true;
     bool ToonEmail = true;
     bool ToonTelefoonnummer = true;
-    bool VsAdresnotatie = false;  // place line as "town, state postcode" instead of "postcode town, state"
+    bool VsAdresnotatie = false; // place line as "town, state postcode" instead of "postcode town, state"
     Begrensd<std::int32_t, 6, 20> PuntGrootte = 10;
 
     // The lines of the printed block in print order; a line only when its cleaned text
@@ -53,8 +53,7 @@ public:
     bool IsLeeg() const { return FormatteerRegels().empty(); }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Voornaam);
         VDV_JSON_VELD(Tussenvoegsel);
@@ -88,4 +87,4 @@ private:
     std::string PlaatsregelVs() const;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -13,22 +13,21 @@
 
 namespace vdv {
 
-template <class T, T Min, T Max>
-class Begrensd {
+template <class T, T Min, T Max> class Begrensd {
 public:
     static_assert(!(Max < Min), "Begrensd: Max below Min");
     using waarde_type = T;
     static constexpr T Minimum = Min;
     static constexpr T Maximum = Max;
 
-    constexpr Begrensd(T waarde) noexcept : waarde_(Klem(waarde)) {}  // NOLINT(google-explicit-constructor)
+    constexpr Begrensd(T waarde) noexcept : waarde_(Klem(waarde)) {} // NOLINT(google-explicit-constructor)
     constexpr Begrensd& operator=(T waarde) noexcept
     {
         waarde_ = Klem(waarde);
         return *this;
     }
 
-    constexpr operator T() const noexcept { return waarde_; }  // NOLINT(google-explicit-constructor)
+    constexpr operator T() const noexcept { return waarde_; } // NOLINT(google-explicit-constructor)
     constexpr T Waarde() const noexcept { return waarde_; }
 
     // JSON: read and written as the plain number, clamped on reading like any assignment.
@@ -50,4 +49,4 @@ private:
     T waarde_;
 };
 
-}  // namespace vdv
+} // namespace vdv

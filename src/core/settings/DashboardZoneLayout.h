@@ -3,10 +3,10 @@
 // The layout of the one-page print dashboard: nine zones, one per block, each a loose
 // object layout in fractions of the dashboard. Each construction makes its own zones.
 
-#include <optional>
-
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/display/LosseObjectLayout.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -23,8 +23,7 @@ public:
     std::optional<LosseObjectLayout> Bedrijfsgegevens = Vrij(0.63, 0.012, 0.34, 0.135, 3);
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Metadata);
         VDV_JSON_VELD(Aspectgrid);
@@ -45,4 +44,4 @@ private:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -7,8 +7,6 @@
 // An immutable value; JSON builds it in one step (an absent key reads as false, the
 // enumeration member with value 0 or unset, not as the default below).
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectOrbStrategie.h"
 #include "core/enums/DecanatenSysteem.h"
@@ -18,6 +16,8 @@
 #include "core/enums/TripliciteitSysteem.h"
 #include "core/enums/VazudOrbKolom.h"
 #include "core/serialization/JsonVelden.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -48,8 +48,7 @@ struct EssentieeleInstellingen {
                Gezichten)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(GebruikModerneHeersers);
         VDV_JSON_VELD(Decanaten);
@@ -64,4 +63,4 @@ struct EssentieeleInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

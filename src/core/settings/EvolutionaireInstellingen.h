@@ -9,8 +9,6 @@
 // the first enumeration member. The settings root repairs orbs that are not finite and
 // greater than 0 after loading (AppSettings::SaniteerEvolutionaireOrbs).
 
-#include <cstdint>
-
 #include "core/base/Record.h"
 #include "core/enums/AspectTerminologie.h"
 #include "core/enums/MaansknoopVariant.h"
@@ -18,6 +16,8 @@
 #include "core/enums/PlutoVierkantOrbModus.h"
 #include "core/enums/ZwarteMaanVariant.h"
 #include "core/serialization/JsonVelden.h"
+
+#include <cstdint>
 
 namespace vdv {
 
@@ -51,14 +51,12 @@ struct EvolutionaireInstellingen {
     VDV_RECORD(EvolutionaireInstellingen, ToonPlutoPolariteit, ToonMaansknoopAsEvolutionair, ToonSkippedSteps,
                ToonWondVerlangen, ToonPlanetenKnopen, KnoopAsOrb, SkippedStepOrb, PlutoNaarKnoopOrb,
                PlutoNaarPlaneetOrb, PlutoVierkantKnopenOrb, TripliciteitLevensduurJaren, GebruikModerneKnoopHeersers,
-               PlanetenKnopen, ToonGenerationeleLagen, ToonSaturnReturnInfo, ZwarteMaanVariant,
-               MaansknoopKnoopVariant, SkippedStepTerminologie, PlutoVierkantModus, ToonPlutoNaarAscMc,
-               ToonMinorAspecten, ToonZudoziWereldcycli, ZudoziHorizonJaren, ToonPlutoReturnProxies,
-               ToonRudhyarLunatie)
+               PlanetenKnopen, ToonGenerationeleLagen, ToonSaturnReturnInfo, ZwarteMaanVariant, MaansknoopKnoopVariant,
+               SkippedStepTerminologie, PlutoVierkantModus, ToonPlutoNaarAscMc, ToonMinorAspecten,
+               ToonZudoziWereldcycli, ZudoziHorizonJaren, ToonPlutoReturnProxies, ToonRudhyarLunatie)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(ToonPlutoPolariteit);
         VDV_JSON_VELD(ToonMaansknoopAsEvolutionair);
@@ -88,4 +86,4 @@ struct EvolutionaireInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

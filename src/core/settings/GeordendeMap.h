@@ -5,6 +5,8 @@
 // linear: these maps hold a few dozen entries at most. Replacing the value of an
 // existing key keeps its place; a new key goes to the end.
 
+#include "core/base/Fouten.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
@@ -12,12 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/Fouten.h"
-
 namespace vdv {
 
-template <class K, class V>
-class GeordendeMap {
+template <class K, class V> class GeordendeMap {
 public:
     using key_type = K;
     using mapped_type = V;
@@ -93,4 +92,4 @@ private:
     std::vector<value_type> paren_;
 };
 
-}  // namespace vdv
+} // namespace vdv

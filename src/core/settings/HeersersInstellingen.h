@@ -13,9 +13,6 @@
 // JSON: built in one step, so a key that is absent reads as its zero value: an absent
 // sub-record, false for the switches, no house system, no preset list.
 
-#include <cstddef>
-#include <optional>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/HouseSystem.h"
@@ -26,6 +23,9 @@
 #include "core/settings/LensInstellingen.h"
 #include "core/settings/ReceptieInstellingen.h"
 #include "core/settings/TijdsherenInstellingen.h"
+
+#include <cstddef>
+#include <optional>
 
 namespace vdv {
 
@@ -42,10 +42,10 @@ struct HeersersInstellingen {
     std::optional<LensInstellingen> Lens = LensInstellingen{};
     std::optional<EvolutionaireInstellingen> Evolutionair = EvolutionaireInstellingen{};
     bool GebruikSectGewichten = true;
-    bool RefranatieStrict = false;  // refranation needs a station or a change of sign before perfection
+    bool RefranatieStrict = false; // refranation needs a station or a change of sign before perfection
     std::optional<HouseSystem> AanbevolenWeergaveHuisSysteem;
-    bool VoCAlleenPlaneten = true;          // void of course with respect to the seven classical planets
-    bool OverwegingenBlokkerenNiet = true;  // considerations before judgement do not block a horary judgement
+    bool VoCAlleenPlaneten = true;         // void of course with respect to the seven classical planets
+    bool OverwegingenBlokkerenNiet = true; // considerations before judgement do not block a horary judgement
     bool GebruikDebilities = true;
     bool BuitenplanetenAlsHeersers = false;
     std::optional<Lijst<AangepastPreset>> AangepastePresets = Lijst<AangepastPreset>{};
@@ -55,8 +55,7 @@ struct HeersersInstellingen {
                OverwegingenBlokkerenNiet, GebruikDebilities, BuitenplanetenAlsHeersers, AangepastePresets)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Essentieel);
         VDV_JSON_VELD(Almuten);
@@ -75,7 +74,7 @@ struct HeersersInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv
 
 // The preset record holds a bundle, so it can only be completed after the bundle.
 #include "core/settings/AangepastPreset.h"

@@ -104,7 +104,7 @@ TijdsherenInstellingen Gereduceerd(const TijdsherenInstellingen& t)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 const GeordendeMap<HeersersPresetNaam, HeersersInstellingen>& HeersersPresets::Definities()
 {
@@ -140,4 +140,4 @@ bool HeersersPresets::InstellingenGelijkAanPreset(const HeersersInstellingen& hu
            Gereduceerd(*huidig.Tijdsheren) == Gereduceerd(*preset.Tijdsheren);
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,11 +4,11 @@
 // The bundles are made once, on first use (thread-safe), and shared by reference: the
 // settings root's default screen bundles are these same records.
 
-#include <optional>
-
 #include "core/enums/HeersersPresetNaam.h"
 #include "core/settings/GeordendeMap.h"
 #include "core/settings/HeersersInstellingen.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -34,4 +34,4 @@ public:
     static bool InstellingenGelijkAanPreset(const HeersersInstellingen& huidig, const HeersersInstellingen& preset);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -22,8 +22,7 @@ struct LensInstellingen {
     VDV_RECORD(LensInstellingen, DefaultHeerschap, DefaultDigniteiten, DefaultTijdsheren, DefaultArchetypen, HeatMap)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(DefaultHeerschap);
         VDV_JSON_VELD(DefaultDigniteiten);
@@ -33,4 +32,4 @@ struct LensInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -5,21 +5,22 @@
 // Two lists are equal when they hold the same members in the same order (the hash
 // agrees); a copy shares the read-only list of the record it was copied from.
 
+#include "core/base/Lijst.h"
+#include "core/enums/CircumambulatieLoslater.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "core/base/Lijst.h"
-#include "core/enums/CircumambulatieLoslater.h"
-
 namespace vdv {
 
 class LoslaterLijst {
 public:
     LoslaterLijst() : lijst_(StandaardLijst()) {}
-    LoslaterLijst(Lijst<CircumambulatieLoslater> lijst) : lijst_(std::move(lijst)) {}  // NOLINT(google-explicit-constructor)
+    LoslaterLijst(Lijst<CircumambulatieLoslater> lijst)
+        : lijst_(std::move(lijst)) {} // NOLINT(google-explicit-constructor)
     LoslaterLijst(std::initializer_list<CircumambulatieLoslater> leden) : lijst_(leden) {}
 
     // Ascendant, Zon, Maan, LotVanFortuin, as a new list.
@@ -64,4 +65,4 @@ private:
     Lijst<CircumambulatieLoslater> lijst_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,11 +14,11 @@ class MaxLeeftijdJaren {
 public:
     static constexpr double Standaard = 90.0;
 
-    constexpr MaxLeeftijdJaren(double jaren = Standaard) noexcept  // NOLINT(google-explicit-constructor)
+    constexpr MaxLeeftijdJaren(double jaren = Standaard) noexcept // NOLINT(google-explicit-constructor)
         : jaren_(jaren > 0 ? jaren : Standaard)
     {
     }
-    constexpr operator double() const noexcept { return jaren_; }  // NOLINT(google-explicit-constructor)
+    constexpr operator double() const noexcept { return jaren_; } // NOLINT(google-explicit-constructor)
     constexpr double Waarde() const noexcept { return jaren_; }
 
     using JsonKern = double;
@@ -32,4 +32,4 @@ private:
     double jaren_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -5,20 +5,20 @@
 // record without validation: values read from the settings file are kept as they are
 // (the aspect configuration limits OrbReductie to 0..100 % when it uses it).
 
-#include <cstdint>
-
 #include "core/enums/AstroPoint.h"
 #include "core/serialization/JsonVelden.h"
+
+#include <cstdint>
 
 namespace vdv {
 
 class PlaneetInstelling {
 public:
     AstroPoint Punt = AstroPoint::Zon;
-    bool GebruikPlaneet = true;        // active: part of the settings' active points
-    bool TonenInTekening = true;       // drawn in the chart wheel
-    std::int32_t OrbReductie = 100;    // percent of the aspect orb; 100 is the full orb
-    double Invloed = 0;                // weight in the strength of its aspects
+    bool GebruikPlaneet = true;     // active: part of the settings' active points
+    bool TonenInTekening = true;    // drawn in the chart wheel
+    std::int32_t OrbReductie = 100; // percent of the aspect orb; 100 is the full orb
+    double Invloed = 0;             // weight in the strength of its aspects
 
     PlaneetInstelling() = default;
     // A point switched off is also hidden, one switched on also drawn.
@@ -28,8 +28,7 @@ public:
     }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Punt);
         VDV_JSON_VELD(GebruikPlaneet);
@@ -39,4 +38,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

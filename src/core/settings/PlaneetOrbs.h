@@ -30,8 +30,7 @@ public:
     }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Zon);
         VDV_JSON_VELD(Maan);
@@ -46,4 +45,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

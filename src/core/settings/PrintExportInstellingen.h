@@ -4,15 +4,15 @@
 // scheme and sizes, the sections of the document and the dashboard layout. The size
 // members clamp into their accepted ranges on every assignment, also when read from JSON.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "core/enums/DashboardStatistiekStijl.h"
 #include "core/enums/DashboardWielKleurPreset.h"
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/Begrensd.h"
 #include "core/settings/DashboardZoneLayout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -51,8 +51,7 @@ public:
     DashboardStatistiekStijl StatistiekStijl = DashboardStatistiekStijl::Kleur;
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(KleurSchemaCode);
         VDV_JSON_VELD(WielGroottePt);
@@ -87,4 +86,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -17,14 +17,13 @@ struct ReceptieInstellingen {
     bool ToonNetwerkGraph = true;
     bool ToonOnderschepteTekens = true;
     vdv::OrbStrictheid OrbStrictheid = vdv::OrbStrictheid::Standaard;
-    double AntiscionOrb = 1.0;  // degrees
+    double AntiscionOrb = 1.0; // degrees
 
     VDV_RECORD(ReceptieInstellingen, ToonEenzijdig, ToonAntiscion, ToonSterkteScore, ToonNetwerkGraph,
                ToonOnderschepteTekens, OrbStrictheid, AntiscionOrb)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(ToonEenzijdig);
         VDV_JSON_VELD(ToonAntiscion);
@@ -36,4 +35,4 @@ struct ReceptieInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,11 +12,7 @@ public:
     SpiegelpuntModus Modus = SpiegelpuntModus::Geen;
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
-    {
-        VDV_JSON_VELD(Modus);
-    }
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v) { VDV_JSON_VELD(Modus); }
 };
 
-}  // namespace vdv
+} // namespace vdv

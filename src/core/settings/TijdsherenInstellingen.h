@@ -12,9 +12,6 @@
 // (false, 0, the first enumeration member, no date), not as the default below; the two
 // checked members then turn "no list" into the four default releasers and 0 into 90.
 
-#include <cstdint>
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/CircumambulatieModus.h"
 #include "core/enums/CircumambulatieSleutel.h"
@@ -33,6 +30,9 @@
 #include "core/settings/MaxLeeftijdJaren.h"
 #include "core/time/DateTime.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace vdv {
 
 struct TijdsherenInstellingen {
@@ -42,8 +42,8 @@ struct TijdsherenInstellingen {
     bool ChronocratorsHuidig = true;
     vdv::ZodiacalReleasingBron ZRBron = vdv::ZodiacalReleasingBron::LotVanGeest;
     bool ZRTonen = true;
-    std::int32_t ZRNiveauDiepte = 3;  // number of period levels
-    bool ZRLBOpL3L4 = false;          // loosing of the bond on levels 3 and 4
+    std::int32_t ZRNiveauDiepte = 3; // number of period levels
+    bool ZRLBOpL3L4 = false;         // loosing of the bond on levels 3 and 4
     vdv::ZRLotsSet ZRLots = vdv::ZRLotsSet::GeestEnFortuin;
     bool DecennialsTonen = false;
     vdv::DecennialsKlok DecennialsKlok = vdv::DecennialsKlok::DavuviDertigDagen;
@@ -52,10 +52,10 @@ struct TijdsherenInstellingen {
     bool QuartersOfMoonTonen = false;
     vdv::SectLightOverride SectLightOverride = vdv::SectLightOverride::Auto;
     bool ToonSekteTab = true;
-    std::optional<DateTime> SimulatieDatum;  // the time-lords screen's simulation date
+    std::optional<DateTime> SimulatieDatum; // the time-lords screen's simulation date
     bool ToonSectAggregaatScore = false;
     bool CircumambulatieTonen = false;
-    LoslaterLijst CircumambulatieLoslaters;  // Ascendant, Zon, Maan, LotVanFortuin
+    LoslaterLijst CircumambulatieLoslaters; // Ascendant, Zon, Maan, LotVanFortuin
     vdv::TermenSysteem CircumambulatieGrenzen = vdv::TermenSysteem::Egyptisch;
     vdv::CircumambulatieSleutel CircumambulatieSleutel = vdv::CircumambulatieSleutel::Ptolemeisch;
     vdv::DirectieCoordinaat CircumambulatieCoordinaat = vdv::DirectieCoordinaat::InZodiaco;
@@ -64,19 +64,18 @@ struct TijdsherenInstellingen {
     vdv::CircumambulatieModus CircumambulatieModus = vdv::CircumambulatieModus::Thema;
     vdv::GrensZodiak CircumambulatieZodiak = vdv::GrensZodiak::Tropisch;
     bool CircumambulatieToonGenesteRonden = false;
-    MaxLeeftijdJaren CircumambulatieMaxLeeftijd = 90.0;  // years
+    MaxLeeftijdJaren CircumambulatieMaxLeeftijd = 90.0; // years
 
     VDV_RECORD(TijdsherenInstellingen, Profecties, ProfectiesHuisSysteem, ChronocratorsGeboorte, ChronocratorsHuidig,
                ZRBron, ZRTonen, ZRNiveauDiepte, ZRLBOpL3L4, ZRLots, DecennialsTonen, DecennialsKlok, FirdariaTonen,
                AgesOfManTonen, QuartersOfMoonTonen, SectLightOverride, ToonSekteTab, SimulatieDatum,
                ToonSectAggregaatScore, CircumambulatieTonen, CircumambulatieLoslaters, CircumambulatieGrenzen,
-               CircumambulatieSleutel, CircumambulatieCoordinaat, CircumambulatieStralen,
-               CircumambulatieToonPartners, CircumambulatieModus, CircumambulatieZodiak,
-               CircumambulatieToonGenesteRonden, CircumambulatieMaxLeeftijd)
+               CircumambulatieSleutel, CircumambulatieCoordinaat, CircumambulatieStralen, CircumambulatieToonPartners,
+               CircumambulatieModus, CircumambulatieZodiak, CircumambulatieToonGenesteRonden,
+               CircumambulatieMaxLeeftijd)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Profecties);
         VDV_JSON_VELD(ProfectiesHuisSysteem);
@@ -110,4 +109,4 @@ struct TijdsherenInstellingen {
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

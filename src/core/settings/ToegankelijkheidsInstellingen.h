@@ -11,17 +11,16 @@ namespace vdv {
 
 struct ToegankelijkheidsInstellingen {
     vdv::KleurenblindModus KleurenblindModus = vdv::KleurenblindModus::Geen;
-    bool HoogContrast = false;  // greyscale palette with reinforced outlines
+    bool HoogContrast = false; // greyscale palette with reinforced outlines
 
     VDV_RECORD(ToegankelijkheidsInstellingen, KleurenblindModus, HoogContrast)
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::InEenStap;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(KleurenblindModus);
         VDV_JSON_VELD(HoogContrast);
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,6 +4,9 @@
 
 namespace vdv {
 
-DateTime TransitsExportInstellingen::VandaagLokaal() { return json::LokaleNu().Date(); }
+DateTime TransitsExportInstellingen::VandaagLokaal()
+{
+    return json::LokaleNu().Date();
+}
 
-}  // namespace vdv
+} // namespace vdv

@@ -4,14 +4,14 @@
 // reporting period, the sections and the transiting points (plain AstroPoint integers,
 // written as an array of numbers). The three sizes clamp on every assignment.
 
+#include "core/serialization/JsonVelden.h"
+#include "core/settings/Begrensd.h"
+#include "core/time/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/serialization/JsonVelden.h"
-#include "core/settings/Begrensd.h"
-#include "core/time/DateTime.h"
 
 namespace vdv {
 
@@ -23,8 +23,8 @@ public:
     Begrensd<float, 10.0f, 48.0f> TekenGrootte = 26.0f;
     // "Week", "Maand", "Kwartaal", "Jaar" or "Aangepast" on the screen; any text is kept.
     std::optional<std::string> PeriodeKeuzeCode = std::string("Week");
-    DateTime VanDatum = VandaagLokaal();                 // local midnight of today
-    DateTime TotDatum = VandaagLokaal().AddDays(7);      // seven days later
+    DateTime VanDatum = VandaagLokaal();            // local midnight of today
+    DateTime TotDatum = VandaagLokaal().AddDays(7); // seven days later
     bool InclWiel = true;
     bool InclDatumTijd = true;
     bool InclGeboorteplaats = true;
@@ -36,8 +36,7 @@ public:
     static std::vector<std::int32_t> StandaardPunten() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 30}; }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(KleurSchemaCode);
         VDV_JSON_VELD(WielGroottePt);
@@ -59,4 +58,4 @@ private:
     static DateTime VandaagLokaal();
 };
 
-}  // namespace vdv
+} // namespace vdv

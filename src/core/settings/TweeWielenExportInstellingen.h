@@ -3,11 +3,11 @@
 // The last choices of the two-wheel export. Unlike the other export records nothing is
 // clamped here: every value is stored as it is.
 
+#include "core/serialization/JsonVelden.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/serialization/JsonVelden.h"
 
 namespace vdv {
 
@@ -28,8 +28,7 @@ public:
     bool ToonBedrijfsgegevens = false;
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(KleurSchemaCode);
         VDV_JSON_VELD(InclAspecten);
@@ -47,4 +46,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

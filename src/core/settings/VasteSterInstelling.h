@@ -5,9 +5,9 @@
 // or case folding); the fixed-star calculation skips an entry whose SwissEphNaam is blank.
 // A "naam" or "swissEphNaam" of null in a settings file reads as the empty text.
 
-#include <string>
-
 #include "core/serialization/JsonVelden.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -24,8 +24,7 @@ public:
     }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(SwissEphNaam);
         VDV_JSON_VELD(Naam);
@@ -33,4 +32,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,17 +1,16 @@
 // The reading rules of the contract: absent keys, null, wrong kinds, enumeration
 // forms, unknown keys, nesting depth, byte-order mark, malformed input.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <sstream>
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/MildeEnumConverter.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/BackupBestand.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -36,33 +35,33 @@ bool LeesFaalt(std::string_view tekst)
 TEST(JsonLeesregels, DocumentsThatFailAsAWhole)
 {
     const char* gevallen[] = {
-        R"({"settingsVersie":"21"})",                  // a number in quotes
-        R"({"settingsVersie":21.5})",                  // a fraction for an integer
-        R"({"settingsVersie":21.0})",                  // a decimal point is a fraction too
-        R"({"settingsVersie":2147483648})",            // beyond 32 bits
-        R"({"settingsVersie":null})",                  // null for a plain number
-        R"({"toonUtcTijd":null})",                     // null for a flag
-        R"({"toonUtcTijd":"true"})",                   // text for a flag
-        R"({"toonUtcTijd":1})",                        // a number for a flag
-        R"({"HuisSysteem":"Zonnewijzer"})",            // no member of HouseSystem
-        R"({"HuisSysteem":null})",                     // null for an enumeration
+        R"({"settingsVersie":"21"})",       // a number in quotes
+        R"({"settingsVersie":21.5})",       // a fraction for an integer
+        R"({"settingsVersie":21.0})",       // a decimal point is a fraction too
+        R"({"settingsVersie":2147483648})", // beyond 32 bits
+        R"({"settingsVersie":null})",       // null for a plain number
+        R"({"toonUtcTijd":null})",          // null for a flag
+        R"({"toonUtcTijd":"true"})",        // text for a flag
+        R"({"toonUtcTijd":1})",             // a number for a flag
+        R"({"HuisSysteem":"Zonnewijzer"})", // no member of HouseSystem
+        R"({"HuisSysteem":null})",          // null for an enumeration
         R"({"HuisSysteem":true})",
         R"({"HuisSysteem":1.5})",
-        R"({"ayanamsa":"Lahiri, Raman"})",             // no lists of names in the standard form
+        R"({"ayanamsa":"Lahiri, Raman"})", // no lists of names in the standard form
         R"({"standaardLatitude":"52"})",
         R"({"taalCode":5})",
-        R"({"planeten":{}})",                          // an object where a list belongs
-        R"({"backup":[]})",                            // a list where an object belongs
-        R"({"settingsVersie":1,})",                    // trailing comma
-        R"({"settingsVersie":1 /* c */})",             // comment
+        R"({"planeten":{}})",              // an object where a list belongs
+        R"({"backup":[]})",                // a list where an object belongs
+        R"({"settingsVersie":1,})",        // trailing comma
+        R"({"settingsVersie":1 /* c */})", // comment
         "{\"settingsVersie\":1 // c\n}",
-        R"({"settingsVersie":1)",                      // not closed
-        R"({"heersers":{"aangepastePresets":[{"instellingen":{}}]}})",  // preset without "naam"
-        R"({"heersers":{"aangepastePresets":[{"naam":"x"}]}})",         // preset without "instellingen"
-        R"({"wielWeergave":{"planetVisible":{"Zonne":true}}})",         // a key that is no AstroPoint
-        R"({"transitsExport":{"actievePunten":["Zon"]}})",               // names are no integers
-        R"({"backup":{"laatsteDagelijkse":"gisteren"}})",                 // not a date
-        R"({"planeten":[null]})",                                          // a list element that cannot be null
+        R"({"settingsVersie":1)",                                      // not closed
+        R"({"heersers":{"aangepastePresets":[{"instellingen":{}}]}})", // preset without "naam"
+        R"({"heersers":{"aangepastePresets":[{"naam":"x"}]}})",        // preset without "instellingen"
+        R"({"wielWeergave":{"planetVisible":{"Zonne":true}}})",        // a key that is no AstroPoint
+        R"({"transitsExport":{"actievePunten":["Zon"]}})",             // names are no integers
+        R"({"backup":{"laatsteDagelijkse":"gisteren"}})",              // not a date
+        R"({"planeten":[null]})",                                      // a list element that cannot be null
     };
     for (const char* tekst : gevallen) EXPECT_TRUE(LeesFaalt(tekst)) << tekst;
 }
@@ -70,7 +69,8 @@ TEST(JsonLeesregels, DocumentsThatFailAsAWhole)
 TEST(JsonLeesregels, ErrorNamesThePlace)
 {
     try {
-        (void)LeesInstellingen(R"({"heersers":{"aangepastePresets":[{"naam":"a","instellingen":{}},{"instellingen":{}}]}})");
+        (void)LeesInstellingen(
+            R"({"heersers":{"aangepastePresets":[{"naam":"a","instellingen":{}},{"instellingen":{}}]}})");
         FAIL();
     } catch (const FormaatFout& e) {
         EXPECT_NE(std::string(e.what()).find("$.heersers.aangepastePresets[1]"), std::string::npos) << e.what();
@@ -123,9 +123,9 @@ TEST(JsonLeesregels, StandardEnumerationForm)
         std::int32_t verwacht;
     };
     const Geval gevallen[] = {
-        {R"("Koch")", 1},     {R"("koch")", 1},   {R"("KOCH")", 1},   {R"("  Polich_Page ")", 11},
-        {R"("polich_page")", 11}, {R"(5)", 5},    {R"("5")", 5},      {R"(99)", 99},
-        {R"("-3")", -3},      {R"(-3)", -3},
+        {R"("Koch")", 1},         {R"("koch")", 1}, {R"("KOCH")", 1}, {R"("  Polich_Page ")", 11},
+        {R"("polich_page")", 11}, {R"(5)", 5},      {R"("5")", 5},    {R"(99)", 99},
+        {R"("-3")", -3},          {R"(-3)", -3},
     };
     for (const auto& g : gevallen) {
         auto s = LeesInstellingen(std::string(R"({"HuisSysteem":)") + g.tekst + "}");
@@ -160,24 +160,30 @@ TEST(JsonLeesregels, LenientEnumerations)
     using G = GedirigeerdMcMethode;
     using Z = ZonneboogHuizenMethode;
     const Geval gevallen[] = {
-        {R"("Klassiek")", G::Klassiek, Z::Verschuiven},     {R"("klassiek")", G::Klassiek, Z::Verschuiven},
-        {R"("KLASSIEK")", G::Klassiek, Z::Verschuiven},     {R"(" Klassiek ")", G::Klassiek, Z::Verschuiven},
+        {R"("Klassiek")", G::Klassiek, Z::Verschuiven},
+        {R"("klassiek")", G::Klassiek, Z::Verschuiven},
+        {R"("KLASSIEK")", G::Klassiek, Z::Verschuiven},
+        {R"(" Klassiek ")", G::Klassiek, Z::Verschuiven},
         {R"("vanuitmc")", G::MetDirectiemethode, Z::VanuitMc},
-        {"1", G::Klassiek, Z::VanuitMc},                    {R"("1")", G::Klassiek, Z::VanuitMc},
-        {R"("+1")", G::Klassiek, Z::VanuitMc},              {"2", G::MetDirectiemethode, Z::Verschuiven},
-        {"1.5", G::MetDirectiemethode, Z::Verschuiven},     {R"("2")", G::MetDirectiemethode, Z::Verschuiven},
+        {"1", G::Klassiek, Z::VanuitMc},
+        {R"("1")", G::Klassiek, Z::VanuitMc},
+        {R"("+1")", G::Klassiek, Z::VanuitMc},
+        {"2", G::MetDirectiemethode, Z::Verschuiven},
+        {"1.5", G::MetDirectiemethode, Z::Verschuiven},
+        {R"("2")", G::MetDirectiemethode, Z::Verschuiven},
         {R"("Romeins")", G::MetDirectiemethode, Z::Verschuiven},
-        {"null", G::MetDirectiemethode, Z::Verschuiven},    {"true", G::MetDirectiemethode, Z::Verschuiven},
+        {"null", G::MetDirectiemethode, Z::Verschuiven},
+        {"true", G::MetDirectiemethode, Z::Verschuiven},
         {R"({"a":[1,{"b":2}]})", G::MetDirectiemethode, Z::Verschuiven},
         {"[1]", G::MetDirectiemethode, Z::Verschuiven},
-        {R"("MetDirectiemethode, Klassiek")", G::Klassiek, Z::Verschuiven},  // names OR-ed: 0 | 1
+        {R"("MetDirectiemethode, Klassiek")", G::Klassiek, Z::Verschuiven}, // names OR-ed: 0 | 1
         {R"("Verschuiven,VanuitMc")", G::MetDirectiemethode, Z::VanuitMc},
         {"4294967297", G::MetDirectiemethode, Z::Verschuiven},
     };
     for (const auto& g : gevallen) {
         // The key after it is read normally.
-        auto s = LeesInstellingen(std::string(R"({"gedirigeerdMc":)") + g.waarde +
-                                  R"(,"zonneboogHuizen":)" + g.waarde + R"(,"settingsVersie":4})");
+        auto s = LeesInstellingen(std::string(R"({"gedirigeerdMc":)") + g.waarde + R"(,"zonneboogHuizen":)" + g.waarde +
+                                  R"(,"settingsVersie":4})");
         EXPECT_EQ(s.GedirigeerdMc, g.mc) << g.waarde;
         EXPECT_EQ(s.ZonneboogHuizen, g.huizen) << g.waarde;
         EXPECT_EQ(s.SettingsVersie, 4);
@@ -263,5 +269,5 @@ TEST(JsonRegister, RegisteredTypes)
     SUCCEED();
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,20 +1,19 @@
 // The writer: compact layout, the escaping table, shortest numbers, dates by kind.
-#include <gtest/gtest.h>
+#include "core/serialization/JsonSchrijver.h"
+
+#include "core/base/Fouten.h"
+#include "core/serialization/DatumTijdTekst.h"
+#include "core/serialization/JsonSleutel.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
-
 #include <unistd.h>
-
-#include "core/base/Fouten.h"
-#include "core/serialization/DatumTijdTekst.h"
-#include "core/serialization/JsonSchrijver.h"
-#include "core/serialization/JsonSleutel.h"
 
 namespace vdv {
 namespace {
@@ -44,13 +43,13 @@ TEST(JsonSchrijver, EscapingTable)
         {"\x7f", "\"\\u007F\""},
         {"&'+<>`", "\"\\u0026\\u0027\\u002B\\u003C\\u003E\\u0060\""},
         {"/!#$%()*,-.:;=?@[]^_{|}", "\"/!#$%()*,-.:;=?@[]^_{|}\""},
-        {"\xC3\xA9", "\"\\u00E9\""},                      // é U+00E9
-        {"\xE2\x82\xAC", "\"\\u20AC\""},                  // € U+20AC
-        {"\xEF\xBB\xBF", "\"\\uFEFF\""},                  // U+FEFF
-        {"\xF0\x9F\x98\x80", "\"\\uD83D\\uDE00\""},       // U+1F600: D83D DE00
-        {"\xF0\x90\x80\x80", "\"\\uD800\\uDC00\""},       // U+10000, the first astral code point
-        {"\xE2\x99\x88 Ram", "\"\\u2648 Ram\""},          // ♈ U+2648
-        {"\xFF", "\"\\uFFFD\""},                          // a stray byte is written as U+FFFD
+        {"\xC3\xA9", "\"\\u00E9\""},                // é U+00E9
+        {"\xE2\x82\xAC", "\"\\u20AC\""},            // € U+20AC
+        {"\xEF\xBB\xBF", "\"\\uFEFF\""},            // U+FEFF
+        {"\xF0\x9F\x98\x80", "\"\\uD83D\\uDE00\""}, // U+1F600: D83D DE00
+        {"\xF0\x90\x80\x80", "\"\\uD800\\uDC00\""}, // U+10000, the first astral code point
+        {"\xE2\x99\x88 Ram", "\"\\u2648 Ram\""},    // ♈ U+2648
+        {"\xFF", "\"\\uFFFD\""},                    // a stray byte is written as U+FFFD
     };
     for (const auto& g : gevallen) EXPECT_EQ(Ontsnapt(g.invoer), g.verwacht) << g.invoer;
 }
@@ -81,8 +80,15 @@ TEST(JsonSchrijver, ShortestRoundTripNumbers)
         const char* verwacht;
     };
     const Geval gevallen[] = {
-        {1.0, "1"}, {0.5, "0.5"}, {-2.0, "-2"}, {0.0, "0"}, {52.374, "52.374"}, {51.43, "51.43"},
-        {0.1 + 0.2, "0.30000000000000004"}, {1e20, "1e+20"}, {123456789012.0, "123456789012"},
+        {1.0, "1"},
+        {0.5, "0.5"},
+        {-2.0, "-2"},
+        {0.0, "0"},
+        {52.374, "52.374"},
+        {51.43, "51.43"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e20, "1e+20"},
+        {123456789012.0, "123456789012"},
     };
     for (const auto& g : gevallen) {
         JsonSchrijver w;
@@ -156,7 +162,9 @@ protected:
 
 TEST_F(JsonLokaleTijd, LocalTimesCarryTheLocalOffset)
 {
-    auto lokaal = [](int j, int m, int d, int u, int mi) { return DateTime(j, m, d, u, mi, 0, 0, DateTimeKind::Local); };
+    auto lokaal = [](int j, int m, int d, int u, int mi) {
+        return DateTime(j, m, d, u, mi, 0, 0, DateTimeKind::Local);
+    };
     EXPECT_EQ(json::DatumTijdNaarTekst(lokaal(2024, 1, 15, 0, 0)), "2024-01-15T00:00:00+01:00");
     EXPECT_EQ(json::DatumTijdNaarTekst(lokaal(2024, 7, 15, 0, 0)), "2024-07-15T00:00:00+02:00");
     EXPECT_EQ(json::DatumTijdNaarTekst(lokaal(2024, 3, 31, 3, 0)), "2024-03-31T03:00:00+02:00");
@@ -205,11 +213,20 @@ TEST(JsonSleutel, KeyRule)
         const char* sleutel;
     };
     const Geval gevallen[] = {
-        {"SettingsVersie", "settingsVersie"}, {"ZRBron", "zrBron"},       {"ZRTonen", "zrTonen"},
-        {"ZRNiveauDiepte", "zrNiveauDiepte"}, {"ZRLBOpL3L4", "zrlbOpL3L4"}, {"ZRLots", "zrLots"},
-        {"ID", "id"},                         {"X", "x"},                 {"ZIndex", "zIndex"},
-        {"GewichtP1", "gewichtP1"},           {"VoCAlleenPlaneten", "voCAlleenPlaneten"},
-        {"camel", "camel"},                   {"", ""},                   {"A1", "a1"},
+        {"SettingsVersie", "settingsVersie"},
+        {"ZRBron", "zrBron"},
+        {"ZRTonen", "zrTonen"},
+        {"ZRNiveauDiepte", "zrNiveauDiepte"},
+        {"ZRLBOpL3L4", "zrlbOpL3L4"},
+        {"ZRLots", "zrLots"},
+        {"ID", "id"},
+        {"X", "x"},
+        {"ZIndex", "zIndex"},
+        {"GewichtP1", "gewichtP1"},
+        {"VoCAlleenPlaneten", "voCAlleenPlaneten"},
+        {"camel", "camel"},
+        {"", ""},
+        {"A1", "a1"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(json::SleutelVoorNaam(g.naam), g.sleutel) << g.naam;
     static_assert(json::SleutelVan<"ZRLBOpL3L4">() == "zrlbOpL3L4");
@@ -250,13 +267,13 @@ assert d["getallen"] == [1, 1e20, -0.000125, 0.41, -2147483648], d["getallen"]
 assert d["datum"] == "2024-03-01T12:00:00Z"
 )";
     }
-    const std::string opdracht = "python3 " + scriptPad.string() + " " + jsonPad.string() + " && python3 -m json.tool " +
-                                 jsonPad.string() + " > /dev/null";
+    const std::string opdracht = "python3 " + scriptPad.string() + " " + jsonPad.string() +
+                                 " && python3 -m json.tool " + jsonPad.string() + " > /dev/null";
     const int rc = std::system(opdracht.c_str());
     std::filesystem::remove(jsonPad);
     std::filesystem::remove(scriptPad);
     EXPECT_EQ(rc, 0) << w.Resultaat();
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,27 +1,31 @@
 // The chart table's JSON columns (positions, cusps, rulership override) and the
 // evolutionary analysis records.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <unistd.h>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/HeersersPresets.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
 namespace vdv {
 namespace {
 
-const auto& Posities() { return VededuveziJsonContext::ListPuntPositie(); }
-const auto& Huizen() { return VededuveziJsonContext::ListHuisCusp(); }
+const auto& Posities()
+{
+    return VededuveziJsonContext::ListPuntPositie();
+}
+const auto& Huizen()
+{
+    return VededuveziJsonContext::ListHuisCusp();
+}
 
 TEST(KaartKolommen, Positions)
 {
@@ -39,14 +43,14 @@ TEST(KaartKolommen, Positions)
 
     const auto kort = *Posities().Lees(R"([{"punt":"Maan","longitude":10}])");
     EXPECT_EQ(kort[0].Latitude, 0);
-    EXPECT_EQ(kort[0].Distance, 1);  // the parameter default of the stored form
+    EXPECT_EQ(kort[0].Distance, 1); // the parameter default of the stored form
     EXPECT_EQ(kort[0].Speed, 0);
     EXPECT_EQ(kort[0].Beweging(), MotionType::Stationair);
 
     // The derived members are not stored, and keys named after them are skipped.
-    const auto afgeleid = *Posities().Lees(
-        R"([{"punt":"Mars","longitude":10,"speed":0.5,"beweging":"Retrograde","isRetrograde":true,)"
-        R"("antiscion":1,"contraAntiscion":2}])");
+    const auto afgeleid =
+        *Posities().Lees(R"([{"punt":"Mars","longitude":10,"speed":0.5,"beweging":"Retrograde","isRetrograde":true,)"
+                         R"("antiscion":1,"contraAntiscion":2}])");
     EXPECT_FALSE(afgeleid[0].IsRetrograde());
     EXPECT_EQ(afgeleid[0].Antiscion(), 170);
     EXPECT_EQ(Posities().Schrijf(afgeleid).find("isRetrograde"), std::string::npos);
@@ -80,7 +84,7 @@ TEST(KaartKolommen, Cusps)
     EXPECT_EQ(*Huizen().Lees(tekst), cusps);
     const auto alleenHuis = *Huizen().Lees(R"([{"huis":3},{"huis":13,"longitude":400}])");
     EXPECT_EQ(alleenHuis[0].Longitude, 0);
-    EXPECT_EQ(alleenHuis[1].Huis, 13);  // no range check
+    EXPECT_EQ(alleenHuis[1].Huis, 13); // no range check
     EXPECT_THROW((void)Huizen().Lees(R"([{"huis":1.5}])"), FormaatFout);
 }
 
@@ -106,13 +110,13 @@ TEST(AnalyseRecords, RoundTripsAndZeroValues)
     EXPECT_EQ(json::SchrijfTekst(p), R"({"soort":"Oppositie","datum":"2061-07-01T00:00:00Z","leeftijdJaren":81.5})");
     EXPECT_EQ(json::LeesTekst<PlutoReturnProxy>(json::SchrijfTekst(p)), p);
 
-    const WereldcyclusPaar paar{.PlaneetA = AstroPoint::Jupiter,
-                                .PlaneetB = AstroPoint::Saturnus,
-                                .HuidigeFase = WereldcyclusFase::Onbekend,
-                                .HuidigOrb = 0,
-                                .Tijdlijn = Lijst<WereldcyclusAspect>{
-                                    {.Datum = DateTime(2020, 12, 21, 18, 20, 0, 0, DateTimeKind::Utc),
-                                     .Fase = WereldcyclusFase::Conjunctie}}};
+    const WereldcyclusPaar paar{
+        .PlaneetA = AstroPoint::Jupiter,
+        .PlaneetB = AstroPoint::Saturnus,
+        .HuidigeFase = WereldcyclusFase::Onbekend,
+        .HuidigOrb = 0,
+        .Tijdlijn = Lijst<WereldcyclusAspect>{
+            {.Datum = DateTime(2020, 12, 21, 18, 20, 0, 0, DateTimeKind::Utc), .Fase = WereldcyclusFase::Conjunctie}}};
     const std::string tekst = json::SchrijfTekst(paar);
     EXPECT_EQ(tekst, R"({"planeetA":"Jupiter","planeetB":"Saturnus","huidigeFase":"Onbekend","huidigOrb":0,)"
                      R"("tijdlijn":[{"datum":"2020-12-21T18:20:00Z","fase":"Conjunctie"}]})");
@@ -123,7 +127,7 @@ TEST(AnalyseRecords, RoundTripsAndZeroValues)
     const auto alleenA = json::LeesTekst<WereldcyclusPaar>(R"({"planeetA":"Pluto"})");
     EXPECT_EQ(alleenA.PlaneetA, AstroPoint::Pluto);
     EXPECT_EQ(alleenA.PlaneetB, AstroPoint::Zon);
-    EXPECT_EQ(alleenA.HuidigeFase, WereldcyclusFase::Conjunctie);  // zero value, not the record's own default
+    EXPECT_EQ(alleenA.HuidigeFase, WereldcyclusFase::Conjunctie); // zero value, not the record's own default
     EXPECT_EQ(alleenA.HuidigOrb, 0);
     EXPECT_TRUE(alleenA.Tijdlijn.empty());
     EXPECT_EQ(json::LeesTekst<PlutoReturnProxy>("{}").Soort, WereldcyclusFase::Conjunctie);
@@ -155,7 +159,8 @@ TEST(JsonContract, PythonReadsTheSettingsFile)
 {
     AppSettings s = AppSettings::Standaard();
     s.StandaardPlaatsnaam = "Z\xC3\xBCrich <\"Altstadt\"> & \xF0\x9F\x8C\x99";
-    const auto pad = std::filesystem::temp_directory_path() / ("vdv_instellingen_" + std::to_string(::getpid()) + ".json");
+    const auto pad =
+        std::filesystem::temp_directory_path() / ("vdv_instellingen_" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream uit(pad, std::ios::binary);
         VededuveziJsonContext::AppSettings().Schrijf(uit, s);
@@ -164,12 +169,13 @@ TEST(JsonContract, PythonReadsTheSettingsFile)
         "python3 -c \"import json,sys; d=json.load(open(sys.argv[1],encoding='utf-8')); "
         "assert d['standaardPlaatsnaam']=='Z\\u00fcrich <\\\"Altstadt\\\"> & \\U0001F319'; "
         "assert len(d['objecten'])==29 and d['wielWeergave']['radii']['houseInner']==0.68; "
-        "assert list(d)[:5]==['settingsVersie','HuisSysteem','zonneboogHuizen','gedirigeerdMc','standaardPlaatsnaam']\" " +
+        "assert "
+        "list(d)[:5]==['settingsVersie','HuisSysteem','zonneboogHuizen','gedirigeerdMc','standaardPlaatsnaam']\" " +
         pad.string() + " && python3 -m json.tool " + pad.string() + " > /dev/null";
     const int rc = std::system(opdracht.c_str());
     std::filesystem::remove(pad);
     EXPECT_EQ(rc, 0);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

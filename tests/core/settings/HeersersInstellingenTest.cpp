@@ -1,25 +1,22 @@
 // Rulership bundles, their sub-records, custom presets and the built-in presets.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/HeersersPresets.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace vdv {
 namespace {
 
-template <class T>
-T Lees(const std::string& tekst)
+template <class T> T Lees(const std::string& tekst)
 {
     return json::LeesTekst<T>(tekst);
 }
 
-template <class T>
-T HeenEnTerug(const T& waarde)
+template <class T> T HeenEnTerug(const T& waarde)
 {
     return json::LeesTekst<T>(json::SchrijfTekst(waarde));
 }
@@ -76,9 +73,9 @@ TEST(TijdsherenInstellingen, EmptyObjectAndCheckedMembers)
     EXPECT_FALSE(t.CircumambulatieToonPartners);
     EXPECT_EQ(t.ZRNiveauDiepte, 0);
     EXPECT_EQ(t.CircumambulatieSleutel, CircumambulatieSleutel::Ptolemeisch);
-    EXPECT_EQ(t.CircumambulatieLoslaters, (LoslaterLijst{CircumambulatieLoslater::Ascendant,
-                                                         CircumambulatieLoslater::Zon, CircumambulatieLoslater::Maan,
-                                                         CircumambulatieLoslater::LotVanFortuin}));
+    EXPECT_EQ(t.CircumambulatieLoslaters,
+              (LoslaterLijst{CircumambulatieLoslater::Ascendant, CircumambulatieLoslater::Zon,
+                             CircumambulatieLoslater::Maan, CircumambulatieLoslater::LotVanFortuin}));
     EXPECT_EQ(t.CircumambulatieMaxLeeftijd, 90.0);
 
     struct Geval {
@@ -176,9 +173,8 @@ TEST(HeersersInstellingen, RoundTripAndPresetListIdentity)
     b.AanbevolenWeergaveHuisSysteem = HouseSystem::Regiomontanus;
     b.RefranatieStrict = true;
     b.Essentieel->Termen = TermenSysteem::Chaldeeuws;
-    b.AangepastePresets =
-        Lijst<AangepastPreset>{AangepastPreset::Maak("Mijn leer", HeersersInstellingen{},
-                                                     DateTime(2025, 1, 2, 3, 4, 5, 0, DateTimeKind::Utc))};
+    b.AangepastePresets = Lijst<AangepastPreset>{AangepastPreset::Maak(
+        "Mijn leer", HeersersInstellingen{}, DateTime(2025, 1, 2, 3, 4, 5, 0, DateTimeKind::Utc))};
     const std::string tekst = json::SchrijfTekst(b);
     EXPECT_NE(tekst.find(R"("aanbevolenWeergaveHuisSysteem":"Regiomontanus")"), std::string::npos);
     EXPECT_NE(tekst.find(R"("aangepastePresets":[{"naam":"Mijn leer","instellingen":{)"), std::string::npos);
@@ -208,12 +204,13 @@ TEST(HeersersInstellingen, RoundTripAndPresetListIdentity)
 
 TEST(AangepastPreset, EqualityAndRequiredKeys)
 {
-    const auto p = AangepastPreset::Maak("Leer", HeersersInstellingen{}, DateTime(2025, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
+    const auto p =
+        AangepastPreset::Maak("Leer", HeersersInstellingen{}, DateTime(2025, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
     auto q = p;
     q.Naam = "leer";
     EXPECT_NE(p, q);
     auto r = p;
-    r.AangemaaktOp = DateTime(2025, 1, 1).SpecifyKind(DateTimeKind::Local);  // same instant value, other kind
+    r.AangemaaktOp = DateTime(2025, 1, 1).SpecifyKind(DateTimeKind::Local); // same instant value, other kind
     EXPECT_EQ(p, r);
     auto hernoemd = p;
     hernoemd.GewijzigdOp = DateTime(2025, 2, 1, 0, 0, 0, 0, DateTimeKind::Utc);
@@ -223,7 +220,7 @@ TEST(AangepastPreset, EqualityAndRequiredKeys)
     const auto zonderNaam = Lees<AangepastPreset>(R"({"naam":null,"instellingen":null})");
     EXPECT_FALSE(zonderNaam.Naam);
     EXPECT_FALSE(zonderNaam.Instellingen);
-    EXPECT_EQ(zonderNaam.AangemaaktOp, DateTime());  // absent: the zero date
+    EXPECT_EQ(zonderNaam.AangemaaktOp, DateTime()); // absent: the zero date
     EXPECT_THROW((void)Lees<AangepastPreset>(R"({"instellingen":{}})"), FormaatFout);
     EXPECT_THROW((void)Lees<AangepastPreset>(R"({"naam":"x"})"), FormaatFout);
 }
@@ -239,7 +236,7 @@ TEST(HeersersPresets, DefinitionsAndDetection)
         EXPECT_TRUE(bundel.AangepastePresets->empty());
     }
     EXPECT_THROW((void)HeersersPresets::Definitie(HeersersPresetNaam::Aangepast), ArgumentBuitenBereikFout);
-    EXPECT_EQ(&HeersersPresets::Definities(), &definities);  // built once
+    EXPECT_EQ(&HeersersPresets::Definities(), &definities); // built once
 
     // Values of the preset table.
     const auto& vazud = HeersersPresets::Definitie(HeersersPresetNaam::VazudStrikteHoraire);
@@ -255,7 +252,8 @@ TEST(HeersersPresets, DefinitionsAndDetection)
     EXPECT_EQ(modern.Essentieel->Tripliciteit, TripliciteitSysteem::Ptolemaeisch);
     EXPECT_TRUE(modern.BuitenplanetenAlsHeersers);
     EXPECT_FALSE(modern.Evolutionair->ToonPlanetenKnopen);
-    EXPECT_TRUE(HeersersPresets::Definitie(HeersersPresetNaam::EvolutionairPlutoCentrisch).Evolutionair->ToonPlanetenKnopen);
+    EXPECT_TRUE(
+        HeersersPresets::Definitie(HeersersPresetNaam::EvolutionairPlutoCentrisch).Evolutionair->ToonPlanetenKnopen);
 }
 
 TEST(HeersersPresets, DetectionTable)
@@ -352,8 +350,8 @@ TEST(HeersersInstellingen, EveryRecordSurvivesARoundTrip)
     for (const auto& [naam, bundel] : HeersersPresets::Definities()) EXPECT_EQ(HeenEnTerug(bundel), bundel);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
 
 namespace vdv {
 namespace {
@@ -374,10 +372,10 @@ TEST(InstellingenRecords, DiagnosticTextForms)
               0u);
     EXPECT_NE(tekst.find("AangepastePresets = [AangepastPreset { Naam = Leer, Instellingen = HeersersInstellingen {"),
               std::string::npos);
-    EXPECT_NE(TijdsherenInstellingen{}.ToString().find(
-                  "CircumambulatieLoslaters = [Ascendant, Zon, Maan, LotVanFortuin]"),
-              std::string::npos);
+    EXPECT_NE(
+        TijdsherenInstellingen{}.ToString().find("CircumambulatieLoslaters = [Ascendant, Zon, Maan, LotVanFortuin]"),
+        std::string::npos);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,15 +1,14 @@
 // The settings root and its smaller records: defaults, list-making, active points,
 // clamping members, company lines, export records and full round trips.
-#include <gtest/gtest.h>
-
-#include <ctime>
-#include <string>
-
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/BackupBestand.h"
 #include "core/settings/HeersersPresets.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -55,7 +54,7 @@ TEST(AppSettings, ActivePoints)
     EXPECT_FALSE(punten.contains(AstroPoint::Vertex));
     s.Planeten->clear();
     EXPECT_EQ(s.ActievePunten().size(), 13u);
-    s.Planeten.reset();  // an unset list counts as empty
+    s.Planeten.reset(); // an unset list counts as empty
     EXPECT_EQ(s.ActievePunten().size(), 13u);
     // Duplicates count once.
     s.Objecten->push_back(PlaneetInstelling(AstroPoint::Knoop, true, 100, 0));
@@ -69,7 +68,7 @@ TEST(AppSettings, MisspelledKeyReadsIntoItsOwnMember)
     EXPECT_EQ(s.HuisSysteemOudeNaam, HouseSystem::Koch);
     s.VoerReparatiesUit();
     EXPECT_EQ(s.HuisSysteem, HouseSystem::Koch);
-    EXPECT_TRUE(s.Planeten->empty());  // the planet list is never completed
+    EXPECT_TRUE(s.Planeten->empty()); // the planet list is never completed
 }
 
 TEST(PlaneetInstelling, ConstructionAndReading)
@@ -129,7 +128,8 @@ TEST(SmallRecords, EmptyObjectsGiveTheDefaults)
     EXPECT_EQ(c.GewichtP1, 0.5);
     EXPECT_EQ(json::LeesTekst<ComposietInstellingen>(R"({"orbReductie":0})").OrbReductie, 0);
     EXPECT_EQ(json::LeesTekst<SpiegelpuntInstellingen>("{}").Modus, SpiegelpuntModus::Geen);
-    EXPECT_EQ(json::LeesTekst<SpiegelpuntInstellingen>(R"({"modus":"EigenTeken"})").Modus, SpiegelpuntModus::EigenTeken);
+    EXPECT_EQ(json::LeesTekst<SpiegelpuntInstellingen>(R"({"modus":"EigenTeken"})").Modus,
+              SpiegelpuntModus::EigenTeken);
 }
 
 TEST(BackupInstellingen, ClampingAndDailyBackup)
@@ -165,8 +165,8 @@ TEST(BackupInstellingen, ClampingAndDailyBackup)
     EXPECT_EQ(terug.AangepasteLocatie, m.AangepasteLocatie);
     EXPECT_EQ(terug.LaatsteAutomatischeBackupUtc->Kind(), DateTimeKind::Utc);
 
-    const BackupBestand x{.Pad = "/a.db", .Tijdstip = DateTime(2025, 1, 1), .GrootteBytes = 10,
-                          .Reden = BackupReden::Dagelijks};
+    const BackupBestand x{
+        .Pad = "/a.db", .Tijdstip = DateTime(2025, 1, 1), .GrootteBytes = 10, .Reden = BackupReden::Dagelijks};
     auto y = x;
     y.Tijdstip = y.Tijdstip.SpecifyKind(DateTimeKind::Utc);
     EXPECT_EQ(x, y);
@@ -191,7 +191,7 @@ TEST(BedrijfsgegevensInstellingen, Lines)
     eu.Staat = "NH";
     EXPECT_EQ(eu.FormatteerRegels(), std::vector<std::string>{"1234 AB Amsterdam, NH"});
     eu.Postcode = "";
-    eu.Vestigingsplaats = std::nullopt;  // unset counts as empty
+    eu.Vestigingsplaats = std::nullopt; // unset counts as empty
     EXPECT_EQ(eu.FormatteerRegels(), std::vector<std::string>{"NH"});
 
     BedrijfsgegevensInstellingen vs;
@@ -251,9 +251,7 @@ TEST(BedrijfsgegevensInstellingen, Lines)
 
 TEST(PrintExportInstellingen, ClampingAndDashboard)
 {
-    auto lees = [](const std::string& tekst) {
-        return *VededuveziJsonContext::PrintExportInstellingen().Lees(tekst);
-    };
+    auto lees = [](const std::string& tekst) { return *VededuveziJsonContext::PrintExportInstellingen().Lees(tekst); };
     EXPECT_EQ(lees(R"({"wielGroottePt":100})").WielGroottePt, 150);
     EXPECT_EQ(lees(R"({"wielGroottePt":600})").WielGroottePt, 520);
     EXPECT_EQ(lees(R"({"wielGroottePt":300})").WielGroottePt, 300);
@@ -292,9 +290,8 @@ std::string LokaleMiddernachtTekst(int dagenLater)
     localtime_r(&middernacht, &m);
     char tekst[96];
     const int offset = static_cast<int>(m.tm_gmtoff / 60);
-    std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02dT00:00:00%c%02d:%02d", m.tm_year + 1900, m.tm_mon + 1,
-                  m.tm_mday, offset < 0 ? '-' : '+', (offset < 0 ? -offset : offset) / 60,
-                  (offset < 0 ? -offset : offset) % 60);
+    std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02dT00:00:00%c%02d:%02d", m.tm_year + 1900, m.tm_mon + 1, m.tm_mday,
+                  offset < 0 ? '-' : '+', (offset < 0 ? -offset : offset) / 60, (offset < 0 ? -offset : offset) % 60);
     return tekst;
 }
 
@@ -302,12 +299,13 @@ TEST(TransitsExportInstellingen, DefaultsAndReading)
 {
     TransitsExportInstellingen t;
     const std::string tekst = json::SchrijfTekst(t);
-    const std::string verwacht = R"({"kleurSchemaCode":"print","wielGroottePt":350,"symboolGrootte":16,"tekenGrootte":26,)"
-                                 R"("periodeKeuzeCode":"Week","vanDatum":")" +
-                                 LokaleMiddernachtTekst(0) + R"(","totDatum":")" + LokaleMiddernachtTekst(7) +
-                                 R"(","inclWiel":true,"inclDatumTijd":true,"inclGeboorteplaats":true,)"
-                                 R"("inclKaartType":true,"actievePunten":[0,1,2,3,4,5,6,7,8,9,20,30],)"
-                                 R"("toonBedrijfsgegevens":false})";
+    const std::string verwacht =
+        R"({"kleurSchemaCode":"print","wielGroottePt":350,"symboolGrootte":16,"tekenGrootte":26,)"
+        R"("periodeKeuzeCode":"Week","vanDatum":")" +
+        LokaleMiddernachtTekst(0) + R"(","totDatum":")" + LokaleMiddernachtTekst(7) +
+        R"(","inclWiel":true,"inclDatumTijd":true,"inclGeboorteplaats":true,)"
+        R"("inclKaartType":true,"actievePunten":[0,1,2,3,4,5,6,7,8,9,20,30],)"
+        R"("toonBedrijfsgegevens":false})";
     EXPECT_EQ(tekst, verwacht);
     EXPECT_EQ(t.VanDatum.Kind(), DateTimeKind::Local);
 
@@ -324,8 +322,8 @@ TEST(TransitsExportInstellingen, DefaultsAndReading)
     EXPECT_EQ(terug.VanDatum, t.VanDatum);
     EXPECT_EQ(terug.TotDatum.Kind(), DateTimeKind::Local);
 
-    const auto tw = *VededuveziJsonContext::TweeWielenExportInstellingen().Lees(
-        R"({"wielGroottePt":600,"symboolGrootte":30})");
+    const auto tw =
+        *VededuveziJsonContext::TweeWielenExportInstellingen().Lees(R"({"wielGroottePt":600,"symboolGrootte":30})");
     EXPECT_EQ(tw.WielGroottePt, 600);
     EXPECT_EQ(tw.SymboolGrootte, 30.0f);
     EXPECT_EQ(VededuveziJsonContext::TweeWielenExportInstellingen().Lees("{}")->WielGroottePt, 100 * 4);
@@ -364,9 +362,9 @@ TEST(AppSettings, FullRoundTrip)
     // (An unset text would come back as the constructor's default: absent keys keep it.)
     auto bundel = HeersersPresets::Definitie(HeersersPresetNaam::VazudStrikteHoraire);
     bundel.Tijdsheren->SimulatieDatum = DateTime(2030, 5, 6, 7, 8, 9);
-    bundel.AangepastePresets = Lijst<AangepastPreset>{AangepastPreset::Maak(
-        "Horair", HeersersPresets::Definitie(HeersersPresetNaam::VazudStrikteHoraire),
-        DateTime(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc))};
+    bundel.AangepastePresets = Lijst<AangepastPreset>{
+        AangepastPreset::Maak("Horair", HeersersPresets::Definitie(HeersersPresetNaam::VazudStrikteHoraire),
+                              DateTime(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc))};
     s.Heersers = bundel;
     s.UurhoekLoten = s.UurhoekLoten->Met(ArabischLotSoort::Vijanden, LotTraditie::Hermes);
     s.Toegankelijkheid = ToegankelijkheidsInstellingen{.KleurenblindModus = KleurenblindModus::Tritanopia};
@@ -395,5 +393,5 @@ TEST(AppSettings, FullRoundTrip)
     EXPECT_EQ(toegang.Schrijf(*toegang.UitBoom(toegang.NaarBoom(s))), eerste);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

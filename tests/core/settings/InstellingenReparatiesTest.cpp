@@ -1,17 +1,15 @@
 // The six repairs on small fixtures of older settings files, loaded as the settings
 // service loads them, and the colour-scheme lookup.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include <unistd.h>
-
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/VededuveziJsonContext.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -23,7 +21,7 @@ protected:
     void SetUp() override
     {
         map_ = fs::temp_directory_path() / ("vdv_instellingen_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(map_);
         fs::create_directories(map_);
     }
@@ -86,7 +84,7 @@ TEST_F(InstellingenFixture, MissingDefaultObjectsAreAppended)
     // The two of the file, then the 28 defaults they lack, in default order.
     ASSERT_EQ(s.Objecten->size(), 2u + 28u);
     EXPECT_EQ((*s.Objecten)[0].Punt, AstroPoint::Knoop);
-    EXPECT_EQ(AlsGetal((*s.Objecten)[1].Punt), 99);  // a point the list does not know stays
+    EXPECT_EQ(AlsGetal((*s.Objecten)[1].Punt), 99); // a point the list does not know stays
     EXPECT_EQ((*s.Objecten)[2].Punt, AstroPoint::Zuidknoop);
     EXPECT_EQ(s.Objecten->back().Punt, AstroPoint::Caduceuspunt);
     const auto ceres = std::find_if(s.Objecten->begin(), s.Objecten->end(),
@@ -103,8 +101,8 @@ TEST_F(InstellingenFixture, DrawingFlagFollowsTheActiveFlagOnce)
 {
     auto s = Laad("voor-tonen-in-tekening.json");
     EXPECT_TRUE(s.TonenInTekeningGemigreerd);
-    EXPECT_TRUE((*s.Planeten)[0].TonenInTekening);   // active, was hidden
-    EXPECT_FALSE((*s.Planeten)[1].TonenInTekening);  // inactive, was drawn
+    EXPECT_TRUE((*s.Planeten)[0].TonenInTekening);  // active, was hidden
+    EXPECT_FALSE((*s.Planeten)[1].TonenInTekening); // inactive, was drawn
     EXPECT_FALSE((*s.Objecten)[0].TonenInTekening);
     // Later choices of the user survive the next load.
     (*s.Planeten)[1].TonenInTekening = true;
@@ -165,10 +163,10 @@ TEST(InstellingenReparaties, CurrentSchemeLookup)
 {
     AppSettings s;
     auto eigen = std::make_shared<ColorScheme>();
-    eigen->Name = "neutraal";  // a user's scheme named like a built-in one
+    eigen->Name = "neutraal"; // a user's scheme named like a built-in one
     s.KleurenSchemas->push_back(eigen);
     s.ActiefSchemaNaam = "NEUTRAAL";
-    EXPECT_TRUE(s.HuidigSchema()->IsIngebouwd);  // the built-in one wins
+    EXPECT_TRUE(s.HuidigSchema()->IsIngebouwd); // the built-in one wins
     s.ActiefSchemaNaam = "Bestaat niet";
     EXPECT_EQ(s.HuidigSchema().get(), s.WielWeergave->Colors.get());
     s.WielWeergave->Colors = nullptr;
@@ -177,7 +175,7 @@ TEST(InstellingenReparaties, CurrentSchemeLookup)
     ASSERT_EQ(alle.size(), 6u);
     EXPECT_EQ(alle[0]->Name, "Neutraal");
     EXPECT_EQ(alle[4]->Name, "Afdrukken");
-    EXPECT_EQ(alle[5].get(), eigen.get());  // the user's record itself
+    EXPECT_EQ(alle[5].get(), eigen.get()); // the user's record itself
 }
 
 TEST_F(InstellingenFixture, MissingDefaultStarsAreAppended)
@@ -204,11 +202,11 @@ TEST_F(InstellingenFixture, EvolutionaryOrbsAreRepaired)
     EXPECT_EQ(evo.KnoopAsOrb, 10);
     EXPECT_EQ(evo.SkippedStepOrb, 10);
     EXPECT_EQ(evo.PlutoNaarPlaneetOrb, 7.5);
-    EXPECT_EQ(evo.PlutoNaarKnoopOrb, 8);       // absent: read as 0, then repaired
+    EXPECT_EQ(evo.PlutoNaarKnoopOrb, 8); // absent: read as 0, then repaired
     EXPECT_EQ(evo.PlutoVierkantKnopenOrb, 8);
     EXPECT_EQ(evo.ZudoziHorizonJaren, 30);
-    EXPECT_EQ(evo.TripliciteitLevensduurJaren, 0);  // not repaired
-    EXPECT_FALSE(evo.ToonPlutoPolariteit);           // absent flags stay false
+    EXPECT_EQ(evo.TripliciteitLevensduurJaren, 0); // not repaired
+    EXPECT_FALSE(evo.ToonPlutoPolariteit);         // absent flags stay false
     // A bundle of an older file without "evolutionair" gets the default record instead
     // of failing the whole load.
     ASSERT_TRUE(s.HeersersArchetypen);
@@ -231,9 +229,9 @@ TEST_F(InstellingenFixture, EvolutionaryOrbsAreRepaired)
 // Every repair leaves a repaired record as it is: a saved file reads back equal.
 TEST_F(InstellingenFixture, RepairedSettingsReadBackEqual)
 {
-    for (const char* fixture : {"huissysteem-beide-sleutels.json", "objecten-zonder-ceres.json",
-                                "voor-tonen-in-tekening.json", "schema-aangepast.json", "vaste-sterren-een.json",
-                                "evolutionaire-orbs.json"}) {
+    for (const char* fixture :
+         {"huissysteem-beide-sleutels.json", "objecten-zonder-ceres.json", "voor-tonen-in-tekening.json",
+          "schema-aangepast.json", "vaste-sterren-een.json", "evolutionaire-orbs.json"}) {
         auto s = Laad(fixture);
         const std::string eerste = json::SchrijfTekst(s);
         EXPECT_EQ(json::SchrijfTekst(Herlaad(s)), eerste) << fixture;
@@ -249,7 +247,7 @@ TEST_F(InstellingenFixture, AMissingFileGivesTheDefaults)
     EXPECT_FALSE(resultaat.Fout);
     EXPECT_FALSE(resultaat.OpzijGezet);
     EXPECT_TRUE(resultaat.Instellingen.TonenInTekeningGemigreerd);
-    EXPECT_FALSE(resultaat.Instellingen.VasteSterrenGemigreerd);  // no repair ran
+    EXPECT_FALSE(resultaat.Instellingen.VasteSterrenGemigreerd); // no repair ran
 }
 
 TEST(InstellingenReparaties, ANullDocumentIsTheRepairedDefault)
@@ -303,5 +301,5 @@ TEST(InstellingenReparaties, RepairsOfNullMembersFail)
     EXPECT_THROW(u.MigreerVasteSterren(), OngeldigeBewerkingFout);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,12 +1,11 @@
 // The JSON text of every default settings record, written out by hand from the member
 // tables (keys by the key rule, in declaration order, unset members left out).
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/serialization/JsonVorm.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/HeersersPresets.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -84,8 +83,8 @@ const std::string StandaardAspectKleuren =
     R"("SesquiKwadrant":"#888888","BiQuintiel":"#888888","Antiscion":"#AAAAFF","ContraAntiscion":"#FFAAAA"})";
 
 // The constructor's scheme with another name and element colours.
-std::string Schema(const std::string& naam, const std::string& vuur, const std::string& aarde,
-                   const std::string& lucht, const std::string& water, const std::string& ringStroke = "#4A4A6A")
+std::string Schema(const std::string& naam, const std::string& vuur, const std::string& aarde, const std::string& lucht,
+                   const std::string& water, const std::string& ringStroke = "#4A4A6A")
 {
     return R"({"name":")" + naam + R"(","background":"#1E1E2E","ringBackground":"#2A2A3E","ringStroke":")" +
            ringStroke + R"(","houseStroke":"#5A5A7A","ascMcStroke":"#FFFFFF","fire":")" + vuur + R"(","earth":")" +
@@ -100,12 +99,47 @@ const std::string Layout = R"({"modus":"Vast","x":0,"y":0,"breedte":0,"hoogte":0
 std::string WielWeergave()
 {
     // Point map: 41 points, true for values 0..10, 20 and 30.
-    const char* punten[] = {"Zon", "Maan", "Mercurius", "Venus", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus",
-                            "Pluto", "Knoop", "NoordknoopWaar", "Zuidknoop", "ZuidknoopWaar", "Chiron", "Pholus",
-                            "Nessus", "ZwarteMaanGemiddeld", "ZwarteMaanWaar", "ZwarteMaanGecorrigeerd", "Priapus",
-                            "WitteMaan", "Vertex", "AntiVertex", "EastPoint", "Ceres", "Pallas", "Juno", "Vesta",
-                            "Hygiea", "Eros", "Lilith", "Eris", "Haumea", "Makemake", "Ascendant", "Descendant",
-                            "Midhemel", "ImumCoeli", "ParsFortunae", "NachtPars"};
+    const char* punten[] = {"Zon",
+                            "Maan",
+                            "Mercurius",
+                            "Venus",
+                            "Mars",
+                            "Jupiter",
+                            "Saturnus",
+                            "Uranus",
+                            "Neptunus",
+                            "Pluto",
+                            "Knoop",
+                            "NoordknoopWaar",
+                            "Zuidknoop",
+                            "ZuidknoopWaar",
+                            "Chiron",
+                            "Pholus",
+                            "Nessus",
+                            "ZwarteMaanGemiddeld",
+                            "ZwarteMaanWaar",
+                            "ZwarteMaanGecorrigeerd",
+                            "Priapus",
+                            "WitteMaan",
+                            "Vertex",
+                            "AntiVertex",
+                            "EastPoint",
+                            "Ceres",
+                            "Pallas",
+                            "Juno",
+                            "Vesta",
+                            "Hygiea",
+                            "Eros",
+                            "Lilith",
+                            "Eris",
+                            "Haumea",
+                            "Makemake",
+                            "Ascendant",
+                            "Descendant",
+                            "Midhemel",
+                            "ImumCoeli",
+                            "ParsFortunae",
+                            "NachtPars"};
     std::string planeten = "{";
     for (int i = 0; i < 41; ++i) {
         const std::string naam = punten[i];
@@ -146,8 +180,8 @@ const std::string Dashboard =
     R"(,"planeetverdeling":)" + Zone("0.399", "0.678", "0.196", "0.116", 2) + R"(,"planeetposities":)" +
     Zone("0.733", "0.047", "0.234", "0.4", 2) + R"(,"polariteiten":)" + Zone("0.733", "0.461", "0.234", "0.118", 2) +
     R"(,"elementen":)" + Zone("0.733", "0.591", "0.234", "0.182", 2) + R"(,"modaliteiten":)" +
-    Zone("0.733", "0.786", "0.234", "0.148", 2) + R"(,"bedrijfsgegevens":)" + Zone("0.63", "0.012", "0.34", "0.135", 3) +
-    "}";
+    Zone("0.733", "0.786", "0.234", "0.148", 2) + R"(,"bedrijfsgegevens":)" +
+    Zone("0.63", "0.012", "0.34", "0.135", 3) + "}";
 
 const std::string PrintExport =
     R"({"kleurSchemaCode":"print","wielGroottePt":480,"symboolGrootte":16,"tekenGrootte":26,"inclWiel":true,)"
@@ -190,7 +224,8 @@ TEST(StandaardTeksten, SmallRecords)
               R"({"orbReductie":40,"gebruikMcMiddelpuntMethode":false,"gebruikGrootCirkelMiddelpunt":false,)"
               R"("herberekeningArabischeDelen":true,"toonMidpoints":false,"alleenMajeureAspectenSynastrie":false,)"
               R"("toonBronkaartenInWiel":false,"harmonischeFactor":0,"gewichtP1":0.5})");
-    EXPECT_EQ(SchrijfTekst(BackupInstellingen()), R"({"bewaarDagen":30,"backupBijAfsluiten":true,"dagelijkseBackup":true})");
+    EXPECT_EQ(SchrijfTekst(BackupInstellingen()),
+              R"({"bewaarDagen":30,"backupBijAfsluiten":true,"dagelijkseBackup":true})");
     EXPECT_EQ(SchrijfTekst(ToegankelijkheidsInstellingen()), R"({"kleurenblindModus":"Geen","hoogContrast":false})");
     EXPECT_EQ(SchrijfTekst(BedrijfsgegevensInstellingen()), Bedrijf);
     EXPECT_EQ(SchrijfTekst(UurhoekLotTradities()),
@@ -218,7 +253,8 @@ TEST(StandaardTeksten, RulershipRecords)
 TEST(StandaardTeksten, DisplayRecords)
 {
     EXPECT_EQ(SchrijfTekst(ColorScheme()), Schema("Neutraal", "#8B2500", "#2D5A1B", "#1A3A6B", "#1A4A5A"));
-    EXPECT_EQ(SchrijfTekst(ColorScheme::Neutral()), Schema("Neutraal", "#1A3A6B", "#1A3A6B", "#1A3A6B", "#1A3A6B", "#FFFFFF"));
+    EXPECT_EQ(SchrijfTekst(ColorScheme::Neutral()),
+              Schema("Neutraal", "#1A3A6B", "#1A3A6B", "#1A3A6B", "#1A3A6B", "#FFFFFF"));
     EXPECT_EQ(SchrijfTekst(ChartDisplaySettings()), WielWeergave());
 }
 
@@ -236,13 +272,35 @@ TEST(StandaardTeksten, SettingsRoot)
                            planeet("Mars", true, 8) + "," + planeet("Jupiter", true, 6) + "," +
                            planeet("Saturnus", true, 6) + "," + planeet("Uranus", true, 4) + "," +
                            planeet("Neptunus", true, 4) + "," + planeet("Pluto", true, 4) + "]";
-    const std::pair<const char*, int> objecten[] = {
-        {"Knoop", 6},  {"Zuidknoop", 4}, {"Chiron", 0},   {"Pholus", -1},     {"Nessus", -1},   {"ZwarteMaanGemiddeld", 0},
-        {"ZwarteMaanGecorrigeerd", -1}, {"Priapus", -1}, {"WitteMaan", -1}, {"Ceres", 0},   {"Pallas", 0},
-        {"Juno", 0},   {"Vesta", 0},     {"Hygiea", -1},  {"Eros", -1},       {"Lilith", -1},   {"Eris", -1},
-        {"Haumea", -1}, {"Makemake", -1}, {"Ascendant", 18}, {"Descendant", 10}, {"Midhemel", 16}, {"ImumCoeli", 10},
-        {"Vertex", -1}, {"AntiVertex", -1}, {"EastPoint", -1}, {"ParsFortunae", 0}, {"NachtPars", -1},
-        {"Caduceuspunt", -1}};  // -1: inactive, influence 0
+    const std::pair<const char*, int> objecten[] = {{"Knoop", 6},
+                                                    {"Zuidknoop", 4},
+                                                    {"Chiron", 0},
+                                                    {"Pholus", -1},
+                                                    {"Nessus", -1},
+                                                    {"ZwarteMaanGemiddeld", 0},
+                                                    {"ZwarteMaanGecorrigeerd", -1},
+                                                    {"Priapus", -1},
+                                                    {"WitteMaan", -1},
+                                                    {"Ceres", 0},
+                                                    {"Pallas", 0},
+                                                    {"Juno", 0},
+                                                    {"Vesta", 0},
+                                                    {"Hygiea", -1},
+                                                    {"Eros", -1},
+                                                    {"Lilith", -1},
+                                                    {"Eris", -1},
+                                                    {"Haumea", -1},
+                                                    {"Makemake", -1},
+                                                    {"Ascendant", 18},
+                                                    {"Descendant", 10},
+                                                    {"Midhemel", 16},
+                                                    {"ImumCoeli", 10},
+                                                    {"Vertex", -1},
+                                                    {"AntiVertex", -1},
+                                                    {"EastPoint", -1},
+                                                    {"ParsFortunae", 0},
+                                                    {"NachtPars", -1},
+                                                    {"Caduceuspunt", -1}}; // -1: inactive, influence 0
     std::string objectTekst = "[";
     for (const auto& [punt, invloed] : objecten)
         objectTekst += (objectTekst.size() > 1 ? "," : "") + planeet(punt, invloed >= 0, invloed < 0 ? 0 : invloed);
@@ -271,22 +329,23 @@ TEST(StandaardTeksten, SettingsRoot)
     for (const char* ster : {"Aldebaran", "Regulus", "Antares", "Fomalhaut", "Sirius", "Canopus", "Spica", "Arcturus",
                              "Vega", "Capella", "Rigel", "Betelgeuse", "Alcyone", "Algol", "Deneb Algedi"}) {
         const std::string s = ster;
-        const bool tonen = s == "Aldebaran" || s == "Regulus" || s == "Antares" || s == "Sirius" || s == "Spica" ||
-                           s == "Alcyone";
+        const bool tonen =
+            s == "Aldebaran" || s == "Regulus" || s == "Antares" || s == "Sirius" || s == "Spica" || s == "Alcyone";
         sterren += (sterren.size() > 1 ? "," : "") + (R"({"swissEphNaam":")" + s + R"(","naam":")" + s +
                                                       R"(","tonen":)" + (tonen ? "true" : "false") + "}");
     }
     sterren += "]";
 
     const std::string klassiek =
-        Bundel(Essentieel, R"({"set":"IbnEzra5Punts","toonScoreDetail":true,"toonIbnEzraBonusModifiers":false,)"
-                           R"("toonAccidenteel":true,"toonAlmutenPerCusp":true,"toonLordOfGeniture":true,)"
-                           R"("oppositieRegel":"IbnEzraBonatti"})",
+        Bundel(Essentieel,
+               R"({"set":"IbnEzra5Punts","toonScoreDetail":true,"toonIbnEzraBonusModifiers":false,)"
+               R"("toonAccidenteel":true,"toonAlmutenPerCusp":true,"toonLordOfGeniture":true,)"
+               R"("oppositieRegel":"IbnEzraBonatti"})",
                Tijdsheren, Recepties, Lens, Evolutionair, StandaardSchakelaars);
     std::string brennanTijdsheren = Tijdsheren;
     brennanTijdsheren.replace(brennanTijdsheren.find("GeestEnFortuin"), 14, "AlleVier");
-    const std::string brennan = Bundel(Essentieel, Almuten, brennanTijdsheren, Recepties, Lens, Evolutionair,
-                                       StandaardSchakelaars);
+    const std::string brennan =
+        Bundel(Essentieel, Almuten, brennanTijdsheren, Recepties, Lens, Evolutionair, StandaardSchakelaars);
     std::string evoEssentieel = Essentieel;
     evoEssentieel.replace(evoEssentieel.find("false"), 5, "true");
     evoEssentieel.replace(evoEssentieel.find("\"Klassiek\""), 10, "\"Modern\"");
@@ -310,7 +369,8 @@ TEST(StandaardTeksten, SettingsRoot)
     ASSERT_NE(transitsBegin, std::string::npos);
     const auto transitsEinde = tekst.find(R"(,"actueleTransitsPunten")", transitsBegin);
     ASSERT_NE(transitsEinde, std::string::npos);
-    const std::string zonderTransits = tekst.substr(0, transitsBegin) + transitsSleutel + "{}" + tekst.substr(transitsEinde);
+    const std::string zonderTransits =
+        tekst.substr(0, transitsBegin) + transitsSleutel + "{}" + tekst.substr(transitsEinde);
 
     const std::string verwacht =
         R"({"settingsVersie":1,"HuisSysteem":"Placidus","zonneboogHuizen":"Verschuiven",)"
@@ -337,5 +397,5 @@ TEST(StandaardTeksten, SettingsRoot)
     EXPECT_EQ(tekst.find('\n'), std::string::npos);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -9,14 +9,46 @@ GeordendeMap<AstroPoint, bool> ChartDisplaySettings::DefaultPlanetVisibility()
 {
     using P = AstroPoint;
     static constexpr P punten[] = {
-        P::Zon,         P::Maan,       P::Mercurius,      P::Venus,        P::Mars,
-        P::Jupiter,     P::Saturnus,   P::Uranus,         P::Neptunus,     P::Pluto,
-        P::Knoop,       P::NoordknoopWaar, P::Zuidknoop,  P::ZuidknoopWaar, P::Chiron,
-        P::Pholus,      P::Nessus,     P::ZwarteMaanGemiddeld, P::ZwarteMaanWaar, P::ZwarteMaanGecorrigeerd,
-        P::Priapus,     P::WitteMaan,  P::Vertex,         P::AntiVertex,   P::EastPoint,
-        P::Ceres,       P::Pallas,     P::Juno,           P::Vesta,        P::Hygiea,
-        P::Eros,        P::Lilith,     P::Eris,           P::Haumea,       P::Makemake,
-        P::Ascendant,   P::Descendant, P::Midhemel,       P::ImumCoeli,    P::ParsFortunae,
+        P::Zon,
+        P::Maan,
+        P::Mercurius,
+        P::Venus,
+        P::Mars,
+        P::Jupiter,
+        P::Saturnus,
+        P::Uranus,
+        P::Neptunus,
+        P::Pluto,
+        P::Knoop,
+        P::NoordknoopWaar,
+        P::Zuidknoop,
+        P::ZuidknoopWaar,
+        P::Chiron,
+        P::Pholus,
+        P::Nessus,
+        P::ZwarteMaanGemiddeld,
+        P::ZwarteMaanWaar,
+        P::ZwarteMaanGecorrigeerd,
+        P::Priapus,
+        P::WitteMaan,
+        P::Vertex,
+        P::AntiVertex,
+        P::EastPoint,
+        P::Ceres,
+        P::Pallas,
+        P::Juno,
+        P::Vesta,
+        P::Hygiea,
+        P::Eros,
+        P::Lilith,
+        P::Eris,
+        P::Haumea,
+        P::Makemake,
+        P::Ascendant,
+        P::Descendant,
+        P::Midhemel,
+        P::ImumCoeli,
+        P::ParsFortunae,
         P::NachtPars,
     };
     GeordendeMap<AstroPoint, bool> m;
@@ -55,4 +87,4 @@ void ChartDisplaySettings::NaLezen()
     if (!Radii) Radii = std::make_shared<WheelRadii>();
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -14,10 +14,6 @@
 // or "radii" reads as the default object, and null for a visibility map as an empty
 // map, so copying and drawing never meet a missing member.
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/ZodiacSystem.h"
@@ -28,6 +24,10 @@
 #include "core/settings/display/LosseObjectLayout.h"
 #include "core/settings/display/WheelRadii.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 namespace vdv {
 
 class ChartDisplaySettings {
@@ -36,24 +36,24 @@ public:
     GeordendeMap<AstroPoint, bool> PlanetVisible = DefaultPlanetVisibility();
     std::shared_ptr<ColorScheme> Colors = std::make_shared<ColorScheme>(ColorScheme::ElementColors());
     GeordendeMap<AspectType, bool> AspectVisible = DefaultAspectVisibility();
-    std::optional<GeordendeMap<AspectType, double>> OrbOverrides;  // orb in degrees per aspect type
+    std::optional<GeordendeMap<AspectType, double>> OrbOverrides; // orb in degrees per aspect type
     std::shared_ptr<WheelRadii> Radii = std::make_shared<WheelRadii>();
     float SymbolSize = 20;
-    float BuitenRingSymboolGrootte = 0;  // 0 or less: 0.85 x SymbolSize
+    float BuitenRingSymboolGrootte = 0; // 0 or less: 0.85 x SymbolSize
     float ZodiacSignSize = 40;
     bool AscOnLeft = true;
     bool ToonModerneHuisheersers = false;
     bool ToonKlassiekeHuisheersers = false;
-    std::int32_t OrbReductie = 100;  // whole percent; the wheel's aspect configuration limits it to 0..100
+    std::int32_t OrbReductie = 100; // whole percent; the wheel's aspect configuration limits it to 0..100
     bool Ebertinschijf = false;
-    float HuisringDikte = 0.41f;      // inner radius of the house-number ring, fraction of the wheel radius
+    float HuisringDikte = 0.41f; // inner radius of the house-number ring, fraction of the wheel radius
     float HuiscuspLijnDikte = 1.0f;
     bool HuisKleurAlsAscMc = false;
-    float HuisringBuitenste = 0.5f;   // outer radius of the house-number ring
+    float HuisringBuitenste = 0.5f; // outer radius of the house-number ring
     bool ToonOphiuchus = false;
-    ZodiacSystem ActiefZodiacSysteem = ZodiacSystem::Tropisch;  // runtime: the chart being drawn
-    double ActieveAyanamsaGraden = 0;                            // runtime
-    double ActieveZodiacOffset = 0;                              // runtime, degrees
+    ZodiacSystem ActiefZodiacSysteem = ZodiacSystem::Tropisch; // runtime: the chart being drawn
+    double ActieveAyanamsaGraden = 0;                          // runtime
+    double ActieveZodiacOffset = 0;                            // runtime, degrees
     bool ToonMiniAspectGrid = false;
     float MiniAspectGridGrootte = 300;
     bool ToonElementenStaaf = false;
@@ -86,8 +86,7 @@ public:
     void NaLezen();
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Layers);
         VDV_JSON_VELD(PlanetVisible);
@@ -128,4 +127,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,10 +12,10 @@ ColorScheme Ingebouwd(std::string naam)
     return s;
 }
 
-const char* const AspectNamen[] = {"Conjunctie", "Sextiel",   "Kwadrant",       "Trigon",     "Quincunx",
-                                   "Oppositie",  "Vigintiel", "SemiSextiel",    "Deciel",     "Noviel",
-                                   "SemiKwadrant", "Septiel", "Quintiel",       "Tredeciel",  "SesquiKwadrant",
-                                   "BiQuintiel", "Antiscion", "ContraAntiscion"};
+const char* const AspectNamen[] = {"Conjunctie",   "Sextiel",   "Kwadrant",       "Trigon",    "Quincunx",
+                                   "Oppositie",    "Vigintiel", "SemiSextiel",    "Deciel",    "Noviel",
+                                   "SemiKwadrant", "Septiel",   "Quintiel",       "Tredeciel", "SesquiKwadrant",
+                                   "BiQuintiel",   "Antiscion", "ContraAntiscion"};
 
 ColorScheme::KleurMap AspectKleuren(const char* const (&kleuren)[18])
 {
@@ -43,7 +43,7 @@ bool IsLeegOfWit(std::string_view s) noexcept
     return true;
 }
 
-}  // namespace
+} // namespace
 
 ColorScheme::KleurMap ColorScheme::DefaultAspectColors()
 {
@@ -147,10 +147,25 @@ std::string ColorScheme::TekenKleur(std::string_view tekenNaam, std::string_view
     return std::string(elementFallback);
 }
 
-std::string ColorScheme::MiniPolariteitPositief() const { return MiniKleur("#FFFFFF", "#FFD0A8", "#E67E22"); }
-std::string ColorScheme::MiniPolariteitNegatief() const { return MiniKleur("#FFFFFF", "#9EC8C8", "#16A085"); }
-std::string ColorScheme::MiniModaliteitHoofd() const { return MiniKleur("#FFFFFF", "#F0ACA8", "#E74C3C"); }
-std::string ColorScheme::MiniModaliteitVast() const { return MiniKleur("#FFFFFF", "#C8B0E8", "#9B59B6"); }
-std::string ColorScheme::MiniModaliteitBeweeglijk() const { return MiniKleur("#FFFFFF", "#A8D8B8", "#27AE60"); }
+std::string ColorScheme::MiniPolariteitPositief() const
+{
+    return MiniKleur("#FFFFFF", "#FFD0A8", "#E67E22");
+}
+std::string ColorScheme::MiniPolariteitNegatief() const
+{
+    return MiniKleur("#FFFFFF", "#9EC8C8", "#16A085");
+}
+std::string ColorScheme::MiniModaliteitHoofd() const
+{
+    return MiniKleur("#FFFFFF", "#F0ACA8", "#E74C3C");
+}
+std::string ColorScheme::MiniModaliteitVast() const
+{
+    return MiniKleur("#FFFFFF", "#C8B0E8", "#9B59B6");
+}
+std::string ColorScheme::MiniModaliteitBeweeglijk() const
+{
+    return MiniKleur("#FFFFFF", "#A8D8B8", "#27AE60");
+}
 
-}  // namespace vdv
+} // namespace vdv

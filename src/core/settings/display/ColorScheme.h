@@ -13,12 +13,12 @@
 // built in. A map in the file replaces the constructor's map entirely; a colour or map
 // given as null reads as the empty text or an empty map.
 
+#include "core/serialization/JsonVelden.h"
+#include "core/settings/GeordendeMap.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/serialization/JsonVelden.h"
-#include "core/settings/GeordendeMap.h"
 
 namespace vdv {
 
@@ -27,7 +27,7 @@ public:
     using KleurMap = GeordendeMap<std::string, std::string>;
 
     std::string Name = "Neutraal";
-    bool IsIngebouwd = false;  // true only for the five built-in schemes; never stored
+    bool IsIngebouwd = false; // true only for the five built-in schemes; never stored
     std::string Background = "#1E1E2E";
     std::string RingBackground = "#2A2A3E";
     std::string RingStroke = "#4A4A6A";
@@ -44,25 +44,25 @@ public:
     std::string Earth = "#2D5A1B";
     std::string Air = "#1A3A6B";
     std::string Water = "#1A4A5A";
-    std::optional<KleurMap> DierenriemTekenKleuren;  // by sign name ("Ram" ... "Vissen")
+    std::optional<KleurMap> DierenriemTekenKleuren; // by sign name ("Ram" ... "Vissen")
     std::string TextPrimary = "#E8E8F0";
     std::string TextSecondary = "#9090B0";
     std::string BuitenRingKleur = "#7EB8E0";
     std::string PatroonClusterKleur = "#FFD700";
     std::string PatroonLeegteKleur = "#66AAFF";
     KleurMap PlanetColors;                         // by point name ("Zon", "Knoop", ...)
-    KleurMap AspectColors = DefaultAspectColors();  // by aspect type name ("Conjunctie", ...)
+    KleurMap AspectColors = DefaultAspectColors(); // by aspect type name ("Conjunctie", ...)
 
     // The default aspect colours, as a new map (two names of one operation).
     static KleurMap DefaultAspectColors();
     static KleurMap StandaardAspectKleuren() { return DefaultAspectColors(); }
 
     // The built-in schemes, each a new object on every call.
-    static ColorScheme Neutral();        // "Neutraal"
-    static ColorScheme Light();          // "Licht"
-    static ColorScheme ElementColors();  // "Element (levendig)"
-    static ColorScheme ZwartWitLicht();  // "Zwart-wit (licht)"
-    static ColorScheme Print();          // "Afdrukken"
+    static ColorScheme Neutral();       // "Neutraal"
+    static ColorScheme Light();         // "Licht"
+    static ColorScheme ElementColors(); // "Element (levendig)"
+    static ColorScheme ZwartWitLicht(); // "Zwart-wit (licht)"
+    static ColorScheme Print();         // "Afdrukken"
 
     // A deep copy, IsIngebouwd included; the copy's maps are its own.
     ColorScheme Clone() const { return *this; }
@@ -101,8 +101,7 @@ public:
     std::string MiniElementenWater() const { return IsNeutraal() ? "#0B3B6E" : Water; }
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Name);
         VDV_JSON_VELD(Background);
@@ -143,4 +142,4 @@ private:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

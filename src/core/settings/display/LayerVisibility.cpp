@@ -44,4 +44,4 @@ void LayerVisibility::Meld(std::string_view naam) const
     for (const auto& a : *lijst) a.Functie(*this, naam);
 }
 
-}  // namespace vdv
+} // namespace vdv

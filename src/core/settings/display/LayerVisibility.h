@@ -10,6 +10,8 @@
 // the user-interface thread, and the notification runs synchronously on the thread that
 // calls the setter.
 
+#include "core/serialization/JsonVelden.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -17,29 +19,27 @@
 #include <string_view>
 #include <vector>
 
-#include "core/serialization/JsonVelden.h"
-
 namespace vdv {
 
 // Property name, JSON key (by the key rule) and default, in declaration order.
-#define VDV_LAGEN(X)              \
-    X(ZodiacRing, true)           \
-    X(ZodiacSymbols, true)        \
-    X(DegreeMarkers, true)        \
-    X(Houses, true)               \
-    X(McIcAssen, true)            \
-    X(AscDscAssen, true)          \
-    X(HouseNumbers, true)         \
-    X(Planets, true)              \
-    X(PlanetDegrees, false)       \
-    X(Aspects, true)              \
-    X(AntisciaRing, false)        \
-    X(AntisciaLines, false)       \
-    X(ContraAntisciaRing, false)  \
-    X(ContraAntisciaLines, false) \
-    X(HuiscuspLijnen, true)       \
-    X(KreeftSteenbok, false)      \
-    X(RamWeegschaal, false)       \
+#define VDV_LAGEN(X)                                                                                                   \
+    X(ZodiacRing, true)                                                                                                \
+    X(ZodiacSymbols, true)                                                                                             \
+    X(DegreeMarkers, true)                                                                                             \
+    X(Houses, true)                                                                                                    \
+    X(McIcAssen, true)                                                                                                 \
+    X(AscDscAssen, true)                                                                                               \
+    X(HouseNumbers, true)                                                                                              \
+    X(Planets, true)                                                                                                   \
+    X(PlanetDegrees, false)                                                                                            \
+    X(Aspects, true)                                                                                                   \
+    X(AntisciaRing, false)                                                                                             \
+    X(AntisciaLines, false)                                                                                            \
+    X(ContraAntisciaRing, false)                                                                                       \
+    X(ContraAntisciaLines, false)                                                                                      \
+    X(HuiscuspLijnen, true)                                                                                            \
+    X(KreeftSteenbok, false)                                                                                           \
+    X(RamWeegschaal, false)                                                                                            \
     X(VasteSterren, false)
 
 class LayerVisibility {
@@ -54,9 +54,15 @@ public:
 
     std::shared_ptr<LayerVisibility> Clone() const { return std::make_shared<LayerVisibility>(*this); }
 
-#define VDV_LAAG_TOEGANG(Naam, standaard)                             \
-    bool Naam() const noexcept { return Naam##_; }                   \
-    void Zet##Naam(bool waarde) { Set(Naam##_, waarde, #Naam); }
+#define VDV_LAAG_TOEGANG(Naam, standaard)                                                                              \
+    bool Naam() const noexcept                                                                                         \
+    {                                                                                                                  \
+        return Naam##_;                                                                                                \
+    }                                                                                                                  \
+    void Zet##Naam(bool waarde)                                                                                        \
+    {                                                                                                                  \
+        Set(Naam##_, waarde, #Naam);                                                                                   \
+    }
     VDV_LAGEN(VDV_LAAG_TOEGANG)
 #undef VDV_LAAG_TOEGANG
 
@@ -65,10 +71,9 @@ public:
     void Opzeggen(std::uint64_t token);
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
-#define VDV_LAAG_VELD(Naam, standaard) \
+#define VDV_LAAG_VELD(Naam, standaard)                                                                                 \
     v.Eigenschap(::vdv::json::SleutelVan<#Naam>(), r, &LayerVisibility::Naam, &LayerVisibility::Zet##Naam);
         VDV_LAGEN(VDV_LAAG_VELD)
 #undef VDV_LAAG_VELD
@@ -81,8 +86,7 @@ private:
     };
     using Abonnementen = std::vector<Abonnement>;
 
-    template <class T>
-    void Set(T& veld, T waarde, std::string_view naam)
+    template <class T> void Set(T& veld, T waarde, std::string_view naam)
     {
         if (veld == waarde) return;
         veld = waarde;
@@ -97,4 +101,4 @@ private:
     std::atomic<std::shared_ptr<const Abonnementen>> luisteraars_{};
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -23,8 +23,7 @@ public:
     float OuterRingOuter = 1.2f;
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
-    template <class Zelf, class V>
-    static void BezoekVelden(Zelf& r, V& v)
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
     {
         VDV_JSON_VELD(Outer);
         VDV_JSON_VELD(ZodiacInner);
@@ -40,4 +39,4 @@ public:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,12 @@
 // The wheel display records: layers with change notification, radii, loose layouts,
 // colour schemes and the display settings with their shallow copy.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/serialization/JsonVorm.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -20,7 +19,7 @@ TEST(LayerVisibility, NotifiesOnlyRealChanges)
         EXPECT_EQ(&afzender, &lagen);
         meldingen.emplace_back(naam);
     });
-    lagen.ZetPlanets(true);  // already on
+    lagen.ZetPlanets(true); // already on
     EXPECT_TRUE(meldingen.empty());
     lagen.ZetPlanets(false);
     lagen.ZetVasteSterren(true);
@@ -40,7 +39,7 @@ TEST(LayerVisibility, CloneKeepsFlagsAndListeners)
     EXPECT_FALSE(kloon->Aspects());
     kloon->ZetHouses(false);
     EXPECT_EQ(meldingen, 1);
-    EXPECT_TRUE(lagen.Houses());  // the source keeps its own flags
+    EXPECT_TRUE(lagen.Houses()); // the source keeps its own flags
 }
 
 TEST(LayerVisibility, ReadsAbsentFlagsAsDefaults)
@@ -94,8 +93,9 @@ TEST(LosseObjectLayout, Json)
     EXPECT_EQ(json::LeesTekst<LosseObjectLayout>(R"({"modus":"Vrij","x":0.5})"),
               (LosseObjectLayout{.Modus = LayoutModus::Vrij, .X = 0.5}));
     EXPECT_EQ(json::LeesTekst<LosseObjectLayout>(R"({"modus":1})").Modus, LayoutModus::Vrij);
-    const LosseObjectLayout l{.Modus = LayoutModus::Vrij, .X = 1.5, .Y = -2, .Breedte = 0.125, .Hoogte = 3, .ZIndex = -4};
-    EXPECT_EQ(json::LeesTekst<LosseObjectLayout>(json::SchrijfTekst(l)), l);  // not normalised on reading
+    const LosseObjectLayout l{
+        .Modus = LayoutModus::Vrij, .X = 1.5, .Y = -2, .Breedte = 0.125, .Hoogte = 3, .ZIndex = -4};
+    EXPECT_EQ(json::LeesTekst<LosseObjectLayout>(json::SchrijfTekst(l)), l); // not normalised on reading
 }
 
 TEST(ColorScheme, EffectiveColoursAndMiniBars)
@@ -104,7 +104,7 @@ TEST(ColorScheme, EffectiveColoursAndMiniBars)
     EXPECT_EQ(s.EffectiefVasteSter(), "#FFD700");
     s.VasteSterKleur = "#8B0000";
     EXPECT_EQ(s.EffectiefVasteSter(), "#8B0000");
-    s.AscDscKleur = "";  // only an unset colour falls back
+    s.AscDscKleur = ""; // only an unset colour falls back
     EXPECT_EQ(s.EffectiefAscDsc(), "");
 
     for (const auto& b : {ColorScheme::Neutral(), ColorScheme::Light(), ColorScheme::ElementColors(),
@@ -121,7 +121,7 @@ TEST(ColorScheme, EffectiveColoursAndMiniBars)
     EXPECT_EQ(neutraal.Fire, "#1A3A6B");
     EXPECT_EQ(neutraal.MiniElementenVuur(), "#C04000");
     EXPECT_EQ(neutraal.MiniElementenWater(), "#0B3B6E");
-    ColorScheme eigenNeutraal;  // a user's scheme with the same name
+    ColorScheme eigenNeutraal; // a user's scheme with the same name
     EXPECT_EQ(eigenNeutraal.Name, "Neutraal");
     EXPECT_EQ(eigenNeutraal.MiniElementenVuur(), eigenNeutraal.Fire);
 
@@ -234,7 +234,7 @@ TEST(ChartDisplaySettings, Reading)
     ASSERT_EQ(d.PlanetVisible.size(), 1u);
     EXPECT_TRUE(d.PlanetVisible.at(AstroPoint::Zon));
     ASSERT_TRUE(d.OrbOverrides);
-    EXPECT_EQ(d.OrbOverrides->size(), 1u);  // "120" is the Trigon again
+    EXPECT_EQ(d.OrbOverrides->size(), 1u); // "120" is the Trigon again
     EXPECT_EQ(d.OrbOverrides->at(AspectType::Trigon), 5);
 
     d = *toegang.Lees(R"({"actiefZodiacSysteem":"Siderisch","actieveAyanamsaGraden":24,"actieveZodiacOffset":1})");
@@ -281,5 +281,5 @@ TEST(ChartDisplaySettings, ShallowCopySharesSchemeAndRadiiOnly)
     EXPECT_EQ(bron.OrbOverrides->at(AspectType::Oppositie), 8);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
