@@ -3,9 +3,13 @@
 // the single-point functions of the period searches.
 #include "core/base/Fouten.h"
 #include "core/calculation/PointCatalog.h"
+#include "core/models/chart/PuntPositieExtensions.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EfemerideTestOmgeving.h"
+#include "services/ephemeris/SwetestUitvoer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <stop_token>
 #include <vector>
@@ -302,6 +306,61 @@ TEST_F(EphemerisServicePositie, StandardPointsOfAChart)
                                 [ontbreekt](const PuntPositie& p) { return p.Punt == ontbreekt; }),
                   0);
     EXPECT_GE(r.Herkomst.AantalMislukt, 3);
+}
+
+TEST_F(EphemerisServicePositie, MomentsAndSiderealModesAgainstSwetest)
+{
+    if (!test::SwetestAanwezig()) GTEST_SKIP() << "swetest is not installed";
+    EphemerisService service(test::DebianEphe, logger_);
+    // The bodies in swetest's letters, in the same order.
+    const std::string letters = "0123456789mtABcDEFGHI";
+    const auto punten = PuntenVan(J2000Tropisch());
+    const std::vector<DateTimeOffset> momenten = {
+        DateTimeOffset(1100, 3, 1, 0, 0, 0, TimeSpan::Zero()),
+        DateTimeOffset(1850, 6, 15, 6, 30, 0, TimeSpan::Zero()),
+        DateTimeOffset(1987, 4, 12, 3, 21, 45, TimeSpan::Zero()),
+        DateTimeOffset(2075, 11, 3, 18, 45, 0, TimeSpan::Zero()),
+        DateTimeOffset(3210, 7, 4, 9, 15, 0, TimeSpan::Zero()),
+    };
+    struct Zodiak {
+        ZodiacSystem Systeem;
+        Ayanamsa Aya;
+        const char* Sid;
+    };
+    const std::vector<Zodiak> zodiakken = {
+        {ZodiacSystem::Tropisch, Ayanamsa::Lahiri, ""},
+        {ZodiacSystem::Siderisch, Ayanamsa::Lahiri, " -sid1"},
+        {ZodiacSystem::Siderisch, Ayanamsa::Fagan_Bradley, " -sid0"},
+        {ZodiacSystem::Siderisch, Ayanamsa::DeLuce, " -sid2"},
+        {ZodiacSystem::Siderisch, Ayanamsa::Raman, " -sid3"},
+        {ZodiacSystem::Siderisch, Ayanamsa::Usha_Shashi, " -sid4"},
+        {ZodiacSystem::Siderisch, Ayanamsa::Krishnamurti, " -sid5"},
+    };
+    for (const DateTimeOffset& m : momenten) {
+        for (const Zodiak& z : zodiakken) {
+            SCOPED_TRACE(m.ToString() + z.Sid);
+            char jd[64];
+            std::snprintf(jd, sizeof jd, "-bj%.10f -ut", HoekWiskunde::NaarJulianDag(m));
+            const auto rijen = test::Swetest(std::string(jd) + " -p" + letters + " -fPlbRs" + z.Sid);
+            const auto posities = service.CalculatePositions(m, punten, z.Systeem, z.Aya, 0.0);
+            ASSERT_EQ(rijen.size(), punten.size());
+            for (std::size_t i = 0; i < punten.size(); ++i) {
+                SCOPED_TRACE(rijen[i].at(0));
+                const auto p = PuntPositieExtensions::FindByPunt(posities, punten[i]);
+                // swetest prints zeros for a body the library cannot compute at that date
+                // (the interpolated apogee ends in the 30th century); we leave it out.
+                if (std::stod(rijen[i].at(1)) == 0.0 && std::stod(rijen[i].at(3)) == 0.0) {
+                    EXPECT_FALSE(p.has_value());
+                    continue;
+                }
+                ASSERT_TRUE(p.has_value());
+                EXPECT_NEAR(HoekAfstand(p->Longitude, std::stod(rijen[i].at(1))), 0.0, 2e-7);
+                EXPECT_NEAR(p->Latitude, std::stod(rijen[i].at(2)), 2e-7);
+                EXPECT_NEAR(p->Distance, std::stod(rijen[i].at(3)), 2e-9 * std::max(1.0, p->Distance));
+                EXPECT_NEAR(p->Speed, std::stod(rijen[i].at(4)), 2e-7);
+            }
+        }
+    }
 }
 
 // ---- Single-point functions ----------------------------------------------------------
