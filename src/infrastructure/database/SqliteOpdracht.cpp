@@ -38,6 +38,17 @@ SqliteParameter& SqliteOpdracht::Param(std::string naam, SqliteWaarde waarde)
     return parameters_.back();
 }
 
+void SqliteOpdracht::Vervang(const std::string& naam, SqliteWaarde waarde)
+{
+    for (auto& p : parameters_) {
+        if (p.Naam == naam) {
+            p.Waarde = std::move(waarde);
+            return;
+        }
+    }
+    Param(naam, std::move(waarde));
+}
+
 int SqliteOpdracht::VoerUit()
 {
     int totaal = 0;

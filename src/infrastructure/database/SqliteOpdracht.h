@@ -27,6 +27,8 @@ public:
     // Appends a parameter (absent values are NULL) and returns it.
     SqliteParameter& Param(std::string naam, SqliteWaarde waarde);
     const SqliteParameters& Parameters() const noexcept { return parameters_; }
+    // Gives an existing parameter another value (or appends it when there is none).
+    void Vervang(const std::string& naam, SqliteWaarde waarde);
 
     // Runs every statement in order, skipping rows; the rows changed, added up.
     int VoerUit();

@@ -1,0 +1,135 @@
+#include "infrastructure/repositories/PersonRepository.h"
+
+#include "infrastructure/database/SqliteHelpers.h"
+#include "infrastructure/database/SqliteTransactie.h"
+#include "infrastructure/repositories/PersoonMapper.h"
+#include "infrastructure/repositories/RadixMapper.h"
+#include "infrastructure/repositories/RadixRepository.h"
+#include "infrastructure/repositories/RepositoryHelpers.h"
+#include "infrastructure/repositories/WeesRadixOpruiming.h"
+
+#include <unordered_map>
+
+namespace vdv {
+
+PersonRepository::PersonRepository(std::shared_ptr<IDbConnectionFactory> factory,
+                                   std::shared_ptr<IDatabaseWijzigingTracker> tracker,
+                                   std::shared_ptr<ISternwaldLogger> logger)
+    : factory_(std::move(factory)), tracker_(std::move(tracker)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
+{
+    if (!factory_) throw ArgumentNullFout("factory");
+}
+
+int PersonRepository::Count(std::stop_token ct)
+{
+    const auto conn = factory_->OpenRead(ct);
+    return RepositoryHelpers::ScalarInt(*conn, "SELECT COUNT(*) FROM Personen");
+}
+
+std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token ct)
+{
+    const auto conn = factory_->OpenRead(ct);
+    std::vector<std::shared_ptr<Persoon>> lijst;
+    std::unordered_map<int, Persoon*> index;
+    {
+        auto r = SqliteOpdracht(*conn, std::string("SELECT ") + PersoonMapper::Kolommen +
+                                           " FROM Personen ORDER BY Achternaam, Voornaam")
+                     .Lees();
+        while (r.Stap()) {
+            auto p = PersoonMapper::Map(r, 0);
+            index[p->Id] = p.get();
+            lijst.push_back(std::move(p));
+        }
+    }
+    if (lijst.empty()) return lijst;
+    auto r = SqliteOpdracht(*conn, std::string("SELECT ") + RadixMapper::Kolommen +
+                                       " FROM Horoscopen ORDER BY PersoonId, Type, AangemaaktOp DESC")
+                 .Lees();
+    while (r.Stap()) {
+        // The person is looked up before the chart is mapped, so charts of nobody cost
+        // nothing.
+        const auto it = index.find(r.Int32(1));
+        if (it == index.end()) continue;
+        it->second->VoegHoroscoopToe(RadixMapper::Map(r, 0, logger_.get()));
+    }
+    return lijst;
+}
+
+std::shared_ptr<Persoon> PersonRepository::GetById(int id, std::stop_token ct)
+{
+    const auto conn = factory_->OpenRead(ct);
+    std::shared_ptr<Persoon> p;
+    {
+        SqliteOpdracht cmd(*conn, std::string("SELECT ") + PersoonMapper::Kolommen + " FROM Personen WHERE Id = $id");
+        cmd.Param("$id", id);
+        auto r = cmd.Lees();
+        if (r.Stap()) p = PersoonMapper::Map(r, 0);
+    }
+    if (!p) return nullptr;
+    for (auto& radix : RadixRepository::LeesVanPersoon(*conn, id, logger_.get())) p->VoegHoroscoopToe(std::move(radix));
+    return p;
+}
+
+void PersonRepository::VoerInsertUit(const IDbVerbinding& conn, Persoon& persoon)
+{
+    SqliteOpdracht cmd(conn, "INSERT INTO Personen (Voornaam, Tussenvoegsels, Achternaam, Notities, AangemaaktOp, "
+                             "MapId, IsTijdOnbekend) VALUES ($Voornaam, $Tussenvoegsels, $Achternaam, $Notities, "
+                             "$AangemaaktOp, $MapId, $IsTijdOnbekend); SELECT last_insert_rowid();");
+    SqliteHelpers::Param(cmd, "$Voornaam", persoon.Voornaam);
+    SqliteHelpers::Param(cmd, "$Tussenvoegsels", sqlitewaarde::Van(persoon.Tussenvoegsels));
+    SqliteHelpers::Param(cmd, "$Achternaam", persoon.Achternaam);
+    SqliteHelpers::Param(cmd, "$Notities", sqlitewaarde::Van(persoon.Notities));
+    SqliteHelpers::ParamDt(cmd, "$AangemaaktOp", persoon.AangemaaktOp);
+    SqliteHelpers::Param(cmd, "$MapId", sqlitewaarde::Van(persoon.MapId));
+    SqliteHelpers::Param(cmd, "$IsTijdOnbekend", sqlitewaarde::Van(persoon.IsTijdOnbekend));
+    persoon.Id = cmd.ScalarInt32();
+}
+
+std::shared_ptr<Persoon> PersonRepository::Add(std::shared_ptr<Persoon> persoon, std::stop_token ct)
+{
+    if (!persoon) throw ArgumentNullFout("persoon");
+    const auto conn = factory_->OpenWrite(ct);
+    VoerInsertUit(*conn, *persoon);
+    RepositoryHelpers::Markeer(tracker_);
+    return persoon;
+}
+
+void PersonRepository::Update(const Persoon& persoon, std::stop_token ct)
+{
+    const auto conn = factory_->OpenWrite(ct);
+    SqliteOpdracht cmd(*conn, "UPDATE Personen SET Voornaam = $Voornaam, Tussenvoegsels = $Tussenvoegsels, Achternaam "
+                              "= $Achternaam, Notities = $Notities, MapId = $MapId, IsTijdOnbekend = $IsTijdOnbekend "
+                              "WHERE Id = $Id");
+    SqliteHelpers::Param(cmd, "$Voornaam", persoon.Voornaam);
+    SqliteHelpers::Param(cmd, "$Tussenvoegsels", sqlitewaarde::Van(persoon.Tussenvoegsels));
+    SqliteHelpers::Param(cmd, "$Achternaam", persoon.Achternaam);
+    SqliteHelpers::Param(cmd, "$Notities", sqlitewaarde::Van(persoon.Notities));
+    SqliteHelpers::Param(cmd, "$MapId", sqlitewaarde::Van(persoon.MapId));
+    SqliteHelpers::Param(cmd, "$IsTijdOnbekend", sqlitewaarde::Van(persoon.IsTijdOnbekend));
+    SqliteHelpers::Param(cmd, "$Id", persoon.Id);
+    if (cmd.VoerUit() > 0) RepositoryHelpers::Markeer(tracker_);
+}
+
+void PersonRepository::Delete(int id, std::stop_token ct)
+{
+    RepositoryHelpers::StopAlsGeannuleerd(ct);
+    const auto conn = factory_->OpenWrite(ct);
+    int verwijderd = 0;
+    {
+        SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
+        const SqliteParameters p{{"$id", std::int64_t{id}}};
+        SqliteHelpers::Exec(*conn,
+                            "DELETE FROM Logboeknotities WHERE RadixId IN (SELECT Id FROM Horoscopen WHERE PersoonId = $id)",
+                            p);
+        SqliteHelpers::Exec(*conn, "DELETE FROM Horoscopen WHERE PersoonId = $id", p);
+        WeesRadixOpruiming::ScrubWeesReferenties(*conn);
+        verwijderd = SqliteHelpers::Exec(*conn, "DELETE FROM Personen WHERE Id = $id", p);
+        tx.Commit();
+    }
+    if (verwijderd > 0) {
+        RepositoryHelpers::Markeer(tracker_);
+        WeesRadixOpruiming::VacuumEnCheckpoint(*conn, *logger_, "verwijderen persoon " + std::to_string(id));
+    }
+}
+
+} // namespace vdv

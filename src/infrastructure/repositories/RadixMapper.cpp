@@ -1,0 +1,175 @@
+#include "infrastructure/repositories/RadixMapper.h"
+
+#include "core/base/Fouten.h"
+#include "core/serialization/VededuveziJsonContext.h"
+#include "core/settings/HeersersInstellingen.h"
+#include "infrastructure/database/SqliteHelpers.h"
+
+#include <exception>
+#include <vector>
+
+namespace vdv {
+
+namespace {
+
+// Reads one JSON cell; an unreadable one is logged and read as none.
+template <class T, class F>
+T LeesCel(F&& lees, const std::optional<std::string>& json, int id, std::string_view kolom, std::string_view gevolg,
+          ISternwaldLogger* logger)
+{
+    try {
+        return lees(json);
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (logger != nullptr) {
+            logger->Waarschuwing("[DB] Horoscoop " + std::to_string(id) + ": kolom " + std::string(kolom) +
+                                 " is onleesbaar (" + e.what() + ") — " + std::string(gevolg));
+        }
+        return T{};
+    }
+}
+
+bool IsLeeg(const std::optional<std::string>& json)
+{
+    return !json || json->empty();
+}
+
+} // namespace
+
+ChartType RadixMapper::ParseChartType(std::string_view tekst)
+{
+    return EnumUitNaam<ChartType>(tekst).value_or(ChartType::Geboortekaart);
+}
+
+std::optional<std::string> RadixMapper::SerializePosities(const std::optional<Lijst<PuntPositie>>& posities)
+{
+    if (!posities) return std::nullopt;
+    return VededuveziJsonContext::ListPuntPositie().Schrijf(std::optional<std::vector<PuntPositie>>(posities->Vector()));
+}
+
+std::optional<std::string> RadixMapper::SerializeHuizen(const std::optional<Lijst<HuisCusp>>& huizen)
+{
+    if (!huizen) return std::nullopt;
+    return VededuveziJsonContext::ListHuisCusp().Schrijf(std::optional<std::vector<HuisCusp>>(huizen->Vector()));
+}
+
+std::optional<std::string> RadixMapper::SerializeHeersersOverride(const std::shared_ptr<HeersersInstellingen>& h)
+{
+    if (!h) return std::nullopt;
+    return VededuveziJsonContext::HeersersInstellingen().Schrijf(std::optional<HeersersInstellingen>(*h));
+}
+
+std::optional<Lijst<PuntPositie>> RadixMapper::DeserializePosities(const std::optional<std::string>& json)
+{
+    if (IsLeeg(json)) return std::nullopt;
+    auto v = VededuveziJsonContext::ListPuntPositie().Lees(*json);
+    if (!v) return std::nullopt;
+    return Lijst<PuntPositie>(std::move(*v));
+}
+
+std::optional<Lijst<HuisCusp>> RadixMapper::DeserializeHuizen(const std::optional<std::string>& json)
+{
+    if (IsLeeg(json)) return std::nullopt;
+    auto v = VededuveziJsonContext::ListHuisCusp().Lees(*json);
+    if (!v) return std::nullopt;
+    return Lijst<HuisCusp>(std::move(*v));
+}
+
+std::shared_ptr<HeersersInstellingen> RadixMapper::DeserializeHeersersOverride(const std::optional<std::string>& json)
+{
+    if (IsLeeg(json)) return nullptr;
+    auto v = VededuveziJsonContext::HeersersInstellingen().Lees(*json);
+    if (!v) return nullptr;
+    return std::make_shared<HeersersInstellingen>(std::move(*v));
+}
+
+bool RadixMapper::IsOnleesbareOverride(const std::optional<std::string>& json)
+{
+    if (IsLeeg(json)) return false;
+    try {
+        DeserializeHeersersOverride(json);
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternwaldLogger* logger)
+{
+    auto x = std::make_shared<Radix>();
+    x->Id = r.Int32(o);
+    x->PersoonId = r.Int32(o + 1);
+    x->Type = ParseChartType(r.Tekst(o + 2));
+    x->Label = r.Tekst(o + 3);
+    x->GeboorteTijdUtc = SqliteHelpers::GetDateTimeOffsetFlex(r, o + 4);
+    x->TijdzoneId = r.Tekst(o + 5);
+    x->Latitude = r.Double(o + 6);
+    x->Longitude = r.Double(o + 7);
+    x->Hoogte = r.Double(o + 8);
+    x->Plaatsnaam = r.IsNull(o + 9) ? std::string() : r.Tekst(o + 9);
+    x->ZodiacSysteem = static_cast<ZodiacSystem>(r.Int32(o + 10));
+    x->Ayanamsa = static_cast<vdv::Ayanamsa>(r.Int32(o + 11));
+    x->DirectieWaarde = r.Double(o + 12);
+    x->DirectieMethode = r.Tekst(o + 13);
+    x->Vraag = SqliteHelpers::GetNullString(r, o + 14);
+    x->OuderRadix1Id = SqliteHelpers::GetNullInt(r, o + 15);
+    x->OuderRadix2Id = SqliteHelpers::GetNullInt(r, o + 16);
+    x->Posities = LeesCel<std::optional<Lijst<PuntPositie>>>(DeserializePosities, SqliteHelpers::GetNullString(r, o + 17),
+                                                             x->Id, "Posities",
+                                                             "de posities worden opnieuw berekend", logger);
+    x->Huizen = LeesCel<std::optional<Lijst<HuisCusp>>>(DeserializeHuizen, SqliteHelpers::GetNullString(r, o + 18), x->Id,
+                                                        "Huizen", "de huizen worden opnieuw berekend", logger);
+    x->Asc = SqliteHelpers::GetNullDouble(r, o + 19);
+    x->Mc = SqliteHelpers::GetNullDouble(r, o + 20);
+    x->HeersersOverride = LeesCel<std::shared_ptr<HeersersInstellingen>>(
+        DeserializeHeersersOverride, SqliteHelpers::GetNullString(r, o + 21), x->Id, "HeersersOverrideJson",
+        "de algemene heersersinstellingen gelden; de opgeslagen tekst blijft bewaard", logger);
+    x->HeersersOverrideVersie = SqliteHelpers::GetNullInt(r, o + 22);
+    if (const auto z = SqliteHelpers::GetNullInt(r, o + 23)) x->ComposietZodiacSysteem = static_cast<ZodiacSystem>(*z);
+    if (const auto a = SqliteHelpers::GetNullInt(r, o + 24)) x->ComposietAyanamsa = static_cast<vdv::Ayanamsa>(*a);
+    x->ComposietZodiacOffset = SqliteHelpers::GetNullDouble(r, o + 25);
+    x->ComposietHarmonischeFactor = SqliteHelpers::GetNullInt(r, o + 26);
+    x->AangemaaktOp = SqliteHelpers::GetDateTimeFlex(r, o + 27);
+    x->BerekendOp = SqliteHelpers::GetNullDateTimeFlex(r, o + 28);
+    return x;
+}
+
+void RadixMapper::BindNonId(SqliteOpdracht& cmd, const Radix& c)
+{
+    using sqlitewaarde::Van;
+    const auto optInt = [](const auto& e) -> SqliteWaarde {
+        if (!e) return {};
+        return std::int64_t{AlsGetal(*e)};
+    };
+    SqliteHelpers::Param(cmd, "$PersoonId", c.PersoonId);
+    SqliteHelpers::Param(cmd, "$Type", NaamOfGetal(c.Type));
+    SqliteHelpers::Param(cmd, "$Label", c.Label);
+    SqliteHelpers::ParamDto(cmd, "$GeboorteTijdUtc", c.GeboorteTijdUtc);
+    SqliteHelpers::Param(cmd, "$TijdzoneId", c.TijdzoneId);
+    SqliteHelpers::Param(cmd, "$Latitude", c.Latitude);
+    SqliteHelpers::Param(cmd, "$Longitude", c.Longitude);
+    SqliteHelpers::Param(cmd, "$Hoogte", c.Hoogte);
+    SqliteHelpers::Param(cmd, "$Plaatsnaam", c.Plaatsnaam.empty() ? SqliteWaarde{} : Van(c.Plaatsnaam));
+    SqliteHelpers::Param(cmd, "$ZodiacSystemeem", std::int64_t{AlsGetal(c.ZodiacSysteem)});
+    SqliteHelpers::Param(cmd, "$Ayanamsa", std::int64_t{AlsGetal(c.Ayanamsa)});
+    SqliteHelpers::Param(cmd, "$DirectieWaarde", c.DirectieWaarde);
+    SqliteHelpers::Param(cmd, "$DirectieMethode", c.DirectieMethode);
+    SqliteHelpers::Param(cmd, "$Vraag", Van(c.Vraag));
+    SqliteHelpers::Param(cmd, "$OuderRadix1Id", Van(c.OuderRadix1Id));
+    SqliteHelpers::Param(cmd, "$OuderRadix2Id", Van(c.OuderRadix2Id));
+    SqliteHelpers::Param(cmd, "$Posities", Van(SerializePosities(c.Posities)));
+    SqliteHelpers::Param(cmd, "$Huizen", Van(SerializeHuizen(c.Huizen)));
+    SqliteHelpers::Param(cmd, "$Asc", Van(c.Asc));
+    SqliteHelpers::Param(cmd, "$Mc", Van(c.Mc));
+    SqliteHelpers::Param(cmd, "$HeersersOverrideJson", Van(SerializeHeersersOverride(c.HeersersOverride)));
+    SqliteHelpers::Param(cmd, "$HeersersOverrideVersie", Van(c.HeersersOverrideVersie));
+    SqliteHelpers::Param(cmd, "$ComposietZodiacSysteem", optInt(c.ComposietZodiacSysteem));
+    SqliteHelpers::Param(cmd, "$ComposietAyanamsa", optInt(c.ComposietAyanamsa));
+    SqliteHelpers::Param(cmd, "$ComposietZodiacOffset", Van(c.ComposietZodiacOffset));
+    SqliteHelpers::Param(cmd, "$ComposietHarmonischeFactor", Van(c.ComposietHarmonischeFactor));
+    SqliteHelpers::ParamDt(cmd, "$AangemaaktOp", c.AangemaaktOp);
+    SqliteHelpers::ParamDt(cmd, "$BerekendOp", c.BerekendOp);
+}
+
+} // namespace vdv

@@ -1,0 +1,70 @@
+#pragma once
+
+// The one mapping between a row of Horoscopen and a chart, shared by the chart store and
+// the person store. Kolommen is the column list of every chart query; BindNonId adds the
+// 28 parameters "$PersoonId" ... "$BerekendOp" for an insert or update, in that order.
+//
+// The three JSON columns (Posities, Huizen, HeersersOverrideJson) go through the shared
+// JSON contract; none is NULL, an empty list is the JSON of an empty list. Reading: NULL
+// and the empty text give none. A cell that does not parse does not fail the read of the
+// row: it is logged under "[DB]" and
+//   - cached positions or cusps count as absent (the chart is computed again);
+//   - a rulership override counts as absent for this chart, and the chart store keeps
+//     the unreadable text in the row (see RadixRepository::Update), so the user's
+//     override is not lost by the next save.
+
+#include "core/enums/ChartType.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/entiteiten/Radix.h"
+#include "infrastructure/database/SqliteOpdracht.h"
+#include "infrastructure/database/SqliteStatement.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vdv {
+
+struct HeersersInstellingen;
+
+class RadixMapper {
+public:
+    static constexpr const char* Kolommen =
+        "Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, Plaatsnaam, "
+        "ZodiacSystemeem, Ayanamsa, DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, Posities, "
+        "Huizen, Asc, Mc, HeersersOverrideJson, HeersersOverrideVersie, ComposietZodiacSysteem, ComposietAyanamsa, "
+        "ComposietZodiacOffset, ComposietHarmonischeFactor, AangemaaktOp, BerekendOp";
+    // The same without Id, for inserts and updates.
+    static constexpr const char* KolommenZonderId =
+        "PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, Plaatsnaam, "
+        "ZodiacSystemeem, Ayanamsa, DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, Posities, "
+        "Huizen, Asc, Mc, HeersersOverrideJson, HeersersOverrideVersie, ComposietZodiacSysteem, ComposietAyanamsa, "
+        "ComposietZodiacOffset, ComposietHarmonischeFactor, AangemaaktOp, BerekendOp";
+    static constexpr const char* ParametersZonderId =
+        "$PersoonId, $Type, $Label, $GeboorteTijdUtc, $TijdzoneId, $Latitude, $Longitude, $Hoogte, $Plaatsnaam, "
+        "$ZodiacSystemeem, $Ayanamsa, $DirectieWaarde, $DirectieMethode, $Vraag, $OuderRadix1Id, $OuderRadix2Id, "
+        "$Posities, $Huizen, $Asc, $Mc, $HeersersOverrideJson, $HeersersOverrideVersie, $ComposietZodiacSysteem, "
+        "$ComposietAyanamsa, $ComposietZodiacOffset, $ComposietHarmonischeFactor, $AangemaaktOp, $BerekendOp";
+
+    // `logger` receives the lines about unreadable JSON cells; null discards them.
+    static std::shared_ptr<Radix> Map(const SqliteStatement& r, int o = 0, ISternwaldLogger* logger = nullptr);
+    static void BindNonId(SqliteOpdracht& cmd, const Radix& chart);
+
+    // The type whose stored name equals the text exactly; anything else Geboortekaart.
+    static ChartType ParseChartType(std::string_view tekst);
+
+    static std::optional<std::string> SerializePosities(const std::optional<Lijst<PuntPositie>>& posities);
+    static std::optional<std::string> SerializeHuizen(const std::optional<Lijst<HuisCusp>>& huizen);
+    static std::optional<std::string> SerializeHeersersOverride(const std::shared_ptr<HeersersInstellingen>& h);
+
+    // None for a missing or empty text; FormaatFout for text that does not parse.
+    static std::optional<Lijst<PuntPositie>> DeserializePosities(const std::optional<std::string>& json);
+    static std::optional<Lijst<HuisCusp>> DeserializeHuizen(const std::optional<std::string>& json);
+    static std::shared_ptr<HeersersInstellingen> DeserializeHeersersOverride(const std::optional<std::string>& json);
+
+    // Whether a stored override text is present and cannot be read.
+    static bool IsOnleesbareOverride(const std::optional<std::string>& json);
+};
+
+} // namespace vdv

@@ -1,0 +1,246 @@
+// The person store: the list with its charts, writes, and the delete with its cascade,
+// the repair of combined charts and the compaction.
+#include "core/base/Fouten.h"
+#include "infrastructure/repositories/NotitieRepository.h"
+#include "infrastructure/repositories/PersonRepository.h"
+#include "infrastructure/repositories/RadixRepository.h"
+#include "infrastructure/database/SqliteFout.h"
+#include "infrastructure/hulp/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+using namespace testhulp;
+
+class PersonTest : public ::testing::Test {
+protected:
+    TestDatabase db;
+    std::shared_ptr<DatabaseWijzigingTracker> tracker = std::make_shared<DatabaseWijzigingTracker>();
+    PersonRepository repo{db.factory, tracker, db.logger};
+    RadixRepository radixen{db.factory, nullptr, db.logger};
+    NotitieRepository notities{db.factory};
+
+    std::shared_ptr<Persoon> Persoon_(std::string voornaam, std::string achternaam)
+    {
+        auto p = std::make_shared<Persoon>();
+        p->Voornaam = std::move(voornaam);
+        p->Achternaam = std::move(achternaam);
+        return repo.Add(p);
+    }
+
+    std::shared_ptr<Radix> Kaart(int persoon, ChartType type, std::string label, DateTime aangemaakt,
+                                 std::optional<int> ouder1 = {}, std::optional<int> ouder2 = {})
+    {
+        auto r = std::make_shared<Radix>();
+        r->PersoonId = persoon;
+        r->Type = type;
+        r->Label = std::move(label);
+        r->Plaatsnaam = "Utrecht";
+        r->GeboorteTijdUtc = DateTimeOffset(1990, 1, 1, 12, 0, 0, 0, TimeSpan::Zero());
+        r->AangemaaktOp = aangemaakt;
+        r->OuderRadix1Id = ouder1;
+        r->OuderRadix2Id = ouder2;
+        return radixen.Add(r);
+    }
+
+    static DateTime Dag(int d) { return DateTime(2024, 1, d, 0, 0, 0, 0, DateTimeKind::Utc); }
+};
+
+TEST_F(PersonTest, EmptyTableGivesAnEmptyList)
+{
+    EXPECT_TRUE(repo.GetAll().empty());
+    EXPECT_EQ(repo.Count(), 0);
+    EXPECT_EQ(repo.GetById(1), nullptr);
+}
+
+TEST_F(PersonTest, ListOrderIsByteWiseWithChartsGroupedByTypeTextThenNewestFirst)
+{
+    const auto klein = Persoon_("b", "appel");
+    const auto groot = Persoon_("a", "Zwart");
+    const auto tweede = Persoon_("a", "appel");
+    const auto c1 = Kaart(groot->Id, ChartType::Transit, "t", Dag(1));
+    const auto c2 = Kaart(groot->Id, ChartType::Geboortekaart, "g-oud", Dag(1));
+    const auto c3 = Kaart(groot->Id, ChartType::Combine, "c", Dag(1));
+    const auto c4 = Kaart(groot->Id, ChartType::Geboortekaart, "g-nieuw", Dag(5));
+    const auto c5 = Kaart(groot->Id, ChartType::Composiet, "k", Dag(1));
+    // A chart of nobody (written past the foreign key) appears nowhere.
+    db.Voer("INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte) "
+            "VALUES (999, 'Geboortekaart', 'wees', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0)");
+
+    const auto lijst = repo.GetAll();
+    ASSERT_EQ(lijst.size(), 3u);
+    EXPECT_EQ(lijst[0]->Id, groot->Id); // 'Z' (0x5A) sorts before 'a' (0x61)
+    EXPECT_EQ(lijst[1]->Id, tweede->Id);
+    EXPECT_EQ(lijst[2]->Id, klein->Id);
+    std::vector<std::string> labels;
+    for (const auto& h : lijst[0]->Horoscopen()) labels.push_back(h->Label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"c", "k", "g-nieuw", "g-oud", "t"}));
+    EXPECT_TRUE(lijst[1]->Horoscopen().empty());
+
+    const auto een = repo.GetById(groot->Id);
+    ASSERT_NE(een, nullptr);
+    labels.clear();
+    for (const auto& h : een->Horoscopen()) labels.push_back(h->Label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"c", "k", "g-nieuw", "g-oud", "t"}));
+    EXPECT_EQ(repo.Count(), 3);
+}
+
+TEST_F(PersonTest, AddAndUpdateRoundTripEveryField)
+{
+    db.Voer("INSERT INTO Mappen (Id, Naam) VALUES (4, 'map')");
+    auto p = std::make_shared<Persoon>();
+    p->Voornaam = "Jan";
+    p->Tussenvoegsels = "";
+    p->Achternaam = "Berg";
+    p->Notities = std::nullopt;
+    p->AangemaaktOp = DateTime(2020, 2, 3, 4, 5, 6, 7, DateTimeKind::Utc);
+    p->MapId = 4;
+    p->IsTijdOnbekend = true;
+    EXPECT_EQ(repo.Add(p).get(), p.get());
+    const int eersteId = p->Id;
+    EXPECT_GT(eersteId, 0);
+    EXPECT_TRUE(tracker->IsGewijzigd());
+    EXPECT_EQ(Tekst(*db.Direct(), "SELECT typeof(Tussenvoegsels) || '/' || typeof(Notities) FROM Personen"),
+              "text/null");
+
+    auto terug = repo.GetById(eersteId);
+    EXPECT_EQ(terug->Voornaam, "Jan");
+    EXPECT_EQ(terug->Tussenvoegsels, std::optional<std::string>(""));
+    EXPECT_FALSE(terug->Notities.has_value());
+    EXPECT_EQ(terug->AangemaaktOp, p->AangemaaktOp);
+    EXPECT_EQ(terug->MapId, std::optional<int>(4));
+    EXPECT_TRUE(terug->IsTijdOnbekend);
+
+    repo.Add(p); // the same object again: a second row
+    EXPECT_NE(p->Id, eersteId);
+    EXPECT_EQ(repo.Count(), 2);
+
+    terug->Voornaam = "Johan";
+    terug->MapId = std::nullopt;
+    terug->IsTijdOnbekend = false;
+    terug->AangemaaktOp = DateTime::UtcNow(); // never written by an update
+    repo.Update(*terug);
+    const auto na = repo.GetById(eersteId);
+    EXPECT_EQ(na->Voornaam, "Johan");
+    EXPECT_FALSE(na->MapId.has_value());
+    EXPECT_FALSE(na->IsTijdOnbekend);
+    EXPECT_EQ(na->AangemaaktOp, p->AangemaaktOp);
+
+    auto schoon = std::make_shared<DatabaseWijzigingTracker>();
+    PersonRepository ander(db.factory, schoon);
+    Persoon niemand;
+    niemand.Id = 12345;
+    ander.Update(niemand);
+    EXPECT_FALSE(schoon->IsGewijzigd());
+    EXPECT_THROW(repo.Add(nullptr), ArgumentNullFout);
+}
+
+TEST_F(PersonTest, DeleteRemovesChartsAndNotesRepairsCompositesAndLeavesNoTraceOnDisk)
+{
+    const auto weg = Persoon_("Xanthippe", "Quetzalcoatl");
+    const auto blijft = Persoon_("Blijft", "Hier");
+    const auto radix = Kaart(weg->Id, ChartType::Geboortekaart, "Radix Xanthippe", Dag(1));
+    auto n = std::make_shared<Notitie>();
+    n->RadixId = radix->Id;
+    n->Tekst = "geheim dagboek van Xanthippe";
+    notities.Add(n);
+    const auto eigen = Kaart(blijft->Id, ChartType::Geboortekaart, "Radix Blijft", Dag(1));
+    const auto composiet = Kaart(blijft->Id, ChartType::Composiet, "Xanthippe & Blijft", Dag(2), radix->Id, eigen->Id);
+    const auto transit = Kaart(blijft->Id, ChartType::Transit, "Transit op Xanthippe", Dag(3), radix->Id);
+
+    ASSERT_NE(db.RuweBytes().find("Quetzalcoatl"), std::string::npos);
+    repo.Delete(weg->Id);
+    EXPECT_TRUE(tracker->IsGewijzigd());
+    EXPECT_EQ(repo.GetById(weg->Id), nullptr);
+    EXPECT_EQ(Getal(*db.Direct(), "SELECT COUNT(*) FROM Logboeknotities"), 0);
+    const auto c = radixen.GetById(composiet->Id);
+    EXPECT_EQ(c->Label, "");
+    EXPECT_EQ(c->Plaatsnaam, "");
+    EXPECT_FALSE(c->OuderRadix1Id.has_value());
+    EXPECT_EQ(c->OuderRadix2Id, std::optional<int>(eigen->Id));
+    const auto t = radixen.GetById(transit->Id);
+    EXPECT_EQ(t->Label, "Transit op Xanthippe"); // not a combined chart: only the reference goes
+    EXPECT_FALSE(t->OuderRadix1Id.has_value());
+    EXPECT_EQ(radixen.GetById(eigen->Id)->Label, "Radix Blijft");
+
+    // VACUUM with secure delete and the truncated log: the removed texts are not in the
+    // file any more.
+    const auto bytes = db.RuweBytes();
+    EXPECT_EQ(bytes.find("Quetzalcoatl"), std::string::npos);
+    EXPECT_EQ(bytes.find("geheim dagboek"), std::string::npos);
+    EXPECT_TRUE(db.logger->Met("ERROR").empty());
+    EXPECT_TRUE(db.logger->Met("WARN").empty());
+}
+
+TEST_F(PersonTest, DeleteOfAMissingIdStillRemovesChartsNamingItButMarksNothing)
+{
+    const auto p = Persoon_("a", "b");
+    Kaart(p->Id, ChartType::Geboortekaart, "blijft", Dag(1));
+    db.Voer("INSERT INTO Horoscopen (Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
+            "Hoogte) VALUES (77, 500, 'Geboortekaart', 'wees', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0);"
+            "INSERT INTO Logboeknotities (RadixId, Tekst, AangemaaktOp) VALUES (77, 'x', '2024-01-01');");
+    auto schoon = std::make_shared<DatabaseWijzigingTracker>();
+    PersonRepository ander(db.factory, schoon, db.logger);
+    ander.Delete(500);
+    EXPECT_FALSE(schoon->IsGewijzigd());
+    EXPECT_EQ(Getal(*db.Direct(), "SELECT COUNT(*) FROM Horoscopen WHERE Id = 77"), 0);
+    EXPECT_EQ(Getal(*db.Direct(), "SELECT COUNT(*) FROM Logboeknotities"), 0);
+    EXPECT_EQ(Getal(*db.Direct(), "SELECT COUNT(*) FROM Horoscopen"), 1);
+}
+
+TEST_F(PersonTest, AFailingDeleteLeavesEverythingAsItWas)
+{
+    const auto p = Persoon_("a", "b");
+    const auto r = Kaart(p->Id, ChartType::Geboortekaart, "k", Dag(1));
+    auto n = std::make_shared<Notitie>();
+    n->RadixId = r->Id;
+    notities.Add(n);
+    // The last statement of the deletion fails after notes and charts went.
+    db.Voer("CREATE TRIGGER blokkeer BEFORE DELETE ON Personen BEGIN SELECT RAISE(ABORT, 'geblokkeerd'); END;");
+    const auto voor = Dump(*db.Direct());
+    auto schoon = std::make_shared<DatabaseWijzigingTracker>();
+    PersonRepository ander(db.factory, schoon, db.logger);
+    EXPECT_THROW(ander.Delete(p->Id), SqliteFout);
+    EXPECT_EQ(Dump(*db.Direct()), voor);
+    EXPECT_FALSE(schoon->IsGewijzigd());
+
+    std::stop_source stop;
+    stop.request_stop();
+    db.Voer("DROP TRIGGER blokkeer");
+    EXPECT_THROW(ander.Delete(p->Id, stop.get_token()), GeannuleerdFout);
+    EXPECT_EQ(ander.Count(), 1);
+}
+
+TEST_F(PersonTest, ADamagedJsonCellDoesNotMakeTheListUnreadable)
+{
+    const auto p = Persoon_("a", "b");
+    const auto goed = Kaart(p->Id, ChartType::Geboortekaart, "goed", Dag(1));
+    const auto kapot = Kaart(p->Id, ChartType::Transit, "kapot", Dag(2));
+    db.Voer("UPDATE Horoscopen SET Posities = '[{\"punt\":\"Zon\",\"longitude\":' , Huizen = 'geen json', "
+            "HeersersOverrideJson = '{\"gebruikSectGewichten\": \"ja\"}', Asc = 12.5 WHERE Id = " +
+            std::to_string(kapot->Id));
+    const auto lijst = repo.GetAll();
+    ASSERT_EQ(lijst.size(), 1u);
+    ASSERT_EQ(lijst[0]->Horoscopen().size(), 2u);
+    const auto& k = lijst[0]->Horoscopen()[1];
+    EXPECT_EQ(k->Label, "kapot");
+    EXPECT_FALSE(k->Posities.has_value());
+    EXPECT_FALSE(k->Huizen.has_value());
+    EXPECT_EQ(k->HeersersOverride, nullptr);
+    EXPECT_EQ(k->Asc, std::optional<double>(12.5));
+    const auto id = std::to_string(kapot->Id);
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Horoscoop " + id + ": kolom Posities is onleesbaar").size(), 1u);
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Horoscoop " + id + ": kolom Huizen is onleesbaar").size(), 1u);
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Horoscoop " + id + ": kolom HeersersOverrideJson is onleesbaar").size(), 1u);
+
+    // Saving the chart (without an override) keeps the user's unreadable override text.
+    radixen.Update(*k);
+    EXPECT_EQ(Tekst(*db.Direct(), "SELECT HeersersOverrideJson FROM Horoscopen WHERE Id = " + id),
+              "{\"gebruikSectGewichten\": \"ja\"}");
+    EXPECT_EQ(Getal(*db.Direct(), "SELECT Posities IS NULL FROM Horoscopen WHERE Id = " + id), 1);
+}
+
+} // namespace
+} // namespace vdv
