@@ -1,0 +1,105 @@
+#include "services/ephemeris/zoeken/HuisIngresZoeker.h"
+
+#include "core/utilities/HoekWiskunde.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/zoeken/Bemonsteraar.h"
+#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vdv {
+
+double HuisIngresZoeker::KleinsteHuis(std::span<const HuisCusp> cusps)
+{
+    double kleinste = 360.0;
+    bool gevonden = false;
+    for (std::size_t i = 0; i < cusps.size(); ++i) {
+        const HuisCusp& volgende = cusps[(i + 1) % cusps.size()];
+        const double breedte = HoekWiskunde::Normaliseer360(volgende.Longitude - cusps[i].Longitude);
+        if (breedte > 0.0 && (!gevonden || breedte < kleinste)) {
+            kleinste = breedte;
+            gevonden = true;
+        }
+    }
+    return kleinste;
+}
+
+TimeSpan HuisIngresZoeker::Stap(AstroPoint punt, double kleinsteHuis)
+{
+    const bool maan = punt == AstroPoint::Maan;
+    const double uren = kleinsteHuis * 0.5 / (maan ? 0.62 : 0.12);
+    return TimeSpan::FromHours(maan ? std::clamp(uren, 0.25, 1.0) : std::clamp(uren, 1.0, 6.0));
+}
+
+int HuisIngresZoeker::BepaalHuis(std::span<const HuisCusp> cusps, double lengte)
+{
+    for (std::size_t i = 0; i < cusps.size(); ++i) {
+        const double begin = cusps[i].Longitude;
+        const double breedte = HoekWiskunde::Normaliseer360(cusps[(i + 1) % cusps.size()].Longitude - begin);
+        if (HoekWiskunde::Normaliseer360(lengte - begin) < breedte) return cusps[i].Huis;
+    }
+    return 1;
+}
+
+std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroPoint> punten,
+                                                          std::span<const HuisCusp> natalCusps,
+                                                          const DateTimeOffset& van, const DateTimeOffset& naar,
+                                                          std::stop_token ct, const VoortgangOntvanger& voortgang,
+                                                          int maxParallelisme)
+{
+    if (natalCusps.empty()) return {};
+    const double kleinste = KleinsteHuis(natalCusps);
+    const auto cuspLengte = [natalCusps](int huis) {
+        for (const HuisCusp& c : natalCusps)
+            if (c.Huis == huis) return c.Longitude;
+        return natalCusps.front().Longitude;
+    };
+
+    std::vector<AstroPoint> lichamen;
+    for (AstroPoint p : punten)
+        if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
+
+    const std::function<std::vector<HuisIngresGebeurtenis>(std::size_t, std::stop_token)> scan =
+        [&](std::size_t index, std::stop_token token) {
+            const AstroPoint punt = lichamen[index];
+            std::vector<HuisIngresGebeurtenis> uit;
+            EphemerisSessionPool::Lening entry(pool_);
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
+            const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+            const TimeSpan stap = Stap(punt, kleinste);
+
+            DateTimeOffset tVorige = van;
+            double lVorige = lengte(van);
+            bool geldig = !std::isnan(lVorige);
+            int hVorige = geldig ? BepaalHuis(natalCusps, lVorige) : 0;
+            for (DateTimeOffset t = van + stap; t <= naar && !token.stop_requested(); t += stap) {
+                const double l = lengte(t);
+                if (std::isnan(l)) continue; // failed sample: keep the last valid one
+                const int h = BepaalHuis(natalCusps, l);
+                if (geldig && h != hVorige) {
+                    const double w = std::fmod(l - lVorige + 540.0, 360.0);
+                    const bool retrograde = w - 180.0 < 0.0;
+                    const double cusp = cuspLengte(retrograde ? hVorige : h);
+                    const DateTimeOffset moment =
+                        ZoekPrimitieven::KruisingBisectie(lengte, tVorige, t, cusp, 30, TimeSpan::FromSeconds(1));
+                    uit.push_back(HuisIngresGebeurtenis{moment, punt, hVorige, h, cusp, retrograde});
+                }
+                tVorige = t;
+                lVorige = l;
+                hVorige = h;
+                geldig = true;
+            }
+            return uit;
+        };
+
+    std::vector<HuisIngresGebeurtenis> alle =
+        PerLichaamDriver::Voer<HuisIngresGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::stable_sort(alle.begin(), alle.end(), [](const HuisIngresGebeurtenis& a, const HuisIngresGebeurtenis& b) {
+        return a.Moment < b.Moment;
+    });
+    return alle;
+}
+
+} // namespace vdv

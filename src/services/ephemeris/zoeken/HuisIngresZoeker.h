@@ -1,0 +1,54 @@
+#pragma once
+
+// House ingresses: the moments in a period at which a body crosses a cusp of the natal
+// houses (tropical longitudes, compared with the cusps as given). The step follows the
+// smallest house: half of it at 0.62°/h for the Moon (clamped to 15 min .. 1 h) and at
+// 0.12°/h for every other body (clamped to 1 .. 6 h). A change of house between two
+// samples is refined by the crossing bisection towards the cusp crossed.
+//
+// A failed sample (NaN) is skipped, as in the sign-ingress search; it would otherwise
+// land in no house and be read as house 1.
+
+#include "core/enums/AstroPoint.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/chart/HuisCusp.h"
+#include "core/models/technieken/HuisIngresGebeurtenis.h"
+#include "core/models/technieken/TransitVoortgang.h"
+#include "core/time/DateTimeOffset.h"
+#include "core/time/TimeSpan.h"
+#include "services/ephemeris/EphemerisSessionPool.h"
+
+#include <functional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace vdv {
+
+class HuisIngresZoeker {
+public:
+    using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
+
+    HuisIngresZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+
+    // Sorted by Moment. Empty at once, without progress reports, when there are no cusps.
+    std::vector<HuisIngresGebeurtenis> Zoek(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
+                                            const DateTimeOffset& van, const DateTimeOffset& naar,
+                                            std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
+                                            int maxParallelisme = -1);
+
+    // The smallest positive house width in degrees (the last cusp's house ends at the
+    // first cusp); 360 when there is none.
+    static double KleinsteHuis(std::span<const HuisCusp> cusps);
+    // The scan step for a body given the smallest house.
+    static TimeSpan Stap(AstroPoint punt, double kleinsteHuis);
+    // The Huis of the first cusp whose span, from its own longitude up to the next cusp,
+    // holds the longitude; 1 when none does.
+    static int BepaalHuis(std::span<const HuisCusp> cusps, double lengte);
+
+private:
+    EphemerisSessionPool& pool_;
+    ISternwaldLogger& logger_;
+};
+
+} // namespace vdv

@@ -1,0 +1,39 @@
+#pragma once
+
+// Moon phases: the moments in a period at which the phase angle (Moon minus Sun,
+// tropical, in [0, 360)) reaches 0, 90, 180 or 270 degrees. One scan on one borrowed
+// entry, sampling every 6 hours; a target passed between two samples is refined by
+// bisection on the same crossing test (at most 25 steps, 60 seconds).
+//
+// A failed sample (NaN) is skipped and the last valid sample kept, as in the ingress
+// searches. A set token fails the search with GeannuleerdFout at its next step.
+
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/technieken/MaanFaseGebeurtenis.h"
+#include "core/time/DateTimeOffset.h"
+#include "services/ephemeris/EphemerisSessionPool.h"
+
+#include <stop_token>
+#include <vector>
+
+namespace vdv {
+
+class MaanFaseZoeker {
+public:
+    MaanFaseZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+
+    // Sorted by Moment.
+    std::vector<MaanFaseGebeurtenis> Zoek(const DateTimeOffset& van, const DateTimeOffset& naar,
+                                          std::stop_token ct = {});
+
+    // Whether the phase, moving forwards from a to b, passed target k: a target exactly
+    // at a counts in the step that ends on it, not in this one; a backward step of more
+    // than 10 degrees (e >= 350) never passes anything.
+    static bool IsFaseGekruist(double a, double b, double k) noexcept;
+
+private:
+    EphemerisSessionPool& pool_;
+    ISternwaldLogger& logger_;
+};
+
+} // namespace vdv

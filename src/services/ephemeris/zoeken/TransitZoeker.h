@@ -1,0 +1,54 @@
+#pragma once
+
+// Transits: the moments in a period at which a transiting body makes an aspect to a
+// natal point. One worker per transiting body (PerLichaamDriver) scans in steps (15
+// minutes for the Moon, 1 hour for the others), keeps three samples, and on a local
+// minimum of the orb deviation that may lie within orb refines the moment with the
+// golden-section minimiser. Each approach within orb is one event, with its smallest
+// deviation as Orb, so a transit that turns back at a station just short of exactness
+// is still reported.
+//
+// The natal table takes the first position of each point; points listed twice with
+// different longitudes are logged once ("[Transits] ..."). An aspect type without an
+// exact angle fails the whole search (ArgumentBuitenBereikFout) before any work.
+
+#include "core/enums/AspectType.h"
+#include "core/enums/AstroPoint.h"
+#include "core/enums/Ayanamsa.h"
+#include "core/enums/ZodiacSystem.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/chart/PuntPositie.h"
+#include "core/models/technieken/TransitGebeurtenis.h"
+#include "core/models/technieken/TransitVoortgang.h"
+#include "core/time/DateTimeOffset.h"
+#include "services/ephemeris/EphemerisSessionPool.h"
+
+#include <functional>
+#include <span>
+#include <stop_token>
+#include <utility>
+#include <vector>
+
+namespace vdv {
+
+class TransitZoeker {
+public:
+    using AspectMetOrb = std::pair<AspectType, double>;
+    using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
+
+    TransitZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+
+    // Sorted by Moment, then TransitPunt, RadixPunt and Aspect.
+    std::vector<TransitGebeurtenis> Zoek(std::span<const PuntPositie> radixPosities,
+                                         std::span<const AstroPoint> transitPlaneten, const DateTimeOffset& van,
+                                         const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
+                                         std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
+                                         int maxParallelisme = -1, ZodiacSystem zodiac = ZodiacSystem::Tropisch,
+                                         Ayanamsa ayanamsa = Ayanamsa::Lahiri, double zodiacOffset = 0.0);
+
+private:
+    EphemerisSessionPool& pool_;
+    ISternwaldLogger& logger_;
+};
+
+} // namespace vdv
