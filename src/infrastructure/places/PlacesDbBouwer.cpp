@@ -206,7 +206,7 @@ PlacesDbBouwer::Telling PlacesDbBouwer::Bouw(std::string_view geonamesTekst, con
     const std::string tijdelijk = doelPad + ".tmp";
     std::error_code ec;
     std::filesystem::remove(tijdelijk, ec);
-    {
+    try {
         auto verbinding = SqliteVerbinding::OpenDirect(tijdelijk, SqliteVerbinding::Modus::Aanmaken);
         sqlite3* db = verbinding->Handle();
         // A scratch file until the rename: no journal, no syncs.
@@ -310,10 +310,14 @@ PlacesDbBouwer::Telling PlacesDbBouwer::Bouw(std::string_view geonamesTekst, con
         // laid out the same way every time.
         verbinding->Exec("PRAGMA journal_mode = DELETE");
         verbinding->Exec("VACUUM");
+    } catch (...) {
+        std::filesystem::remove(tijdelijk, ec);
+        throw;
     }
     std::filesystem::rename(tijdelijk, doelPad, ec);
     if (ec) {
-        std::filesystem::remove(tijdelijk);
+        std::error_code genegeerd;
+        std::filesystem::remove(tijdelijk, genegeerd);
         throw IoFout("Kan " + tijdelijk + " niet hernoemen naar " + doelPad + ": " + ec.message());
     }
     return telling;
