@@ -190,17 +190,26 @@ inline std::vector<std::string_view> VeldNamen(std::string_view lijst)
     return namen;
 }
 
-template <class R>
-void Schrijf(std::ostream& os, const R& r)
+// Writes "A = 1, B = x" for one run of fields; eerste tells whether nothing has been
+// written yet, so that a second run (computed members) continues after ", ".
+template <class Tuple>
+void SchrijfVelden(std::ostream& os, std::string_view namenTekst, const Tuple& waarden, bool& eerste)
 {
-    const auto namen = VeldNamen(R::RecordVeldenTekst);
-    os << R::RecordNaam << " { ";
+    const auto namen = VeldNamen(namenTekst);
     std::size_t i = 0;
     std::apply(
         [&](const auto&... v) {
-            ((os << (i == 0 ? "" : ", ") << namen[i] << " = ", SchrijfWaarde(os, v), ++i), ...);
+            ((os << (eerste ? "" : ", ") << namen[i++] << " = ", SchrijfWaarde(os, v), eerste = false), ...);
         },
-        r.Velden());
+        waarden);
+}
+
+template <class R>
+void Schrijf(std::ostream& os, const R& r)
+{
+    os << R::RecordNaam << " { ";
+    bool eerste = true;
+    SchrijfVelden(os, R::RecordVeldenTekst, r.Velden(), eerste);
     os << " }";
 }
 
@@ -227,12 +236,16 @@ struct RecordHash {
 
 }  // namespace vdv
 
-// Lists the fields of a record (all of them, in declaration order) and defines its
-// equality, hash and printed form.
-#define VDV_RECORD(Type, ...)                                                                   \
+// The name and field list of a record: RecordNaam, RecordVeldenTekst and Velden(), the
+// members that record::Gelijk, record::Hash and record::Schrijf read. On its own for
+// types that define equality and the printed form elsewhere (record families).
+#define VDV_RECORD_VELDEN(Type, ...)                                                            \
     static constexpr std::string_view RecordNaam = #Type;                                       \
     static constexpr std::string_view RecordVeldenTekst = #__VA_ARGS__;                         \
-    auto Velden() const noexcept { return std::tie(__VA_ARGS__); }                              \
+    auto Velden() const noexcept { return std::tie(__VA_ARGS__); }
+
+// Equality, hash and printed form over Velden(), printed by Schrijver(os, record).
+#define VDV_RECORD_GEDRAG(Type, Schrijver)                                                      \
     friend bool operator==(const Type& a, const Type& b)                                        \
     {                                                                                           \
         return ::vdv::record::Gelijk(a.Velden(), b.Velden());                                   \
@@ -240,10 +253,21 @@ struct RecordHash {
     friend std::size_t HashWaarde(const Type& r) { return ::vdv::record::Hash(RecordNaam, r.Velden()); } \
     friend std::ostream& operator<<(std::ostream& os, const Type& r)                            \
     {                                                                                           \
-        ::vdv::record::Schrijf(os, r);                                                          \
+        Schrijver(os, r);                                                                       \
         return os;                                                                              \
     }                                                                                           \
-    std::string ToString() const { return ::vdv::record::NaarTekst(*this); }
+    std::string ToString() const                                                                \
+    {                                                                                           \
+        std::ostringstream os;                                                                  \
+        Schrijver(os, *this);                                                                   \
+        return os.str();                                                                        \
+    }
+
+// Lists the fields of a record (all of them, in declaration order) and defines its
+// equality, hash and printed form.
+#define VDV_RECORD(Type, ...)                                                                   \
+    VDV_RECORD_VELDEN(Type, __VA_ARGS__)                                                        \
+    VDV_RECORD_GEDRAG(Type, ::vdv::record::Schrijf)
 
 // A record without fields.
 #define VDV_RECORD_LEEG(Type)                                                                   \

@@ -4,7 +4,7 @@
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <optional>
 #include <string>

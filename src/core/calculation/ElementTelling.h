@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <string_view>
 #include <tuple>

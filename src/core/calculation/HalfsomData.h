@@ -2,7 +2,7 @@
 
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <ostream>
 #include <string_view>

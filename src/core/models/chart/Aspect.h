@@ -6,7 +6,7 @@
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <string_view>
 #include <tuple>

@@ -4,7 +4,7 @@
 // analytic fallback, or nowhere (failed). The counts let a caller warn when the data
 // files were not used.
 
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/MotionType.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/values/Spiegelpunten.h"
 
 #include <cmath>

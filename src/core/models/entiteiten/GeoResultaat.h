@@ -4,7 +4,7 @@
 // from the official `Name` (an exonym in the user's language); `Admin2` the second-level
 // administrative region.
 
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 #include <optional>
 #include <string>

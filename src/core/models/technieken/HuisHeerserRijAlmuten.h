@@ -28,14 +28,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "HuisHeerserRijAlmuten";
-    static constexpr std::string_view RecordVeldenTekst =
-        "HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, EssentieelScore, Detail";
-    auto Velden() const noexcept
-    {
-        return std::tie(HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp,
-                        EssentieelScore, Detail);
-    }
+    VDV_RECORD_VELDEN(HuisHeerserRijAlmuten, HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, EssentieelScore, Detail)
 };
 
 }  // namespace vdv

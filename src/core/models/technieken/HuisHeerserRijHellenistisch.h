@@ -31,15 +31,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "HuisHeerserRijHellenistisch";
-    static constexpr std::string_view RecordVeldenTekst =
-        "HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, SectGewicht, Joy, "
-        "IsProfectedHuis, IsZRActiefTeken";
-    auto Velden() const noexcept
-    {
-        return std::tie(HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp,
-                        SectGewicht, Joy, IsProfectedHuis, IsZRActiefTeken);
-    }
+    VDV_RECORD_VELDEN(HuisHeerserRijHellenistisch, HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, SectGewicht, Joy, IsProfectedHuis, IsZRActiefTeken)
 };
 
 }  // namespace vdv

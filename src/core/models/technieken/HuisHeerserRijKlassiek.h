@@ -26,15 +26,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "HuisHeerserRijKlassiek";
-    static constexpr std::string_view RecordVeldenTekst =
-        "HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, ToontReceptieIndicator, "
-        "AlmutenTooltipTekst";
-    auto Velden() const noexcept
-    {
-        return std::tie(HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp,
-                        ToontReceptieIndicator, AlmutenTooltipTekst);
-    }
+    VDV_RECORD_VELDEN(HuisHeerserRijKlassiek, HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, ToontReceptieIndicator, AlmutenTooltipTekst)
 };
 
 }  // namespace vdv

@@ -17,9 +17,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "MaanFaseGebeurtenisItem";
-    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Gebeurtenis";
-    auto Velden() const noexcept { return std::tie(Moment, Categorie, Gebeurtenis); }
+    VDV_RECORD_VELDEN(MaanFaseGebeurtenisItem, Moment, Categorie, Gebeurtenis)
 };
 
 }  // namespace vdv

@@ -9,7 +9,7 @@
 #include "core/enums/Zodiac.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/PuntPositie.h"
-#include "core/models/chart/RecordMetAfgeleiden.h"
+#include "core/base/RecordMetAfgeleiden.h"
 
 namespace vdv {
 

@@ -7,11 +7,10 @@
 // concrete kind, shared fields first.
 //
 // The base declares the virtual hooks through RecordFamilieBasis; each concrete kind
-// derives from RecordFamilieLid<Kind, Base> and, like a VDV_RECORD, provides
-//   static constexpr std::string_view RecordNaam;         // "TransitNatalGebeurtenis"
-//   static constexpr std::string_view RecordVeldenTekst;  // "Moment, Categorie, Gebeurtenis"
-//   auto Velden() const noexcept;                          // std::tie of the same fields
-// listing the shared fields first. Concrete kinds are final, so "same kind" is
+// derives from RecordFamilieLid<Kind, Base> and lists its fields, the shared ones first,
+// with VDV_RECORD_VELDEN (core/base/Record.h):
+//   VDV_RECORD_VELDEN(TransitNatalGebeurtenis, Moment, Categorie, Gebeurtenis)
+// which gives the RecordNaam, RecordVeldenTekst and Velden() that the family reads. Concrete kinds are final, so "same kind" is
 // exactly "same dynamic type".
 
 #include <cstddef>

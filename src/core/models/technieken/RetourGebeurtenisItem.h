@@ -18,9 +18,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "RetourGebeurtenisItem";
-    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Punt";
-    auto Velden() const noexcept { return std::tie(Moment, Categorie, Punt); }
+    VDV_RECORD_VELDEN(RetourGebeurtenisItem, Moment, Categorie, Punt)
 };
 
 }  // namespace vdv

@@ -18,9 +18,7 @@ public:
     {
     }
 
-    static constexpr std::string_view RecordNaam = "TransitNatalGebeurtenis";
-    static constexpr std::string_view RecordVeldenTekst = "Moment, Categorie, Gebeurtenis";
-    auto Velden() const noexcept { return std::tie(Moment, Categorie, Gebeurtenis); }
+    VDV_RECORD_VELDEN(TransitNatalGebeurtenis, Moment, Categorie, Gebeurtenis)
 };
 
 }  // namespace vdv

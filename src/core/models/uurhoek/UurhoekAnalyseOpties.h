@@ -1,24 +1,18 @@
 #pragma once
 
-#include "core/base/Record.h"
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/enums/AspectOrbStrategie.h"
 #include "core/enums/VazudOrbKolom.h"
 #include "core/models/technieken/UurhoekLotTradities.h"
 
-#include <cstddef>
 #include <optional>
-#include <ostream>
-#include <string>
-#include <string_view>
 #include <tuple>
 
 namespace vdv {
 
 // The rule switches of one horary analysis. A default-constructed value is the standard
 // rule set, and the analysis treats a missing options record exactly like one.
-//
-// The printed form carries the computed GebruikVazudParsFortunae after the fields, so the
-// record members are written out here instead of through VDV_RECORD.
+// The printed form carries the computed GebruikVazudParsFortunae after the fields.
 struct UurhoekAnalyseOpties {
     bool GebruikModerneHeersers = false;
     bool InclusiefBuitenplaneten = false;
@@ -58,39 +52,17 @@ struct UurhoekAnalyseOpties {
     // 1..12.
     int BeoordeeldHuis(int gevraagdeHuis) const;
 
-#define VDV_UURHOEKANALYSEOPTIES_VELDEN                                                                                \
-    GebruikModerneHeersers, InclusiefBuitenplaneten, InclusiefMinorAspecten, InclusiefChiron, SoepeleRefranatie,       \
-        GebruikPtolemaeischeTripliciteit, InclusiefDeclinatieParallellen, OrbDeclinatieParallel,                       \
-        GebruikIndischeDecanaten, GebruikTopicGewogenTestimonies, VoCUitzonderingenKlassiek,                           \
-        GebruikNatuurlijkeSignificatoren, OmsingelingDoorReceptieMitigeren, TimingVerfijnenPerHuis,                    \
-        TimingVerfijnenPerSnelheid, UitgebreidVasteSterren, GebruikGelijkheidReceptie, OrbStrategie,                   \
-        AfgeleidVanafHuis, TranslatorStrict, ViaCombustaIncludeArcturus, VoCAlleenPlaneten, OverwegingenBlokkerenNiet, \
-        VazudOrbKolom, LotTradities
-#define VDV_UURHOEKANALYSEOPTIES_TEKST_(...) #__VA_ARGS__
-#define VDV_UURHOEKANALYSEOPTIES_TEKST(...) VDV_UURHOEKANALYSEOPTIES_TEKST_(__VA_ARGS__)
-
-    static constexpr std::string_view RecordNaam = "UurhoekAnalyseOpties";
-    static constexpr std::string_view RecordVeldenTekst =
-        VDV_UURHOEKANALYSEOPTIES_TEKST(VDV_UURHOEKANALYSEOPTIES_VELDEN);
-    auto Velden() const noexcept
-    {
-        return std::tie(VDV_UURHOEKANALYSEOPTIES_VELDEN);
-    }
-
-#undef VDV_UURHOEKANALYSEOPTIES_TEKST
-#undef VDV_UURHOEKANALYSEOPTIES_TEKST_
-#undef VDV_UURHOEKANALYSEOPTIES_VELDEN
-
-    friend bool operator==(const UurhoekAnalyseOpties& a, const UurhoekAnalyseOpties& b)
-    {
-        return ::vdv::record::Gelijk(a.Velden(), b.Velden());
-    }
-    friend std::size_t HashWaarde(const UurhoekAnalyseOpties& r)
-    {
-        return ::vdv::record::Hash(RecordNaam, r.Velden());
-    }
-    friend std::ostream& operator<<(std::ostream& os, const UurhoekAnalyseOpties& r);
-    std::string ToString() const;
+    static constexpr std::string_view RecordAfgeleidenTekst = "GebruikVazudParsFortunae";
+    auto AfgeleideWaarden() const { return std::make_tuple(GebruikVazudParsFortunae()); }
+    VDV_RECORD_MET_AFGELEIDEN(UurhoekAnalyseOpties, GebruikModerneHeersers, InclusiefBuitenplaneten,
+                              InclusiefMinorAspecten, InclusiefChiron, SoepeleRefranatie,
+                              GebruikPtolemaeischeTripliciteit, InclusiefDeclinatieParallellen, OrbDeclinatieParallel,
+                              GebruikIndischeDecanaten, GebruikTopicGewogenTestimonies, VoCUitzonderingenKlassiek,
+                              GebruikNatuurlijkeSignificatoren, OmsingelingDoorReceptieMitigeren,
+                              TimingVerfijnenPerHuis, TimingVerfijnenPerSnelheid, UitgebreidVasteSterren,
+                              GebruikGelijkheidReceptie, OrbStrategie, AfgeleidVanafHuis, TranslatorStrict,
+                              ViaCombustaIncludeArcturus, VoCAlleenPlaneten, OverwegingenBlokkerenNiet, VazudOrbKolom,
+                              LotTradities)
 };
 
 } // namespace vdv
