@@ -331,29 +331,45 @@ std::string Constant(TimeSpan t)
     return t.ToString();
 }
 
-std::string Algemeen(TimeSpan t, bool lang, const Cultuur& c)
+// The components of a duration's magnitude; the magnitude is taken in unsigned
+// arithmetic so that TimeSpan::MinValue has one too.
+struct DuurDelen {
+    bool negatief;
+    long long dagen, uren, minuten, seconden, fractieTicks;
+};
+
+DuurDelen SplitsDuur(TimeSpan t)
 {
     const bool negatief = t.Ticks() < 0;
     const auto grootte = negatief ? 0 - static_cast<std::uint64_t>(t.Ticks()) : static_cast<std::uint64_t>(t.Ticks());
     const auto perDag = static_cast<std::uint64_t>(TimeSpan::TicksPerDay);
-    const auto dagen = static_cast<long long>(grootte / perDag);
     const std::uint64_t rest = grootte % perDag;
-    const auto uren = static_cast<long long>(rest / static_cast<std::uint64_t>(TimeSpan::TicksPerHour));
-    const auto minuten = static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerMinute)) % 60);
-    const auto seconden = static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerSecond)) % 60);
-    long long fractie = static_cast<long long>(rest % static_cast<std::uint64_t>(TimeSpan::TicksPerSecond));
+    return DuurDelen{
+        negatief,
+        static_cast<long long>(grootte / perDag),
+        static_cast<long long>(rest / static_cast<std::uint64_t>(TimeSpan::TicksPerHour)),
+        static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerMinute)) % 60),
+        static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerSecond)) % 60),
+        static_cast<long long>(rest % static_cast<std::uint64_t>(TimeSpan::TicksPerSecond)),
+    };
+}
+
+std::string Algemeen(TimeSpan t, bool lang, const Cultuur& c)
+{
+    const DuurDelen d = SplitsDuur(t);
+    long long fractie = d.fractieTicks;
 
     std::string uit;
-    if (negatief) uit += c.MinTeken();
-    if (lang || dagen != 0) {
-        uit += std::to_string(dagen);
+    if (d.negatief) uit += c.MinTeken();
+    if (lang || d.dagen != 0) {
+        uit += std::to_string(d.dagen);
         uit.push_back(':');
     }
-    Cijfers(uit, uren, lang ? 2 : 1);
+    Cijfers(uit, d.uren, lang ? 2 : 1);
     uit.push_back(':');
-    Cijfers(uit, minuten, 2);
+    Cijfers(uit, d.minuten, 2);
     uit.push_back(':');
-    Cijfers(uit, seconden, 2);
+    Cijfers(uit, d.seconden, 2);
     if (lang) {
         uit += c.DecimaalTeken();
         Cijfers(uit, fractie, 7);
@@ -371,15 +387,7 @@ std::string Algemeen(TimeSpan t, bool lang, const Cultuur& c)
 
 std::string AangepasteDuur(TimeSpan t, std::string_view f)
 {
-    const bool negatief = t.Ticks() < 0;
-    const auto grootte = negatief ? 0 - static_cast<std::uint64_t>(t.Ticks()) : static_cast<std::uint64_t>(t.Ticks());
-    const auto perDag = static_cast<std::uint64_t>(TimeSpan::TicksPerDay);
-    const auto dagen = static_cast<long long>(grootte / perDag);
-    const std::uint64_t rest = grootte % perDag;
-    const auto uren = static_cast<long long>(rest / static_cast<std::uint64_t>(TimeSpan::TicksPerHour));
-    const auto minuten = static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerMinute)) % 60);
-    const auto seconden = static_cast<long long>((rest / static_cast<std::uint64_t>(TimeSpan::TicksPerSecond)) % 60);
-    const auto fractieTicks = static_cast<long long>(rest % static_cast<std::uint64_t>(TimeSpan::TicksPerSecond));
+    const DuurDelen d = SplitsDuur(t);
 
     std::string uit;
     std::size_t i = 0;
@@ -390,28 +398,28 @@ std::string AangepasteDuur(TimeSpan t, std::string_view f)
         case 'h':
             n = Herhaling(f, i);
             if (n > 2) OngeldigeDuurNotatie(f);
-            Cijfers(uit, uren, n);
+            Cijfers(uit, d.uren, n);
             break;
         case 'm':
             n = Herhaling(f, i);
             if (n > 2) OngeldigeDuurNotatie(f);
-            Cijfers(uit, minuten, n);
+            Cijfers(uit, d.minuten, n);
             break;
         case 's':
             n = Herhaling(f, i);
             if (n > 2) OngeldigeDuurNotatie(f);
-            Cijfers(uit, seconden, n);
+            Cijfers(uit, d.seconden, n);
             break;
         case 'd':
             n = Herhaling(f, i);
             if (n > 8) OngeldigeDuurNotatie(f);
-            Cijfers(uit, dagen, n);
+            Cijfers(uit, d.dagen, n);
             break;
         case 'f':
         case 'F': {
             n = Herhaling(f, i);
             if (n > 7) OngeldigeDuurNotatie(f);
-            long long fractie = fractieTicks;
+            long long fractie = d.fractieTicks;
             for (int k = n; k < 7; ++k) fractie /= 10;
             if (ch == 'f') {
                 Cijfers(uit, fractie, n);
