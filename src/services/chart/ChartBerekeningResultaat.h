@@ -1,0 +1,34 @@
+#pragma once
+
+// One chart assembled for display: the active positions (computed points, angles and
+// Arabic parts without the unused node and Black Moon variants), the cusps and the two
+// main angles, all aspects (ordinary ones followed by the mirror-point contacts), the
+// mirror-point contacts alone, the fixed stars shown, and the provenance of the
+// position calculation (all zero for a composite).
+
+#include "core/base/Lijst.h"
+#include "core/base/Record.h"
+#include "core/models/chart/Aspect.h"
+#include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/PositieHerkomst.h"
+#include "core/models/chart/PuntPositie.h"
+#include "core/models/chart/VasteSterPositie.h"
+
+namespace vdv {
+
+struct ChartBerekeningResultaat {
+    Lijst<PuntPositie> ActievePosities;
+    Lijst<HuisCusp> Huizen;
+    double Asc = 0.0; // degrees
+    double Mc = 0.0;  // degrees
+    Lijst<Aspect> Aspecten;
+    Lijst<Aspect> Spiegelpunten;
+    Lijst<VasteSterPositie> VasteSterren;
+    // Only a composite whose stored frame was made with a harmonic factor other than 1.
+    bool IsHarmonischeComposiet = false;
+    PositieHerkomst Herkomst;
+    VDV_RECORD(ChartBerekeningResultaat, ActievePosities, Huizen, Asc, Mc, Aspecten, Spiegelpunten, VasteSterren,
+               IsHarmonischeComposiet, Herkomst)
+};
+
+} // namespace vdv
