@@ -1,0 +1,56 @@
+#pragma once
+
+// The acceptance build's platform service: the chosen database path and a backup folder
+// of its own; everything else is passed on to the wrapped service. In the shared case
+// the safety copy of a restore goes into the normal installation's backup folder.
+
+#include "core/interfaces/IPlatformService.h"
+#include "infrastructure/database/AccDatabaseUitkomst.h"
+
+#include <memory>
+#include <string>
+
+namespace vdv {
+
+class AccDatabasePlatformService final : public IPlatformService {
+public:
+    // A missing `binnen` is an ArgumentNullFout "binnen"; an empty or blank path an
+    // ArgumentFout "Leeg pad." naming "databasePad" or "backupMap".
+    AccDatabasePlatformService(std::shared_ptr<IPlatformService> binnen, std::string databasePad, std::string backupMap,
+                               bool gedeeld);
+
+    // Backup folder: for a copy or an own database the folder of the chosen database,
+    // otherwise `kaal`'s local data folder, each + "backups". A missing service is an
+    // ArgumentNullFout "kaal".
+    static std::shared_ptr<AccDatabasePlatformService> Maak(std::shared_ptr<IPlatformService> kaal,
+                                                            const AccDatabaseUitkomst& keuze);
+
+    std::string GetDatabasePath() override { return databasePad_; }
+    std::string GetBackupsPath() override;
+    std::optional<std::string> GetHerstelVangnetPath() override;
+
+    std::string GetUserDataPath() override { return binnen_->GetUserDataPath(); }
+    std::string GetLokaleDataPath() override { return binnen_->GetLokaleDataPath(); }
+    std::string GetUserDocumentsPath() override { return binnen_->GetUserDocumentsPath(); }
+    bool IsPathOnCloudSync(std::string_view path) override { return binnen_->IsPathOnCloudSync(path); }
+    std::string GetResourcesPath() override { return binnen_->GetResourcesPath(); }
+    std::optional<std::string> PickFile(std::string_view title, const std::vector<std::string>& extensions) override
+    {
+        return binnen_->PickFile(title, extensions);
+    }
+    std::optional<std::string> PickFolder(std::string_view title) override { return binnen_->PickFolder(title); }
+    std::optional<std::string> PickSaveFile(std::string_view title, std::string_view defaultName,
+                                            const std::vector<std::string>& extensions) override
+    {
+        return binnen_->PickSaveFile(title, defaultName, extensions);
+    }
+    std::string GetUserPreferredUiLanguage() override { return binnen_->GetUserPreferredUiLanguage(); }
+
+private:
+    std::shared_ptr<IPlatformService> binnen_;
+    std::string databasePad_;
+    std::string backupMap_;
+    bool gedeeld_;
+};
+
+} // namespace vdv

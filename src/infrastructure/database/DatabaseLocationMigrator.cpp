@@ -1,0 +1,138 @@
+#include "infrastructure/database/DatabaseLocationMigrator.h"
+
+#include "core/base/Fouten.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "infrastructure/database/SqliteFout.h"
+#include "infrastructure/database/SqliteKopie.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace vdv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// rename() that refuses to replace an existing target (link then unlink: the target
+// name either appears whole or not at all).
+void VerplaatsZonderOverschrijven(const std::string& van, const std::string& naar)
+{
+    if (::link(van.c_str(), naar.c_str()) != 0) {
+        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(errno, std::generic_category()));
+    }
+    if (::unlink(van.c_str()) != 0) {
+        const int fout = errno;
+        ::unlink(naar.c_str());
+        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(fout, std::generic_category()));
+    }
+}
+
+bool IsBestandsfout(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const IoFout&) { // SqliteFout included
+        return true;
+    } catch (const fs::filesystem_error&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Bericht(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+        return "onbekende fout";
+    }
+}
+
+} // namespace
+
+DatabaseLocationMigrator::DatabaseLocationMigrator(std::shared_ptr<ISternwaldLogger> logger) : logger_(std::move(logger))
+{
+    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+}
+
+void DatabaseLocationMigrator::Log(const std::string& tekst)
+{
+    logger_->Info(tekst);
+}
+
+std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatformService& platform)
+{
+    const std::string oud = (fs::path(platform.GetUserDataPath()) / "vededuvezi.db").string();
+    const std::string nieuw = platform.GetDatabasePath();
+    if (oud == nieuw) {
+        Log("[Migratie] Oude en nieuwe locatie vallen samen — niets te doen");
+        return std::nullopt;
+    }
+    const std::string marker = nieuw + ".migrating";
+    {
+        std::error_code ec;
+        fs::remove(marker, ec);
+        if (ec) Log("[Migrator] Kon .migrating bestand niet verwijderen: " + ec.message());
+    }
+    if (fs::exists(nieuw)) {
+        Log("[Migrator] Database al op nieuwe locatie: " + nieuw);
+        return std::nullopt;
+    }
+    if (!fs::exists(oud)) {
+        Log("[Migrator] Geen bestaande database gevonden — nieuwe installatie");
+        return std::nullopt;
+    }
+    Log("[Migrator] Migratie starten: " + oud + " → " + nieuw);
+    try {
+        fs::create_directories(fs::path(nieuw).parent_path());
+        const std::string check = SqliteKopie::IntegriteitsCheck(oud);
+        if (check != "ok") {
+            Log("[Migrator] Integriteitscontrole mislukt (" + check +
+                ") — migratie overgeslagen, bootstrap-guard handelt dit af");
+            Log("[Migrator] Deze sessie gebruikt de database op de oude locatie: " + oud);
+            return oud;
+        }
+        SqliteKopie::OnlineKopie(oud, marker);
+        for (const char* deel : {"-wal", "-shm", "-journal"}) {
+            std::error_code ec;
+            fs::remove(marker + deel, ec);
+        }
+        VerplaatsZonderOverschrijven(marker, nieuw);
+        Log("[Migrator] Database succesvol gekopieerd naar: " + nieuw);
+        const std::string bewaard = oud + ".pre-migration.db";
+        VerplaatsZonderOverschrijven(oud, bewaard);
+        Log("[Migrator] Oude database hernoemd naar: " + bewaard + " (wordt later geadopteerd als backup)");
+        for (const char* deel : {"-wal", "-shm"}) {
+            const std::string pad = oud + deel;
+            std::error_code ec;
+            if (fs::exists(pad, ec)) {
+                fs::remove(pad, ec);
+                if (ec) Log("[Migrator] Kon WAL-bestand niet verwijderen: " + pad + " — " + ec.message());
+            }
+        }
+        return std::nullopt;
+    } catch (...) {
+        const auto fout = std::current_exception();
+        if (!IsBestandsfout(fout)) throw;
+        Log("[Migrator] Migratie mislukt — app gebruikt oude locatie als fallback: " + Bericht(fout));
+        std::error_code ec;
+        if (fs::exists(marker, ec)) {
+            fs::remove(marker, ec);
+            if (ec) Log("[Migrator] Opruimen .migrating-bestand mislukt: " + ec.message());
+        }
+        // The copy reached the new name before the failure: the data is there.
+        if (fs::exists(nieuw, ec)) return std::nullopt;
+        Log("[Migrator] Deze sessie gebruikt de database op de oude locatie: " + oud);
+        return oud;
+    }
+}
+
+} // namespace vdv

@@ -1,0 +1,76 @@
+#include "infrastructure/database/SqliteKopie.h"
+
+#include "core/base/Fouten.h"
+#include "infrastructure/database/SqliteFout.h"
+#include "infrastructure/database/SqliteOpdracht.h"
+#include "infrastructure/database/SqliteVerbinding.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace vdv {
+
+void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct)
+{
+    if (ct.stop_requested()) throw GeannuleerdFout();
+    const auto van = SqliteVerbinding::OpenDirect(bron, SqliteVerbinding::Modus::LeesAlleen);
+    {
+        const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        sqlite3_backup* b = sqlite3_backup_init(naar->Handle(), "main", van->Handle(), "main");
+        if (b == nullptr) SqliteFout::Gooi(naar->Handle(), sqlite3_errcode(naar->Handle()));
+        const int stap = sqlite3_backup_step(b, -1);
+        const int einde = sqlite3_backup_finish(b);
+        if (stap != SQLITE_DONE) SqliteFout::Gooi(naar->Handle(), stap == SQLITE_OK ? einde : stap);
+        if (einde != SQLITE_OK) SqliteFout::Gooi(naar->Handle(), einde);
+    }
+    // SQLite syncs the copy when its transaction commits; the explicit fsync also covers
+    // a file system that the connection's sync settings would leave behind.
+    const int fd = ::open(doel.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string SqliteKopie::IntegriteitsCheck(const std::string& pad)
+{
+    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LeesAlleen);
+    const auto w = SqliteOpdracht(*c, "PRAGMA integrity_check;").Scalar();
+    if (const auto* s = std::get_if<std::string>(&w)) return *s;
+    return {};
+}
+
+std::int64_t SqliteKopie::LeesUserVersion(const std::string& pad)
+{
+    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LeesAlleen);
+    return SqliteOpdracht(*c, "PRAGMA user_version;").ScalarInt64();
+}
+
+void SqliteKopie::CheckpointVolledig(const std::string& pad)
+{
+    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LezenSchrijven);
+    int logFrames = 0;
+    int gekopieerd = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(c->Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &gekopieerd);
+    if (rc != SQLITE_OK) SqliteFout::Gooi(c->Handle(), rc);
+}
+
+bool SqliteKopie::LijktDatabase(const std::string& pad, std::int64_t& grootte)
+{
+    grootte = 0;
+    std::ifstream in(pad, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    grootte = static_cast<std::int64_t>(in.tellg());
+    if (grootte < 1024) return false;
+    in.seekg(0);
+    std::array<char, 16> kop{};
+    in.read(kop.data(), kop.size());
+    return in && std::memcmp(kop.data(), "SQLite format 3", 16) == 0;
+}
+
+} // namespace vdv

@@ -1,0 +1,42 @@
+#pragma once
+
+// Whole-file operations on SQLite databases that may be open elsewhere: consistent
+// copies through SQLite's online backup interface (never a file copy, which could catch
+// a half-written page or miss what still sits in the write-ahead log), the integrity
+// check and the schema version. Each opens its own direct connections, outside the pool.
+
+#include <cstdint>
+#include <stop_token>
+#include <string>
+
+namespace vdv {
+
+class SqliteKopie {
+public:
+    SqliteKopie() = delete;
+
+    // Copies database "main" of `bron` (opened read-only) into `doel` (created when
+    // missing, replaced page by page when present) in one pass, then flushes `doel` to
+    // disk. The caller removes the destination's -wal/-shm companions when it wants to.
+    // SqliteFout on failure; GeannuleerdFout when `ct` is cancelled before the copy.
+    static void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct = {});
+
+    // The first value of "PRAGMA integrity_check;" ("ok" for a sound file; empty when
+    // there is no row). The file is opened read-only.
+    static std::string IntegriteitsCheck(const std::string& pad);
+
+    // "PRAGMA user_version;" of the file, read-only; 0 for an empty result.
+    static std::int64_t LeesUserVersion(const std::string& pad);
+
+    // Merges the write-ahead log into the database file and truncates the log, so the
+    // file alone holds every committed transaction. Fails with SqliteFout when another
+    // connection keeps the log from being checkpointed completely.
+    static void CheckpointVolledig(const std::string& pad);
+
+    // Whether the file starts with the SQLite header and is at least one minimal page
+    // long (1024 bytes): the check a freshly written copy must pass before it is moved
+    // into place. Gives the size found through `grootte`.
+    static bool LijktDatabase(const std::string& pad, std::int64_t& grootte);
+};
+
+} // namespace vdv
