@@ -1,0 +1,53 @@
+#pragma once
+
+// The last new moon, or the last new or full moon, before a moment: the prenatal
+// syzygy and lunation of the classical techniques. Walks backwards in 6-hour steps on
+// the phase angle (Moon minus Sun, tropical, in [0, 360)) and bisects the step in which
+// the phase passed 0° or 180° on the sign of its sine. Works only through the public
+// position computation of the ephemeris service.
+//
+// The walk is a blocking loop: a set token ends it with no result and ends the
+// bisection at its current midpoint; a cancellation noticed inside the position
+// computation fails with GeannuleerdFout.
+
+#include "core/base/Record.h"
+#include "core/enums/SyzygyType.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/time/DateTimeOffset.h"
+
+#include <optional>
+#include <stop_token>
+
+namespace vdv {
+
+class SyzygyZoeker {
+public:
+    struct SyzygyMoment {
+        DateTimeOffset Moment;
+        SyzygyType Type = SyzygyType::NieuweManen;
+        double ZonLongitude = 0.0;  // tropical degrees at Moment
+        double MaanLongitude = 0.0; // tropical degrees at Moment
+        VDV_RECORD(SyzygyMoment, Moment, Type, ZonLongitude, MaanLongitude)
+    };
+
+    explicit SyzygyZoeker(IEphemerisService& efemeris) : efemeris_(efemeris) {}
+
+    // None when no syzygy lies within `maxDagenTerug` days (fractions allowed) before
+    // `moment`, or when the token is set during the walk.
+    std::optional<SyzygyMoment> ZoekVorige(const DateTimeOffset& moment, bool alleenNieuweManen,
+                                           std::stop_token ct = {}, double maxDagenTerug = 31.0);
+
+    // The phase angle at a moment. OngeldigeBewerkingFout when the ephemeris gives no
+    // Sun or no Moon.
+    double BerekenFase(const DateTimeOffset& moment, std::stop_token ct = {});
+
+    // The moment in [eerder, later] at which the sine of the phase changes sign, in at
+    // most `maxStappen` steps (and never narrower than 1 second).
+    DateTimeOffset BisectFase(const DateTimeOffset& eerder, const DateTimeOffset& later, std::stop_token ct = {},
+                              int maxStappen = 30);
+
+private:
+    IEphemerisService& efemeris_;
+};
+
+} // namespace vdv
