@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -281,6 +282,28 @@ TEST(SwissEphFactory, TheServiceLogsTheMissingDeltaTFilesAsInformation)
                              "ingebouwd Delta-T-model gebruikt)");
     EXPECT_EQ(logger->Met("INFO", "[SE] /usr/share/libswe/ephe/swe_deltat.txt").size(), 1U);
     EXPECT_TRUE(logger->Met("WARN", "deltat").empty());
+}
+
+TEST(SwissEphFactory, TheEnvironmentIsReadButNeverWritten)
+{
+    // Writing SE_EPHE_PATH while other threads are inside the library (which reads it) is
+    // a data race; the service relies on swe_set_ephe_path alone.
+    ASSERT_EQ(std::getenv("SE_EPHE_PATH"), nullptr) << "the test environment sets SE_EPHE_PATH";
+    {
+        EphemerisService service(test::DebianEphe);
+        std::thread draad([&] {
+            service.CalculatePositions(DateTimeOffset(2000, 1, 1, 12, 0, 0, TimeSpan::Zero()),
+                                       std::vector{AstroPoint::Zon});
+        });
+        draad.join();
+    }
+    EXPECT_EQ(std::getenv("SE_EPHE_PATH"), nullptr);
+    EXPECT_EQ(SwissEphFactory::EffectiefPad("/data/ephe/"), "/data/ephe/");
+
+    // A path the user set is the library's documented override, and is reported as such.
+    ::setenv("SE_EPHE_PATH", "/elders/ephe", 1); // no other thread runs here
+    EXPECT_EQ(SwissEphFactory::EffectiefPad("/data/ephe/"), "/elders/ephe");
+    ::unsetenv("SE_EPHE_PATH");
 }
 
 TEST(SwissEphInstantie, MissingFilesFromTheLibrarysErrorTexts)
