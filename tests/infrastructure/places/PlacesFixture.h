@@ -68,6 +68,7 @@ inline void MaakPlacesDb(const std::string& pad, const FixtureOpties& o, const s
 {
     auto v = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::Aanmaken);
     sqlite3* db = v->Handle();
+    v->Exec("BEGIN");
     if (o.MetaTabel) {
         v->Exec("CREATE TABLE meta (key TEXT PRIMARY KEY, value)");
         auto zet = [&](const char* sleutel, SqliteWaarde waarde) {
@@ -155,6 +156,7 @@ inline void MaakPlacesDb(const std::string& pad, const FixtureOpties& o, const s
             }
         }
     }
+    v->Exec("COMMIT");
     if (o.Wal) v->Exec("PRAGMA journal_mode = WAL");
 }
 
