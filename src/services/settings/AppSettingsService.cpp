@@ -1,0 +1,430 @@
+#include "services/settings/AppSettingsService.h"
+
+#include "core/base/Fouten.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/serialization/InstellingenBestand.h"
+#include "core/serialization/LokaleTijd.h"
+#include "core/serialization/VededuveziJsonContext.h"
+#include "core/settings/AangepastPreset.h"
+#include "core/time/LokaleTijdzone.h"
+#include "services/settings/FoutTypeNaam.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace vdv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A failure of the file itself (I/O, JSON, access): the kind a quiet write absorbs.
+bool IsBestandsfout(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const GeannuleerdFout&) {
+        return false;
+    } catch (const IoFout&) {
+        return true;
+    } catch (const FormaatFout&) {
+        return true;
+    } catch (const fs::filesystem_error&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Bericht(const std::exception_ptr& e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+        return "onbekende fout";
+    }
+}
+
+void Synchroniseer(const fs::path& pad, int vlaggen)
+{
+    const int fd = ::open(pad.c_str(), vlaggen | O_CLOEXEC);
+    if (fd < 0) return;
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0 && (vlaggen & O_DIRECTORY) == 0) {
+        throw IoFout("Instellingen konden niet naar schijf worden geschreven: " + pad.string());
+    }
+}
+
+std::optional<HeersersInstellingen>* SchermLid(AppSettings& s, std::string_view scherm)
+{
+    if (scherm == "Heerschap") return &s.HeersersHeerschap;
+    if (scherm == "Digniteiten") return &s.HeersersDigniteiten;
+    if (scherm == "Tijdsheren") return &s.HeersersTijdsheren;
+    if (scherm == "Archetypen") return &s.HeersersArchetypen;
+    return nullptr;
+}
+
+std::vector<AangepastPreset> PresetsVan(const AppSettings& s)
+{
+    if (!s.Heersers || !s.Heersers->AangepastePresets) return {};
+    return s.Heersers->AangepastePresets->Vector();
+}
+
+void ZetPresets(AppSettings& s, std::vector<AangepastPreset> presets)
+{
+    HeersersInstellingen h = s.Heersers.value_or(HeersersInstellingen{});
+    h.AangepastePresets = Lijst<AangepastPreset>(std::move(presets));
+    s.Heersers = std::move(h);
+}
+
+} // namespace
+
+AppSettingsService::AppSettingsService(std::shared_ptr<IPlatformService> platform,
+                                       std::shared_ptr<ISternwaldLogger> logger)
+    : platform_(std::move(platform)), logger_(std::move(logger))
+{
+    if (!platform_) throw ArgumentNullFout("platform");
+    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    pad_ = fs::path(platform_->GetUserDataPath()) / std::string(BestandsNaam);
+    tmpPad_ = fs::path(pad_.string() + ".tmp");
+    opgeslagen_.store(std::make_shared<const AppSettings>(AppSettings::Standaard()));
+    huidig_.store(std::make_shared<const AppSettings>(AppSettings::Standaard()));
+
+    auto geladen = InstellingenBestand::Laad(pad_);
+    if (geladen.Fout) {
+        logger_->Waarschuwing("[AppSettings] Laden mislukt: " + *geladen.Fout);
+        if (geladen.OpzijGezet) {
+            logger_->Waarschuwing("[AppSettings] Onleesbaar instellingenbestand bewaard als: " +
+                                  geladen.OpzijGezet->string() + " — standaardinstellingen in gebruik");
+        } else {
+            onleesbaarNietOpzij_ = true;
+            logger_->Waarschuwing("[AppSettings] Onleesbaar instellingenbestand kon niet opzij worden gezet: " +
+                                  pad_.string() + " — wordt niet overschreven");
+        }
+    }
+    auto record = std::make_shared<const AppSettings>(std::move(geladen.Instellingen));
+    std::lock_guard slot(geheugenSlot_);
+    opgeslagen_.store(record);
+    huidig_.store(record);
+    open_.clear();
+}
+
+AppSettings AppSettingsService::Kloon(const AppSettings& bron)
+{
+    const auto& contract = VededuveziJsonContext::AppSettings();
+    auto terug = contract.Lees(contract.Schrijf(std::optional<AppSettings>(bron)));
+    if (!terug) throw OngeldigeBewerkingFout("Kloon mislukt: deserialisatie gaf null terug voor een niet-null object.");
+    return std::move(*terug);
+}
+
+void AppSettingsService::NormaliseerKleurenschema(AppSettings& s)
+{
+    const auto schema = s.HuidigSchema();
+    if (!schema) return;
+    auto kopie = std::make_shared<ColorScheme>(schema->Clone());
+    kopie->Name = schema->Name;
+    if (!s.WielWeergave) s.WielWeergave = ChartDisplaySettings{};
+    s.WielWeergave->Colors = std::move(kopie);
+}
+
+std::optional<AppSettings> AppSettingsService::PasWijzigingToe(const AppSettings& basis, const OpenWijziging& w) const
+{
+    auto uit = w.Pas_(Kloon(basis));
+    if (!uit) return std::nullopt;
+    AppSettings r = Kloon(*uit);
+    NormaliseerKleurenschema(r);
+    return r;
+}
+
+std::shared_ptr<const AppSettings> AppSettingsService::BerekenHuidig() const
+{
+    auto basis = opgeslagen_.load();
+    if (open_.empty()) return basis;
+    AppSettings r = *basis;
+    for (const auto& w : open_) {
+        if (auto n = PasWijzigingToe(r, w)) r = std::move(*n);
+    }
+    return std::make_shared<const AppSettings>(std::move(r));
+}
+
+std::optional<std::int64_t> AppSettingsService::RegistreerOpenWijziging(Pas pas)
+{
+    std::int64_t nummer = 0;
+    {
+        std::lock_guard slot(geheugenSlot_);
+        auto uit = pas(Kloon(*huidig_.load()));
+        if (!uit) return std::nullopt;
+        AppSettings nieuw = Kloon(*uit);
+        NormaliseerKleurenschema(nieuw);
+        nummer = ++laatsteVolgnummer_;
+        open_.push_back({nummer, std::move(pas)});
+        huidig_.store(std::make_shared<const AppSettings>(std::move(nieuw)));
+    }
+    MeldGewijzigd();
+    return nummer;
+}
+
+void AppSettingsService::TrekWijzigingIn(std::int64_t volgnummer, bool behoud)
+{
+    {
+        std::lock_guard slot(geheugenSlot_);
+        auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenWijziging& w) { return w.Volgnummer == volgnummer; });
+        if (it == open_.end()) return;
+        const OpenWijziging w = *it;
+        open_.erase(it);
+        if (behoud) {
+            if (auto n = PasWijzigingToe(*opgeslagen_.load(), w)) {
+                opgeslagen_.store(std::make_shared<const AppSettings>(std::move(*n)));
+            }
+        }
+        huidig_.store(BerekenHuidig());
+    }
+    MeldGewijzigd();
+}
+
+bool AppSettingsService::PasToeEnSchrijf(Pas pas, bool stil, std::stop_token ct)
+{
+    const auto nummer = RegistreerOpenWijziging(std::move(pas));
+    if (!nummer) return true;
+    std::unique_lock schrijf(schrijfSlot_);
+    std::shared_ptr<const AppSettings> snapshot;
+    std::int64_t geschreven = 0;
+    {
+        std::lock_guard slot(geheugenSlot_);
+        const bool nogOpen =
+            std::any_of(open_.begin(), open_.end(), [&](const OpenWijziging& w) { return w.Volgnummer == *nummer; });
+        if (!nogOpen) return true;
+        snapshot = huidig_.load();
+        geschreven = laatsteVolgnummer_;
+    }
+    try {
+        if (voorSchrijfHaak_) voorSchrijfHaak_(*snapshot, ct);
+        SchrijfNaarSchijf(*snapshot, ct);
+    } catch (...) {
+        const auto fout = std::current_exception();
+        RuimTmpOp();
+        logger_->Waarschuwing("[AppSettings] Opslaan mislukt: " + Bericht(fout));
+        const bool bestandsfout = IsBestandsfout(fout);
+        schrijf.unlock();
+        TrekWijzigingIn(*nummer, stil && bestandsfout);
+        if (stil && bestandsfout) return false;
+        std::rethrow_exception(fout);
+    }
+    std::lock_guard slot(geheugenSlot_);
+    opgeslagen_.store(snapshot);
+    std::erase_if(open_, [&](const OpenWijziging& w) { return w.Volgnummer <= geschreven; });
+    if (open_.empty()) huidig_.store(snapshot);
+    return true;
+}
+
+void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::stop_token ct)
+{
+    fs::create_directories(pad_.parent_path());
+    if (onleesbaarNietOpzij_ && fs::exists(pad_)) {
+        const auto opzij = InstellingenBestand::ZetOnleesbaarOpzij(pad_, json::LokaleNu());
+        logger_->Waarschuwing("[AppSettings] Onleesbaar instellingenbestand bewaard als: " + opzij.string());
+    }
+    onleesbaarNietOpzij_ = false;
+    const auto& contract = VededuveziJsonContext::AppSettings();
+    const std::string tekst = contract.Schrijf(std::optional<AppSettings>(snapshot));
+    {
+        std::ofstream uit(tmpPad_, std::ios::binary | std::ios::trunc);
+        if (!uit) throw IoFout("Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string());
+        uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+        uit.flush();
+        if (!uit) throw IoFout("Tijdelijk instellingenbestand kon niet worden geschreven: " + tmpPad_.string());
+    }
+    if (ct.stop_requested()) throw GeannuleerdFout();
+    Synchroniseer(tmpPad_, O_RDONLY);
+    // Read the file back before it replaces the settings: what lies on disk must be the
+    // whole text and must parse.
+    {
+        std::ifstream in(tmpPad_, std::ios::binary);
+        std::stringstream terug;
+        terug << in.rdbuf();
+        if (terug.str() != tekst) throw IoFout("Tijdelijk instellingenbestand wijkt af na schrijven: " + tmpPad_.string());
+        contract.Lees(terug.str());
+    }
+    if (ct.stop_requested()) throw GeannuleerdFout();
+    fs::rename(tmpPad_, pad_);
+    Synchroniseer(pad_.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
+void AppSettingsService::RuimTmpOp()
+{
+    std::error_code ec;
+    if (!fs::exists(tmpPad_, ec)) return;
+    try {
+        fs::remove(tmpPad_);
+    } catch (const fs::filesystem_error& e) {
+        logger_->Waarschuwing("[AppSettings] Tmp-bestand opruimen mislukt: " + FoutTypeNaam(e));
+    }
+}
+
+void AppSettingsService::MeldGewijzigd()
+{
+    std::vector<GewijzigdHandler> handlers;
+    {
+        std::lock_guard slot(abonneeSlot_);
+        for (const auto& [id, h] : abonnees_) handlers.push_back(h);
+    }
+    for (const auto& h : handlers) {
+        try {
+            h(*this);
+        } catch (const std::exception& e) {
+            logger_->Fout("[AppSettings] Een Gewijzigd-handler gooide " + FoutTypeNaam(e), std::current_exception());
+        } catch (...) {
+            logger_->Fout("[AppSettings] Een Gewijzigd-handler gooide een onbekende fout", std::current_exception());
+        }
+    }
+}
+
+AppSettingsService::AbonnementId AppSettingsService::AbonneerGewijzigd(GewijzigdHandler handler)
+{
+    std::lock_guard slot(abonneeSlot_);
+    const auto id = volgendeAbonnement_++;
+    abonnees_[id] = std::move(handler);
+    return id;
+}
+
+void AppSettingsService::OpzeggenGewijzigd(AbonnementId id)
+{
+    std::lock_guard slot(abonneeSlot_);
+    abonnees_.erase(id);
+}
+
+void AppSettingsService::ZetVoorSchrijfHaak(VoorSchrijfHaakType haak)
+{
+    std::lock_guard slot(schrijfSlot_);
+    voorSchrijfHaak_ = std::move(haak);
+}
+
+void AppSettingsService::WerkBij(std::function<void(AppSettings&)> wijzig, std::stop_token ct)
+{
+    if (!wijzig) throw ArgumentNullFout("wijzig");
+    PasToeEnSchrijf(
+        [wijzig = std::move(wijzig)](AppSettings s) -> std::optional<AppSettings> {
+            wijzig(s);
+            return s;
+        },
+        false, std::move(ct));
+}
+
+void AppSettingsService::WerkBijAlsNodig(std::function<bool(AppSettings&)> wijzig, std::stop_token ct)
+{
+    if (!wijzig) throw ArgumentNullFout("wijzig");
+    PasToeEnSchrijf(
+        [wijzig = std::move(wijzig)](AppSettings s) -> std::optional<AppSettings> {
+            if (!wijzig(s)) return std::nullopt;
+            return s;
+        },
+        false, std::move(ct));
+}
+
+void AppSettingsService::MarkeerDagelijkseBackupGedaan(DateTime moment, std::stop_token ct)
+{
+    const bool gelukt = PasToeEnSchrijf(
+        [moment](AppSettings s) -> std::optional<AppSettings> {
+            if (!s.Backup) s.Backup = BackupInstellingen{};
+            s.Backup->LaatsteDagelijkse = moment;
+            return s;
+        },
+        true, std::move(ct));
+    if (!gelukt) logger_->Waarschuwing("[AppSettings] Markeren dagelijkse backup mislukt");
+}
+
+void AppSettingsService::MarkeerAutomatischeBackupGedaan(DateTime moment, std::stop_token ct)
+{
+    DateTime utc = moment;
+    if (moment.Kind() != DateTimeKind::Utc) {
+        utc = DateTime::FromTicks(moment.Ticks() - LokaleOffset(moment).Ticks(), DateTimeKind::Utc);
+    }
+    const bool gelukt = PasToeEnSchrijf(
+        [utc](AppSettings s) -> std::optional<AppSettings> {
+            if (!s.Backup) s.Backup = BackupInstellingen{};
+            s.Backup->LaatsteAutomatischeBackupUtc = utc;
+            return s;
+        },
+        true, std::move(ct));
+    if (!gelukt) logger_->Waarschuwing("[AppSettings] Markeren automatische backup mislukt");
+}
+
+void AppSettingsService::WerkSchermHeersersBij(std::string_view scherm,
+                                               std::function<HeersersInstellingen(HeersersInstellingen)> mutator,
+                                               std::stop_token ct)
+{
+    if (!mutator) throw ArgumentNullFout("mutator");
+    AppSettings proef;
+    if (SchermLid(proef, scherm) == nullptr) return;
+    WerkBij(
+        [naam = std::string(scherm), mutator = std::move(mutator)](AppSettings& s) {
+            auto* lid = SchermLid(s, naam);
+            *lid = mutator(lid->value_or(HeersersInstellingen{}));
+        },
+        std::move(ct));
+}
+
+void AppSettingsService::VervangSchermHeersers(std::string_view scherm, HeersersInstellingen instellingen,
+                                               std::stop_token ct)
+{
+    WerkSchermHeersersBij(
+        scherm, [instellingen = std::move(instellingen)](HeersersInstellingen) { return instellingen; }, std::move(ct));
+}
+
+void AppSettingsService::BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen,
+                                               std::stop_token ct)
+{
+    const DateTime nu = DateTime::UtcNow();
+    WerkBij(
+        [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {
+            auto presets = PresetsVan(s);
+            AangepastPreset nieuw{.Naam = naam, .Instellingen = instellingen, .AangemaaktOp = nu};
+            auto it = std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
+            if (it != presets.end()) {
+                *it = std::move(nieuw);
+            } else {
+                presets.push_back(std::move(nieuw));
+            }
+            ZetPresets(s, std::move(presets));
+        },
+        std::move(ct));
+}
+
+void AppSettingsService::WerkAangepastPresetBij(const std::string& naam, HeersersInstellingen instellingen,
+                                                std::stop_token ct)
+{
+    const auto huidige = PresetsVan(*Huidig());
+    if (std::none_of(huidige.begin(), huidige.end(), [&](const AangepastPreset& p) { return p.Naam == naam; })) return;
+    const DateTime nu = DateTime::UtcNow();
+    WerkBij(
+        [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {
+            auto presets = PresetsVan(s);
+            auto it = std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
+            if (it == presets.end()) return;
+            it->Instellingen = instellingen;
+            it->GewijzigdOp = nu;
+            ZetPresets(s, std::move(presets));
+        },
+        std::move(ct));
+}
+
+void AppSettingsService::VerwijderAangepastPreset(const std::string& naam, std::stop_token ct)
+{
+    WerkBij(
+        [naam](AppSettings& s) {
+            auto presets = PresetsVan(s);
+            std::erase_if(presets, [&](const AangepastPreset& p) { return p.Naam == naam; });
+            ZetPresets(s, std::move(presets));
+        },
+        std::move(ct));
+}
+
+} // namespace vdv

@@ -1,0 +1,246 @@
+// The settings service: loading, the write protocol with open changes, failed writes,
+// the backup markers, the rulership helpers, and writes from many threads.
+#include "core/base/Fouten.h"
+#include "core/serialization/VededuveziJsonContext.h"
+#include "core/settings/AangepastPreset.h"
+#include "infrastructure/hulp/TestPlatform.h"
+#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace vdv {
+namespace {
+
+using namespace testhulp;
+namespace fs = std::filesystem;
+
+std::string Lees(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Tekst(const AppSettings& s)
+{
+    return VededuveziJsonContext::AppSettings().Schrijf(std::optional<AppSettings>(s));
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TijdelijkeMap map;
+    std::shared_ptr<TestPlatform> platform = std::make_shared<TestPlatform>(map.Pad());
+    std::shared_ptr<VastleggendeLogger> logger = std::make_shared<VastleggendeLogger>();
+    fs::path Bestand() { return fs::path(platform->GetUserDataPath()) / "instellingen.json"; }
+
+    // Makes every write fail as a file failure: the temporary file's name is taken by a
+    // folder that cannot be removed.
+    void BlokkeerSchrijven()
+    {
+        fs::create_directories(Bestand().string() + ".tmp/bezet");
+    }
+    void DeblokkeerSchrijven() { fs::remove_all(Bestand().string() + ".tmp"); }
+};
+
+TEST_F(SettingsTest, AMissingFileGivesDefaultsAndIsWrittenOnlyAtTheFirstChange)
+{
+    AppSettingsService s(platform, logger);
+    EXPECT_FALSE(fs::exists(Bestand()));
+    EXPECT_TRUE(Tekst(*s.Huidig()) == Tekst(AppSettings::Standaard()));
+    int meldingen = 0;
+    s.AbonneerGewijzigd([&](AppSettingsService&) { ++meldingen; });
+
+    s.WerkBijAlsNodig([](AppSettings&) { return false; });
+    EXPECT_EQ(meldingen, 0);
+    EXPECT_FALSE(fs::exists(Bestand()));
+
+    s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 51.5; });
+    EXPECT_EQ(meldingen, 1);
+    EXPECT_EQ(s.Huidig()->StandaardLatitude, 51.5);
+    EXPECT_EQ(s.Opgeslagen().get(), s.Huidig().get());
+    EXPECT_TRUE(Lees(Bestand()) == Tekst(*s.Huidig()));
+    EXPECT_FALSE(fs::exists(Bestand().string() + ".tmp"));
+
+    // An action that changes nothing still counts as a change.
+    fs::remove(Bestand());
+    s.WerkBij([](AppSettings&) {});
+    EXPECT_EQ(meldingen, 2);
+    EXPECT_TRUE(fs::exists(Bestand()));
+
+    // A new service reads what was written.
+    AppSettingsService opnieuw(platform, logger);
+    EXPECT_EQ(opnieuw.Huidig()->StandaardLatitude, 51.5);
+    EXPECT_THROW(s.WerkBij(nullptr), ArgumentNullFout);
+}
+
+TEST_F(SettingsTest, ANullFileLoadsAsRepairedDefaultsAndAnUnreadableOneIsKeptAside)
+{
+    std::ofstream(Bestand()) << "null";
+    {
+        AppSettingsService s(platform, logger);
+        EXPECT_EQ(s.Huidig()->StandaardLatitude, 52.374);
+        EXPECT_TRUE(s.Huidig()->TonenInTekeningGemigreerd);
+        EXPECT_TRUE(logger->Met("WARN").empty());
+    }
+    const std::string kapot = "{\"standaardLatitude\": 12, \"heersers\": [kapot";
+    std::ofstream(Bestand(), std::ios::trunc) << kapot;
+    AppSettingsService s(platform, logger);
+    EXPECT_EQ(logger->Met("WARN", "[AppSettings] Laden mislukt: ").size(), 1u);
+    ASSERT_EQ(logger->Met("WARN", "[AppSettings] Onleesbaar instellingenbestand bewaard als: ").size(), 1u);
+    EXPECT_FALSE(fs::exists(Bestand()));
+    s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 1; });
+    // The user's file is beside the new one, untouched.
+    int gevonden = 0;
+    for (const auto& e : fs::directory_iterator(Bestand().parent_path())) {
+        if (e.path().filename().string().starts_with("instellingen.json.onleesbaar-")) {
+            EXPECT_EQ(Lees(e.path()), kapot);
+            ++gevonden;
+        }
+    }
+    EXPECT_EQ(gevonden, 1);
+}
+
+TEST_F(SettingsTest, ChangesOpenWhileAWriteRunsAreWrittenTogetherOnce)
+{
+    AppSettingsService s(platform, logger);
+    std::mutex m;
+    std::condition_variable cv;
+    bool losgelaten = false;
+    std::atomic<int> schrijfbeurten{0};
+    std::atomic<bool> eersteBezig{false};
+    s.ZetVoorSchrijfHaak([&](const AppSettings&, std::stop_token) {
+        ++schrijfbeurten;
+        if (!eersteBezig.exchange(true)) {
+            std::unique_lock l(m);
+            cv.wait(l, [&] { return losgelaten; });
+        }
+    });
+    std::thread t0([&] { s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 1; }); });
+    while (!eersteBezig) std::this_thread::yield();
+    std::thread t1([&] { s.WerkBij([](AppSettings& a) { a.StandaardLongitude = 2; }); });
+    std::thread t2([&] { s.WerkBij([](AppSettings& a) { a.StandaardPlaatsnaam = "Gent"; }); });
+    // Both are visible at once, before anything of theirs is written.
+    while (s.Huidig()->StandaardPlaatsnaam != std::optional<std::string>("Gent") || s.Huidig()->StandaardLongitude != 2) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(s.Huidig()->StandaardLatitude, 1);
+    {
+        std::lock_guard l(m);
+        losgelaten = true;
+    }
+    cv.notify_all();
+    t0.join();
+    t1.join();
+    t2.join();
+    EXPECT_EQ(schrijfbeurten.load(), 2);
+    EXPECT_TRUE(Lees(Bestand()) == Tekst(*s.Huidig()));
+    EXPECT_EQ(s.Opgeslagen()->StandaardPlaatsnaam, std::optional<std::string>("Gent"));
+}
+
+TEST_F(SettingsTest, AFailedWriteWithdrawsItsChangeAndAQuietMarkerKeepsIt)
+{
+    AppSettingsService s(platform, logger);
+    s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 10; });
+    int meldingen = 0;
+    s.AbonneerGewijzigd([&](AppSettingsService&) { ++meldingen; });
+    BlokkeerSchrijven();
+    EXPECT_ANY_THROW(s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 20; }));
+    EXPECT_EQ(s.Huidig()->StandaardLatitude, 10);
+    EXPECT_EQ(meldingen, 2); // the change, and its withdrawal
+    EXPECT_EQ(logger->Met("WARN", "[AppSettings] Opslaan mislukt: ").size(), 1u);
+
+    const DateTime moment(2025, 3, 14, 8, 15, 0, 0, DateTimeKind::Utc);
+    s.MarkeerAutomatischeBackupGedaan(moment); // completes normally
+    EXPECT_EQ(s.Huidig()->Backup->LaatsteAutomatischeBackupUtc, moment);
+    EXPECT_EQ(s.Opgeslagen()->Backup->LaatsteAutomatischeBackupUtc, moment);
+    EXPECT_EQ(logger->Met("WARN", "[AppSettings] Opslaan mislukt: ").size(), 2u);
+    EXPECT_EQ(logger->Met("WARN", "[AppSettings] Markeren automatische backup mislukt").size(), 1u);
+
+    DeblokkeerSchrijven();
+    s.WerkBij([](AppSettings& a) { a.StandaardLongitude = 3; });
+    AppSettingsService opnieuw(platform, logger);
+    EXPECT_EQ(opnieuw.Huidig()->Backup->LaatsteAutomatischeBackupUtc, moment);
+    EXPECT_EQ(opnieuw.Huidig()->StandaardLatitude, 10);
+    EXPECT_EQ(opnieuw.Huidig()->StandaardLongitude, 3);
+}
+
+TEST_F(SettingsTest, ScreenRulershipAndNamedPresets)
+{
+    AppSettingsService s(platform, logger);
+    int meldingen = 0;
+    s.AbonneerGewijzigd([&](AppSettingsService&) { ++meldingen; });
+    s.WerkSchermHeersersBij("heerschap", [](HeersersInstellingen h) { return h; });
+    EXPECT_EQ(meldingen, 0);
+    EXPECT_THROW(s.WerkSchermHeersersBij("Heerschap", nullptr), ArgumentNullFout);
+
+    HeersersInstellingen anders;
+    anders.RefranatieStrict = true;
+    s.VervangSchermHeersers("Tijdsheren", anders);
+    EXPECT_TRUE(s.Huidig()->HeersersTijdsheren->RefranatieStrict);
+    EXPECT_EQ(meldingen, 1);
+
+    s.WerkAangepastPresetBij("bestaat niet", anders);
+    EXPECT_EQ(meldingen, 1);
+
+    s.BewaarAangepastPreset("A", HeersersInstellingen{});
+    s.BewaarAangepastPreset("B", HeersersInstellingen{});
+    s.WerkAangepastPresetBij("A", anders);
+    auto presets = s.Huidig()->Heersers->AangepastePresets->Vector();
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_TRUE(presets[0].GewijzigdOp.has_value());
+    EXPECT_TRUE(presets[0].Instellingen->RefranatieStrict);
+    // Saving under an existing name replaces it in its place, as a new preset.
+    s.BewaarAangepastPreset("A", HeersersInstellingen{});
+    presets = s.Huidig()->Heersers->AangepastePresets->Vector();
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_EQ(presets[0].Naam, std::optional<std::string>("A"));
+    EXPECT_FALSE(presets[0].GewijzigdOp.has_value());
+    EXPECT_FALSE(presets[0].Instellingen->RefranatieStrict);
+    s.VerwijderAangepastPreset("A");
+    presets = s.Huidig()->Heersers->AangepastePresets->Vector();
+    ASSERT_EQ(presets.size(), 1u);
+    EXPECT_EQ(presets[0].Naam, std::optional<std::string>("B"));
+}
+
+TEST_F(SettingsTest, WritesFromManyThreadsLoseNothingAndTheFileHoldsTheLastState)
+{
+    AppSettingsService s(platform, logger);
+    s.WerkBij([](AppSettings& a) { a.ActueleTransitsPunten = std::vector<std::int32_t>{}; });
+    constexpr int Draden = 12;
+    constexpr int PerDraad = 8;
+    std::vector<std::thread> draden;
+    for (int d = 0; d < Draden; ++d) {
+        draden.emplace_back([&, d] {
+            for (int i = 0; i < PerDraad; ++i) {
+                const int waarde = 1000 + d * 100 + i;
+                s.WerkBij([waarde](AppSettings& a) { a.ActueleTransitsPunten->push_back(waarde); });
+            }
+        });
+    }
+    for (auto& t : draden) t.join();
+    auto punten = *s.Huidig()->ActueleTransitsPunten;
+    std::sort(punten.begin(), punten.end());
+    ASSERT_EQ(punten.size(), static_cast<std::size_t>(Draden * PerDraad));
+    for (int d = 0; d < Draden; ++d) {
+        for (int i = 0; i < PerDraad; ++i) {
+            EXPECT_TRUE(std::binary_search(punten.begin(), punten.end(), 1000 + d * 100 + i));
+        }
+    }
+    EXPECT_EQ(s.Opgeslagen().get(), s.Huidig().get());
+    EXPECT_TRUE(Lees(Bestand()) == Tekst(*s.Huidig()));
+    AppSettingsService opnieuw(platform, logger);
+    EXPECT_TRUE(opnieuw.Huidig()->ActueleTransitsPunten == s.Huidig()->ActueleTransitsPunten);
+}
+
+} // namespace
+} // namespace vdv
