@@ -72,6 +72,15 @@ private:
     std::int32_t overgeslagen_ = 0;
 };
 
+// tan(latitude) x tan(declination), the factor of the Regiomontanus position and its
+// inverse; absent where it is unusable (a circumpolar point: |k| >= 1, or not finite).
+std::optional<double> RegiomontanusProduct(double dec, double breedtegraad)
+{
+    const double k = std::tan(breedtegraad * kRad) * std::tan(dec * kRad);
+    if (!PrimaireDirectieTabelWiskunde::IsBruikbaarProduct(k)) return std::nullopt;
+    return k;
+}
+
 } // namespace
 
 double PrimaireDirectieTabelWiskunde::Normaliseer180(double x)
@@ -114,10 +123,10 @@ std::optional<double> PrimaireDirectieTabelWiskunde::PositieVolgensMethode(doubl
         return DirectieWiskunde::MundanePositie(meridiaanAfstand, *s);
     }
     case PrimaireDirectieMethode::Regiomontanus: {
-        const double k = std::tan(breedtegraad * kRad) * std::tan(dec * kRad);
-        if (!IsBruikbaarProduct(k)) return std::nullopt;
+        const auto k = RegiomontanusProduct(dec, breedtegraad);
+        if (!k) return std::nullopt;
         const double a = meridiaanAfstand * kRad;
-        return std::atan2(std::sin(a), std::cos(a) + k) * kGraad;
+        return std::atan2(std::sin(a), std::cos(a) + *k) * kGraad;
     }
     default:
         return meridiaanAfstand;
@@ -135,9 +144,9 @@ std::optional<double> PrimaireDirectieTabelWiskunde::MeridiaanAfstandVolgensMeth
         return DirectieWiskunde::MeridiaanAfstandUitPositie(positie, *s);
     }
     case PrimaireDirectieMethode::Regiomontanus: {
-        const double k = std::tan(breedtegraad * kRad) * std::tan(dec * kRad);
-        if (!IsBruikbaarProduct(k)) return std::nullopt;
-        return AscensieCorrectie(positie, k);
+        const auto k = RegiomontanusProduct(dec, breedtegraad);
+        if (!k) return std::nullopt;
+        return AscensieCorrectie(positie, *k);
     }
     default:
         return positie;
