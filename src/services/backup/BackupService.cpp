@@ -1,0 +1,673 @@
+#include "services/backup/BackupService.h"
+
+#include "core/base/Fouten.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "services/settings/FoutTypeNaam.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace vdv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Stempel(DateTime t)
+{
+    int j = 0, m = 0, d = 0;
+    t.DatumDelen(j, m, d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d_%02d%02d%02d", j, m, d, t.Hour(), t.Minute(), t.Second());
+    return buf;
+}
+
+// The universal sortable form "yyyy-MM-dd HH:mm:ssZ".
+std::string Sorteerbaar(DateTime t)
+{
+    int j = 0, m = 0, d = 0;
+    t.DatumDelen(j, m, d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02dZ", j, m, d, t.Hour(), t.Minute(), t.Second());
+    return buf;
+}
+
+std::optional<DateTime> ParseStempel(std::string_view s)
+{
+    if (s.size() != 15 || s[8] != '_') return std::nullopt;
+    int v[6] = {};
+    const int lengte[6] = {4, 2, 2, 2, 2, 2};
+    std::size_t i = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (k == 3) ++i; // the underscore
+        for (int n = 0; n < lengte[k]; ++n, ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            v[k] = v[k] * 10 + (s[i] - '0');
+        }
+    }
+    if (v[0] < 1 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > DateTime::DaysInMonth(v[0], v[1]) || v[3] > 23 ||
+        v[4] > 59 || v[5] > 59) {
+        return std::nullopt;
+    }
+    return DateTime(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+std::string Klein(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::optional<BackupReden> RedenUitTekst(const std::string& tekst)
+{
+    const auto klein = Klein(tekst);
+    for (const auto& lid : LedenVan<BackupReden>()) {
+        if (Klein(std::string(lid.Naam)) == klein) return lid.Waarde;
+    }
+    if (!tekst.empty() && std::all_of(tekst.begin(), tekst.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+        tekst.size() < 10) {
+        return static_cast<BackupReden>(std::stoi(tekst));
+    }
+    return std::nullopt;
+}
+
+// The modification time in UTC; none when the file does not exist.
+std::optional<DateTime> LaatstGewijzigdUtc(const std::string& pad)
+{
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) != 0) return std::nullopt;
+    const std::int64_t ticks = DateTime::UnixEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10'000'000 +
+                               static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 100;
+    return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
+
+std::int64_t Grootte(const std::string& pad)
+{
+    std::error_code ec;
+    const auto g = fs::file_size(pad, ec);
+    return ec ? 0 : static_cast<std::int64_t>(g);
+}
+
+bool LijktDatabase(const std::string& pad)
+{
+    if (Grootte(pad) < 1024) return false;
+    std::ifstream in(pad, std::ios::binary);
+    std::array<char, 16> kop{};
+    in.read(kop.data(), kop.size());
+    return in && std::memcmp(kop.data(), "SQLite format 3", 16) == 0;
+}
+
+// A move that never replaces an existing target: a second name for the file, then the
+// old name removed. EEXIST tells that the target is taken.
+void VerplaatsZonderOverschrijven(const std::string& van, const std::string& naar)
+{
+    if (::link(van.c_str(), naar.c_str()) != 0) {
+        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(errno, std::generic_category()));
+    }
+    if (::unlink(van.c_str()) != 0) {
+        const int fout = errno;
+        ::unlink(naar.c_str());
+        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(fout, std::generic_category()));
+    }
+}
+
+void SynchroniseerMap(const std::string& map)
+{
+    const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool IsBestandsfout(const std::exception& e)
+{
+    return dynamic_cast<const IoFout*>(&e) != nullptr || dynamic_cast<const FormaatFout*>(&e) != nullptr ||
+           dynamic_cast<const fs::filesystem_error*>(&e) != nullptr;
+}
+
+bool Bevat(const std::vector<BackupBestand>& lijst, const std::string& pad)
+{
+    const auto klein = Klein(pad);
+    return std::any_of(lijst.begin(), lijst.end(), [&](const BackupBestand& b) { return Klein(b.Pad) == klein; });
+}
+
+bool IsBackupNaam(const std::string& naam, std::string_view achtervoegsel)
+{
+    return naam.starts_with("vededuvezi_") && naam.ends_with(achtervoegsel) &&
+           naam.size() >= std::string_view("vededuvezi_").size() + achtervoegsel.size();
+}
+
+std::vector<std::string> Bestanden(const std::string& map, std::string_view achtervoegsel)
+{
+    std::vector<std::string> uit;
+    std::error_code ec;
+    if (!fs::is_directory(map, ec)) return uit;
+    for (const auto& e : fs::directory_iterator(map, ec)) {
+        if (e.is_regular_file(ec) && IsBackupNaam(e.path().filename().string(), achtervoegsel)) {
+            uit.push_back(e.path().string());
+        }
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+std::string VolledigPad(const std::string& pad)
+{
+    std::error_code ec;
+    auto p = fs::absolute(pad, ec);
+    return ec ? pad : p.lexically_normal().string();
+}
+
+} // namespace
+
+BackupService::BackupService(std::shared_ptr<IPlatformService> platform, std::shared_ptr<AppSettingsService> settings,
+                             Tijdbron tijd, std::shared_ptr<IDatabaseBestanden> bestanden,
+                             std::shared_ptr<ISternwaldLogger> logger, std::shared_ptr<IDatabaseWijzigingTracker> tracker)
+    : platform_(std::move(platform)), settings_(std::move(settings)), tijd_(std::move(tijd)),
+      bestanden_(std::move(bestanden)), logger_(std::move(logger)), tracker_(std::move(tracker))
+{
+    if (!platform_) throw ArgumentNullFout("platform");
+    if (!settings_) throw ArgumentNullFout("settings");
+    if (!tijd_) throw ArgumentNullFout("tijd");
+    if (!bestanden_) throw ArgumentNullFout("bestanden");
+    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+}
+
+std::unique_lock<std::timed_mutex> BackupService::NeemSlot(const std::stop_token& ct)
+{
+    std::unique_lock slot(slot_, std::defer_lock);
+    while (!slot.try_lock_for(std::chrono::milliseconds(20))) {
+        if (ct.stop_requested()) throw GeannuleerdFout();
+    }
+    return slot;
+}
+
+std::string BackupService::BackupMap()
+{
+    const auto opgeslagen = settings_->Opgeslagen();
+    if (opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie && !opgeslagen->Backup->AangepasteLocatie->empty()) {
+        return *opgeslagen->Backup->AangepasteLocatie;
+    }
+    return platform_->GetBackupsPath();
+}
+
+std::string BackupService::UniekeBackupNaam(const std::string& map, const std::string& basis, DateTime nu)
+{
+    const auto vrij = [&](const std::string& naam) { return !fs::exists(fs::path(map) / naam); };
+    if (vrij(basis + ".db")) return basis + ".db";
+    for (int teller = 2; teller <= 9999; ++teller) {
+        const auto naam = basis + "_" + std::to_string(teller) + ".db";
+        if (vrij(naam)) return naam;
+    }
+    char ms[8];
+    std::snprintf(ms, sizeof ms, "%03d", nu.Millisecond());
+    const auto naam = basis + "_" + ms + ".db";
+    if (vrij(naam)) return naam;
+    throw OngeldigeBewerkingFout("Kan geen unieke backupnaam aanmaken na 10000 pogingen in: " + map);
+}
+
+std::optional<BackupBestand> BackupService::LeesBackupBestand(const std::string& pad)
+{
+    try {
+        const auto stam = fs::path(pad).stem().string();
+        std::vector<std::string> delen;
+        std::size_t begin = 0;
+        while (true) {
+            const auto streep = stam.find('_', begin);
+            delen.push_back(stam.substr(begin, streep == std::string::npos ? std::string::npos : streep - begin));
+            if (streep == std::string::npos) break;
+            begin = streep + 1;
+        }
+        if (delen.size() != 4 && delen.size() != 5) return std::nullopt;
+        const auto tijdstip = ParseStempel(delen[1] + "_" + delen[2]);
+        if (!tijdstip) return std::nullopt;
+        const auto reden = RedenUitTekst(delen[3]).value_or(BackupReden::Handmatig);
+        return BackupBestand{pad, *tijdstip, Grootte(pad), reden};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int BackupService::TelBackups(const std::string& map)
+{
+    return static_cast<int>(Bestanden(map, ".db").size());
+}
+
+std::vector<BackupBestand> BackupService::LijstBackups()
+{
+    std::vector<BackupBestand> lijst;
+    for (const auto& pad : Bestanden(BackupMap(), ".db")) {
+        if (auto b = LeesBackupBestand(pad)) lijst.push_back(std::move(*b));
+    }
+    std::stable_sort(lijst.begin(), lijst.end(),
+                     [](const BackupBestand& a, const BackupBestand& b) { return a.Tijdstip > b.Tijdstip; });
+    return lijst;
+}
+
+bool BackupService::VeiligVerwijder(const std::string& pad, std::string_view reden)
+{
+    try {
+        if (!fs::exists(pad)) return false;
+        fs::remove(pad);
+        return true;
+    } catch (const fs::filesystem_error& e) {
+        logger_->Waarschuwing("[Backup] Verwijderen mislukt (" + std::string(reden) + "): " +
+                              fs::path(pad).filename().string() + " — " + FoutTypeNaam(e) + ": " + e.what());
+        return false;
+    }
+}
+
+void BackupService::MeldBackupGemaakt(const BackupBestand& b)
+{
+    std::vector<BackupGemaaktHandler> handlers;
+    {
+        std::lock_guard slot(abonneeSlot_);
+        for (const auto& [id, h] : backupAbonnees_) handlers.push_back(h);
+    }
+    for (const auto& h : handlers) {
+        try {
+            h(*this, b);
+        } catch (const std::exception& e) {
+            logger_->Waarschuwing("[Backup] BackupGemaakt-abonnee gooide een fout: " + FoutTypeNaam(e) + ": " + e.what());
+        }
+    }
+}
+
+void BackupService::MeldHerstelVoltooid()
+{
+    std::vector<HerstelVoltooidHandler> handlers;
+    {
+        std::lock_guard slot(abonneeSlot_);
+        for (const auto& [id, h] : herstelAbonnees_) handlers.push_back(h);
+    }
+    for (const auto& h : handlers) {
+        try {
+            h(*this);
+        } catch (const std::exception& e) {
+            logger_->Waarschuwing("[Backup] HerstelVoltooid-abonnee gooide een fout (herstel zelf is geslaagd): " +
+                                  FoutTypeNaam(e) + ": " + e.what());
+        }
+    }
+}
+
+std::optional<BackupBestand> BackupService::MaakBackup(BackupReden reden, std::stop_token ct)
+{
+    const auto slot = NeemSlot(ct);
+    return MaakBackupKern(reden, ct, std::nullopt);
+}
+
+std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, const std::stop_token& ct,
+                                                           const std::optional<std::string>& doelMap)
+{
+    const std::string map = doelMap ? *doelMap : BackupMap();
+    fs::create_directories(map);
+    const std::string redenNaam = NaamOfGetal(reden);
+    logger_->Info("[Backup] Start: reden=" + redenNaam + ", locatie=" + map);
+    const DateTime nu = tijd_();
+    const std::string basis = "vededuvezi_" + Stempel(nu) + "_" + redenNaam;
+    std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, nu)).string();
+    const std::string tmp = pad + ".tmp";
+    const std::string live = platform_->GetDatabasePath();
+    if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
+
+    if (reden == BackupReden::BijAfsluiten && tracker_ && !tracker_->IsGewijzigd()) {
+        logger_->Info("[Backup] Overgeslagen (BijAfsluiten): geen database-wijzigingen in deze sessie");
+        return std::nullopt;
+    }
+    if (reden == BackupReden::Dagelijks) {
+        const auto huidig = settings_->Huidig();
+        const auto laatste = huidig->Backup ? huidig->Backup->LaatsteAutomatischeBackupUtc : std::nullopt;
+        // The database's last change: the newer of the file and its write-ahead log.
+        auto gewijzigd = LaatstGewijzigdUtc(live);
+        if (const auto wal = LaatstGewijzigdUtc(live + "-wal"); wal && (!gewijzigd || *wal > *gewijzigd)) gewijzigd = wal;
+        if (laatste && gewijzigd && *laatste >= *gewijzigd) {
+            logger_->Info("[Backup] Overgeslagen (Dagelijks): database niet gewijzigd sinds " + Sorteerbaar(*laatste));
+            return std::nullopt;
+        }
+    }
+    if (ct.stop_requested()) throw GeannuleerdFout();
+
+    bestanden_->OnlineKopie(live, tmp, ct);
+    VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion na backup");
+    VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion na backup");
+    if (!LijktDatabase(tmp)) {
+        const auto grootte = Grootte(tmp);
+        VeiligVerwijder(tmp, "ongeldige tmp na verificatie");
+        throw OngeldigeBewerkingFout("Backup-verificatie mislukt: bestand ongeldig na schrijven (" +
+                                     std::to_string(grootte) + " bytes): " + tmp);
+    }
+    for (int poging = 1;; ++poging) {
+        try {
+            VerplaatsZonderOverschrijven(tmp, pad);
+            break;
+        } catch (const fs::filesystem_error& e) {
+            if (e.code() == std::errc::file_exists && poging < 3) {
+                pad = (fs::path(map) / UniekeBackupNaam(map, basis, nu)).string();
+                continue;
+            }
+            VeiligVerwijder(tmp, "tmp na rename-fout");
+            throw;
+        }
+    }
+    SynchroniseerMap(map);
+    BackupBestand b{pad, nu, Grootte(pad), reden};
+    logger_->Info("[Backup] Aangemaakt: " + pad + " (" + std::to_string(b.GrootteBytes / 1024) + " KB)");
+    MeldBackupGemaakt(b);
+    if (reden == BackupReden::BijAfsluiten || reden == BackupReden::Dagelijks) {
+        try {
+            settings_->MarkeerAutomatischeBackupGedaan(nu, ct);
+        } catch (const std::exception& e) {
+            if (!IsBestandsfout(e)) throw;
+            logger_->Waarschuwing(std::string("[Backup] Bijwerken LaatsteAutomatischeBackup mislukt: ") + e.what());
+        }
+    }
+    return b;
+}
+
+void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token ct)
+{
+    const std::string doel(doelPadTekst);
+    if (fs::is_directory(doel)) throw ArgumentFout("Het exportpad is een map, geen bestand: " + doel, "doelPad");
+    if (Klein(VolledigPad(doel)) == Klein(VolledigPad(platform_->GetDatabasePath()))) {
+        throw ArgumentFout("Het exportpad mag niet gelijk zijn aan de actieve database.", "doelPad");
+    }
+    const auto slot = NeemSlot(ct);
+    const std::string live = platform_->GetDatabasePath();
+    if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
+    const std::string tmp = doel + ".tmp";
+    if (ct.stop_requested()) throw GeannuleerdFout();
+    bestanden_->OnlineKopie(live, tmp, ct);
+    VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion na export");
+    VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion na export");
+    if (!LijktDatabase(tmp)) {
+        const auto grootte = Grootte(tmp);
+        VeiligVerwijder(tmp, "ongeldige export-tmp");
+        throw OngeldigeBewerkingFout("Export-verificatie mislukt: bestand ongeldig na schrijven (" +
+                                     std::to_string(grootte) + " bytes)");
+    }
+    try {
+        fs::rename(tmp, doel);
+    } catch (const fs::filesystem_error&) {
+        VeiligVerwijder(tmp, "export-tmp na rename-fout");
+        throw;
+    }
+    SynchroniseerMap(fs::path(doel).parent_path().string());
+    logger_->Info("[Backup] Geëxporteerd naar: " + doel);
+}
+
+std::optional<BackupBestand> BackupService::AdopteerBestaandBestand(std::string_view bronPadTekst, BackupReden reden,
+                                                                    std::stop_token ct)
+{
+    const std::string bron(bronPadTekst);
+    if (!fs::exists(bron)) return std::nullopt;
+    const auto slot = NeemSlot(ct);
+    const std::string map = BackupMap();
+    fs::create_directories(map);
+    const DateTime tijd = LaatstGewijzigdUtc(bron).value_or(tijd_());
+    const std::string basis = "vededuvezi_" + Stempel(tijd) + "_" + NaamOfGetal(reden);
+    const std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, tijd)).string();
+    VerplaatsZonderOverschrijven(bron, pad);
+    BackupBestand b{pad, tijd, Grootte(pad), reden};
+    logger_->Info("[Backup] Bestaand bestand geadopteerd als backup: " + bron + " → " + pad);
+    MeldBackupGemaakt(b);
+    return b;
+}
+
+IntegriteitResultaat BackupService::ControleerIntegriteit()
+{
+    const std::string live = platform_->GetDatabasePath();
+    if (!fs::exists(live)) return IntegriteitResultaat::NietBereikbaar;
+    try {
+        const auto meting = bestanden_->ControleerIntegriteit(live);
+        if (meting.VergrendeldCode != 0) {
+            logger_->Waarschuwing("[Backup] Integriteitscontrole: database vergrendeld (code " +
+                                  std::to_string(meting.VergrendeldCode) + ")");
+            return IntegriteitResultaat::NietBereikbaar;
+        }
+        return meting.Resultaat == std::optional<std::string>("ok") ? IntegriteitResultaat::Ok
+                                                                    : IntegriteitResultaat::Corrupt;
+    } catch (const std::exception& e) {
+        logger_->Waarschuwing("[Backup] Integriteitscontrole mislukt: " + FoutTypeNaam(e) + ": " + e.what());
+        return IntegriteitResultaat::Corrupt;
+    }
+}
+
+void BackupService::Opruimen(std::stop_token ct)
+{
+    const auto slot = NeemSlot(ct);
+    OpruimenKern();
+}
+
+void BackupService::OpruimenKern()
+{
+    const std::string map = BackupMap();
+    if (!fs::is_directory(map)) return;
+    const auto lijst = LijstBackups();
+    for (const auto& tmp : Bestanden(map, ".db.tmp")) {
+        if (VeiligVerwijder(tmp, "oud tmp-artefact")) {
+            logger_->Info("[Backup] Oud .tmp artefact verwijderd: " + fs::path(tmp).filename().string());
+        }
+    }
+    const auto opgeslagen = settings_->Opgeslagen();
+    const int dagen = opgeslagen->Backup ? opgeslagen->Backup->BewaarDagen.Waarde() : 30;
+    const DateTime grens = tijd_().Date().AddDays(-dagen);
+    if (lijst.size() > 3) {
+        for (std::size_t i = 3; i < lijst.size(); ++i) {
+            const auto& b = lijst[i];
+            if (!(b.Tijdstip < grens) || b.Reden == BackupReden::VoorMigratie || b.Reden == BackupReden::VoorHerstel) {
+                continue;
+            }
+            try {
+                fs::remove(b.Pad);
+                logger_->Info("[Backup] Verouderd verwijderd: " + b.Pad);
+            } catch (const fs::filesystem_error& e) {
+                logger_->Waarschuwing("[Backup] Verwijderen mislukt: " + fs::path(b.Pad).filename().string() + " — " +
+                                      FoutTypeNaam(e));
+            }
+        }
+    }
+    for (const char* deel : {".db-wal", ".db-shm"}) {
+        for (const auto& wees : Bestanden(map, deel)) {
+            if (VeiligVerwijder(wees, "wees-companion")) {
+                logger_->Info("[Backup] Wees-companion verwijderd: " + fs::path(wees).filename().string());
+            }
+        }
+    }
+    for (const auto& pad : Bestanden(map, ".db")) {
+        if (Bevat(lijst, pad)) continue;
+        const auto stam = Klein(fs::path(pad).stem().string());
+        if (stam.find("voorherstel") != std::string::npos || stam.find("voormigratie") != std::string::npos) continue;
+        const auto tijd = LaatstGewijzigdUtc(pad);
+        if (!tijd || !(*tijd < grens)) continue;
+        try {
+            fs::remove(pad);
+            logger_->Info("[Backup] Onherkenbaar verouderd bestand verwijderd: " + fs::path(pad).filename().string());
+        } catch (const fs::filesystem_error& e) {
+            logger_->Waarschuwing("[Backup] Opruimen onherkenbaar bestand mislukt: " + fs::path(pad).filename().string() +
+                                  " — " + FoutTypeNaam(e));
+        }
+    }
+}
+
+void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
+{
+    try {
+        const auto backup = bestanden_->LeesUserVersion(backupPad);
+        const std::string live = platform_->GetDatabasePath();
+        const std::int64_t actief = fs::exists(live) ? bestanden_->LeesUserVersion(live) : 0;
+        if (backup > actief) {
+            logger_->Waarschuwing("[Backup] Herstel-waarschuwing: backup heeft schema-versie " + std::to_string(backup) +
+                                  ", actieve database heeft versie " + std::to_string(actief) +
+                                  ". De backup is van een NIEUWERE versie van Sternwald. Restore doorgezet — kolommen "
+                                  "die de huidige versie niet kent worden genegeerd. Overweeg te upgraden.");
+        } else if (backup < actief) {
+            logger_->Info("[Backup] Herstel van schema-versie " + std::to_string(backup) + " naar " +
+                          std::to_string(actief) + ": SchemaInitializer past automatisch up-migratie toe na de restore.");
+        }
+    } catch (const std::exception& e) {
+        if (!IsBestandsfout(e) && dynamic_cast<const OngeldigeBewerkingFout*>(&e) == nullptr) throw;
+        logger_->Waarschuwing(std::string("[Backup] Schema-versie kon niet worden gecontroleerd: ") + e.what() +
+                              " — restore gaat door");
+    }
+}
+
+void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
+{
+    if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
+    const auto slot = NeemSlot(ct);
+    try {
+        // 1. The safety backup of the current database.
+        const auto opgeslagen = settings_->Opgeslagen();
+        const bool eigenLocatie = opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie &&
+                                  !opgeslagen->Backup->AangepasteLocatie->empty();
+        const std::optional<std::string> vangnet = eigenLocatie ? std::nullopt : platform_->GetHerstelVangnetPath();
+        bool veiligheidsBackupMislukt = false;
+        try {
+            MaakBackupKern(BackupReden::VoorHerstel, ct, vangnet);
+        } catch (const GeannuleerdFout&) {
+            throw;
+        } catch (const std::exception& e) {
+            const std::string map = BackupMap();
+            int aantal = TelBackups(map);
+            if (vangnet && Klein(VolledigPad(*vangnet)) != Klein(VolledigPad(map))) aantal += TelBackups(*vangnet);
+            if (aantal == 0) {
+                throw OngeldigeBewerkingFout(
+                    std::string("Pre-restore backup mislukt en er zijn geen bestaande backups als veiligheidsnet. "
+                                "Herstel afgebroken. Fout: ") +
+                    e.what());
+            }
+            logger_->Waarschuwing("[Backup] Pre-restore backup mislukt (er zijn " + std::to_string(aantal) +
+                                  " bestaande backups, doorgaan): " + e.what());
+            veiligheidsBackupMislukt = true;
+        }
+
+        // 2. The copy to restore, checked.
+        const std::string live = platform_->GetDatabasePath();
+        const std::string tmp = live + ".restore.tmp";
+        const auto bronGrootte = Grootte(backup.Pad);
+        if (bronGrootte < 1024) {
+            throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
+                                         std::to_string(bronGrootte) + " bytes): " + backup.Pad);
+        }
+        ValideerSchemaVersieBackup(backup.Pad);
+        bestanden_->OnlineKopie(backup.Pad, tmp, ct);
+        VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion van bron-backup");
+        VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion van bron-backup");
+        if (!LijktDatabase(tmp)) {
+            throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: gekopieerd bestand ongeldig (" +
+                                         std::to_string(Grootte(tmp)) + " bytes): " + tmp);
+        }
+        if (ct.stop_requested()) throw GeannuleerdFout();
+        bestanden_->LeegVerbindingsPools();
+
+        // 3. The current file: its log merged into it, then kept under a second name.
+        std::optional<std::string> opzij;
+        if (fs::exists(live)) {
+            opzij = live + ".pre-restore-" + Stempel(tijd_()) + ".db";
+            for (int poging = 1;; ++poging) {
+                try {
+                    bestanden_->Checkpoint(live);
+                    if (::link(live.c_str(), opzij->c_str()) != 0) {
+                        throw fs::filesystem_error("Opzij zetten mislukt", live, *opzij,
+                                                   std::error_code(errno, std::generic_category()));
+                    }
+                    break;
+                } catch (const std::exception& e) {
+                    if (!IsBestandsfout(e)) throw;
+                    if (poging >= 10) {
+                        throw IoFout(std::string("Database vergrendeld na 10 pogingen. Sluit alle andere tabbladen of "
+                                                 "vensters die de database gebruiken en probeer opnieuw. (") +
+                                     e.what() + ")");
+                    }
+                    bestanden_->LeegVerbindingsPools();
+                    const auto einde = std::chrono::steady_clock::now() + herstelWachttijd_;
+                    while (std::chrono::steady_clock::now() < einde) {
+                        if (ct.stop_requested()) throw GeannuleerdFout();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                }
+            }
+            // The log is merged; what remains of it must not be applied to the new file.
+            VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
+            VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
+            SynchroniseerMap(fs::path(live).parent_path().string());
+        }
+
+        // 4. One atomic rename: the live name holds either the old or the new file.
+        try {
+            fs::rename(tmp, live);
+        } catch (const fs::filesystem_error& eerste) {
+            if (opzij) logger_->Info("[Backup] Originele database bevindt zich op: " + *opzij);
+            if (opzij && fs::exists(*opzij)) {
+                try {
+                    fs::rename(*opzij, live);
+                } catch (const fs::filesystem_error&) {
+                    logger_->Fout("[Backup] Rollback mislukt — originele database staat op: " + *opzij,
+                                  std::current_exception());
+                    throw IoFout("Herstel mislukt én rollback mislukt. Originele database staat op: " + *opzij +
+                                 ". Herstel fout: " + eerste.what());
+                }
+            }
+            throw;
+        }
+        SynchroniseerMap(fs::path(live).parent_path().string());
+        VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
+        VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
+        if (opzij) {
+            if (veiligheidsBackupMislukt) {
+                logger_->Waarschuwing("[Backup] Geen veiligheidsbackup gemaakt: de originele database blijft bewaard op: " +
+                                      *opzij);
+            } else {
+                VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
+            }
+        }
+        logger_->Info("[Backup] Herstel voltooid vanuit: " + backup.Pad);
+        MeldHerstelVoltooid();
+    } catch (...) {
+        VeiligVerwijder(platform_->GetDatabasePath() + ".restore.tmp", "restore-tmp na herstel-fout");
+        logger_->Fout("[Backup] Herstel mislukt", std::current_exception());
+        throw;
+    }
+}
+
+IBackupService::AbonnementId BackupService::AbonneerHerstelVoltooid(HerstelVoltooidHandler handler)
+{
+    std::lock_guard slot(abonneeSlot_);
+    const auto id = volgende_++;
+    herstelAbonnees_[id] = std::move(handler);
+    return id;
+}
+
+void BackupService::OpzeggenHerstelVoltooid(AbonnementId id)
+{
+    std::lock_guard slot(abonneeSlot_);
+    herstelAbonnees_.erase(id);
+}
+
+IBackupService::AbonnementId BackupService::AbonneerBackupGemaakt(BackupGemaaktHandler handler)
+{
+    std::lock_guard slot(abonneeSlot_);
+    const auto id = volgende_++;
+    backupAbonnees_[id] = std::move(handler);
+    return id;
+}
+
+void BackupService::OpzeggenBackupGemaakt(AbonnementId id)
+{
+    std::lock_guard slot(abonneeSlot_);
+    backupAbonnees_.erase(id);
+}
+
+} // namespace vdv

@@ -1,0 +1,103 @@
+#pragma once
+
+// Verified copies of the user database "vededuvezi.db": made, listed, exported, adopted,
+// checked, pruned and restored. Copies of a database that may be open are made with
+// SQLite's online backup (through IDatabaseBestanden), never by copying the file, and
+// every new file is first written under a temporary name, flushed, checked (at least 1024
+// bytes with the SQLite header) and only then moved into place.
+//
+// Backups are "vededuvezi_<UTC yyyyMMdd_HHmmss>_<reason>.db" (with "_2" ... "_9999" or
+// "_<millisecond>" when the name is taken) in the backup folder: the settings' custom
+// location when set, else the platform's. Backup, export, adoption, clean-up and restore
+// exclude one another through one lock; listing and the integrity check do not take it.
+//
+// Exit and daily backups are skipped when nothing changed: an exit backup when the change
+// tracker says the database was not written in this run, a daily backup when the last
+// automatic backup is not older than the database's last change, which is the newer of
+// the modification times of the database file and its write-ahead log (committed writes
+// may live only in the log for a long time).
+//
+// A restore makes a safety backup first, copies the backup to "<live>.restore.tmp",
+// checks it, merges the live database's write-ahead log into its file, keeps that file
+// under "<live>.pre-restore-<time>.db" (a second name for the same file, so the live
+// name never goes missing), and replaces the live file in one atomic rename. When the
+// rename fails the original is put back. When the safety backup could not be made, the
+// kept original is not deleted after the restore: the current data always keeps a copy.
+
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IDatabaseWijzigingTracker.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "services/backup/IDatabaseBestanden.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace vdv {
+
+class BackupService final : public IBackupService {
+public:
+    using Tijdbron = std::function<DateTime()>;
+
+    // Null platform, settings, time source or database files are ArgumentNullFout
+    // naming "platform", "settings", "tijd" or "bestanden".
+    BackupService(std::shared_ptr<IPlatformService> platform, std::shared_ptr<AppSettingsService> settings,
+                  Tijdbron tijd, std::shared_ptr<IDatabaseBestanden> bestanden,
+                  std::shared_ptr<ISternwaldLogger> logger = nullptr,
+                  std::shared_ptr<IDatabaseWijzigingTracker> tracker = nullptr);
+
+    std::optional<BackupBestand> MaakBackup(BackupReden reden, std::stop_token ct = {}) override;
+    std::vector<BackupBestand> LijstBackups() override;
+    void HerstelUit(const BackupBestand& backup, std::stop_token ct = {}) override;
+    void Opruimen(std::stop_token ct = {}) override;
+    void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) override;
+    IntegriteitResultaat ControleerIntegriteit() override;
+    std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view bronPad, BackupReden reden,
+                                                         std::stop_token ct = {}) override;
+
+    AbonnementId AbonneerHerstelVoltooid(HerstelVoltooidHandler handler) override;
+    void OpzeggenHerstelVoltooid(AbonnementId id) override;
+    AbonnementId AbonneerBackupGemaakt(BackupGemaaktHandler handler) override;
+    void OpzeggenBackupGemaakt(AbonnementId id) override;
+
+    std::string BackupMap();
+    // Wait between the attempts to set the live file aside during a restore.
+    void ZetHerstelWachttijd(std::chrono::milliseconds wachttijd) { herstelWachttijd_ = wachttijd; }
+
+    // The record of a file named like a backup; none for any other name.
+    static std::optional<BackupBestand> LeesBackupBestand(const std::string& pad);
+    static std::string UniekeBackupNaam(const std::string& map, const std::string& basis, DateTime nu);
+    static int TelBackups(const std::string& map);
+
+private:
+    std::unique_lock<std::timed_mutex> NeemSlot(const std::stop_token& ct);
+    std::optional<BackupBestand> MaakBackupKern(BackupReden reden, const std::stop_token& ct,
+                                                const std::optional<std::string>& doelMap);
+    void OpruimenKern();
+    void ValideerSchemaVersieBackup(const std::string& backupPad);
+    bool VeiligVerwijder(const std::string& pad, std::string_view reden);
+    void MeldBackupGemaakt(const BackupBestand& b);
+    void MeldHerstelVoltooid();
+
+    std::shared_ptr<IPlatformService> platform_;
+    std::shared_ptr<AppSettingsService> settings_;
+    Tijdbron tijd_;
+    std::shared_ptr<IDatabaseBestanden> bestanden_;
+    std::shared_ptr<ISternwaldLogger> logger_;
+    std::shared_ptr<IDatabaseWijzigingTracker> tracker_;
+    std::timed_mutex slot_;
+    std::chrono::milliseconds herstelWachttijd_{500};
+
+    std::mutex abonneeSlot_;
+    AbonnementId volgende_ = 1;
+    std::map<AbonnementId, HerstelVoltooidHandler> herstelAbonnees_;
+    std::map<AbonnementId, BackupGemaaktHandler> backupAbonnees_;
+};
+
+} // namespace vdv

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the backup service needs of SQLite itself, for whole database files that may be
+// open elsewhere. The composition library supplies the SQLite implementation; tests can
+// supply another.
+
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace vdv {
+
+class IDatabaseBestanden {
+public:
+    struct IntegriteitsMeting {
+        // The first value of "PRAGMA integrity_check;" ("ok" for a sound file), none for
+        // no row; unset when the file was locked.
+        std::optional<std::string> Resultaat;
+        // SQLite's busy (5) or locked (6) code when the check could not get at the file.
+        int VergrendeldCode = 0;
+    };
+
+    virtual ~IDatabaseBestanden() = default;
+
+    // A consistent copy of database "main" of `bron` (opened read-only) into `doel`,
+    // created or replaced, in one pass and flushed to disk. Failures are IoFout (or a
+    // kind derived from it), a cancelled token a GeannuleerdFout.
+    virtual void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
+    // Other failures than a lock are raised.
+    virtual IntegriteitsMeting ControleerIntegriteit(const std::string& pad) = 0;
+    virtual std::int64_t LeesUserVersion(const std::string& pad) = 0;
+    // Closes every pooled connection of the process, so nothing of this process holds the
+    // database file open.
+    virtual void LeegVerbindingsPools() = 0;
+    // Merges the write-ahead log into the file, so the file alone holds every committed
+    // transaction; an IoFout when another connection keeps the log from being merged.
+    virtual void Checkpoint(const std::string& pad) = 0;
+};
+
+} // namespace vdv
