@@ -6,6 +6,8 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/klassiek/DagNachtBepaling.h"
+#include "services/klassiek/LotFormules.h"
 #include "services/ephemeris/SweAanroep.h"
 
 #include <array>
@@ -47,21 +49,6 @@ double Gevouwen(double verschil)
 void ControleerAnnulering(const std::stop_token& ct)
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
-}
-
-// True when the Sun stands above the horizon: (Sun - Ascendant) reduced to [0, 360) is 0
-// or beyond 180.
-bool IsDagkaart(double zon, double asc)
-{
-    const double d = HoekWiskunde::Normaliseer360(zon - asc);
-    return d == 0.0 || d > 180.0;
-}
-
-// The lot a + b - c in [0, 360); NaN when an input is not finite.
-double Lot(double a, double b, double c)
-{
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::numeric_limits<double>::quiet_NaN();
-    return HoekWiskunde::Normaliseer360(a + b - c);
 }
 
 struct RuweHuizen {
@@ -268,11 +255,11 @@ std::vector<PuntPositie> EphemerisService::BerekenHoekpuntenEnArabischeDelen(dou
     PuntPositie maan;
     if (PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) &&
         PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan)) {
-        const bool dag = IsDagkaart(zon.Longitude, asc);
+        const bool dag = DagNachtBepaling::IsDagkaart(zon.Longitude, asc);
         voegToe(AstroPoint::ParsFortunae,
-                dag ? Lot(asc, maan.Longitude, zon.Longitude) : Lot(asc, zon.Longitude, maan.Longitude));
+                dag ? LotFormules::Bereken(asc, maan.Longitude, zon.Longitude) : LotFormules::Bereken(asc, zon.Longitude, maan.Longitude));
         voegToe(AstroPoint::NachtPars,
-                dag ? Lot(asc, zon.Longitude, maan.Longitude) : Lot(asc, maan.Longitude, zon.Longitude));
+                dag ? LotFormules::Bereken(asc, zon.Longitude, maan.Longitude) : LotFormules::Bereken(asc, maan.Longitude, zon.Longitude));
         voegToe(AstroPoint::Caduceuspunt, HoekWiskunde::Middelpunt(zon.Longitude, maan.Longitude));
     }
     PuntPositie knoop;
