@@ -193,8 +193,7 @@ TEST_F(TransitZoekerTest, SiderealTransitsUseTheSiderealLongitudeWithOffset)
 TEST_F(TransitZoekerTest, CancellationFailsTheSearch)
 {
     const std::vector<PuntPositie> radix = {{AstroPoint::Zon, 0.0}};
-    // One worker: the stop set when the Sun is done ends the Moon's scan at its next
-    // step, and Mars is never started.
+    // One worker: after the stop set when the Sun is done, no other body is started.
     const std::vector<AstroPoint> lichamen = {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mars};
     const std::vector<AspectMetOrb> conj = {{AspectType::Conjunctie, 1.0}};
     std::stop_source bron;
@@ -206,7 +205,7 @@ TEST_F(TransitZoekerTest, CancellationFailsTheSearch)
     EXPECT_THROW(TransitZoeker(Pool(), *logger_)
                      .Zoek(radix, lichamen, Utc(2024, 1, 1), Utc(2026, 1, 1), conj, bron.get_token(), stopNaEerste, 1),
                  GeannuleerdFout);
-    EXPECT_EQ(rapporten, 2); // the Sun, and the Moon's stopped scan
+    EXPECT_EQ(rapporten, 1);
 }
 
 // ---- Mundane aspects -------------------------------------------------------------------
