@@ -1,0 +1,54 @@
+#pragma once
+
+// The whole start-up of the user database in one call, for the program's main:
+//   1. the one-shot relocation of an old database file; when it cannot be made, this
+//      run works on the old file (the platform service is wrapped to say so);
+//   2. the registration of the core services (SternwaldKernRegistratie);
+//   3. the initialisation: a left-over "<db>.restore.tmp" removed, the relocation's kept
+//      old file taken in as a backup, and for an existing file that needs a migration an
+//      integrity check and a pre-migration backup; then the schema script, the
+//      migration and the write-ahead log; the outcome recorded in the database status.
+// A new database is created at the platform's database path. The container stays open:
+// the caller registers its own services in it afterwards.
+
+#include "composition/ServiceContainer.h"
+#include "core/interfaces/DatabaseToestand.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "infrastructure/database/SchemaBewaking.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace vdv {
+
+struct DatabaseOpstartOpties {
+    // The acceptance build's guard (absent in every other run).
+    std::optional<SchemaBewaking> SchemaBewaking_;
+    // False when an acceptance build has chosen its database itself.
+    bool Relocatie = true;
+};
+
+struct DatabaseOpstartResultaat {
+    std::shared_ptr<ServiceContainer> Diensten;
+    // The platform service the services were built with (wrapped after a failed move).
+    std::shared_ptr<IPlatformService> Platform;
+    DatabaseToestand Toestand;
+};
+
+class DatabaseOpstart {
+public:
+    DatabaseOpstart() = delete;
+
+    static DatabaseOpstartResultaat Start(std::shared_ptr<IPlatformService> platform,
+                                          std::shared_ptr<ISternwaldLogger> logger, DatabaseOpstartOpties opties = {});
+
+    // Step 3 alone, on a container that AddSternwaldKern filled.
+    static DatabaseToestand Initialiseer(ServiceContainer& diensten);
+
+    // The status for a failure of the initialisation.
+    static DatabaseStatus StatusVoor(const std::exception_ptr& fout);
+};
+
+} // namespace vdv

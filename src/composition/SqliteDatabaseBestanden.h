@@ -1,0 +1,19 @@
+#pragma once
+
+// The SQLite side of the backup service: online copies, the integrity check, the schema
+// version, clearing the connection pool and merging the write-ahead log.
+
+#include "services/backup/IDatabaseBestanden.h"
+
+namespace vdv {
+
+class SqliteDatabaseBestanden final : public IDatabaseBestanden {
+public:
+    void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) override;
+    IntegriteitsMeting ControleerIntegriteit(const std::string& pad) override;
+    std::int64_t LeesUserVersion(const std::string& pad) override;
+    void LeegVerbindingsPools() override;
+    void Checkpoint(const std::string& pad) override;
+};
+
+} // namespace vdv

@@ -1,0 +1,93 @@
+#include "composition/SternwaldKernRegistratie.h"
+
+#include "composition/SqliteDatabaseBestanden.h"
+#include "infrastructure/database/DatabaseStatusService.h"
+#include "infrastructure/database/DatabaseWijzigingTracker.h"
+#include "infrastructure/database/SchemaInitializer.h"
+#include "infrastructure/database/SqliteConnectionFactory.h"
+#include "infrastructure/repositories/BeveiligingRepository.h"
+#include "infrastructure/repositories/MapRepository.h"
+#include "infrastructure/repositories/NotitieRepository.h"
+#include "infrastructure/repositories/PersonRepository.h"
+#include "infrastructure/repositories/RadixRepository.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/backup/BackupService.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/settings/AppSettingsService.h"
+#include "services/timezone/TimezoneService.h"
+
+#include <filesystem>
+
+namespace vdv {
+
+namespace fs = std::filesystem;
+
+ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d,
+                                                             std::shared_ptr<IPlatformService> platform,
+                                                             std::shared_ptr<ISternwaldLogger> logger,
+                                                             std::optional<SchemaBewaking> schemaBewaking)
+{
+    d.RegistreerInstantie<ISternwaldLogger>(std::move(logger));
+    d.RegistreerInstantie<IPlatformService>(std::move(platform));
+    d.Registreer<IDbConnectionFactory>([schemaBewaking](ServiceContainer& c) {
+        auto p = c.Geef<IPlatformService>();
+        auto l = c.Geef<ISternwaldLogger>();
+        l->Info("[DB] Actief pad: " + p->GetDatabasePath());
+        return std::make_shared<SqliteConnectionFactory>(p, l, schemaBewaking);
+    });
+    d.Registreer<SchemaInitializer>([](ServiceContainer& c) {
+        return std::make_shared<SchemaInitializer>(c.Geef<IDbConnectionFactory>(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IDatabaseWijzigingTracker>([](ServiceContainer&) { return std::make_shared<DatabaseWijzigingTracker>(); });
+    d.Registreer<IPersonRepository>([](ServiceContainer& c) {
+        return std::make_shared<PersonRepository>(c.Geef<IDbConnectionFactory>(), c.Geef<IDatabaseWijzigingTracker>(),
+                                                  c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IRadixRepository>([](ServiceContainer& c) {
+        return std::make_shared<RadixRepository>(c.Geef<IDbConnectionFactory>(), c.Geef<IDatabaseWijzigingTracker>(),
+                                                 c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<INotitieRepository>([](ServiceContainer& c) {
+        return std::make_shared<NotitieRepository>(c.Geef<IDbConnectionFactory>(), c.Geef<IDatabaseWijzigingTracker>());
+    });
+    d.Registreer<IMapRepository>([](ServiceContainer& c) {
+        return std::make_shared<MapRepository>(c.Geef<IDbConnectionFactory>(), c.Geef<ISternwaldLogger>(),
+                                               c.Geef<IDatabaseWijzigingTracker>());
+    });
+    d.Registreer<IBeveiligingRepository>([](ServiceContainer& c) {
+        return std::make_shared<BeveiligingRepository>(c.Geef<IDbConnectionFactory>(),
+                                                       c.Geef<IDatabaseWijzigingTracker>());
+    });
+    d.Registreer<IEphemerisService>([](ServiceContainer& c) {
+        auto p = c.Geef<IPlatformService>();
+        auto l = c.Geef<ISternwaldLogger>();
+        const auto ephe = (fs::path(p->GetResourcesPath()) / "ephe").string();
+        std::error_code ec;
+        l->Info("Ephemeris pad: " + ephe);
+        l->Info(std::string("Ephemeris map bestaat: ") + (fs::is_directory(ephe, ec) ? "True" : "False"));
+        return std::make_shared<EphemerisService>(ephe, l);
+    });
+    d.Registreer<ITimezoneService>([](ServiceContainer& c) {
+        auto p = c.Geef<IPlatformService>();
+        return std::make_shared<TimezoneService>((fs::path(p->GetResourcesPath()) / "tzdb.nzd").string(),
+                                                 c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IAspectEngine>([](ServiceContainer&) { return std::make_shared<AspectEngine>(); });
+    d.Registreer<ChartAssembler>([](ServiceContainer& c) {
+        return std::make_shared<ChartAssembler>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>());
+    });
+    d.Registreer<AppSettingsService>([](ServiceContainer& c) {
+        return std::make_shared<AppSettingsService>(c.Geef<IPlatformService>(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IDatabaseBestanden>([](ServiceContainer&) { return std::make_shared<SqliteDatabaseBestanden>(); });
+    d.Registreer<IBackupService>([](ServiceContainer& c) {
+        return std::make_shared<BackupService>(c.Geef<IPlatformService>(), c.Geef<AppSettingsService>(),
+                                               [] { return DateTime::UtcNow(); }, c.Geef<IDatabaseBestanden>(),
+                                               c.Geef<ISternwaldLogger>(), c.Geef<IDatabaseWijzigingTracker>());
+    });
+    d.Registreer<IDatabaseStatusService>([](ServiceContainer&) { return std::make_shared<DatabaseStatusService>(); });
+    return d;
+}
+
+} // namespace vdv
