@@ -1,0 +1,162 @@
+#pragma once
+
+// Draws one chart as a circular wheel through a drawing surface: zodiac ring (or the
+// 90° Ebertin dial), fixed stars, houses and axes, aspect lines, the selected transit
+// aspect, pattern arcs, planet glyphs, the mirror-point lines and rings and the outer
+// ring. Each layer runs behind a guard that logs its failure and lets the next layer
+// draw. One renderer serves one Render call; only the statics outlive it.
+//
+// Geometry: cx, cy is the centre of the area, R half its smaller side, r the wheel
+// radius (0.96·R, or 0.78·R with an outer ring so that its edge at 1.20·r still fits).
+// Screen angles are the surface's: 0° right, 90° down, growing clockwise.
+//
+// Statics are set once by the application at start-up (fonts, logger, Ophiuchus mode)
+// and read by every renderer; the typeface cache is safe for concurrent use, because
+// the screen and an export may draw at the same time.
+
+#include "core/enums/AstroPoint.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/rendering/AsLabelZone.h"
+#include "core/rendering/ChartRenderData.h"
+#include "core/rendering/IWielTekenVlak.h"
+#include "core/rendering/PlaneetHit.h"
+#include "core/rendering/SpiegelHit.h"
+#include "core/rendering/SterHit.h"
+#include "core/rendering/WielTypeface.h"
+#include "core/settings/display/ChartDisplaySettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vdv {
+
+class ChartRenderer {
+public:
+    // The ten values of the axis-label geometry for symbol size S and glyph radius Rg.
+    struct AsLabelMaten {
+        float L = 0, R1 = 0, o1 = 0, delta1 = 0, w1 = 0, R2 = 0, o2 = 0, delta2 = 0, w2 = 0, gh = 0;
+    };
+
+    // The rectangle starts at the surface origin in every caller: (0, 0, width, height).
+    ChartRenderer(IWielTekenVlak& vlak, const ChartDisplaySettings& settings, float links, float boven, float rechts,
+                  float onder);
+
+    // Draws the whole wheel. Each given hit list is emptied first and then filled with
+    // the glyphs placed; the star and mirror lists may be null.
+    void Render(const ChartRenderData& data, std::vector<PlaneetHit>* planeetHits,
+                std::vector<SterHit>* sterHits = nullptr, std::vector<SpiegelHit>* spiegelHits = nullptr);
+
+    // ---- Statics ---------------------------------------------------------------------
+
+    static std::shared_ptr<const WielTypeface> AstroTypeface();
+    static void ZetAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
+    static std::shared_ptr<const WielTypeface> SternwaldAstroTypeface();
+    static void ZetSternwaldAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
+    static std::shared_ptr<const WielTypeface> NotoAstroTypeface();
+    static void ZetNotoAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
+    // Never null: the null logger until the application sets one.
+    static ISternwaldLogger& Logger();
+    static void ZetLogger(std::shared_ptr<ISternwaldLogger> logger);
+    static bool SlangendragerModus();
+    static void ZetSlangendragerModus(bool aan);
+    // The cache keeps the typeface a character got first; after replacing typefaces
+    // (tests, a reload) it must be emptied. The start-up logging flag is reset with it.
+    static void WisTypefaceCache();
+
+    // The glyph text of a point: the private-use character when the product's own font
+    // is loaded and has one, else the standard symbol, else the first two letters of
+    // the member name.
+    static std::string SymboolVoor(AstroPoint punt);
+    // The sign glyph "♈" … "♓" of a sign index 0..11.
+    static std::string TekenSymbool(int tekenIndex);
+    // The typeface that draws the text's first character (never null).
+    static std::shared_ptr<const WielTypeface> TypefaceVoor(std::string_view tekst);
+    // 0.72 for the Noto typeface (its symbols are set larger), else 1.
+    static float FontSchaalVoor(const std::shared_ptr<const WielTypeface>& typeface);
+    // Strict: optional '#'s, then RRGGBB (opaque) or AARRGGBB; anything else raises
+    // FormaatFout.
+    static std::uint32_t ParseKleur(std::string_view tekst);
+    // Lenient: #RGB, #ARGB, #RRGGBB, #AARRGGBB; empty or unreadable gives 0xFF808080.
+    static std::uint32_t KleurOfGrijs(std::string_view tekst);
+    // Relative luminance (WCAG) of an ARGB colour, 0..1.
+    static double RelatieveLuminantie(std::uint32_t kleur);
+
+    // ---- Geometry and helpers of the layers ------------------------------------------
+
+    float Cx() const noexcept { return cx_; }
+    float Cy() const noexcept { return cy_; }
+    float GroteStraal() const noexcept { return R_; }
+    float Straal() const noexcept { return r_; }
+
+    float HoekVoorLengte(double lengte, float rotatie) const;
+    WielPunt PuntOpHoek(float straal, float hoekGraden) const;
+    static float Normaliseer(float hoek);
+    static float CirkelMidden(float a, float b);
+    bool IsZichtbaar(AstroPoint punt) const;
+    AsLabelMaten AsLabelGeometrie(float S, float Rg) const;
+    // Keeps a glyph `marge` degrees off the cusp lines; cusps sorted ascending.
+    static double SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge);
+    static float MinimaleScheiding(float grootte, float straal, float terugval);
+    // The sidereal display longitudes back to tropical for mirroring, and back again.
+    double NaarTropisch(double x) const;
+    double NaarWeergave(double x) const;
+    std::vector<float> AsObstakels(const ChartRenderData& data, float rotatie) const;
+    std::vector<AsLabelZone> AsLabelZones(const ChartRenderData& data, float rotatie, float Rg) const;
+
+    WielVerf MaakLijnVerf(std::string_view kleur, float opaciteit, float dikte) const;
+    std::string ElementKleur(int tekenIndex) const;
+    std::string OphiuchusKleur() const;
+    std::string PlaneetKleur(AstroPoint punt) const;
+    std::string TekenKleurMetContrast(int tekenIndex) const;
+
+private:
+    void VeiligTeken(const char* laag, const std::function<void()>& teken);
+    static void EnsureFontGelogd();
+
+    void DrawText(std::string_view tekst, const WielVerf& verf, float x, float y, float grootte);
+    void TekenRingCirkel(std::string_view kleur, float straal, float dikte);
+    void TekenRadialeLijn(const WielVerf& verf, std::span<const float> streepjes, float r1, float r2, float hoek);
+
+    // Zodiac, house and axis rings.
+    void TekenZodiac(float rotatie);
+    void TekenGraadStreepjes(int i, float rotatie, float Ro, float Ri, float f);
+    void TekenEbertinRing();
+    void TekenVasteSterren(const ChartRenderData& data, std::vector<SterHit>* hits, float rotatie);
+    void TekenHuizen(const ChartRenderData& data, float rotatie);
+    void TekenAscMc(const ChartRenderData& data, float rotatie);
+    void TekenAsLabelOpHoek(std::string_view tekst, std::string_view kleur, float hoek, float straal, float dx,
+                            float dy, float grootte);
+    void TekenAsLabel(std::string_view tekst, std::uint32_t kleur, float x, float y, float grootte);
+    void TekenKreeftSteenbok(float rotatie);
+    void TekenRamWeegschaal(float rotatie);
+    void TekenSolsticeAs(float rotatie, double lengte1, double lengte2);
+
+    // Aspect layers.
+    void TekenAspecten(const ChartRenderData& data, float rotatie);
+    void TekenTransitAspect(const ChartRenderData& data, float rotatie);
+    void TekenPatroonBogen(const ChartRenderData& data, float rotatie);
+    void TekenAntisciaLijnen(const ChartRenderData& data, const char* naam, const char* standaardKleur, bool contra,
+                             float rotatie);
+
+    // Planet rings.
+    void TekenPlaneten(const ChartRenderData& data, std::vector<PlaneetHit>* hits, float rotatie);
+    void TekenBuitenRing(const ChartRenderData& data, std::vector<PlaneetHit>* hits, float rotatie);
+    void TekenAntisciaRing(const ChartRenderData& data, const char* naam, const char* standaardKleur, bool contra,
+                           std::vector<SpiegelHit>* hits, float rotatie);
+    void TekenRetrograde(std::uint32_t kleur, WielPunt G, float grootte);
+    void TekenGraadLabel(WielPunt G, double lengte, float alpha, float S, float a);
+    std::vector<float> CuspLijst(const ChartRenderData& data) const;
+    double SpiegelLengte(double lengte, bool contra) const;
+
+    IWielTekenVlak& vlak_;
+    const ChartDisplaySettings& settings_;
+    float cx_ = 0, cy_ = 0, R_ = 0, r_ = 0;
+    bool hasOuterRing_ = false;
+};
+
+} // namespace vdv

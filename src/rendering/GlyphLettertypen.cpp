@@ -1,0 +1,145 @@
+#include "rendering/GlyphLettertypen.h"
+
+#include "core/base/Fouten.h"
+#include "rendering/ChartRenderer.h"
+#include "rendering/QtTypeface.h"
+
+#include <QString>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#if __has_include("embedded/DejaVuSansAstro.h")
+#include "embedded/DejaVuSansAstro.h"
+#define VDV_HEEFT_ASTRO_FONT 1
+#endif
+#if __has_include("embedded/SternwaldAstro.h")
+#include "embedded/SternwaldAstro.h"
+#define VDV_HEEFT_STERNWALD_FONT 1
+#endif
+#if __has_include("embedded/NotoSansSymbols2.h")
+#include "embedded/NotoSansSymbols2.h"
+#define VDV_HEEFT_NOTO_FONT 1
+#endif
+
+namespace vdv {
+
+namespace {
+
+std::shared_ptr<const QtTypeface> MaakTypeface(const GlyphLettertypen::Bron& bron, const char* naam)
+{
+    if (!bron) throw IoFout(std::string("Ingebedde bron niet gevonden: Assets/") + naam);
+    return QtTypeface::UitData(*bron);
+}
+
+std::string Succes(const char* prefix, const QtTypeface& t)
+{
+    return prefix + t.Familienaam() + ", glyphs=" + std::to_string(t.GlyphAantal());
+}
+
+template <class Span> GlyphLettertypen::Bron AlsBron(Span s)
+{
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+} // namespace
+
+const char* GlyphLettertypen::SysteemTerugval()
+{
+#ifdef _WIN32
+    return "Segoe UI Symbol";
+#else
+    return "DejaVu Sans";
+#endif
+}
+
+void GlyphLettertypen::LaadAstroFont(const Bron& bron, ISternwaldLogger& logger)
+{
+    try {
+        if (auto t = MaakTypeface(bron, "DejaVuSansAstro.ttf")) {
+            ChartRenderer::ZetAstroTypeface(t);
+            logger.Info(Succes("AstroFont geladen: ", *t));
+            return;
+        }
+        logger.Waarschuwing("AstroFont: SKTypeface.FromData gaf null terug - probeer Segoe UI Symbol");
+        if (auto s = QtTypeface::UitFamilie(SysteemTerugval())) {
+            ChartRenderer::ZetAstroTypeface(s);
+            logger.Info("Segoe UI Symbol als fallback: " + std::to_string(s->GlyphAantal()) + " glyphs");
+        }
+    } catch (...) {
+        logger.Fout("AstroFont laden mislukt", std::current_exception());
+        try {
+            if (auto s = QtTypeface::UitFamilie(SysteemTerugval())) {
+                ChartRenderer::ZetAstroTypeface(s);
+                logger.Info("Segoe UI Symbol fallback: " + std::to_string(s->GlyphAantal()) + " glyphs");
+            }
+        } catch (const std::exception& e) {
+            logger.Waarschuwing(std::string("Fallback font ook mislukt: ") + e.what());
+        }
+    }
+}
+
+void GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger)
+{
+    try {
+        if (auto t = MaakTypeface(bron, "SternwaldAstro.ttf")) {
+            ChartRenderer::ZetSternwaldAstroTypeface(t);
+            logger.Info(Succes("SternwaldAstroFont geladen: ", *t));
+            return;
+        }
+        logger.Waarschuwing("SternwaldAstroFont: SKTypeface.FromData gaf null — fallback op standaardsymbolen");
+    } catch (const std::exception& e) {
+        logger.Waarschuwing(
+            std::string("SternwaldAstro.ttf niet gevonden of niet laadbaar — fallback op standaardsymbolen: ") +
+            e.what());
+    }
+}
+
+void GlyphLettertypen::LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger)
+{
+    try {
+        if (auto t = MaakTypeface(bron, "NotoSansSymbols2-Regular.ttf")) {
+            ChartRenderer::ZetNotoAstroTypeface(t);
+            logger.Info(Succes("NotoAstroFont geladen: ", *t));
+            return;
+        }
+        logger.Waarschuwing("NotoAstroFont: SKTypeface.FromData gaf null terug");
+    } catch (const std::exception& e) {
+        logger.Waarschuwing(std::string("NotoSansSymbols2 laden mislukt — dwergplaneten vallen terug op OS-font: ") +
+                            e.what());
+    }
+}
+
+void GlyphLettertypen::LaadIngebedde(ISternwaldLogger& logger)
+{
+    Bron astro, sternwald, noto;
+#ifdef VDV_HEEFT_ASTRO_FONT
+    astro = AlsBron(embedded::DejaVuSansAstro());
+#endif
+#ifdef VDV_HEEFT_STERNWALD_FONT
+    sternwald = AlsBron(embedded::SternwaldAstro());
+#endif
+#ifdef VDV_HEEFT_NOTO_FONT
+    noto = AlsBron(embedded::NotoSansSymbols2());
+#endif
+    LaadAstroFont(astro, logger);
+    LaadSternwaldAstroFont(sternwald, logger);
+    LaadNotoAstroFont(noto, logger);
+}
+
+void GlyphLettertypen::LaadUitMap(const std::string& map, ISternwaldLogger& logger)
+{
+    auto lees = [&](const char* naam, std::vector<std::uint8_t>& buffer) -> Bron {
+        std::ifstream in(map + "/" + naam, std::ios::binary);
+        if (!in) return std::nullopt;
+        buffer.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return std::span<const std::uint8_t>(buffer);
+    };
+    std::vector<std::uint8_t> a, s, n;
+    LaadAstroFont(lees("DejaVuSansAstro.ttf", a), logger);
+    LaadSternwaldAstroFont(lees("SternwaldAstro.ttf", s), logger);
+    LaadNotoAstroFont(lees("NotoSansSymbols2-Regular.ttf", n), logger);
+}
+
+} // namespace vdv

@@ -1,0 +1,101 @@
+#include "rendering/QtTypeface.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace vdv {
+
+namespace {
+
+constexpr float BasisGrootte = 10.0f;
+
+} // namespace
+
+QtTypeface::QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data)
+    : WielTypeface(std::move(data)), basis_(std::move(font))
+{
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::UitData(std::span<const std::uint8_t> data)
+{
+    if (data.empty()) return nullptr;
+    auto kopie = std::make_shared<const std::vector<std::uint8_t>>(data.begin(), data.end());
+    const QByteArray bytes(reinterpret_cast<const char*>(kopie->data()), static_cast<qsizetype>(kopie->size()));
+    QRawFont font;
+    font.loadFromData(bytes, BasisGrootte, QFont::PreferNoHinting);
+    if (!font.isValid()) return nullptr;
+    return std::make_shared<const QtTypeface>(std::move(font), std::move(kopie));
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::UitFamilie(const QString& familie)
+{
+    if (!QFontDatabase::hasFamily(familie)) return nullptr;
+    QFont f(familie);
+    f.setPixelSize(static_cast<int>(BasisGrootte));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QRawFont font = QRawFont::fromFont(f);
+    if (!font.isValid()) return nullptr;
+    return std::make_shared<const QtTypeface>(std::move(font));
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::VoorTeken(char32_t teken)
+{
+    for (const QString& familie : QFontDatabase::families()) {
+        QFont f(familie);
+        f.setPixelSize(static_cast<int>(BasisGrootte));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        QRawFont font = QRawFont::fromFont(f);
+        if (font.isValid() && font.supportsCharacter(static_cast<uint>(teken)))
+            return std::make_shared<const QtTypeface>(std::move(font));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::Standaard()
+{
+    static const std::shared_ptr<const QtTypeface> standaard = [] {
+        QFont f = QFont();
+        f.setPixelSize(static_cast<int>(BasisGrootte));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return std::make_shared<const QtTypeface>(QRawFont::fromFont(f));
+    }();
+    return standaard;
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::Van(const std::shared_ptr<const WielTypeface>& typeface)
+{
+    if (auto qt = std::dynamic_pointer_cast<const QtTypeface>(typeface)) return qt;
+    return Standaard();
+}
+
+std::string QtTypeface::Familienaam() const
+{
+    return basis_.familyName().toStdString();
+}
+
+int QtTypeface::GlyphAantal() const
+{
+    // numGlyphs is the big-endian 16-bit value at offset 4 of the 'maxp' table.
+    const QByteArray maxp = basis_.fontTable("maxp");
+    if (maxp.size() < 6) return 0;
+    return (static_cast<unsigned char>(maxp[4]) << 8) | static_cast<unsigned char>(maxp[5]);
+}
+
+bool QtTypeface::HeeftGlyph(char32_t teken) const
+{
+    return basis_.isValid() && basis_.supportsCharacter(static_cast<uint>(teken));
+}
+
+QRawFont QtTypeface::OpGrootte(float pixels) const
+{
+    std::lock_guard slot(mutex_);
+    auto it = perGrootte_.find(pixels);
+    if (it != perGrootte_.end()) return it->second;
+    QRawFont font = basis_;
+    font.setPixelSize(pixels);
+    perGrootte_.emplace(pixels, font);
+    return font;
+}
+
+} // namespace vdv

@@ -1,0 +1,52 @@
+#pragma once
+
+// A typeface of the wheel on Qt: a QRawFont made from font data or found among the
+// system's fonts. Each size the wheel asks for is made once and kept, so drawing a
+// wheel does not rebuild font engines for every text; that cache is guarded, because
+// the screen and an export may draw at the same time. Needs a QGuiApplication.
+
+#include "core/rendering/WielTypeface.h"
+
+#include <QRawFont>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vdv {
+
+class QtTypeface final : public WielTypeface {
+public:
+    // A typeface from the bytes of a font file (face 0); null when they are no font.
+    static std::shared_ptr<const QtTypeface> UitData(std::span<const std::uint8_t> data);
+    // The system's typeface of that family (normal style); null when there is none.
+    static std::shared_ptr<const QtTypeface> UitFamilie(const QString& familie);
+    // The system's best typeface for a character: the first family that has a glyph
+    // for it; null when none has.
+    static std::shared_ptr<const QtTypeface> VoorTeken(char32_t teken);
+    // The application's default typeface (never null while a QGuiApplication runs).
+    static std::shared_ptr<const QtTypeface> Standaard();
+
+    // The typeface a font asks for, or the default one for a null or foreign typeface.
+    static std::shared_ptr<const QtTypeface> Van(const std::shared_ptr<const WielTypeface>& typeface);
+
+    std::string Familienaam() const override;
+    int GlyphAantal() const override;
+    bool HeeftGlyph(char32_t teken) const override;
+
+    // The raw font at a pixel size (a copy; QRawFont shares its engine data).
+    QRawFont OpGrootte(float pixels) const;
+
+    explicit QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data = nullptr);
+
+private:
+    QRawFont basis_;
+    mutable std::mutex mutex_;
+    mutable std::map<float, QRawFont> perGrootte_;
+};
+
+} // namespace vdv
