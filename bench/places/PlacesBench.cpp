@@ -11,9 +11,8 @@
 #include "infrastructure/places/PlacesGeoService.h"
 #include "places/GeonamesBouwPad.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -69,8 +68,7 @@ std::unique_ptr<PlacesDatabase>& Database()
     return db;
 }
 
-template <class Zoek>
-void MeetTabel(benchmark::State& state, Zoek zoek)
+template <class Zoek> void MeetTabel(benchmark::State& state, Zoek zoek)
 {
     if (!Database()) {
         state.SkipWithError("geonames.db is not built");
@@ -86,7 +84,9 @@ void MeetTabel(benchmark::State& state, Zoek zoek)
         }
     }
     std::sort(ms.begin(), ms.end());
-    const auto kwantiel = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+    const auto kwantiel = [&](double q) {
+        return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+    };
     state.counters["p50_ms"] = kwantiel(0.50);
     state.counters["p99_ms"] = kwantiel(0.99);
     state.counters["plaatsen"] = static_cast<double>(gevonden) / static_cast<double>(state.iterations());

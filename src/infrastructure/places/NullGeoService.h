@@ -17,10 +17,7 @@ class NullGeoService final : public IGeoService {
 public:
     bool IsBeschikbaar() override { return false; }
     std::vector<GeoResultaat> Search(std::string_view, int = 10, std::stop_token = {}) override { return {}; }
-    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token = {}) override
-    {
-        return std::nullopt;
-    }
+    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token = {}) override { return std::nullopt; }
     void EnumereerSteden(const StadOntvanger&, int = 30000, std::stop_token = {}) override {}
 };
 

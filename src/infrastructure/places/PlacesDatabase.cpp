@@ -9,9 +9,6 @@
 #include "infrastructure/database/SqliteStatement.h"
 #include "infrastructure/places/BestandNietGevondenFout.h"
 
-#include <openssl/evp.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -20,6 +17,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <numbers>
+#include <openssl/evp.h>
+#include <sqlite3.h>
 #include <unordered_set>
 #include <utility>
 
@@ -47,11 +46,26 @@ const std::initializer_list<Vouwregel> VouwRegels = {
     {"AE", {{0x00C6, 0x00C6}}},
     {"C", {{0x00C7, 0x00C7}, {0x0106, 0x0106}, {0x0108, 0x0108}, {0x010A, 0x010A}, {0x010C, 0x010C}}},
     {"E", {{0x00C8, 0x00CB}, {0x0112, 0x0112}, {0x0114, 0x0114}, {0x0116, 0x0116}, {0x0118, 0x0118}, {0x011A, 0x011A}}},
-    {"I", {{0x00CC, 0x00CF}, {0x0128, 0x0128}, {0x012A, 0x012A}, {0x012C, 0x012C}, {0x012E, 0x012E}, {0x0130, 0x0130}, {0x01CF, 0x01CF}}},
+    {"I",
+     {{0x00CC, 0x00CF},
+      {0x0128, 0x0128},
+      {0x012A, 0x012A},
+      {0x012C, 0x012C},
+      {0x012E, 0x012E},
+      {0x0130, 0x0130},
+      {0x01CF, 0x01CF}}},
     {"D", {{0x00D0, 0x00D0}, {0x010E, 0x010E}, {0x0110, 0x0110}}},
     {"N", {{0x00D1, 0x00D1}, {0x0143, 0x0143}, {0x0145, 0x0145}, {0x0147, 0x0147}, {0x014A, 0x014A}}},
     {"O", {{0x00D2, 0x00D6}, {0x00D8, 0x00D8}, {0x014C, 0x014C}, {0x014E, 0x014E}, {0x0150, 0x0150}, {0x01D1, 0x01D1}}},
-    {"U", {{0x00D9, 0x00DC}, {0x0168, 0x0168}, {0x016A, 0x016A}, {0x016C, 0x016C}, {0x016E, 0x016E}, {0x0170, 0x0170}, {0x0172, 0x0172}, {0x01D3, 0x01D3}}},
+    {"U",
+     {{0x00D9, 0x00DC},
+      {0x0168, 0x0168},
+      {0x016A, 0x016A},
+      {0x016C, 0x016C},
+      {0x016E, 0x016E},
+      {0x0170, 0x0170},
+      {0x0172, 0x0172},
+      {0x01D3, 0x01D3}}},
     {"Y", {{0x00DD, 0x00DD}, {0x0176, 0x0176}, {0x0178, 0x0178}}},
     {"Th", {{0x00DE, 0x00DE}}},
     {"ss", {{0x00DF, 0x00DF}}},
@@ -59,11 +73,26 @@ const std::initializer_list<Vouwregel> VouwRegels = {
     {"ae", {{0x00E6, 0x00E6}}},
     {"c", {{0x00E7, 0x00E7}, {0x0107, 0x0107}, {0x0109, 0x0109}, {0x010B, 0x010B}, {0x010D, 0x010D}}},
     {"e", {{0x00E8, 0x00EB}, {0x0113, 0x0113}, {0x0115, 0x0115}, {0x0117, 0x0117}, {0x0119, 0x0119}, {0x011B, 0x011B}}},
-    {"i", {{0x00EC, 0x00EF}, {0x0129, 0x0129}, {0x012B, 0x012B}, {0x012D, 0x012D}, {0x012F, 0x012F}, {0x0131, 0x0131}, {0x01D0, 0x01D0}}},
+    {"i",
+     {{0x00EC, 0x00EF},
+      {0x0129, 0x0129},
+      {0x012B, 0x012B},
+      {0x012D, 0x012D},
+      {0x012F, 0x012F},
+      {0x0131, 0x0131},
+      {0x01D0, 0x01D0}}},
     {"d", {{0x00F0, 0x00F0}, {0x010F, 0x010F}, {0x0111, 0x0111}}},
     {"n", {{0x00F1, 0x00F1}, {0x0144, 0x0144}, {0x0146, 0x0146}, {0x0148, 0x0148}, {0x0149, 0x0149}, {0x014B, 0x014B}}},
     {"o", {{0x00F2, 0x00F6}, {0x00F8, 0x00F8}, {0x014D, 0x014D}, {0x014F, 0x014F}, {0x0151, 0x0151}, {0x01D2, 0x01D2}}},
-    {"u", {{0x00F9, 0x00FC}, {0x0169, 0x0169}, {0x016B, 0x016B}, {0x016D, 0x016D}, {0x016F, 0x016F}, {0x0171, 0x0171}, {0x0173, 0x0173}, {0x01D4, 0x01D4}}},
+    {"u",
+     {{0x00F9, 0x00FC},
+      {0x0169, 0x0169},
+      {0x016B, 0x016B},
+      {0x016D, 0x016D},
+      {0x016F, 0x016F},
+      {0x0171, 0x0171},
+      {0x0173, 0x0173},
+      {0x01D4, 0x01D4}}},
     {"y", {{0x00FD, 0x00FD}, {0x00FF, 0x00FF}, {0x0177, 0x0177}}},
     {"th", {{0x00FE, 0x00FE}}},
     {"G", {{0x011C, 0x011C}, {0x011E, 0x011E}, {0x0120, 0x0120}, {0x0122, 0x0122}}},
@@ -165,9 +194,9 @@ constexpr std::string_view Ordening = " ORDER BY population DESC NULLS LAST, len
 
 // The folded search text and its LIKE form.
 struct Zoektekst {
-    std::string Q;      // folded, used unchanged
-    std::string QLike;  // Q with %, _ and \ escaped when it holds any of them
-    std::string E;      // " ESCAPE '\'" when QLike is escaped, else empty
+    std::string Q;     // folded, used unchanged
+    std::string QLike; // Q with %, _ and \ escaped when it holds any of them
+    std::string E;     // " ESCAPE '\'" when QLike is escaped, else empty
 };
 
 Zoektekst MaakZoektekst(std::string q)
@@ -246,7 +275,8 @@ std::vector<Place> LeesAlle(SqliteOpdracht& cmd)
 }
 
 // Runs one name query of the common shape.
-std::vector<Place> Vraag(sqlite3* db, std::string sql, std::initializer_list<std::pair<const char*, std::string>> teksten,
+std::vector<Place> Vraag(sqlite3* db, std::string sql,
+                         std::initializer_list<std::pair<const char*, std::string>> teksten,
                          const std::optional<std::string>& land, int lim)
 {
     sql += Ordening;
@@ -485,8 +515,8 @@ void PlacesDatabase::VerifieerSha256(const std::string& pad, std::string_view ve
     unsigned char verschil = 0;
     for (std::size_t i = 0; i < 32; ++i) verschil |= static_cast<unsigned char>(verwachteBytes[i] ^ gevonden[i]);
     if (verschil != 0)
-        throw FormaatFout("SHA-256 mismatch voor " + pad + ". " + "Verwacht: " + Hex(verwachteBytes.data(), 32) +
-                          ", " + "gevonden: " + Hex(gevonden.data(), 32) + ". " +
+        throw FormaatFout("SHA-256 mismatch voor " + pad + ". " + "Verwacht: " + Hex(verwachteBytes.data(), 32) + ", " +
+                          "gevonden: " + Hex(gevonden.data(), 32) + ". " +
                           "Bestand mogelijk gemanipuleerd of corrupt.");
 }
 
@@ -498,7 +528,8 @@ std::unique_ptr<PlacesDatabase> PlacesDatabase::OpenBestand(const std::string& p
 {
     logger = OfNullLogger(std::move(logger));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(pad, ec)) throw BestandNietGevondenFout("Database niet gevonden: " + pad, pad);
+    if (!std::filesystem::is_regular_file(pad, ec))
+        throw BestandNietGevondenFout("Database niet gevonden: " + pad, pad);
     if (verwachteSha256) VerifieerSha256(pad, *verwachteSha256);
 
     auto verbinding = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LeesAlleen);
@@ -601,11 +632,10 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
     // Exact stage: names (and compound-name parts), then alternative names.
     std::vector<Place> exact;
     if (heeftSegmenten_) {
-        std::string sql = "SELECT * FROM (" +
-                          Deel(true, "WHERE p.asciiname = $exactName COLLATE NOCASE", metLand, {}) + " UNION " +
-                          Deel(true, "JOIN place_segments s ON s.id = p.id WHERE s.seg = $exactName COLLATE NOCASE",
-                               metLand, {}) +
-                          ") AS u";
+        std::string sql =
+            "SELECT * FROM (" + Deel(true, "WHERE p.asciiname = $exactName COLLATE NOCASE", metLand, {}) + " UNION " +
+            Deel(true, "JOIN place_segments s ON s.id = p.id WHERE s.seg = $exactName COLLATE NOCASE", metLand, {}) +
+            ") AS u";
         exact = Vraag(db, std::move(sql), {{"$exactName", z.Q}}, landCode, limiet);
     } else {
         const std::string voorwaarde = "(asciiname = $exactName COLLATE NOCASE OR asciiname LIKE $segPat1" + z.E +
@@ -664,8 +694,8 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
     if (uit.size() < lim) {
         if (heeftAliassen_) {
             const std::string staart = "WHERE p.country_code IN " + std::string(VoorkeurLandenSql) +
-                                       " AND p.id IN (SELECT a.id FROM place_aliases a WHERE a.alias LIKE $pat" +
-                                       z.E + " COLLATE NOCASE)";
+                                       " AND p.id IN (SELECT a.id FROM place_aliases a WHERE a.alias LIKE $pat" + z.E +
+                                       " COLLATE NOCASE)";
             VoegToe(uit, Vraag(db, Deel(true, staart, metLand, IdLijst(uit)), {{"$pat", z.QLike + "%"}}, landCode,
                                nogNodig()));
         } else {
@@ -673,9 +703,10 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
                                        "(alternatenames LIKE $pat1" + z.E +
                                        " COLLATE NOCASE OR alternatenames LIKE $pat2" + z.E +
                                        " COLLATE NOCASE OR alternatenames LIKE $pat3" + z.E + " COLLATE NOCASE)";
-            VoegToe(uit, Vraag(db, Deel(false, staart, metLand, IdLijst(uit)),
-                               {{"$pat1", z.QLike + "%"}, {"$pat2", "%, " + z.QLike + "%"}, {"$pat3", "%," + z.QLike + "%"}},
-                               landCode, nogNodig()));
+            VoegToe(uit,
+                    Vraag(db, Deel(false, staart, metLand, IdLijst(uit)),
+                          {{"$pat1", z.QLike + "%"}, {"$pat2", "%, " + z.QLike + "%"}, {"$pat3", "%," + z.QLike + "%"}},
+                          landCode, nogNodig()));
         }
     }
     if (uit.size() < lim) {
@@ -685,9 +716,8 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
             VoegToe(uit, Vraag(db, Deel(true, staart, metLand, IdLijst(uit)), {{"$pat", z.QLike + "%"}}, landCode,
                                nogNodig()));
         } else {
-            VoegToe(uit,
-                    Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, IdLijst(uit)),
-                          {{"$pat", "% - " + z.QLike + "%"}}, landCode, nogNodig()));
+            VoegToe(uit, Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, IdLijst(uit)),
+                               {{"$pat", "% - " + z.QLike + "%"}}, landCode, nogNodig()));
         }
     }
     return uit;
@@ -753,8 +783,7 @@ std::optional<Place> PlacesDatabase::FindNearest(double latitude, double longitu
     const double lonMax = longitude + halfBreedte;
     const bool wikkelt = lonMin < -180.0 || lonMax > 180.0;
 
-    std::string sql = "SELECT " + std::string(Kolommen) +
-                      " FROM places WHERE latitude BETWEEN $latMin AND $latMax";
+    std::string sql = "SELECT " + std::string(Kolommen) + " FROM places WHERE latitude BETWEEN $latMin AND $latMax";
     if (wikkelt) {
         if (lonMin < -180.0) lonMin += 360.0;
         sql += " AND (longitude BETWEEN $lonMin AND 180.0 OR longitude BETWEEN -180.0 AND $lonMaxWrapped)";

@@ -68,8 +68,7 @@ std::vector<std::string_view> Splits(std::string_view tekst, std::string_view sc
     return delen;
 }
 
-template <class T>
-bool LeesGetal(std::string_view s, T& doel)
+template <class T> bool LeesGetal(std::string_view s, T& doel)
 {
     if (s.empty()) return false;
     const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), doel);

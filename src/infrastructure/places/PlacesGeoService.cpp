@@ -109,7 +109,8 @@ std::vector<Place> PlacesGeoService::VoegExoniemTreffersToe(
     for (const auto& [treffer, places] : treffers) {
         for (const auto& p : places) {
             if (!p.CountryCode || !GelijkZonderHoofdletters(*p.CountryCode, treffer.LandIso)) continue;
-            const double afstand = ExoniemenTabel::AfstandKm(p.Latitude, p.Longitude, treffer.Latitude, treffer.Longitude);
+            const double afstand =
+                ExoniemenTabel::AfstandKm(p.Latitude, p.Longitude, treffer.Latitude, treffer.Longitude);
             if (afstand <= treffer.StraalKm) bevestigd.push_back(&p);
         }
     }

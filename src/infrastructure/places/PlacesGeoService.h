@@ -30,7 +30,8 @@ public:
     static constexpr double ZoekvakHalfBreedte = 0.5;
 
     // A null database is an ArgumentNullFout naming "database"; a null logger discards.
-    explicit PlacesGeoService(std::unique_ptr<PlacesDatabase> database, std::shared_ptr<ISternwaldLogger> logger = nullptr);
+    explicit PlacesGeoService(std::unique_ptr<PlacesDatabase> database,
+                              std::shared_ptr<ISternwaldLogger> logger = nullptr);
     ~PlacesGeoService() override;
     PlacesGeoService(const PlacesGeoService&) = delete;
     PlacesGeoService& operator=(const PlacesGeoService&) = delete;
@@ -54,9 +55,9 @@ public:
     // Places found under an exonym count when they lie in the hit's country (ignoring case)
     // within its radius. Without any, the basic results; else the confirmed places, then
     // the basic ones, each (Name, Latitude, Longitude) once, at most n.
-    static std::vector<Place> VoegExoniemTreffersToe(
-        const std::vector<Place>& basis, const std::vector<std::pair<ExoniemTreffer, std::vector<Place>>>& treffers,
-        int n);
+    static std::vector<Place>
+    VoegExoniemTreffersToe(const std::vector<Place>& basis,
+                           const std::vector<std::pair<ExoniemTreffer, std::vector<Place>>>& treffers, int n);
 
     // The shared record of a place. A "PPLX" place named "City - District" shows the
     // district as its name and the city as DisplayCity (a district ending in " City" loses

@@ -4,12 +4,10 @@
 #include "../hulp/TijdelijkeMap.h"
 #include "../hulp/VastleggendeLogger.h"
 #include "PlacesFixture.h"
-
 #include "infrastructure/places/PlacesDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -248,10 +246,10 @@ TEST_F(PlacesNabij, DatumgrensTeltDeKorteWegOm)
 TEST_F(PlacesNabij, ZoekvakLooptDoorOver180GradenEnStoptBijDePolen)
 {
     // At 179.8 with a half-width of 0.5 the box reaches -179.7 on the other side.
-    EXPECT_EQ(Nabij(20.0, 179.8), 75);     // -179.75 lies inside
+    EXPECT_EQ(Nabij(20.0, 179.8), 75);           // -179.75 lies inside
     EXPECT_EQ(Nabij(10.0, 179.8), std::nullopt); // -179.65 lies outside
-    EXPECT_EQ(Nabij(20.0, -179.4), 75);    // and the other way round
-    EXPECT_EQ(Nabij(89.8, 0.0), 76);       // the box is clamped at 90
+    EXPECT_EQ(Nabij(20.0, -179.4), 75);          // and the other way round
+    EXPECT_EQ(Nabij(89.8, 0.0), 76);             // the box is clamped at 90
     EXPECT_EQ(Nabij(52.09, 5.16), 77);
     EXPECT_EQ(Nabij(52.09, 5.20), 78);
     EXPECT_EQ(Nabij(40.0, 40.0), std::nullopt);

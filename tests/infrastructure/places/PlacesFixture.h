@@ -28,6 +28,7 @@ struct FixturePlaats {
     std::string FeatureCode = "PPL";
     std::optional<std::string> Admin2;
     std::string Tijdzone = "Europe/Amsterdam";
+    bool NaamNull = false; // a damaged row: the name column is NULL
 };
 
 struct FixtureOpties {
@@ -68,6 +69,7 @@ inline void MaakPlacesDb(const std::string& pad, const FixtureOpties& o, const s
 {
     auto v = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::Aanmaken);
     sqlite3* db = v->Handle();
+    v->Exec("PRAGMA synchronous = OFF"); // a scratch file: no waiting for the disk
     v->Exec("BEGIN");
     if (o.MetaTabel) {
         v->Exec("CREATE TABLE meta (key TEXT PRIMARY KEY, value)");
@@ -88,7 +90,7 @@ inline void MaakPlacesDb(const std::string& pad, const FixtureOpties& o, const s
         if (o.Attributie) zet("attribution", *o.Attributie);
     }
     if (o.PlacesTabel) {
-        v->Exec("CREATE TABLE places (id INTEGER PRIMARY KEY, geonameid INTEGER, name TEXT NOT NULL, asciiname TEXT, "
+        v->Exec("CREATE TABLE places (id INTEGER PRIMARY KEY, geonameid INTEGER, name TEXT, asciiname TEXT, "
                 "alternatenames TEXT, latitude REAL NOT NULL, longitude REAL NOT NULL, country_code TEXT, "
                 "timezone TEXT, admin2 TEXT, population INTEGER, feature_code TEXT)");
     }
@@ -117,7 +119,7 @@ inline void MaakPlacesDb(const std::string& pad, const FixtureOpties& o, const s
             SqliteOpdracht cmd(db, "INSERT INTO places VALUES ($id, $id, $name, $ascii, $alt, $lat, $lon, $cc, $tz, "
                                    "$admin2, $pop, $fc)");
             cmd.Param("$id", p.Id);
-            cmd.Param("$name", p.Name);
+            cmd.Param("$name", p.NaamNull ? SqliteWaarde{} : SqliteWaarde{p.Name});
             cmd.Param("$ascii", ascii);
             cmd.Param("$alt", sqlitewaarde::Van(p.Alternatieven));
             cmd.Param("$lat", p.Lat);
