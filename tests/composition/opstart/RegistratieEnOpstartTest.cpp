@@ -1,0 +1,147 @@
+// The core registration and the start-up of the user database.
+#include "composition/DatabaseOpstart.h"
+#include "composition/SternwaldKernRegistratie.h"
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IDatabaseStatusService.h"
+#include "core/interfaces/IPersonRepository.h"
+#include "infrastructure/database/SchemaInitializer.h"
+#include "infrastructure/database/SqliteConnectionFactory.h"
+#include "infrastructure/hulp/DbInspectie.h"
+#include "infrastructure/hulp/TestPlatform.h"
+#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vdv {
+namespace {
+
+using namespace testhulp;
+namespace fs = std::filesystem;
+
+class OpstartTest : public ::testing::Test {
+protected:
+    TijdelijkeMap map;
+    std::shared_ptr<TestPlatform> platform = std::make_shared<TestPlatform>(map.Pad());
+    std::shared_ptr<VastleggendeLogger> logger = std::make_shared<VastleggendeLogger>();
+};
+
+TEST_F(OpstartTest, RegistrationIsLazyAndEveryServiceASingleton)
+{
+    ServiceContainer d;
+    SternwaldKernRegistratie::AddSternwaldKern(d, platform, logger);
+    EXPECT_FALSE(fs::exists(platform->GetDatabasePath()));
+    EXPECT_TRUE(logger->Regels().empty());
+
+    const auto schema = d.Geef<SchemaInitializer>();
+    EXPECT_EQ(schema.get(), d.Geef<SchemaInitializer>().get());
+    EXPECT_EQ(logger->Met("INFO", "[DB] Actief pad: " + platform->GetDatabasePath()).size(), 1u);
+    const auto factory = std::dynamic_pointer_cast<SqliteConnectionFactory>(d.Geef<IDbConnectionFactory>());
+    ASSERT_NE(factory, nullptr);
+    EXPECT_FALSE(factory->Bewaking().has_value());
+    EXPECT_EQ(logger->Met("INFO", "[DB] Actief pad: ").size(), 1u);
+
+    EXPECT_EQ(d.Geef<IPersonRepository>().get(), d.Geef<IPersonRepository>().get());
+    EXPECT_EQ(d.Geef<AppSettingsService>().get(), d.Geef<AppSettingsService>().get());
+    EXPECT_EQ(d.Geef<IPlatformService>().get(), platform.get());
+
+    // The chart assembler needs the ephemeris service: its two lines, once, with the
+    // missing folder reported as False.
+    d.Geef<ChartAssembler>();
+    d.Geef<IEphemerisService>();
+    const auto ephe = (fs::path(platform->GetResourcesPath()) / "ephe").string();
+    EXPECT_EQ(logger->Met("INFO", "Ephemeris pad: " + ephe).size(), 1u);
+    EXPECT_EQ(logger->Met("INFO", "Ephemeris map bestaat: False").size(), 1u);
+
+    const auto namen = d.Registraties();
+    ASSERT_GE(namen.size(), 3u);
+    EXPECT_EQ(namen[0], "vdv::ISternwaldLogger");
+    EXPECT_EQ(namen[1], "vdv::IPlatformService");
+    EXPECT_EQ(namen[2], "vdv::IDbConnectionFactory");
+    EXPECT_THROW(d.Geef<int>(), SleutelNietGevondenFout);
+}
+
+TEST_F(OpstartTest, ANewDatabaseIsCreatedInTheDataFolder)
+{
+    std::ofstream(platform->GetDatabasePath() + ".restore.tmp") << "restant van een herstel";
+    auto r = DatabaseOpstart::Start(platform, logger);
+    EXPECT_EQ(r.Toestand.Status, DatabaseStatus::Ok);
+    EXPECT_EQ(r.Toestand.HuidigPad, platform->GetDatabasePath());
+    EXPECT_FALSE(fs::exists(platform->GetDatabasePath() + ".restore.tmp"));
+    auto c = OpenTest(platform->GetDatabasePath());
+    EXPECT_EQ(Getal(*c, "PRAGMA user_version"), 21);
+    EXPECT_EQ(Tekst(*c, "PRAGMA journal_mode"), "wal");
+    // The stores work on it.
+    auto personen = r.Diensten->Geef<IPersonRepository>();
+    auto p = std::make_shared<Persoon>();
+    p->Voornaam = "Eerste";
+    personen->Add(p);
+    EXPECT_EQ(personen->Count(), 1);
+    EXPECT_EQ(r.Diensten->Geef<IDatabaseStatusService>()->Status(), DatabaseStatus::Ok);
+}
+
+TEST_F(OpstartTest, AnOldGenerationIsBackedUpAndMigratedAndTheRelocationLeftoverAdopted)
+{
+    // The relocation's kept old file, from an earlier start.
+    OpenTest(platform->GetUserDataPath() + "/vededuvezi.db.pre-migration.db")->Exec("CREATE TABLE X (A)");
+    OpenTest(platform->GetDatabasePath())
+        ->Exec("CREATE TABLE PersoonMap (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL);"
+               "CREATE TABLE Personen (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL, Notities TEXT, AangemaaktOp TEXT "
+               "NOT NULL DEFAULT (datetime('now')));"
+               "CREATE TABLE Horoscopen (Id INTEGER PRIMARY KEY, PersoonId INTEGER NOT NULL, Type TEXT NOT NULL, "
+               "Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT NULL, Latitude REAL NOT NULL, "
+               "Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT, ZodiacSystemeem INTEGER NOT NULL "
+               "DEFAULT 0, HuisSystemeem INTEGER NOT NULL DEFAULT 0, Posities TEXT, Huizen TEXT, Asc REAL, Mc REAL, "
+               "AangemaaktOp TEXT NOT NULL DEFAULT (datetime('now')), BerekendOp TEXT);"
+               "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');");
+    auto r = DatabaseOpstart::Start(platform, logger);
+    ASSERT_EQ(r.Toestand.Status, DatabaseStatus::Ok) << logger->Met("ERROR").size();
+    EXPECT_EQ(r.Diensten->Geef<IPersonRepository>()->GetById(4)->Voornaam, "Oud");
+    const auto backups = r.Diensten->Geef<IBackupService>()->LijstBackups();
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].Reden, BackupReden::VoorMigratie);
+    EXPECT_EQ(backups[1].Reden, BackupReden::VoorMigratie);
+    EXPECT_FALSE(fs::exists(platform->GetUserDataPath() + "/vededuvezi.db.pre-migration.db"));
+    // One of them is the copy made before the migration: the old format.
+    int oudFormaat = 0;
+    for (const auto& b : backups) {
+        oudFormaat += Getal(*OpenTest(b.Pad), "SELECT COUNT(*) FROM sqlite_master WHERE name='PersoonMap'") > 0;
+    }
+    EXPECT_EQ(oudFormaat, 1);
+}
+
+TEST_F(OpstartTest, AFailedRelocationWorksOnTheOldFileInsteadOfAnEmptyOne)
+{
+    OpenTest(platform->GetUserDataPath() + "/vededuvezi.db")
+        ->Exec("CREATE TABLE Personen (Id INTEGER PRIMARY KEY, Voornaam TEXT NOT NULL DEFAULT '', Tussenvoegsels "
+               "TEXT, Achternaam TEXT NOT NULL DEFAULT '', Notities TEXT, AangemaaktOp TEXT NOT NULL DEFAULT "
+               "(datetime('now')), MapId INTEGER, IsTijdOnbekend INTEGER NOT NULL DEFAULT 0);"
+               "INSERT INTO Personen (Voornaam) VALUES ('Bewaard');");
+    // The new folder cannot be made: a file stands in its way.
+    std::ofstream(map / "blokkade") << "x";
+    platform->ZetDatabasePad(map / "blokkade/vededuvezi.db");
+    auto r = DatabaseOpstart::Start(platform, logger);
+    EXPECT_EQ(r.Toestand.Status, DatabaseStatus::Ok);
+    EXPECT_EQ(r.Platform->GetDatabasePath(), platform->GetUserDataPath() + "/vededuvezi.db");
+    const auto lijst = r.Diensten->Geef<IPersonRepository>()->GetAll();
+    ASSERT_EQ(lijst.size(), 1u);
+    EXPECT_EQ(lijst[0]->Voornaam, "Bewaard");
+}
+
+TEST_F(OpstartTest, AnUnusableDatabaseIsRecordedInTheStatus)
+{
+    std::ofstream(platform->GetDatabasePath()) << std::string(4096, 'x');
+    auto r = DatabaseOpstart::Start(platform, logger);
+    EXPECT_EQ(r.Toestand.Status, DatabaseStatus::Corrupt);
+    EXPECT_NE(r.Toestand.LaatsteFout, nullptr);
+    EXPECT_EQ(r.Diensten->Geef<IDatabaseStatusService>()->Status(), DatabaseStatus::Corrupt);
+    EXPECT_EQ(logger->Met("ERROR", "[DB] Database-initialisatie mislukt (Corrupt)").size(), 1u);
+}
+
+} // namespace
+} // namespace vdv
