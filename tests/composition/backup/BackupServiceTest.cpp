@@ -1,0 +1,260 @@
+// The backup service on real SQLite databases: names, listing, skips, clean-up, export,
+// integrity, and the restore with its safety net and rollback.
+#include "composition/SqliteDatabaseBestanden.h"
+#include "core/base/Fouten.h"
+#include "infrastructure/database/DatabaseWijzigingTracker.h"
+#include "infrastructure/hulp/DbInspectie.h"
+#include "infrastructure/hulp/TestPlatform.h"
+#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "services/backup/BackupService.h"
+
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vdv {
+namespace {
+
+using namespace testhulp;
+namespace fs = std::filesystem;
+
+// The real SQLite files, with a hook to spoil the restore's last rename: the temporary
+// copy disappears when the pools are cleared.
+class SabotageBestanden final : public IDatabaseBestanden {
+public:
+    SqliteDatabaseBestanden echt;
+    std::string verwijderBijLegen;
+    bool checkpointFaalt = false;
+    void OnlineKopie(const std::string& b, const std::string& d, std::stop_token ct) override { echt.OnlineKopie(b, d, ct); }
+    IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
+    std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
+    void LeegVerbindingsPools() override
+    {
+        echt.LeegVerbindingsPools();
+        if (!verwijderBijLegen.empty()) fs::remove(verwijderBijLegen);
+    }
+    void Checkpoint(const std::string& p) override
+    {
+        if (checkpointFaalt) throw IoFout("vergrendeld door een ander proces");
+        echt.Checkpoint(p);
+    }
+};
+
+void ZetMtime(const std::string& pad, DateTime utc)
+{
+    const auto sec = (utc.Ticks() - DateTime::UnixEpochTicks) / 10'000'000;
+    utimbuf t{static_cast<time_t>(sec), static_cast<time_t>(sec)};
+    ::utime(pad.c_str(), &t);
+}
+
+class BackupTest : public ::testing::Test {
+protected:
+    TijdelijkeMap map;
+    std::shared_ptr<TestPlatform> platform = std::make_shared<TestPlatform>(map.Pad());
+    std::shared_ptr<VastleggendeLogger> logger = std::make_shared<VastleggendeLogger>();
+    std::shared_ptr<AppSettingsService> settings = std::make_shared<AppSettingsService>(platform, logger);
+    std::shared_ptr<SabotageBestanden> bestanden = std::make_shared<SabotageBestanden>();
+    std::shared_ptr<DatabaseWijzigingTracker> tracker = std::make_shared<DatabaseWijzigingTracker>();
+    DateTime nu = DateTime(2025, 3, 14, 8, 15, 0, 0, DateTimeKind::Utc);
+    BackupService service{platform, settings, [this] { return nu; }, bestanden, logger, tracker};
+
+    std::string Live() { return platform->GetDatabasePath(); }
+    std::string Map() { return platform->GetBackupsPath(); }
+
+    void SetUp() override
+    {
+        service.ZetHerstelWachttijd(std::chrono::milliseconds(1));
+        auto c = OpenTest(Live());
+        c->Exec("PRAGMA journal_mode=WAL; CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('eerste'); "
+                "PRAGMA user_version = 21;");
+    }
+    void Leeg(const std::string& bestand) { std::ofstream(fs::path(Map()) / bestand) << "x"; }
+};
+
+TEST_F(BackupTest, NamesAreFreeAndTheListIsNewestFirst)
+{
+    const auto a = service.MaakBackup(BackupReden::Handmatig);
+    const auto b = service.MaakBackup(BackupReden::Handmatig);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(fs::path(a->Pad).filename(), "vededuvezi_20250314_081500_Handmatig.db");
+    EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20250314_081500_Handmatig_2.db");
+    EXPECT_GE(a->GrootteBytes, 1024);
+    EXPECT_EQ(Tekst(*OpenTest(a->Pad), "SELECT A FROM T"), "eerste");
+    EXPECT_FALSE(fs::exists(a->Pad + ".tmp"));
+    nu = nu.AddHours(1);
+    service.MaakBackup(BackupReden::Dagelijks);
+    Leeg("vededuvezi_20250101_120000.db");       // three parts: not a backup
+    Leeg("vededuvezi_20250102_120000_Iets.db");  // unknown reason: Handmatig
+    Leeg("vededuvezi_20250102_130000_voorherstel.db");
+    const auto lijst = service.LijstBackups();
+    ASSERT_EQ(lijst.size(), 5u);
+    EXPECT_EQ(lijst[0].Reden, BackupReden::Dagelijks);
+    EXPECT_EQ(lijst[0].Tijdstip, DateTime(2025, 3, 14, 9, 15, 0));
+    EXPECT_EQ(lijst[1].Pad, a->Pad); // equal times keep the listing order
+    EXPECT_EQ(lijst[2].Pad, b->Pad);
+    EXPECT_EQ(lijst[3].Reden, BackupReden::VoorHerstel);
+    EXPECT_EQ(lijst[4].Reden, BackupReden::Handmatig);
+    EXPECT_EQ(BackupService::TelBackups(Map()), 6);
+}
+
+TEST_F(BackupTest, ExitAndDailyBackupsAreSkippedOnlyWhenNothingChanged)
+{
+    EXPECT_FALSE(service.MaakBackup(BackupReden::BijAfsluiten).has_value());
+    EXPECT_EQ(logger->Met("INFO", "[Backup] Overgeslagen (BijAfsluiten)").size(), 1u);
+    tracker->MarkeerGewijzigd();
+    ASSERT_TRUE(service.MaakBackup(BackupReden::BijAfsluiten).has_value());
+    EXPECT_EQ(settings->Huidig()->Backup->LaatsteAutomatischeBackupUtc, nu);
+
+    // The database file is older than the exit backup: a daily backup is skipped.
+    ZetMtime(Live(), nu.AddMinutes(-5));
+    ZetMtime(Live() + "-wal", nu.AddMinutes(-5));
+    nu = nu.AddMinutes(1);
+    EXPECT_FALSE(service.MaakBackup(BackupReden::Dagelijks).has_value());
+    EXPECT_EQ(logger->Met("INFO", "[Backup] Overgeslagen (Dagelijks): database niet gewijzigd sinds "
+                                  "2025-03-14 08:15:00Z")
+                  .size(),
+              1u);
+    // A write that lives only in the log (not yet checkpointed into the file) counts.
+    {
+        auto c = OpenTest(Live());
+        c->Exec("PRAGMA wal_autocheckpoint=0; INSERT INTO T VALUES ('na de backup');");
+        ZetMtime(Live(), nu.AddMinutes(-5));
+        ZetMtime(Live() + "-wal", nu.AddSeconds(30));
+        const auto dagelijks = service.MaakBackup(BackupReden::Dagelijks);
+        ASSERT_TRUE(dagelijks.has_value());
+        EXPECT_EQ(Getal(*OpenTest(dagelijks->Pad), "SELECT COUNT(*) FROM T"), 2);
+    }
+}
+
+TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
+{
+    settings->WerkBij([](AppSettings& s) { s.Backup->BewaarDagen = 1; });
+    // Today (14 March) and yesterday are inside the retention of one day.
+    for (const char* naam : {"vededuvezi_20250314_010000_Handmatig.db", "vededuvezi_20250313_010000_Handmatig.db",
+                             "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250201_010000_Dagelijks.db",
+                             "vededuvezi_20250101_010000_VoorMigratie.db", "vededuvezi_20241201_010000_VoorHerstel.db",
+                             "vededuvezi_20241101_010000_Dagelijks.db", "vededuvezi_20250101_120000.db",
+                             "vededuvezi_20250314_020000_Handmatig.db.tmp", "vededuvezi_20250101_010000_Dagelijks.db-wal"}) {
+        Leeg(naam);
+    }
+    ZetMtime(Map() + "/vededuvezi_20250101_120000.db", DateTime(2025, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+    service.Opruimen();
+    std::vector<std::string> over;
+    for (const auto& e : fs::directory_iterator(Map())) over.push_back(e.path().filename().string());
+    std::sort(over.begin(), over.end());
+    EXPECT_EQ(over, (std::vector<std::string>{"vededuvezi_20241201_010000_VoorHerstel.db",
+                                              "vededuvezi_20250101_010000_VoorMigratie.db",
+                                              "vededuvezi_20250301_010000_Handmatig.db",
+                                              "vededuvezi_20250313_010000_Handmatig.db",
+                                              "vededuvezi_20250314_010000_Handmatig.db"}));
+}
+
+TEST_F(BackupTest, ExportIntegrityAndAdoption)
+{
+    auto doel = map / "export.db";
+    service.ExporteerNaar(doel);
+    EXPECT_EQ(Tekst(*OpenTest(doel), "SELECT A FROM T"), "eerste");
+    EXPECT_THROW(service.ExporteerNaar(map.Pad().string()), ArgumentFout);
+    std::string anders = Live();
+    anders.replace(anders.find("documenten"), 10, "DOCUMENTEN");
+    EXPECT_THROW(service.ExporteerNaar(anders), ArgumentFout);
+    EXPECT_EQ(service.ControleerIntegriteit(), IntegriteitResultaat::Ok);
+
+    const auto bron = map / "oud.db";
+    OpenTest(bron)->Exec("CREATE TABLE X (A)");
+    ZetMtime(bron, DateTime(2024, 6, 1, 10, 0, 0, 0, DateTimeKind::Utc));
+    const auto b = service.AdopteerBestaandBestand(bron, BackupReden::VoorMigratie);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20240601_100000_VoorMigratie.db");
+    EXPECT_FALSE(fs::exists(bron));
+    EXPECT_FALSE(service.AdopteerBestaandBestand(bron, BackupReden::VoorMigratie).has_value());
+
+    fs::remove(Live());
+    EXPECT_EQ(service.ControleerIntegriteit(), IntegriteitResultaat::NietBereikbaar);
+    EXPECT_THROW(service.MaakBackup(BackupReden::Handmatig), IoFout);
+}
+
+TEST_F(BackupTest, RestoreReplacesTheLiveDatabaseAfterASafetyBackup)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('na de backup')");
+    int voltooid = 0;
+    service.AbonneerHerstelVoltooid([&](IBackupService&) { ++voltooid; });
+    nu = nu.AddMinutes(1);
+    service.HerstelUit(backup);
+    EXPECT_EQ(voltooid, 1);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+    // The safety backup holds what was replaced; no kept original is left beside the file.
+    const auto lijst = service.LijstBackups();
+    ASSERT_EQ(lijst[0].Reden, BackupReden::VoorHerstel);
+    EXPECT_EQ(Getal(*OpenTest(lijst[0].Pad), "SELECT COUNT(*) FROM T"), 2);
+    for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
+        EXPECT_EQ(e.path().filename().string().find(".pre-restore-"), std::string::npos);
+    }
+}
+
+TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('origineel')");
+    bestanden->verwijderBijLegen = Live() + ".restore.tmp";
+    EXPECT_THROW(service.HerstelUit(backup), fs::filesystem_error);
+    auto c = OpenTest(Live());
+    EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM T"), 2);
+    EXPECT_EQ(IntegriteitsCheck(*c), "ok");
+    EXPECT_EQ(logger->Met("INFO", "[Backup] Originele database bevindt zich op: " + Live() + ".pre-restore-").size(), 1u);
+    EXPECT_EQ(logger->Met("ERROR", "[Backup] Herstel mislukt").size(), 1u);
+}
+
+TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('alleen hier')");
+    // The safety backup's folder cannot be made.
+    const auto blokkade = map / "blokkade";
+    std::ofstream(blokkade) << "x";
+    platform->ZetVangnet(blokkade + "/map");
+    service.HerstelUit(backup);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    EXPECT_EQ(logger->Met("WARN", "[Backup] Pre-restore backup mislukt (er zijn 1 bestaande backups, doorgaan)").size(), 1u);
+    std::string bewaard;
+    for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
+        if (e.path().filename().string().find(".pre-restore-") != std::string::npos) bewaard = e.path().string();
+    }
+    ASSERT_FALSE(bewaard.empty());
+    EXPECT_EQ(Getal(*OpenTest(bewaard), "SELECT COUNT(*) FROM T WHERE A = 'alleen hier'"), 1);
+
+    // With no backup at all to fall back on, the restore stops before touching anything.
+    fs::copy_file(backup.Pad, map / "bron.db");
+    fs::remove_all(Map());
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('blijft')");
+    const auto alleen = BackupBestand{map / "bron.db", nu, 0, BackupReden::Handmatig};
+    try {
+        service.HerstelUit(alleen);
+        FAIL();
+    } catch (const OngeldigeBewerkingFout& e) {
+        EXPECT_NE(std::string(e.what()).find("Herstel afgebroken"), std::string::npos);
+    }
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T WHERE A = 'blijft'"), 1);
+}
+
+TEST_F(BackupTest, ALockedDatabaseStopsTheRestoreAfterTenAttempts)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    bestanden->checkpointFaalt = true;
+    try {
+        service.HerstelUit(backup);
+        FAIL();
+    } catch (const IoFout& e) {
+        EXPECT_NE(std::string(e.what()).find("Database vergrendeld na 10 pogingen."), std::string::npos);
+    }
+    EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT A FROM T"), "eerste");
+    EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+}
+
+} // namespace
+} // namespace vdv
