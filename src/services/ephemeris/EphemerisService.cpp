@@ -8,6 +8,18 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphFactory.h"
+#include "services/ephemeris/zoeken/EclipsZoeker.h"
+#include "services/ephemeris/zoeken/HorizonBerekenaar.h"
+#include "services/ephemeris/zoeken/HuisIngresZoeker.h"
+#include "services/ephemeris/zoeken/IngresZoeker.h"
+#include "services/ephemeris/zoeken/MaanFaseZoeker.h"
+#include "services/ephemeris/zoeken/MundaanAspectZoeker.h"
+#include "services/ephemeris/zoeken/PositieStroom.h"
+#include "services/ephemeris/zoeken/PrimaireDirectieBerekenaar.h"
+#include "services/ephemeris/zoeken/ProgressieBerekenaar.h"
+#include "services/ephemeris/zoeken/ReturnZoeker.h"
+#include "services/ephemeris/zoeken/StatieZoeker.h"
+#include "services/ephemeris/zoeken/TransitZoeker.h"
 
 #include <algorithm>
 #include <array>
@@ -194,12 +206,6 @@ void ControleerAnnulering(const std::stop_token& ct)
     if (ct.stop_requested()) throw GeannuleerdFout();
 }
 
-[[noreturn]] void NogNietGebouwd(const char* lid)
-{
-    throw NietOndersteundFout(std::string("EphemerisService::") + lid +
-                              " is nog niet beschikbaar: de periodezoekers, progressies, directies en "
-                              "horizonberekeningen volgen in een latere versie.");
-}
 
 } // namespace
 
@@ -532,97 +538,206 @@ std::pair<double, double> EphemerisService::BerekenLongitudeEnSnelheid(AstroPoin
     return {r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN};
 }
 
-// ---- Members a later change builds ---------------------------------------------------
+// ---- Searches over time and sky questions --------------------------------------------
 
 std::vector<TransitGebeurtenis>
-EphemerisService::CalculateTransits(std::span<const PuntPositie>, std::span<const AstroPoint>, const DateTimeOffset&,
-                                    const DateTimeOffset&, std::span<const AspectMetOrb>, std::stop_token,
-                                    const VoortgangOntvanger&, int, ZodiacSystem, Ayanamsa, double)
+EphemerisService::CalculateTransits(std::span<const PuntPositie> radixPosities,
+                                    std::span<const AstroPoint> transitPlaneten, const DateTimeOffset& van,
+                                    const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
+                                    std::stop_token ct, const VoortgangOntvanger& voortgang, int maxParallelisme,
+                                    ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset)
 {
-    NogNietGebouwd("CalculateTransits");
+    return TransitZoeker(*pool_, *logger_)
+        .Zoek(radixPosities, transitPlaneten, van, naar, aspecten, std::move(ct), voortgang, maxParallelisme, zodiac,
+              ayanamsa, zodiacOffset);
 }
 
-std::vector<StatieGebeurtenis> EphemerisService::CalculateStations(std::span<const AstroPoint>, const DateTimeOffset&,
-                                                                   const DateTimeOffset&, std::stop_token,
-                                                                   const VoortgangOntvanger&, int)
+std::vector<StatieGebeurtenis> EphemerisService::CalculateStations(std::span<const AstroPoint> planeten,
+                                                                   const DateTimeOffset& van,
+                                                                   const DateTimeOffset& naar, std::stop_token ct,
+                                                                   const VoortgangOntvanger& voortgang,
+                                                                   int maxParallelisme)
 {
-    NogNietGebouwd("CalculateStations");
+    return StatieZoeker(*pool_, *logger_).Zoek(planeten, van, naar, std::move(ct), voortgang, maxParallelisme);
 }
 
-std::vector<PuntPositie> EphemerisService::CalculateSecundaireProgressies(const DateTimeOffset&, double,
-                                                                          std::span<const AstroPoint>, ZodiacSystem,
-                                                                          Ayanamsa, double, std::stop_token)
+std::vector<MundaanAspectGebeurtenis>
+EphemerisService::CalculateMundaneAspecten(std::span<const AstroPoint> lichamen, const DateTimeOffset& van,
+                                           const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
+                                           std::stop_token ct, const VoortgangOntvanger& voortgang,
+                                           int maxParallelisme)
 {
-    NogNietGebouwd("CalculateSecundaireProgressies");
+    return MundaanAspectZoeker(*pool_, *logger_)
+        .Zoek(lichamen, van, naar, aspecten, std::move(ct), voortgang, maxParallelisme);
 }
 
-std::vector<PuntPositie> EphemerisService::CalculateSolaireArc(const DateTimeOffset&, std::span<const PuntPositie>,
-                                                               double, std::stop_token)
+std::vector<MaanFaseGebeurtenis> EphemerisService::CalculateMaanFasen(const DateTimeOffset& van,
+                                                                      const DateTimeOffset& naar, std::stop_token ct)
 {
-    NogNietGebouwd("CalculateSolaireArc");
+    return MaanFaseZoeker(*pool_, *logger_).Zoek(van, naar, std::move(ct));
 }
 
-std::vector<PuntPositie> EphemerisService::CalculateTertiaireProgressies(const DateTimeOffset&, double,
-                                                                         std::span<const AstroPoint>, ZodiacSystem,
-                                                                         Ayanamsa, double, std::stop_token)
+std::vector<IngresGebeurtenis> EphemerisService::CalculateIngressen(std::span<const AstroPoint> punten,
+                                                                    const DateTimeOffset& van,
+                                                                    const DateTimeOffset& naar, std::stop_token ct,
+                                                                    const VoortgangOntvanger& voortgang,
+                                                                    int maxParallelisme, ZodiacSystem zodiac,
+                                                                    Ayanamsa ayanamsa, double zodiacOffset)
 {
-    NogNietGebouwd("CalculateTertiaireProgressies");
+    return IngresZoeker(*pool_, *logger_)
+        .Zoek(punten, van, naar, std::move(ct), voortgang, maxParallelisme, zodiac, ayanamsa, zodiacOffset);
 }
 
-std::vector<PuntPositie> EphemerisService::CalculateMinEenProgressies(const DateTimeOffset&, double,
-                                                                      std::span<const AstroPoint>, ZodiacSystem,
-                                                                      Ayanamsa, double, std::stop_token)
+std::vector<HuisIngresGebeurtenis>
+EphemerisService::CalculateHuisIngressen(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
+                                         const DateTimeOffset& van, const DateTimeOffset& naar, std::stop_token ct,
+                                         const VoortgangOntvanger& voortgang, int maxParallelisme)
 {
-    NogNietGebouwd("CalculateMinEenProgressies");
+    return HuisIngresZoeker(*pool_, *logger_)
+        .Zoek(punten, natalCusps, van, naar, std::move(ct), voortgang, maxParallelisme);
 }
 
-void EphemerisService::StreamPositions(AstroPoint, const DateTimeOffset&, const DateTimeOffset&, TimeSpan,
-                                       const PositieOntvanger&, std::stop_token)
+std::vector<PuntPositie> EphemerisService::CalculateSecundaireProgressies(const DateTimeOffset& geboorteTijdUtc,
+                                                                          double leeftijdJaren,
+                                                                          std::span<const AstroPoint> punten,
+                                                                          ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                                          double zodiacOffset, std::stop_token ct)
 {
-    NogNietGebouwd("StreamPositions");
+    return ProgressieBerekenaar(*this).Progressies(geboorteTijdUtc, leeftijdJaren,
+                                                   ProgressieBerekenaar::DagenPerJaarSecundair, punten, zodiac,
+                                                   ayanamsa, zodiacOffset, std::move(ct));
 }
 
-std::vector<PuntPositie> EphemerisService::BerekenPrimaireDirectiePosities(std::span<const PuntPositie>, double,
-                                                                           const DateTimeOffset&,
-                                                                           PrimaireDirectieMethode, double, double,
-                                                                           ZodiacSystem, Ayanamsa, double)
+std::vector<PuntPositie> EphemerisService::CalculateSolaireArc(const DateTimeOffset& geboorteTijdUtc,
+                                                               std::span<const PuntPositie> radixPosities,
+                                                               double jaren, std::stop_token ct)
 {
-    NogNietGebouwd("BerekenPrimaireDirectiePosities");
+    return ProgressieBerekenaar(*this).SolaireArc(geboorteTijdUtc, radixPosities, jaren, std::move(ct));
 }
 
-PrimaireDirectieTabelResultaat EphemerisService::CalculatePrimaireDirecties(const PrimaireDirectieTabelVerzoek&,
-                                                                            std::stop_token)
+std::vector<PuntPositie> EphemerisService::CalculateTertiaireProgressies(const DateTimeOffset& geboorteTijdUtc,
+                                                                         double leeftijdJaren,
+                                                                         std::span<const AstroPoint> punten,
+                                                                         ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                                         double zodiacOffset, std::stop_token ct)
 {
-    NogNietGebouwd("CalculatePrimaireDirecties");
+    return ProgressieBerekenaar(*this).Progressies(geboorteTijdUtc, leeftijdJaren,
+                                                   ProgressieBerekenaar::DagenPerJaarTertiair, punten, zodiac, ayanamsa,
+                                                   zodiacOffset, std::move(ct));
 }
 
-std::optional<DateTimeOffset> EphemerisService::FindReturn(AstroPoint, double, const DateTimeOffset&, ZodiacSystem,
-                                                           Ayanamsa, double, std::stop_token)
+std::vector<PuntPositie> EphemerisService::CalculateMinEenProgressies(const DateTimeOffset& geboorteTijdUtc,
+                                                                      double leeftijdJaren,
+                                                                      std::span<const AstroPoint> punten,
+                                                                      ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                                      double zodiacOffset, std::stop_token ct)
 {
-    NogNietGebouwd("FindReturn");
+    return ProgressieBerekenaar(*this).Progressies(geboorteTijdUtc, leeftijdJaren,
+                                                   ProgressieBerekenaar::DagenPerJaarMinEen, punten, zodiac, ayanamsa,
+                                                   zodiacOffset, std::move(ct));
 }
 
-std::vector<PuntAzimut> EphemerisService::BerekenAzimutten(const DateTimeOffset&, const GeoLocation&,
-                                                           std::span<const PuntPositie>, ZodiacSystem, Ayanamsa, double,
-                                                           std::stop_token)
+void EphemerisService::StreamPositions(AstroPoint punt, const DateTimeOffset& from, const DateTimeOffset& totMoment,
+                                       TimeSpan stap, const PositieOntvanger& ontvanger, std::stop_token ct)
 {
-    NogNietGebouwd("BerekenAzimutten");
+    PositieStroom(*this).Stroom(punt, from, totMoment, stap, ontvanger, std::move(ct));
+}
+
+std::vector<PuntPositie>
+EphemerisService::BerekenPrimaireDirectiePosities(std::span<const PuntPositie> radixPosities, double jaren,
+                                                  const DateTimeOffset& geboorteTijdUtc,
+                                                  PrimaireDirectieMethode methode, double breedtegraad, double ramc,
+                                                  ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset)
+{
+    return PrimaireDirectieBerekenaar(*pool_, *logger_, *this)
+        .Posities(radixPosities, jaren, geboorteTijdUtc, methode, breedtegraad, ramc, zodiac, ayanamsa, zodiacOffset);
+}
+
+PrimaireDirectieTabelResultaat EphemerisService::CalculatePrimaireDirecties(const PrimaireDirectieTabelVerzoek& verzoek,
+                                                                            std::stop_token ct)
+{
+    return PrimaireDirectieBerekenaar(*pool_, *logger_, *this).Tabel(verzoek, std::move(ct));
+}
+
+std::function<double(double)> EphemerisService::BerekenWareZonneboogSleutel(const DateTimeOffset& geboorteUtc)
+{
+    return PrimaireDirectieBerekenaar(*pool_, *logger_, *this).WareZonneboogSleutel(geboorteUtc);
+}
+
+std::optional<DateTimeOffset> EphemerisService::FindReturn(AstroPoint punt, double doelLongitude,
+                                                           const DateTimeOffset& zoekVanaf, ZodiacSystem zodiac,
+                                                           Ayanamsa ayanamsa, double zodiacOffset, std::stop_token ct)
+{
+    return ReturnZoeker(*pool_, *logger_)
+        .Zoek(punt, doelLongitude, zoekVanaf, zodiac, ayanamsa, zodiacOffset, std::move(ct));
+}
+
+std::optional<ZonsverduisteringResultaat> EphemerisService::BerekenVolgendeZonsverduistering(
+    const DateTimeOffset& vanafUtc, bool terugInDeTijd, std::stop_token ct)
+{
+    return EclipsZoeker(*pool_, *logger_).VolgendeZonsverduistering(vanafUtc, terugInDeTijd, std::move(ct));
+}
+
+std::optional<ZonsverduisteringWaarneming>
+EphemerisService::BerekenZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc, const GeoLocation& locatie,
+                                                        std::stop_token ct)
+{
+    return EclipsZoeker(*pool_, *logger_).ZonsverduisteringVanuitLocatie(momentUtc, locatie, std::move(ct));
+}
+
+std::optional<MaansverduisteringResultaat> EphemerisService::BerekenVolgendeMaansverduistering(
+    const DateTimeOffset& vanafUtc, bool terugInDeTijd, std::stop_token ct)
+{
+    return EclipsZoeker(*pool_, *logger_).VolgendeMaansverduistering(vanafUtc, terugInDeTijd, std::move(ct));
+}
+
+std::optional<OpkomstOndergangResultaat> EphemerisService::BerekenOpkomstOndergang(AstroPoint punt,
+                                                                                   const DateTimeOffset& vanafUtc,
+                                                                                   const GeoLocation& locatie,
+                                                                                   std::stop_token ct)
+{
+    return HorizonBerekenaar(*pool_, *logger_).OpkomstOndergang(punt, vanafUtc, locatie, std::move(ct));
+}
+
+std::vector<PuntAzimut> EphemerisService::BerekenAzimutten(const DateTimeOffset& tijdUtc, const GeoLocation& locatie,
+                                                           std::span<const PuntPositie> posities, ZodiacSystem zodiac,
+                                                           Ayanamsa ayanamsa, double zodiacOffset, std::stop_token ct)
+{
+    return HorizonBerekenaar(*pool_, *logger_)
+        .Azimutten(tijdUtc, locatie, posities, zodiac, ayanamsa, zodiacOffset, std::move(ct));
 }
 
 std::vector<AstrocartografieLijn>
-EphemerisService::BerekenAstrocartografie(const DateTimeOffset&, std::span<const AstroPoint>, std::stop_token)
+EphemerisService::BerekenAstrocartografie(const DateTimeOffset& tijdUtc, std::span<const AstroPoint> punten,
+                                          std::stop_token ct)
 {
-    NogNietGebouwd("BerekenAstrocartografie");
+    return HorizonBerekenaar(*pool_, *logger_).Astrocartografie(tijdUtc, punten, std::move(ct));
 }
 
-double EphemerisService::BerekenGstGraden(const DateTimeOffset&, std::stop_token)
+double EphemerisService::BerekenGstGraden(const DateTimeOffset& tijdUtc, std::stop_token)
 {
-    NogNietGebouwd("BerekenGstGraden");
+    return HorizonBerekenaar(*pool_, *logger_).GstGraden(tijdUtc);
 }
 
-std::function<double(double)> EphemerisService::BerekenWareZonneboogSleutel(const DateTimeOffset&)
+std::optional<FaseResultaat> EphemerisService::BerekenFase(AstroPoint punt, const DateTimeOffset& momentUtc,
+                                                           std::stop_token ct)
 {
-    NogNietGebouwd("BerekenWareZonneboogSleutel");
+    return HorizonBerekenaar(*pool_, *logger_).Fase(punt, momentUtc, std::move(ct));
+}
+
+std::pair<double, double> EphemerisService::BerekenEclipticaNaarEquatoriaal(double lengte, double breedte,
+                                                                            double obliquiteitGraden,
+                                                                            std::stop_token ct)
+{
+    return HorizonBerekenaar(*pool_, *logger_).EclipticaNaarEquatoriaal(lengte, breedte, obliquiteitGraden,
+                                                                        std::move(ct));
+}
+
+std::pair<double, double> EphemerisService::BerekenEquatoriaalNaarEcliptica(double ra, double dec,
+                                                                            double obliquiteitGraden,
+                                                                            std::stop_token ct)
+{
+    return HorizonBerekenaar(*pool_, *logger_).EquatoriaalNaarEcliptica(ra, dec, obliquiteitGraden, std::move(ct));
 }
 
 } // namespace vdv

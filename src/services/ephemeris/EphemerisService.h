@@ -13,8 +13,9 @@
 // logged as a warning ("[SE] ...") and its point left out; a value the library returns
 // that is not finite is logged and left out the same way, never handed on.
 //
-// The period searches, progressions, directions, returns and horizon members of the
-// contract are not built yet: they throw NietOndersteundFout.
+// The period searches, progressions, directions, returns, eclipses and horizon
+// members hand their work to the classes of services/ephemeris/zoeken, each made per
+// call on this service's pool and logger.
 
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -72,7 +73,7 @@ public:
     double BerekenAyanamsaGraden(const DateTimeOffset& momentUtc, Ayanamsa ayanamsa = Ayanamsa::Lahiri) override;
     double BerekenWareObliquiteit(const DateTimeOffset& momentUtc, std::stop_token ct = {}) override;
 
-    // ---- Parts of the contract that a later change builds (NietOndersteundFout) -------
+    // ---- Searches over time and sky questions (services/ephemeris/zoeken) --------------
 
     std::vector<TransitGebeurtenis>
     CalculateTransits(std::span<const PuntPositie> radixPosities, std::span<const AstroPoint> transitPlaneten,
@@ -126,6 +127,40 @@ public:
                                                               std::stop_token ct = {}) override;
     double BerekenGstGraden(const DateTimeOffset& tijdUtc, std::stop_token ct = {}) override;
     std::function<double(double)> BerekenWareZonneboogSleutel(const DateTimeOffset& geboorteUtc) override;
+    std::vector<MundaanAspectGebeurtenis>
+    CalculateMundaneAspecten(std::span<const AstroPoint> lichamen, const DateTimeOffset& van,
+                             const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
+                             std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
+                             int maxParallelisme = -1) override;
+    std::vector<MaanFaseGebeurtenis> CalculateMaanFasen(const DateTimeOffset& van, const DateTimeOffset& naar,
+                                                        std::stop_token ct = {}) override;
+    std::vector<IngresGebeurtenis>
+    CalculateIngressen(std::span<const AstroPoint> punten, const DateTimeOffset& van, const DateTimeOffset& naar,
+                       std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1,
+                       ZodiacSystem zodiac = ZodiacSystem::Tropisch, Ayanamsa ayanamsa = Ayanamsa::Lahiri,
+                       double zodiacOffset = 0.0) override;
+    std::vector<HuisIngresGebeurtenis>
+    CalculateHuisIngressen(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
+                           const DateTimeOffset& van, const DateTimeOffset& naar, std::stop_token ct = {},
+                           const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1) override;
+    std::optional<OpkomstOndergangResultaat> BerekenOpkomstOndergang(AstroPoint punt, const DateTimeOffset& vanafUtc,
+                                                                     const GeoLocation& locatie,
+                                                                     std::stop_token ct = {}) override;
+    std::optional<ZonsverduisteringResultaat> BerekenVolgendeZonsverduistering(const DateTimeOffset& vanafUtc,
+                                                                               bool terugInDeTijd = false,
+                                                                               std::stop_token ct = {}) override;
+    std::optional<ZonsverduisteringWaarneming>
+    BerekenZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc, const GeoLocation& locatie,
+                                          std::stop_token ct = {}) override;
+    std::optional<MaansverduisteringResultaat> BerekenVolgendeMaansverduistering(const DateTimeOffset& vanafUtc,
+                                                                                 bool terugInDeTijd = false,
+                                                                                 std::stop_token ct = {}) override;
+    std::optional<FaseResultaat> BerekenFase(AstroPoint punt, const DateTimeOffset& momentUtc,
+                                             std::stop_token ct = {}) override;
+    std::pair<double, double> BerekenEclipticaNaarEquatoriaal(double lengte, double breedte, double obliquiteitGraden,
+                                                              std::stop_token ct = {}) override;
+    std::pair<double, double> BerekenEquatoriaalNaarEcliptica(double ra, double dec, double obliquiteitGraden,
+                                                              std::stop_token ct = {}) override;
 
     // ---- Building blocks of this service and of the period searches --------------------
 
