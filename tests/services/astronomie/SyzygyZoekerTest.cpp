@@ -1,0 +1,75 @@
+// The syzygy finder against the lunations of January 2024 as the US Naval Observatory
+// publishes them (UT): new moon Jan 11 11:57, full moon Jan 25 17:54.
+#include "core/base/Fouten.h"
+#include "services/astronomie/SyzygyZoeker.h"
+#include "services/zoeken/ZoekTestOmgeving.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using test::Bibliotheek;
+using test::SecondenVerschil;
+using test::Utc;
+
+class SyzygyZoekerTest : public test::ZoekTest {};
+
+TEST_F(SyzygyZoekerTest, TenDaysAfterAFullMoon)
+{
+    SyzygyZoeker zoeker(Service());
+    const DateTimeOffset moment = Utc(2024, 2, 4, 17, 54);
+    const auto vol = zoeker.ZoekVorige(moment, false);
+    ASSERT_TRUE(vol.has_value());
+    EXPECT_EQ(vol->Type, SyzygyType::VolleMaan);
+    EXPECT_LE(SecondenVerschil(vol->Moment, Utc(2024, 1, 25, 17, 54)), 60.0) << vol->Moment;
+    EXPECT_NEAR(vol->ZonLongitude, Bibliotheek(SE_SUN, vol->Moment).first, 1e-9);
+    EXPECT_NEAR(vol->MaanLongitude, Bibliotheek(SE_MOON, vol->Moment).first, 1e-9);
+
+    // Only new moons: the one about 24 days back.
+    const auto nieuw = zoeker.ZoekVorige(moment, true, {}, 40.0);
+    ASSERT_TRUE(nieuw.has_value());
+    EXPECT_EQ(nieuw->Type, SyzygyType::NieuweManen);
+    EXPECT_LE(SecondenVerschil(nieuw->Moment, Utc(2024, 1, 11, 11, 57)), 60.0) << nieuw->Moment;
+
+    // Not within reach: none.
+    EXPECT_FALSE(zoeker.ZoekVorige(moment, false, {}, 5.0).has_value());
+    EXPECT_FALSE(zoeker.ZoekVorige(moment, true, {}, 20.5).has_value());
+}
+
+TEST_F(SyzygyZoekerTest, PhaseAngleAndBisection)
+{
+    SyzygyZoeker zoeker(Service());
+    const DateTimeOffset t = Utc(2024, 1, 18, 3, 53); // first quarter
+    const double verwacht = HoekWiskunde::Normaliseer360(Bibliotheek(SE_MOON, t).first - Bibliotheek(SE_SUN, t).first);
+    EXPECT_NEAR(zoeker.BerekenFase(t), verwacht, 1e-9);
+    EXPECT_NEAR(zoeker.BerekenFase(t), 90.0, 0.01);
+
+    // A 6-hour bracket around the full moon: 15 halvings bring it under a second.
+    const DateTimeOffset m = zoeker.BisectFase(Utc(2024, 1, 25, 15), Utc(2024, 1, 25, 21));
+    EXPECT_LE(SecondenVerschil(m, Utc(2024, 1, 25, 17, 54)), 60.0);
+    // Two steps only leave the middle of a 90-minute bracket.
+    const DateTimeOffset grof = zoeker.BisectFase(Utc(2024, 1, 25, 15), Utc(2024, 1, 25, 21), {}, 2);
+    EXPECT_LE(SecondenVerschil(grof, Utc(2024, 1, 25, 17, 54)), 45 * 60.0);
+}
+
+TEST_F(SyzygyZoekerTest, CancellationAndTheRecord)
+{
+    std::stop_source bron;
+    bron.request_stop();
+    EXPECT_THROW(SyzygyZoeker(Service()).ZoekVorige(Utc(2024, 2, 4), false, bron.get_token()), GeannuleerdFout);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const SyzygyZoeker::SyzygyMoment a{Utc(2024, 1, 25, 17, 54), SyzygyType::VolleMaan, nan, 125.5};
+    const SyzygyZoeker::SyzygyMoment b = a;
+    EXPECT_EQ(a, b); // NaN longitudes compare equal
+    const std::string tekst = a.ToString();
+    EXPECT_EQ(tekst.rfind("SyzygyMoment { Moment = ", 0), 0U) << tekst;
+    EXPECT_NE(tekst.find(", Type = VolleMaan, ZonLongitude = "), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(", MaanLongitude = 125.5 }"), std::string::npos) << tekst;
+}
+
+} // namespace
+} // namespace vdv
