@@ -1,11 +1,8 @@
 #include "core/security/MasterWachtwoordHelper.h"
 
-#include "core/security/Base64.h"
-#include "core/security/Cryptografie.h"
+#include "core/security/Pbkdf2Sleutel.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
-
-#include <exception>
 
 namespace vdv {
 
@@ -40,28 +37,17 @@ Klassen BepaalKlassen(std::string_view wachtwoord)
 
 MasterWachtwoordHelper::HashResultaat MasterWachtwoordHelper::Hash(std::string_view wachtwoord)
 {
-    const auto salt = Cryptografie::WillekeurigeBytes(SaltBytes);
-    const auto sleutel = Cryptografie::Pbkdf2Sha256(wachtwoord, salt, StandaardIteraties, SleutelBytes);
-    return HashResultaat{
-        .Hash = Base64::Codeer(sleutel), .Salt = Base64::Codeer(salt), .Iteraties = StandaardIteraties};
+    auto sleutel = Pbkdf2Sleutel::Maak(wachtwoord);
+    return HashResultaat{.Hash = std::move(sleutel.Sleutel),
+                         .Salt = std::move(sleutel.Salt),
+                         .Iteraties = Pbkdf2Sleutel::StandaardIteraties};
 }
 
 bool MasterWachtwoordHelper::Verifieer(std::string_view wachtwoord, std::string_view hash, std::string_view salt,
                                        int iteraties)
 {
     if (wachtwoord.empty() || hash.empty() || salt.empty()) return false;
-    try {
-        const auto verwacht = Base64::ProbeerDecodeer(hash);
-        const auto saltBytes = Base64::ProbeerDecodeer(salt);
-        if (!verwacht || !saltBytes) return false;
-        if (verwacht->size() != SleutelBytes) return false;
-        if (saltBytes->empty() || saltBytes->size() > MaximumSaltBytes) return false;
-        if (iteraties < MinimumIteraties || iteraties > MaximumIteraties) return false;
-        const auto sleutel = Cryptografie::Pbkdf2Sha256(wachtwoord, *saltBytes, iteraties, SleutelBytes);
-        return Cryptografie::GelijkInConstanteTijd(sleutel, *verwacht);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Pbkdf2Sleutel::Verifieer(wachtwoord, salt, hash, iteraties);
 }
 
 std::future<MasterWachtwoordHelper::HashResultaat> MasterWachtwoordHelper::HashAsync(std::string wachtwoord)

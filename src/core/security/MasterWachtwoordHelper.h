@@ -22,20 +22,13 @@ public:
         VDV_RECORD(HashResultaat, Hash, Salt, Iteraties)
     };
 
-    static constexpr int StandaardIteraties = 600000;
-    static constexpr int MinimumIteraties = 1000;
-    // Upper bound for stored counts, so a tampered row cannot make a check run for hours.
-    static constexpr int MaximumIteraties = 10000000;
-    static constexpr std::size_t SaltBytes = 16;
-    static constexpr std::size_t MaximumSaltBytes = 256;
-    static constexpr std::size_t SleutelBytes = 32;
-
     // A new salt for every call, so two hashes of one password differ. Costs 600000 HMAC
     // rounds: screens call HashAsync.
     static HashResultaat Hash(std::string_view wachtwoord);
 
     // Checks with the stored iteration count (not the current default), so hashes made with
-    // other counts still verify. Never throws: every malformed stored value gives false.
+    // other counts still verify (Pbkdf2Sleutel has the bounds). Never throws: every
+    // malformed stored value gives false.
     static bool Verifieer(std::string_view wachtwoord, std::string_view hash, std::string_view salt, int iteraties);
 
     // Hash and Verifieer on a worker thread.

@@ -1,8 +1,8 @@
 #include "core/security/PincodeHelper.h"
 
 #include "core/base/Fouten.h"
-#include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
+#include "core/security/Pbkdf2Sleutel.h"
 
 #include <charconv>
 #include <exception>
@@ -47,15 +47,7 @@ bool VerifieerPbkdf2(int mapId, std::string_view pin, std::string_view opgeslage
     const auto telling = delen[1];
     const auto [eind, fout] = std::from_chars(telling.data(), telling.data() + telling.size(), iteraties);
     if (fout != std::errc{} || eind != telling.data() + telling.size() || telling.empty()) return false;
-    if (iteraties < PincodeHelper::MinimumIteraties || iteraties > PincodeHelper::MaximumIteraties) return false;
-    const auto salt = Base64::ProbeerDecodeer(delen[2]);
-    const auto verwacht = Base64::ProbeerDecodeer(delen[3]);
-    if (!salt || !verwacht) return false;
-    if (salt->empty() || salt->size() > PincodeHelper::MaximumSaltBytes) return false;
-    if (verwacht->size() != PincodeHelper::SleutelBytes) return false;
-    const auto sleutel = Cryptografie::Pbkdf2Sha256(PincodeHelper::GehashteTekst(mapId, pin), *salt, iteraties,
-                                                    PincodeHelper::SleutelBytes);
-    return Cryptografie::GelijkInConstanteTijd(sleutel, *verwacht);
+    return Pbkdf2Sleutel::Verifieer(PincodeHelper::GehashteTekst(mapId, pin), delen[2], delen[3], iteraties);
 }
 
 bool VerifieerSha256(int mapId, std::string_view pin, std::string_view opgeslagen)
@@ -86,15 +78,14 @@ std::string PincodeHelper::GehashteTekst(int mapId, std::string_view pin)
 
 std::string PincodeHelper::Hash(int mapId, std::string_view pin)
 {
-    const auto salt = Cryptografie::WillekeurigeBytes(SaltBytes);
-    const auto sleutel = Cryptografie::Pbkdf2Sha256(GehashteTekst(mapId, pin), salt, StandaardIteraties, SleutelBytes);
+    const auto sleutel = Pbkdf2Sleutel::Maak(GehashteTekst(mapId, pin));
     std::string uit(Schema);
     uit += '$';
-    uit += std::to_string(StandaardIteraties);
+    uit += std::to_string(Pbkdf2Sleutel::StandaardIteraties);
     uit += '$';
-    uit += Base64::Codeer(salt);
+    uit += sleutel.Salt;
     uit += '$';
-    uit += Base64::Codeer(sleutel);
+    uit += sleutel.Sleutel;
     return uit;
 }
 

@@ -17,13 +17,6 @@ namespace vdv {
 
 class PincodeHelper {
 public:
-    static constexpr int StandaardIteraties = 600000;
-    static constexpr int MinimumIteraties = 1000;
-    static constexpr int MaximumIteraties = 10000000;
-    static constexpr std::size_t SaltBytes = 16;
-    static constexpr std::size_t MaximumSaltBytes = 256;
-    static constexpr std::size_t SleutelBytes = 32;
-
     // The bytes that are hashed for a PIN of a folder. Stored hashes depend on the domain
     // text: it must never change between builds that share a database.
     static std::string GehashteTekst(int mapId, std::string_view pin);

@@ -110,8 +110,12 @@ public:
     // constructor's defaults with TonenInTekeningGemigreerd true. A new record per call.
     static AppSettings Standaard();
 
-    // Zon to Pluto, Chiron, ZwarteMaanGemiddeld (0 to 9, 20, 30); not a member.
-    static std::vector<std::int32_t> StandaardActueleTransitsPunten() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 30}; }
+    // Zon to Pluto, Chiron, ZwarteMaanGemiddeld (0 to 9, 20, 30): the same twelve points as
+    // the transit export's defaults. Not a member.
+    static std::vector<std::int32_t> StandaardActueleTransitsPunten()
+    {
+        return TransitsExportInstellingen::StandaardPunten();
+    }
 
     // The default lists, new on every call.
     static std::vector<PlaneetInstelling> MaakStandaardPlaneten();
