@@ -130,6 +130,7 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         const bool maan = punt == AstroPoint::Maan;
         char fout[AS_MAXCH] = {};
         const double jd = maan ? swe_mooncross_ut(x, jd0, vlaggen, fout) : swe_solcross_ut(x, jd0, vlaggen, fout);
+        ZoekPrimitieven::TelEvaluaties(1);
         if (fout[0] != '\0') entry->Instantie().MeldOntbrekendeBestanden(fout);
         if (jd >= jd0) return ZoekPrimitieven::MomentUitJulianDag(jd);
         const Cultuur& inv = Cultuur::Invariant();
