@@ -5,6 +5,7 @@
 // describes; aspects come ordered by weight (highest first), then smaller orb, then
 // PuntA, PuntB and Type ascending.
 
+#include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/SpiegelpuntModus.h"
 #include "core/interfaces/AspectConfiguration.h"
@@ -20,8 +21,9 @@ namespace vdv {
 
 class IAspectEngine {
 public:
-    // The allowed orb of a pair for a type, from both points and the type's orb.
-    using OrbResolver = std::function<double(AstroPoint a, AstroPoint b, double typeOrb)>;
+    // The allowed orb of a pair for one aspect type, from both points, the type and the
+    // type's orb in the configuration.
+    using OrbResolver = std::function<double(AstroPoint a, AstroPoint b, AspectType type, double typeOrb)>;
 
     virtual ~IAspectEngine() = default;
 

@@ -99,7 +99,7 @@ std::vector<Aspect> AspectEngine::CalculateAspects(std::span<const PuntPositie> 
             for (const Definitie& d : defs) {
                 const double delta = std::fabs(scheiding - d.Hoek);
                 const double toegestaan =
-                    orbResolver ? orbResolver(a.Punt, b.Punt, d.Orb)
+                    orbResolver ? orbResolver(a.Punt, b.Punt, d.Type, d.Orb)
                                 : AspectConfiguratieBouwer::OrbVoorPuntenpaar(config, a.Punt, b.Punt, d.Orb);
                 if (!(toegestaan >= delta)) continue; // NaN on either side: no aspect
                 double s = std::fmod(std::fmod(a.Lengte - b.Lengte, 360.0) + 360.0, 360.0);

@@ -149,9 +149,23 @@ TEST(AspectEngine, OrbFactorsResolversMissingOrbsAndOverlaps)
     // ... and the smaller factor counts.
     c.PuntOrbFactor[AstroPoint::Pluto] = 1.0;
     EXPECT_TRUE(engine.CalculateAspects(paar, {}, 0, 0, c).empty());
-    // A resolver replaces the factors.
-    const IAspectEngine::OrbResolver ruim = [](AstroPoint, AstroPoint, double orb) { return orb + 1.0; };
-    EXPECT_EQ(engine.CalculateAspects(paar, {}, 0, 0, c, ruim).size(), 1U);
+    // A resolver replaces the factors; it is asked per type with that type's orb.
+    std::vector<std::pair<AspectType, double>> gevraagd;
+    const IAspectEngine::OrbResolver ruimSextiel = [&gevraagd](AstroPoint a, AstroPoint b, AspectType type,
+                                                               double orb) {
+        EXPECT_EQ(a, AstroPoint::Zon);
+        EXPECT_EQ(b, AstroPoint::Pluto);
+        gevraagd.emplace_back(type, orb);
+        return type == AspectType::Sextiel ? orb + 1.0 : orb;
+    };
+    const auto metResolver = engine.CalculateAspects(paar, {}, 0, 0, c, ruimSextiel);
+    ASSERT_EQ(metResolver.size(), 1U);
+    EXPECT_EQ(metResolver[0].Type, AspectType::Sextiel);
+    // The six default types in the fixed order, each with its own orb.
+    const std::vector<std::pair<AspectType, double>> verwacht = {
+        {AspectType::Conjunctie, 8.0}, {AspectType::Sextiel, 5.0},  {AspectType::Kwadrant, 7.0},
+        {AspectType::Trigon, 7.0},     {AspectType::Quincunx, 3.0}, {AspectType::Oppositie, 8.0}};
+    EXPECT_EQ(gevraagd, verwacht);
 
     // An enabled quintile without an orb gets 2; a sextile orb of 11 overlaps it at 70.5.
     AspectConfiguration q = ZonderHoeken();
