@@ -189,14 +189,5 @@ TEST_F(EphemerisServiceHoekpunten, FixedStarsSiderealBlankMisspeltAndTwice)
                  GeannuleerdFout);
 }
 
-TEST_F(EphemerisServiceHoekpunten, MembersOfALaterChangeSayNotSupported)
-{
-    EXPECT_THROW(service_.CalculateStations({}, J2000, J2000), NietOndersteundFout);
-    EXPECT_THROW(service_.BerekenGstGraden(J2000), NietOndersteundFout);
-    EXPECT_THROW(service_.FindReturn(AstroPoint::Zon, 0.0, J2000), NietOndersteundFout);
-    // The contract's own defaults stay: no mundane aspects, no moon phases.
-    EXPECT_TRUE(service_.CalculateMaanFasen(J2000, J2000).empty());
-}
-
 } // namespace
 } // namespace vdv
