@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/security/Cryptografie.h"
 #include "core/security/Pbkdf2Sleutel.h"
+#include "core/text/Unicode.h"
 
 #include <charconv>
 #include <exception>
@@ -60,11 +61,6 @@ bool VerifieerSha256(int mapId, std::string_view pin, std::string_view opgeslage
     return Cryptografie::GelijkInConstanteTijd(digest, verwacht);
 }
 
-bool IsWitruimte(char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 } // namespace
 
 std::string PincodeHelper::GehashteTekst(int mapId, std::string_view pin)
@@ -91,9 +87,7 @@ std::string PincodeHelper::Hash(int mapId, std::string_view pin)
 
 bool PincodeHelper::Verifieer(int mapId, std::string_view pin, std::string_view opgeslagen)
 {
-    bool alleenWit = true;
-    for (char c : opgeslagen) alleenWit = alleenWit && IsWitruimte(c);
-    if (alleenWit) return false;
+    if (Trim(opgeslagen).empty()) return false;
     try {
         if (opgeslagen.starts_with("pbkdf2$")) return VerifieerPbkdf2(mapId, pin, opgeslagen);
         return VerifieerSha256(mapId, pin, opgeslagen);

@@ -1,5 +1,7 @@
 #include "core/settings/display/ColorScheme.h"
 
+#include "core/text/Unicode.h"
+
 namespace vdv {
 
 namespace {
@@ -34,13 +36,6 @@ ColorScheme::KleurMap PuntKleuren(const char* planeten, const char* knoop, const
     m.Zet("Chiron", chiron);
     m.Zet("ZwarteMaanGemiddeld", zwarteMaan);
     return m;
-}
-
-bool IsLeegOfWit(std::string_view s) noexcept
-{
-    for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
-    return true;
 }
 
 } // namespace
@@ -141,7 +136,7 @@ std::string ColorScheme::TekenKleur(std::string_view tekenNaam, std::string_view
 {
     if (DierenriemTekenKleuren) {
         if (const std::string* eigen = DierenriemTekenKleuren->Zoek(std::string(tekenNaam))) {
-            if (!IsLeegOfWit(*eigen)) return *eigen;
+            if (!Trim(*eigen).empty()) return *eigen;
         }
     }
     return std::string(elementFallback);

@@ -153,6 +153,9 @@ TEST(ColorScheme, SignColours)
     EXPECT_EQ(s.TekenKleur("Ram", "#C04000"), "#C04000");
     s.DierenriemTekenKleuren->Zet("Ram", "  ");
     EXPECT_EQ(s.TekenKleur("Ram", "#C04000"), "#C04000");
+    // White space is Unicode white space: a no-break space and an ideographic space are blank too.
+    s.DierenriemTekenKleuren->Zet("Ram", "\u00A0\u3000");
+    EXPECT_EQ(s.TekenKleur("Ram", "#C04000"), "#C04000");
     s.DierenriemTekenKleuren->Zet("Ram", "#FF0000");
     EXPECT_EQ(s.TekenKleur("Ram", "#C04000"), "#FF0000");
     ColorScheme k;
