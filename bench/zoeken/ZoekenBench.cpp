@@ -20,10 +20,9 @@ constexpr const char* Ephe = "/usr/share/libswe/ephe";
 
 const std::vector<AstroPoint>& TienPlaneten()
 {
-    static const std::vector<AstroPoint> p = {AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius,
-                                              AstroPoint::Venus,   AstroPoint::Mars,     AstroPoint::Jupiter,
-                                              AstroPoint::Saturnus, AstroPoint::Uranus,  AstroPoint::Neptunus,
-                                              AstroPoint::Pluto};
+    static const std::vector<AstroPoint> p = {
+        AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+        AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
     return p;
 }
 
@@ -59,8 +58,8 @@ void BM_Zoeken_TransitsEenJaar(benchmark::State& state)
     std::int64_t resultaten = 0;
     const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
     for (auto _ : state) {
-        const auto t = service.CalculateTransits(radix, TienPlaneten(), Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten,
-                                                 {}, nullptr, werkers);
+        const auto t = service.CalculateTransits(radix, TienPlaneten(), Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten, {},
+                                                 nullptr, werkers);
         resultaten += static_cast<std::int64_t>(t.size());
     }
     Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor);
@@ -74,7 +73,8 @@ void BM_Zoeken_StatiesEnIngressenTienJaar(benchmark::State& state)
     std::int64_t resultaten = 0;
     const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
     for (auto _ : state) {
-        const auto s = service.CalculateStations(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers);
+        const auto s =
+            service.CalculateStations(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers);
         const auto i =
             service.CalculateIngressen(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers);
         resultaten += static_cast<std::int64_t>(s.size() + i.size());

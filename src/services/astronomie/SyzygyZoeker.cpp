@@ -63,9 +63,8 @@ DateTimeOffset SyzygyZoeker::BisectFase(const DateTimeOffset& eerder, const Date
     }
 }
 
-std::optional<SyzygyZoeker::SyzygyMoment> SyzygyZoeker::ZoekVorige(const DateTimeOffset& moment,
-                                                                   bool alleenNieuweManen, std::stop_token ct,
-                                                                   double maxDagenTerug)
+std::optional<SyzygyZoeker::SyzygyMoment> SyzygyZoeker::ZoekVorige(const DateTimeOffset& moment, bool alleenNieuweManen,
+                                                                   std::stop_token ct, double maxDagenTerug)
 {
     // moment - maxDagenTerug days: whole days plus the fraction truncated to ticks.
     const double heel = std::trunc(maxDagenTerug);

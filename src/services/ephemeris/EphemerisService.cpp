@@ -206,7 +206,6 @@ void ControleerAnnulering(const std::stop_token& ct)
     if (ct.stop_requested()) throw GeannuleerdFout();
 }
 
-
 } // namespace
 
 // ---- Construction --------------------------------------------------------------------
@@ -564,8 +563,7 @@ std::vector<StatieGebeurtenis> EphemerisService::CalculateStations(std::span<con
 std::vector<MundaanAspectGebeurtenis>
 EphemerisService::CalculateMundaneAspecten(std::span<const AstroPoint> lichamen, const DateTimeOffset& van,
                                            const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
-                                           std::stop_token ct, const VoortgangOntvanger& voortgang,
-                                           int maxParallelisme)
+                                           std::stop_token ct, const VoortgangOntvanger& voortgang, int maxParallelisme)
 {
     return MundaanAspectZoeker(*pool_, *logger_)
         .Zoek(lichamen, van, naar, aspecten, std::move(ct), voortgang, maxParallelisme);
@@ -609,8 +607,8 @@ std::vector<PuntPositie> EphemerisService::CalculateSecundaireProgressies(const 
 }
 
 std::vector<PuntPositie> EphemerisService::CalculateSolaireArc(const DateTimeOffset& geboorteTijdUtc,
-                                                               std::span<const PuntPositie> radixPosities,
-                                                               double jaren, std::stop_token ct)
+                                                               std::span<const PuntPositie> radixPosities, double jaren,
+                                                               std::stop_token ct)
 {
     return ProgressieBerekenaar(*this).SolaireArc(geboorteTijdUtc, radixPosities, jaren, std::move(ct));
 }
@@ -672,8 +670,9 @@ std::optional<DateTimeOffset> EphemerisService::FindReturn(AstroPoint punt, doub
         .Zoek(punt, doelLongitude, zoekVanaf, zodiac, ayanamsa, zodiacOffset, std::move(ct));
 }
 
-std::optional<ZonsverduisteringResultaat> EphemerisService::BerekenVolgendeZonsverduistering(
-    const DateTimeOffset& vanafUtc, bool terugInDeTijd, std::stop_token ct)
+std::optional<ZonsverduisteringResultaat>
+EphemerisService::BerekenVolgendeZonsverduistering(const DateTimeOffset& vanafUtc, bool terugInDeTijd,
+                                                   std::stop_token ct)
 {
     return EclipsZoeker(*pool_, *logger_).VolgendeZonsverduistering(vanafUtc, terugInDeTijd, std::move(ct));
 }
@@ -685,8 +684,9 @@ EphemerisService::BerekenZonsverduisteringVanuitLocatie(const DateTimeOffset& mo
     return EclipsZoeker(*pool_, *logger_).ZonsverduisteringVanuitLocatie(momentUtc, locatie, std::move(ct));
 }
 
-std::optional<MaansverduisteringResultaat> EphemerisService::BerekenVolgendeMaansverduistering(
-    const DateTimeOffset& vanafUtc, bool terugInDeTijd, std::stop_token ct)
+std::optional<MaansverduisteringResultaat>
+EphemerisService::BerekenVolgendeMaansverduistering(const DateTimeOffset& vanafUtc, bool terugInDeTijd,
+                                                    std::stop_token ct)
 {
     return EclipsZoeker(*pool_, *logger_).VolgendeMaansverduistering(vanafUtc, terugInDeTijd, std::move(ct));
 }
@@ -707,9 +707,9 @@ std::vector<PuntAzimut> EphemerisService::BerekenAzimutten(const DateTimeOffset&
         .Azimutten(tijdUtc, locatie, posities, zodiac, ayanamsa, zodiacOffset, std::move(ct));
 }
 
-std::vector<AstrocartografieLijn>
-EphemerisService::BerekenAstrocartografie(const DateTimeOffset& tijdUtc, std::span<const AstroPoint> punten,
-                                          std::stop_token ct)
+std::vector<AstrocartografieLijn> EphemerisService::BerekenAstrocartografie(const DateTimeOffset& tijdUtc,
+                                                                            std::span<const AstroPoint> punten,
+                                                                            std::stop_token ct)
 {
     return HorizonBerekenaar(*pool_, *logger_).Astrocartografie(tijdUtc, punten, std::move(ct));
 }
@@ -729,13 +729,12 @@ std::pair<double, double> EphemerisService::BerekenEclipticaNaarEquatoriaal(doub
                                                                             double obliquiteitGraden,
                                                                             std::stop_token ct)
 {
-    return HorizonBerekenaar(*pool_, *logger_).EclipticaNaarEquatoriaal(lengte, breedte, obliquiteitGraden,
-                                                                        std::move(ct));
+    return HorizonBerekenaar(*pool_, *logger_)
+        .EclipticaNaarEquatoriaal(lengte, breedte, obliquiteitGraden, std::move(ct));
 }
 
-std::pair<double, double> EphemerisService::BerekenEquatoriaalNaarEcliptica(double ra, double dec,
-                                                                            double obliquiteitGraden,
-                                                                            std::stop_token ct)
+std::pair<double, double>
+EphemerisService::BerekenEquatoriaalNaarEcliptica(double ra, double dec, double obliquiteitGraden, std::stop_token ct)
 {
     return HorizonBerekenaar(*pool_, *logger_).EquatoriaalNaarEcliptica(ra, dec, obliquiteitGraden, std::move(ct));
 }

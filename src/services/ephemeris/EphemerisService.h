@@ -149,9 +149,9 @@ public:
     std::optional<ZonsverduisteringResultaat> BerekenVolgendeZonsverduistering(const DateTimeOffset& vanafUtc,
                                                                                bool terugInDeTijd = false,
                                                                                std::stop_token ct = {}) override;
-    std::optional<ZonsverduisteringWaarneming>
-    BerekenZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc, const GeoLocation& locatie,
-                                          std::stop_token ct = {}) override;
+    std::optional<ZonsverduisteringWaarneming> BerekenZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc,
+                                                                                     const GeoLocation& locatie,
+                                                                                     std::stop_token ct = {}) override;
     std::optional<MaansverduisteringResultaat> BerekenVolgendeMaansverduistering(const DateTimeOffset& vanafUtc,
                                                                                  bool terugInDeTijd = false,
                                                                                  std::stop_token ct = {}) override;

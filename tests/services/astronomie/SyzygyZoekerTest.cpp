@@ -1,7 +1,8 @@
 // The syzygy finder against the lunations of January 2024 as the US Naval Observatory
 // publishes them (UT): new moon Jan 11 11:57, full moon Jan 25 17:54.
-#include "core/base/Fouten.h"
 #include "services/astronomie/SyzygyZoeker.h"
+
+#include "core/base/Fouten.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
 #include <gtest/gtest.h>

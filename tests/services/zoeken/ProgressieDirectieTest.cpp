@@ -85,7 +85,8 @@ TEST_F(ProgressieDirectie, SolarArcWrapsThroughAries)
     EXPECT_EQ(berekenaar.SolaireArc(geboorte, radix, 0.0), radix);
     // Backwards in ephemeris time: an arc just under 360.
     const auto terug = berekenaar.SolaireArc(geboorte, radix, -1.0);
-    EXPECT_NEAR(terug[1].Longitude, HoekWiskunde::Normaliseer360(340.0 + Bibliotheek(SE_SUN, geboorte.AddDays(-1)).first - zon0), 1e-9);
+    EXPECT_NEAR(terug[1].Longitude,
+                HoekWiskunde::Normaliseer360(340.0 + Bibliotheek(SE_SUN, geboorte.AddDays(-1)).first - zon0), 1e-9);
 }
 
 // ---- Primary directions ----------------------------------------------------------------
@@ -98,9 +99,10 @@ double WareObliquiteit(const DateTimeOffset& t)
 TEST_F(ProgressieDirectie, ZeroYearsLeavesEveryLongitude)
 {
     const DateTimeOffset geboorte = Utc(1975, 8, 20, 6, 40);
-    const std::vector<PuntPositie> radix = {
-        {AstroPoint::Zon, 147.2, 0.0}, {AstroPoint::Maan, 12.9, -4.9}, {AstroPoint::Mars, 271.3, 1.5},
-        {AstroPoint::Pluto, 187.0, 16.0}};
+    const std::vector<PuntPositie> radix = {{AstroPoint::Zon, 147.2, 0.0},
+                                            {AstroPoint::Maan, 12.9, -4.9},
+                                            {AstroPoint::Mars, 271.3, 1.5},
+                                            {AstroPoint::Pluto, 187.0, 16.0}};
     PrimaireDirectieBerekenaar berekenaar(Pool(), *logger_, Service());
     for (auto methode : {PrimaireDirectieMethode::Ptolemaeisch, PrimaireDirectieMethode::Placidus,
                          PrimaireDirectieMethode::Regiomontanus}) {
@@ -134,10 +136,11 @@ TEST_F(ProgressieDirectie, CircumpolarPointsFallBackAndAreCountedOnce)
     // At 70° N a declination of +25° has tan 70° × tan 25° ≈ 1.28: no semi-arc and no
     // position circle. 90° on the ecliptic has δ = ε ≈ 23.44 (also circumpolar); 0° has δ 0.
     const DateTimeOffset geboorte = Utc(1975, 8, 20, 6, 40);
-    const std::vector<PuntPositie> radix = {{AstroPoint::Zon, 90.0, 1.6}, {AstroPoint::Maan, 0.0, 0.0},
-                                            {AstroPoint::Mars, 80.0, 2.0}};
+    const std::vector<PuntPositie> radix = {
+        {AstroPoint::Zon, 90.0, 1.6}, {AstroPoint::Maan, 0.0, 0.0}, {AstroPoint::Mars, 80.0, 2.0}};
     PrimaireDirectieBerekenaar berekenaar(Pool(), *logger_, Service());
-    const auto ptolemaeisch = berekenaar.Posities(radix, 20.0, geboorte, PrimaireDirectieMethode::Ptolemaeisch, 70.0, 10);
+    const auto ptolemaeisch =
+        berekenaar.Posities(radix, 20.0, geboorte, PrimaireDirectieMethode::Ptolemaeisch, 70.0, 10);
     for (auto [methode, tekst] : {std::pair{PrimaireDirectieMethode::Placidus, "echte halve boog"},
                                   std::pair{PrimaireDirectieMethode::Regiomontanus, "positiecirkel"}}) {
         logger_->Wis();
@@ -173,7 +176,8 @@ TEST_F(ProgressieDirectie, PlacidusUsesTheSemiArcProportion)
     const double raNieuw = (ra + 10.0 * 0.9856472222222221 * dsa / 90.0) * Rad;
     const double verwacht =
         std::atan2(std::sin(raNieuw) * std::cos(eps * Rad) + std::tan(10 * Rad) * std::sin(eps * Rad),
-                   std::cos(raNieuw)) / Rad;
+                   std::cos(raNieuw)) /
+        Rad;
     const std::vector<PuntPositie> opMeridiaan = {{AstroPoint::Maan, lambda, 0.0}};
     const auto q = berekenaar.Posities(opMeridiaan, 10.0, geboorte, PrimaireDirectieMethode::Placidus, 52.0, ra);
     EXPECT_NEAR(q[0].Longitude, verwacht, 1e-9);

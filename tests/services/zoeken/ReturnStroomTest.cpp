@@ -94,12 +94,12 @@ TEST_F(ReturnStroom, NoPassageWithinTheLimitAndCancellation)
 
     std::stop_source bron;
     bron.request_stop();
-    EXPECT_THROW(zoeker.Zoek(AstroPoint::Zon, 10.0, start, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0,
-                             bron.get_token()),
-                 GeannuleerdFout);
-    EXPECT_THROW(zoeker.Zoek(AstroPoint::Mars, 10.0, start, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0,
-                             bron.get_token()),
-                 GeannuleerdFout);
+    EXPECT_THROW(
+        zoeker.Zoek(AstroPoint::Zon, 10.0, start, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, bron.get_token()),
+        GeannuleerdFout);
+    EXPECT_THROW(
+        zoeker.Zoek(AstroPoint::Mars, 10.0, start, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, bron.get_token()),
+        GeannuleerdFout);
 }
 
 TEST_F(ReturnStroom, AdaptiveStepAndStationTest)
@@ -151,8 +151,9 @@ TEST_F(ReturnStroom, StreamsEveryStepUpToAndIncludingTheEnd)
     std::stop_source bron;
     bron.request_stop();
     geteld = 0;
-    stroom.Stroom(AstroPoint::Maan, Utc(2024, 1, 1), Utc(2024, 2, 1), TimeSpan::FromHours(1),
-                  [&](const DateTimeOffset&, const PuntPositie&) { return ++geteld > 0; }, bron.get_token());
+    stroom.Stroom(
+        AstroPoint::Maan, Utc(2024, 1, 1), Utc(2024, 2, 1), TimeSpan::FromHours(1),
+        [&](const DateTimeOffset&, const PuntPositie&) { return ++geteld > 0; }, bron.get_token());
     EXPECT_EQ(geteld, 0);
 }
 

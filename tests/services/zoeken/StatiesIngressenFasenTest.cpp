@@ -48,16 +48,15 @@ TEST_F(StatiesIngressenFasen, EquinoxesAndSolsticesOf2024ToTheMinute)
         EXPECT_FALSE(it->IsRetrograde);
         EXPECT_EQ(it->Punt, AstroPoint::Zon);
     }
-    EXPECT_TRUE(std::is_sorted(ingressen.begin(), ingressen.end(), [](const auto& a, const auto& b) {
-        return a.Moment < b.Moment;
-    }));
+    EXPECT_TRUE(std::is_sorted(ingressen.begin(), ingressen.end(),
+                               [](const auto& a, const auto& b) { return a.Moment < b.Moment; }));
 }
 
 TEST_F(StatiesIngressenFasen, MercuryStationsOf2024)
 {
-    // Published Mercury stations of 2024 (UT), the first the end of the 2023 retrograde. swetest shows the speed changing sign
-    // within a minute of each: -b1.4.2024 -ut22:14 -p2 -fTls gives +0.0000410 °/day,
-    // half an hour later -0.0024204.
+    // Published Mercury stations of 2024 (UT), the first the end of the 2023 retrograde. swetest shows the speed
+    // changing sign within a minute of each: -b1.4.2024 -ut22:14 -p2 -fTls gives +0.0000410 °/day, half an hour later
+    // -0.0024204.
     const struct {
         DateTimeOffset Moment;
         StatieType Type;
@@ -155,15 +154,13 @@ TEST_F(StatiesIngressenFasen, FailedSamplesAreSkippedNotReadAsAries)
     // It stands in Leo (swetest -b1.1.4650 -pD: 138.7586), so a failed sample read as 0°
     // would report a Leo -> Aries ingress, and a house ingress into house 1.
     const std::vector<AstroPoint> chiron = {AstroPoint::Chiron};
-    const auto ingressen =
-        IngresZoeker(Pool(), *logger_).Zoek(chiron, Utc(4649, 11, 1), Utc(4650, 3, 1));
+    const auto ingressen = IngresZoeker(Pool(), *logger_).Zoek(chiron, Utc(4649, 11, 1), Utc(4650, 3, 1));
     EXPECT_TRUE(ingressen.empty());
     EXPECT_FALSE(logger_->Met("WARN", "swe_calc_ut mislukt voor Chiron").empty()); // the samples did fail
 
     std::vector<HuisCusp> cusps;
     for (int h = 1; h <= 12; ++h) cusps.push_back({h, 30.0 * (h - 1)});
-    const auto huizen =
-        HuisIngresZoeker(Pool(), *logger_).Zoek(chiron, cusps, Utc(4649, 11, 1), Utc(4650, 3, 1));
+    const auto huizen = HuisIngresZoeker(Pool(), *logger_).Zoek(chiron, cusps, Utc(4649, 11, 1), Utc(4650, 3, 1));
     EXPECT_TRUE(huizen.empty());
 }
 
@@ -186,10 +183,10 @@ TEST_F(StatiesIngressenFasen, HouseIngressesOfTheSunThroughEqualHouses)
 TEST_F(StatiesIngressenFasen, HouseIngressStepFollowsTheSmallestHouse)
 {
     // x = smallest house × 0.5 / (0.62°/h Moon, 0.12°/h others), then clamped.
-    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Zon, 5.0), TimeSpan::FromHours(6));   // 20.8 h
-    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Maan, 5.0), TimeSpan::FromHours(1));  // 4.03 h
-    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Mars, 0.1), TimeSpan::FromHours(1));  // 0.42 h
-    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Maan, 0.1), TimeSpan::FromHours(0.25)); // 0.08 h
+    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Zon, 5.0), TimeSpan::FromHours(6));                // 20.8 h
+    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Maan, 5.0), TimeSpan::FromHours(1));               // 4.03 h
+    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Mars, 0.1), TimeSpan::FromHours(1));               // 0.42 h
+    EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Maan, 0.1), TimeSpan::FromHours(0.25));            // 0.08 h
     EXPECT_EQ(HuisIngresZoeker::Stap(AstroPoint::Zon, 1.0), TimeSpan::FromHours(1.0 * 0.5 / 0.12)); // 4.17 h
 
     const std::vector<HuisCusp> cusps = {{1, 350}, {2, 20}, {3, 25}, {4, 90}};
@@ -209,7 +206,8 @@ TEST_F(StatiesIngressenFasen, EmptyCuspsAndReversedPeriods)
         std::lock_guard l(slot);
         ++rapporten;
     };
-    EXPECT_TRUE(HuisIngresZoeker(Pool(), *logger_).Zoek(lichamen, {}, Utc(2024, 1, 1), Utc(2025, 1, 1), {}, tel).empty());
+    EXPECT_TRUE(
+        HuisIngresZoeker(Pool(), *logger_).Zoek(lichamen, {}, Utc(2024, 1, 1), Utc(2025, 1, 1), {}, tel).empty());
     EXPECT_EQ(rapporten, 0);
 
     // van after naar: nothing found, one report per body.
@@ -222,8 +220,8 @@ TEST_F(StatiesIngressenFasen, EmptyCuspsAndReversedPeriods)
 TEST_F(StatiesIngressenFasen, ParallelAndSequentialRunsAgree)
 {
     // Unmapped points (Vertex, an angle) are left out before the work is counted.
-    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,    AstroPoint::Maan,   AstroPoint::Mercurius,
-                                              AstroPoint::Venus,  AstroPoint::Mars,   AstroPoint::Jupiter,
+    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,    AstroPoint::Maan,     AstroPoint::Mercurius,
+                                              AstroPoint::Venus,  AstroPoint::Mars,     AstroPoint::Jupiter,
                                               AstroPoint::Vertex, AstroPoint::Saturnus, AstroPoint::Ascendant};
     int totaal = 0;
     std::mutex slot;

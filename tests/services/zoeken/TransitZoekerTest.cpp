@@ -2,11 +2,12 @@
 // and the Sun-Moon conjunction and opposition at the new and full moons of January
 // 2024 (USNO times), and for the rest properties checked by direct library calls: at
 // the reported moment the orb is as reported and an hour either side it is larger.
+#include "services/ephemeris/zoeken/TransitZoeker.h"
+
 #include "core/base/Fouten.h"
 #include "core/calculation/AspectHoeken.h"
 #include "core/calculation/PointCatalog.h"
 #include "services/ephemeris/zoeken/MundaanAspectZoeker.h"
-#include "services/ephemeris/zoeken/TransitZoeker.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
@@ -40,8 +41,7 @@ TEST_F(TransitZoekerTest, SunOverNatalZeroAriesAtTheMarchEquinox)
     const std::vector<PuntPositie> radix = {{AstroPoint::Maan, 0.0, 0.0, 1.0, 0.0}};
     const std::vector<AstroPoint> zon = {AstroPoint::Zon};
     const std::vector<AspectMetOrb> aspecten = {{AspectType::Conjunctie, 2.0}};
-    const auto gevonden =
-        TransitZoeker(Pool(), *logger_).Zoek(radix, zon, Utc(2024, 3, 1), Utc(2024, 4, 15), aspecten);
+    const auto gevonden = TransitZoeker(Pool(), *logger_).Zoek(radix, zon, Utc(2024, 3, 1), Utc(2024, 4, 15), aspecten);
     ASSERT_EQ(gevonden.size(), 1U);
     const TransitGebeurtenis& g = gevonden[0];
     // USNO: equinox 2024 Mar 20 03:06 UT.
@@ -55,21 +55,23 @@ TEST_F(TransitZoekerTest, SunOverNatalZeroAriesAtTheMarchEquinox)
 TEST_F(TransitZoekerTest, EveryReportedOrbIsALocalMinimumWithinOrb)
 {
     const std::vector<PuntPositie> radix = {
-        {AstroPoint::Zon, 280.37}, {AstroPoint::Maan, 223.32}, {AstroPoint::Venus, 241.57},
+        {AstroPoint::Zon, 280.37},  {AstroPoint::Maan, 223.32},   {AstroPoint::Venus, 241.57},
         {AstroPoint::Mars, 327.96}, {AstroPoint::Jupiter, 25.25}, {AstroPoint::Ascendant, 103.5},
     };
     const std::vector<AstroPoint> transit = {AstroPoint::Zon, AstroPoint::Mercurius, AstroPoint::Venus,
                                              AstroPoint::Mars, AstroPoint::Maan};
-    const std::vector<AspectMetOrb> aspecten = {{AspectType::Conjunctie, 1.0}, {AspectType::Kwadrant, 1.0},
-                                                {AspectType::Trigon, 1.0}, {AspectType::Oppositie, 1.0}};
+    const std::vector<AspectMetOrb> aspecten = {{AspectType::Conjunctie, 1.0},
+                                                {AspectType::Kwadrant, 1.0},
+                                                {AspectType::Trigon, 1.0},
+                                                {AspectType::Oppositie, 1.0}};
     const auto gevonden = TransitZoeker(Pool(), *logger_)
                               .Zoek(radix, transit, Utc(2024, 1, 1), Utc(2024, 2, 15), aspecten, {}, nullptr, 4);
     ASSERT_GT(gevonden.size(), 40U);
     const TimeSpan uur = TimeSpan::FromHours(1);
     for (const TransitGebeurtenis& g : gevonden) {
-        const double radixLengte =
-            std::find_if(radix.begin(), radix.end(), [&g](const PuntPositie& p) { return p.Punt == g.RadixPunt; })
-                ->Longitude;
+        const double radixLengte = std::find_if(radix.begin(), radix.end(), [&g](const PuntPositie& p) {
+                                       return p.Punt == g.RadixPunt;
+                                   })->Longitude;
         const double hoek = AspectHoeken::StandaardHoek(g.Aspect);
         const double nu = Afwijking(g.TransitPunt, g.Moment, radixLengte, hoek);
         EXPECT_NEAR(g.Orb, nu, 1e-7) << g;
@@ -144,8 +146,7 @@ TEST_F(TransitZoekerTest, DuplicateNatalPointsWarnAndUseTheFirst)
         {AstroPoint::Zon, 0.0}, {AstroPoint::Maan, 45.0}, {AstroPoint::Zon, 90.0}, {AstroPoint::Maan, 45.0}};
     const std::vector<AstroPoint> zon = {AstroPoint::Zon};
     const std::vector<AspectMetOrb> conj = {{AspectType::Conjunctie, 1.0}};
-    const auto gevonden =
-        TransitZoeker(Pool(), *logger_).Zoek(radix, zon, Utc(2024, 3, 1), Utc(2024, 7, 31), conj);
+    const auto gevonden = TransitZoeker(Pool(), *logger_).Zoek(radix, zon, Utc(2024, 3, 1), Utc(2024, 7, 31), conj);
     const auto waarschuwingen = logger_->Met("WARN", "[Transits]");
     ASSERT_EQ(waarschuwingen.size(), 1U);
     EXPECT_EQ(waarschuwingen[0].Tekst, "[Transits] Dubbele radix-punten met afwijkende longituden: Zon. Eerste "
@@ -235,20 +236,20 @@ TEST_F(TransitZoekerTest, JupiterUranusConjunctionOf2024)
     const std::vector<AspectMetOrb> conj = {{AspectType::Conjunctie, 1.0}};
     std::vector<TransitVoortgang> rapporten;
     std::mutex slot;
-    const auto gevonden = MundaanAspectZoeker(Pool(), *logger_)
-                              .Zoek(lichamen, Utc(2024, 1, 1), Utc(2024, 12, 31), conj, {},
-                                    [&](const TransitVoortgang& v) {
-                                        std::lock_guard l(slot);
-                                        rapporten.push_back(v);
-                                    });
+    const auto gevonden =
+        MundaanAspectZoeker(Pool(), *logger_)
+            .Zoek(lichamen, Utc(2024, 1, 1), Utc(2024, 12, 31), conj, {}, [&](const TransitVoortgang& v) {
+                std::lock_guard l(slot);
+                rapporten.push_back(v);
+            });
     // One pair only: a body is never paired with itself.
     ASSERT_EQ(rapporten.size(), 1U);
     EXPECT_EQ(rapporten[0].Totaal, 1);
     EXPECT_EQ(rapporten[0].HuidigePlaneet, AstroPoint::Jupiter);
     ASSERT_EQ(gevonden.size(), 1U);
     const auto scheiding = [](const DateTimeOffset& t) {
-        return std::fabs(ZoekPrimitieven::GetekendVerschil(Bibliotheek(SE_URANUS, t).first -
-                                                           Bibliotheek(SE_JUPITER, t).first));
+        return std::fabs(
+            ZoekPrimitieven::GetekendVerschil(Bibliotheek(SE_URANUS, t).first - Bibliotheek(SE_JUPITER, t).first));
     };
     const DateTimeOffset t = gevonden[0].Moment;
     EXPECT_NEAR(gevonden[0].Orb, scheiding(t), 1e-7);

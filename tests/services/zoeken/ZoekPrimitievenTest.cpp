@@ -1,10 +1,11 @@
 // The search primitives on hand-made inputs: Julian days and moments, the angle tests,
 // the crossing bisection and the golden-section minimiser on functions whose answer is
 // known, and the parallel driver's limits, progress, cancellation and failures.
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
+
 #include "core/base/Fouten.h"
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
-#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ TEST(ZoekPrimitieven, ShortArcContainment)
         double A, B, C;
         bool Bevat;
     } gevallen[] = {
-        {10, 20, 15, true},   {10, 20, 25, false},  {20, 10, 15, true},  // backwards over the same arc
+        {10, 20, 15, true},   {10, 20, 25, false},  {20, 10, 15, true},    // backwards over the same arc
         {350, 10, 0, true},   {350, 10, 355, true}, {350, 10, 180, false}, // wrapping through 0
         {10, 350, 0, true},   {-10, 370, 0, true},  {10, 20, 10, true},    // ends count
         {0, 180, 90, false},                                               // half circle: the wrap branch
@@ -67,9 +68,9 @@ TEST(ZoekPrimitieven, OrbDeviationAndCandidate)
     EXPECT_DOUBLE_EQ(ZoekPrimitieven::OrbAfwijking(95, 0, 90), 5.0);
     EXPECT_TRUE(std::isnan(ZoekPrimitieven::OrbAfwijking(NaN, 0, 90)));
 
-    EXPECT_TRUE(ZoekPrimitieven::IsKandidaat(3, 1, 2, 0.5, 1.0));   // 1 < 0.5 + 1
-    EXPECT_FALSE(ZoekPrimitieven::IsKandidaat(3, 1, 2, 0.5, 0.4));  // too far from exact
-    EXPECT_FALSE(ZoekPrimitieven::IsKandidaat(1, 1, 2, 5, 1));      // no strict minimum
+    EXPECT_TRUE(ZoekPrimitieven::IsKandidaat(3, 1, 2, 0.5, 1.0));  // 1 < 0.5 + 1
+    EXPECT_FALSE(ZoekPrimitieven::IsKandidaat(3, 1, 2, 0.5, 0.4)); // too far from exact
+    EXPECT_FALSE(ZoekPrimitieven::IsKandidaat(1, 1, 2, 5, 1));     // no strict minimum
     EXPECT_FALSE(ZoekPrimitieven::IsKandidaat(3, NaN, 2, 5, 1));
 }
 
@@ -104,8 +105,8 @@ TEST(ZoekPrimitieven, PhaseCrossingTest)
         double A, B, K;
         bool Gekruist;
     } gevallen[] = {
-        {350, 10, 0, true},  {350, 0, 0, true},  // a target exactly at the later sample counts
-        {0, 10, 0, false},                       // ... and not again in the next step
+        {350, 10, 0, true},  {350, 0, 0, true}, // a target exactly at the later sample counts
+        {0, 10, 0, false},                      // ... and not again in the next step
         {80, 100, 90, true}, {100, 80, 90, false}, {10, 5, 0, false}, {170, 200, 180, true},
     };
     for (const auto& g : gevallen)
@@ -146,7 +147,8 @@ TEST(PerLichaamDriver, EveryItemOnceWithOneProgressReportEach)
             return std::vector<int>{static_cast<int>(i) * 10, static_cast<int>(i) * 10 + 1};
         };
         std::vector<int> uit = PerLichaamDriver::Voer<int>(
-            punten, parallel, {}, [&](const TransitVoortgang& v) {
+            punten, parallel, {},
+            [&](const TransitVoortgang& v) {
                 std::lock_guard l(slot);
                 rapporten.push_back(v);
             },
@@ -179,7 +181,9 @@ TEST(PerLichaamDriver, EmptyListGivesNothingAndNoProgress)
     int rapporten = 0;
     const std::vector<AstroPoint> leeg;
     const Scan scan = [](std::size_t, std::stop_token) { return std::vector<int>{1}; };
-    EXPECT_TRUE(PerLichaamDriver::Voer<int>(leeg, -1, {}, [&](const TransitVoortgang&) { ++rapporten; }, scan).empty());
+    EXPECT_TRUE(PerLichaamDriver::Voer<int>(
+                    leeg, -1, {}, [&](const TransitVoortgang&) { ++rapporten; }, scan)
+                    .empty());
     EXPECT_EQ(rapporten, 0);
 }
 
@@ -197,7 +201,7 @@ TEST(PerLichaamDriver, CancellationEndsEveryWorkerBeforeTheError)
         return std::vector<int>{1};
     };
     EXPECT_THROW(PerLichaamDriver::Voer<int>(punten, 3, bron.get_token(), nullptr, scan), GeannuleerdFout);
-    EXPECT_EQ(lopend.load(), 0); // no worker outlives the call
+    EXPECT_EQ(lopend.load(), 0);  // no worker outlives the call
     EXPECT_LE(gestart.load(), 3); // items not yet started are not started after the stop
 }
 

@@ -55,8 +55,7 @@ EclipsZoeker::VolgendeZonsverduistering(const DateTimeOffset& vanafUtc, bool ter
     const double jd = HoekWiskunde::NaarJulianDag(vanafUtc);
     std::array<double, 10> tret{};
     char fout[AS_MAXCH] = {};
-    const std::int32_t r =
-        swe_sol_eclipse_when_glob(jd, SEFLG_SWIEPH, 0, tret.data(), terugInDeTijd ? 1 : 0, fout);
+    const std::int32_t r = swe_sol_eclipse_when_glob(jd, SEFLG_SWIEPH, 0, tret.data(), terugInDeTijd ? 1 : 0, fout);
     if (fout[0] != '\0') entry->Instantie().MeldOntbrekendeBestanden(fout);
     if (r < 0) {
         logger_.Waarschuwing("[SE] swe_sol_eclipse_when_glob mislukt vanaf JD " + Jd5(jd) + ": " + fout);
@@ -115,8 +114,9 @@ EclipsZoeker::VolgendeMaansverduistering(const DateTimeOffset& vanafUtc, bool te
     };
 }
 
-std::optional<ZonsverduisteringWaarneming> EclipsZoeker::ZonsverduisteringVanuitLocatie(
-    const DateTimeOffset& momentUtc, const GeoLocation& locatie, std::stop_token ct)
+std::optional<ZonsverduisteringWaarneming> EclipsZoeker::ZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc,
+                                                                                        const GeoLocation& locatie,
+                                                                                        std::stop_token ct)
 {
     ControleerAnnulering(ct);
     EphemerisSessionPool::Lening entry(pool_);
@@ -130,8 +130,7 @@ std::optional<ZonsverduisteringWaarneming> EclipsZoeker::ZonsverduisteringVanuit
         logger_.Waarschuwing("[SE] swe_sol_eclipse_how mislukt op JD " + Jd5(jd) + ": " + fout);
         return std::nullopt;
     }
-    if (r > 0)
-        return ZonsverduisteringWaarneming{true, ZonSoort(r), attr[8], attr[2], attr[6]};
+    if (r > 0) return ZonsverduisteringWaarneming{true, ZonSoort(r), attr[8], attr[2], attr[6]};
     return ZonsverduisteringWaarneming{false, std::nullopt, 0.0, 0.0, attr[6]};
 }
 

@@ -24,17 +24,15 @@ class EclipsZoeker {
 public:
     EclipsZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
 
-    std::optional<ZonsverduisteringResultaat> VolgendeZonsverduistering(const DateTimeOffset& vanafUtc,
-                                                                       bool terugInDeTijd = false,
-                                                                       std::stop_token ct = {});
-    std::optional<MaansverduisteringResultaat> VolgendeMaansverduistering(const DateTimeOffset& vanafUtc,
-                                                                         bool terugInDeTijd = false,
-                                                                         std::stop_token ct = {});
+    std::optional<ZonsverduisteringResultaat>
+    VolgendeZonsverduistering(const DateTimeOffset& vanafUtc, bool terugInDeTijd = false, std::stop_token ct = {});
+    std::optional<MaansverduisteringResultaat>
+    VolgendeMaansverduistering(const DateTimeOffset& vanafUtc, bool terugInDeTijd = false, std::stop_token ct = {});
     // Not visible (no eclipse there and then, or the Sun below the horizon): Zichtbaar
     // false, no Soort, magnitude and obscuration 0, and the Sun's apparent altitude.
     std::optional<ZonsverduisteringWaarneming> ZonsverduisteringVanuitLocatie(const DateTimeOffset& momentUtc,
-                                                                             const GeoLocation& locatie,
-                                                                             std::stop_token ct = {});
+                                                                              const GeoLocation& locatie,
+                                                                              std::stop_token ct = {});
 
     // The kind of eclipse from the library's result flags.
     static EclipsSoort ZonSoort(std::int32_t vlaggen) noexcept;

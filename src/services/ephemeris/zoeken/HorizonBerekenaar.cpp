@@ -62,8 +62,8 @@ std::optional<DateTimeOffset> HorizonBerekenaar::RiseOfSet(EphemerisSessionPool:
     char ster[AS_MAXCH] = {};
     char fout[AS_MAXCH] = {};
     double tret = 0.0;
-    const int r = swe_rise_trans(jd, lichaam, ster, SEFLG_SWIEPH, opkomst ? SE_CALC_RISE : SE_CALC_SET,
-                                 geopos.data(), 0.0, 0.0, &tret, fout);
+    const int r = swe_rise_trans(jd, lichaam, ster, SEFLG_SWIEPH, opkomst ? SE_CALC_RISE : SE_CALC_SET, geopos.data(),
+                                 0.0, 0.0, &tret, fout);
     if (fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(fout);
     if (r == -2) return std::nullopt; // circumpolar that day: no rise or no set
     if (r >= 0) return ZoekPrimitieven::MomentUitJulianDag(tret);
@@ -114,8 +114,8 @@ std::vector<PuntAzimut> HorizonBerekenaar::Azimutten(const DateTimeOffset& tijdU
     std::vector<PuntAzimut> uit;
     uit.reserve(posities.size());
     for (const PuntPositie& p : posities) {
-        const double lambda = siderisch ? std::fmod(std::fmod(p.Longitude - zodiacOffset + ayan, 360.0) + 360.0, 360.0)
-                                        : p.Longitude;
+        const double lambda =
+            siderisch ? std::fmod(std::fmod(p.Longitude - zodiacOffset + ayan, 360.0) + 360.0, 360.0) : p.Longitude;
         std::array<double, 3> in = {lambda, p.Latitude, p.Distance > 0.0 ? p.Distance : 1.0};
         std::array<double, 3> out{};
         swe_azalt(jd, SE_ECL2HOR, geopos.data(), 1013.25, 15.0, in.data(), out.data());
@@ -168,24 +168,24 @@ std::vector<AstrocartografieLijn> HorizonBerekenaar::Astrocartografie(const Date
     for (AstroPoint p : punten)
         if (LichaamVan(p)) lichamen.push_back(p);
 
-    const std::function<std::vector<AstrocartografieLijn>(std::size_t, std::stop_token)> werk =
-        [&](std::size_t index, std::stop_token) {
-            const AstroPoint punt = lichamen[index];
-            EphemerisSessionPool::Lening entry(pool_);
-            SweAanroep swe;
-            const auto xx = entry->Buffer();
-            if (swe.CalcUt(*entry, jd, *LichaamVan(punt), SEFLG_SWIEPH | SEFLG_EQUATORIAL, xx) < 0 ||
-                !std::isfinite(xx[0]) || !std::isfinite(xx[1]))
-                return std::vector<AstrocartografieLijn>{};
-            const double ra = xx[0];
-            const double dec = xx[1];
-            return std::vector<AstrocartografieLijn>{
-                LijnBerekenaar::BouwMcLijn(punt, ra, gst, dec, 1.0),
-                LijnBerekenaar::BouwIcLijn(punt, ra, gst, dec, 1.0),
-                LijnBerekenaar::BouwAcLijn(punt, ra, dec, gst, 1.0),
-                LijnBerekenaar::BouwDcLijn(punt, ra, dec, gst, 1.0),
-            };
+    const std::function<std::vector<AstrocartografieLijn>(std::size_t, std::stop_token)> werk = [&](std::size_t index,
+                                                                                                    std::stop_token) {
+        const AstroPoint punt = lichamen[index];
+        EphemerisSessionPool::Lening entry(pool_);
+        SweAanroep swe;
+        const auto xx = entry->Buffer();
+        if (swe.CalcUt(*entry, jd, *LichaamVan(punt), SEFLG_SWIEPH | SEFLG_EQUATORIAL, xx) < 0 ||
+            !std::isfinite(xx[0]) || !std::isfinite(xx[1]))
+            return std::vector<AstrocartografieLijn>{};
+        const double ra = xx[0];
+        const double dec = xx[1];
+        return std::vector<AstrocartografieLijn>{
+            LijnBerekenaar::BouwMcLijn(punt, ra, gst, dec, 1.0),
+            LijnBerekenaar::BouwIcLijn(punt, ra, gst, dec, 1.0),
+            LijnBerekenaar::BouwAcLijn(punt, ra, dec, gst, 1.0),
+            LijnBerekenaar::BouwDcLijn(punt, ra, dec, gst, 1.0),
         };
+    };
     return PerLichaamDriver::Voer<AstrocartografieLijn>(lichamen, -1, std::move(ct), nullptr, werk);
 }
 

@@ -63,8 +63,8 @@ public:
     std::optional<FaseResultaat> Fase(AstroPoint punt, const DateTimeOffset& momentUtc, std::stop_token ct = {});
 
 private:
-    std::optional<DateTimeOffset> RiseOfSet(EphemerisSessionPool::Entry& entry, AstroPoint punt, int lichaam,
-                                            double jd, const GeoLocation& locatie, bool opkomst);
+    std::optional<DateTimeOffset> RiseOfSet(EphemerisSessionPool::Entry& entry, AstroPoint punt, int lichaam, double jd,
+                                            const GeoLocation& locatie, bool opkomst);
     std::pair<double, double> Cotrans(double a, double b, double eps, std::stop_token ct);
 
     EphemerisSessionPool& pool_;

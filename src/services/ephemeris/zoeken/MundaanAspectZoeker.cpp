@@ -23,9 +23,9 @@ struct ZoekAspect {
 
 bool IsTraag(AstroPoint p)
 {
-    constexpr std::array Traag = {AstroPoint::Jupiter,  AstroPoint::Saturnus,       AstroPoint::Uranus,
-                                  AstroPoint::Neptunus, AstroPoint::Pluto,          AstroPoint::Chiron,
-                                  AstroPoint::Knoop,    AstroPoint::NoordknoopWaar, AstroPoint::Zuidknoop,
+    constexpr std::array Traag = {AstroPoint::Jupiter,      AstroPoint::Saturnus,       AstroPoint::Uranus,
+                                  AstroPoint::Neptunus,     AstroPoint::Pluto,          AstroPoint::Chiron,
+                                  AstroPoint::Knoop,        AstroPoint::NoordknoopWaar, AstroPoint::Zuidknoop,
                                   AstroPoint::ZuidknoopWaar};
     return std::find(Traag.begin(), Traag.end(), p) != Traag.end();
 }
@@ -48,8 +48,7 @@ TimeSpan MundaanAspectZoeker::Stap(AstroPoint a, AstroPoint b)
 std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const AstroPoint> lichamen,
                                                                 const DateTimeOffset& van, const DateTimeOffset& naar,
                                                                 std::span<const AspectMetOrb> aspecten,
-                                                                std::stop_token ct,
-                                                                const VoortgangOntvanger& voortgang,
+                                                                std::stop_token ct, const VoortgangOntvanger& voortgang,
                                                                 int maxParallelisme)
 {
     std::vector<ZoekAspect> soorten;
@@ -90,9 +89,8 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
             for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested();
                  volgende += stap) {
                 const double sVolgende = scheiding(volgende);
-                const double maxBeweging =
-                    std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(sHuidige - sVorige)),
-                             std::fabs(ZoekPrimitieven::GetekendVerschil(sVolgende - sHuidige)));
+                const double maxBeweging = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(sHuidige - sVorige)),
+                                                    std::fabs(ZoekPrimitieven::GetekendVerschil(sVolgende - sHuidige)));
                 for (const ZoekAspect& a : soorten) {
                     const double e = afwijking(sVorige, a.Hoek);
                     const double f = afwijking(sHuidige, a.Hoek);
@@ -105,8 +103,8 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
                     if (!(dev <= a.Orb)) continue; // also drops a failed sample (NaN)
                     const double va = monster.Snelheid(pa, t);
                     const double vb = monster.Snelheid(pb, t);
-                    const bool ingaand = !std::isnan(va) && !std::isnan(vb) &&
-                                         AspectHoeken::IsApplicerend(s, vb - va, a.Hoek);
+                    const bool ingaand =
+                        !std::isnan(va) && !std::isnan(vb) && AspectHoeken::IsApplicerend(s, vb - va, a.Hoek);
                     uit.push_back(MundaanAspectGebeurtenis{t.ToUniversalTime(), pa, pb, a.Type, dev, ingaand});
                 }
                 vorige = huidige;
@@ -117,8 +115,8 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
             return uit;
         };
 
-    std::vector<MundaanAspectGebeurtenis> alle = PerLichaamDriver::Voer<MundaanAspectGebeurtenis>(
-        eersten, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<MundaanAspectGebeurtenis> alle =
+        PerLichaamDriver::Voer<MundaanAspectGebeurtenis>(eersten, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const MundaanAspectGebeurtenis& x, const MundaanAspectGebeurtenis& y) {
         return std::tuple(x.Moment, x.PuntA, x.PuntB, x.Aspect) < std::tuple(y.Moment, y.PuntA, y.PuntB, y.Aspect);
     });

@@ -44,14 +44,12 @@ public:
     {
         std::mutex slot;
         std::vector<T> alle;
-        VoerUit(voortgangPunten, maxParallelisme, std::move(ct), voortgang,
-                [&](std::size_t i, std::stop_token token) {
-                    std::vector<T> eigen = scan(i, std::move(token));
-                    if (eigen.empty()) return;
-                    std::lock_guard lock(slot);
-                    alle.insert(alle.end(), std::make_move_iterator(eigen.begin()),
-                                std::make_move_iterator(eigen.end()));
-                });
+        VoerUit(voortgangPunten, maxParallelisme, std::move(ct), voortgang, [&](std::size_t i, std::stop_token token) {
+            std::vector<T> eigen = scan(i, std::move(token));
+            if (eigen.empty()) return;
+            std::lock_guard lock(slot);
+            alle.insert(alle.end(), std::make_move_iterator(eigen.begin()), std::make_move_iterator(eigen.end()));
+        });
         return alle;
     }
 

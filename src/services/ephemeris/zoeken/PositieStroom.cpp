@@ -7,8 +7,8 @@
 
 namespace vdv {
 
-void PositieStroom::Stroom(AstroPoint punt, const DateTimeOffset& from, const DateTimeOffset& totMoment,
-                           TimeSpan stap, const PositieOntvanger& ontvanger, std::stop_token ct)
+void PositieStroom::Stroom(AstroPoint punt, const DateTimeOffset& from, const DateTimeOffset& totMoment, TimeSpan stap,
+                           const PositieOntvanger& ontvanger, std::stop_token ct)
 {
     if (stap <= TimeSpan::Zero())
         throw ArgumentBuitenBereikFout("De stap van een positiereeks moet groter dan nul zijn.", "stap");

@@ -56,8 +56,8 @@ double PrimaireDirectieBerekenaar::WareObliquiteit(const DateTimeOffset& moment)
     return EphemerisService::WareObliquiteit(*entry, logger_, HoekWiskunde::NaarJulianDag(moment));
 }
 
-std::vector<PuntPositie> PrimaireDirectieBerekenaar::Posities(std::span<const PuntPositie> radixPosities,
-                                                              double jaren, const DateTimeOffset& geboorteTijdUtc,
+std::vector<PuntPositie> PrimaireDirectieBerekenaar::Posities(std::span<const PuntPositie> radixPosities, double jaren,
+                                                              const DateTimeOffset& geboorteTijdUtc,
                                                               PrimaireDirectieMethode methode, double breedtegraad,
                                                               double ramc, ZodiacSystem zodiac, Ayanamsa ayanamsa,
                                                               double zodiacOffset)

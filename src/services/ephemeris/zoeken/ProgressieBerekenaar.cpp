@@ -16,16 +16,15 @@ DateTimeOffset ProgressieBerekenaar::ProgressiefMoment(const DateTimeOffset& geb
     if (!(std::fabs(dagen) <= MaxDagen))
         throw ArgumentBuitenBereikFout("Het aantal dagen ligt buiten het bereik van een datum.", "leeftijdJaren");
     const double heel = std::trunc(dagen);
-    const std::int64_t ticks =
-        static_cast<std::int64_t>(heel) * TimeSpan::TicksPerDay +
-        static_cast<std::int64_t>((dagen - heel) * static_cast<double>(TimeSpan::TicksPerDay));
+    const std::int64_t ticks = static_cast<std::int64_t>(heel) * TimeSpan::TicksPerDay +
+                               static_cast<std::int64_t>((dagen - heel) * static_cast<double>(TimeSpan::TicksPerDay));
     return geboorte.AddTicks(ticks);
 }
 
-std::vector<PuntPositie> ProgressieBerekenaar::Progressies(const DateTimeOffset& geboorteTijdUtc,
-                                                           double leeftijdJaren, double dagenPerJaar,
-                                                           std::span<const AstroPoint> punten, ZodiacSystem zodiac,
-                                                           Ayanamsa ayanamsa, double zodiacOffset, std::stop_token ct)
+std::vector<PuntPositie> ProgressieBerekenaar::Progressies(const DateTimeOffset& geboorteTijdUtc, double leeftijdJaren,
+                                                           double dagenPerJaar, std::span<const AstroPoint> punten,
+                                                           ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset,
+                                                           std::stop_token ct)
 {
     const DateTimeOffset moment = ProgressiefMoment(geboorteTijdUtc, leeftijdJaren, dagenPerJaar);
     return efemeris_.CalculatePositions(moment, punten, zodiac, ayanamsa, zodiacOffset, std::move(ct));

@@ -34,8 +34,7 @@ public:
 
     // geboorte + leeftijdJaren × dagenPerJaar days. ArgumentBuitenBereikFout for a day
     // count beyond ±MaxDagen (or not a number) and for a moment outside years 1..9999.
-    static DateTimeOffset ProgressiefMoment(const DateTimeOffset& geboorte, double leeftijdJaren,
-                                            double dagenPerJaar);
+    static DateTimeOffset ProgressiefMoment(const DateTimeOffset& geboorte, double leeftijdJaren, double dagenPerJaar);
 
     std::vector<PuntPositie> Progressies(const DateTimeOffset& geboorteTijdUtc, double leeftijdJaren,
                                          double dagenPerJaar, std::span<const AstroPoint> punten,

@@ -112,9 +112,9 @@ bool ReturnZoeker::IsStationDoorgang(double lVorige, double l, double vVorige, d
     return d < 0.0 && bereik >= -d;
 }
 
-std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLongitude,
-                                                 const DateTimeOffset& zoekVanaf, ZodiacSystem zodiac,
-                                                 Ayanamsa ayanamsa, double zodiacOffset, std::stop_token ct)
+std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLongitude, const DateTimeOffset& zoekVanaf,
+                                                 ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset,
+                                                 std::stop_token ct)
 {
     const int vlaggen = ZoekPrimitieven::Vlaggen(zodiac);
     const bool siderisch = zodiac == ZodiacSystem::Siderisch;
@@ -160,8 +160,8 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
     auto [lVorige, vVorige] = meet(vorige);
     for (;;) {
         const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(2)
-                              : adaptief              ? AdaptieveStap(punt, lVorige, vVorige, doelLongitude)
-                                                      : TimeSpan::FromDays(1);
+                              : adaptief               ? AdaptieveStap(punt, lVorige, vVorige, doelLongitude)
+                                                       : TimeSpan::FromDays(1);
         const DateTimeOffset volgende = vorige + stap;
         if (volgende > grens || ct.stop_requested()) return std::nullopt;
         const auto [l, v] = meet(volgende);

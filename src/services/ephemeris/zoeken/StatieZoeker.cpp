@@ -43,9 +43,9 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
                         }
                     }
                     const DateTimeOffset moment = ZoekPrimitieven::Midden(t0, t1);
-                    uit.push_back(StatieGebeurtenis{moment, punt, monster.Longitude(punt, moment),
-                                                    vVorige > 0.0 ? StatieType::RetrogradeStation
-                                                                  : StatieType::DirectStation});
+                    uit.push_back(
+                        StatieGebeurtenis{moment, punt, monster.Longitude(punt, moment),
+                                          vVorige > 0.0 ? StatieType::RetrogradeStation : StatieType::DirectStation});
                 }
                 vVorige = v;
             }

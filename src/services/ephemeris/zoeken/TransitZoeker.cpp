@@ -81,55 +81,54 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     for (AstroPoint p : transitPlaneten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
-    const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan =
-        [&](std::size_t index, std::stop_token token) {
-            const AstroPoint punt = lichamen[index];
-            std::vector<TransitGebeurtenis> uit;
-            EphemerisSessionPool::Lening entry(pool_);
-            if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_);
-            const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+    const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan = [&](std::size_t index,
+                                                                                                  std::stop_token
+                                                                                                      token) {
+        const AstroPoint punt = lichamen[index];
+        std::vector<TransitGebeurtenis> uit;
+        EphemerisSessionPool::Lening entry(pool_);
+        if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
+        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_);
+        const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
 
-            const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1);
-            DateTimeOffset vorige = van;
-            DateTimeOffset huidige = van + stap;
-            double lVorige = lengte(vorige);
-            double lHuidige = lengte(huidige);
-            for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested();
-                 volgende += stap) {
-                const double lVolgende = lengte(volgende);
-                const double maxBeweging =
-                    std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige - lVorige)),
-                             std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende - lHuidige)));
-                for (const NataalPunt& n : nataal) {
-                    for (const ZoekAspect& a : soorten) {
-                        const double e = ZoekPrimitieven::OrbAfwijking(lVorige, n.Lengte, a.Hoek);
-                        const double f = ZoekPrimitieven::OrbAfwijking(lHuidige, n.Lengte, a.Hoek);
-                        const double g = ZoekPrimitieven::OrbAfwijking(lVolgende, n.Lengte, a.Hoek);
-                        if (!ZoekPrimitieven::IsKandidaat(e, f, g, a.Orb, maxBeweging)) continue;
-                        const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
-                            [&](const DateTimeOffset& x) {
-                                return ZoekPrimitieven::OrbAfwijking(lengte(x), n.Lengte, a.Hoek);
-                            },
-                            vorige, volgende);
-                        const double l = lengte(t);
-                        const double afwijking = ZoekPrimitieven::OrbAfwijking(l, n.Lengte, a.Hoek);
-                        if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
-                        const double v = monster.Snelheid(punt, t);
-                        // Without a speed there is no direction of motion: not applying.
-                        const bool ingaand =
-                            !std::isnan(v) &&
-                            AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - n.Lengte), v, a.Hoek);
-                        uit.push_back(TransitGebeurtenis{t.ToUniversalTime(), punt, n.Punt, a.Type, afwijking, ingaand});
-                    }
+        const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1);
+        DateTimeOffset vorige = van;
+        DateTimeOffset huidige = van + stap;
+        double lVorige = lengte(vorige);
+        double lHuidige = lengte(huidige);
+        for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested(); volgende += stap) {
+            const double lVolgende = lengte(volgende);
+            const double maxBeweging = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige - lVorige)),
+                                                std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende - lHuidige)));
+            for (const NataalPunt& n : nataal) {
+                for (const ZoekAspect& a : soorten) {
+                    const double e = ZoekPrimitieven::OrbAfwijking(lVorige, n.Lengte, a.Hoek);
+                    const double f = ZoekPrimitieven::OrbAfwijking(lHuidige, n.Lengte, a.Hoek);
+                    const double g = ZoekPrimitieven::OrbAfwijking(lVolgende, n.Lengte, a.Hoek);
+                    if (!ZoekPrimitieven::IsKandidaat(e, f, g, a.Orb, maxBeweging)) continue;
+                    const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
+                        [&](const DateTimeOffset& x) {
+                            return ZoekPrimitieven::OrbAfwijking(lengte(x), n.Lengte, a.Hoek);
+                        },
+                        vorige, volgende);
+                    const double l = lengte(t);
+                    const double afwijking = ZoekPrimitieven::OrbAfwijking(l, n.Lengte, a.Hoek);
+                    if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
+                    const double v = monster.Snelheid(punt, t);
+                    // Without a speed there is no direction of motion: not applying.
+                    const bool ingaand =
+                        !std::isnan(v) &&
+                        AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - n.Lengte), v, a.Hoek);
+                    uit.push_back(TransitGebeurtenis{t.ToUniversalTime(), punt, n.Punt, a.Type, afwijking, ingaand});
                 }
-                vorige = huidige;
-                huidige = volgende;
-                lVorige = lHuidige;
-                lHuidige = lVolgende;
             }
-            return uit;
-        };
+            vorige = huidige;
+            huidige = volgende;
+            lVorige = lHuidige;
+            lHuidige = lVolgende;
+        }
+        return uit;
+    };
 
     std::vector<TransitGebeurtenis> alle =
         PerLichaamDriver::Voer<TransitGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
