@@ -5,6 +5,7 @@
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
+#include "services/klassiek/HuisHeerschappij.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +32,6 @@ TimeSpan HuisIngresZoeker::Stap(AstroPoint punt, double kleinsteHuis)
     const bool maan = punt == AstroPoint::Maan;
     const double uren = kleinsteHuis * 0.5 / (maan ? 0.62 : 0.12);
     return TimeSpan::FromHours(maan ? std::clamp(uren, 0.25, 1.0) : std::clamp(uren, 1.0, 6.0));
-}
-
-int HuisIngresZoeker::BepaalHuis(std::span<const HuisCusp> cusps, double lengte)
-{
-    for (std::size_t i = 0; i < cusps.size(); ++i) {
-        const double begin = cusps[i].Longitude;
-        const double breedte = HoekWiskunde::Normaliseer360(cusps[(i + 1) % cusps.size()].Longitude - begin);
-        if (HoekWiskunde::Normaliseer360(lengte - begin) < breedte) return cusps[i].Huis;
-    }
-    return 1;
 }
 
 std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroPoint> punten,
@@ -73,11 +64,11 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             DateTimeOffset tVorige = van;
             double lVorige = lengte(van);
             bool geldig = !std::isnan(lVorige);
-            int hVorige = geldig ? BepaalHuis(natalCusps, lVorige) : 0;
+            int hVorige = geldig ? HuisHeerschappij::BepaalHuis(natalCusps, nullptr, lVorige) : 0;
             for (DateTimeOffset t = van + stap; t <= naar && !token.stop_requested(); t += stap) {
                 const double l = lengte(t);
                 if (std::isnan(l)) continue; // failed sample: keep the last valid one
-                const int h = BepaalHuis(natalCusps, l);
+                const int h = HuisHeerschappij::BepaalHuis(natalCusps, nullptr, l);
                 if (geldig && h != hVorige) {
                     const double w = std::fmod(l - lVorige + 540.0, 360.0);
                     const bool retrograde = w - 180.0 < 0.0;

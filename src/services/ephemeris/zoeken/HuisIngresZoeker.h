@@ -42,9 +42,6 @@ public:
     static double KleinsteHuis(std::span<const HuisCusp> cusps);
     // The scan step for a body given the smallest house.
     static TimeSpan Stap(AstroPoint punt, double kleinsteHuis);
-    // The Huis of the first cusp whose span, from its own longitude up to the next cusp,
-    // holds the longitude; 1 when none does.
-    static int BepaalHuis(std::span<const HuisCusp> cusps, double lengte);
 
 private:
     EphemerisSessionPool& pool_;
