@@ -127,21 +127,6 @@ void SwissEphInstantie::ZetSiderischeModus(int modus)
     swe_set_sid_mode(modus, 0, 0);
 }
 
-std::vector<std::string> SwissEphInstantie::OntbrekendeBestandsnamen(std::string_view foutTekst)
-{
-    std::vector<std::string> namen;
-    constexpr std::string_view kop = "file '";
-    std::size_t pos = 0;
-    while ((pos = foutTekst.find(kop, pos)) != std::string_view::npos) {
-        const std::size_t begin = pos + kop.size();
-        const std::size_t einde = foutTekst.find('\'', begin);
-        if (einde == std::string_view::npos) break;
-        if (einde > begin) namen.emplace_back(foutTekst.substr(begin, einde - begin));
-        pos = einde + 1;
-    }
-    return namen;
-}
-
 void SwissEphInstantie::MeldOntbrekendeBestanden(std::string_view foutTekst) const
 {
     if (!provider_) return;
@@ -159,10 +144,11 @@ void SwissEphInstantie::MeldOntbrekendeBestanden(std::string_view foutTekst) con
         const std::size_t padEinde = foutTekst.find('\'', padBegin);
         if (padEinde == std::string_view::npos) return;
         const std::string_view naam = foutTekst.substr(naamBegin, naamEinde - naamBegin);
+        pos = padEinde + 1;
+        if (naam.empty()) continue; // no file to name; the folder itself is no missing file
         const std::string sub = AsteroideSubmap(naam);
         for (const std::string& map : Mappen(foutTekst.substr(padBegin, padEinde - padBegin)))
             provider_->Open(map + sub + std::string(naam));
-        pos = padEinde + 1;
     }
 }
 

@@ -30,7 +30,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace vdv {
 
@@ -66,9 +65,6 @@ public:
     // The optional Delta-T files the library looks for in every folder of the path, each
     // reported once when it is not there.
     void MeldDeltaTBestanden() const;
-
-    // The file names an error text of the library names ("file 'x' not found").
-    static std::vector<std::string> OntbrekendeBestandsnamen(std::string_view foutTekst);
 
     // The calling thread's remembered path is no longer trusted, so the next activation
     // on this thread sets it again.

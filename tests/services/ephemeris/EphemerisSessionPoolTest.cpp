@@ -308,18 +308,17 @@ TEST(SwissEphFactory, TheEnvironmentIsReadButNeverWritten)
 
 TEST(SwissEphInstantie, MissingFilesFromTheLibrarysErrorTexts)
 {
-    EXPECT_EQ(SwissEphInstantie::OntbrekendeBestandsnamen(
-                  "SwissEph file 'sepl_18.se1' not found in PATH '/a/' \nusing Moshier eph.; "),
-              std::vector<std::string>{"sepl_18.se1"});
-    EXPECT_TRUE(SwissEphInstantie::OntbrekendeBestandsnamen("error, swe_fixstar(): could not find star name").empty());
-
     std::vector<std::string> gemeld;
     const auto instantie = SwissEphFactory::Create("/a/:/b/", [&](const std::string& p) { gemeld.push_back(p); });
     gemeld.clear(); // the Delta-T files of /a/ and /b/
     instantie->MeldOntbrekendeBestanden("SwissEph file 's136199s.se1' not found in PATH '/a/:/b'");
     instantie->MeldOntbrekendeBestanden("SwissEph file 'seas_18.se1' not found in PATH '/a/'");
-    instantie->MeldOntbrekendeBestanden("could not find star name aldebaran");
-    EXPECT_EQ(gemeld, (std::vector<std::string>{"/a/ast136/s136199s.se1", "/b/ast136/s136199s.se1", "/a/seas_18.se1"}));
+    // The text the library gives when it falls back to its analytic theory.
+    instantie->MeldOntbrekendeBestanden("SwissEph file 'sepl_18.se1' not found in PATH '/b/' \nusing Moshier eph.; ");
+    instantie->MeldOntbrekendeBestanden("error, swe_fixstar(): could not find star name aldebaran");
+    instantie->MeldOntbrekendeBestanden("SwissEph file '' not found in PATH '/a/'");
+    EXPECT_EQ(gemeld, (std::vector<std::string>{"/a/ast136/s136199s.se1", "/b/ast136/s136199s.se1", "/a/seas_18.se1",
+                                                "/b/sepl_18.se1"}));
 }
 
 } // namespace
