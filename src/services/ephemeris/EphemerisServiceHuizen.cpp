@@ -6,9 +6,9 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/SweAanroep.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/LotFormules.h"
-#include "services/ephemeris/SweAanroep.h"
 
 #include <array>
 #include <cmath>
@@ -256,10 +256,10 @@ std::vector<PuntPositie> EphemerisService::BerekenHoekpuntenEnArabischeDelen(dou
     if (PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) &&
         PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan)) {
         const bool dag = DagNachtBepaling::IsDagkaart(zon.Longitude, asc);
-        voegToe(AstroPoint::ParsFortunae,
-                dag ? LotFormules::Bereken(asc, maan.Longitude, zon.Longitude) : LotFormules::Bereken(asc, zon.Longitude, maan.Longitude));
-        voegToe(AstroPoint::NachtPars,
-                dag ? LotFormules::Bereken(asc, zon.Longitude, maan.Longitude) : LotFormules::Bereken(asc, maan.Longitude, zon.Longitude));
+        voegToe(AstroPoint::ParsFortunae, dag ? LotFormules::Bereken(asc, maan.Longitude, zon.Longitude)
+                                              : LotFormules::Bereken(asc, zon.Longitude, maan.Longitude));
+        voegToe(AstroPoint::NachtPars, dag ? LotFormules::Bereken(asc, zon.Longitude, maan.Longitude)
+                                           : LotFormules::Bereken(asc, maan.Longitude, zon.Longitude));
         voegToe(AstroPoint::Caduceuspunt, HoekWiskunde::Middelpunt(zon.Longitude, maan.Longitude));
     }
     PuntPositie knoop;

@@ -11,4 +11,4 @@ bool DagNachtBepaling::IsDagkaart(double zonLongitude, double ascendantLongitude
     return d == 0.0 || d > 180.0;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -13,4 +13,4 @@ public:
     static bool IsDagkaart(double zonLongitude, double ascendantLongitude) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,8 +1,8 @@
 #include "services/klassiek/HuisHeerschappij.h"
 
-#include <string>
-
 #include "core/format/Formatteer.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -22,4 +22,4 @@ int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogg
     return 1;
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/HuisCusp.h"
+
+#include <span>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ public:
     static int BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,4 +12,4 @@ public:
     static double Bereken(double basis, double plus, double min) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

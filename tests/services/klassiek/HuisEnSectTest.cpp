@@ -1,15 +1,14 @@
 // House of a longitude, the day-chart test and the lot sum.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <string>
-#include <vector>
-
 #include "core/interfaces/ISternwaldLogger.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
 #include "services/klassiek/LotFormules.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -30,13 +29,13 @@ std::vector<HuisCusp> CuspsVanaf(double eerste)
 
 TEST(HuisHeerschappij, HouseOfALongitude)
 {
-    const auto cusps = CuspsVanaf(350.0);  // 350, 20, 50, ...
+    const auto cusps = CuspsVanaf(350.0); // 350, 20, 50, ...
     struct Case {
         double lengte;
         int huis;
     };
     for (const Case c : {Case{355, 1}, Case{5, 1}, Case{20, 2}, Case{19.999, 1}, Case{349.999, 12}, Case{350, 1},
-             Case{199.9, 7}, Case{200, 8}}) {
+                         Case{199.9, 7}, Case{200, 8}}) {
         EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, nullptr, c.lengte), c.huis) << c.lengte;
     }
 }
@@ -62,7 +61,7 @@ TEST(DagNachtBepaling, SunAboveTheHorizonIsDay)
         bool dag;
     };
     for (const Case c : {Case{270, 0, true}, Case{90, 0, false}, Case{123, 123, true}, Case{180, 0, false},
-             Case{10, 350, false}, Case{340, 350, true}}) {
+                         Case{10, 350, false}, Case{340, 350, true}}) {
         EXPECT_EQ(DagNachtBepaling::IsDagkaart(c.zon, c.asc), c.dag) << c.zon << " " << c.asc;
     }
     EXPECT_FALSE(DagNachtBepaling::IsDagkaart(std::numeric_limits<double>::quiet_NaN(), 0));
@@ -78,5 +77,5 @@ TEST(LotFormules, LotSumWrapsAndRejectsNonFiniteInput)
     EXPECT_TRUE(std::isnan(LotFormules::Bereken(1, std::numeric_limits<double>::infinity(), 2)));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
