@@ -3,6 +3,7 @@
 #include "services/astronomie/SyzygyZoeker.h"
 
 #include "core/base/Fouten.h"
+#include "services/chart/NepEfemeride.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ TEST_F(SyzygyZoekerTest, CancellationAndTheRecord)
     EXPECT_EQ(tekst.rfind("SyzygyMoment { Moment = ", 0), 0U) << tekst;
     EXPECT_NE(tekst.find(", Type = VolleMaan, ZonLongitude = "), std::string::npos) << tekst;
     EXPECT_NE(tekst.find(", MaanLongitude = 125.5 }"), std::string::npos) << tekst;
+}
+
+TEST(SyzygyZoeker, NoMoonFromTheEphemerisIsAnInvalidOperation)
+{
+    test::NepEfemeride nep; // answers with the Sun alone
+    SyzygyZoeker zoeker(nep);
+    try {
+        zoeker.BerekenFase(DateTimeOffset(2024, 1, 25, 17, 54, 0, TimeSpan::FromHours(1)));
+        FAIL() << "geen fout";
+    } catch (const OngeldigeBewerkingFout& e) {
+        EXPECT_STREQ(e.what(), "[Syzygy] Ephemeris leverde Zon of Maan niet op 2024-01-25T17:54:00.0000000+01:00 — "
+                               "kan fase niet bepalen.");
+    }
+    EXPECT_THROW(zoeker.ZoekVorige(Utc(2024, 2, 4), false), OngeldigeBewerkingFout);
 }
 
 } // namespace
