@@ -3,7 +3,13 @@
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <iostream>
+#include <memory>
+
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
+#include "platform/linux/LinuxPlatformService.h"
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
@@ -13,6 +19,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Vededuvezi"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vededuvezi"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    // The file logger comes with the desktop services; until then nothing is logged.
+    std::shared_ptr<vdv::ISternwaldLogger> logger(&vdv::NullSternwaldLogger::Instance(), [](vdv::ISternwaldLogger*) {});
+    const auto opstart = vdv::Opstart::Start(std::make_shared<vdv::LinuxPlatformService>("Vededuvezi"), logger);
+    if (opstart.Database.Status != vdv::DatabaseStatus::Ok) {
+        std::cerr << "Vededuvezi: de gebruikersdatabase is niet bruikbaar: " << opstart.Platform->GetDatabasePath() << '\n';
+    }
 
     QQmlApplicationEngine engine;
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
