@@ -147,6 +147,13 @@ std::string SqliteStatement::Tekst(int o) const
     return std::string(reinterpret_cast<const char*>(tekst), static_cast<std::size_t>(lengte));
 }
 
+std::string_view SqliteStatement::TekstView(int o) const
+{
+    const auto* tekst = sqlite3_column_text(stmt_, o);
+    if (tekst == nullptr) return {};
+    return std::string_view(reinterpret_cast<const char*>(tekst), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, o)));
+}
+
 SqliteWaarde SqliteStatement::Waarde(int o) const
 {
     switch (sqlite3_column_type(stmt_, o)) {

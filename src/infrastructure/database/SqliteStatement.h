@@ -56,6 +56,9 @@ public:
     int Int32(int o) const;
     double Double(int o) const noexcept;
     std::string Tekst(int o) const;
+    // The column's text without a copy; valid until the next step, reset or read of the
+    // same column in another form. Empty for NULL.
+    std::string_view TekstView(int o) const;
     SqliteWaarde Waarde(int o) const;
 
 private:

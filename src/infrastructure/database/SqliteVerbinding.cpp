@@ -43,6 +43,9 @@ std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenGepoold(const std::strin
     if (lening.Handle == nullptr) {
         lening.Generatie = pool.HuidigeGeneratie();
         lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
+        // Reads straight from the mapped file instead of copying every page through
+        // read(): loading the whole person list touches all of it.
+        sqlite3_exec(lening.Handle, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     }
     std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening.Generatie));
     v->ZetAnnulering(std::move(ct));

@@ -8,6 +8,9 @@
 #include "infrastructure/repositories/RepositoryHelpers.h"
 #include "infrastructure/repositories/WeesRadixOpruiming.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <unordered_map>
 
 namespace vdv {
@@ -42,15 +45,57 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
         }
     }
     if (lijst.empty()) return lijst;
-    auto r = SqliteOpdracht(*conn, std::string("SELECT ") + RadixMapper::Kolommen +
-                                       " FROM Horoscopen ORDER BY PersoonId, Type, AangemaaktOp DESC")
-                 .Lees();
-    while (r.Stap()) {
-        // The person is looked up before the chart is mapped, so charts of nobody cost
-        // nothing.
-        const auto it = index.find(r.Int32(1));
-        if (it == index.end()) continue;
-        it->second->VoegHoroscoopToe(RadixMapper::Map(r, 0, logger_.get()));
+
+    // The charts, in query order per person. A large list is read in contiguous ranges of
+    // person ids, one connection and thread per range: no two ranges share a person, so
+    // each person's charts are appended by one thread only, in the order of the query.
+    std::vector<int> ids;
+    ids.reserve(lijst.size());
+    for (const auto& p : lijst) ids.push_back(p->Id);
+    std::sort(ids.begin(), ids.end());
+    const auto leesBereik = [&](const IDbVerbinding& c, std::optional<std::pair<int, int>> bereik) {
+        SqliteOpdracht cmd(c, std::string("SELECT ") + RadixMapper::Kolommen + " FROM Horoscopen" +
+                                  (bereik ? " WHERE PersoonId BETWEEN $van AND $tot" : "") +
+                                  " ORDER BY PersoonId, Type, AangemaaktOp DESC");
+        if (bereik) {
+            cmd.Param("$van", bereik->first);
+            cmd.Param("$tot", bereik->second);
+        }
+        auto r = cmd.Lees();
+        while (r.Stap()) {
+            // The person is looked up before the chart is mapped, so charts of nobody
+            // cost nothing.
+            const auto it = index.find(r.Int32(1));
+            if (it == index.end()) continue;
+            it->second->VoegHoroscoopToe(RadixMapper::Map(r, 0, logger_.get()));
+        }
+    };
+    constexpr std::size_t PersonenPerDraad = 1000;
+    const std::size_t draden = std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())), 8, ids.size() / PersonenPerDraad});
+    if (draden <= 1) {
+        leesBereik(*conn, std::nullopt);
+        return lijst;
+    }
+    std::vector<std::exception_ptr> fouten(draden);
+    {
+        std::vector<std::jthread> werkers;
+        const std::size_t stuk = (ids.size() + draden - 1) / draden;
+        for (std::size_t d = 0; d < draden; ++d) {
+            const std::size_t van = d * stuk;
+            const std::size_t tot = std::min(ids.size(), van + stuk) - 1;
+            werkers.emplace_back([&, d, van, tot] {
+                try {
+                    const auto eigen = d == 0 ? nullptr : factory_->OpenRead(ct);
+                    leesBereik(eigen ? *eigen : *conn, std::pair{ids[van], ids[tot]});
+                } catch (...) {
+                    fouten[d] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const auto& f : fouten) {
+        if (f) std::rethrow_exception(f);
     }
     return lijst;
 }

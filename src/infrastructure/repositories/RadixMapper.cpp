@@ -4,6 +4,7 @@
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/HeersersInstellingen.h"
 #include "infrastructure/database/SqliteHelpers.h"
+#include "infrastructure/repositories/SnelleCacheLezer.h"
 
 #include <exception>
 #include <vector>
@@ -63,6 +64,7 @@ std::optional<std::string> RadixMapper::SerializeHeersersOverride(const std::sha
 std::optional<Lijst<PuntPositie>> RadixMapper::DeserializePosities(const std::optional<std::string>& json)
 {
     if (IsLeeg(json)) return std::nullopt;
+    if (auto snel = SnelleCacheLezer::Posities(*json)) return Lijst<PuntPositie>(std::move(*snel));
     auto v = VededuveziJsonContext::ListPuntPositie().Lees(*json);
     if (!v) return std::nullopt;
     return Lijst<PuntPositie>(std::move(*v));
@@ -71,6 +73,7 @@ std::optional<Lijst<PuntPositie>> RadixMapper::DeserializePosities(const std::op
 std::optional<Lijst<HuisCusp>> RadixMapper::DeserializeHuizen(const std::optional<std::string>& json)
 {
     if (IsLeeg(json)) return std::nullopt;
+    if (auto snel = SnelleCacheLezer::Huizen(*json)) return Lijst<HuisCusp>(std::move(*snel));
     auto v = VededuveziJsonContext::ListHuisCusp().Lees(*json);
     if (!v) return std::nullopt;
     return Lijst<HuisCusp>(std::move(*v));
@@ -95,7 +98,35 @@ bool RadixMapper::IsOnleesbareOverride(const std::optional<std::string>& json)
     }
 }
 
+void RadixMapper::LeesCache(Radix& x, std::string_view posities, bool positiesNull, std::string_view huizen,
+                            bool huizenNull, ISternwaldLogger* logger)
+{
+    // The contract's compact form goes through the fast reader; anything else (or a
+    // damaged cell) through the contract itself.
+    if (auto snel = SnelleCacheLezer::Posities(posities)) {
+        x.Posities = Lijst<PuntPositie>(std::move(*snel));
+    } else {
+        x.Posities = LeesCel<std::optional<Lijst<PuntPositie>>>(
+            DeserializePosities, positiesNull ? std::nullopt : std::optional<std::string>(posities), x.Id, "Posities",
+            "de posities worden opnieuw berekend", logger);
+    }
+    if (auto snel = SnelleCacheLezer::Huizen(huizen)) {
+        x.Huizen = Lijst<HuisCusp>(std::move(*snel));
+    } else {
+        x.Huizen = LeesCel<std::optional<Lijst<HuisCusp>>>(
+            DeserializeHuizen, huizenNull ? std::nullopt : std::optional<std::string>(huizen), x.Id, "Huizen",
+            "de huizen worden opnieuw berekend", logger);
+    }
+}
+
 std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternwaldLogger* logger)
+{
+    auto x = MapKern(r, o, logger);
+    LeesCache(*x, r.TekstView(o + 17), r.IsNull(o + 17), r.TekstView(o + 18), r.IsNull(o + 18), logger);
+    return x;
+}
+
+std::shared_ptr<Radix> RadixMapper::MapKern(const SqliteStatement& r, int o, ISternwaldLogger* logger)
 {
     auto x = std::make_shared<Radix>();
     x->Id = r.Int32(o);
@@ -115,11 +146,6 @@ std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternw
     x->Vraag = SqliteHelpers::GetNullString(r, o + 14);
     x->OuderRadix1Id = SqliteHelpers::GetNullInt(r, o + 15);
     x->OuderRadix2Id = SqliteHelpers::GetNullInt(r, o + 16);
-    x->Posities = LeesCel<std::optional<Lijst<PuntPositie>>>(DeserializePosities, SqliteHelpers::GetNullString(r, o + 17),
-                                                             x->Id, "Posities",
-                                                             "de posities worden opnieuw berekend", logger);
-    x->Huizen = LeesCel<std::optional<Lijst<HuisCusp>>>(DeserializeHuizen, SqliteHelpers::GetNullString(r, o + 18), x->Id,
-                                                        "Huizen", "de huizen worden opnieuw berekend", logger);
     x->Asc = SqliteHelpers::GetNullDouble(r, o + 19);
     x->Mc = SqliteHelpers::GetNullDouble(r, o + 20);
     x->HeersersOverride = LeesCel<std::shared_ptr<HeersersInstellingen>>(

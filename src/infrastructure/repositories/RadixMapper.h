@@ -49,6 +49,10 @@ public:
 
     // `logger` receives the lines about unreadable JSON cells; null discards them.
     static std::shared_ptr<Radix> Map(const SqliteStatement& r, int o = 0, ISternwaldLogger* logger = nullptr);
+
+    // Reads the two cache columns (Posities, Huizen) into the chart.
+    static void LeesCache(Radix& radix, std::string_view posities, bool positiesNull, std::string_view huizen,
+                          bool huizenNull, ISternwaldLogger* logger);
     static void BindNonId(SqliteOpdracht& cmd, const Radix& chart);
 
     // The type whose stored name equals the text exactly; anything else Geboortekaart.
@@ -65,6 +69,10 @@ public:
 
     // Whether a stored override text is present and cannot be read.
     static bool IsOnleesbareOverride(const std::optional<std::string>& json);
+
+private:
+    // Every column but the two cache columns.
+    static std::shared_ptr<Radix> MapKern(const SqliteStatement& r, int o, ISternwaldLogger* logger);
 };
 
 } // namespace vdv

@@ -244,3 +244,48 @@ TEST_F(PersonTest, ADamagedJsonCellDoesNotMakeTheListUnreadable)
 
 } // namespace
 } // namespace vdv
+
+namespace vdv {
+namespace {
+
+// Enough persons for the charts to be read in several ranges at once.
+TEST_F(PersonTest, ALargeListKeepsEveryChartWithItsPersonInOrder)
+{
+    constexpr int Aantal = 4500;
+    {
+        auto c = db.Direct();
+        c->Exec("BEGIN");
+        for (int i = 1; i <= Aantal; ++i) {
+            const auto s = std::to_string(i);
+            c->Exec("INSERT INTO Personen (Id, Voornaam, Achternaam) VALUES (" + s + ", 'v" + s + "', 'a" + s + "');");
+            // Two charts per person, inserted newest first under the later type name, so
+            // the expected order differs from the insertion order.
+            c->Exec("INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
+                    "Hoogte, Posities, AangemaaktOp) VALUES (" + s + ", 'Transit', 't" + s +
+                    "', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0, '[{\"punt\":\"Maan\",\"longitude\":" + s +
+                    ",\"latitude\":0,\"distance\":1,\"speed\":13}]', '2024-02-01'), (" + s + ", 'Geboortekaart', 'g" +
+                    s + "', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0, NULL, '2024-01-01');");
+        }
+        // Charts of persons that do not exist, between and beyond the real ones.
+        c->Exec("INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
+                "Hoogte) VALUES (999999, 'Transit', 'wees', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0)");
+        c->Exec("DELETE FROM Personen WHERE Id = 2000");
+        c->Exec("COMMIT");
+    }
+    const auto lijst = repo.GetAll();
+    ASSERT_EQ(lijst.size(), static_cast<std::size_t>(Aantal - 1));
+    std::size_t kaarten = 0;
+    for (const auto& p : lijst) {
+        const auto s = std::to_string(p->Id);
+        ASSERT_EQ(p->Horoscopen().size(), 2u) << p->Id;
+        EXPECT_EQ(p->Horoscopen()[0]->Label, "g" + s);
+        EXPECT_EQ(p->Horoscopen()[1]->Label, "t" + s);
+        ASSERT_TRUE(p->Horoscopen()[1]->Posities.has_value());
+        EXPECT_EQ((*p->Horoscopen()[1]->Posities)[0].Longitude, p->Id);
+        kaarten += p->Horoscopen().size();
+    }
+    EXPECT_EQ(kaarten, static_cast<std::size_t>(2 * (Aantal - 1)));
+}
+
+} // namespace
+} // namespace vdv
