@@ -1,0 +1,356 @@
+#include "desktop/controls/ChartWheelControl.h"
+
+#include "core/base/Enum.h"
+#include "core/format/Formatteer.h"
+#include "core/rendering/KleurTekst.h"
+#include "core/utilities/HoekWiskunde.h"
+#include "rendering/ChartRenderer.h"
+#include "rendering/QPainterWielTekenVlak.h"
+#include "rendering/WielBitmap.h"
+
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtQml/qqml.h>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace vdv {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The nearest hit strictly closer than the hover radius; ties keep the first.
+template <class Hit> const Hit* Dichtste(const std::vector<Hit>* hits, QPointF p)
+{
+    if (!hits) return nullptr;
+    const Hit* beste = nullptr;
+    double besteAfstand = std::numeric_limits<double>::infinity();
+    for (const Hit& h : *hits) {
+        const double d = std::hypot(h.X - p.x(), h.Y - p.y());
+        if (d < ChartWheelControl::HoverStraal && d < besteAfstand) {
+            beste = &h;
+            besteAfstand = d;
+        }
+    }
+    return beste;
+}
+
+} // namespace
+
+ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
+    : QQuickPaintedItem(ouder), settings_(std::make_shared<const ChartDisplaySettings>())
+{
+    planeetHits_.store(std::make_shared<const std::vector<PlaneetHit>>());
+    sterHits_.store(std::make_shared<const std::vector<SterHit>>());
+    spiegelHits_.store(std::make_shared<const std::vector<SpiegelHit>>());
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    setClip(true);
+    setImplicitSize(400, 400);
+}
+
+void ChartWheelControl::RegistreerVoorQml()
+{
+    static const int type = qmlRegisterType<ChartWheelControl>("Vededuvezi.Controls", 1, 0, "ChartWheelControl");
+    (void)type;
+}
+
+WielTeksten& ChartWheelControl::Teksten()
+{
+    static WielTeksten teksten = WielTeksten::Nederlands();
+    return teksten;
+}
+
+void ChartWheelControl::SetChartData(std::shared_ptr<const ChartRenderData> data)
+{
+    data_ = std::move(data);
+    update();
+}
+
+void ChartWheelControl::SetSettings(std::shared_ptr<const ChartDisplaySettings> settings)
+{
+    settings_ = settings ? std::move(settings) : std::make_shared<const ChartDisplaySettings>();
+    update();
+}
+
+QString ChartWheelControl::HoveredPlanetNaam() const
+{
+    return hoveredPlanet_ ? Q(NaamOfGetal(hoveredPlanet_->Positie.Punt)) : QString();
+}
+
+double ChartWheelControl::GewensteZijde(double breedte, double hoogte)
+{
+    const double zijde = std::min(breedte, hoogte);
+    return std::isinf(zijde) ? 400.0 : zijde;
+}
+
+QColor ChartWheelControl::ParseColor(const std::string& hex)
+{
+    return QColor::fromRgba(KleurTekst::Parse(hex).value_or(0xFF000000u));
+}
+
+QImage ChartWheelControl::RenderToBitmap(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte)
+{
+    return WielBitmap::Render(data, settings, grootte);
+}
+
+void ChartWheelControl::paint(QPainter* painter)
+{
+    const auto data = data_;
+    const auto settings = settings_;
+    const double w = width(), h = height();
+    if (!data || w < 10 || h < 10) return;
+    if (!painter || !painter->isActive()) {
+        ChartRenderer::Logger().Info("ChartDrawOp: geen Skia context");
+        return;
+    }
+    try {
+        painter->fillRect(QRectF(0, 0, w, h), ParseColor(settings->Colors->Background));
+        painter->save();
+        const double zoom = zoom_;
+        const QPointF pan = panOffset_;
+        const double dx = w / 2 + pan.x(), dy = h / 2 + pan.y();
+        if (dx != 0 || dy != 0) painter->translate(dx, dy);
+        if (zoom != 1.0) painter->scale(zoom, zoom);
+        painter->translate(-w / 2, -h / 2);
+
+        std::vector<PlaneetHit> planeten;
+        std::vector<SterHit> sterren;
+        std::vector<SpiegelHit> spiegels;
+        {
+            QPainterWielTekenVlak vlak(*painter);
+            ChartRenderer renderer(vlak, *settings, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+            renderer.Render(*data, &planeten, &sterren, &spiegels);
+        }
+        painter->restore();
+
+        auto naarControl = [&](auto& hit) {
+            hit.X = static_cast<float>((hit.X - w / 2) * zoom + w / 2 + pan.x());
+            hit.Y = static_cast<float>((hit.Y - h / 2) * zoom + h / 2 + pan.y());
+        };
+        for (auto& hit : planeten) naarControl(hit);
+        for (auto& hit : sterren) naarControl(hit);
+        for (auto& hit : spiegels) naarControl(hit);
+        planeetHits_.store(std::make_shared<const std::vector<PlaneetHit>>(std::move(planeten)),
+                           std::memory_order_release);
+        sterHits_.store(std::make_shared<const std::vector<SterHit>>(std::move(sterren)), std::memory_order_release);
+        spiegelHits_.store(std::make_shared<const std::vector<SpiegelHit>>(std::move(spiegels)),
+                           std::memory_order_release);
+    } catch (...) {
+        ChartRenderer::Logger().Fout("ChartDrawOp mislukt", std::current_exception());
+    }
+}
+
+// ---- Pointer --------------------------------------------------------------------------
+
+void ChartWheelControl::VerwerkWiel(double notches)
+{
+    zoom_ = std::clamp(zoom_ + notches * ZoomStep, ZoomMin, ZoomMax);
+    update();
+    emit weergaveGewijzigd();
+}
+
+void ChartWheelControl::VerwerkDrukken(QPointF positie, bool linkerKnop, int klikAantal)
+{
+    if (klikAantal == 2) {
+        zoom_ = 1.0;
+        panOffset_ = QPointF(0, 0);
+        isPanning_ = false;
+        update();
+        emit weergaveGewijzigd();
+        return;
+    }
+    if (!linkerKnop) return;
+    panStart_ = positie;
+    panOffsetStart_ = panOffset_;
+    isPanning_ = true;
+}
+
+void ChartWheelControl::VerwerkLoslaten()
+{
+    isPanning_ = false;
+}
+
+void ChartWheelControl::VerwerkBeweging(QPointF p)
+{
+    if (isPanning_) {
+        panOffset_ = panOffsetStart_ + (p - panStart_);
+        update();
+        emit weergaveGewijzigd();
+        return;
+    }
+    const auto planeten = PlaneetHits();
+    if (const PlaneetHit* hit = Dichtste(planeten.get(), p)) {
+        ZetHoveredPlanet(*hit);
+        ZetTooltip(FormatTooltip(hit->Positie));
+        return;
+    }
+    ZetHoveredPlanet(std::nullopt);
+    const auto sterren = SterHits();
+    if (const SterHit* hit = Dichtste(sterren.get(), p)) {
+        ZetTooltip(FormatSterTooltip(hit->Ster));
+        return;
+    }
+    const auto spiegels = SpiegelHits();
+    if (const SpiegelHit* hit = Dichtste(spiegels.get(), p)) {
+        const std::pair<AstroPoint, bool> sleutel{hit->Bron.Punt, hit->IsContra};
+        if (!spiegelTooltip_ || spiegelTooltipSleutel_ != sleutel) {
+            spiegelTooltip_ = MaakAntisciaTooltip(*hit);
+            spiegelTooltipSleutel_ = sleutel;
+        }
+        ZetTooltip(spiegelTooltip_->Tekst, spiegelTooltip_->Achtergrond, spiegelTooltip_->TekstKleur);
+        return;
+    }
+    ZetTooltip(ZodiacSignAt(p));
+}
+
+void ChartWheelControl::VerwerkVerlaten()
+{
+    ZetHoveredPlanet(std::nullopt);
+    spiegelTooltip_.reset();
+    spiegelTooltipSleutel_.reset();
+    ZetTooltip(std::nullopt);
+}
+
+void ChartWheelControl::ZetHoveredPlanet(std::optional<PlaneetHit> hit)
+{
+    if (hoveredPlanet_ == hit) return;
+    hoveredPlanet_ = std::move(hit);
+    emit hoveredPlanetGewijzigd();
+}
+
+void ChartWheelControl::ZetTooltip(std::optional<QString> tekst, QColor achtergrond, QColor tekstKleur)
+{
+    tooltipOpen_ = tekst.has_value();
+    tooltipTekst_ = tekst.value_or(QString());
+    tooltipAchtergrond_ = achtergrond;
+    tooltipTekstKleur_ = tekstKleur;
+    emit tooltipGewijzigd();
+}
+
+QString ChartWheelControl::FormatTooltip(const PuntPositie& p) const
+{
+    const WielTeksten& t = Teksten();
+    const std::string snelheid = FormatteerGetal(p.Speed, "+0.0000;-0.0000", Cultuur::Huidig()) + "°/d";
+    return Q(t.PlaneetTooltip(t.PuntWeergaveNaam(p.Punt), t.LengteInTeken(p.Longitude), p.IsRetrograde() ? " ℞" : "",
+                              snelheid));
+}
+
+QString ChartWheelControl::FormatSterTooltip(const VasteSterPositie& ster) const
+{
+    return Q("★ " + ster.Naam + "  " + Teksten().LengteInTeken(ster.Longitude));
+}
+
+std::shared_ptr<const ChartWheelControl::SpiegelTooltip>
+ChartWheelControl::MaakAntisciaTooltip(const SpiegelHit& hit) const
+{
+    const char* sleutel = hit.IsContra ? "ContraAntiscion" : "Antiscion";
+    const std::string* eigen = settings_->Colors->AspectColors.Zoek(sleutel);
+    const std::string tekst = eigen ? *eigen : std::string(hit.IsContra ? "#FFAAAA" : "#AAAAFF");
+    std::uint32_t argb = 0;
+    if (auto k = KleurTekst::Parse(tekst)) {
+        argb = *k;
+    } else {
+        ChartRenderer::Logger().Waarschuwing("[Antiscia] kleur kon niet geparsed worden: '" + tekst +
+                                             "' — terugval op grijs");
+        argb = 0xFFAAAAAAu;
+    }
+    QColor achtergrond = QColor::fromRgba(argb);
+    const double luminantie =
+        (0.299 * achtergrond.red() + 0.587 * achtergrond.green() + 0.114 * achtergrond.blue()) / 255.0;
+    if (achtergrond.alpha() == 0) achtergrond.setAlpha(255);
+    const WielTeksten& t = Teksten();
+    auto tip = std::make_shared<SpiegelTooltip>();
+    tip->Achtergrond = achtergrond;
+    tip->TekstKleur = luminantie > 0.55 ? QColor(30, 30, 30) : QColor(240, 240, 240);
+    tip->Tekst = Q("⟳ " + t.PuntWeergaveNaam(hit.Bron.Punt) + "  " + t.LengteInTeken(hit.Lengte) + "\n" +
+                   (hit.IsContra ? t.ContraAntiscionWoord() : t.AntiscionWoord()));
+    return tip;
+}
+
+std::optional<QString> ChartWheelControl::ZodiacSignAt(QPointF positie) const
+{
+    const auto data = data_;
+    if (!data) return std::nullopt;
+    const ChartDisplaySettings& s = *settings_;
+    const double w = width(), h = height();
+    const double r = std::min(w, h) / 2 * (data->HeeftBuitenRing() ? 0.78 : 0.96);
+    // Back through the zoom and pan to the wheel's own pixels, as the hits are mapped
+    // forward: without this the sign under the pointer is wrong once the user zooms.
+    const double x = (positie.x() - w / 2 - panOffset_.x()) / zoom_ + w / 2;
+    const double y = (positie.y() - h / 2 - panOffset_.y()) / zoom_ + h / 2;
+    const double dx = x - w / 2, dy = y - h / 2;
+    const double afstand = std::hypot(dx, dy);
+    if (afstand < s.Radii->ZodiacInner * r || afstand > s.Radii->Outer * r) return std::nullopt;
+    const double a = HoekWiskunde::Normaliseer360(std::atan2(dy, dx) * 180.0 / 3.14159265358979323846);
+    const double lengte =
+        s.AscOnLeft ? HoekWiskunde::Normaliseer360(data->Asc + 180.0 - a) : HoekWiskunde::Normaliseer360(90.0 - a);
+    const WielTeksten& t = Teksten();
+    if (ChartRenderer::SlangendragerModus() && s.ToonOphiuchus && s.ActiefZodiacSysteem == ZodiacSystem::Siderisch) {
+        const int u = std::clamp(static_cast<int>(lengte / 27.692307692307693), 0, 12);
+        if (u == 8) return Q(t.OphiuchusNaam());
+        return Q(t.TekenNaam(u > 8 ? u - 1 : u));
+    }
+    return Q(t.TekenNaam(std::clamp(HoekWiskunde::TekenIndex(lengte).value_or(0), 0, 11)));
+}
+
+// ---- Qt events ------------------------------------------------------------------------
+
+void ChartWheelControl::wheelEvent(QWheelEvent* event)
+{
+    VerwerkWiel(event->angleDelta().y() / 120.0);
+    event->accept();
+}
+
+void ChartWheelControl::mousePressEvent(QMouseEvent* event)
+{
+    const bool links = event->button() == Qt::LeftButton;
+    VerwerkDrukken(event->position(), links, 1);
+    if (links) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ChartWheelControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    VerwerkDrukken(event->position(), event->button() == Qt::LeftButton, 2);
+    event->accept();
+}
+
+void ChartWheelControl::mouseMoveEvent(QMouseEvent* event)
+{
+    VerwerkBeweging(event->position());
+    event->accept();
+}
+
+void ChartWheelControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QQuickPaintedItem::mouseReleaseEvent(event);
+    if (isPanning_) {
+        VerwerkLoslaten();
+        event->accept();
+    }
+}
+
+void ChartWheelControl::hoverMoveEvent(QHoverEvent* event)
+{
+    VerwerkBeweging(event->position());
+}
+
+void ChartWheelControl::hoverLeaveEvent(QHoverEvent* event)
+{
+    VerwerkVerlaten();
+    QQuickPaintedItem::hoverLeaveEvent(event);
+}
+
+} // namespace vdv

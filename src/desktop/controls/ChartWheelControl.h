@@ -1,0 +1,159 @@
+#pragma once
+
+// The chart wheel on screen: draws a ChartRenderData with the display settings through
+// the wheel renderer, zooms with the mouse wheel (0.5 to 3.0 in steps of 0.1), pans by
+// dragging, resets on a double-click, and shows a tooltip for the planet, fixed star,
+// mirror point or zodiac sign under the pointer. The texts come from WielTeksten.
+//
+// paint() may run on the scene graph's render thread while the pointer handlers run on
+// the user-interface thread: the three hit lists cross only as whole read-only lists,
+// published with a release store and read once per event with an acquire load.
+
+#include "core/rendering/ChartRenderData.h"
+#include "core/rendering/PlaneetHit.h"
+#include "core/rendering/SpiegelHit.h"
+#include "core/rendering/SterHit.h"
+#include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/controls/WielTeksten.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vdv {
+
+class ChartWheelControl : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(double zoom READ Zoom NOTIFY weergaveGewijzigd)
+    Q_PROPERTY(QPointF panOffset READ PanOffset NOTIFY weergaveGewijzigd)
+    Q_PROPERTY(QString tooltipTekst READ TooltipTekst NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(bool tooltipOpen READ TooltipOpen NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(QColor tooltipAchtergrond READ TooltipAchtergrond NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(QColor tooltipTekstKleur READ TooltipTekstKleur NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(QString hoveredPlanet READ HoveredPlanetNaam NOTIFY hoveredPlanetGewijzigd)
+
+public:
+    static constexpr double ZoomMin = 0.5;
+    static constexpr double ZoomMax = 3.0;
+    static constexpr double ZoomStep = 0.1;
+    static constexpr double HoverStraal = 24.0;
+
+    // The bordered mirror-point tooltip: its text and its two colours.
+    struct SpiegelTooltip {
+        QString Tekst;
+        QColor Achtergrond;
+        QColor TekstKleur;
+    };
+
+    explicit ChartWheelControl(QQuickItem* ouder = nullptr);
+
+    // Registers the type as "ChartWheelControl" in "Vededuvezi.Controls" 1.0; call it
+    // before the first layout that uses it is loaded. The module "Vededuvezi" itself is
+    // protected by its generated registration, and that registration includes headers by
+    // their bare file name, which the desktop target's include path does not resolve for
+    // this subfolder.
+    static void RegistreerVoorQml();
+
+    void paint(QPainter* painter) override;
+
+    // ---- Properties --------------------------------------------------------------------
+    std::shared_ptr<const ChartRenderData> ChartData() const { return data_; }
+    void SetChartData(std::shared_ptr<const ChartRenderData> data);
+    std::shared_ptr<const ChartDisplaySettings> Settings() const { return settings_; }
+    void SetSettings(std::shared_ptr<const ChartDisplaySettings> settings);
+    const std::optional<PlaneetHit>& HoveredPlanet() const { return hoveredPlanet_; }
+    // Available for binding; the control itself never sets or reads it.
+    std::optional<PlaneetHit> SelectedPlanet;
+
+    double Zoom() const { return zoom_; }
+    QPointF PanOffset() const { return panOffset_; }
+    QString TooltipTekst() const { return tooltipTekst_; }
+    bool TooltipOpen() const { return tooltipOpen_; }
+    QColor TooltipAchtergrond() const { return tooltipAchtergrond_; }
+    QColor TooltipTekstKleur() const { return tooltipTekstKleur_; }
+    QString HoveredPlanetNaam() const;
+    // The cached mirror-point tooltip (identity shows reuse).
+    std::shared_ptr<const SpiegelTooltip> HuidigeSpiegelTooltip() const { return spiegelTooltip_; }
+
+    // The hit lists of the last drawing pass, in control pixels.
+    std::shared_ptr<const std::vector<PlaneetHit>> PlaneetHits() const
+    {
+        return planeetHits_.load(std::memory_order_acquire);
+    }
+    std::shared_ptr<const std::vector<SterHit>> SterHits() const { return sterHits_.load(std::memory_order_acquire); }
+    std::shared_ptr<const std::vector<SpiegelHit>> SpiegelHits() const
+    {
+        return spiegelHits_.load(std::memory_order_acquire);
+    }
+
+    // ---- Pointer handling (the event handlers call these) -----------------------------
+    void VerwerkWiel(double verticaleNotches);
+    void VerwerkDrukken(QPointF positie, bool linkerKnop, int klikAantal);
+    void VerwerkLoslaten();
+    void VerwerkBeweging(QPointF positie);
+    void VerwerkVerlaten();
+
+    // The localized sign name under a point of the control, or none. The point is taken
+    // through the current zoom and pan, as the glyph hits are.
+    std::optional<QString> ZodiacSignAt(QPointF positie) const;
+    QString FormatTooltip(const PuntPositie& positie) const;
+    QString FormatSterTooltip(const VasteSterPositie& ster) const;
+    std::shared_ptr<const SpiegelTooltip> MaakAntisciaTooltip(const SpiegelHit& hit) const;
+
+    // The desired side: the smaller available dimension, 400 when unbounded.
+    static double GewensteZijde(double beschikbaarBreedte, double beschikbaarHoogte);
+    // The background colour of a scheme text; opaque black when it does not parse.
+    static QColor ParseColor(const std::string& hex);
+    // A wheel in a new square bitmap without a control (white, zoom 1, no pan).
+    static QImage RenderToBitmap(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte);
+
+    // The tooltip texts; the application sets them at start-up and on a language change.
+    static WielTeksten& Teksten();
+
+signals:
+    void weergaveGewijzigd();
+    void tooltipGewijzigd();
+    void hoveredPlanetGewijzigd();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+private:
+    void ZetTooltip(std::optional<QString> tekst, QColor achtergrond = {}, QColor tekstKleur = {});
+    void ZetHoveredPlanet(std::optional<PlaneetHit> hit);
+
+    std::shared_ptr<const ChartRenderData> data_;
+    std::shared_ptr<const ChartDisplaySettings> settings_;
+    std::optional<PlaneetHit> hoveredPlanet_;
+
+    std::atomic<std::shared_ptr<const std::vector<PlaneetHit>>> planeetHits_;
+    std::atomic<std::shared_ptr<const std::vector<SterHit>>> sterHits_;
+    std::atomic<std::shared_ptr<const std::vector<SpiegelHit>>> spiegelHits_;
+    std::optional<std::pair<AstroPoint, bool>> spiegelTooltipSleutel_;
+    std::shared_ptr<const SpiegelTooltip> spiegelTooltip_;
+    double zoom_ = 1.0;
+    QPointF panOffset_{0, 0};
+    QPointF panStart_{0, 0};
+    QPointF panOffsetStart_{0, 0};
+    bool isPanning_ = false;
+
+    QString tooltipTekst_;
+    bool tooltipOpen_ = false;
+    QColor tooltipAchtergrond_;
+    QColor tooltipTekstKleur_;
+};
+
+} // namespace vdv

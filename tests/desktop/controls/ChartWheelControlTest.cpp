@@ -1,0 +1,256 @@
+// The wheel control: zoom, pan, hit tests and tooltips on a control drawn into an
+// image, and the control in a small QML scene on the offscreen platform.
+
+#include "desktop/controls/ChartWheelControl.h"
+
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/controls/AspectKleurPalette.h"
+#include "rendering/ChartRenderer.h"
+#include "rendering/GlyphLettertypen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+class ChartWheelControlTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+        ChartRenderer::WisTypefaceCache();
+    }
+    void SetUp() override
+    {
+        wiel.setWidth(400);
+        wiel.setHeight(400);
+        data = std::make_shared<ChartRenderData>();
+        data->Asc = 100.0;
+        // Asc 100, Sun at 190: straight below the centre at Rg = 0.82·192 − 24 = 133.44.
+        data->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 190.0, 0, 1, 0.9856}};
+        auto s = std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy());
+        s->Layers->ZetAscDscAssen(false);
+        s->Layers->ZetMcIcAssen(false);
+        settings = s;
+        wiel.SetSettings(settings);
+    }
+    void Teken()
+    {
+        wiel.SetChartData(data);
+        QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&beeld);
+        wiel.paint(&p);
+    }
+
+    ChartWheelControl wiel;
+    std::shared_ptr<ChartRenderData> data;
+    std::shared_ptr<ChartDisplaySettings> settings;
+};
+
+TEST_F(ChartWheelControlTest, ZoomStaptEnBlijftBinnenDeGrenzen)
+{
+    for (int i = 0; i < 3; ++i) wiel.VerwerkWiel(1.0);
+    EXPECT_NEAR(wiel.Zoom(), 1.3, 1e-12);
+    for (int i = 0; i < 40; ++i) wiel.VerwerkWiel(1.0);
+    EXPECT_DOUBLE_EQ(wiel.Zoom(), 3.0);
+    for (int i = 0; i < 40; ++i) wiel.VerwerkWiel(-1.0);
+    EXPECT_DOUBLE_EQ(wiel.Zoom(), 0.5);
+}
+
+TEST_F(ChartWheelControlTest, SlepenVerschuiftEnDubbelklikZetTerug)
+{
+    wiel.VerwerkWiel(2.0);
+    wiel.VerwerkDrukken({100, 100}, true, 1);
+    wiel.VerwerkBeweging({130, 80});
+    EXPECT_EQ(wiel.PanOffset(), QPointF(30, -20));
+    // A double-click while dragging: zoom 1, no pan, no longer dragging.
+    wiel.VerwerkDrukken({130, 80}, true, 2);
+    EXPECT_DOUBLE_EQ(wiel.Zoom(), 1.0);
+    EXPECT_EQ(wiel.PanOffset(), QPointF(0, 0));
+    wiel.VerwerkBeweging({200, 200});
+    EXPECT_EQ(wiel.PanOffset(), QPointF(0, 0));
+    // Only the left button drags.
+    wiel.VerwerkDrukken({10, 10}, false, 1);
+    wiel.VerwerkBeweging({50, 50});
+    EXPECT_EQ(wiel.PanOffset(), QPointF(0, 0));
+}
+
+TEST_F(ChartWheelControlTest, PlaneetTooltipBinnen24Pixels)
+{
+    Teken();
+    const auto hits = wiel.PlaneetHits();
+    ASSERT_EQ(hits->size(), 1u);
+    EXPECT_NEAR((*hits)[0].X, 200.0, 1e-3);
+    EXPECT_NEAR((*hits)[0].Y, 200.0 + 133.44, 1e-3);
+    const QPointF glyph((*hits)[0].X, (*hits)[0].Y);
+    wiel.VerwerkBeweging(glyph + QPointF(23.9, 0));
+    EXPECT_TRUE(wiel.TooltipOpen());
+    EXPECT_EQ(wiel.HoveredPlanetNaam(), "Zon");
+    EXPECT_TRUE(wiel.TooltipTekst().startsWith("Zon\n")) << wiel.TooltipTekst().toStdString();
+    EXPECT_TRUE(wiel.TooltipTekst().endsWith("\nSnelheid: +0,9856°/d") ||
+                wiel.TooltipTekst().endsWith("\nSnelheid: +0.9856°/d"))
+        << wiel.TooltipTekst().toStdString();
+    wiel.VerwerkBeweging(glyph + QPointF(24.0, 0));
+    EXPECT_TRUE(wiel.HoveredPlanetNaam().isEmpty());
+    wiel.VerwerkVerlaten();
+    EXPECT_FALSE(wiel.TooltipOpen());
+}
+
+TEST_F(ChartWheelControlTest, RetrogradeTekenAlleenBijEchteTeruggang)
+{
+    EXPECT_TRUE(
+        wiel.FormatTooltip(PuntPositie{AstroPoint::Mercurius, 10.0, 0, 1, -0.5}).section('\n', 0, 0).endsWith(" ℞"));
+    EXPECT_FALSE(wiel.FormatTooltip(PuntPositie{AstroPoint::Mercurius, 10.0, 0, 1, -0.0001}).contains("℞"));
+}
+
+TEST_F(ChartWheelControlTest, PlaneetWintVanEenVasteSter)
+{
+    auto lagen = settings->Layers->Clone();
+    lagen->ZetVasteSterren(true);
+    settings->Layers = lagen;
+    // The star at the same longitude, 31 pixels further out: a pointer between them is
+    // closer to the star, and within 24 pixels of both.
+    data->VasteSterren = Lijst<VasteSterPositie>{VasteSterPositie{"Spica", 190.0, 0.0}};
+    Teken();
+    ASSERT_EQ(wiel.SterHits()->size(), 1u);
+    const SterHit ster = wiel.SterHits()->front();
+    const PlaneetHit planeet = wiel.PlaneetHits()->front();
+    const QPointF wijzer(ster.X * 0.6 + planeet.X * 0.4, ster.Y * 0.6 + planeet.Y * 0.4);
+    ASSERT_LT(std::hypot(planeet.X - wijzer.x(), planeet.Y - wijzer.y()), 24.0);
+    wiel.VerwerkBeweging(wijzer);
+    EXPECT_TRUE(wiel.TooltipTekst().startsWith("Zon"));
+    // Away from the planet the star answers.
+    wiel.VerwerkBeweging(QPointF(ster.X, ster.Y) + (QPointF(ster.X, ster.Y) - QPointF(planeet.X, planeet.Y)) * 0.2);
+    EXPECT_TRUE(wiel.TooltipTekst().startsWith("★ Spica  ")) << wiel.TooltipTekst().toStdString();
+}
+
+TEST_F(ChartWheelControlTest, SpiegelpuntTooltipWordtHergebruikt)
+{
+    settings->Layers->ZetPlanets(false);
+    settings->Layers->ZetAntisciaRing(true);
+    settings->Layers->ZetContraAntisciaRing(true);
+    Teken();
+    ASSERT_EQ(wiel.SpiegelHits()->size(), 2u);
+    const SpiegelHit a = (*wiel.SpiegelHits())[0];
+    const SpiegelHit c = (*wiel.SpiegelHits())[1];
+    ASSERT_FALSE(a.IsContra);
+    wiel.VerwerkBeweging({a.X, a.Y});
+    const auto eerste = wiel.HuidigeSpiegelTooltip();
+    ASSERT_TRUE(eerste);
+    EXPECT_TRUE(eerste->Tekst.startsWith("⟳ Zon  "));
+    EXPECT_TRUE(eerste->Tekst.endsWith("\nAntiscion"));
+    // "#AAAAFF": luminance (0.299·170 + 0.587·170 + 0.114·255)/255 = 0.63 > 0.55: dark text.
+    EXPECT_EQ(eerste->TekstKleur, QColor(30, 30, 30));
+    wiel.VerwerkBeweging({a.X + 1, a.Y});
+    EXPECT_EQ(wiel.HuidigeSpiegelTooltip(), eerste);
+    wiel.VerwerkBeweging({c.X, c.Y});
+    EXPECT_NE(wiel.HuidigeSpiegelTooltip(), eerste);
+    EXPECT_TRUE(wiel.HuidigeSpiegelTooltip()->Tekst.endsWith("\nContra-antiscion"));
+}
+
+TEST_F(ChartWheelControlTest, TekenOnderDeWijzerVolgtZoomEnPan)
+{
+    wiel.SetChartData(data);
+    // Zodiac ring from 0.82·192 to 192 around (200, 200). Left of the centre at radius
+    // 170 is the Ascendant, 100°: Cancer.
+    EXPECT_EQ(wiel.ZodiacSignAt({30, 200}), std::optional<QString>("Kreeft"));
+    EXPECT_EQ(wiel.ZodiacSignAt({200, 200}), std::nullopt);
+    // Zoom 0.5 around the centre: that ring point now lies at radius 85; radius 170 is
+    // beyond the ring.
+    wiel.VerwerkWiel(-5.0);
+    EXPECT_EQ(wiel.ZodiacSignAt({200 - 85, 200}), std::optional<QString>("Kreeft"));
+    EXPECT_EQ(wiel.ZodiacSignAt({30, 200}), std::nullopt);
+    // Pan 50 to the right: the same ring point moves with it.
+    wiel.VerwerkDrukken({0, 0}, true, 1);
+    wiel.VerwerkBeweging({50, 0});
+    wiel.VerwerkLoslaten();
+    EXPECT_EQ(wiel.ZodiacSignAt({200 - 85 + 50, 200}), std::optional<QString>("Kreeft"));
+}
+
+TEST_F(ChartWheelControlTest, BuitenringVerkleintDeTekenring)
+{
+    data->BuitenRingPosities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Mars, 10.0}};
+    wiel.SetChartData(data);
+    // r = 0.78·200 = 156: the ring runs from 127.9 to 156; radius 170 is outside it.
+    EXPECT_EQ(wiel.ZodiacSignAt({30, 200}), std::nullopt);
+    EXPECT_EQ(wiel.ZodiacSignAt({200 - 140, 200}), std::optional<QString>("Kreeft"));
+}
+
+TEST_F(ChartWheelControlTest, SmalleControlTekentNietsEnHoudtDeHits)
+{
+    Teken();
+    const auto voor = wiel.PlaneetHits();
+    wiel.setWidth(9);
+    QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::white);
+    QPainter p(&beeld);
+    wiel.paint(&p);
+    p.end();
+    EXPECT_EQ(wiel.PlaneetHits(), voor);
+    EXPECT_EQ(beeld.pixel(200, 200), qRgb(255, 255, 255));
+}
+
+TEST(ChartWheelControlStatics, GrootteKleurEnBitmap)
+{
+    EXPECT_DOUBLE_EQ(ChartWheelControl::GewensteZijde(300, 500), 300.0);
+    EXPECT_DOUBLE_EQ(ChartWheelControl::GewensteZijde(INFINITY, INFINITY), 400.0);
+    EXPECT_EQ(ChartWheelControl::ParseColor("#1E1E2E"), QColor(0x1E, 0x1E, 0x2E));
+    EXPECT_EQ(ChartWheelControl::ParseColor("geen kleur"), QColor(0, 0, 0));
+    ChartRenderData d;
+    const QImage b = ChartWheelControl::RenderToBitmap(d, ChartDisplaySettings::Default(), 64);
+    EXPECT_EQ(b.size(), QSize(64, 64));
+    EXPECT_EQ(b.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(b.pixel(1, 1), qRgb(255, 255, 255)); // white, not the scheme's background
+}
+
+TEST(AspectKleurPalette, DetectieEnKleuren)
+{
+    EXPECT_EQ(AspectKleurPalette::DetecteerAspect(10, 200, 10), AspectType::Oppositie); // 170 is within 10 of 180
+    EXPECT_EQ(AspectKleurPalette::DetecteerAspect(0, 95, 6), AspectType::Kwadrant);
+    EXPECT_EQ(AspectKleurPalette::DetecteerAspect(0, 45, 5), std::nullopt);
+    EXPECT_EQ(AspectKleurPalette::HexVoorType(AspectType::SemiKwadrant), "#A0909090");
+    EXPECT_EQ(AspectKleurPalette::VoorType(AspectType::Trigon), QColor(0x00, 0xC8, 0x53, 0xD0));
+}
+
+TEST(ChartWheelControlScene, WielInEenQmlScene)
+{
+    GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+    ChartWheelControl::RegistreerVoorQml();
+    QQuickView view;
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        import Vededuvezi.Controls
+        Rectangle {
+            width: 300; height: 300; color: "white"
+            ChartWheelControl { objectName: "wiel"; anchors.fill: parent }
+        })",
+                      QUrl());
+    QObject* root = component.create();
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    view.setContent(QUrl(), &component, root);
+    auto* wiel = root->findChild<ChartWheelControl*>("wiel");
+    ASSERT_NE(wiel, nullptr);
+    auto data = std::make_shared<ChartRenderData>();
+    data->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 0.0}, PuntPositie{AstroPoint::Maan, 120.0}};
+    wiel->SetChartData(data);
+    view.show();
+    const QImage beeld = view.grabWindow();
+    ASSERT_EQ(beeld.size(), QSize(300, 300));
+    // The scheme's background in the centre, a coloured zodiac ring near the edge.
+    EXPECT_EQ(QColor(beeld.pixel(150, 150)),
+              ChartWheelControl::ParseColor(ChartDisplaySettings::Default().Colors->Background));
+    EXPECT_NE(beeld.pixel(150, 150), beeld.pixel(150, 8));
+    // The drawing pass published its hits in control pixels.
+    EXPECT_EQ(wiel->PlaneetHits()->size(), 2u);
+}
+
+} // namespace
+} // namespace vdv
