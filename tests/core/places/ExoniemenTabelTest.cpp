@@ -329,9 +329,17 @@ TEST(ExoniemenTabel, ShippedTableLabelsPlacesOfThePlacesDatabase)
         {"Thívai", "GR", 38.325, 23.31889, "de", "Theben"},                        // 252910
         {"Murten/Morat", "CH", 46.92827, 7.11715, "fr", "Morat"},                  // 2659529
         {"Martigny-Ville", "CH", 46.10276, 7.07245, "de", "Martinach"},            // 2659748
-        // German uses the local names of these towns; the old forms are no labels.
+        // Today's German, English and French use the local names of these towns; the old
+        // forms (Drontheim, Nimwegen, Arnheim, Flushing, Cleves, Brindes, Andrinople) are
+        // search variants, not labels.
         {"Sint-Niklaas", "BE", 51.16509, 4.1437, "de", "Sint-Niklaas"}, // 2786578
         {"Trondheim", "NO", 63.43049, 10.39506, "de", "Trondheim"},     // 3133880
+        {"Nijmegen", "NL", 51.8425, 5.85278, "de", "Nijmegen"},         // 2750053
+        {"Arnhem", "NL", 51.98, 5.91111, "de", "Arnhem"},               // 2759661
+        {"Vlissingen", "NL", 51.4425, 3.57361, "en", "Vlissingen"},     // 2745392
+        {"Kleve", "DE", 51.78826, 6.13865, "en", "Kleve"},              // 2887835
+        {"Brindisi", "IT", 40.63215, 17.93607, "fr", "Brindisi"},       // 3181528
+        {"Edirne", "TR", 41.67719, 26.55597, "fr", "Edirne"},           // 747712
         // Irákleio near Athens shares the Cretan city's folded name but lies far outside its radius.
         {"Irákleio", "GR", 38.05282, 23.76523, "nl", "Irákleio"}, // 261743
     };
