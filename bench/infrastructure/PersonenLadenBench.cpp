@@ -11,7 +11,6 @@
 #include "infrastructure/repositories/RadixMapper.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,7 +33,8 @@ public:
     std::string GetResourcesPath() override { return map_; }
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
-    std::optional<std::string> PickSaveFile(std::string_view, std::string_view, const std::vector<std::string>&) override
+    std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
+                                            const std::vector<std::string>&) override
     {
         return {};
     }
@@ -81,11 +81,12 @@ struct Database {
             p.Param("$A", "Achternaam" + std::to_string(i % 977));
             p.VoerUit();
             for (const char* type : {"Geboortekaart", "Transit", "ZonneReturn"}) {
-                SqliteOpdracht k(*c, "INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, "
-                                     "Latitude, Longitude, Hoogte, Plaatsnaam, Posities, Huizen, Asc, Mc, AangemaaktOp, "
-                                     "BerekendOp) VALUES ($P, $T, 'Radix', '1980-05-17T06:30:00.0000000+02:00', "
-                                     "'Europe/Amsterdam', 52.37, 4.89, 0, 'Amsterdam', $Pos, $Huis, 123.4, 33.3, "
-                                     "'2024-01-01T10:00:00.0000000Z', '2024-01-01T10:00:00.0000000Z')");
+                SqliteOpdracht k(*c,
+                                 "INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, "
+                                 "Latitude, Longitude, Hoogte, Plaatsnaam, Posities, Huizen, Asc, Mc, AangemaaktOp, "
+                                 "BerekendOp) VALUES ($P, $T, 'Radix', '1980-05-17T06:30:00.0000000+02:00', "
+                                 "'Europe/Amsterdam', 52.37, 4.89, 0, 'Amsterdam', $Pos, $Huis, 123.4, 33.3, "
+                                 "'2024-01-01T10:00:00.0000000Z', '2024-01-01T10:00:00.0000000Z')");
                 k.Param("$P", i);
                 k.Param("$T", type);
                 k.Param("$Pos", metCache ? SqliteWaarde(posJson) : SqliteWaarde());

@@ -21,8 +21,8 @@ DatabaseStatus DatabaseOpstart::StatusVoor(const std::exception_ptr& fout)
         std::rethrow_exception(fout);
     } catch (const SqliteFout& f) {
         switch (f.Code()) {
-        case 5:  // SQLITE_BUSY
-        case 6:  // SQLITE_LOCKED
+        case 5: // SQLITE_BUSY
+        case 6: // SQLITE_LOCKED
             return DatabaseStatus::Vergrendeld;
         case 3:  // SQLITE_PERM
         case 8:  // SQLITE_READONLY

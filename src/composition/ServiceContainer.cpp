@@ -1,9 +1,8 @@
 #include "composition/ServiceContainer.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace vdv {
 

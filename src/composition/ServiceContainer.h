@@ -22,18 +22,15 @@ namespace vdv {
 
 class ServiceContainer {
 public:
-    template <class T>
-    using Fabriek = std::function<std::shared_ptr<T>(ServiceContainer&)>;
+    template <class T> using Fabriek = std::function<std::shared_ptr<T>(ServiceContainer&)>;
 
-    template <class T>
-    void RegistreerInstantie(std::shared_ptr<T> instantie)
+    template <class T> void RegistreerInstantie(std::shared_ptr<T> instantie)
     {
         if (!instantie) throw ArgumentNullFout("instantie");
         Voeg(typeid(T), [instantie](ServiceContainer&) { return std::shared_ptr<void>(instantie); });
     }
 
-    template <class T>
-    void Registreer(Fabriek<T> fabriek)
+    template <class T> void Registreer(Fabriek<T> fabriek)
     {
         if (!fabriek) throw ArgumentNullFout("fabriek");
         Voeg(typeid(T), [fabriek = std::move(fabriek)](ServiceContainer& c) {
@@ -46,14 +43,9 @@ public:
     // The one instance; SleutelNietGevondenFout when the type is not registered. A
     // factory that fails makes this request fail with the same error (a later request
     // tries again).
-    template <class T>
-    std::shared_ptr<T> Geef()
-    {
-        return std::static_pointer_cast<T>(GeefRuw(typeid(T)));
-    }
+    template <class T> std::shared_ptr<T> Geef() { return std::static_pointer_cast<T>(GeefRuw(typeid(T))); }
 
-    template <class T>
-    bool IsGeregistreerd() const
+    template <class T> bool IsGeregistreerd() const
     {
         std::lock_guard slot(slot_);
         return registraties_.contains(typeid(T));

@@ -39,7 +39,8 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<SchemaInitializer>([](ServiceContainer& c) {
         return std::make_shared<SchemaInitializer>(c.Geef<IDbConnectionFactory>(), c.Geef<ISternwaldLogger>());
     });
-    d.Registreer<IDatabaseWijzigingTracker>([](ServiceContainer&) { return std::make_shared<DatabaseWijzigingTracker>(); });
+    d.Registreer<IDatabaseWijzigingTracker>(
+        [](ServiceContainer&) { return std::make_shared<DatabaseWijzigingTracker>(); });
     d.Registreer<IPersonRepository>([](ServiceContainer& c) {
         return std::make_shared<PersonRepository>(c.Geef<IDbConnectionFactory>(), c.Geef<IDatabaseWijzigingTracker>(),
                                                   c.Geef<ISternwaldLogger>());
@@ -82,9 +83,9 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     });
     d.Registreer<IDatabaseBestanden>([](ServiceContainer&) { return std::make_shared<SqliteDatabaseBestanden>(); });
     d.Registreer<IBackupService>([](ServiceContainer& c) {
-        return std::make_shared<BackupService>(c.Geef<IPlatformService>(), c.Geef<AppSettingsService>(),
-                                               [] { return DateTime::UtcNow(); }, c.Geef<IDatabaseBestanden>(),
-                                               c.Geef<ISternwaldLogger>(), c.Geef<IDatabaseWijzigingTracker>());
+        return std::make_shared<BackupService>(
+            c.Geef<IPlatformService>(), c.Geef<AppSettingsService>(), [] { return DateTime::UtcNow(); },
+            c.Geef<IDatabaseBestanden>(), c.Geef<ISternwaldLogger>(), c.Geef<IDatabaseWijzigingTracker>());
     });
     d.Registreer<IDatabaseStatusService>([](ServiceContainer&) { return std::make_shared<DatabaseStatusService>(); });
     return d;

@@ -49,8 +49,8 @@ AccDatabaseUitkomst AccDatabaseKeuze::Bepaal(const std::string& gedeeldPad, cons
             return {AccDatabaseSoort::Gedeeld, gedeeldPad, gedeeld};
         }
         if (gedeeld > buildVersie) {
-            logger->Waarschuwing("[Acc] de gedeelde database heeft schema " + std::to_string(gedeeld) + ", deze build " +
-                                 std::to_string(buildVersie) + ": de Acc-build start niet");
+            logger->Waarschuwing("[Acc] de gedeelde database heeft schema " + std::to_string(gedeeld) +
+                                 ", deze build " + std::to_string(buildVersie) + ": de Acc-build start niet");
             return {AccDatabaseSoort::SchemaTeOud, gedeeldPad, gedeeld};
         }
         fs::create_directories(fs::path(eigenPad).parent_path());

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
@@ -58,7 +58,8 @@ std::string Bericht(const std::exception_ptr& e)
 
 } // namespace
 
-DatabaseLocationMigrator::DatabaseLocationMigrator(std::shared_ptr<ISternwaldLogger> logger) : logger_(std::move(logger))
+DatabaseLocationMigrator::DatabaseLocationMigrator(std::shared_ptr<ISternwaldLogger> logger)
+    : logger_(std::move(logger))
 {
     if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
 }

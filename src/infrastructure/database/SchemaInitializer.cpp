@@ -31,8 +31,7 @@ bool BerichtBevat(const SqliteFout& fout, std::string_view deel)
 
 // Runs `sql`, taking a SQLite error whose message holds one of the texts as "already
 // so" (a table that is gone, a column that exists or is absent).
-template <class... T>
-void ExecNegeer(const IDbVerbinding& conn, const std::string& sql, T... teksten)
+template <class... T> void ExecNegeer(const IDbVerbinding& conn, const std::string& sql, T... teksten)
 {
     try {
         Exec(conn, sql);
@@ -55,7 +54,8 @@ std::string SchemaInitializer::LeesSchemaResource()
 {
     const auto bytes = embedded::SchemaScript();
     if (bytes.empty()) {
-        throw OngeldigeBewerkingFout(std::string("Embedded resource niet gevonden: ") + std::string(SchemaResourceNaam) +
+        throw OngeldigeBewerkingFout(std::string("Embedded resource niet gevonden: ") +
+                                     std::string(SchemaResourceNaam) +
                                      ". Controleer dat het schemascript als ingebedde resource in het programma is "
                                      "opgenomen.");
     }
@@ -79,8 +79,7 @@ int SchemaInitializer::TabelProbe(const IDbVerbinding& conn, std::string_view ta
     return cmd.ScalarInt32();
 }
 
-void SchemaInitializer::TryAlterAddColumn(const IDbVerbinding& conn, std::string_view tabel,
-                                          std::string_view definitie)
+void SchemaInitializer::TryAlterAddColumn(const IDbVerbinding& conn, std::string_view tabel, std::string_view definitie)
 {
     ExecNegeer(conn, "ALTER TABLE " + std::string(tabel) + " ADD COLUMN " + std::string(definitie),
                "duplicate column name");

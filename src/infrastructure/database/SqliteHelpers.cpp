@@ -11,7 +11,7 @@ namespace {
 
 // The parts of a date-time text, before the zone is applied.
 struct Ontleed {
-    DateTime Klok;                   // kind Unspecified
+    DateTime Klok;                  // kind Unspecified
     std::optional<TimeSpan> Offset; // none: the text names no zone
 };
 
@@ -231,9 +231,9 @@ std::optional<DateTimeOffset> SqliteHelpers::LeesDatumTijdOffset(std::string_vie
     if (!o) return std::nullopt;
     // A local offset with seconds (local mean time of old zones) is cut to whole
     // minutes, which is all an offset can hold.
-    const TimeSpan offset = o->Offset ? *o->Offset
-                                      : TimeSpan(LokaleOffset(o->Klok).Ticks() / TimeSpan::TicksPerMinute *
-                                                 TimeSpan::TicksPerMinute);
+    const TimeSpan offset =
+        o->Offset ? *o->Offset
+                  : TimeSpan(LokaleOffset(o->Klok).Ticks() / TimeSpan::TicksPerMinute * TimeSpan::TicksPerMinute);
     const std::int64_t utc = o->Klok.Ticks() - offset.Ticks();
     if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
     return DateTimeOffset(o->Klok, offset);

@@ -5,13 +5,12 @@
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace vdv {
 

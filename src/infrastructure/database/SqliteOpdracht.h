@@ -22,7 +22,10 @@ namespace vdv {
 class SqliteOpdracht {
 public:
     SqliteOpdracht(sqlite3* db, std::string sql);
-    SqliteOpdracht(const IDbVerbinding& verbinding, std::string sql) : SqliteOpdracht(verbinding.Handle(), std::move(sql)) {}
+    SqliteOpdracht(const IDbVerbinding& verbinding, std::string sql)
+        : SqliteOpdracht(verbinding.Handle(), std::move(sql))
+    {
+    }
 
     // Appends a parameter (absent values are NULL) and returns it.
     SqliteParameter& Param(std::string naam, SqliteWaarde waarde);

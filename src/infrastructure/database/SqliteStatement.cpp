@@ -3,9 +3,8 @@
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteFout.h"
 
-#include <sqlite3.h>
-
 #include <limits>
+#include <sqlite3.h>
 #include <utility>
 
 namespace vdv {
@@ -151,7 +150,8 @@ std::string_view SqliteStatement::TekstView(int o) const
 {
     const auto* tekst = sqlite3_column_text(stmt_, o);
     if (tekst == nullptr) return {};
-    return std::string_view(reinterpret_cast<const char*>(tekst), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, o)));
+    return std::string_view(reinterpret_cast<const char*>(tekst),
+                            static_cast<std::size_t>(sqlite3_column_bytes(stmt_, o)));
 }
 
 SqliteWaarde SqliteStatement::Waarde(int o) const

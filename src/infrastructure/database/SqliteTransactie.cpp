@@ -26,7 +26,8 @@ SqliteTransactie::~SqliteTransactie()
 {
     if (!actief_) return;
     sqlite3_progress_handler(verbinding_.Handle(), 0, nullptr, nullptr);
-    if (sqlite3_get_autocommit(verbinding_.Handle()) == 0) sqlite3_exec(verbinding_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(verbinding_.Handle()) == 0)
+        sqlite3_exec(verbinding_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteTransactie::Commit()

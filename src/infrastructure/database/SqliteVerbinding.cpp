@@ -5,7 +5,6 @@
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 
 #include <sqlite3.h>
-
 #include <string>
 
 namespace vdv {

@@ -24,9 +24,9 @@ namespace vdv {
 class SqliteVerbinding final : public IDbVerbinding {
 public:
     enum class Modus {
-        LeesAlleen,      // the file must exist; nothing is written
-        LezenSchrijven,  // the file must exist
-        Aanmaken,        // read-write, created when missing
+        LeesAlleen,     // the file must exist; nothing is written
+        LezenSchrijven, // the file must exist
+        Aanmaken,       // read-write, created when missing
     };
 
     // Busy timeout of direct connections, in milliseconds.

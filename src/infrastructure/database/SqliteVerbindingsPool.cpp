@@ -1,9 +1,8 @@
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
-
-#include <optional>
 #include <utility>
 
 namespace vdv {

@@ -27,14 +27,13 @@ void BeveiligingRepository::Upsert(const BeveiligingInstellingen& instellingen, 
 {
     const auto conn = factory_->OpenWrite(ct);
     const int bestaand = RepositoryHelpers::ScalarInt(*conn, "SELECT Id FROM BeveiligingInstellingen LIMIT 1");
-    SqliteOpdracht cmd(*conn,
-                       bestaand <= 0
-                           ? "INSERT INTO BeveiligingInstellingen (MasterWachtwoordHash, MasterWachtwoordSalt, "
-                             "Iteraties, MasterMislukt, MasterVergrendeldTot) VALUES ($MasterWachtwoordHash, "
-                             "$MasterWachtwoordSalt, $Iteraties, $MasterMislukt, $MasterVergrendeldTot)"
-                           : "UPDATE BeveiligingInstellingen SET MasterWachtwoordHash = $MasterWachtwoordHash, "
-                             "MasterWachtwoordSalt = $MasterWachtwoordSalt, Iteraties = $Iteraties, MasterMislukt = "
-                             "$MasterMislukt, MasterVergrendeldTot = $MasterVergrendeldTot WHERE Id = $Id");
+    SqliteOpdracht cmd(
+        *conn, bestaand <= 0 ? "INSERT INTO BeveiligingInstellingen (MasterWachtwoordHash, MasterWachtwoordSalt, "
+                               "Iteraties, MasterMislukt, MasterVergrendeldTot) VALUES ($MasterWachtwoordHash, "
+                               "$MasterWachtwoordSalt, $Iteraties, $MasterMislukt, $MasterVergrendeldTot)"
+                             : "UPDATE BeveiligingInstellingen SET MasterWachtwoordHash = $MasterWachtwoordHash, "
+                               "MasterWachtwoordSalt = $MasterWachtwoordSalt, Iteraties = $Iteraties, MasterMislukt = "
+                               "$MasterMislukt, MasterVergrendeldTot = $MasterVergrendeldTot WHERE Id = $Id");
     SqliteHelpers::Param(cmd, "$MasterWachtwoordHash", sqlitewaarde::Van(instellingen.MasterWachtwoordHash));
     SqliteHelpers::Param(cmd, "$MasterWachtwoordSalt", sqlitewaarde::Van(instellingen.MasterWachtwoordSalt));
     SqliteHelpers::Param(cmd, "$Iteraties", instellingen.Iteraties);

@@ -25,7 +25,8 @@ void BindVelden(SqliteOpdracht& cmd, const PersoonMap& map)
 
 MapRepository::MapRepository(std::shared_ptr<IDbConnectionFactory> factory, std::shared_ptr<ISternwaldLogger> logger,
                              std::shared_ptr<IDatabaseWijzigingTracker> tracker)
-    : factory_(std::move(factory)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger))), tracker_(std::move(tracker))
+    : factory_(std::move(factory)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger))),
+      tracker_(std::move(tracker))
 {
     if (!factory_) throw ArgumentNullFout("factory");
 }
@@ -91,7 +92,8 @@ void MapRepository::Update(const PersoonMap& map, std::stop_token ct)
     if (gewijzigd > 0) RepositoryHelpers::Markeer(tracker_);
 }
 
-int MapRepository::VerwijderMapRecursief(const IDbVerbinding& conn, int id, int niveau, std::unordered_set<int>& bezocht)
+int MapRepository::VerwijderMapRecursief(const IDbVerbinding& conn, int id, int niveau,
+                                         std::unordered_set<int>& bezocht)
 {
     if (!bezocht.insert(id).second) throw OngeldigeBewerkingFout("Cycle gedetecteerd bij map " + std::to_string(id));
     if (niveau > MaxNiveaus) throw OngeldigeBewerkingFout("Map-hiërarchie dieper dan 100 niveaus");
@@ -108,7 +110,8 @@ int MapRepository::VerwijderMapRecursief(const IDbVerbinding& conn, int id, int 
                         "DELETE FROM Logboeknotities WHERE RadixId IN (SELECT Id FROM Horoscopen WHERE PersoonId IN "
                         "(SELECT Id FROM Personen WHERE MapId = $id))",
                         p);
-    SqliteHelpers::Exec(conn, "DELETE FROM Horoscopen WHERE PersoonId IN (SELECT Id FROM Personen WHERE MapId = $id)", p);
+    SqliteHelpers::Exec(conn, "DELETE FROM Horoscopen WHERE PersoonId IN (SELECT Id FROM Personen WHERE MapId = $id)",
+                        p);
     WeesRadixOpruiming::ScrubWeesReferenties(conn);
     SqliteHelpers::Exec(conn, "DELETE FROM Personen WHERE MapId = $id", p);
     return SqliteHelpers::Exec(conn, "DELETE FROM Mappen WHERE Id = $id", p);

@@ -18,7 +18,8 @@ namespace vdv {
 PersonRepository::PersonRepository(std::shared_ptr<IDbConnectionFactory> factory,
                                    std::shared_ptr<IDatabaseWijzigingTracker> tracker,
                                    std::shared_ptr<ISternwaldLogger> logger)
-    : factory_(std::move(factory)), tracker_(std::move(tracker)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
+    : factory_(std::move(factory)), tracker_(std::move(tracker)),
+      logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
 {
     if (!factory_) throw ArgumentNullFout("factory");
 }
@@ -71,8 +72,9 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
         }
     };
     constexpr std::size_t PersonenPerDraad = 1000;
-    const std::size_t draden = std::min<std::size_t>(
-        {static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())), 8, ids.size() / PersonenPerDraad});
+    const std::size_t draden =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())), 8,
+                               ids.size() / PersonenPerDraad});
     if (draden <= 1) {
         leesBereik(*conn, std::nullopt);
         return lijst;
@@ -163,9 +165,8 @@ void PersonRepository::Delete(int id, std::stop_token ct)
     {
         SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
         const SqliteParameters p{{"$id", std::int64_t{id}}};
-        SqliteHelpers::Exec(*conn,
-                            "DELETE FROM Logboeknotities WHERE RadixId IN (SELECT Id FROM Horoscopen WHERE PersoonId = $id)",
-                            p);
+        SqliteHelpers::Exec(
+            *conn, "DELETE FROM Logboeknotities WHERE RadixId IN (SELECT Id FROM Horoscopen WHERE PersoonId = $id)", p);
         SqliteHelpers::Exec(*conn, "DELETE FROM Horoscopen WHERE PersoonId = $id", p);
         WeesRadixOpruiming::ScrubWeesReferenties(*conn);
         verwijderd = SqliteHelpers::Exec(*conn, "DELETE FROM Personen WHERE Id = $id", p);

@@ -11,8 +11,7 @@ namespace vdv {
 
 class PersoonMapMapper {
 public:
-    static constexpr const char* Kolommen =
-        "Id, Naam, ParentMapId, PincodeHash, PincodeMislukt, PincodeVergrendeldTot";
+    static constexpr const char* Kolommen = "Id, Naam, ParentMapId, PincodeHash, PincodeMislukt, PincodeVergrendeldTot";
 
     static std::shared_ptr<PersoonMap> Map(const SqliteStatement& r, int o = 0)
     {

@@ -46,7 +46,8 @@ ChartType RadixMapper::ParseChartType(std::string_view tekst)
 std::optional<std::string> RadixMapper::SerializePosities(const std::optional<Lijst<PuntPositie>>& posities)
 {
     if (!posities) return std::nullopt;
-    return VededuveziJsonContext::ListPuntPositie().Schrijf(std::optional<std::vector<PuntPositie>>(posities->Vector()));
+    return VededuveziJsonContext::ListPuntPositie().Schrijf(
+        std::optional<std::vector<PuntPositie>>(posities->Vector()));
 }
 
 std::optional<std::string> RadixMapper::SerializeHuizen(const std::optional<Lijst<HuisCusp>>& huizen)

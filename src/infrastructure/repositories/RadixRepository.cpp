@@ -23,13 +23,14 @@ std::vector<std::shared_ptr<Radix>> LeesAlle(SqliteOpdracht& cmd, ISternwaldLogg
 RadixRepository::RadixRepository(std::shared_ptr<IDbConnectionFactory> factory,
                                  std::shared_ptr<IDatabaseWijzigingTracker> tracker,
                                  std::shared_ptr<ISternwaldLogger> logger)
-    : factory_(std::move(factory)), tracker_(std::move(tracker)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
+    : factory_(std::move(factory)), tracker_(std::move(tracker)),
+      logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
 {
     if (!factory_) throw ArgumentNullFout("factory");
 }
 
 std::vector<std::shared_ptr<Radix>> RadixRepository::LeesVanPersoon(const IDbVerbinding& conn, int personId,
-                                                                     ISternwaldLogger* logger)
+                                                                    ISternwaldLogger* logger)
 {
     SqliteOpdracht cmd(conn, std::string("SELECT ") + RadixMapper::Kolommen +
                                  " FROM Horoscopen WHERE PersoonId = $id ORDER BY Type, AangemaaktOp DESC");

@@ -67,8 +67,7 @@ private:
     std::size_t i_ = 0;
 };
 
-template <class T, class F>
-std::optional<std::vector<T>> LeesLijst(std::string_view json, F&& element)
+template <class T, class F> std::optional<std::vector<T>> LeesLijst(std::string_view json, F&& element)
 {
     Lezer l(json);
     if (!l.Neem('[')) return std::nullopt;

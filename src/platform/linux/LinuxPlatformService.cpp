@@ -3,13 +3,12 @@
 #include "core/base/Fouten.h"
 #include "platform/paden/TaalRegels.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace vdv {
 

@@ -25,9 +25,9 @@ namespace vdv {
 class LinuxPlatformService final : public GeenPickers {
 public:
     struct Systeem {
-        PadRegels::Omgeving Omgeving;  // default: the process environment
-        std::string Home;              // default: $HOME, else the password database
-        std::string ProgrammaMap;      // default: the folder of /proc/self/exe
+        PadRegels::Omgeving Omgeving; // default: the process environment
+        std::string Home;             // default: $HOME, else the password database
+        std::string ProgrammaMap;     // default: the folder of /proc/self/exe
     };
 
     // A blank name is an ArgumentFout "appNaam" or "dataNaam".

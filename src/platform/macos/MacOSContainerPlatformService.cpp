@@ -5,8 +5,7 @@
 
 namespace vdv {
 
-MacOSContainerPlatformService::MacOSContainerPlatformService(std::string basisMap, std::string appNaam,
-                                                             Systeem systeem)
+MacOSContainerPlatformService::MacOSContainerPlatformService(std::string basisMap, std::string appNaam, Systeem systeem)
     : basisMap_(std::move(basisMap)), appNaam_(std::move(appNaam)), systeem_(std::move(systeem))
 {
     if (PadRegels::IsLeeg(basisMap_)) throw ArgumentFout("Leeg pad.", "basisMap");

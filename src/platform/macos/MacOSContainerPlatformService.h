@@ -26,7 +26,8 @@ public:
     MacOSContainerPlatformService(std::string basisMap, std::string appNaam, Systeem systeem = {});
 
     // The service whose base folder is home/Library/Application Support/<appNaam>.
-    static MacOSContainerPlatformService Maak(const std::string& home, const std::string& appNaam, Systeem systeem = {});
+    static MacOSContainerPlatformService Maak(const std::string& home, const std::string& appNaam,
+                                              Systeem systeem = {});
 
     std::string GetUserDataPath() override;
     std::string GetLokaleDataPath() override;

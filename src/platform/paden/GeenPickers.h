@@ -11,7 +11,8 @@ class GeenPickers : public IPlatformService {
 public:
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
-    std::optional<std::string> PickSaveFile(std::string_view, std::string_view, const std::vector<std::string>&) override
+    std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
+                                            const std::vector<std::string>&) override
     {
         return {};
     }

@@ -4,20 +4,19 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace vdv {
 
@@ -174,7 +173,8 @@ std::string VolledigPad(const std::string& pad)
 
 BackupService::BackupService(std::shared_ptr<IPlatformService> platform, std::shared_ptr<AppSettingsService> settings,
                              Tijdbron tijd, std::shared_ptr<IDatabaseBestanden> bestanden,
-                             std::shared_ptr<ISternwaldLogger> logger, std::shared_ptr<IDatabaseWijzigingTracker> tracker)
+                             std::shared_ptr<ISternwaldLogger> logger,
+                             std::shared_ptr<IDatabaseWijzigingTracker> tracker)
     : platform_(std::move(platform)), settings_(std::move(settings)), tijd_(std::move(tijd)),
       bestanden_(std::move(bestanden)), logger_(std::move(logger)), tracker_(std::move(tracker))
 {
@@ -197,7 +197,8 @@ std::unique_lock<std::timed_mutex> BackupService::NeemSlot(const std::stop_token
 std::string BackupService::BackupMap()
 {
     const auto opgeslagen = settings_->Opgeslagen();
-    if (opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie && !opgeslagen->Backup->AangepasteLocatie->empty()) {
+    if (opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie &&
+        !opgeslagen->Backup->AangepasteLocatie->empty()) {
         return *opgeslagen->Backup->AangepasteLocatie;
     }
     return platform_->GetBackupsPath();
@@ -263,8 +264,8 @@ bool BackupService::VeiligVerwijder(const std::string& pad, std::string_view red
         fs::remove(pad);
         return true;
     } catch (const fs::filesystem_error& e) {
-        logger_->Waarschuwing("[Backup] Verwijderen mislukt (" + std::string(reden) + "): " +
-                              fs::path(pad).filename().string() + " — " + FoutTypeNaam(e) + ": " + e.what());
+        logger_->Waarschuwing("[Backup] Verwijderen mislukt (" + std::string(reden) +
+                              "): " + fs::path(pad).filename().string() + " — " + FoutTypeNaam(e) + ": " + e.what());
         return false;
     }
 }
@@ -280,7 +281,8 @@ void BackupService::MeldBackupGemaakt(const BackupBestand& b)
         try {
             h(*this, b);
         } catch (const std::exception& e) {
-            logger_->Waarschuwing("[Backup] BackupGemaakt-abonnee gooide een fout: " + FoutTypeNaam(e) + ": " + e.what());
+            logger_->Waarschuwing("[Backup] BackupGemaakt-abonnee gooide een fout: " + FoutTypeNaam(e) + ": " +
+                                  e.what());
         }
     }
 }
@@ -331,7 +333,8 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
         const auto laatste = huidig->Backup ? huidig->Backup->LaatsteAutomatischeBackupUtc : std::nullopt;
         // The database's last change: the newer of the file and its write-ahead log.
         auto gewijzigd = LaatstGewijzigdUtc(live);
-        if (const auto wal = LaatstGewijzigdUtc(live + "-wal"); wal && (!gewijzigd || *wal > *gewijzigd)) gewijzigd = wal;
+        if (const auto wal = LaatstGewijzigdUtc(live + "-wal"); wal && (!gewijzigd || *wal > *gewijzigd))
+            gewijzigd = wal;
         if (laatste && gewijzigd && *laatste >= *gewijzigd) {
             logger_->Info("[Backup] Overgeslagen (Dagelijks): database niet gewijzigd sinds " + Sorteerbaar(*laatste));
             return std::nullopt;
@@ -495,8 +498,8 @@ void BackupService::OpruimenKern()
             fs::remove(pad);
             logger_->Info("[Backup] Onherkenbaar verouderd bestand verwijderd: " + fs::path(pad).filename().string());
         } catch (const fs::filesystem_error& e) {
-            logger_->Waarschuwing("[Backup] Opruimen onherkenbaar bestand mislukt: " + fs::path(pad).filename().string() +
-                                  " — " + FoutTypeNaam(e));
+            logger_->Waarschuwing("[Backup] Opruimen onherkenbaar bestand mislukt: " +
+                                  fs::path(pad).filename().string() + " — " + FoutTypeNaam(e));
         }
     }
 }
@@ -508,13 +511,14 @@ void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
         const std::string live = platform_->GetDatabasePath();
         const std::int64_t actief = fs::exists(live) ? bestanden_->LeesUserVersion(live) : 0;
         if (backup > actief) {
-            logger_->Waarschuwing("[Backup] Herstel-waarschuwing: backup heeft schema-versie " + std::to_string(backup) +
-                                  ", actieve database heeft versie " + std::to_string(actief) +
+            logger_->Waarschuwing("[Backup] Herstel-waarschuwing: backup heeft schema-versie " +
+                                  std::to_string(backup) + ", actieve database heeft versie " + std::to_string(actief) +
                                   ". De backup is van een NIEUWERE versie van Sternwald. Restore doorgezet — kolommen "
                                   "die de huidige versie niet kent worden genegeerd. Overweeg te upgraden.");
         } else if (backup < actief) {
             logger_->Info("[Backup] Herstel van schema-versie " + std::to_string(backup) + " naar " +
-                          std::to_string(actief) + ": SchemaInitializer past automatisch up-migratie toe na de restore.");
+                          std::to_string(actief) +
+                          ": SchemaInitializer past automatisch up-migratie toe na de restore.");
         }
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e) && dynamic_cast<const OngeldigeBewerkingFout*>(&e) == nullptr) throw;
@@ -558,8 +562,9 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         const std::string tmp = live + ".restore.tmp";
         const auto bronGrootte = Grootte(backup.Pad);
         if (bronGrootte < 1024) {
-            throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
-                                         std::to_string(bronGrootte) + " bytes): " + backup.Pad);
+            throw OngeldigeBewerkingFout(
+                "Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
+                std::to_string(bronGrootte) + " bytes): " + backup.Pad);
         }
         ValideerSchemaVersieBackup(backup.Pad);
         bestanden_->OnlineKopie(backup.Pad, tmp, ct);
@@ -627,8 +632,8 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
         if (opzij) {
             if (veiligheidsBackupMislukt) {
-                logger_->Waarschuwing("[Backup] Geen veiligheidsbackup gemaakt: de originele database blijft bewaard op: " +
-                                      *opzij);
+                logger_->Waarschuwing(
+                    "[Backup] Geen veiligheidsbackup gemaakt: de originele database blijft bewaard op: " + *opzij);
             } else {
                 VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
             }

@@ -9,13 +9,12 @@
 #include "core/time/LokaleTijdzone.h"
 #include "services/settings/FoutTypeNaam.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace vdv {
 
@@ -176,7 +175,8 @@ void AppSettingsService::TrekWijzigingIn(std::int64_t volgnummer, bool behoud)
 {
     {
         std::lock_guard slot(geheugenSlot_);
-        auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenWijziging& w) { return w.Volgnummer == volgnummer; });
+        auto it = std::find_if(open_.begin(), open_.end(),
+                               [&](const OpenWijziging& w) { return w.Volgnummer == volgnummer; });
         if (it == open_.end()) return;
         const OpenWijziging w = *it;
         open_.erase(it);
@@ -250,7 +250,8 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
         std::ifstream in(tmpPad_, std::ios::binary);
         std::stringstream terug;
         terug << in.rdbuf();
-        if (terug.str() != tekst) throw IoFout("Tijdelijk instellingenbestand wijkt af na schrijven: " + tmpPad_.string());
+        if (terug.str() != tekst)
+            throw IoFout("Tijdelijk instellingenbestand wijkt af na schrijven: " + tmpPad_.string());
         contract.Lees(terug.str());
     }
     if (ct.stop_requested()) throw GeannuleerdFout();
@@ -387,7 +388,8 @@ void AppSettingsService::BewaarAangepastPreset(const std::string& naam, Heersers
         [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {
             auto presets = PresetsVan(s);
             AangepastPreset nieuw{.Naam = naam, .Instellingen = instellingen, .AangemaaktOp = nu};
-            auto it = std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
+            auto it =
+                std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
             if (it != presets.end()) {
                 *it = std::move(nieuw);
             } else {
@@ -407,7 +409,8 @@ void AppSettingsService::WerkAangepastPresetBij(const std::string& naam, Heerser
     WerkBij(
         [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {
             auto presets = PresetsVan(s);
-            auto it = std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
+            auto it =
+                std::find_if(presets.begin(), presets.end(), [&](const AangepastPreset& p) { return p.Naam == naam; });
             if (it == presets.end()) return;
             it->Instellingen = instellingen;
             it->GewijzigdOp = nu;

@@ -72,7 +72,8 @@ public:
 
     // "Heerschap", "Digniteiten", "Tijdsheren" or "Archetypen" (exactly); any other name
     // changes nothing. A null mutator is an ArgumentNullFout "mutator".
-    void WerkSchermHeersersBij(std::string_view scherm, std::function<HeersersInstellingen(HeersersInstellingen)> mutator,
+    void WerkSchermHeersersBij(std::string_view scherm,
+                               std::function<HeersersInstellingen(HeersersInstellingen)> mutator,
                                std::stop_token ct = {});
     void VervangSchermHeersers(std::string_view scherm, HeersersInstellingen instellingen, std::stop_token ct = {});
 

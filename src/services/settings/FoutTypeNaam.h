@@ -3,9 +3,8 @@
 // The readable type name of an exception ("vdv::IoFout"), for log lines that name the
 // kind of a failure.
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <memory>
 #include <string>

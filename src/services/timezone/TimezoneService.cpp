@@ -198,16 +198,13 @@ TimeSpan AlsTijdsduur(std::int32_t seconden)
     return TimeSpan(static_cast<std::int64_t>(seconden) * TicksPerSeconde);
 }
 
-// The zone's wall-clock reading at the instant, with the offset cut toward zero to whole
-// minutes (all a DateTimeOffset can carry). With an offset that has seconds the returned
-// value therefore stands for an instant up to 59 seconds off; callers that need the exact
-// instant subtract GetOffsetVoorLokaalMoment from the clock reading themselves.
+// The instant with the offset cut toward zero to whole minutes; the clock reading follows
+// from the instant, so the instant never moves.
 DateTimeOffset MetHeleMinuten(std::int64_t utcTicks, std::int32_t offsetSeconden)
 {
     const std::int64_t minuten = offsetSeconden / 60; // C++ division truncates toward zero
-    const std::int64_t klok = utcTicks + static_cast<std::int64_t>(offsetSeconden) * TicksPerSeconde;
-    return DateTimeOffset(DateTime::FromTicks(klok, DateTimeKind::Unspecified),
-                          TimeSpan(minuten * TimeSpan::TicksPerMinute));
+    return DateTimeOffset(DateTime::FromTicks(utcTicks, DateTimeKind::Utc), TimeSpan::Zero())
+        .ToOffset(TimeSpan(minuten * TimeSpan::TicksPerMinute));
 }
 
 } // namespace

@@ -13,12 +13,10 @@
 // "UTC-hh:mm" and "UTC+hh:mm:ss" (two digits each, at most 18 hours).
 //
 // Wall-clock times map leniently: a repeated time takes the earlier instant, a skipped
-// one moves forward by the length of the gap. ToUtc and ToLocal keep the resolved
-// wall-clock reading and cut an offset with seconds (local mean time) toward zero to
-// whole minutes, so 12:00 in Amsterdam in 1930 comes back as 12:00+00:19 although the
-// instant is 11:40:28 UT (offset +00:19:32). GetOffset and GetOffsetVoorLokaalMoment keep
-// the seconds; the chart-time helper (KaartTijdzone) uses them to recover the exact
-// instant.
+// one moves forward by the length of the gap. ToUtc and ToLocal keep the instant exact:
+// an offset with seconds (local mean time) is cut toward zero to whole minutes for the
+// returned DateTimeOffset and its clock reading follows from the instant, so 12:00 in
+// Amsterdam in 1930 comes back as 11:59:28+00:19.
 //
 // Thread safety: every member may be called from any thread at the same time.
 

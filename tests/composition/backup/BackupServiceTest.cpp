@@ -1,5 +1,7 @@
 // The backup service on real SQLite databases: names, listing, skips, clean-up, export,
 // integrity, and the restore with its safety net and rollback.
+#include "services/backup/BackupService.h"
+
 #include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
@@ -7,13 +9,11 @@
 #include "infrastructure/hulp/TestPlatform.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
-#include "services/backup/BackupService.h"
-
-#include <gtest/gtest.h>
-#include <utime.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <utime.h>
 
 namespace vdv {
 namespace {
@@ -28,7 +28,10 @@ public:
     SqliteDatabaseBestanden echt;
     std::string verwijderBijLegen;
     bool checkpointFaalt = false;
-    void OnlineKopie(const std::string& b, const std::string& d, std::stop_token ct) override { echt.OnlineKopie(b, d, ct); }
+    void OnlineKopie(const std::string& b, const std::string& d, std::stop_token ct) override
+    {
+        echt.OnlineKopie(b, d, ct);
+    }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
     void LeegVerbindingsPools() override
@@ -86,8 +89,8 @@ TEST_F(BackupTest, NamesAreFreeAndTheListIsNewestFirst)
     EXPECT_FALSE(fs::exists(a->Pad + ".tmp"));
     nu = nu.AddHours(1);
     service.MaakBackup(BackupReden::Dagelijks);
-    Leeg("vededuvezi_20250101_120000.db");       // three parts: not a backup
-    Leeg("vededuvezi_20250102_120000_Iets.db");  // unknown reason: Handmatig
+    Leeg("vededuvezi_20250101_120000.db");      // three parts: not a backup
+    Leeg("vededuvezi_20250102_120000_Iets.db"); // unknown reason: Handmatig
     Leeg("vededuvezi_20250102_130000_voorherstel.db");
     const auto lijst = service.LijstBackups();
     ASSERT_EQ(lijst.size(), 5u);
@@ -113,8 +116,9 @@ TEST_F(BackupTest, ExitAndDailyBackupsAreSkippedOnlyWhenNothingChanged)
     ZetMtime(Live() + "-wal", nu.AddMinutes(-5));
     nu = nu.AddMinutes(1);
     EXPECT_FALSE(service.MaakBackup(BackupReden::Dagelijks).has_value());
-    EXPECT_EQ(logger->Met("INFO", "[Backup] Overgeslagen (Dagelijks): database niet gewijzigd sinds "
-                                  "2025-03-14 08:15:00Z")
+    EXPECT_EQ(logger
+                  ->Met("INFO", "[Backup] Overgeslagen (Dagelijks): database niet gewijzigd sinds "
+                                "2025-03-14 08:15:00Z")
                   .size(),
               1u);
     // A write that lives only in the log (not yet checkpointed into the file) counts.
@@ -133,11 +137,12 @@ TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
 {
     settings->WerkBij([](AppSettings& s) { s.Backup->BewaarDagen = 1; });
     // Today (14 March) and yesterday are inside the retention of one day.
-    for (const char* naam : {"vededuvezi_20250314_010000_Handmatig.db", "vededuvezi_20250313_010000_Handmatig.db",
-                             "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250201_010000_Dagelijks.db",
-                             "vededuvezi_20250101_010000_VoorMigratie.db", "vededuvezi_20241201_010000_VoorHerstel.db",
-                             "vededuvezi_20241101_010000_Dagelijks.db", "vededuvezi_20250101_120000.db",
-                             "vededuvezi_20250314_020000_Handmatig.db.tmp", "vededuvezi_20250101_010000_Dagelijks.db-wal"}) {
+    for (const char* naam :
+         {"vededuvezi_20250314_010000_Handmatig.db", "vededuvezi_20250313_010000_Handmatig.db",
+          "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250201_010000_Dagelijks.db",
+          "vededuvezi_20250101_010000_VoorMigratie.db", "vededuvezi_20241201_010000_VoorHerstel.db",
+          "vededuvezi_20241101_010000_Dagelijks.db", "vededuvezi_20250101_120000.db",
+          "vededuvezi_20250314_020000_Handmatig.db.tmp", "vededuvezi_20250101_010000_Dagelijks.db-wal"}) {
         Leeg(naam);
     }
     ZetMtime(Map() + "/vededuvezi_20250101_120000.db", DateTime(2025, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc));
@@ -145,11 +150,10 @@ TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
     std::vector<std::string> over;
     for (const auto& e : fs::directory_iterator(Map())) over.push_back(e.path().filename().string());
     std::sort(over.begin(), over.end());
-    EXPECT_EQ(over, (std::vector<std::string>{"vededuvezi_20241201_010000_VoorHerstel.db",
-                                              "vededuvezi_20250101_010000_VoorMigratie.db",
-                                              "vededuvezi_20250301_010000_Handmatig.db",
-                                              "vededuvezi_20250313_010000_Handmatig.db",
-                                              "vededuvezi_20250314_010000_Handmatig.db"}));
+    EXPECT_EQ(over, (std::vector<std::string>{
+                        "vededuvezi_20241201_010000_VoorHerstel.db", "vededuvezi_20250101_010000_VoorMigratie.db",
+                        "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250313_010000_Handmatig.db",
+                        "vededuvezi_20250314_010000_Handmatig.db"}));
 }
 
 TEST_F(BackupTest, ExportIntegrityAndAdoption)
@@ -206,7 +210,8 @@ TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
     auto c = OpenTest(Live());
     EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM T"), 2);
     EXPECT_EQ(IntegriteitsCheck(*c), "ok");
-    EXPECT_EQ(logger->Met("INFO", "[Backup] Originele database bevindt zich op: " + Live() + ".pre-restore-").size(), 1u);
+    EXPECT_EQ(logger->Met("INFO", "[Backup] Originele database bevindt zich op: " + Live() + ".pre-restore-").size(),
+              1u);
     EXPECT_EQ(logger->Met("ERROR", "[Backup] Herstel mislukt").size(), 1u);
 }
 
@@ -220,7 +225,8 @@ TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
     platform->ZetVangnet(blokkade + "/map");
     service.HerstelUit(backup);
     EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
-    EXPECT_EQ(logger->Met("WARN", "[Backup] Pre-restore backup mislukt (er zijn 1 bestaande backups, doorgaan)").size(), 1u);
+    EXPECT_EQ(logger->Met("WARN", "[Backup] Pre-restore backup mislukt (er zijn 1 bestaande backups, doorgaan)").size(),
+              1u);
     std::string bewaard;
     for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
         if (e.path().filename().string().find(".pre-restore-") != std::string::npos) bewaard = e.path().string();

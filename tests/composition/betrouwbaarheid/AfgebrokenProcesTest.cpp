@@ -16,17 +16,16 @@
 #include "infrastructure/repositories/RadixRepository.h"
 #include "services/backup/BackupService.h"
 
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <set>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -161,8 +160,8 @@ TEST_F(AfgebrokenTest, KilledDuringBackupsLeavesTheDatabaseAndEveryFinishedBacku
     const auto gemeld = DraaiEnDood(
         [this](const std::function<void(long)>& meld) {
             auto settings = std::make_shared<AppSettingsService>(platform);
-            BackupService b(platform, settings, [] { return DateTime::UtcNow(); },
-                            std::make_shared<SqliteDatabaseBestanden>());
+            BackupService b(
+                platform, settings, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
             for (int i = 0; i < 300; ++i) {
                 b.MaakBackup(BackupReden::Handmatig);
                 meld(i);
@@ -176,7 +175,8 @@ TEST_F(AfgebrokenTest, KilledDuringBackupsLeavesTheDatabaseAndEveryFinishedBacku
     EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM Personen"), rijen);
 
     auto settings = std::make_shared<AppSettingsService>(platform);
-    BackupService b(platform, settings, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
+    BackupService b(
+        platform, settings, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
     b.Opruimen(); // removes a half-written .tmp of the killed backup
     const auto lijst = b.LijstBackups();
     EXPECT_GE(lijst.size(), gemeld.size());
@@ -198,8 +198,8 @@ TEST_F(AfgebrokenTest, KilledDuringRestoresLeavesADatabaseWithEveryRow)
     BackupBestand bron;
     {
         auto settings = std::make_shared<AppSettingsService>(platform);
-        BackupService b(platform, settings, [] { return DateTime::UtcNow(); },
-                        std::make_shared<SqliteDatabaseBestanden>());
+        BackupService b(
+            platform, settings, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
         bron = *b.MaakBackup(BackupReden::Handmatig);
         fs::copy_file(bron.Pad, map / "bron.db");
         bron.Pad = map / "bron.db";
@@ -207,8 +207,8 @@ TEST_F(AfgebrokenTest, KilledDuringRestoresLeavesADatabaseWithEveryRow)
     const auto gemeld = DraaiEnDood(
         [this, bron](const std::function<void(long)>& meld) {
             auto settings = std::make_shared<AppSettingsService>(platform);
-            BackupService b(platform, settings, [] { return DateTime::UtcNow(); },
-                            std::make_shared<SqliteDatabaseBestanden>());
+            BackupService b(
+                platform, settings, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
             for (int i = 0; i < 200; ++i) {
                 b.HerstelUit(bron);
                 meld(i);

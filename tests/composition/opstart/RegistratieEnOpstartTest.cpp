@@ -13,10 +13,9 @@
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {

@@ -1,14 +1,14 @@
 // The acceptance build's choice between the shared database, a copy and its own.
-#include "core/base/Fouten.h"
 #include "infrastructure/database/AccDatabaseKeuze.h"
+
+#include "core/base/Fouten.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -76,12 +76,12 @@ TEST_F(AccTest, NoSharedFileAndAnUnreadableOne)
     std::ofstream(gedeeld) << std::string(4096, 'x');
     u = AccDatabaseKeuze::Bepaal(gedeeld, eigen, 21, logger);
     EXPECT_EQ(u, (AccDatabaseUitkomst{AccDatabaseSoort::Onleesbaar, gedeeld, std::nullopt}));
-    EXPECT_EQ(logger->Met("ERROR", "[Acc] de databasekeuze kon de gedeelde database of de eigen map niet lezen: " +
-                                       gedeeld)
-                  .size(),
-              1u);
-    for (const auto& [a, b, naam] : {std::tuple{std::string(""), eigen, "gedeeldPad"},
-                                     std::tuple{gedeeld, std::string("  "), "eigenMap"}}) {
+    EXPECT_EQ(
+        logger->Met("ERROR", "[Acc] de databasekeuze kon de gedeelde database of de eigen map niet lezen: " + gedeeld)
+            .size(),
+        1u);
+    for (const auto& [a, b, naam] :
+         {std::tuple{std::string(""), eigen, "gedeeldPad"}, std::tuple{gedeeld, std::string("  "), "eigenMap"}}) {
         try {
             AccDatabaseKeuze::Bepaal(a, b, 21);
             FAIL();
@@ -104,8 +104,8 @@ TEST(AccPlatformTest, BackupAndSafetyFoldersPerKind)
 {
     testhulp::TijdelijkeMap t;
     auto kaal = std::make_shared<testhulp::TestPlatform>(t.Pad());
-    const auto gedeeld = AccDatabasePlatformService::Maak(
-        kaal, {AccDatabaseSoort::Gedeeld, kaal->GetDatabasePath(), 21});
+    const auto gedeeld =
+        AccDatabasePlatformService::Maak(kaal, {AccDatabaseSoort::Gedeeld, kaal->GetDatabasePath(), 21});
     EXPECT_EQ(gedeeld->GetDatabasePath(), kaal->GetDatabasePath());
     EXPECT_EQ(gedeeld->GetBackupsPath(), (t.Pad() / "lokaal" / "backups").string());
     EXPECT_EQ(gedeeld->GetHerstelVangnetPath(), std::optional<std::string>(kaal->GetBackupsPath()));

@@ -1,15 +1,15 @@
 // The one-shot move of the user database from the user data folder to this build's
 // database path.
 #include "infrastructure/database/DatabaseLocationMigrator.h"
+
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/TestPlatform.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -95,11 +95,10 @@ TEST_F(RelocatieTest, SuccessfulMoveKeepsTheDataAndSetsTheOldFileAside)
     EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM Personen"), 301);
     EXPECT_EQ(Tekst(*c, "SELECT Voornaam FROM Personen ORDER BY Id DESC LIMIT 1"), "laatste");
     EXPECT_EQ(IntegriteitsCheck(*c), "ok");
-    EXPECT_EQ(Regels(), (std::vector<std::string>{
-                            "[Migrator] Migratie starten: " + Oud() + " → " + Nieuw(),
-                            "[Migrator] Database succesvol gekopieerd naar: " + Nieuw(),
-                            "[Migrator] Oude database hernoemd naar: " + Oud() +
-                                ".pre-migration.db (wordt later geadopteerd als backup)"}));
+    EXPECT_EQ(Regels(), (std::vector<std::string>{"[Migrator] Migratie starten: " + Oud() + " → " + Nieuw(),
+                                                  "[Migrator] Database succesvol gekopieerd naar: " + Nieuw(),
+                                                  "[Migrator] Oude database hernoemd naar: " + Oud() +
+                                                      ".pre-migration.db (wordt later geadopteerd als backup)"}));
 }
 
 TEST_F(RelocatieTest, ADamagedOldFileIsNotMovedAndThisRunUsesIt)

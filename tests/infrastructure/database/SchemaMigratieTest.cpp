@@ -10,9 +10,8 @@
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -22,19 +21,43 @@ namespace {
 using namespace testhulp;
 
 // The current format, column by column, as the schema fixes it.
-const std::set<std::string> MappenKolommen = {"Id", "Naam", "ParentMapId", "PincodeHash", "PincodeMislukt",
-                                              "PincodeVergrendeldTot"};
-const std::set<std::string> PersonenKolommen = {"Id", "Voornaam", "Tussenvoegsels", "Achternaam", "Notities",
-                                                "AangemaaktOp", "MapId", "IsTijdOnbekend"};
-const std::set<std::string> HoroscopenKolommen = {
-    "Id", "PersoonId", "Type", "Label", "GeboorteTijdUtc", "TijdzoneId", "Latitude", "Longitude", "Hoogte",
-    "Plaatsnaam", "ZodiacSystemeem", "Ayanamsa", "DirectieWaarde", "DirectieMethode", "Vraag", "OuderRadix1Id",
-    "OuderRadix2Id", "Posities", "Huizen", "Asc", "Mc", "HeersersOverrideJson", "HeersersOverrideVersie",
-    "ComposietZodiacSysteem", "ComposietAyanamsa", "ComposietZodiacOffset", "ComposietHarmonischeFactor",
-    "AangemaaktOp", "BerekendOp"};
+const std::set<std::string> MappenKolommen = {"Id",          "Naam",           "ParentMapId",
+                                              "PincodeHash", "PincodeMislukt", "PincodeVergrendeldTot"};
+const std::set<std::string> PersonenKolommen = {"Id",       "Voornaam",     "Tussenvoegsels", "Achternaam",
+                                                "Notities", "AangemaaktOp", "MapId",          "IsTijdOnbekend"};
+const std::set<std::string> HoroscopenKolommen = {"Id",
+                                                  "PersoonId",
+                                                  "Type",
+                                                  "Label",
+                                                  "GeboorteTijdUtc",
+                                                  "TijdzoneId",
+                                                  "Latitude",
+                                                  "Longitude",
+                                                  "Hoogte",
+                                                  "Plaatsnaam",
+                                                  "ZodiacSystemeem",
+                                                  "Ayanamsa",
+                                                  "DirectieWaarde",
+                                                  "DirectieMethode",
+                                                  "Vraag",
+                                                  "OuderRadix1Id",
+                                                  "OuderRadix2Id",
+                                                  "Posities",
+                                                  "Huizen",
+                                                  "Asc",
+                                                  "Mc",
+                                                  "HeersersOverrideJson",
+                                                  "HeersersOverrideVersie",
+                                                  "ComposietZodiacSysteem",
+                                                  "ComposietAyanamsa",
+                                                  "ComposietZodiacOffset",
+                                                  "ComposietHarmonischeFactor",
+                                                  "AangemaaktOp",
+                                                  "BerekendOp"};
 const std::set<std::string> NotitieKolommen = {"Id", "RadixId", "Tekst", "AangemaaktOp", "LaatstGewijzigdOp", "Titel"};
-const std::set<std::string> BeveiligingKolommen = {"Id", "MasterWachtwoordHash", "MasterWachtwoordSalt", "Iteraties",
-                                                   "AangemaaktOp", "MasterMislukt", "MasterVergrendeldTot"};
+const std::set<std::string> BeveiligingKolommen = {
+    "Id",           "MasterWachtwoordHash", "MasterWachtwoordSalt", "Iteraties",
+    "AangemaaktOp", "MasterMislukt",        "MasterVergrendeldTot"};
 
 // Generations, oldest first. Each one adds what the migration's probes look for, in
 // the order the probes run:
@@ -59,9 +82,11 @@ std::string GeneratieScript(int g)
         s += "CREATE TABLE PersoonMap (Id INTEGER PRIMARY KEY AUTOINCREMENT, Naam TEXT NOT NULL);"
              "INSERT INTO PersoonMap (Id, Naam) VALUES (3, 'Familie'), (7, 'Klanten');";
     } else {
-        s += "CREATE TABLE Mappen (Id INTEGER NOT NULL CONSTRAINT PK_Mappen PRIMARY KEY AUTOINCREMENT, Naam TEXT NOT NULL";
+        s += "CREATE TABLE Mappen (Id INTEGER NOT NULL CONSTRAINT PK_Mappen PRIMARY KEY AUTOINCREMENT, Naam TEXT NOT "
+             "NULL";
         if (g >= 4) s += ", ParentMapId INTEGER NULL";
-        if (g >= 5) s += ", PincodeHash TEXT NULL, PincodeMislukt INTEGER NOT NULL DEFAULT 0, PincodeVergrendeldTot TEXT NULL";
+        if (g >= 5)
+            s += ", PincodeHash TEXT NULL, PincodeMislukt INTEGER NOT NULL DEFAULT 0, PincodeVergrendeldTot TEXT NULL";
         s += ");";
         s += g >= 4 ? "INSERT INTO Mappen (Id, Naam, ParentMapId) VALUES (3, 'Familie', NULL), (7, 'Klanten', 3);"
                     : "INSERT INTO Mappen (Id, Naam) VALUES (3, 'Familie'), (7, 'Klanten');";
@@ -87,24 +112,27 @@ std::string GeneratieScript(int g)
              "(10, 'Anna', 'de', 'Vries', 'notitie', '2020-01-02 03:04:05', 3), (11, 'Bert', NULL, '', NULL, "
              "'2021-06-07 08:09:10', NULL);";
     }
-    s += "CREATE TABLE Horoscopen (Id INTEGER NOT NULL CONSTRAINT PK_Horoscopen PRIMARY KEY AUTOINCREMENT, PersoonId "
-         "INTEGER NOT NULL, Type TEXT NOT NULL, Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT "
-         "NULL, Latitude REAL NOT NULL, Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT NULL, "
-         "ZodiacSystemeem INTEGER NOT NULL DEFAULT 0";
+    s +=
+        "CREATE TABLE Horoscopen (Id INTEGER NOT NULL CONSTRAINT PK_Horoscopen PRIMARY KEY AUTOINCREMENT, PersoonId "
+        "INTEGER NOT NULL, Type TEXT NOT NULL, Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT "
+        "NULL, Latitude REAL NOT NULL, Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT NULL, "
+        "ZodiacSystemeem INTEGER NOT NULL DEFAULT 0";
     if (g <= 3) s += ", HuisSystemeem INTEGER NOT NULL DEFAULT 0";
-    if (g >= 4) s += ", DirectieWaarde REAL NOT NULL DEFAULT 0, DirectieMethode TEXT NOT NULL DEFAULT '', Vraag TEXT "
-                     "NULL, Ayanamsa INTEGER NOT NULL DEFAULT 0";
+    if (g >= 4)
+        s += ", DirectieWaarde REAL NOT NULL DEFAULT 0, DirectieMethode TEXT NOT NULL DEFAULT '', Vraag TEXT "
+             "NULL, Ayanamsa INTEGER NOT NULL DEFAULT 0";
     if (g >= 5) s += ", OuderRadix1Id INTEGER NULL, OuderRadix2Id INTEGER NULL";
     s += ", Posities TEXT NULL, Huizen TEXT NULL, Asc REAL NULL, Mc REAL NULL";
     if (g >= 6) s += ", HeersersOverrideJson TEXT NULL, HeersersOverrideVersie INTEGER NULL";
     s += ", AangemaaktOp TEXT NOT NULL DEFAULT (datetime('now')), BerekendOp TEXT NULL, CONSTRAINT "
          "FK_Horoscopen_Personen_PersoonId FOREIGN KEY (PersoonId) REFERENCES Personen (Id) ON DELETE CASCADE);";
-    s += "INSERT INTO Horoscopen (Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, "
-         "Plaatsnaam, ZodiacSystemeem, Posities, Asc, AangemaaktOp) VALUES "
-         "(20, 10, 'Geboortekaart', 'Radix Anna', '1980-05-17T06:30:00.0000000+02:00', 'Europe/Amsterdam', 52.37, "
-         "4.89, 0, 'Amsterdam', 0, '[{\"punt\":\"Zon\",\"longitude\":56.5}]', 123.25, '2020-01-02 03:04:05'), "
-         "(21, 11, 'Transit', 'Transit Bert', '2021-06-07T08:09:10.0000000+00:00', 'UTC', 51.5, -0.12, 10, NULL, 1, "
-         "NULL, NULL, '2021-06-07 08:09:10');";
+    s +=
+        "INSERT INTO Horoscopen (Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, "
+        "Plaatsnaam, ZodiacSystemeem, Posities, Asc, AangemaaktOp) VALUES "
+        "(20, 10, 'Geboortekaart', 'Radix Anna', '1980-05-17T06:30:00.0000000+02:00', 'Europe/Amsterdam', 52.37, "
+        "4.89, 0, 'Amsterdam', 0, '[{\"punt\":\"Zon\",\"longitude\":56.5}]', 123.25, '2020-01-02 03:04:05'), "
+        "(21, 11, 'Transit', 'Transit Bert', '2021-06-07T08:09:10.0000000+00:00', 'UTC', 51.5, -0.12, 10, NULL, 1, "
+        "NULL, NULL, '2021-06-07 08:09:10');";
     if (g >= 6) {
         s += "CREATE TABLE BeveiligingInstellingen (Id INTEGER NOT NULL CONSTRAINT PK_BeveiligingInstellingen PRIMARY "
              "KEY AUTOINCREMENT, MasterWachtwoordHash TEXT NULL, MasterWachtwoordSalt TEXT NULL, Iteraties INTEGER NOT "
@@ -157,9 +185,10 @@ protected:
         EXPECT_EQ(Kolommen(*c, "Logboeknotities"), NotitieKolommen);
         EXPECT_EQ(Kolommen(*c, "BeveiligingInstellingen"), BeveiligingKolommen);
         EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'PersoonMap'"), 0);
-        EXPECT_EQ(Rijen(*c, "SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IX_%' ORDER BY name"),
-                  (std::vector<std::string>{"IX_Horoscopen_PersoonId", "IX_Horoscopen_Type", "IX_Logboeknotities_RadixId",
-                                            "IX_Mappen_ParentMapId", "IX_Personen_MapId"}));
+        EXPECT_EQ(
+            Rijen(*c, "SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IX_%' ORDER BY name"),
+            (std::vector<std::string>{"IX_Horoscopen_PersoonId", "IX_Horoscopen_Type", "IX_Logboeknotities_RadixId",
+                                      "IX_Mappen_ParentMapId", "IX_Personen_MapId"}));
         EXPECT_EQ(Getal(*c, "PRAGMA user_version"), 21);
         EXPECT_EQ(Tekst(*c, "PRAGMA journal_mode"), "wal");
         EXPECT_EQ(IntegriteitsCheck(*c), "ok");
@@ -212,9 +241,10 @@ TEST_F(SchemaTest, EveryOlderGenerationMigratesWithItsDataIntact)
                             "IsTijdOnbekend FROM Personen ORDER BY Id"),
                   (std::vector<std::string>{anna + annaMap + "|0",
                                             std::string("11|Bert|NULL||NULL|2021-06-07 08:09:10|NULL|0")}));
-        EXPECT_EQ(Rijen(*c, "SELECT Id, PersoonId, Type, Label, GeboorteTijdUtc, Plaatsnaam, ZodiacSystemeem, Posities, "
-                            "Asc, DirectieWaarde, DirectieMethode, Ayanamsa, ComposietZodiacSysteem FROM Horoscopen "
-                            "ORDER BY Id"),
+        EXPECT_EQ(Rijen(*c,
+                        "SELECT Id, PersoonId, Type, Label, GeboorteTijdUtc, Plaatsnaam, ZodiacSystemeem, Posities, "
+                        "Asc, DirectieWaarde, DirectieMethode, Ayanamsa, ComposietZodiacSysteem FROM Horoscopen "
+                        "ORDER BY Id"),
                   (std::vector<std::string>{
                       "20|10|Geboortekaart|Radix Anna|1980-05-17T06:30:00.0000000+02:00|Amsterdam|0|"
                       "[{\"punt\":\"Zon\",\"longitude\":56.5}]|123.25|0.0||0|NULL",

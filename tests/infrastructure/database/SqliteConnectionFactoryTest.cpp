@@ -1,8 +1,9 @@
 // The connection factory: open pragmas per kind, the schema guard, the open-failure
 // line, cancellation and the pool.
+#include "infrastructure/database/SqliteConnectionFactory.h"
+
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SchemaVersieAfwijkingException.h"
-#include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
@@ -10,12 +11,11 @@
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <thread>
 
 namespace vdv {
@@ -126,8 +126,9 @@ TEST_F(FactoryTest, GuardAcceptsItsVersionSilentlyAndRefusesOthers)
                                                  ", vereist is 21: de verbinding wordt niet gebruikt.");
         }
         EXPECT_EQ(logger->Met("WARN").size(), 1u);
-        EXPECT_EQ(logger->Met("WARN", "[Acc] de gedeelde database heeft nu schema " + std::to_string(g.versie) +
-                                          ", deze build 21: geen verbinding")
+        EXPECT_EQ(logger
+                      ->Met("WARN", "[Acc] de gedeelde database heeft nu schema " + std::to_string(g.versie) +
+                                        ", deze build 21: geen verbinding")
                       .size(),
                   1u);
         EXPECT_EQ(logger->Met("ERROR", "[DB] Verbinding openen mislukt: vededuvezi.db").size(), 1u);

@@ -1,7 +1,8 @@
 // Binding and reading through the store helpers: NULLs, optional columns and the
 // date-time texts.
-#include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteHelpers.h"
+
+#include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
 
@@ -24,9 +25,9 @@ TEST(SqliteHelpersDatum, LenientReadingOfTheStoredForms)
         std::int64_t ticks;
     };
     const Geval gevallen[] = {
-        {"2024-03-01 12:00:00", Dag20240301 + 12 * Uur},           // datetime('now')
-        {"2024-03-01T13:00:00+01:00", Dag20240301 + 12 * Uur},     // an offset
-        {"2024-03-01T12:00:00Z", Dag20240301 + 12 * Uur},          // UTC mark
+        {"2024-03-01 12:00:00", Dag20240301 + 12 * Uur},       // datetime('now')
+        {"2024-03-01T13:00:00+01:00", Dag20240301 + 12 * Uur}, // an offset
+        {"2024-03-01T12:00:00Z", Dag20240301 + 12 * Uur},      // UTC mark
         {"2024-03-01T12:00:00.1234567Z", Dag20240301 + 12 * Uur + 1234567},
         {"2024-03-01T12:00:00.5", Dag20240301 + 12 * Uur + 5'000'000},
         {"2024-03-01T12:00", Dag20240301 + 12 * Uur},
@@ -34,7 +35,7 @@ TEST(SqliteHelpersDatum, LenientReadingOfTheStoredForms)
         {"2024-03-01T09:30:00-02:30", Dag20240301 + 12 * Uur},
         {"2024-03-01T14:00:00+0200", Dag20240301 + 12 * Uur},
         {"2024-03-01T02:00:00+02", Dag20240301},
-        {"2024-03-01T00:30:00+01:00", Dag20240301 - Uur / 2},      // crosses the date
+        {"2024-03-01T00:30:00+01:00", Dag20240301 - Uur / 2}, // crosses the date
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -117,7 +118,8 @@ TEST(SqliteOpdrachtTest, InsertThenScalarRunsEachStatementOnce)
         EXPECT_EQ(cmd.ScalarInt32(), verwacht);
     }
     EXPECT_EQ(SqliteOpdracht(*c, "SELECT COUNT(*) FROM T").ScalarInt32(), 3);
-    EXPECT_EQ(SqliteHelpers::Exec(*c, "UPDATE T SET A = $A WHERE Id > $id", {{"$A", "y"}, {"$id", std::int64_t{1}}}), 2);
+    EXPECT_EQ(SqliteHelpers::Exec(*c, "UPDATE T SET A = $A WHERE Id > $id", {{"$A", "y"}, {"$id", std::int64_t{1}}}),
+              2);
 }
 
 } // namespace

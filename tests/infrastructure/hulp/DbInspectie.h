@@ -7,10 +7,9 @@
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 

@@ -42,7 +42,8 @@ public:
     std::string GetResourcesPath() override { return (root_ / "resources").string(); }
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
-    std::optional<std::string> PickSaveFile(std::string_view, std::string_view, const std::vector<std::string>&) override
+    std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
+                                            const std::vector<std::string>&) override
     {
         return {};
     }

@@ -1,7 +1,8 @@
 // The folder store: flat list, PIN columns, the recursive delete with its limits and
 // the refusal of a parent that would make a cycle.
-#include "core/base/Fouten.h"
 #include "infrastructure/repositories/MapRepository.h"
+
+#include "core/base/Fouten.h"
 #include "infrastructure/hulp/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ protected:
         db.Voer("INSERT INTO Personen (Id, Voornaam, MapId) VALUES (" + s + ", 'p" + s + "', " +
                 (map ? std::to_string(*map) : "NULL") + ");" +
                 "INSERT INTO Horoscopen (Id, PersoonId, Type, Label, Plaatsnaam, GeboorteTijdUtc, TijdzoneId, "
-                "Latitude, Longitude, Hoogte) VALUES (" + s + ", " + s + ", 'Geboortekaart', 'k" + s +
+                "Latitude, Longitude, Hoogte) VALUES (" +
+                s + ", " + s + ", 'Geboortekaart', 'k" + s +
                 "', 'plaats', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0);" +
                 "INSERT INTO Logboeknotities (RadixId, Tekst, AangemaaktOp) VALUES (" + s + ", 'n', '2024-01-01');");
     }

@@ -1,8 +1,8 @@
 // The notes of a chart and the one row of master-password settings.
 #include "core/base/Fouten.h"
+#include "infrastructure/hulp/TestDatabase.h"
 #include "infrastructure/repositories/BeveiligingRepository.h"
 #include "infrastructure/repositories/NotitieRepository.h"
-#include "infrastructure/hulp/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ TEST_F(NotitieTest, AddStampsAnUnsetCreationTimeAndKeepsASetOne)
     EXPECT_EQ(repo.GetByRadix(5)[0]->AangemaaktOp, n->AangemaaktOp);
     EXPECT_TRUE(tracker->IsGewijzigd());
 
-    const auto precies = DateTime::FromTicks(DateTime(2023, 5, 6, 7, 8, 9, 0, DateTimeKind::Utc).Ticks() + 1234567,
-                                             DateTimeKind::Utc);
+    const auto precies =
+        DateTime::FromTicks(DateTime(2023, 5, 6, 7, 8, 9, 0, DateTimeKind::Utc).Ticks() + 1234567, DateTimeKind::Utc);
     const auto m = Nieuw(6, precies, "x");
     EXPECT_EQ(repo.GetByRadix(6)[0]->AangemaaktOp, precies);
     EXPECT_THROW(repo.Add(nullptr), ArgumentNullFout);
@@ -81,7 +81,7 @@ TEST_F(NotitieTest, UpdateWritesTextTitleAndEditTimeOnly)
     wijziging.Tekst = "[i]nieuw[/i]";
     wijziging.Titel = "Titel";
     wijziging.LaatstGewijzigdOp = DateTime(2024, 2, 1, 9, 0, 0, 0, DateTimeKind::Utc);
-    wijziging.RadixId = 6;                  // never written
+    wijziging.RadixId = 6;                       // never written
     wijziging.AangemaaktOp = DateTime::UtcNow(); // never written
     repo.Update(wijziging);
     const auto terug = repo.GetByRadix(5);

@@ -1,11 +1,12 @@
 // The person store: the list with its charts, writes, and the delete with its cascade,
 // the repair of combined charts and the compaction.
-#include "core/base/Fouten.h"
-#include "infrastructure/repositories/NotitieRepository.h"
 #include "infrastructure/repositories/PersonRepository.h"
-#include "infrastructure/repositories/RadixRepository.h"
+
+#include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/hulp/TestDatabase.h"
+#include "infrastructure/repositories/NotitieRepository.h"
+#include "infrastructure/repositories/RadixRepository.h"
 
 #include <gtest/gtest.h>
 
@@ -261,7 +262,8 @@ TEST_F(PersonTest, ALargeListKeepsEveryChartWithItsPersonInOrder)
             // Two charts per person, inserted newest first under the later type name, so
             // the expected order differs from the insertion order.
             c->Exec("INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
-                    "Hoogte, Posities, AangemaaktOp) VALUES (" + s + ", 'Transit', 't" + s +
+                    "Hoogte, Posities, AangemaaktOp) VALUES (" +
+                    s + ", 'Transit', 't" + s +
                     "', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0, '[{\"punt\":\"Maan\",\"longitude\":" + s +
                     ",\"latitude\":0,\"distance\":1,\"speed\":13}]', '2024-02-01'), (" + s + ", 'Geboortekaart', 'g" +
                     s + "', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, 0, NULL, '2024-01-01');");

@@ -1,9 +1,10 @@
 // The chart store and its row mapping.
+#include "infrastructure/repositories/RadixRepository.h"
+
 #include "core/base/Fouten.h"
 #include "core/settings/HeersersInstellingen.h"
-#include "infrastructure/repositories/RadixMapper.h"
-#include "infrastructure/repositories/RadixRepository.h"
 #include "infrastructure/hulp/TestDatabase.h"
+#include "infrastructure/repositories/RadixMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,8 @@ TEST_F(RadixTest, EveryStoredFieldRoundTrips)
     r->Vraag = "Komt het goed?";
     r->OuderRadix1Id = 100;
     r->OuderRadix2Id = 101;
-    r->Posities = Lijst<PuntPositie>{PuntPositie{.Punt = AstroPoint::Maan, .Longitude = 123.456, .Latitude = -1.5,
-                                                 .Distance = 0.0025, .Speed = 13.2}};
+    r->Posities = Lijst<PuntPositie>{PuntPositie{
+        .Punt = AstroPoint::Maan, .Longitude = 123.456, .Latitude = -1.5, .Distance = 0.0025, .Speed = 13.2}};
     r->Huizen = Lijst<HuisCusp>{HuisCusp{.Huis = 1, .Longitude = 10.5}, HuisCusp{.Huis = 2, .Longitude = 40.25}};
     r->Asc = 10.5;
     r->Mc = 280.75;

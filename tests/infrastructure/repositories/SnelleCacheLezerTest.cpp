@@ -1,8 +1,9 @@
 // The fast reader of the cache columns gives what the JSON contract gives, and leaves
 // every other form to the contract.
+#include "infrastructure/repositories/SnelleCacheLezer.h"
+
 #include "core/serialization/VededuveziJsonContext.h"
 #include "infrastructure/repositories/RadixMapper.h"
-#include "infrastructure/repositories/SnelleCacheLezer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@ TEST(SnelleCacheLezerTest, TheContractsOwnOutputReadsTheSame)
 {
     const std::vector<PuntPositie> posities{
         {.Punt = AstroPoint::Zon, .Longitude = 359.99999999999994, .Latitude = -0.0, .Distance = 1, .Speed = 0.9856},
-        {.Punt = AstroPoint::Caduceuspunt, .Longitude = 1e-7, .Latitude = 5e-324, .Distance = 1.7976931348623157e308,
+        {.Punt = AstroPoint::Caduceuspunt,
+         .Longitude = 1e-7,
+         .Latitude = 5e-324,
+         .Distance = 1.7976931348623157e308,
          .Speed = -13.25}};
     const auto tekst = *RadixMapper::SerializePosities(Lijst<PuntPositie>(posities));
     const auto snel = SnelleCacheLezer::Posities(tekst);
@@ -54,8 +58,8 @@ TEST(SnelleCacheLezerTest, AnyOtherFormGoesToTheContract)
     const auto metSpaties = RadixMapper::DeserializePosities(
         std::string("[ {\"speed\":2, \"punt\":\"Maan\", \"longitude\":3, \"latitude\":4, \"distance\":5} ]"));
     ASSERT_TRUE(metSpaties.has_value());
-    EXPECT_EQ((*metSpaties)[0], (PuntPositie{.Punt = AstroPoint::Maan, .Longitude = 3, .Latitude = 4, .Distance = 5,
-                                             .Speed = 2}));
+    EXPECT_EQ((*metSpaties)[0],
+              (PuntPositie{.Punt = AstroPoint::Maan, .Longitude = 3, .Latitude = 4, .Distance = 5, .Speed = 2}));
     const auto onbekend = RadixMapper::DeserializePosities(
         std::string("[{\"punt\":999,\"longitude\":1,\"latitude\":0,\"distance\":1,\"speed\":0}]"));
     EXPECT_EQ(AlsGetal((*onbekend)[0].Punt), 999);

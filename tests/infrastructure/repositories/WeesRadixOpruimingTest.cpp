@@ -1,5 +1,6 @@
 // The repair of charts that point to removed charts, and the compaction's own failures.
 #include "infrastructure/repositories/WeesRadixOpruiming.h"
+
 #include "infrastructure/hulp/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,19 @@ protected:
     void Kaart(int id, const std::string& type, std::optional<int> o1, std::optional<int> o2)
     {
         const auto n = [](std::optional<int> v) { return v ? std::to_string(*v) : std::string("NULL"); };
-        db.Voer("INSERT INTO Horoscopen (Id, PersoonId, Type, Label, Plaatsnaam, GeboorteTijdUtc, TijdzoneId, Latitude, "
-                "Longitude, Hoogte, OuderRadix1Id, OuderRadix2Id) VALUES (" +
-                std::to_string(id) + ", 1, '" + type + "', 'L', 'P', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, "
-                "0, " + n(o1) + ", " + n(o2) + ")");
+        db.Voer(
+            "INSERT INTO Horoscopen (Id, PersoonId, Type, Label, Plaatsnaam, GeboorteTijdUtc, TijdzoneId, Latitude, "
+            "Longitude, Hoogte, OuderRadix1Id, OuderRadix2Id) VALUES (" +
+            std::to_string(id) + ", 1, '" + type +
+            "', 'L', 'P', '2000-01-01T00:00:00.0000000+00:00', 'UTC', 0, 0, "
+            "0, " +
+            n(o1) + ", " + n(o2) + ")");
     }
     std::string Rij(int id)
     {
-        return Rijen(*db.Direct(), "SELECT Label, Plaatsnaam, OuderRadix1Id, OuderRadix2Id FROM Horoscopen WHERE Id = " +
-                                       std::to_string(id))
+        return Rijen(*db.Direct(),
+                     "SELECT Label, Plaatsnaam, OuderRadix1Id, OuderRadix2Id FROM Horoscopen WHERE Id = " +
+                         std::to_string(id))
             .at(0);
     }
 };
@@ -34,7 +39,7 @@ TEST_F(WeesTest, CombinedChartsLoseLabelAndPlaceOtherChartsOnlyTheReference)
 {
     db.Voer("INSERT INTO Personen (Id) VALUES (1)");
     Kaart(1, "Geboortekaart", {}, {});
-    Kaart(10, "Composiet", 90, 1);  // first parent gone, second still there
+    Kaart(10, "Composiet", 90, 1); // first parent gone, second still there
     Kaart(11, "Combine", 1, 91);
     Kaart(12, "Synastrie", 92, {});
     Kaart(13, "Transit", 93, {});

@@ -9,10 +9,9 @@
 #include "platform/paden/TaalRegels.h"
 #include "platform/windows/WindowsPlatformService.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace vdv {
@@ -58,10 +57,10 @@ TEST(WindowsPlatformTest, DocumentsOnOneDriveMoveTheDataFolderToTheProfile)
         std::map<std::string, std::string> omgeving;
         bool cloud;
     };
-    for (const auto& g : {Geval{{{"OneDrive", onedrive.string()}}, true},
-                          Geval{{{"OneDrive", ""}, {"OneDriveCommercial", onedrive.string()}}, true},
-                          Geval{{{"OneDrive", ""}}, false}, Geval{{}, false},
-                          Geval{{{"OneDrive", (profiel / "OneDr").string()}}, false}}) {
+    for (const auto& g :
+         {Geval{{{"OneDrive", onedrive.string()}}, true},
+          Geval{{{"OneDrive", ""}, {"OneDriveCommercial", onedrive.string()}}, true}, Geval{{{"OneDrive", ""}}, false},
+          Geval{{}, false}, Geval{{{"OneDrive", (profiel / "OneDr").string()}}, false}}) {
         WindowsPlatformService w(bron, "Vededuvezi", "Sternwald", {.Omgeving = Omgeving(g.omgeving)});
         const auto verwacht = g.cloud ? profiel / "Documents" / "Sternwald" : onedrive / "Documenten" / "Sternwald";
         EXPECT_EQ(w.GetUserDocumentsPath(), verwacht.string());
@@ -73,7 +72,8 @@ TEST(WindowsPlatformTest, DocumentsOnOneDriveMoveTheDataFolderToTheProfile)
     // A documents folder that links into OneDrive is on OneDrive too.
     fs::create_symlink(onedrive / "Documenten", profiel / "Koppeling");
     mappen[WindowsMapSoort::Documenten] = (profiel / "Koppeling").string();
-    WindowsPlatformService w(bron, "Vededuvezi", "Sternwald", {.Omgeving = Omgeving({{"OneDrive", onedrive.string()}})});
+    WindowsPlatformService w(bron, "Vededuvezi", "Sternwald",
+                             {.Omgeving = Omgeving({{"OneDrive", onedrive.string()}})});
     EXPECT_TRUE(w.IsPathOnCloudSync((profiel / "Koppeling").string()));
     EXPECT_EQ(w.GetUserDataPath(), (t.Pad() / "roaming" / "Vededuvezi").string());
     EXPECT_EQ(w.GetLokaleDataPath(), (t.Pad() / "lokaal" / "Vededuvezi").string());
@@ -91,9 +91,9 @@ TEST(WindowsPlatformTest, ResourcesLanguageAndConstructorChecks)
                                          .HoofdModule = [] { return std::optional<std::string>("/module/app.exe"); },
                                          .BasisMap = "/basis"});
     EXPECT_EQ(metProgramma.GetResourcesPath(), "/prog/bin/resources");
-    WindowsPlatformService metModule(bron, "a", "b",
-                                     {.HoofdModule = [] { return std::optional<std::string>("/module/app.exe"); },
-                                      .BasisMap = "/basis"});
+    WindowsPlatformService metModule(
+        bron, "a", "b",
+        {.HoofdModule = [] { return std::optional<std::string>("/module/app.exe"); }, .BasisMap = "/basis"});
     EXPECT_EQ(metModule.GetResourcesPath(), "/module/resources");
     WindowsPlatformService metBasis(bron, "a", "b", {.BasisMap = "/basis"});
     EXPECT_EQ(metBasis.GetResourcesPath(), "/basis/resources");
@@ -168,7 +168,8 @@ TEST(MacOSPlatformTest, LanguageFromPreferencesThenEnvironment)
     EXPECT_EQ(TaalRegels::MacOS([] { return std::optional<std::string>(); }, frans), "fr");
     EXPECT_EQ(TaalRegels::MacOS([]() -> std::optional<std::string> { throw IoFout("CF"); }, frans), "fr");
     EXPECT_EQ(TaalRegels::MacOS([] { return std::optional<std::string>("de-DE"); }, frans), "de");
-    EXPECT_EQ(TaalRegels::UitOmgeving(Omgeving({{"LC_ALL", "C"}, {"LC_MESSAGES", "x"}, {"LANG", "nl_NL.UTF-8"}})), "nl");
+    EXPECT_EQ(TaalRegels::UitOmgeving(Omgeving({{"LC_ALL", "C"}, {"LC_MESSAGES", "x"}, {"LANG", "nl_NL.UTF-8"}})),
+              "nl");
     EXPECT_EQ(TaalRegels::UitOmgeving(Omgeving({{"LC_ALL", "POSIX"}, {"LANG", ""}})), "");
     EXPECT_EQ(TaalRegels::UitOmgeving(Omgeving({{"LC_ALL", "EN_us"}, {"LANG", "nl_NL"}})), "en");
 }
@@ -212,8 +213,9 @@ TEST(LinuxPlatformTest, XdgFoldersUserDirsAndLanguage)
     TijdelijkeMap t;
     const auto home = t.Pad().string();
     // Defaults under the home folder.
-    LinuxPlatformService standaard("vededuvezi", "Sternwald",
-                                   {.Omgeving = Omgeving({{"LANG", "de_DE.UTF-8"}}), .Home = home, .ProgrammaMap = "/opt/v"});
+    LinuxPlatformService standaard(
+        "vededuvezi", "Sternwald",
+        {.Omgeving = Omgeving({{"LANG", "de_DE.UTF-8"}}), .Home = home, .ProgrammaMap = "/opt/v"});
     EXPECT_EQ(standaard.GetUserDataPath(), home + "/.config/vededuvezi");
     EXPECT_EQ(standaard.GetLokaleDataPath(), home + "/.local/share/vededuvezi");
     EXPECT_EQ(standaard.GetDatabasePath(), home + "/Documents/Sternwald/vededuvezi.db");

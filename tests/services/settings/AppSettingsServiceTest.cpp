@@ -1,19 +1,19 @@
 // The settings service: loading, the write protocol with open changes, failed writes,
 // the backup markers, the rulership helpers, and writes from many threads.
+#include "services/settings/AppSettingsService.h"
+
 #include "core/base/Fouten.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
 #include "infrastructure/hulp/TestPlatform.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
 #include "infrastructure/hulp/VastleggendeLogger.h"
-#include "services/settings/AppSettingsService.h"
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 
@@ -45,10 +45,7 @@ protected:
 
     // Makes every write fail as a file failure: the temporary file's name is taken by a
     // folder that cannot be removed.
-    void BlokkeerSchrijven()
-    {
-        fs::create_directories(Bestand().string() + ".tmp/bezet");
-    }
+    void BlokkeerSchrijven() { fs::create_directories(Bestand().string() + ".tmp/bezet"); }
     void DeblokkeerSchrijven() { fs::remove_all(Bestand().string() + ".tmp"); }
 };
 
@@ -130,7 +127,8 @@ TEST_F(SettingsTest, ChangesOpenWhileAWriteRunsAreWrittenTogetherOnce)
     std::thread t1([&] { s.WerkBij([](AppSettings& a) { a.StandaardLongitude = 2; }); });
     std::thread t2([&] { s.WerkBij([](AppSettings& a) { a.StandaardPlaatsnaam = "Gent"; }); });
     // Both are visible at once, before anything of theirs is written.
-    while (s.Huidig()->StandaardPlaatsnaam != std::optional<std::string>("Gent") || s.Huidig()->StandaardLongitude != 2) {
+    while (s.Huidig()->StandaardPlaatsnaam != std::optional<std::string>("Gent") ||
+           s.Huidig()->StandaardLongitude != 2) {
         std::this_thread::yield();
     }
     EXPECT_EQ(s.Huidig()->StandaardLatitude, 1);

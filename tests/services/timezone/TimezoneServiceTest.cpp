@@ -4,7 +4,6 @@
 #include "services/timezone/TimezoneService.h"
 
 #include "core/base/Fouten.h"
-#include "core/kaarttijd/KaartTijdzone.h"
 #include "services/timezone/VastleggendeLogger.h"
 
 #include <algorithm>
@@ -86,47 +85,28 @@ TEST(TimezoneService, AmsterdamHistoryMatchesZdump)
         SCOPED_TRACE(r.Ut.ToString());
         EXPECT_EQ(Service().GetOffset("Europe/Amsterdam", r.Ut), Sec(r.GmtOff));
         EXPECT_EQ(Service().GetZoneAfkortingVoorMoment("Europe/Amsterdam", r.Ut), r.Afkorting);
-        // zdump's local column is UT + gmtoff; the offset comes cut to whole minutes.
         const DateTimeOffset lokaal = Service().ToLocal(r.Ut, "Europe/Amsterdam");
-        EXPECT_EQ(lokaal.KlokTijd(), r.Ut.UtcDateTime().SpecifyKind(DateTimeKind::Unspecified) + Sec(r.GmtOff));
+        EXPECT_EQ(lokaal, r.Ut) << "the instant must not move";
         EXPECT_EQ(lokaal.Offset(), Min(r.GmtOff / 60));
     }
 }
 
-TEST(TimezoneService, MeanTimeOffsetIsCutAndTheWallClockKept)
+TEST(TimezoneService, MeanTimeOffsetKeepsTheInstantExact)
 {
     // 12:00 Amsterdam Mean Time on 15 January 1930 is 11:40:28 UT (offset +00:19:32).
     const DateTime klok(1930, 1, 15, 12, 0, 0);
     EXPECT_EQ(Service().GetOffsetVoorLokaalMoment("Europe/Amsterdam", klok), Sec(19 * 60 + 32));
 
-    // The offset is cut to whole minutes and the wall clock stays: 12:00+00:19.
     const DateTimeOffset utc = Service().ToUtc(klok, "Europe/Amsterdam");
-    EXPECT_TRUE(utc.EqualsExact(DateTimeOffset(1930, 1, 15, 12, 0, 0, 0, Min(19)))) << utc.ToString();
-    // Clock minus the full offset gives back the exact instant.
-    EXPECT_EQ(utc.KlokTijd() - Service().GetOffsetVoorLokaalMoment("Europe/Amsterdam", klok),
-              DateTime(1930, 1, 15, 11, 40, 28));
-    // ToLocal of the exact instant reads the same clock.
-    EXPECT_TRUE(Service()
-                    .ToLocal(Utc(1930, 1, 15, 11, 40, 28), "Europe/Amsterdam")
-                    .EqualsExact(DateTimeOffset(1930, 1, 15, 12, 0, 0, 0, Min(19))));
+    EXPECT_EQ(utc, Utc(1930, 1, 15, 11, 40, 28));
+    // The offset is cut to whole minutes; the clock follows from the exact instant.
+    EXPECT_EQ(utc.Offset(), Min(19));
+    EXPECT_EQ(utc.KlokTijd(), DateTime(1930, 1, 15, 11, 59, 28));
 
     EXPECT_EQ(Service().GetZoneNaam("Europe/Amsterdam", klok), std::make_pair(std::string("AMT"), false));
     // Netherlands Summer Time, +01:19:32.
     EXPECT_EQ(Service().GetZoneNaam("Europe/Amsterdam", DateTime(1930, 7, 1, 12, 0)),
               std::make_pair(std::string("NST"), true));
-}
-
-TEST(TimezoneService, ChartTimesOfMeanTimeKeepTheirExactInstant)
-{
-    // The chart-time helper corrects the cut offset with the full one: 12:00 AMT on
-    // 15 January 1930 is 11:40:28 UT both ways.
-    const auto zone = KaartTijdzone::VoorZone("Europe/Amsterdam", std::make_shared<TimezoneService>(), 4.9);
-    const DateTimeOffset utc = zone.NaarUtc(DateTime(1930, 1, 15, 12, 0));
-    EXPECT_EQ(utc.UtcDateTime(), DateTime(1930, 1, 15, 11, 40, 28));
-    const KaartTijd t = zone.NaarKaartTijd(Utc(1930, 1, 15, 11, 40, 28));
-    EXPECT_EQ(t.Wandklok, DateTime(1930, 1, 15, 12, 0));
-    EXPECT_EQ(t.Offset, Sec(19 * 60 + 32));
-    EXPECT_EQ(t.Afkorting, "AMT");
 }
 
 // ---- Lenient mapping -----------------------------------------------------------------
@@ -299,9 +279,7 @@ TEST(TimezoneService, AgreesWithZdumpAroundEveryTransition)
             if (l.VoorOvergang) {
                 // The last second of a period reads on its own clock: once, or the earlier
                 // of two when the clock goes back next.
-                EXPECT_TRUE(
-                    Service().ToUtc(l.Lokaal, b.Zone).EqualsExact(DateTimeOffset(l.Lokaal, Min(l.GmtOff / 60))));
-                EXPECT_EQ(Service().GetOffsetVoorLokaalMoment(b.Zone, l.Lokaal), Sec(l.GmtOff));
+                EXPECT_EQ(Service().ToUtc(l.Lokaal, b.Zone), l.Ut);
                 EXPECT_EQ(Service().GetZoneNaam(b.Zone, l.Lokaal), std::make_pair(l.Afkorting, l.Zomertijd));
             }
             ++getoetst;
@@ -325,10 +303,10 @@ TEST(TimezoneService, FixedOffsetIds)
         EXPECT_EQ(Service().GetZoneAfkortingVoorMoment(g.Id, Utc(2024, 7, 1, 0, 0)), g.Id);
         EXPECT_FALSE(Service().GetZoneNaam(g.Id, DateTime(2024, 7, 1, 0, 0)).second);
     }
-    // 12:00 at +01:02:03 comes back as 12:00 with the offset cut to +01:02.
-    EXPECT_TRUE(Service()
-                    .ToUtc(DateTime(2000, 1, 1, 12, 0), "UTC+01:02:03")
-                    .EqualsExact(DateTimeOffset(2000, 1, 1, 12, 0, 0, 0, Min(62))));
+    // 12:00 at +01:02:03 is 10:57:57 UT, shown at +01:02 as 11:59:57.
+    const DateTimeOffset utc = Service().ToUtc(DateTime(2000, 1, 1, 12, 0), "UTC+01:02:03");
+    EXPECT_EQ(utc, Utc(2000, 1, 1, 10, 57, 57));
+    EXPECT_EQ(utc.Offset(), Min(62));
 }
 
 TEST(TimezoneService, UnknownIdsAreArgumentErrors)
