@@ -134,8 +134,11 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
         const TimeSpan e = service_->GetOffsetVoorLokaalMoment(*zoneId_, klok);
         if (e == r.Offset()) return r;
         // The zone's offset holds seconds (an old local-mean-time period), which a
-        // DateTimeOffset cannot carry: keep the exact instant, shown with r's offset.
-        return DateTimeOffset(r.KlokTijd() - e, TimeSpan::Zero()).ToOffset(r.Offset());
+        // DateTimeOffset cannot carry: the instant is the wall clock minus the full
+        // offset, shown with r's offset. (The time-zone service already keeps its
+        // instants exact and shows them on a clock cut to whole minutes, so r's own
+        // clock reading is not the wall clock here and must not be corrected again.)
+        return DateTimeOffset(klok - e, TimeSpan::Zero()).ToOffset(r.Offset());
     }
     case KaartTijdzoneModus::Lmt:
         return DateTimeOffset(klok - LmtOffset(longitude_), TimeSpan::Zero());

@@ -4,6 +4,7 @@
 #include "services/timezone/TimezoneService.h"
 
 #include "core/base/Fouten.h"
+#include "core/kaarttijd/KaartTijdzone.h"
 #include "services/timezone/VastleggendeLogger.h"
 
 #include <algorithm>
@@ -107,6 +108,19 @@ TEST(TimezoneService, MeanTimeOffsetKeepsTheInstantExact)
     // Netherlands Summer Time, +01:19:32.
     EXPECT_EQ(Service().GetZoneNaam("Europe/Amsterdam", DateTime(1930, 7, 1, 12, 0)),
               std::make_pair(std::string("NST"), true));
+}
+
+TEST(TimezoneService, ChartTimesOfMeanTimeKeepTheirExactInstant)
+{
+    // Through the chart-time helper, 12:00 AMT on 15 January 1930 is 11:40:28 UT both
+    // ways: the service's instant is already exact, and must not be corrected twice.
+    const auto zone = KaartTijdzone::VoorZone("Europe/Amsterdam", std::make_shared<TimezoneService>(), 4.9);
+    const DateTimeOffset utc = zone.NaarUtc(DateTime(1930, 1, 15, 12, 0));
+    EXPECT_EQ(utc.UtcDateTime(), DateTime(1930, 1, 15, 11, 40, 28));
+    const KaartTijd t = zone.NaarKaartTijd(Utc(1930, 1, 15, 11, 40, 28));
+    EXPECT_EQ(t.Wandklok, DateTime(1930, 1, 15, 12, 0));
+    EXPECT_EQ(t.Offset, Sec(19 * 60 + 32));
+    EXPECT_EQ(t.Afkorting, "AMT");
 }
 
 // ---- Lenient mapping -----------------------------------------------------------------
