@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/controls/ChartWheelControl.h"
 #include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
 #include "platform/linux/LinuxPlatformService.h"
+#include "rendering/GlyphLettertypen.h"
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
@@ -26,6 +28,9 @@ int main(int argc, char* argv[])
     if (opstart.Database.Status != vdv::DatabaseStatus::Ok) {
         std::cerr << "Vededuvezi: de gebruikersdatabase is niet bruikbaar: " << opstart.Platform->GetDatabasePath() << '\n';
     }
+
+    vdv::GlyphLettertypen::LaadIngebedde(*logger);
+    vdv::ChartWheelControl::RegistreerVoorQml();
 
     QQmlApplicationEngine engine;
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
