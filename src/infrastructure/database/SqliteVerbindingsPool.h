@@ -32,6 +32,12 @@ public:
 
     static SqliteVerbindingsPool& Gedeeld();
 
+    SqliteVerbindingsPool() = default;
+    // Closes the idle handles when the process ends.
+    ~SqliteVerbindingsPool() { LeegAlles(); }
+    SqliteVerbindingsPool(const SqliteVerbindingsPool&) = delete;
+    SqliteVerbindingsPool& operator=(const SqliteVerbindingsPool&) = delete;
+
     // An idle handle for the path, or a null handle when there is none to reuse. The
     // generation goes back with the handle.
     Lening Neem(const std::string& pad);

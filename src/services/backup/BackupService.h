@@ -10,6 +10,8 @@
 // "_<millisecond>" when the name is taken) in the backup folder: the settings' custom
 // location when set, else the platform's. Backup, export, adoption, clean-up and restore
 // exclude one another through one lock; listing and the integrity check do not take it.
+// The two events are raised on the operation's thread while that lock is held: a
+// subscriber that wants another locked operation must start it on another thread.
 //
 // Exit and daily backups are skipped when nothing changed: an exit backup when the change
 // tracker says the database was not written in this run, a daily backup when the last
