@@ -144,3 +144,30 @@ TEST_F(OpstartTest, AnUnusableDatabaseIsRecordedInTheStatus)
 
 } // namespace
 } // namespace vdv
+
+#include "platform/linux/LinuxPlatformService.h"
+
+namespace vdv {
+namespace {
+
+TEST(LinuxOpstartTest, TheLinuxServiceGetsItsDatabaseInTheDocumentsDataFolder)
+{
+    TijdelijkeMap home;
+    auto platform = std::make_shared<LinuxPlatformService>(
+        "vededuvezi", "Sternwald",
+        LinuxPlatformService::Systeem{.Omgeving = [](std::string_view) { return std::optional<std::string>(); },
+                                      .Home = home.Pad().string(),
+                                      .ProgrammaMap = "/opt/vededuvezi"});
+    auto r = DatabaseOpstart::Start(platform, std::make_shared<VastleggendeLogger>());
+    ASSERT_EQ(r.Toestand.Status, DatabaseStatus::Ok);
+    const auto pad = home.Pad() / "Documents" / "Sternwald" / "vededuvezi.db";
+    EXPECT_EQ(r.Toestand.HuidigPad, pad.string());
+    EXPECT_TRUE(fs::exists(pad));
+    EXPECT_EQ(Getal(*OpenTest(pad.string()), "PRAGMA user_version"), 21);
+    // The settings file goes to the configuration folder.
+    r.Diensten->Geef<AppSettingsService>()->WerkBij([](AppSettings&) {});
+    EXPECT_TRUE(fs::exists(home.Pad() / ".config" / "vededuvezi" / "instellingen.json"));
+}
+
+} // namespace
+} // namespace vdv
