@@ -95,7 +95,7 @@ void RadixRepository::Update(const Radix& chart, std::stop_token ct)
     SqliteOpdracht cmd(*conn, "UPDATE Horoscopen SET " + zet + " WHERE Id = $Id");
     RadixMapper::BindNonId(cmd, chart);
     SqliteHelpers::Param(cmd, "$Id", chart.Id);
-    if (!chart.HeersersOverride) {
+    if (!chart.HeersersOverride && chart.HeersersOverrideOnleesbaar) {
         SqliteOpdracht oud(*conn, "SELECT HeersersOverrideJson FROM Horoscopen WHERE Id = $Id");
         oud.Param("$Id", chart.Id);
         const auto w = oud.Scalar();

@@ -235,11 +235,22 @@ TEST_F(RadixTest, AReadableOverrideIsReplacedAndAnUnreadableOneOnlyByANewOverrid
 
     db.Voer("UPDATE Horoscopen SET HeersersOverrideJson = '{kapot' WHERE Id = " + std::to_string(r->Id));
     t = repo.GetById(r->Id);
+    EXPECT_TRUE(t->HeersersOverrideOnleesbaar) << "the chart is flagged";
     repo.Update(*t);
     EXPECT_EQ(Kolom("HeersersOverrideJson", r->Id), "'{kapot'");
     t->HeersersOverride = std::make_shared<HeersersInstellingen>();
     repo.Update(*t);
-    EXPECT_NE(repo.GetById(r->Id)->HeersersOverride, nullptr);
+    t = repo.GetById(r->Id);
+    EXPECT_NE(t->HeersersOverride, nullptr);
+    EXPECT_FALSE(t->HeersersOverrideOnleesbaar);
+
+    // The user removes the damaged override: clearing the flag lets the text go.
+    db.Voer("UPDATE Horoscopen SET HeersersOverrideJson = '{kapot' WHERE Id = " + std::to_string(r->Id));
+    t = repo.GetById(r->Id);
+    ASSERT_TRUE(t->HeersersOverrideOnleesbaar);
+    t->HeersersOverrideOnleesbaar = false;
+    repo.Update(*t);
+    EXPECT_EQ(Kolom("HeersersOverrideJson", r->Id), "NULL");
 }
 
 } // namespace

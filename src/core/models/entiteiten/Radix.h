@@ -51,6 +51,10 @@ public:
 
     std::shared_ptr<HeersersInstellingen> HeersersOverride; // null: the global rulership settings apply
     std::optional<int> HeersersOverrideVersie;              // 1 for the current format
+    // The stored override text could not be read: the global settings apply, and the
+    // text stays in the database until the user sets a new override or clears this flag
+    // (removing the damaged override).
+    bool HeersersOverrideOnleesbaar = false;
 
     // Composiet and Combine only: the zodiac under which the cached positions were
     // computed. Empty means "not recorded", never tropical/Lahiri/0/1.
