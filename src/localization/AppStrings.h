@@ -1,0 +1,20 @@
+#pragma once
+
+// The user-interface texts of the four languages.
+
+#include <string_view>
+
+#include "core/interfaces/IAppStrings.h"
+
+namespace vdv {
+
+class AppStrings {
+public:
+    AppStrings() = delete;
+
+    // The texts of a language code ("nl", "en", "de", "fr"; a region such as "en-GB" is
+    // ignored). An unrecognised, empty or missing code gives the Dutch texts.
+    static const IAppStrings& VoorTaal(std::string_view taalCode);
+};
+
+}  // namespace vdv
