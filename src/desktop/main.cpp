@@ -10,10 +10,29 @@
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
+#include "localization/AppStrings.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "rendering/GlyphLettertypen.h"
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+namespace {
+
+// The wheel's tooltips in the user's language (point and sign names and the position
+// text keep their Dutch forms until the astrological name tables exist).
+void ZetWielTeksten(const vdv::IAppStrings& teksten)
+{
+    auto& wiel = vdv::ChartWheelControl::Teksten();
+    wiel.PlaneetTooltip = [&teksten](const std::string& naam, const std::string& positie, const std::string& retro,
+                                     const std::string& snelheid) {
+        return teksten.PlaneetTooltip(naam, positie, retro, snelheid);
+    };
+    wiel.OphiuchusNaam = [&teksten] { return std::string(teksten.Slangendrager()); };
+    wiel.AntiscionWoord = [&teksten] { return std::string(teksten.Antiscion()); };
+    wiel.ContraAntiscionWoord = [&teksten] { return std::string(teksten.ContraAntiscion()); };
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,6 +50,7 @@ int main(int argc, char* argv[])
 
     vdv::GlyphLettertypen::LaadIngebedde(*logger);
     vdv::ChartWheelControl::RegistreerVoorQml();
+    ZetWielTeksten(vdv::AppStrings::VoorTaal(opstart.Platform->GetUserPreferredUiLanguage()));
 
     QQmlApplicationEngine engine;
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
