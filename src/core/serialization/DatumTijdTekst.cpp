@@ -1,6 +1,6 @@
 #include "core/serialization/DatumTijdTekst.h"
 
-#include "core/serialization/LokaleTijd.h"
+#include "core/time/LokaleTijdzone.h"
 
 #include <cstdint>
 #include <exception>
@@ -150,7 +150,8 @@ std::optional<DateTime> TekstNaarDatumTijd(std::string_view tekst)
     const std::int64_t utcTicks = klok.Ticks() - offsetMinuten * TimeSpan::TicksPerMinute;
     if (utcTicks < 0 || utcTicks > DateTime::MaxTicks) return std::nullopt;
     try {
-        return NaarLokaleTijd(DateTime::FromTicks(utcTicks, DateTimeKind::Utc));
+        const DateTime utc = DateTime::FromTicks(utcTicks, DateTimeKind::Utc);
+        return DateTime::FromTicks(utcTicks + LokaleOffsetVoorUtc(utc).Ticks(), DateTimeKind::Local);
     } catch (const std::exception&) {
         return std::nullopt; // the local reading falls outside years 1..9999
     }

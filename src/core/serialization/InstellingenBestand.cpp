@@ -1,7 +1,6 @@
 #include "core/serialization/InstellingenBestand.h"
 
 #include "core/base/Fouten.h"
-#include "core/serialization/LokaleTijd.h"
 #include "core/serialization/VededuveziJsonContext.h"
 
 #include <cstdio>
@@ -51,7 +50,7 @@ fs::path InstellingenBestand::ZetOnleesbaarOpzij(const fs::path& bestand, DateTi
 
 InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand)
 {
-    return Laad(bestand, json::LokaleNu());
+    return Laad(bestand, DateTime::Now());
 }
 
 InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand, DateTime tijdstip)

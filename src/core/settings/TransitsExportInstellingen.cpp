@@ -1,12 +1,11 @@
 #include "core/settings/TransitsExportInstellingen.h"
 
-#include "core/serialization/LokaleTijd.h"
 
 namespace vdv {
 
 DateTime TransitsExportInstellingen::VandaagLokaal()
 {
-    return json::LokaleNu().Date();
+    return DateTime::Now().Date();
 }
 
 } // namespace vdv

@@ -3,7 +3,6 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/InstellingenBestand.h"
-#include "core/serialization/LokaleTijd.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
 #include "core/time/LokaleTijdzone.h"
@@ -229,7 +228,7 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
 {
     fs::create_directories(pad_.parent_path());
     if (onleesbaarNietOpzij_ && fs::exists(pad_)) {
-        const auto opzij = InstellingenBestand::ZetOnleesbaarOpzij(pad_, json::LokaleNu());
+        const auto opzij = InstellingenBestand::ZetOnleesbaarOpzij(pad_, DateTime::Now());
         logger_->Waarschuwing("[AppSettings] Onleesbaar instellingenbestand bewaard als: " + opzij.string());
     }
     onleesbaarNietOpzij_ = false;
