@@ -49,7 +49,6 @@ int main(int argc, char* argv[])
     }
 
     vdv::GlyphLettertypen::LaadIngebedde(*logger);
-    vdv::ChartWheelControl::RegistreerVoorQml();
     ZetWielTeksten(vdv::AppStrings::VoorTaal(opstart.Platform->GetUserPreferredUiLanguage()));
 
     QQmlApplicationEngine engine;

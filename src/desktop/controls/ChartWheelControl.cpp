@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <QtQml/qqml.h>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -55,12 +54,6 @@ ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
     setAcceptHoverEvents(true);
     setClip(true);
     setImplicitSize(400, 400);
-}
-
-void ChartWheelControl::RegistreerVoorQml()
-{
-    static const int type = qmlRegisterType<ChartWheelControl>("Vededuvezi.Controls", 1, 0, "ChartWheelControl");
-    (void)type;
 }
 
 WielTeksten& ChartWheelControl::Teksten()

@@ -21,6 +21,7 @@
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ namespace vdv {
 
 class ChartWheelControl : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(double zoom READ Zoom NOTIFY weergaveGewijzigd)
     Q_PROPERTY(QPointF panOffset READ PanOffset NOTIFY weergaveGewijzigd)
     Q_PROPERTY(QString tooltipTekst READ TooltipTekst NOTIFY tooltipGewijzigd)
@@ -53,13 +55,6 @@ public:
     };
 
     explicit ChartWheelControl(QQuickItem* ouder = nullptr);
-
-    // Registers the type as "ChartWheelControl" in "Vededuvezi.Controls" 1.0; call it
-    // before the first layout that uses it is loaded. The module "Vededuvezi" itself is
-    // protected by its generated registration, and that registration includes headers by
-    // their bare file name, which the desktop target's include path does not resolve for
-    // this subfolder.
-    static void RegistreerVoorQml();
 
     void paint(QPainter* painter) override;
 

@@ -222,12 +222,11 @@ TEST(AspectKleurPalette, DetectieEnKleuren)
 TEST(ChartWheelControlScene, WielInEenQmlScene)
 {
     GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
-    ChartWheelControl::RegistreerVoorQml();
     QQuickView view;
     QQmlComponent component(view.engine());
     component.setData(R"(
         import QtQuick
-        import Vededuvezi.Controls
+        import Vededuvezi
         Rectangle {
             width: 300; height: 300; color: "white"
             ChartWheelControl { objectName: "wiel"; anchors.fill: parent }
