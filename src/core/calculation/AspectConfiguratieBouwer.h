@@ -30,6 +30,11 @@ public:
     // (influence A + influence B + 1) x closeness, the closeness being 1 - |orb| over the
     // largest configured orb, within [0, 1].
     static double EffectieveOrb(const Aspect& aspect, const AspectConfiguration& configuratie);
+    // The same weight under the name the ephemeris and screen code use for sorting.
+    static double AspectGewicht(const Aspect& aspect, const AspectConfiguration& configuratie)
+    {
+        return EffectieveOrb(aspect, configuratie);
+    }
 
     // The composite calculator's two orb sets; a new map on every call.
     static std::map<AspectType, double> StandaardOrbsPerHoek();
