@@ -1,5 +1,7 @@
 #include "infrastructure/database/DatabaseLocationMigrator.h"
 
+#include "core/base/FoutBericht.h"
+#include "core/bestanden/Bestandsbewerking.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteFout.h"
@@ -18,20 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// rename() that refuses to replace an existing target (link then unlink: the target
-// name either appears whole or not at all).
-void VerplaatsZonderOverschrijven(const std::string& van, const std::string& naar)
-{
-    if (::link(van.c_str(), naar.c_str()) != 0) {
-        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(errno, std::generic_category()));
-    }
-    if (::unlink(van.c_str()) != 0) {
-        const int fout = errno;
-        ::unlink(naar.c_str());
-        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(fout, std::generic_category()));
-    }
-}
-
 bool IsBestandsfout(const std::exception_ptr& e)
 {
     try {
@@ -42,17 +30,6 @@ bool IsBestandsfout(const std::exception_ptr& e)
         return true;
     } catch (...) {
         return false;
-    }
-}
-
-std::string Bericht(const std::exception_ptr& e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-        return x.what();
-    } catch (...) {
-        return "onbekende fout";
     }
 }
 
@@ -106,10 +83,10 @@ std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatfor
             std::error_code ec;
             fs::remove(marker + deel, ec);
         }
-        VerplaatsZonderOverschrijven(marker, nieuw);
+        Bestandsbewerking::VerplaatsZonderOverschrijven(marker, nieuw);
         Log("[Migrator] Database succesvol gekopieerd naar: " + nieuw);
         const std::string bewaard = oud + ".pre-migration.db";
-        VerplaatsZonderOverschrijven(oud, bewaard);
+        Bestandsbewerking::VerplaatsZonderOverschrijven(oud, bewaard);
         Log("[Migrator] Oude database hernoemd naar: " + bewaard + " (wordt later geadopteerd als backup)");
         for (const char* deel : {"-wal", "-shm"}) {
             const std::string pad = oud + deel;
@@ -123,7 +100,7 @@ std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatfor
     } catch (...) {
         const auto fout = std::current_exception();
         if (!IsBestandsfout(fout)) throw;
-        Log("[Migrator] Migratie mislukt — app gebruikt oude locatie als fallback: " + Bericht(fout));
+        Log("[Migrator] Migratie mislukt — app gebruikt oude locatie als fallback: " + FoutBericht(fout));
         std::error_code ec;
         if (fs::exists(marker, ec)) {
             fs::remove(marker, ec);

@@ -1,5 +1,6 @@
 #include "services/backup/BackupService.h"
 
+#include "core/bestanden/Bestandsbewerking.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
@@ -106,28 +107,6 @@ bool LijktDatabase(const std::string& pad)
     std::array<char, 16> kop{};
     in.read(kop.data(), kop.size());
     return in && std::memcmp(kop.data(), "SQLite format 3", 16) == 0;
-}
-
-// A move that never replaces an existing target: a second name for the file, then the
-// old name removed. EEXIST tells that the target is taken.
-void VerplaatsZonderOverschrijven(const std::string& van, const std::string& naar)
-{
-    if (::link(van.c_str(), naar.c_str()) != 0) {
-        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(errno, std::generic_category()));
-    }
-    if (::unlink(van.c_str()) != 0) {
-        const int fout = errno;
-        ::unlink(naar.c_str());
-        throw fs::filesystem_error("Verplaatsen mislukt", van, naar, std::error_code(fout, std::generic_category()));
-    }
-}
-
-void SynchroniseerMap(const std::string& map)
-{
-    const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool IsBestandsfout(const std::exception& e)
@@ -353,7 +332,7 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
     }
     for (int poging = 1;; ++poging) {
         try {
-            VerplaatsZonderOverschrijven(tmp, pad);
+            Bestandsbewerking::VerplaatsZonderOverschrijven(tmp, pad);
             break;
         } catch (const fs::filesystem_error& e) {
             if (e.code() == std::errc::file_exists && poging < 3) {
@@ -364,7 +343,7 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
             throw;
         }
     }
-    SynchroniseerMap(map);
+    Bestandsbewerking::SynchroniseerMap(map);
     BackupBestand b{pad, nu, Grootte(pad), reden};
     logger_->Info("[Backup] Aangemaakt: " + pad + " (" + std::to_string(b.GrootteBytes / 1024) + " KB)");
     MeldBackupGemaakt(b);
@@ -406,7 +385,7 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
         VeiligVerwijder(tmp, "export-tmp na rename-fout");
         throw;
     }
-    SynchroniseerMap(fs::path(doel).parent_path().string());
+    Bestandsbewerking::SynchroniseerMap(fs::path(doel).parent_path().string());
     logger_->Info("[Backup] Geëxporteerd naar: " + doel);
 }
 
@@ -421,7 +400,7 @@ std::optional<BackupBestand> BackupService::AdopteerBestaandBestand(std::string_
     const DateTime tijd = LaatstGewijzigdUtc(bron).value_or(tijd_());
     const std::string basis = "vededuvezi_" + Stempel(tijd) + "_" + NaamOfGetal(reden);
     const std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, tijd)).string();
-    VerplaatsZonderOverschrijven(bron, pad);
+    Bestandsbewerking::VerplaatsZonderOverschrijven(bron, pad);
     BackupBestand b{pad, tijd, Grootte(pad), reden};
     logger_->Info("[Backup] Bestaand bestand geadopteerd als backup: " + bron + " → " + pad);
     MeldBackupGemaakt(b);
@@ -607,7 +586,7 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
             // The log is merged; what remains of it must not be applied to the new file.
             VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
             VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
-            SynchroniseerMap(fs::path(live).parent_path().string());
+            Bestandsbewerking::SynchroniseerMap(fs::path(live).parent_path().string());
         }
 
         // 4. One atomic rename: the live name holds either the old or the new file.
@@ -627,7 +606,7 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
             }
             throw;
         }
-        SynchroniseerMap(fs::path(live).parent_path().string());
+        Bestandsbewerking::SynchroniseerMap(fs::path(live).parent_path().string());
         VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
         VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
         if (opzij) {

@@ -1,5 +1,6 @@
 #include "services/settings/AppSettingsService.h"
 
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/InstellingenBestand.h"
@@ -36,17 +37,6 @@ bool IsBestandsfout(const std::exception_ptr& e)
         return true;
     } catch (...) {
         return false;
-    }
-}
-
-std::string Bericht(const std::exception_ptr& e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-        return x.what();
-    } catch (...) {
-        return "onbekende fout";
     }
 }
 
@@ -210,7 +200,7 @@ bool AppSettingsService::PasToeEnSchrijf(Pas pas, bool stil, std::stop_token ct)
     } catch (...) {
         const auto fout = std::current_exception();
         RuimTmpOp();
-        logger_->Waarschuwing("[AppSettings] Opslaan mislukt: " + Bericht(fout));
+        logger_->Waarschuwing("[AppSettings] Opslaan mislukt: " + FoutBericht(fout));
         const bool bestandsfout = IsBestandsfout(fout);
         schrijf.unlock();
         TrekWijzigingIn(*nummer, stil && bestandsfout);
