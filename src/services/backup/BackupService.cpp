@@ -251,12 +251,7 @@ bool BackupService::VeiligVerwijder(const std::string& pad, std::string_view red
 
 void BackupService::MeldBackupGemaakt(const BackupBestand& b)
 {
-    std::vector<BackupGemaaktHandler> handlers;
-    {
-        std::lock_guard slot(abonneeSlot_);
-        for (const auto& [id, h] : backupAbonnees_) handlers.push_back(h);
-    }
-    for (const auto& h : handlers) {
+    for (const auto& h : backupAbonnees_.Momentopname()) {
         try {
             h(*this, b);
         } catch (const std::exception& e) {
@@ -268,12 +263,7 @@ void BackupService::MeldBackupGemaakt(const BackupBestand& b)
 
 void BackupService::MeldHerstelVoltooid()
 {
-    std::vector<HerstelVoltooidHandler> handlers;
-    {
-        std::lock_guard slot(abonneeSlot_);
-        for (const auto& [id, h] : herstelAbonnees_) handlers.push_back(h);
-    }
-    for (const auto& h : handlers) {
+    for (const auto& h : herstelAbonnees_.Momentopname()) {
         try {
             h(*this);
         } catch (const std::exception& e) {
@@ -628,30 +618,22 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 
 IBackupService::AbonnementId BackupService::AbonneerHerstelVoltooid(HerstelVoltooidHandler handler)
 {
-    std::lock_guard slot(abonneeSlot_);
-    const auto id = volgende_++;
-    herstelAbonnees_[id] = std::move(handler);
-    return id;
+    return herstelAbonnees_.Voeg(std::move(handler));
 }
 
 void BackupService::OpzeggenHerstelVoltooid(AbonnementId id)
 {
-    std::lock_guard slot(abonneeSlot_);
-    herstelAbonnees_.erase(id);
+    herstelAbonnees_.Verwijder(id);
 }
 
 IBackupService::AbonnementId BackupService::AbonneerBackupGemaakt(BackupGemaaktHandler handler)
 {
-    std::lock_guard slot(abonneeSlot_);
-    const auto id = volgende_++;
-    backupAbonnees_[id] = std::move(handler);
-    return id;
+    return backupAbonnees_.Voeg(std::move(handler));
 }
 
 void BackupService::OpzeggenBackupGemaakt(AbonnementId id)
 {
-    std::lock_guard slot(abonneeSlot_);
-    backupAbonnees_.erase(id);
+    backupAbonnees_.Verwijder(id);
 }
 
 } // namespace vdv

@@ -26,6 +26,7 @@
 // rename fails the original is put back. When the safety backup could not be made, the
 // kept original is not deleted after the restore: the current data always keeps a copy.
 
+#include "core/base/Abonnees.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseWijzigingTracker.h"
 #include "core/interfaces/IPlatformService.h"
@@ -96,10 +97,8 @@ private:
     std::timed_mutex slot_;
     std::chrono::milliseconds herstelWachttijd_{500};
 
-    std::mutex abonneeSlot_;
-    AbonnementId volgende_ = 1;
-    std::map<AbonnementId, HerstelVoltooidHandler> herstelAbonnees_;
-    std::map<AbonnementId, BackupGemaaktHandler> backupAbonnees_;
+    Abonnees<HerstelVoltooidHandler> herstelAbonnees_;
+    Abonnees<BackupGemaaktHandler> backupAbonnees_;
 };
 
 } // namespace vdv

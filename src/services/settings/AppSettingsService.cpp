@@ -261,12 +261,7 @@ void AppSettingsService::RuimTmpOp()
 
 void AppSettingsService::MeldGewijzigd()
 {
-    std::vector<GewijzigdHandler> handlers;
-    {
-        std::lock_guard slot(abonneeSlot_);
-        for (const auto& [id, h] : abonnees_) handlers.push_back(h);
-    }
-    for (const auto& h : handlers) {
+    for (const auto& h : abonnees_.Momentopname()) {
         try {
             h(*this);
         } catch (const std::exception& e) {
@@ -279,16 +274,12 @@ void AppSettingsService::MeldGewijzigd()
 
 AppSettingsService::AbonnementId AppSettingsService::AbonneerGewijzigd(GewijzigdHandler handler)
 {
-    std::lock_guard slot(abonneeSlot_);
-    const auto id = volgendeAbonnement_++;
-    abonnees_[id] = std::move(handler);
-    return id;
+    return abonnees_.Voeg(std::move(handler));
 }
 
 void AppSettingsService::OpzeggenGewijzigd(AbonnementId id)
 {
-    std::lock_guard slot(abonneeSlot_);
-    abonnees_.erase(id);
+    abonnees_.Verwijder(id);
 }
 
 void AppSettingsService::ZetVoorSchrijfHaak(VoorSchrijfHaakType haak)

@@ -21,6 +21,7 @@
 // ("instellingen.json.onleesbaar-<time>") before anything can be written over it; when
 // it could not be moved, every write first tries again and fails while it cannot.
 
+#include "core/base/Abonnees.h"
 #include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
@@ -122,9 +123,7 @@ private:
     bool onleesbaarNietOpzij_ = false; // guarded by schrijfSlot_
     VoorSchrijfHaakType voorSchrijfHaak_;
 
-    std::mutex abonneeSlot_;
-    std::map<AbonnementId, GewijzigdHandler> abonnees_;
-    AbonnementId volgendeAbonnement_ = 1;
+    Abonnees<GewijzigdHandler> abonnees_;
 };
 
 } // namespace vdv
