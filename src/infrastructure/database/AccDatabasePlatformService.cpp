@@ -21,10 +21,9 @@ bool IsLeeg(const std::string& s)
 
 AccDatabasePlatformService::AccDatabasePlatformService(std::shared_ptr<IPlatformService> binnen,
                                                        std::string databasePad, std::string backupMap, bool gedeeld)
-    : binnen_(std::move(binnen)), databasePad_(std::move(databasePad)), backupMap_(std::move(backupMap)),
-      gedeeld_(gedeeld)
+    : DoorgeefPlatformService(std::move(binnen)), databasePad_(std::move(databasePad)),
+      backupMap_(std::move(backupMap)), gedeeld_(gedeeld)
 {
-    if (!binnen_) throw ArgumentNullFout("binnen");
     if (IsLeeg(databasePad_)) throw ArgumentFout("Leeg pad.", "databasePad");
     if (IsLeeg(backupMap_)) throw ArgumentFout("Leeg pad.", "backupMap");
 }
@@ -48,7 +47,7 @@ std::string AccDatabasePlatformService::GetBackupsPath()
 std::optional<std::string> AccDatabasePlatformService::GetHerstelVangnetPath()
 {
     if (!gedeeld_) return std::nullopt;
-    return binnen_->GetBackupsPath();
+    return Binnen().GetBackupsPath();
 }
 
 } // namespace vdv

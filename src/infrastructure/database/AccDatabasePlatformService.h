@@ -5,6 +5,7 @@
 // the safety copy of a restore goes into the normal installation's backup folder.
 
 #include "core/interfaces/IPlatformService.h"
+#include "platform/paden/DoorgeefPlatformService.h"
 #include "infrastructure/database/AccDatabaseUitkomst.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace vdv {
 
-class AccDatabasePlatformService final : public IPlatformService {
+class AccDatabasePlatformService final : public DoorgeefPlatformService {
 public:
     // A missing `binnen` is an ArgumentNullFout "binnen"; an empty or blank path an
     // ArgumentFout "Leeg pad." naming "databasePad" or "backupMap".
@@ -29,25 +30,7 @@ public:
     std::string GetBackupsPath() override;
     std::optional<std::string> GetHerstelVangnetPath() override;
 
-    std::string GetUserDataPath() override { return binnen_->GetUserDataPath(); }
-    std::string GetLokaleDataPath() override { return binnen_->GetLokaleDataPath(); }
-    std::string GetUserDocumentsPath() override { return binnen_->GetUserDocumentsPath(); }
-    bool IsPathOnCloudSync(std::string_view path) override { return binnen_->IsPathOnCloudSync(path); }
-    std::string GetResourcesPath() override { return binnen_->GetResourcesPath(); }
-    std::optional<std::string> PickFile(std::string_view title, const std::vector<std::string>& extensions) override
-    {
-        return binnen_->PickFile(title, extensions);
-    }
-    std::optional<std::string> PickFolder(std::string_view title) override { return binnen_->PickFolder(title); }
-    std::optional<std::string> PickSaveFile(std::string_view title, std::string_view defaultName,
-                                            const std::vector<std::string>& extensions) override
-    {
-        return binnen_->PickSaveFile(title, defaultName, extensions);
-    }
-    std::string GetUserPreferredUiLanguage() override { return binnen_->GetUserPreferredUiLanguage(); }
-
 private:
-    std::shared_ptr<IPlatformService> binnen_;
     std::string databasePad_;
     std::string backupMap_;
     bool gedeeld_;
