@@ -1,6 +1,5 @@
 // Baseline: one bare Swiss Ephemeris call with the file ephemeris.
 #include <benchmark/benchmark.h>
-
 #include <swephexp.h>
 
 namespace {
@@ -14,7 +13,7 @@ void BM_SweCalcUtSun(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(swe_calc_ut(jd, SE_SUN, SEFLG_SWIEPH | SEFLG_SPEED, xx, fout));
         benchmark::DoNotOptimize(xx);
-        jd += 0.37;  // walk through time so the library's cache does not answer every call
+        jd += 0.37; // walk through time so the library's cache does not answer every call
     }
     swe_close();
 }
@@ -35,4 +34,4 @@ void BM_SweCalcUtMoon(benchmark::State& state)
 }
 BENCHMARK(BM_SweCalcUtMoon);
 
-}  // namespace
+} // namespace

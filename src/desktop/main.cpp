@@ -1,11 +1,3 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
-
-#include <iostream>
-#include <memory>
-
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/shell/Opstart.h"
@@ -13,6 +5,13 @@
 #include "localization/AppStrings.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "rendering/GlyphLettertypen.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+#include <iostream>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
@@ -32,7 +31,7 @@ void ZetWielTeksten(const vdv::IAppStrings& teksten)
     wiel.ContraAntiscionWoord = [&teksten] { return std::string(teksten.ContraAntiscion()); };
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -45,7 +44,8 @@ int main(int argc, char* argv[])
     std::shared_ptr<vdv::ISternwaldLogger> logger(&vdv::NullSternwaldLogger::Instance(), [](vdv::ISternwaldLogger*) {});
     const auto opstart = vdv::Opstart::Start(std::make_shared<vdv::LinuxPlatformService>("Vededuvezi"), logger);
     if (opstart.Database.Status != vdv::DatabaseStatus::Ok) {
-        std::cerr << "Vededuvezi: de gebruikersdatabase is niet bruikbaar: " << opstart.Platform->GetDatabasePath() << '\n';
+        std::cerr << "Vededuvezi: de gebruikersdatabase is niet bruikbaar: " << opstart.Platform->GetDatabasePath()
+                  << '\n';
     }
 
     vdv::GlyphLettertypen::LaadIngebedde(*logger);

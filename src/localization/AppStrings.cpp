@@ -9,7 +9,7 @@ namespace {
 // class with four tables.
 struct Teksten {
     std::string_view Code;
-    std::string_view Snelheid;  // label before the speed, with its colon
+    std::string_view Snelheid; // label before the speed, with its colon
     std::string_view Slangendrager;
     std::string_view Antiscion;
     std::string_view ContraAntiscion;
@@ -44,7 +44,7 @@ const TaalTeksten kDuits({"de", "Geschw.: ", "Schlangenträger", "Antiszion", "K
 // French puts a no-break space before the colon.
 const TaalTeksten kFrans({"fr", "Vitesse\u00A0: ", "Serpentaire", "Antiscion", "Contre-antiscion"});
 
-}  // namespace
+} // namespace
 
 const IAppStrings& AppStrings::VoorTaal(std::string_view taalCode)
 {
@@ -55,4 +55,4 @@ const IAppStrings& AppStrings::VoorTaal(std::string_view taalCode)
     return kNederlands;
 }
 
-}  // namespace vdv
+} // namespace vdv

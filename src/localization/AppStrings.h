@@ -2,9 +2,9 @@
 
 // The user-interface texts of the four languages.
 
-#include <string_view>
-
 #include "core/interfaces/IAppStrings.h"
+
+#include <string_view>
 
 namespace vdv {
 
@@ -17,4 +17,4 @@ public:
     static const IAppStrings& VoorTaal(std::string_view taalCode);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,15 +1,15 @@
 // Desktop tests run inside one Qt application object on the offscreen platform.
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
+#include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));

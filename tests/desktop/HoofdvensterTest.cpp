@@ -1,10 +1,9 @@
 // The main window loads from the compiled QML module without a single QML warning.
-#include <gtest/gtest.h>
+#include "desktop/shell/QmlStart.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-
-#include "desktop/shell/QmlStart.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,4 +21,4 @@ TEST(Hoofdvenster, LoadsWithoutQmlErrors)
     EXPECT_NE(root->findChild<QObject*>(QStringLiteral("zijbalk")), nullptr);
 }
 
-}  // namespace
+} // namespace

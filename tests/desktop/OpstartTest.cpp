@@ -1,15 +1,15 @@
 // Starting the program creates the user database in the user's data folder.
-#include <gtest/gtest.h>
+#include "desktop/shell/Opstart.h"
+
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "platform/linux/LinuxPlatformService.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
-
-#include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/shell/Opstart.h"
-#include "platform/linux/LinuxPlatformService.h"
 
 namespace vdv {
 namespace {
@@ -42,5 +42,5 @@ TEST(Opstart, CreatesTheUserDatabaseInTheDataFolder)
     fs::remove_all(home);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "localization/AppStrings.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -11,8 +11,9 @@ TEST(AppStrings, PlanetTooltipInTheFourLanguages)
         const char* taal;
         const char* verwacht;
     };
-    for (const Case c : {Case{"nl", "Mars ℞\n12°34' Ram\nSnelheid: -0,12"}, Case{"en", "Mars ℞\n12°34' Ram\nSpeed: -0,12"},
-             Case{"de", "Mars ℞\n12°34' Ram\nGeschw.: -0,12"}, Case{"fr", "Mars ℞\n12°34' Ram\nVitesse\u00A0: -0,12"}}) {
+    for (const Case c :
+         {Case{"nl", "Mars ℞\n12°34' Ram\nSnelheid: -0,12"}, Case{"en", "Mars ℞\n12°34' Ram\nSpeed: -0,12"},
+          Case{"de", "Mars ℞\n12°34' Ram\nGeschw.: -0,12"}, Case{"fr", "Mars ℞\n12°34' Ram\nVitesse\u00A0: -0,12"}}) {
         EXPECT_EQ(AppStrings::VoorTaal(c.taal).PlaneetTooltip("Mars", "12°34' Ram", " ℞", "-0,12"), c.verwacht)
             << c.taal;
     }
@@ -28,5 +29,5 @@ TEST(AppStrings, UnknownCodesGiveDutchAndRegionsAreIgnored)
     EXPECT_EQ(AppStrings::VoorTaal("nl").ContraAntiscion(), "Contra-antiscion");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

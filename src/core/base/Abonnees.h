@@ -12,8 +12,7 @@
 
 namespace vdv {
 
-template <class Handler>
-class Abonnees {
+template <class Handler> class Abonnees {
 public:
     using Id = std::int64_t;
 
@@ -47,4 +46,4 @@ private:
     std::map<Id, Handler> handlers_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -24,8 +24,7 @@
 
 namespace vdv {
 
-template <class E>
-struct EnumLid {
+template <class E> struct EnumLid {
     E Waarde;
     std::string_view Naam;
 };
@@ -35,64 +34,61 @@ struct EnumLid {
 
 // Declares `enum class Naam` at namespace scope with its member table. Use it in
 // namespace vdv (the table is found by argument-dependent lookup).
-#define VDV_ENUM(Naam, LEDEN)                                                            \
-    enum class Naam : std::int32_t { LEDEN(VDV_ENUM_LID_) };                             \
-    struct Naam##_EnumTabel {                                                            \
-        using E_ = Naam;                                                                 \
-        static constexpr ::vdv::EnumLid<Naam> Leden[] = {LEDEN(VDV_ENUM_RIJ_)};          \
-    };                                                                                   \
-    constexpr std::span<const ::vdv::EnumLid<Naam>> EnumLeden(Naam) noexcept             \
-    {                                                                                    \
-        return Naam##_EnumTabel::Leden;                                                  \
-    }                                                                                    \
-    inline std::ostream& operator<<(std::ostream& os, Naam waarde)                       \
-    {                                                                                    \
-        return os << ::vdv::NaamOfGetal(waarde);                                         \
+#define VDV_ENUM(Naam, LEDEN)                                                                                          \
+    enum class Naam : std::int32_t { LEDEN(VDV_ENUM_LID_) };                                                           \
+    struct Naam##_EnumTabel {                                                                                          \
+        using E_ = Naam;                                                                                               \
+        static constexpr ::vdv::EnumLid<Naam> Leden[] = {LEDEN(VDV_ENUM_RIJ_)};                                        \
+    };                                                                                                                 \
+    constexpr std::span<const ::vdv::EnumLid<Naam>> EnumLeden(Naam) noexcept                                           \
+    {                                                                                                                  \
+        return Naam##_EnumTabel::Leden;                                                                                \
+    }                                                                                                                  \
+    inline std::ostream& operator<<(std::ostream& os, Naam waarde)                                                     \
+    {                                                                                                                  \
+        return os << ::vdv::NaamOfGetal(waarde);                                                                       \
     }
 
 template <class E>
-concept VdvEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumLeden(e) } -> std::convertible_to<std::span<const EnumLid<E>>>;
+concept VdvEnum = std::is_enum_v<E> && requires(E e)
+{
+    {
+        EnumLeden(e)
+        } -> std::convertible_to<std::span<const EnumLid<E>>>;
 };
 
-template <VdvEnum E>
-constexpr std::span<const EnumLid<E>> LedenVan() noexcept
+template <VdvEnum E> constexpr std::span<const EnumLid<E>> LedenVan() noexcept
 {
     return EnumLeden(E{});
 }
 
-template <class E>
-constexpr std::int32_t AlsGetal(E waarde) noexcept
+template <class E> constexpr std::int32_t AlsGetal(E waarde) noexcept
 {
     return static_cast<std::int32_t>(waarde);
 }
 
 // The persisted name of a declared member; empty for an undeclared value.
-template <VdvEnum E>
-constexpr std::optional<std::string_view> NaamVan(E waarde) noexcept
+template <VdvEnum E> constexpr std::optional<std::string_view> NaamVan(E waarde) noexcept
 {
     for (const auto& lid : LedenVan<E>())
         if (lid.Waarde == waarde) return lid.Naam;
     return std::nullopt;
 }
 
-template <VdvEnum E>
-constexpr bool IsGedefinieerd(E waarde) noexcept
+template <VdvEnum E> constexpr bool IsGedefinieerd(E waarde) noexcept
 {
     return NaamVan(waarde).has_value();
 }
 
 // The member name, or the decimal integer for an undeclared value.
-template <VdvEnum E>
-std::string NaamOfGetal(E waarde)
+template <VdvEnum E> std::string NaamOfGetal(E waarde)
 {
     if (auto naam = NaamVan(waarde)) return std::string(*naam);
     return std::to_string(AlsGetal(waarde));
 }
 
 // The member with exactly this name (case-sensitive).
-template <VdvEnum E>
-constexpr std::optional<E> EnumUitNaam(std::string_view naam) noexcept
+template <VdvEnum E> constexpr std::optional<E> EnumUitNaam(std::string_view naam) noexcept
 {
     for (const auto& lid : LedenVan<E>())
         if (lid.Naam == naam) return lid.Waarde;
@@ -100,8 +96,7 @@ constexpr std::optional<E> EnumUitNaam(std::string_view naam) noexcept
 }
 
 // A member name, or a decimal integer (declared or not), as NaamOfGetal writes them.
-template <VdvEnum E>
-std::optional<E> EnumUitNaamOfGetal(std::string_view tekst) noexcept
+template <VdvEnum E> std::optional<E> EnumUitNaamOfGetal(std::string_view tekst) noexcept
 {
     if (auto lid = EnumUitNaam<E>(tekst)) return lid;
     std::int32_t getal = 0;
@@ -113,4 +108,4 @@ std::optional<E> EnumUitNaamOfGetal(std::string_view tekst) noexcept
     return static_cast<E>(getal);
 }
 
-}  // namespace vdv
+} // namespace vdv

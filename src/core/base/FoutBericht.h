@@ -17,4 +17,4 @@ inline std::string FoutBericht(const std::exception_ptr& fout)
     }
 }
 
-}  // namespace vdv
+} // namespace vdv

@@ -82,4 +82,4 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-}  // namespace vdv
+} // namespace vdv

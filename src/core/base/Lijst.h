@@ -14,21 +14,20 @@
 
 namespace vdv {
 
-template <class T>
-class Lijst {
+template <class T> class Lijst {
 public:
     using value_type = T;
     using const_iterator = typename std::vector<T>::const_iterator;
 
     Lijst() : data_(LegeInstantie()) {}
-    Lijst(std::vector<T> elementen)  // NOLINT(google-explicit-constructor): lists are built from vectors everywhere
+    Lijst(std::vector<T> elementen) // NOLINT(google-explicit-constructor): lists are built from vectors everywhere
         : data_(elementen.empty() ? LegeInstantie() : std::make_shared<const std::vector<T>>(std::move(elementen)))
     {
     }
     Lijst(std::initializer_list<T> elementen) : Lijst(std::vector<T>(elementen)) {}
 
     const std::vector<T>& Vector() const noexcept { return *data_; }
-    operator const std::vector<T>&() const noexcept { return *data_; }  // NOLINT(google-explicit-constructor)
+    operator const std::vector<T>&() const noexcept { return *data_; } // NOLINT(google-explicit-constructor)
 
     std::size_t size() const noexcept { return data_->size(); }
     bool empty() const noexcept { return data_->empty(); }
@@ -54,4 +53,4 @@ private:
     std::shared_ptr<const std::vector<T>> data_;
 };
 
-}  // namespace vdv
+} // namespace vdv

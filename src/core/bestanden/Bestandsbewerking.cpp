@@ -1,11 +1,10 @@
 #include "core/bestanden/Bestandsbewerking.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace vdv {
 
@@ -30,4 +29,4 @@ void Bestandsbewerking::SynchroniseerMap(const std::string& map) noexcept
     ::close(fd);
 }
 
-}  // namespace vdv
+} // namespace vdv

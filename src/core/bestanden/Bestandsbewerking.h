@@ -21,4 +21,4 @@ public:
     static void SynchroniseerMap(const std::string& map) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

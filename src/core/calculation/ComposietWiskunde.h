@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "core/utilities/HoekWiskunde.h"
+
+#include <cmath>
 
 namespace vdv {
 
@@ -13,7 +13,10 @@ public:
 
     // The midpoint of two latitudes (geographic or ecliptic) on their meridian: the
     // plain mean, so 10 N and 30 S give 10 S.
-    static double MiddelpuntBreedtegraad(double a, double b) noexcept { return HoekWiskunde::MiddelpuntBreedtegraad(a, b); }
+    static double MiddelpuntBreedtegraad(double a, double b) noexcept
+    {
+        return HoekWiskunde::MiddelpuntBreedtegraad(a, b);
+    }
 
     // Daily speed of a composite point from the speeds of the two charts: the mean,
     // made non-negative unless both are negative, so the composite point moves

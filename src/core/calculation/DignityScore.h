@@ -2,9 +2,9 @@
 
 // The essential-dignity score of one planet at one longitude.
 
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
-#include "core/base/RecordMetAfgeleiden.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/Lijst.h"
-#include "core/enums/AstroPoint.h"
 #include "core/base/RecordMetAfgeleiden.h"
+#include "core/enums/AstroPoint.h"
 
 #include <string_view>
 #include <tuple>

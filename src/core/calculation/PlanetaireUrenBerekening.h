@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/enums/AstroPoint.h"
 #include "core/base/RecordMetAfgeleiden.h"
+#include "core/enums/AstroPoint.h"
 #include "core/models/technieken/PlanetairUurSegment.h"
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"

@@ -29,4 +29,4 @@ public:
     virtual std::string_view ContraAntiscion() const = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

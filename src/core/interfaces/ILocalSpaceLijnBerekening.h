@@ -18,4 +18,4 @@ public:
     virtual Lijst<LocalSpaceLijn> Bereken(const Lijst<PuntAzimut>& azimutten, const GeoLocation& geboorteplaats) = 0;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,6 +1,5 @@
 #include "core/settings/TransitsExportInstellingen.h"
 
-
 namespace vdv {
 
 DateTime TransitsExportInstellingen::VandaagLokaal()

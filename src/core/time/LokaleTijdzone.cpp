@@ -1,8 +1,8 @@
 #include "core/time/LokaleTijdzone.h"
 
 #include <chrono>
-#include <date/tz.h>
 #include <cstdlib>
+#include <date/tz.h>
 #include <exception>
 #include <string_view>
 

@@ -21,7 +21,7 @@ constexpr std::array<HarmonischAspect, 5> kAspecten{{
     {60.0, 6.0, AspectType::Sextiel},
 }};
 
-}  // namespace
+} // namespace
 
 double Harmonischen::HoekAfstand(double a, double b) noexcept
 {
@@ -38,4 +38,4 @@ std::optional<Harmonischen::Herkenning> Harmonischen::HerkenAspect(double afstan
     return std::nullopt;
 }
 
-}  // namespace vdv
+} // namespace vdv

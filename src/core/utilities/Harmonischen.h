@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "core/enums/AspectType.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -10,7 +10,7 @@ namespace vdv {
 class Harmonischen {
 public:
     struct Herkenning {
-        double Afwijking = 0.0;  // degrees from the exact angle
+        double Afwijking = 0.0; // degrees from the exact angle
         AspectType Aspect = AspectType::Conjunctie;
         bool operator==(const Herkenning&) const = default;
     };
@@ -25,4 +25,4 @@ public:
     static std::optional<Herkenning> HerkenAspect(double afstand) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

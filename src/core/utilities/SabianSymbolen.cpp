@@ -14,4 +14,4 @@ std::optional<int> SabianSymbolen::GraadIndex(double lengte) noexcept
     return static_cast<int>(graad);
 }
 
-}  // namespace vdv
+} // namespace vdv

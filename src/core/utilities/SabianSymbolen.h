@@ -15,4 +15,4 @@ public:
     static std::optional<int> GraadIndex(double lengte) noexcept;
 };
 
-}  // namespace vdv
+} // namespace vdv

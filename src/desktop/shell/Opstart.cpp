@@ -16,4 +16,4 @@ OpstartResultaat Opstart::Start(std::shared_ptr<IPlatformService> platform, std:
     return {database.Diensten, database.Platform, database.Toestand};
 }
 
-}  // namespace vdv
+} // namespace vdv

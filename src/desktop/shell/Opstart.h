@@ -4,10 +4,10 @@
 // service, the user database (relocation, registration of the core services,
 // initialisation) and the place search.
 
-#include <memory>
-
 #include "composition/DatabaseOpstart.h"
 #include "core/interfaces/IGeoService.h"
+
+#include <memory>
 
 namespace vdv {
 
@@ -26,4 +26,4 @@ public:
     static OpstartResultaat Start(std::shared_ptr<IPlatformService> platform, std::shared_ptr<ISternwaldLogger> logger);
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,4 +12,4 @@ namespace vdv {
 // to `fouten` when it is given.
 QObject* LaadHoofdvenster(QQmlApplicationEngine& engine, QStringList* fouten = nullptr);
 
-}  // namespace vdv
+} // namespace vdv

@@ -5,8 +5,8 @@
 // the safety copy of a restore goes into the normal installation's backup folder.
 
 #include "core/interfaces/IPlatformService.h"
-#include "platform/paden/DoorgeefPlatformService.h"
 #include "infrastructure/database/AccDatabaseUitkomst.h"
+#include "platform/paden/DoorgeefPlatformService.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "infrastructure/database/DatabaseLocationMigrator.h"
 
 #include "core/base/FoutBericht.h"
-#include "core/bestanden/Bestandsbewerking.h"
 #include "core/base/Fouten.h"
+#include "core/bestanden/Bestandsbewerking.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"

@@ -153,7 +153,8 @@ std::shared_ptr<Radix> RadixMapper::MapKern(const SqliteStatement& r, int o, ISt
         DeserializeHeersersOverride, SqliteHelpers::GetNullString(r, o + 21), x->Id, "HeersersOverrideJson",
         "de algemene heersersinstellingen gelden; de opgeslagen tekst blijft bewaard", logger);
     x->HeersersOverrideVersie = SqliteHelpers::GetNullInt(r, o + 22);
-    x->HeersersOverrideOnleesbaar = !x->HeersersOverride && IsOnleesbareOverride(SqliteHelpers::GetNullString(r, o + 21));
+    x->HeersersOverrideOnleesbaar =
+        !x->HeersersOverride && IsOnleesbareOverride(SqliteHelpers::GetNullString(r, o + 21));
     if (const auto z = SqliteHelpers::GetNullInt(r, o + 23)) x->ComposietZodiacSysteem = static_cast<ZodiacSystem>(*z);
     if (const auto a = SqliteHelpers::GetNullInt(r, o + 24)) x->ComposietAyanamsa = static_cast<vdv::Ayanamsa>(*a);
     x->ComposietZodiacOffset = SqliteHelpers::GetNullDouble(r, o + 25);

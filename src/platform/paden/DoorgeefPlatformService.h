@@ -47,4 +47,4 @@ private:
     std::shared_ptr<IPlatformService> binnen_;
 };
 
-}  // namespace vdv
+} // namespace vdv

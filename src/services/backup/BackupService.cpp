@@ -1,7 +1,7 @@
 #include "services/backup/BackupService.h"
 
-#include "core/bestanden/Bestandsbewerking.h"
 #include "core/base/Fouten.h"
+#include "core/bestanden/Bestandsbewerking.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
 

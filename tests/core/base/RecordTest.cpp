@@ -1,15 +1,15 @@
 // Record equality, hash and printed form, and the enumeration tables.
-#include <gtest/gtest.h>
+#include "core/base/Record.h"
+
+#include "core/base/Enum.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
-
-#include "core/base/Enum.h"
-#include "core/base/Record.h"
 
 namespace vdv {
 namespace {
@@ -68,11 +68,15 @@ TEST(Record, EqualityFollowsTheFieldRules)
 
 TEST(Record, PrintedForm)
 {
-    Voorbeeld v{.Lengte = 12.5, .Naam = "Maan", .Kleur = TestKleur::Blauw_Licht, .Genest = {4},
-        .Getallen = Lijst<int>{1, 2}, .Vlag = true};
+    Voorbeeld v{.Lengte = 12.5,
+                .Naam = "Maan",
+                .Kleur = TestKleur::Blauw_Licht,
+                .Genest = {4},
+                .Getallen = Lijst<int>{1, 2},
+                .Vlag = true};
     EXPECT_EQ(v.ToString(),
-        "Voorbeeld { Lengte = 12.5, Breedte = , Naam = Maan, Kleur = Blauw_Licht, Genest = Binnen { Getal = 4 }, "
-        "Getallen = [1, 2], Verwijzing = , Vlag = True }");
+              "Voorbeeld { Lengte = 12.5, Breedte = , Naam = Maan, Kleur = Blauw_Licht, Genest = Binnen { Getal = 4 }, "
+              "Getallen = [1, 2], Verwijzing = , Vlag = True }");
 }
 
 TEST(Enum, NamesAndValuesRoundTrip)
@@ -92,5 +96,5 @@ TEST(Enum, NamesAndValuesRoundTrip)
     EXPECT_EQ(EnumUitNaamOfGetal<TestKleur>(""), std::nullopt);
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

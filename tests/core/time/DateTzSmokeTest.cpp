@@ -1,9 +1,7 @@
 // date/tz reads the system IANA database, including the historical zones.
-#include <gtest/gtest.h>
-
-#include <date/tz.h>
-
 #include <chrono>
+#include <date/tz.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,4 +29,4 @@ TEST(DateTzSmoke, UnknownZoneIsAnError)
     EXPECT_THROW(date::locate_zone("Europe/Atlantis"), std::runtime_error);
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <limits>
-
 #include "core/utilities/Harmonischen.h"
 #include "core/utilities/SabianSymbolen.h"
+
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace vdv {
 namespace {
@@ -15,7 +14,7 @@ TEST(SabianSymbolen, DegreeIndexWrapsIntoTheCircle)
         int index;
     };
     for (const Case c : {Case{0.0, 0}, Case{0.999, 0}, Case{29.5, 29}, Case{359.9999999, 359}, Case{-0.2, 359},
-             Case{-1e-20, 0}, Case{720.5, 0}, Case{-360.5, 359}}) {
+                         Case{-1e-20, 0}, Case{720.5, 0}, Case{-360.5, 359}}) {
         EXPECT_EQ(SabianSymbolen::GraadIndex(c.lengte), c.index) << c.lengte;
     }
     EXPECT_EQ(SabianSymbolen::GraadIndex(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
@@ -36,5 +35,5 @@ TEST(Harmonischen, SeparationAndAspectRecognition)
     EXPECT_EQ(Harmonischen::HerkenAspect(125), (H{5, AspectType::Trigon}));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

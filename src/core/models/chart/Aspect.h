@@ -4,9 +4,9 @@
 // aspect type's exact angle (120 for a trine), not the measured separation; `Orb` is
 // the distance from exactness and never negative.
 
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
-#include "core/base/RecordMetAfgeleiden.h"
 
 #include <string_view>
 #include <tuple>

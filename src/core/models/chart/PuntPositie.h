@@ -4,9 +4,9 @@
 // when all five stored fields are equal (NaN equals NaN). Motion, retrograde flag and
 // the two mirror points are derived from the fields and never stored.
 
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/MotionType.h"
-#include "core/base/RecordMetAfgeleiden.h"
 #include "core/values/Spiegelpunten.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/base/Fouten.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
-
-#include "core/base/Fouten.h"
 
 namespace vdv {
 
@@ -47,4 +47,4 @@ private:
     std::shared_ptr<const std::function<double(double)>> functie_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -11,10 +11,10 @@ namespace vdv {
 // rules; without them the calendar day.
 struct Chronocrator {
     DateTime Moment;
-    AstroPoint UurHeerser = AstroPoint::Zon;  // Chaldean order from the day ruler, one step per hour
-    AstroPoint DagHeerser = AstroPoint::Zon;  // by weekday: Sunday Zon ... Saturday Saturnus
+    AstroPoint UurHeerser = AstroPoint::Zon; // Chaldean order from the day ruler, one step per hour
+    AstroPoint DagHeerser = AstroPoint::Zon; // by weekday: Sunday Zon ... Saturday Saturnus
 
     VDV_RECORD(Chronocrator, Moment, UurHeerser, DagHeerser)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -15,21 +15,21 @@ namespace vdv {
 // of the next).
 struct CircumambulatiePeriode {
     CircumambulatieLoslater Loslater = CircumambulatieLoslater::Ascendant;
-    Zodiac Teken = Zodiac::Ram;  // sign of the midpoint of the period's stretch
-    AstroPoint Verdeler = AstroPoint::Saturnus;  // lord of the term at that midpoint; Saturnus when none
-    double VanGraad = 0.0;  // position in its sign of the stretch's start, 0 up to 30
-    double TotGraad = 0.0;  // of the end boundary, 0 up to 30: a sign's end reads 0
-    DateTime Start;         // birth + VanLeeftijd
-    DateTime Eind;          // birth + TotLeeftijd
-    double VanLeeftijd = 0.0;  // years; 0 for the first period
+    Zodiac Teken = Zodiac::Ram;                 // sign of the midpoint of the period's stretch
+    AstroPoint Verdeler = AstroPoint::Saturnus; // lord of the term at that midpoint; Saturnus when none
+    double VanGraad = 0.0;                      // position in its sign of the stretch's start, 0 up to 30
+    double TotGraad = 0.0;                      // of the end boundary, 0 up to 30: a sign's end reads 0
+    DateTime Start;                             // birth + VanLeeftijd
+    DateTime Eind;                              // birth + TotLeeftijd
+    double VanLeeftijd = 0.0;                   // years; 0 for the first period
     double TotLeeftijd = 0.0;
-    bool IsActief = false;  // the reference moment lies in [Start, Eind)
+    bool IsActief = false; // the reference moment lies in [Start, Eind)
     // Contacts with VanLeeftijd <= Leeftijd < TotLeeftijd, by planet and then by ray.
     Lijst<PartnerContact> Partners;
-    Lijst<CircumambulatiePeriode> SubPerioden;  // nested rounds, when asked for
+    Lijst<CircumambulatiePeriode> SubPerioden; // nested rounds, when asked for
 
     VDV_RECORD(CircumambulatiePeriode, Loslater, Teken, Verdeler, VanGraad, TotGraad, Start, Eind, VanLeeftijd,
                TotLeeftijd, IsActief, Partners, SubPerioden)
 };
 
-}  // namespace vdv
+} // namespace vdv

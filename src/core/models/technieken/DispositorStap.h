@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -15,11 +15,11 @@ namespace vdv {
 struct DispositorStap {
     AstroPoint Punt = AstroPoint::Zon;
     Zodiac Teken = Zodiac::Ram;
-    std::optional<AstroPoint> Heerser;  // ruler of Teken, traditional or modern as the settings ask
-    bool IsEigenTeken = false;           // Heerser is Punt itself; the chain ends here
-    bool IsLus = false;                  // the closing step of a loop
+    std::optional<AstroPoint> Heerser; // ruler of Teken, traditional or modern as the settings ask
+    bool IsEigenTeken = false;         // Heerser is Punt itself; the chain ends here
+    bool IsLus = false;                // the closing step of a loop
 
     VDV_RECORD(DispositorStap, Punt, Teken, Heerser, IsEigenTeken, IsLus)
 };
 
-}  // namespace vdv
+} // namespace vdv

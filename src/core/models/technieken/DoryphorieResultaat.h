@@ -9,10 +9,10 @@ namespace vdv {
 
 // The spear-bearers of one light.
 struct DoryphorieResultaat {
-    AstroPoint Significator = AstroPoint::Zon;  // Zon or Maan
-    Lijst<DoryphoreSatelliet> Satellieten;       // in the position list's order
+    AstroPoint Significator = AstroPoint::Zon; // Zon or Maan
+    Lijst<DoryphoreSatelliet> Satellieten;     // in the position list's order
 
     VDV_RECORD(DoryphorieResultaat, Significator, Satellieten)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/KwartCyclusMoment.h"
 #include "core/time/DateTime.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -20,10 +20,10 @@ struct GeneratieLaag {
     // reference moment lies before birth.
     double VoltooideCyclusFractie = 0.0;
     std::optional<DateTime> VolgendeReturn;
-    Lijst<KwartCyclusMoment> KwartCyclusMomenten;  // empty when not asked for
+    Lijst<KwartCyclusMoment> KwartCyclusMomenten; // empty when not asked for
 
     VDV_RECORD(GeneratieLaag, Planeet, BijGeboorte, BijReferentie, VoltooideCyclusFractie, VolgendeReturn,
                KwartCyclusMomenten)
 };
 
-}  // namespace vdv
+} // namespace vdv

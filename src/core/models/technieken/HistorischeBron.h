@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -13,9 +13,9 @@ struct HistorischeBron {
     std::string Auteur;
     std::string Jaartal;
     std::string KorteOmschrijving;
-    std::string UrlIndienBeschikbaar;  // empty when no freely readable copy exists
+    std::string UrlIndienBeschikbaar; // empty when no freely readable copy exists
 
     VDV_RECORD(HistorischeBron, Titel, Auteur, Jaartal, KorteOmschrijving, UrlIndienBeschikbaar)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/enums/SectStatus.h"
+#include "core/models/technieken/HuisHeerserRij.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
-
-#include "core/enums/SectStatus.h"
-#include "core/models/technieken/HuisHeerserRij.h"
 
 namespace vdv {
 
@@ -15,7 +15,7 @@ namespace vdv {
 class HuisHeerserRijHellenistisch final : public RecordFamilieLid<HuisHeerserRijHellenistisch, HuisHeerserRij> {
 public:
     SectStatus SectGewicht = SectStatus::Neutraal;
-    std::optional<std::int32_t> Joy;  // house number shown in the joy column
+    std::optional<std::int32_t> Joy; // house number shown in the joy column
     bool IsProfectedHuis = false;
     bool IsZRActiefTeken = false;
 
@@ -24,14 +24,12 @@ public:
                                 std::optional<AstroPoint> almutenCusp, SectStatus sectGewicht,
                                 std::optional<std::int32_t> joy, bool isProfectedHuis, bool isZRActiefTeken)
         : RecordFamilieLid(huisNummer, cuspLongitude, cuspTeken, klassiekHeerser, modernHeerser, almutenCusp),
-          SectGewicht(sectGewicht),
-          Joy(joy),
-          IsProfectedHuis(isProfectedHuis),
-          IsZRActiefTeken(isZRActiefTeken)
+          SectGewicht(sectGewicht), Joy(joy), IsProfectedHuis(isProfectedHuis), IsZRActiefTeken(isZRActiefTeken)
     {
     }
 
-    VDV_RECORD_VELDEN(HuisHeerserRijHellenistisch, HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser, AlmutenCusp, SectGewicht, Joy, IsProfectedHuis, IsZRActiefTeken)
+    VDV_RECORD_VELDEN(HuisHeerserRijHellenistisch, HuisNummer, CuspLongitude, CuspTeken, KlassiekHeerser, ModernHeerser,
+                      AlmutenCusp, SectGewicht, Joy, IsProfectedHuis, IsZRActiefTeken)
 };
 
-}  // namespace vdv
+} // namespace vdv

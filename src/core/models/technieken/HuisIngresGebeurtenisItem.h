@@ -1,15 +1,16 @@
 #pragma once
 
-#include <utility>
-
-#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
 #include "core/models/technieken/HuisIngresGebeurtenis.h"
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+
+#include <utility>
 
 namespace vdv {
 
 // Summary event: a transit over a natal house cusp. The summary gives it Maan when
 // the point is the Moon, else Persoonlijk.
-class HuisIngresGebeurtenisItem final : public RecordFamilieLid<HuisIngresGebeurtenisItem, TransitSamenvattingGebeurtenis> {
+class HuisIngresGebeurtenisItem final
+    : public RecordFamilieLid<HuisIngresGebeurtenisItem, TransitSamenvattingGebeurtenis> {
 public:
     HuisIngresGebeurtenis Gebeurtenis;
 
@@ -21,4 +22,4 @@ public:
     VDV_RECORD_VELDEN(HuisIngresGebeurtenisItem, Moment, Categorie, Gebeurtenis)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -12,9 +12,9 @@ struct HylegElectie {
     AstroPoint Hyleg = AstroPoint::Zon;
     // Zon for Zon, Maan for Maan, LotVanFortuin for ParsFortunae, Ascendant otherwise.
     CircumambulatieLoslater AlsLoslater = CircumambulatieLoslater::Zon;
-    Lijst<AstroPoint> Kandidaten;  // in the order tried, without repeats
+    Lijst<AstroPoint> Kandidaten; // in the order tried, without repeats
 
     VDV_RECORD(HylegElectie, Hyleg, AlsLoslater, Kandidaten)
 };
 
-}  // namespace vdv
+} // namespace vdv

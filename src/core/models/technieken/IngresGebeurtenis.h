@@ -13,9 +13,9 @@ struct IngresGebeurtenis {
     AstroPoint Punt = AstroPoint::Zon;
     Zodiac VanTeken = Zodiac::Ram;
     Zodiac NaarTeken = Zodiac::Ram;
-    bool IsRetrograde = false;  // crossed moving backwards, back into the previous sign
+    bool IsRetrograde = false; // crossed moving backwards, back into the previous sign
 
     VDV_RECORD(IngresGebeurtenis, Moment, Punt, VanTeken, NaarTeken, IsRetrograde)
 };
 
-}  // namespace vdv
+} // namespace vdv

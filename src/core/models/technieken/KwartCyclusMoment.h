@@ -8,7 +8,7 @@ namespace vdv {
 
 // One phase moment of a planet's cycle relative to its natal position.
 struct KwartCyclusMoment {
-    DateTime Datum;  // universal time
+    DateTime Datum; // universal time
     WereldcyclusFase KwartType = WereldcyclusFase::Conjunctie;
     // Angle from the natal position that defines the phase: 0, 90, 120, 180, 240 or 270.
     double GraadOffset = 0.0;
@@ -16,4 +16,4 @@ struct KwartCyclusMoment {
     VDV_RECORD(KwartCyclusMoment, Datum, KwartType, GraadOffset)
 };
 
-}  // namespace vdv
+} // namespace vdv

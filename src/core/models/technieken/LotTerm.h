@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/LotTermSoort.h"
+
+#include <cstdint>
 
 namespace vdv {
 
@@ -19,9 +19,15 @@ struct LotTerm {
     static constexpr LotTerm Asc() noexcept { return LotTerm{.Soort = LotTermSoort::Ascendant}; }
     static constexpr LotTerm Fortuin() noexcept { return LotTerm{.Soort = LotTermSoort::Fortuin}; }
     static constexpr LotTerm Geest() noexcept { return LotTerm{.Soort = LotTermSoort::Geest}; }
-    static constexpr LotTerm Van(AstroPoint punt) noexcept { return LotTerm{.Soort = LotTermSoort::Punt, .Punt = punt}; }
+    static constexpr LotTerm Van(AstroPoint punt) noexcept
+    {
+        return LotTerm{.Soort = LotTermSoort::Punt, .Punt = punt};
+    }
     // The house is not checked; callers pass 1 to 12.
-    static constexpr LotTerm Cusp(std::int32_t huis) noexcept { return LotTerm{.Soort = LotTermSoort::Cusp, .Huis = huis}; }
+    static constexpr LotTerm Cusp(std::int32_t huis) noexcept
+    {
+        return LotTerm{.Soort = LotTermSoort::Cusp, .Huis = huis};
+    }
     // The ruler of the sign on the cusp of the house.
     static constexpr LotTerm Heer(std::int32_t huis) noexcept
     {
@@ -31,4 +37,4 @@ struct LotTerm {
     VDV_RECORD(LotTerm, Soort, Punt, Huis)
 };
 
-}  // namespace vdv
+} // namespace vdv

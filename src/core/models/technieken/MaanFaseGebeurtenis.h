@@ -10,9 +10,9 @@ namespace vdv {
 struct MaanFaseGebeurtenis {
     DateTimeOffset Moment;
     MaanKwartaalFase Fase = MaanKwartaalFase::NieuweMaan;
-    double MaanLon = 0.0;  // degrees; NaN when the producer had no position for Moment
+    double MaanLon = 0.0; // degrees; NaN when the producer had no position for Moment
 
     VDV_RECORD(MaanFaseGebeurtenis, Moment, Fase, MaanLon)
 };
 
-}  // namespace vdv
+} // namespace vdv

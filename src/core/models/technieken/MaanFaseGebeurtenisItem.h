@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
-
-#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
 #include "core/models/technieken/MaanFaseGebeurtenis.h"
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+
+#include <utility>
 
 namespace vdv {
 
@@ -20,4 +20,4 @@ public:
     VDV_RECORD_VELDEN(MaanFaseGebeurtenisItem, Moment, Categorie, Gebeurtenis)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -13,10 +13,10 @@ struct MundaanAspectGebeurtenis {
     AstroPoint PuntA = AstroPoint::Zon;
     AstroPoint PuntB = AstroPoint::Zon;
     AspectType Aspect = AspectType::Conjunctie;
-    double Orb = 0.0;  // degrees from exactness at Moment, as in TransitGebeurtenis
+    double Orb = 0.0; // degrees from exactness at Moment, as in TransitGebeurtenis
     bool IsIngaand = false;
 
     VDV_RECORD(MundaanAspectGebeurtenis, Moment, PuntA, PuntB, Aspect, Orb, IsIngaand)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
+
+#include <string>
 
 namespace vdv {
 
 // A mutual reception as listed beside the dispositor chain.
 struct MutueleReceptie {
     AstroPoint PuntA = AstroPoint::Zon;
-    Zodiac TekenA = Zodiac::Ram;  // the sign PuntA stands in
+    Zodiac TekenA = Zodiac::Ram; // the sign PuntA stands in
     AstroPoint PuntB = AstroPoint::Zon;
     Zodiac TekenB = Zodiac::Ram;
     // Dutch label of the kind: "Domicilie", "Verhoging", "Gemengd (Domicilie/Verhoging)",
@@ -21,4 +21,4 @@ struct MutueleReceptie {
     VDV_RECORD(MutueleReceptie, PuntA, TekenA, PuntB, TekenB, ReceptieType)
 };
 
-}  // namespace vdv
+} // namespace vdv

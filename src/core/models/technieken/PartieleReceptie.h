@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/ReceptieType.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -12,11 +12,11 @@ namespace vdv {
 struct PartieleReceptie {
     AstroPoint OntvangerPunt = AstroPoint::Zon;
     std::string OntvangerNaam;
-    AstroPoint OntvangenPunt = AstroPoint::Zon;  // the guest
+    AstroPoint OntvangenPunt = AstroPoint::Zon; // the guest
     std::string OntvangenNaam;
-    ReceptieType Type = ReceptieType::Domicilie;  // the dignity by which the receiver receives
+    ReceptieType Type = ReceptieType::Domicilie; // the dignity by which the receiver receives
 
     VDV_RECORD(PartieleReceptie, OntvangerPunt, OntvangerNaam, OntvangenPunt, OntvangenNaam, Type)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -17,4 +17,4 @@ struct PlaneetKnoop {
     VDV_RECORD(PlaneetKnoop, Planeet, AscendingNodeLongitude, DescendingNodeLongitude, AscendingTeken, DescendingTeken)
 };
 
-}  // namespace vdv
+} // namespace vdv

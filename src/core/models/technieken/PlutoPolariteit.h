@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <tuple>
-
 #include "core/base/Lijst.h"
+#include "core/base/RecordMetAfgeleiden.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/PuntPositie.h"
-#include "core/base/RecordMetAfgeleiden.h"
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
 
 namespace vdv {
 
@@ -17,18 +17,18 @@ namespace vdv {
 // nodes.
 struct PlutoPolariteit {
     PuntPositie Pluto;
-    double PolariteitsLongitude = 0.0;  // Pluto + 180, in 0..360
+    double PolariteitsLongitude = 0.0; // Pluto + 180, in 0..360
     Zodiac PolariteitsTeken = Zodiac::Ram;
     std::int32_t PolariteitsHuis = 1;
-    AstroPoint HeerserPluto = AstroPoint::Zon;       // ruler of Pluto's sign, modern or traditional
-    AstroPoint HeerserPolariteit = AstroPoint::Zon;  // ruler of the polarity point's sign, same choice
+    AstroPoint HeerserPluto = AstroPoint::Zon;      // ruler of Pluto's sign, modern or traditional
+    AstroPoint HeerserPolariteit = AstroPoint::Zon; // ruler of the polarity point's sign, same choice
     bool PlutoVierkantKnopen = false;
-    Lijst<::vdv::Aspect> AspectenNaarMaansknopen;  // to the mean and true north and south nodes
+    Lijst<::vdv::Aspect> AspectenNaarMaansknopen; // to the mean and true north and south nodes
     Lijst<::vdv::Aspect> AspectenNaarPlaneten;
     bool PlutoIsRetrograde = false;
-    bool PlutoConjunctKnopen = false;       // north or south node
-    bool PlutoConjunctNoordKnoop = false;   // Knoop or NoordknoopWaar within the node orb
-    bool PlutoConjunctZuidKnoop = false;    // Zuidknoop or ZuidknoopWaar within the node orb
+    bool PlutoConjunctKnopen = false;     // north or south node
+    bool PlutoConjunctNoordKnoop = false; // Knoop or NoordknoopWaar within the node orb
+    bool PlutoConjunctZuidKnoop = false;  // Zuidknoop or ZuidknoopWaar within the node orb
     // Set after the other members by the analysis; empty when it does not set it. Takes
     // part in equality, the hash and the printed form.
     Lijst<PuntPositie> KnoopPosities;
@@ -47,4 +47,4 @@ struct PlutoPolariteit {
                               PlutoConjunctZuidKnoop, KnoopPosities)
 };
 
-}  // namespace vdv
+} // namespace vdv

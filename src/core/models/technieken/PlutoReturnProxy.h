@@ -10,10 +10,10 @@ namespace vdv {
 // reaches: transiting Pluto's square, trine or opposition to natal Pluto.
 struct PlutoReturnProxy {
     WereldcyclusFase Soort = WereldcyclusFase::OpgaandVierkant;
-    DateTime Datum;               // universal time
-    double LeeftijdJaren = 0.0;   // years of 365.2425 days
+    DateTime Datum;             // universal time
+    double LeeftijdJaren = 0.0; // years of 365.2425 days
 
     VDV_RECORD(PlutoReturnProxy, Soort, Datum, LeeftijdJaren)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <ostream>
-
 #include "core/enums/AspectKant.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/DirectieRichting.h"
+
+#include <ostream>
 
 namespace vdv {
 
@@ -17,17 +17,20 @@ struct PrimaireDirectieRij {
     // Degrees of right ascension per year of life (0°59'08.33"): Leeftijd = Boog / this.
     static constexpr double NaibodGradenPerJaar = 0.9856472222222221;
 
-    AstroPoint PromissorPunt = AstroPoint::Zon;     // the point directed
-    AstroPoint SignificatorPunt = AstroPoint::Zon;  // the point or angle reached (Ascendant, Midhemel too)
-    ::vdv::AspectType AspectType = ::vdv::AspectType::Conjunctie;  // Conjunctie for the body itself
-    AspectKant Kant = AspectKant::Geen;  // Geen for the conjunction and the opposition
+    AstroPoint PromissorPunt = AstroPoint::Zon;    // the point directed
+    AstroPoint SignificatorPunt = AstroPoint::Zon; // the point or angle reached (Ascendant, Midhemel too)
+    ::vdv::AspectType AspectType = ::vdv::AspectType::Conjunctie; // Conjunctie for the body itself
+    AspectKant Kant = AspectKant::Geen;                           // Geen for the conjunction and the opposition
     DirectieRichting Richting = DirectieRichting::Direct;
-    double Boog = 0.0;      // arc of direction, degrees; 0 < Boog < MaxLeeftijd * NaibodGradenPerJaar
-    double Leeftijd = 0.0;  // years: Boog / NaibodGradenPerJaar
+    double Boog = 0.0;     // arc of direction, degrees; 0 < Boog < MaxLeeftijd * NaibodGradenPerJaar
+    double Leeftijd = 0.0; // years: Boog / NaibodGradenPerJaar
 
     friend bool operator==(const PrimaireDirectieRij& a, const PrimaireDirectieRij& b) noexcept { return &a == &b; }
     // No printed form of its own: in diagnostics a row shows as its type name.
-    friend std::ostream& operator<<(std::ostream& os, const PrimaireDirectieRij&) { return os << "PrimaireDirectieRij"; }
+    friend std::ostream& operator<<(std::ostream& os, const PrimaireDirectieRij&)
+    {
+        return os << "PrimaireDirectieRij";
+    }
 };
 
-}  // namespace vdv
+} // namespace vdv

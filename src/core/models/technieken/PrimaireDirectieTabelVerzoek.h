@@ -16,18 +16,18 @@ namespace vdv {
 // GeboorteTijdUtc, brought into 0..360; for a tropical request Ayanamsa and
 // ZodiacOffset play no part.
 struct PrimaireDirectieTabelVerzoek {
-    DateTimeOffset GeboorteTijdUtc;  // obliquity and ayanamsa are taken at this moment
-    Lijst<PuntPositie> Posities;     // promissors and significators
-    double Armc = 0.0;               // right ascension of the Midheaven at birth, degrees
-    double Breedtegraad = 0.0;       // geographic latitude, north positive
+    DateTimeOffset GeboorteTijdUtc; // obliquity and ayanamsa are taken at this moment
+    Lijst<PuntPositie> Posities;    // promissors and significators
+    double Armc = 0.0;              // right ascension of the Midheaven at birth, degrees
+    double Breedtegraad = 0.0;      // geographic latitude, north positive
     PrimaireDirectieMethode Methode = PrimaireDirectieMethode::Ptolemaeisch;
-    double MaxLeeftijd = 120.0;  // years
+    double MaxLeeftijd = 120.0; // years
     ZodiacSystem Zodiac = ZodiacSystem::Tropisch;
     ::vdv::Ayanamsa Ayanamsa = ::vdv::Ayanamsa::Lahiri;
-    double ZodiacOffset = 0.0;  // degrees contained in the sidereal longitudes of Posities
+    double ZodiacOffset = 0.0; // degrees contained in the sidereal longitudes of Posities
 
     VDV_RECORD(PrimaireDirectieTabelVerzoek, GeboorteTijdUtc, Posities, Armc, Breedtegraad, Methode, MaxLeeftijd,
                Zodiac, Ayanamsa, ZodiacOffset)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/DigniteitType.h"
 #include "core/enums/Zodiac.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -15,10 +15,10 @@ struct ReceptieComponent {
     std::string OntvangerNaam;
     AstroPoint GastPunt = AstroPoint::Zon;
     std::string GastNaam;
-    DigniteitType DignityType = DigniteitType::Domicilie;  // held by the receiver where the guest stands
+    DigniteitType DignityType = DigniteitType::Domicilie; // held by the receiver where the guest stands
     Zodiac TekenVanGast = Zodiac::Ram;
 
     VDV_RECORD(ReceptieComponent, OntvangerPunt, OntvangerNaam, GastPunt, GastNaam, DignityType, TekenVanGast)
 };
 
-}  // namespace vdv
+} // namespace vdv

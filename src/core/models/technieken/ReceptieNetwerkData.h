@@ -18,4 +18,4 @@ struct ReceptieNetwerkData {
     VDV_RECORD(ReceptieNetwerkData, Knopen, Edges)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/enums/DigniteitType.h"
 #include "core/enums/ReceptieType.h"
+
+#include <cstdint>
 
 namespace vdv {
 
@@ -13,12 +13,18 @@ namespace vdv {
 constexpr std::int32_t ReceptieSterkte(ReceptieType type) noexcept
 {
     switch (type) {
-        case ReceptieType::Domicilie: return 5;
-        case ReceptieType::Verhoging: return 4;
-        case ReceptieType::Gemengd: return 4;
-        case ReceptieType::Tripliciteit: return 3;
-        case ReceptieType::Term: return 2;
-        case ReceptieType::Gezicht: return 1;
+    case ReceptieType::Domicilie:
+        return 5;
+    case ReceptieType::Verhoging:
+        return 4;
+    case ReceptieType::Gemengd:
+        return 4;
+    case ReceptieType::Tripliciteit:
+        return 3;
+    case ReceptieType::Term:
+        return 2;
+    case ReceptieType::Gezicht:
+        return 1;
     }
     return 0;
 }
@@ -26,13 +32,18 @@ constexpr std::int32_t ReceptieSterkte(ReceptieType type) noexcept
 constexpr std::int32_t ReceptieSterkte(DigniteitType type) noexcept
 {
     switch (type) {
-        case DigniteitType::Domicilie: return 5;
-        case DigniteitType::Verhoging: return 4;
-        case DigniteitType::Tripliciteit: return 3;
-        case DigniteitType::Term: return 2;
-        case DigniteitType::Gezicht: return 1;
+    case DigniteitType::Domicilie:
+        return 5;
+    case DigniteitType::Verhoging:
+        return 4;
+    case DigniteitType::Tripliciteit:
+        return 3;
+    case DigniteitType::Term:
+        return 2;
+    case DigniteitType::Gezicht:
+        return 1;
     }
     return 0;
 }
 
-}  // namespace vdv
+} // namespace vdv

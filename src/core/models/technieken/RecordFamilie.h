@@ -10,8 +10,10 @@
 // derives from RecordFamilieLid<Kind, Base> and lists its fields, the shared ones first,
 // with VDV_RECORD_VELDEN (core/base/Record.h):
 //   VDV_RECORD_VELDEN(TransitNatalGebeurtenis, Moment, Categorie, Gebeurtenis)
-// which gives the RecordNaam, RecordVeldenTekst and Velden() that the family reads. Concrete kinds are final, so "same kind" is
-// exactly "same dynamic type".
+// which gives the RecordNaam, RecordVeldenTekst and Velden() that the family reads. Concrete kinds are final, so "same
+// kind" is exactly "same dynamic type".
+
+#include "core/base/Record.h"
 
 #include <cstddef>
 #include <memory>
@@ -21,12 +23,9 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "core/base/Record.h"
-
 namespace vdv {
 
-template <class Basis>
-class RecordFamilieBasis {
+template <class Basis> class RecordFamilieBasis {
 public:
     virtual ~RecordFamilieBasis() = default;
 
@@ -43,16 +42,9 @@ public:
     }
 
     // The concrete kind, or nullptr when this record is of another kind.
-    template <class Soort>
-    const Soort* Als() const noexcept
-    {
-        return dynamic_cast<const Soort*>(this);
-    }
+    template <class Soort> const Soort* Als() const noexcept { return dynamic_cast<const Soort*>(this); }
 
-    friend bool operator==(const Basis& a, const Basis& b)
-    {
-        return typeid(a) == typeid(b) && a.ZelfdeVelden(b);
-    }
+    friend bool operator==(const Basis& a, const Basis& b) { return typeid(a) == typeid(b) && a.ZelfdeVelden(b); }
     friend std::size_t HashWaarde(const Basis& r) { return r.BerekenHash(); }
     friend std::ostream& operator<<(std::ostream& os, const Basis& r)
     {
@@ -72,8 +64,7 @@ protected:
     virtual void SchrijfNaar(std::ostream& os) const = 0;
 };
 
-template <class Soort, class Basis>
-class RecordFamilieLid : public Basis {
+template <class Soort, class Basis> class RecordFamilieLid : public Basis {
 public:
     std::string_view SoortNaam() const noexcept final { return Soort::RecordNaam; }
     std::unique_ptr<Basis> Kopie() const final { return std::make_unique<Soort>(Zelf()); }
@@ -92,4 +83,4 @@ private:
     const Soort& Zelf() const noexcept { return static_cast<const Soort&>(*this); }
 };
 
-}  // namespace vdv
+} // namespace vdv

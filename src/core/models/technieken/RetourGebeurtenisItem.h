@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
-
-#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
 #include "core/enums/AstroPoint.h"
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+
+#include <utility>
 
 namespace vdv {
 
@@ -21,4 +21,4 @@ public:
     VDV_RECORD_VELDEN(RetourGebeurtenisItem, Moment, Categorie, Punt)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -9,10 +9,10 @@ namespace vdv {
 // The sect condition of one point.
 struct SectPlanetStatus {
     AstroPoint Punt = AstroPoint::Zon;
-    SectStatus Status = SectStatus::Neutraal;  // Neutraal for every point but the seven planets
-    bool IsHayyiz = false;                     // only ever with InSekte
+    SectStatus Status = SectStatus::Neutraal; // Neutraal for every point but the seven planets
+    bool IsHayyiz = false;                    // only ever with InSekte
 
     VDV_RECORD(SectPlanetStatus, Punt, Status, IsHayyiz)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -9,11 +9,11 @@ namespace vdv {
 
 // The sect of a chart.
 struct SectSamenvatting {
-    AstroPoint SectLight = AstroPoint::Zon;  // Zon by day, Maan by night, unless forced
+    AstroPoint SectLight = AstroPoint::Zon; // Zon by day, Maan by night, unless forced
     bool IsDagKaart = false;
-    Lijst<SectPlanetStatus> Planeten;  // one per position, in the position list's order
+    Lijst<SectPlanetStatus> Planeten; // one per position, in the position list's order
 
     VDV_RECORD(SectSamenvatting, SectLight, IsDagKaart, Planeten)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
+
+#include <cstdint>
 
 namespace vdv {
 
@@ -15,9 +15,9 @@ struct SkippedStep {
     AstroPoint Planeet = AstroPoint::Zon;
     double Longitude = 0.0;
     Zodiac Teken = Zodiac::Ram;
-    std::int32_t Huis = 1;  // natal house
+    std::int32_t Huis = 1; // natal house
 
     VDV_RECORD(SkippedStep, Planeet, Longitude, Teken, Huis)
 };
 
-}  // namespace vdv
+} // namespace vdv

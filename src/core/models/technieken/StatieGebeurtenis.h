@@ -11,10 +11,10 @@ namespace vdv {
 struct StatieGebeurtenis {
     DateTimeOffset Moment;
     AstroPoint Punt = AstroPoint::Zon;
-    double Longitude = 0.0;  // degrees; NaN when the producer had no position for Moment
+    double Longitude = 0.0; // degrees; NaN when the producer had no position for Moment
     StatieType Type = StatieType::RetrogradeStation;
 
     VDV_RECORD(StatieGebeurtenis, Moment, Punt, Longitude, Type)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
-
-#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
 #include "core/models/technieken/StatieGebeurtenis.h"
+#include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
+
+#include <utility>
 
 namespace vdv {
 
@@ -21,4 +21,4 @@ public:
     VDV_RECORD_VELDEN(StatieGebeurtenisItem, Moment, Categorie, Gebeurtenis)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/models/technieken/CrossReference.h"
 #include "core/models/technieken/HistorischeBron.h"
 #include "core/models/technieken/ToggleOnderbouwing.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -27,4 +27,4 @@ struct StromingsgeschiedenisData {
                Onderbouwingen, CrossReferences)
 };
 
-}  // namespace vdv
+} // namespace vdv

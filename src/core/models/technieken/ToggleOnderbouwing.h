@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
+
+#include <string>
 
 namespace vdv {
 
 // Why an optional setting of a rulership screen exists, and what speaks against it.
 struct ToggleOnderbouwing {
-    std::string ToggleNaam;         // the setting as the user sees it
-    std::string WanneerToegevoegd;  // when the technique entered the tradition, as text
+    std::string ToggleNaam;        // the setting as the user sees it
+    std::string WanneerToegevoegd; // when the technique entered the tradition, as text
     std::string DoorWie;
     std::string Rationale;
     std::string Tegenargument;
@@ -17,4 +17,4 @@ struct ToggleOnderbouwing {
     VDV_RECORD(ToggleOnderbouwing, ToggleNaam, WanneerToegevoegd, DoorWie, Rationale, Tegenargument)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <utility>
-
 #include "core/enums/TransitCategorie.h"
 #include "core/models/technieken/RecordFamilie.h"
 #include "core/time/DateTimeOffset.h"
+
+#include <utility>
 
 namespace vdv {
 
@@ -17,7 +17,7 @@ namespace vdv {
 // Als<Kind>() tells the kind.
 class TransitSamenvattingGebeurtenis : public RecordFamilieBasis<TransitSamenvattingGebeurtenis> {
 public:
-    DateTimeOffset Moment;  // the wrapped event's moment
+    DateTimeOffset Moment; // the wrapped event's moment
     TransitCategorie Categorie = TransitCategorie::Persoonlijk;
 
 protected:
@@ -27,4 +27,4 @@ protected:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/enums/AstroPoint.h"
+#include "core/models/technieken/TransitVoortgang.h"
+
 #include <atomic>
 #include <cstdint>
 #include <optional>
-
-#include "core/enums/AstroPoint.h"
-#include "core/models/technieken/TransitVoortgang.h"
 
 namespace vdv {
 
@@ -35,4 +35,4 @@ private:
     const std::int32_t totaal_;
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -10,7 +10,7 @@ namespace vdv {
 // "uurhoekLoten" ("gelukspunt", "kinderen", ...); a default instance holds the defaults
 // below.
 struct UurhoekLotTradities {
-    LotTraditie Gelukspunt = LotTraditie::Vazud;  // read directly by the horary analysis
+    LotTraditie Gelukspunt = LotTraditie::Vazud; // read directly by the horary analysis
     LotTraditie Kinderen = LotTraditie::ArabischLatijns;
     LotTraditie Huwelijk = LotTraditie::ArabischLatijns;
     LotTraditie Reis = LotTraditie::ArabischLatijns;
@@ -40,12 +40,18 @@ private:
     constexpr const LotTraditie* Veld(ArabischLotSoort lot) const noexcept
     {
         switch (lot) {
-            case ArabischLotSoort::Kinderen: return &Kinderen;
-            case ArabischLotSoort::Huwelijk: return &Huwelijk;
-            case ArabischLotSoort::Reis: return &Reis;
-            case ArabischLotSoort::Vrienden: return &Vrienden;
-            case ArabischLotSoort::Vijanden: return &Vijanden;
-            default: return nullptr;
+        case ArabischLotSoort::Kinderen:
+            return &Kinderen;
+        case ArabischLotSoort::Huwelijk:
+            return &Huwelijk;
+        case ArabischLotSoort::Reis:
+            return &Reis;
+        case ArabischLotSoort::Vrienden:
+            return &Vrienden;
+        case ArabischLotSoort::Vijanden:
+            return &Vijanden;
+        default:
+            return nullptr;
         }
     }
     constexpr LotTraditie* Veld(ArabischLotSoort lot) noexcept
@@ -54,4 +60,4 @@ private:
     }
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/ReceptieType.h"
+
+#include <string>
 
 namespace vdv {
 
@@ -15,9 +15,9 @@ struct WederzijdseReceptie {
     std::string NaamA;
     AstroPoint PuntB = AstroPoint::Zon;
     std::string NaamB;
-    ReceptieType Type = ReceptieType::Domicilie;  // Gemengd: one by domicile, the other by exaltation
+    ReceptieType Type = ReceptieType::Domicilie; // Gemengd: one by domicile, the other by exaltation
 
     VDV_RECORD(WederzijdseReceptie, PuntA, NaamA, PuntB, NaamB, Type)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -8,10 +8,10 @@ namespace vdv {
 
 // One phase moment of a world cycle.
 struct WereldcyclusAspect {
-    DateTime Datum;  // universal time
+    DateTime Datum; // universal time
     WereldcyclusFase Fase = WereldcyclusFase::Conjunctie;
 
     VDV_RECORD(WereldcyclusAspect, Datum, Fase)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -15,10 +15,10 @@ struct WereldcyclusPaar {
     // Phase of B's separation from A (measured forward from A); Onbekend outside every
     // phase window.
     WereldcyclusFase HuidigeFase = WereldcyclusFase::Onbekend;
-    double HuidigOrb = 0.0;  // degrees from the exact phase angle; 0 with Onbekend
-    Lijst<WereldcyclusAspect> Tijdlijn;  // empty when the timeline was not asked for
+    double HuidigOrb = 0.0;             // degrees from the exact phase angle; 0 with Onbekend
+    Lijst<WereldcyclusAspect> Tijdlijn; // empty when the timeline was not asked for
 
     VDV_RECORD(WereldcyclusPaar, PlaneetA, PlaneetB, HuidigeFase, HuidigOrb, Tijdlijn)
 };
 
-}  // namespace vdv
+} // namespace vdv

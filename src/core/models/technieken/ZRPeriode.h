@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Zodiac.h"
 #include "core/time/DateTime.h"
+
+#include <cstdint>
 
 namespace vdv {
 
@@ -15,16 +15,16 @@ namespace vdv {
 // 5 hours on levels 1 to 4); a sub-period never ends after its parent.
 struct ZRPeriode {
     Zodiac Teken = Zodiac::Ram;
-    AstroPoint Heerser = AstroPoint::Zon;  // traditional domicile ruler of Teken
-    DateTime Start;  // inclusive
-    DateTime Eind;   // exclusive; the next period's Start on the same level
-    std::int32_t Niveau = 1;  // 1 for the main periods, 2..4 below
+    AstroPoint Heerser = AstroPoint::Zon; // traditional domicile ruler of Teken
+    DateTime Start;                       // inclusive
+    DateTime Eind;                        // exclusive; the next period's Start on the same level
+    std::int32_t Niveau = 1;              // 1 for the main periods, 2..4 below
     // The sub-period that takes the sign opposite the parent's after a full round of
     // twelve; never on level 1, at most one per parent.
     bool IsLoosingOfBond = false;
-    Lijst<ZRPeriode> SubPeriodes;  // in time order; empty on the deepest level computed
+    Lijst<ZRPeriode> SubPeriodes; // in time order; empty on the deepest level computed
 
     VDV_RECORD(ZRPeriode, Teken, Heerser, Start, Eind, Niveau, IsLoosingOfBond, SubPeriodes)
 };
 
-}  // namespace vdv
+} // namespace vdv

@@ -1,12 +1,11 @@
 // Circumambulation options with their optional arc-to-years function, and the empty
 // members of a length-of-life result without an anaretic contact.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/base/Fouten.h"
 #include "core/models/technieken/CircumambulatieOpties.h"
 #include "core/models/technieken/LevensduurResultaat.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -64,5 +63,5 @@ TEST(LevensduurResultaat, WithoutAnareticContactBothOptionalMembersPrintAsNothin
               "EersteAnareta = , LevensduurJaren = , AlleContacten = [] }");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

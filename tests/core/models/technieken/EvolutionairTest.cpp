@@ -1,15 +1,14 @@
 // Evolutionary records: the Pluto polarity's derived flag and late-set node list, and the
 // record types that share their members without being interchangeable.
-#include <gtest/gtest.h>
-
-#include <concepts>
-#include <string>
-
 #include "core/models/technieken/GeneratieLaag.h"
 #include "core/models/technieken/KortBoogPlaneet.h"
 #include "core/models/technieken/PlutoPolariteit.h"
 #include "core/models/technieken/SkippedStep.h"
 #include "core/models/technieken/ZRPeriode.h"
+
+#include <concepts>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -42,8 +41,8 @@ TEST(PlutoPolariteit, PolarityPointAppliesUnlessConjunctTheNorthNode)
         bool zuid;
         bool geldt;
     };
-    for (const Geval g : {Geval{false, false, true}, Geval{false, true, true}, Geval{true, false, false},
-                          Geval{true, true, false}}) {
+    for (const Geval g :
+         {Geval{false, false, true}, Geval{false, true, true}, Geval{true, false, false}, Geval{true, true, false}}) {
         PlutoPolariteit p = Polariteit();
         p.PlutoConjunctNoordKnoop = g.noord;
         p.PlutoConjunctZuidKnoop = g.zuid;
@@ -99,5 +98,5 @@ TEST(ZRPeriode, SubPeriodListsCompareByInstanceAlsoWhenNested)
     EXPECT_NE(a.ToString().find("SubPeriodes = [ZRPeriode { Teken = Stier"), std::string::npos) << a.ToString();
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,15 +1,14 @@
 // House rulership rows (a family: equal only within one variant), lot terms and the
 // per-lot tradition choices.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "core/models/technieken/HuisHeerserRijAlmuten.h"
 #include "core/models/technieken/HuisHeerserRijHellenistisch.h"
 #include "core/models/technieken/HuisHeerserRijKlassiek.h"
 #include "core/models/technieken/LotTerm.h"
 #include "core/models/technieken/UurhoekLotTradities.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -110,5 +109,5 @@ TEST(UurhoekLotTradities, MetReplacesOnlyTheLotsFieldAndLeavesTheOriginal)
         << "Gelukspunt has no lot kind, so nothing reaches it";
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

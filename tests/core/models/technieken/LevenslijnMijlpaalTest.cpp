@@ -1,7 +1,7 @@
 // The age at a life-line milestone and the defaults of its optional members.
-#include <gtest/gtest.h>
-
 #include "core/models/technieken/LevenslijnMijlpaal.h"
+
+#include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
@@ -50,5 +50,5 @@ TEST(LevenslijnMijlpaal, BuiltWithTheFourLeadingMembersEverythingElseIsEmpty)
     EXPECT_FALSE(m.LabelDuurJaren.has_value());
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

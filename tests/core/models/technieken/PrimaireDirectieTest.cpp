@@ -1,11 +1,10 @@
 // The primary-direction request's defaults, the rows' identity and the result's equality.
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "core/models/technieken/PrimaireDirectieRij.h"
 #include "core/models/technieken/PrimaireDirectieTabelResultaat.h"
 #include "core/models/technieken/PrimaireDirectieTabelVerzoek.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace vdv {
 namespace {
@@ -57,8 +56,8 @@ TEST(PrimaireDirectieRij, RowsAreEqualOnlyToThemselves)
 
 TEST(PrimaireDirectieTabelResultaat, EqualWhenHoldingTheSameRowListAndCount)
 {
-    const Lijst<std::shared_ptr<const PrimaireDirectieRij>> rijen{
-        std::make_shared<const PrimaireDirectieRij>(PrimaireDirectieRij{.Boog = 10.0, .Leeftijd = 10.0 / 0.9856472222222221})};
+    const Lijst<std::shared_ptr<const PrimaireDirectieRij>> rijen{std::make_shared<const PrimaireDirectieRij>(
+        PrimaireDirectieRij{.Boog = 10.0, .Leeftijd = 10.0 / 0.9856472222222221})};
     const PrimaireDirectieTabelResultaat a{.Rijen = rijen, .CircumpolairOvergeslagen = 4};
     const PrimaireDirectieTabelResultaat b{.Rijen = rijen, .CircumpolairOvergeslagen = 4};
     EXPECT_EQ(a, b);
@@ -66,11 +65,13 @@ TEST(PrimaireDirectieTabelResultaat, EqualWhenHoldingTheSameRowListAndCount)
     EXPECT_NE(a, (PrimaireDirectieTabelResultaat{.Rijen = rijen, .CircumpolairOvergeslagen = 3}));
 
     // The same row values in another list are other rows.
-    const Lijst<std::shared_ptr<const PrimaireDirectieRij>> zelfdeWaarden{std::make_shared<const PrimaireDirectieRij>(*rijen[0])};
+    const Lijst<std::shared_ptr<const PrimaireDirectieRij>> zelfdeWaarden{
+        std::make_shared<const PrimaireDirectieRij>(*rijen[0])};
     EXPECT_NE(a, (PrimaireDirectieTabelResultaat{.Rijen = zelfdeWaarden, .CircumpolairOvergeslagen = 4}));
 
-    EXPECT_EQ(a.ToString(), "PrimaireDirectieTabelResultaat { Rijen = [PrimaireDirectieRij], CircumpolairOvergeslagen = 4 }");
+    EXPECT_EQ(a.ToString(),
+              "PrimaireDirectieTabelResultaat { Rijen = [PrimaireDirectieRij], CircumpolairOvergeslagen = 4 }");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

@@ -1,12 +1,5 @@
 // Transit event records and the summary event family: equality only within one kind,
 // moments compared as instants, NaN longitudes, and the nested printed form.
-#include <gtest/gtest.h>
-
-#include <limits>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/models/technieken/HuisIngresGebeurtenisItem.h"
 #include "core/models/technieken/IngresGebeurtenis.h"
 #include "core/models/technieken/IngresGebeurtenisItem.h"
@@ -19,6 +12,12 @@
 #include "core/models/technieken/TransitNatalGebeurtenis.h"
 #include "core/models/technieken/TransitSamenvattingGebeurtenis.h"
 #include "core/models/technieken/TransitVoortgang.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -84,9 +83,10 @@ TEST(TransitSamenvattingGebeurtenis, PrintedFormShowsBaseMembersThenTheNestedEve
 {
     const TransitNatalGebeurtenis natal(kMoment, TransitCategorie::Maan, Trigoon());
     const std::string m = kMoment.ToString();
-    const std::string verwacht = "TransitNatalGebeurtenis { Moment = " + m +
-                                 ", Categorie = Maan, Gebeurtenis = TransitGebeurtenis { Moment = " + m +
-                                 ", TransitPunt = Maan, RadixPunt = Zon, Aspect = Trigon, Orb = 0.5, IsIngaand = True } }";
+    const std::string verwacht =
+        "TransitNatalGebeurtenis { Moment = " + m +
+        ", Categorie = Maan, Gebeurtenis = TransitGebeurtenis { Moment = " + m +
+        ", TransitPunt = Maan, RadixPunt = Zon, Aspect = Trigon, Orb = 0.5, IsIngaand = True } }";
     EXPECT_EQ(natal.ToString(), verwacht);
 
     const TransitSamenvattingGebeurtenis& basis = natal;
@@ -137,10 +137,8 @@ TEST(TransitGebeurtenissen, MomentsCompareAsInstantsWhateverTheirOffsets)
     // 12:00 at +02:00 and 10:00 at +00:00 are the same instant.
     const DateTimeOffset zomertijd(2024, 6, 1, 12, 0, 0, TimeSpan::FromHours(2));
     const DateTimeOffset utc(2024, 6, 1, 10, 0, 0, TimeSpan::Zero());
-    const IngresGebeurtenis a{.Moment = zomertijd,
-                              .Punt = AstroPoint::Mars,
-                              .VanTeken = Zodiac::Ram,
-                              .NaarTeken = Zodiac::Stier};
+    const IngresGebeurtenis a{
+        .Moment = zomertijd, .Punt = AstroPoint::Mars, .VanTeken = Zodiac::Ram, .NaarTeken = Zodiac::Stier};
     IngresGebeurtenis b = a;
     b.Moment = utc;
     EXPECT_EQ(a, b);
@@ -158,5 +156,5 @@ TEST(TransitVoortgang, AbsentCurrentPointPrintsAsNothing)
               "TransitVoortgang { Voltooid = 3, Totaal = 10, HuidigePlaneet = Saturnus }");
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv

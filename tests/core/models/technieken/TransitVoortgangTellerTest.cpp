@@ -1,12 +1,11 @@
 // The finished count of a parallel transit search, raised from one worker thread per point.
-#include <gtest/gtest.h>
+#include "core/models/technieken/TransitVoortgangTeller.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
-
-#include "core/models/technieken/TransitVoortgangTeller.h"
 
 namespace vdv {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 TEST(TransitVoortgangTeller, EveryWorkerGetsADistinctCountAndTheLastReportsTheTotal)
 {
     constexpr int kWerkers = 16;
-    constexpr int kPerWerker = 500;  // many reports per thread so the increments really interleave
+    constexpr int kPerWerker = 500; // many reports per thread so the increments really interleave
     constexpr std::int32_t kTotaal = kWerkers * kPerWerker;
     TransitVoortgangTeller teller(kTotaal);
 
@@ -41,7 +40,8 @@ TEST(TransitVoortgangTeller, EveryWorkerGetsADistinctCountAndTheLastReportsTheTo
     }
     std::sort(getallen.begin(), getallen.end());
     ASSERT_EQ(getallen.size(), static_cast<std::size_t>(kTotaal));
-    for (std::int32_t i = 0; i < kTotaal; ++i) ASSERT_EQ(getallen[static_cast<std::size_t>(i)], i + 1) << "no count lost or repeated";
+    for (std::int32_t i = 0; i < kTotaal; ++i)
+        ASSERT_EQ(getallen[static_cast<std::size_t>(i)], i + 1) << "no count lost or repeated";
     EXPECT_EQ(teller.Voltooid(), kTotaal);
 }
 
@@ -54,5 +54,5 @@ TEST(TransitVoortgangTeller, FirstReportCountsOne)
     EXPECT_EQ(teller.PuntKlaar(std::nullopt), (TransitVoortgang{.Voltooid = 2, .Totaal = 3}));
 }
 
-}  // namespace
-}  // namespace vdv
+} // namespace
+} // namespace vdv
