@@ -38,6 +38,27 @@ function(vdv_library name)
     target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} vdv_sanitizers)
   endif()
+  vdv_header_check(${name} "${CMAKE_CURRENT_SOURCE_DIR}" ${sources})
+endfunction()
+
+# vdv_header_check(<target> <include root> <files...>): compiles every header among <files> on its
+# own (twice in one unit, so a missing include guard shows too), so a header that leans on what its
+# includer happened to include first fails the build even when nothing includes it yet.
+function(vdv_header_check target root)
+  set(units)
+  foreach(file IN LISTS ARGN)
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel "${root}" "${file}")
+    set(unit "${CMAKE_BINARY_DIR}/header_check/${rel}.cpp")
+    file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${rel}\"\n#include \"${rel}\"\n" @ONLY)
+    list(APPEND units "${unit}")
+  endforeach()
+  if(units)
+    add_library(${target}_header_check OBJECT ${units})
+    target_link_libraries(${target}_header_check PRIVATE ${target} vdv_warnings)
+  endif()
 endfunction()
 
 # vdv_embed(<target> <symbol> <file>): compiles <file> into <target> as bytes reachable through
