@@ -23,7 +23,10 @@ public:
     // The zone's offset from universal time at the instant of `localMoment`.
     virtual TimeSpan GetOffset(std::string_view ianaZoneId, const DateTimeOffset& localMoment) = 0;
 
-    // A wall-clock time in the zone (its kind ignored) as an instant with the zone's offset.
+    // A wall-clock time in the zone (its kind ignored) as an instant with the zone's offset,
+    // resolved leniently: a repeated time takes the earlier instant, a skipped one moves
+    // forward by the length of the gap. The instant is exact; an offset with seconds is
+    // shown cut toward zero to whole minutes and the clock reading follows from the instant.
     virtual DateTimeOffset ToUtc(const DateTime& localDateTime, std::string_view ianaZoneId) = 0;
 
     // The same instant with the zone's offset at that instant.

@@ -129,17 +129,12 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
 {
     const DateTime klok = Onbepaald(wandklok);
     switch (modus_) {
-    case KaartTijdzoneModus::Zone: {
-        const DateTimeOffset r = service_->ToUtc(klok, *zoneId_);
-        const TimeSpan e = service_->GetOffsetVoorLokaalMoment(*zoneId_, klok);
-        if (e == r.Offset()) return r;
-        // The zone's offset holds seconds (an old local-mean-time period), which a
-        // DateTimeOffset cannot carry: the instant is the wall clock minus the full
-        // offset, shown with r's offset. (The time-zone service already keeps its
-        // instants exact and shows them on a clock cut to whole minutes, so r's own
-        // clock reading is not the wall clock here and must not be corrected again.)
-        return DateTimeOffset(klok - e, TimeSpan::Zero()).ToOffset(r.Offset());
-    }
+    case KaartTijdzoneModus::Zone:
+        // The service resolves gaps and folds and keeps the instant exact, also under an
+        // offset with seconds (its DateTimeOffset only shows the offset cut to minutes).
+        // Its clock reading is therefore neither the wall clock asked for (a gap moves
+        // it) nor the wall clock minus the full offset, so nothing is corrected here.
+        return service_->ToUtc(klok, *zoneId_);
     case KaartTijdzoneModus::Lmt:
         return DateTimeOffset(klok - LmtOffset(longitude_), TimeSpan::Zero());
     default:

@@ -75,10 +75,9 @@ public:
         for (const TimeSpan kandidaat : Offsets(ianaZoneId))
             bestaat = bestaat || PeriodeOp(ianaZoneId, klok - kandidaat).Offset == kandidaat;
         if (!bestaat) opgeschoven = klok + (offset - voor);
-        // Like a time-zone library handing out a DateTimeOffset: the offset is cut to whole
-        // minutes and the clock kept, so an offset with seconds shifts the instant.
+        // The contract's form: the exact instant, shown with the offset cut to whole minutes.
         const TimeSpan minuten = TimeSpan::FromMinutes(static_cast<double>(offset.Ticks() / TimeSpan::TicksPerMinute));
-        return DateTimeOffset(opgeschoven, minuten);
+        return DateTimeOffset(opgeschoven - offset, TimeSpan::Zero()).ToOffset(minuten);
     }
 
     DateTimeOffset ToLocal(const DateTimeOffset& utcMoment, std::string_view ianaZoneId) override
