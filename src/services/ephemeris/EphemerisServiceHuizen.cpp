@@ -125,15 +125,18 @@ HuizenResultaat EphemerisService::CalculateHouses(const DateTimeOffset& utcMomen
                                             Getal(jd, "F5") + ") — zie voorgaande [SE]-log voor de reden.");
 
         // The daily motion of cusps and angles from one second before to one second after.
-        const RuweHuizen voor =
-            BerekenRuweHuizen(vlaggen, location, letter, "(snelheidsstap −1s) voor " + systeem + " op " + plaats,
-                              jd - EenSecondeInDagen, *logger_);
+        // Near JD 2.45e6 a double holds a day to about 4.7e-10 (40 µs), so jd ± 1 s lands
+        // up to that far off: the difference is divided by the step actually taken, not
+        // by the nominal two seconds (which made every speed up to 1e-5 too slow).
+        const double jdVoor = jd - EenSecondeInDagen;
+        const double jdNa = jd + EenSecondeInDagen;
+        const RuweHuizen voor = BerekenRuweHuizen(
+            vlaggen, location, letter, "(snelheidsstap −1s) voor " + systeem + " op " + plaats, jdVoor, *logger_);
         if (voor.Status != 2) {
-            const RuweHuizen na =
-                BerekenRuweHuizen(vlaggen, location, letter, "(snelheidsstap +1s) voor " + systeem + " op " + plaats,
-                                  jd + EenSecondeInDagen, *logger_);
+            const RuweHuizen na = BerekenRuweHuizen(
+                vlaggen, location, letter, "(snelheidsstap +1s) voor " + systeem + " op " + plaats, jdNa, *logger_);
             if (na.Status != 2) {
-                const double stap = 2.0 * EenSecondeInDagen;
+                const double stap = jdNa - jdVoor;
                 for (std::size_t i = 1; i <= 12; ++i) snelheden[i] = Gevouwen(na.Cusps[i] - voor.Cusps[i]) / stap;
                 ascSnelheid = Gevouwen(na.Hoeken[0] - voor.Hoeken[0]) / stap;
                 mcSnelheid = Gevouwen(na.Hoeken[1] - voor.Hoeken[1]) / stap;

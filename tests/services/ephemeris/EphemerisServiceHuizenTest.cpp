@@ -9,12 +9,14 @@
 #include "services/ephemeris/EfemerideTestOmgeving.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <stop_token>
 #include <string>
+#include <swephexp.h>
 #include <vector>
 
 namespace vdv {
@@ -69,11 +71,17 @@ struct Moment {
     const char* SwetestDatum;
 };
 
-std::string SwetestJd(double jd)
+// The Julian day as swetest is given it (ten decimals), and the value swetest reads back.
+std::string JdTekst(double jd)
 {
     char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "-bj%.10f -ut", jd);
+    std::snprintf(tekst, sizeof tekst, "%.10f", jd);
     return tekst;
+}
+
+std::string SwetestJd(double jd)
+{
+    return "-bj" + JdTekst(jd) + " -ut";
 }
 
 // Compares every cusp and angle of one computation with swetest's output, and the speeds
@@ -99,10 +107,13 @@ void VergelijkMetSwetest(const HuizenResultaat& h, const DateTimeOffset& moment,
     const auto waarde = [](const std::vector<std::vector<std::string>>& rijen, std::size_t rij) {
         return std::stod(rijen[rij].at(1));
     };
+    // Divided by the step swetest was actually given, which is two seconds only to about
+    // 1e-5 of itself once the days are rounded to ten decimals.
+    const double stap = std::stod(JdTekst(jd + 1.0 / 86400.0)) - std::stod(JdTekst(jd - 1.0 / 86400.0));
     const auto snelheid = [&](std::size_t rij) {
         double d = std::fmod(waarde(na, rij) - waarde(voor, rij) + 720.0, 360.0);
         if (d > 180.0) d -= 360.0;
-        return d / (2.0 / 86400.0);
+        return d / stap;
     };
     // Seven printed decimals over two seconds: 1e-7 / (2/86400) is about 0.004 a day.
     constexpr double SnelheidMarge = 0.01;
@@ -282,6 +293,63 @@ TEST_F(EphemerisServiceHuizen, ACuspCrossingAriesGetsItsForwardSpeed)
     EXPECT_GT(h.McSnelheid, 300.0);
     EXPECT_LT(h.McSnelheid, 450.0);
     EXPECT_NEAR(h.CuspSnelheden[10], h.McSnelheid, 1e-9);
+}
+
+// The speeds are true derivatives. Expected values: (1) the MC by hand, from
+// tan MC = tan ARMC / cos eps: dMC/dt = dARMC/dt * cos eps / (sin^2 ARMC + cos^2 ARMC cos^2 eps),
+// with the ARMC turning at the mean sidereal rate 360.98564736629 degrees a UT day (the
+// nutation moves that rate by less than 1e-7 of itself); (2) every cusp and angle from the
+// library's own houses at jd -/+ 2^-16 day, a step that a double near JD 2.4e6 holds exactly
+// (its truncation error stays below 1e-6 degrees a day at these latitudes). A derivative
+// divided by the nominal step instead of the one taken comes out 5.4e-6 of itself too slow,
+// about 0.002 degrees a day at the MC.
+TEST_F(EphemerisServiceHuizen, CuspSpeedsAreTrueDerivatives)
+{
+    constexpr double SiderischeSnelheid = 360.98564736629;
+    constexpr double Stap = 1.0 / 65536.0;
+    const std::vector<Plek> plekken = {{52.3676, 4.9041, "Amsterdam"}, {-33.8688, 151.2093, "Sydney"}};
+    const std::vector<DateTimeOffset> momenten = {J2000, DateTimeOffset(1987, 4, 12, 3, 21, 45, TimeSpan::Zero()),
+                                                  DateTimeOffset(2075, 11, 3, 18, 45, 0, TimeSpan::Zero())};
+    for (const Plek& p : plekken) {
+        for (const DateTimeOffset& moment : momenten) {
+            for (HouseSystem hs : {HouseSystem::Placidus, HouseSystem::Koch, HouseSystem::Regiomontanus}) {
+                const char letter = EphemerisService::HuisSysteemLetter(hs);
+                SCOPED_TRACE(std::string(p.Naam) + " " + moment.ToString() + " " + letter);
+                const auto h = service_.CalculateHouses(moment, Plaats(p.Breedte, p.Lengte, p.Naam), hs);
+
+                const double eps = service_.BerekenWareObliquiteit(moment) * std::numbers::pi / 180.0;
+                const double a = h.Armc * std::numbers::pi / 180.0;
+                const double mcSnelheid =
+                    SiderischeSnelheid * std::cos(eps) /
+                    (std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a) * std::cos(eps) * std::cos(eps));
+                EXPECT_NEAR(h.McSnelheid / mcSnelheid, 1.0, 5e-7) << h.McSnelheid << " " << mcSnelheid;
+
+                const double jd = HoekWiskunde::NaarJulianDag(moment);
+                std::array<double, 13> voor{}, na{};
+                std::array<double, 10> hoekenVoor{}, hoekenNa{};
+                char fout[256] = {};
+                ASSERT_GE(swe_houses_ex2(jd - Stap, 0, p.Breedte, p.Lengte, letter, voor.data(), hoekenVoor.data(),
+                                         nullptr, nullptr, fout),
+                          0);
+                ASSERT_GE(swe_houses_ex2(jd + Stap, 0, p.Breedte, p.Lengte, letter, na.data(), hoekenNa.data(), nullptr,
+                                         nullptr, fout),
+                          0);
+                const auto snelheid = [](double x, double y) {
+                    double d = std::fmod(y - x + 720.0, 360.0);
+                    if (d > 180.0) d -= 360.0;
+                    return d / (2.0 * Stap);
+                };
+                for (std::size_t i = 1; i <= 12; ++i)
+                    EXPECT_NEAR(h.CuspSnelheden[i], snelheid(voor[i], na[i]), 2e-5) << "huis " << i;
+                EXPECT_NEAR(h.AscSnelheid, snelheid(hoekenVoor[0], hoekenNa[0]), 2e-5);
+                EXPECT_NEAR(h.McSnelheid, snelheid(hoekenVoor[1], hoekenNa[1]), 2e-5);
+            }
+            // Whole-sign cusps sit on the sign boundaries and do not move.
+            const auto teken =
+                service_.CalculateHouses(moment, Plaats(p.Breedte, p.Lengte, p.Naam), HouseSystem::WholeSign);
+            for (std::size_t i = 0; i <= 12; ++i) EXPECT_EQ(teken.CuspSnelheden[i], 0.0) << "huis " << i;
+        }
+    }
 }
 
 TEST_F(EphemerisServiceHuizen, UnknownHouseSystemComputesAsPlacidus)
