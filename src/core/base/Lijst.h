@@ -2,9 +2,10 @@
 
 // The list field of an immutable record: a shared, read-only vector that is never
 // null. Two records are equal only when their list fields are the same instance, so
-// equality of Lijst is identity; ZelfdeInhoud compares the elements. A default Lijst
-// is the one shared empty instance of its element type, so default records compare
-// equal.
+// equality of Lijst is identity; ZelfdeInhoud compares the elements. A default Lijst,
+// and one built from an empty vector, is the one shared empty instance of its element
+// type, so default records compare equal. Nieuw always makes an instance of its own,
+// empty or not: a list read from stored text is a new list, never the shared one.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,6 +26,13 @@ public:
     {
     }
     Lijst(std::initializer_list<T> elementen) : Lijst(std::vector<T>(elementen)) {}
+
+    static Lijst Nieuw(std::vector<T> elementen)
+    {
+        Lijst l;
+        l.data_ = std::make_shared<const std::vector<T>>(std::move(elementen));
+        return l;
+    }
 
     const std::vector<T>& Vector() const noexcept { return *data_; }
     operator const std::vector<T>&() const noexcept { return *data_; } // NOLINT(google-explicit-constructor)

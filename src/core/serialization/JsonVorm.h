@@ -569,14 +569,16 @@ template <class E> struct Vorm<std::vector<E>> {
     static std::vector<E> Lees(const JsonBoom& waarde, const JsonPad& pad) { return LeesElementen<E>(waarde, pad); }
 };
 
-// A shared read-only list. It cannot be null: null reads as the empty list.
+// A shared read-only list. It cannot be null: null reads as the empty list. An array
+// reads as a new list even when it is empty, so a record read back never shares the
+// list of the record that was written (lists compare by identity).
 template <class E> struct Vorm<Lijst<E>> {
     static constexpr bool Geregistreerd = IsGeregistreerd<E>;
     static void Schrijf(JsonSchrijver& w, const Lijst<E>& l) { SchrijfElementen(w, l); }
     static Lijst<E> Lees(const JsonBoom& waarde, const JsonPad& pad)
     {
         if (waarde.is_null()) return Lijst<E>();
-        return Lijst<E>(LeesElementen<E>(waarde, pad));
+        return Lijst<E>::Nieuw(LeesElementen<E>(waarde, pad));
     }
 };
 

@@ -94,7 +94,13 @@ TEST(KaartKolommen, RulershipOverride)
     const auto bundel = HeersersPresets::Definitie(HeersersPresetNaam::IndiaasDecanaat);
     const auto terug = toegang.Lees(toegang.Schrijf(bundel));
     ASSERT_TRUE(terug);
-    EXPECT_EQ(*terug, bundel);
+    // Read back with a new (empty) preset list, equal in everything else.
+    ASSERT_TRUE(terug->AangepastePresets);
+    EXPECT_TRUE(terug->AangepastePresets->ZelfdeInhoud(*bundel.AangepastePresets));
+    EXPECT_NE(*terug, bundel);
+    auto gelijkGemaakt = *terug;
+    gelijkGemaakt.AangepastePresets = bundel.AangepastePresets;
+    EXPECT_EQ(gelijkGemaakt, bundel);
     EXPECT_FALSE(toegang.Lees("null"));
 }
 
@@ -121,15 +127,33 @@ TEST(AnalyseRecords, RoundTripsAndZeroValues)
     EXPECT_EQ(tekst, R"({"planeetA":"Jupiter","planeetB":"Saturnus","huidigeFase":"Onbekend","huidigOrb":0,)"
                      R"("tijdlijn":[{"datum":"2020-12-21T18:20:00Z","fase":"Conjunctie"}]})");
     const auto terug = json::LeesTekst<WereldcyclusPaar>(tekst);
-    EXPECT_TRUE(terug.Tijdlijn.ZelfdeInhoud(paar.Tijdlijn));
+    ASSERT_TRUE(terug.Tijdlijn);
+    EXPECT_TRUE(terug.Tijdlijn->ZelfdeInhoud(*paar.Tijdlijn));
+    EXPECT_NE(terug, paar); // a new list with equal elements
     EXPECT_EQ(terug.HuidigeFase, WereldcyclusFase::Onbekend);
+
+    // No timeline: no key, and none read back; an empty one: an empty array, read back
+    // as an empty list of its own.
+    auto zonder = paar;
+    zonder.Tijdlijn.reset();
+    EXPECT_EQ(json::SchrijfTekst(zonder),
+              R"({"planeetA":"Jupiter","planeetB":"Saturnus","huidigeFase":"Onbekend","huidigOrb":0})");
+    EXPECT_EQ(json::LeesTekst<WereldcyclusPaar>(json::SchrijfTekst(zonder)), zonder);
+    auto leeg = paar;
+    leeg.Tijdlijn = Lijst<WereldcyclusAspect>{};
+    EXPECT_EQ(json::SchrijfTekst(leeg),
+              R"({"planeetA":"Jupiter","planeetB":"Saturnus","huidigeFase":"Onbekend","huidigOrb":0,"tijdlijn":[]})");
+    const auto leegTerug = json::LeesTekst<WereldcyclusPaar>(json::SchrijfTekst(leeg));
+    ASSERT_TRUE(leegTerug.Tijdlijn);
+    EXPECT_TRUE(leegTerug.Tijdlijn->empty());
+    EXPECT_NE(leegTerug.Tijdlijn->Instantie(), leeg.Tijdlijn->Instantie());
 
     const auto alleenA = json::LeesTekst<WereldcyclusPaar>(R"({"planeetA":"Pluto"})");
     EXPECT_EQ(alleenA.PlaneetA, AstroPoint::Pluto);
     EXPECT_EQ(alleenA.PlaneetB, AstroPoint::Zon);
     EXPECT_EQ(alleenA.HuidigeFase, WereldcyclusFase::Conjunctie); // zero value, not the record's own default
     EXPECT_EQ(alleenA.HuidigOrb, 0);
-    EXPECT_TRUE(alleenA.Tijdlijn.empty());
+    EXPECT_FALSE(alleenA.Tijdlijn);
     EXPECT_EQ(json::LeesTekst<PlutoReturnProxy>("{}").Soort, WereldcyclusFase::Conjunctie);
     EXPECT_EQ(json::LeesTekst<PlutoReturnProxy>("{}").Datum, DateTime());
     EXPECT_THROW((void)json::LeesTekst<LunatieAnalyse>(R"({"phase":"Halve"})"), FormaatFout);

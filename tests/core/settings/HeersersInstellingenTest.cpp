@@ -21,6 +21,19 @@ template <class T> T HeenEnTerug(const T& waarde)
     return json::LeesTekst<T>(json::SchrijfTekst(waarde));
 }
 
+// A bundle read back holds a new preset list, so it never equals the one written; with
+// the written list put back, everything else must be equal.
+HeersersInstellingen MetLijstVan(HeersersInstellingen terug, const HeersersInstellingen& origineel)
+{
+    EXPECT_TRUE(terug.AangepastePresets.has_value() == origineel.AangepastePresets.has_value());
+    if (terug.AangepastePresets && origineel.AangepastePresets) {
+        EXPECT_EQ(terug.AangepastePresets->size(), origineel.AangepastePresets->size());
+        EXPECT_NE(terug.AangepastePresets->Instantie(), origineel.AangepastePresets->Instantie());
+    }
+    terug.AangepastePresets = origineel.AangepastePresets;
+    return terug;
+}
+
 // Records built in one step read absent keys as zero values, not as their defaults.
 TEST(HeersersInstellingen, EmptyObjectsReadAsZeroValues)
 {
@@ -182,16 +195,22 @@ TEST(HeersersInstellingen, RoundTripAndPresetListIdentity)
     EXPECT_EQ(tekst.find("gewijzigdOp"), std::string::npos);
 
     const auto terug = *VededuveziJsonContext::HeersersInstellingen().Lees(tekst);
-    // A new preset list with equal contents: the bundles differ, everything else agrees.
+    // A new preset list: the bundles differ, everything else agrees.
     EXPECT_NE(terug, b);
     ASSERT_TRUE(terug.AangepastePresets);
-    EXPECT_TRUE(terug.AangepastePresets->ZelfdeInhoud(*b.AangepastePresets));
-    auto gelijkGemaakt = terug;
-    gelijkGemaakt.AangepastePresets = b.AangepastePresets;
-    EXPECT_EQ(gelijkGemaakt, b);
-    // The nested bundle keeps its own (empty) preset list.
-    ASSERT_TRUE((*terug.AangepastePresets)[0].Instellingen);
-    EXPECT_TRUE((*terug.AangepastePresets)[0].Instellingen->AangepastePresets->empty());
+    EXPECT_EQ(MetLijstVan(terug, b), b);
+    // The preset keeps its name and times; its nested bundle has its own new (empty)
+    // preset list and agrees in everything else.
+    ASSERT_EQ(terug.AangepastePresets->size(), 1U);
+    const AangepastPreset& preset = (*terug.AangepastePresets)[0];
+    const AangepastPreset& geschreven = (*b.AangepastePresets)[0];
+    EXPECT_EQ(preset.Naam, geschreven.Naam);
+    EXPECT_EQ(preset.AangemaaktOp, geschreven.AangemaaktOp);
+    EXPECT_EQ(preset.GewijzigdOp, geschreven.GewijzigdOp);
+    ASSERT_TRUE(preset.Instellingen);
+    EXPECT_TRUE(preset.Instellingen->AangepastePresets->empty());
+    EXPECT_NE(preset, geschreven);
+    EXPECT_EQ(MetLijstVan(*preset.Instellingen, *geschreven.Instellingen), *geschreven.Instellingen);
 
     // Copies share the list: a switch changed and set back gives an equal bundle.
     auto kopie = b;
@@ -200,6 +219,26 @@ TEST(HeersersInstellingen, RoundTripAndPresetListIdentity)
     kopie.GebruikDebilities = true;
     EXPECT_EQ(kopie, b);
     EXPECT_EQ(HashWaarde(kopie), HashWaarde(b));
+}
+
+TEST(HeersersInstellingen, DefaultBundleReadBackHasItsOwnEmptyPresetList)
+{
+    // Two default bundles share the one empty list and are equal; the same bundle read
+    // back from its text holds a new (empty) list, so it is not equal to the one written.
+    const HeersersInstellingen standaard;
+    EXPECT_EQ(standaard, HeersersInstellingen{});
+    const std::string tekst = json::SchrijfTekst(standaard);
+    EXPECT_NE(tekst.find(R"("aangepastePresets":[])"), std::string::npos);
+    const auto terug = *VededuveziJsonContext::HeersersInstellingen().Lees(tekst);
+    ASSERT_TRUE(terug.AangepastePresets);
+    EXPECT_TRUE(terug.AangepastePresets->empty());
+    EXPECT_NE(terug.AangepastePresets->Instantie(), standaard.AangepastePresets->Instantie());
+    EXPECT_NE(terug, standaard);
+    auto gelijkGemaakt = terug;
+    gelijkGemaakt.AangepastePresets = standaard.AangepastePresets;
+    EXPECT_EQ(gelijkGemaakt, standaard);
+    // Two reads of the same text are two lists as well.
+    EXPECT_NE(*VededuveziJsonContext::HeersersInstellingen().Lees(tekst), terug);
 }
 
 TEST(AangepastPreset, EqualityAndRequiredKeys)
@@ -215,7 +254,10 @@ TEST(AangepastPreset, EqualityAndRequiredKeys)
     auto hernoemd = p;
     hernoemd.GewijzigdOp = DateTime(2025, 2, 1, 0, 0, 0, 0, DateTimeKind::Utc);
     EXPECT_NE(json::SchrijfTekst(hernoemd).find(R"("gewijzigdOp":"2025-02-01T00:00:00Z")"), std::string::npos);
-    EXPECT_EQ(HeenEnTerug(hernoemd), hernoemd);
+    auto terug = HeenEnTerug(hernoemd);
+    ASSERT_TRUE(terug.Instellingen);
+    terug.Instellingen = MetLijstVan(*terug.Instellingen, *hernoemd.Instellingen);
+    EXPECT_EQ(terug, hernoemd);
 
     const auto zonderNaam = Lees<AangepastPreset>(R"({"naam":null,"instellingen":null})");
     EXPECT_FALSE(zonderNaam.Naam);
@@ -347,7 +389,8 @@ TEST(HeersersInstellingen, EveryRecordSurvivesARoundTrip)
     LensInstellingen l;
     l.HeatMap = HuisHeatMapModus::Gecombineerd;
     EXPECT_EQ(HeenEnTerug(l), l);
-    for (const auto& [naam, bundel] : HeersersPresets::Definities()) EXPECT_EQ(HeenEnTerug(bundel), bundel);
+    for (const auto& [naam, bundel] : HeersersPresets::Definities())
+        EXPECT_EQ(MetLijstVan(HeenEnTerug(bundel), bundel), bundel);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/enums/WereldcyclusFase.h"
 #include "core/models/technieken/WereldcyclusAspect.h"
 
+#include <optional>
+
 namespace vdv {
 
 // The world cycle of one pair of slow planets.
@@ -15,8 +17,10 @@ struct WereldcyclusPaar {
     // Phase of B's separation from A (measured forward from A); Onbekend outside every
     // phase window.
     WereldcyclusFase HuidigeFase = WereldcyclusFase::Onbekend;
-    double HuidigOrb = 0.0;             // degrees from the exact phase angle; 0 with Onbekend
-    Lijst<WereldcyclusAspect> Tijdlijn; // empty when the timeline was not asked for
+    double HuidigOrb = 0.0; // degrees from the exact phase angle; 0 with Onbekend
+    // The dates of the cycle's phases; none when the timeline was not asked for (JSON:
+    // "tijdlijn" is then left out, and an object without it reads as none).
+    std::optional<Lijst<WereldcyclusAspect>> Tijdlijn;
 
     VDV_RECORD(WereldcyclusPaar, PlaneetA, PlaneetB, HuidigeFase, HuidigOrb, Tijdlijn)
 };
