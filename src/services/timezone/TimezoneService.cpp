@@ -237,18 +237,16 @@ bool TimezoneService::TryLoadUitgebreideTzdb(const std::string& pad)
             " Geen script bouwt tzdb.nzd voor dit platform: het systeempakket tzdata bevat de backzone-gegevens al.");
         return false;
     }
-    try {
-        std::ifstream in(pad, std::ios::binary);
-        if (!in) throw IoFout("het bestand kan niet geopend worden");
-        // The file is the compiled database of another platform's zone library; this
-        // build reads only the system database.
-        throw IoFout("deze bouw heeft geen lezer voor het formaat van tzdb.nzd");
-    } catch (const std::exception&) {
-        logger_->Fout("[Tijdzone] tzdb.nzd op '" + pad +
-                          "' kon niet gelezen worden — zichtbare terugval op de ingebouwde " + IngebouwdeDatabaseNaam(),
-                      std::current_exception());
-        return false;
-    }
+    // The file is the compiled database of another platform's zone library, which this
+    // build has no reader for. That is no failure: the system database it falls back to
+    // holds the backzone history too. So a present file gets one warning, without an
+    // error attached, instead of an error on every start.
+    logger_->Waarschuwing("[Tijdzone] tzdb.nzd op '" + pad +
+                          "' kon niet gelezen worden — zichtbare terugval op de ingebouwde " +
+                          IngebouwdeDatabaseNaam() +
+                          ": deze bouw leest het formaat van tzdb.nzd niet; de systeemdatabase bevat de "
+                          "backzone-gegevens al.");
+    return false;
 }
 
 std::shared_ptr<const TimezoneService::Zone> TimezoneService::ZoekZone(std::string_view ianaZoneId)

@@ -6,8 +6,8 @@
 // Time, +00:19:32).
 //
 // The extended database file of the other platform ("tzdb.nzd") is not read by this
-// build: an absent file is logged as a visible fall-back, a present one as unreadable,
-// and the system database serves in both cases.
+// build: an absent file and a present one are each logged once as a visible fall-back
+// (a warning), and the system database serves in both cases.
 //
 // Besides the database's ids the service knows "UTC" and the fixed offsets "UTC+hh",
 // "UTC-hh:mm" and "UTC+hh:mm:ss" (two digits each, at most 18 hours).

@@ -242,7 +242,7 @@ int MaandNummer(const char* m)
     return 0;
 }
 
-// Runs zdump -v over the system database; empty when zdump is not there.
+// Runs zdump -v over the system database (zdump comes with libc-bin).
 std::vector<ZdumpLijn> Zdump(const std::string& zone, int van, int tot)
 {
     std::vector<ZdumpLijn> lijnen;
@@ -283,9 +283,12 @@ TEST(TimezoneService, AgreesWithZdumpAroundEveryTransition)
         {"Australia/Sydney", 2036, 2042}, {"America/Santiago", 2036, 2042}, {"America/Nuuk", 2036, 2042},
         {"Pacific/Chatham", 2036, 2042},  {"Asia/Kolkata", 1940, 1946},     {"Africa/Casablanca", 2040, 2043},
     };
-    std::size_t getoetst = 0;
     for (const Bereik& b : bereiken) {
         const std::vector<ZdumpLijn> lijnen = Zdump(b.Zone, b.Van, b.Tot);
+        // Every range holds transitions in pairs; a parse that finds none is a broken
+        // parser or a missing zdump, and must not pass as a clean sweep.
+        EXPECT_GE(lijnen.size(), 2U) << b.Zone << " " << b.Van << "-" << b.Tot;
+        EXPECT_EQ(lijnen.size() % 2, 0U) << b.Zone << " " << b.Van << "-" << b.Tot;
         for (const ZdumpLijn& l : lijnen) {
             SCOPED_TRACE(std::string(b.Zone) + " " + l.Ut.ToString() + " " + l.Afkorting);
             EXPECT_EQ(Service().GetOffset(b.Zone, l.Ut), Sec(l.GmtOff));
@@ -296,10 +299,8 @@ TEST(TimezoneService, AgreesWithZdumpAroundEveryTransition)
                 EXPECT_EQ(Service().ToUtc(l.Lokaal, b.Zone), l.Ut);
                 EXPECT_EQ(Service().GetZoneNaam(b.Zone, l.Lokaal), std::make_pair(l.Afkorting, l.Zomertijd));
             }
-            ++getoetst;
         }
     }
-    if (getoetst == 0) GTEST_SKIP() << "zdump is not installed";
 }
 
 // ---- Fixed offsets, the zone list and errors ------------------------------------------
@@ -402,8 +403,10 @@ TEST(TimezoneServiceTzdb, MissingFileIsAVisibleFallBack)
     EXPECT_EQ(service.GetOffset("Europe/Amsterdam", Utc(1930, 1, 15, 12, 0)), Sec(1172));
 }
 
-TEST(TimezoneServiceTzdb, UnreadableFileIsLoggedAsAnError)
+TEST(TimezoneServiceTzdb, PresentFileIsOneWarningNotAnError)
 {
+    // This build reads no tzdb.nzd: a file that is there is a visible fall-back, like a
+    // missing one, not a failure with an error attached.
     auto logger = std::make_shared<test::VastleggendeLogger>();
     const auto pad = std::filesystem::temp_directory_path() / ("vdv-tzdb-" + std::to_string(::getpid()) + ".nzd");
     {
@@ -414,12 +417,13 @@ TEST(TimezoneServiceTzdb, UnreadableFileIsLoggedAsAnError)
     EXPECT_FALSE(service.GebruiktUitgebreideTzdb());
     const auto regels = logger->Regels();
     ASSERT_EQ(regels.size(), 1U);
-    EXPECT_EQ(regels[0].Niveau, "ERROR");
-    EXPECT_TRUE(regels[0].HeeftFout);
+    EXPECT_EQ(regels[0].Niveau, "WARN");
+    EXPECT_FALSE(regels[0].HeeftFout);
     EXPECT_TRUE(regels[0].Tekst.starts_with("[Tijdzone] tzdb.nzd op '" + pad.string() +
                                             "' kon niet gelezen worden — zichtbare terugval op de ingebouwde "))
         << regels[0].Tekst;
-    EXPECT_EQ(service.GetOffset("Europe/Amsterdam", Utc(2024, 7, 1, 12, 0)), Sec(7200));
+    EXPECT_NE(regels[0].Lid.find("TryLoadUitgebreideTzdb"), std::string::npos);
+    EXPECT_EQ(service.GetOffset("Europe/Amsterdam", Utc(1930, 1, 15, 12, 0)), Sec(1172));
 }
 
 } // namespace
