@@ -24,7 +24,9 @@ public:
     static constexpr std::int64_t TicksPerHour = TicksPerMinute * 60;
     static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
 
-    constexpr TimeSpan(std::int64_t ticks = 0) noexcept : ticks_(ticks) {} // NOLINT: implicit like the ticks it holds
+    constexpr TimeSpan() noexcept = default;
+    // Explicit: a bare number is no duration (`TimeSpan t = 5;` would be 500 ns).
+    explicit constexpr TimeSpan(std::int64_t ticks) noexcept : ticks_(ticks) {}
     // Components may be negative or exceed their unit; the total must fit.
     // Throws ArgumentBuitenBereikFout when it does not.
     TimeSpan(int uren, int minuten, int seconden);
@@ -87,7 +89,7 @@ public:
     friend std::ostream& operator<<(std::ostream& os, TimeSpan t);
 
 private:
-    std::int64_t ticks_;
+    std::int64_t ticks_ = 0;
 };
 
 } // namespace vdv

@@ -5,9 +5,17 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <type_traits>
 
 namespace vdv {
 namespace {
+
+// A raw tick count never becomes a duration by accident: `TimeSpan t = 5;` (500 ns) and a
+// number passed where a duration is expected do not compile.
+static_assert(!std::is_convertible_v<std::int64_t, TimeSpan>);
+static_assert(!std::is_convertible_v<int, TimeSpan>);
+static_assert(std::is_constructible_v<TimeSpan, std::int64_t>);
+static_assert(TimeSpan().Ticks() == 0);
 
 TEST(TimeSpan, ConstantsAreOneHundredNanosecondTicks)
 {
