@@ -14,13 +14,16 @@ namespace vdv::pdf {
 class PdfName;
 using PdfNamePtr = std::shared_ptr<PdfName>;
 
-#define VDV_PDF_PREDEFINED_NAMES(X)                                                                                    \
-    X(Type)                                                                                                            \
-    X(Subtype) X(Length) X(Filter) X(FlateDecode) X(DCTDecode) X(CCITTFaxDecode) X(JBIG2Decode) X(JPXDecode) X(Page)   \
-        X(Pages) X(Catalog) X(Kids) X(Count) X(MediaBox) X(Contents) X(Resources) X(Font) X(XObject) X(ProcSet) X(PDF) \
-            X(Text) X(ImageB) X(ImageC) X(ImageI) X(Parent) X(Annots) X(Rotate) X(Info) X(Root) X(Size) X(Prev) X(ID)  \
-                X(Encoding) X(BaseFont) X(Name) X(ExtGState) X(Shading) X(ShadingType) X(ColorSpace) X(Coords)         \
-                    X(Domain) X(Function) X(Extend) X(FunctionType) X(C0) X(C1) X(N) X(DeviceRGB)
+// clang-format off
+#define VDV_PDF_PREDEFINED_NAMES(X) \
+    X(Type) X(Subtype) X(Length) X(Filter) X(FlateDecode) X(DCTDecode) X(CCITTFaxDecode) X(JBIG2Decode) \
+    X(JPXDecode) X(Page) X(Pages) X(Catalog) X(Kids) X(Count) X(MediaBox) X(Contents) \
+    X(Resources) X(Font) X(XObject) X(ProcSet) X(PDF) X(Text) X(ImageB) X(ImageC) \
+    X(ImageI) X(Parent) X(Annots) X(Rotate) X(Info) X(Root) X(Size) X(Prev) \
+    X(ID) X(Encoding) X(BaseFont) X(Name) X(ExtGState) X(Shading) X(ShadingType) X(ColorSpace) \
+    X(Coords) X(Domain) X(Function) X(Extend) X(FunctionType) X(C0) X(C1) X(N) \
+    X(DeviceRGB)
+// clang-format on
 
 class PdfName final : public PdfObject {
 public:

@@ -328,7 +328,8 @@ void PdfDocument::Save(std::ostream& destination)
         for (const auto& link : links->second) {
             PdfReference target;
             if (link.DestinationPage) {
-                if (const auto found = pageMap.find(link.DestinationPage); found != pageMap.end()) target = found->second;
+                if (const auto found = pageMap.find(link.DestinationPage); found != pageMap.end())
+                    target = found->second;
             }
             page->Annots().Add(registry.Register(link.BuildDictionary(target)));
             page->HasAnnotations = true;

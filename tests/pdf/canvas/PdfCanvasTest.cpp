@@ -87,7 +87,8 @@ TEST(PdfCanvasTest, ShowTextEscapesAndReplacesWhatTheEncodingLacks)
     canvas.ShowText("\xF0\x9F\x98\x80");     // an emoji: two "?"
     canvas.ShowText("\xED\xB0\x80");         // an encoded lone low surrogate: one "?"
     canvas.ShowText("\xD0\x96");             // Cyrillic Zhe
-    EXPECT_EQ(Content(canvas), "(a\\(b\\)\\\\) Tj\n(\xE9\x97) Tj\n(?" "?) Tj\n(?) Tj\n(?) Tj\n");
+    EXPECT_EQ(Content(canvas), "(a\\(b\\)\\\\) Tj\n(\xE9\x97) Tj\n(?"
+                               "?) Tj\n(?) Tj\n(?) Tj\n");
     const std::vector<TextEncodingWarning> expected = {{0x1F600}, {0xFFFD}, {0x0416}};
     EXPECT_EQ(canvas.Warnings(), expected);
     EXPECT_EQ(canvas.Warnings()[2].ToString(), "TextEncodingWarning { Character = \xD0\x96, CodePoint = 1046 }");
