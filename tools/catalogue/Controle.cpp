@@ -1,0 +1,329 @@
+// The rules of the catalogue: members per group, texts per language, placeholders and
+// typography, and the texts that are fixed word for word.
+
+#include "Catalogus.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace vdv::catalogus {
+namespace {
+
+constexpr char32_t kNbsp = 0x00A0;
+
+// The code points of a UTF-8 text; nullopt when it is not valid UTF-8.
+std::optional<std::u32string> Decodeer(std::string_view s)
+{
+    std::u32string uit;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int n = 0;
+        char32_t cp = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            n = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            n = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            n = 3;
+        } else {
+            return std::nullopt;
+        }
+        for (int k = 1; k <= n; ++k) {
+            if (i + static_cast<std::size_t>(k) >= s.size()) return std::nullopt;
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        uit.push_back(cp);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return uit;
+}
+
+bool IsWit(char32_t c)
+{
+    return c == U' ' || c == kNbsp || c == U'\n' || c == U'\t' || c == 0x202F;
+}
+
+// Whether the mark at i ends a phrase (and is therefore punctuation, not part of "12:30",
+// "http://" or "{0:F1}").
+bool EindigtZin(const std::u32string& t, std::size_t i)
+{
+    if (i + 1 == t.size()) return true;
+    const char32_t n = t[i + 1];
+    return IsWit(n) || n == U')' || n == U']' || n == U'»' || n == U'"' || n == U'\'' || n == U'“' || n == U'”' ||
+           n == U'?' || n == U'!';
+}
+
+// The ranges of placeholders ("{0:F1}"), where a colon is no punctuation.
+std::vector<bool> InPlaatshouder(const std::u32string& t)
+{
+    std::vector<bool> in(t.size(), false);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != U'{' || (i + 1 < t.size() && t[i + 1] == U'{')) continue;
+        const auto eind = t.find(U'}', i);
+        if (eind == std::u32string::npos) break;
+        for (std::size_t k = i; k <= eind; ++k) in[k] = true;
+        i = eind;
+    }
+    return in;
+}
+
+std::string Utf8(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return s;
+}
+
+std::string Lijst(const std::vector<std::string>& v)
+{
+    std::string s;
+    for (const auto& x : v) {
+        if (!s.empty()) s += " ";
+        s += "{" + x + "}";
+    }
+    return s.empty() ? "none" : s;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> Plaatshouders(std::string_view tekst, std::string* reden)
+{
+    std::vector<std::string> uit;
+    auto fout = [&](std::string r) -> std::optional<std::vector<std::string>> {
+        if (reden) *reden = std::move(r);
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c == '}') {
+            if (i + 1 < tekst.size() && tekst[i + 1] == '}') {
+                ++i;
+                continue;
+            }
+            return fout("a loose '}' (write '}}' for a brace)");
+        }
+        if (c != '{') continue;
+        if (i + 1 < tekst.size() && tekst[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        const auto eind = tekst.find('}', i);
+        if (eind == std::string_view::npos) return fout("a loose '{' (write '{{' for a brace)");
+        const std::string_view binnen = tekst.substr(i + 1, eind - i - 1);
+        std::size_t k = 0;
+        while (k < binnen.size() && binnen[k] >= '0' && binnen[k] <= '9') ++k;
+        if (k == 0 || k > 2) return fout("'{" + std::string(binnen) + "}' is no numbered placeholder");
+        const std::string_view rest = binnen.substr(k);
+        if (!rest.empty() && rest[0] != ':' && rest[0] != ',') {
+            return fout("'{" + std::string(binnen) + "}' is no numbered placeholder");
+        }
+        if (rest.find_first_of("{") != std::string_view::npos) return fout("a '{' inside a placeholder");
+        uit.emplace_back(binnen);
+        i = eind;
+    }
+    return uit;
+}
+
+std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_view taal, bool drieStippenToegestaan)
+{
+    std::vector<std::string> f;
+    const auto t = Decodeer(tekst);
+    if (!t) return {"not valid UTF-8"};
+    if (!drieStippenToegestaan && tekst.find("...") != std::string_view::npos) {
+        f.push_back("three full stops: write the ellipsis \u2026");
+    }
+    for (char32_t c : *t) {
+        if (c < 0x20 && c != U'\n' && c != U'\t') f.push_back("a control character");
+        if (c == 0xFFFD) f.push_back("a replacement character U+FFFD");
+    }
+    const auto inPh = InPlaatshouder(*t);
+    const bool frans = taal == "fr";
+    for (std::size_t i = 0; i < t->size(); ++i) {
+        const char32_t c = (*t)[i];
+        if (inPh[i]) continue;
+        if (c == U':' || c == U';' || c == U'?' || c == U'!') {
+            if (!EindigtZin(*t, i) || i == 0) continue;
+            const char32_t v = (*t)[i - 1];
+            if (frans) {
+                if (v == U'?' || v == U'!') continue; // "?!" takes one space before the first mark
+                if (v == U' ') {
+                    f.push_back("a plain space before '" + Utf8(c) + "': French takes a no-break space (U+00A0)");
+                } else if (v != kNbsp && v != U'\n') {
+                    f.push_back("no no-break space (U+00A0) before '" + Utf8(c) + "'");
+                }
+            } else if (v == U' ' || v == kNbsp) {
+                f.push_back("a space before '" + Utf8(c) + "'");
+            }
+        }
+        if (frans && c == U'«' && (i + 1 == t->size() || (*t)[i + 1] != kNbsp)) {
+            f.push_back("no no-break space (U+00A0) after '«'");
+        }
+        if (frans && c == U'»' && (i == 0 || (*t)[i - 1] != kNbsp)) {
+            f.push_back("no no-break space (U+00A0) before '»'");
+        }
+        if (taal == "de") {
+            if (c == U'"' && (i == 0 || (*t)[i - 1] < U'0' || (*t)[i - 1] > U'9')) {
+                f.push_back("a straight double quote: German quotes „…“");
+            }
+            if (c == U'”') f.push_back("'”' in German: German quotes „…“");
+        }
+    }
+    if (taal == "de" && std::count(t->begin(), t->end(), U'„') != std::count(t->begin(), t->end(), U'“')) {
+        f.push_back("German quotation marks „…“ do not pair up");
+    }
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    return f;
+}
+
+ControleUitslag Controleer(const Catalogus& catalogus, const Referentie& referentie, const ControleOpties& opties)
+{
+    ControleUitslag u;
+    u.Fouten = catalogus.Fouten;
+    u.Fouten.insert(u.Fouten.end(), referentie.Fouten.begin(), referentie.Fouten.end());
+
+    std::map<std::string, const ReferentieLid*> refLid;
+    std::array<std::vector<const ReferentieLid*>, kGroepen> perGroep;
+    for (const auto& l : referentie.Leden) {
+        refLid.emplace(l.Lid, &l);
+        if (l.Groep >= 0 && l.Groep < kGroepen) perGroep[static_cast<std::size_t>(l.Groep)].push_back(&l);
+    }
+
+    std::map<std::string, const Rij*> geschreven;
+    for (const auto& b : catalogus.Bestanden) {
+        ++u.AanwezigeGroepen;
+        const auto& verwacht = perGroep[static_cast<std::size_t>(b.Groep)];
+        std::set<std::string> inGroep;
+        for (const auto* l : verwacht) inGroep.insert(l->Lid);
+        std::set<std::string> hier;
+        for (const auto& r : b.Rijen) {
+            const std::string plaats = b.Naam + ":" + std::to_string(r.Regel);
+            if (!geschreven.emplace(r.Lid, &r).second) {
+                u.Fouten.push_back({plaats, r.Lid + " is written twice"});
+                continue;
+            }
+            hier.insert(r.Lid);
+            ++u.Leden;
+            const auto ref = refLid.find(r.Lid);
+            if (ref == refLid.end()) {
+                u.Fouten.push_back({plaats, r.Lid + " is no member of the interface"});
+            } else if (ref->second->Groep != b.Groep) {
+                char g[8];
+                std::snprintf(g, sizeof g, "%02d", ref->second->Groep);
+                u.Fouten.push_back({plaats, r.Lid + " belongs to group " + g});
+            } else if (ref->second->Hand != r.IsHand()) {
+                u.Fouten.push_back({plaats, ref->second->Hand
+                                                ? r.Lid + " has a body in C++: write it with its parameter list"
+                                                : r.Lid + " is a plain text: write it without a parameter list"});
+            }
+        }
+        for (const auto* l : verwacht) {
+            if (!hier.count(l->Lid)) u.Fouten.push_back({b.Naam, l->Lid + " is missing"});
+        }
+        // The order, once every member is there.
+        std::vector<std::string> volgorde;
+        for (const auto& r : b.Rijen)
+            if (inGroep.count(r.Lid)) volgorde.push_back(r.Lid);
+        std::size_t k = 0;
+        for (const auto* l : verwacht) {
+            if (!hier.count(l->Lid)) continue;
+            if (k < volgorde.size() && volgorde[k] != l->Lid) {
+                u.Fouten.push_back({b.Naam, "out of order: " + l->Lid + " comes before " + volgorde[k]});
+                break;
+            }
+            ++k;
+        }
+
+        for (const auto& r : b.Rijen) {
+            const std::string plaats = b.Naam + ":" + std::to_string(r.Regel);
+            auto vast = [&](int t) -> const std::string* {
+                const auto it = referentie.Teksten.find({r.Lid, t});
+                return it == referentie.Teksten.end() ? nullptr : &it->second;
+            };
+            const std::string* nlVast = vast(0);
+            const bool drieStippen = nlVast && nlVast->find("...") != std::string::npos;
+            std::string reden;
+            const auto nlPh = Plaatshouders(r.Tekst[0], &reden);
+            std::vector<std::string> nlSet;
+            if (nlPh) {
+                nlSet = *nlPh;
+                std::sort(nlSet.begin(), nlSet.end());
+                nlSet.erase(std::unique(nlSet.begin(), nlSet.end()), nlSet.end());
+            }
+            for (int t = 0; t < 4; ++t) {
+                const std::string taal(kTalen[static_cast<std::size_t>(t)]);
+                const std::string wie = r.Lid + " (" + taal + ")";
+                const std::string& rauw = r.Rauw[static_cast<std::size_t>(t)];
+                const std::string& tekst = r.Tekst[static_cast<std::size_t>(t)];
+                if (tekst.empty()) {
+                    if (opties.TaalKlaar[static_cast<std::size_t>(t)]) u.Fouten.push_back({plaats, wie + ": no text"});
+                    continue;
+                }
+                if (rauw.front() == ' ' || rauw.back() == ' ') {
+                    u.Fouten.push_back({plaats, wie + ": begins or ends with a space (write \\s where one is meant)"});
+                }
+                const auto ph = Plaatshouders(tekst, &reden);
+                if (!ph) {
+                    u.Fouten.push_back({plaats, wie + ": " + reden});
+                } else if (t > 0 && nlPh) {
+                    auto set = *ph;
+                    std::sort(set.begin(), set.end());
+                    set.erase(std::unique(set.begin(), set.end()), set.end());
+                    if (set != nlSet) {
+                        u.Fouten.push_back(
+                            {plaats, wie + ": placeholders " + Lijst(set) + ", Dutch has " + Lijst(nlSet)});
+                    }
+                }
+                const std::string* v = vast(t);
+                if (v && *v != tekst) {
+                    u.Fouten.push_back({plaats, wie + ": must read \"" + *v + "\""});
+                } else if (!v) {
+                    for (const auto& f : TypografieFouten(tekst, taal, drieStippen))
+                        u.Fouten.push_back({plaats, wie + ": " + f});
+                }
+            }
+        }
+    }
+
+    for (const auto& e : referentie.Elders) {
+        const auto ref = refLid.find(e.Lid);
+        if (ref == refLid.end()) {
+            u.Fouten.push_back({"referentie/elders.tsv", e.Naam + " stands for " + e.Lid + ", which is no member"});
+        } else if (catalogus.Groep(ref->second->Groep) && !geschreven.count(e.Lid)) {
+            u.Fouten.push_back({"referentie/elders.tsv", e.Naam + ": " + e.Lid + " is not in the catalogue"});
+        }
+    }
+    for (const auto& [sleutel, tekst] : referentie.Teksten) {
+        if (!refLid.count(sleutel.first)) {
+            u.Fouten.push_back({"referentie/teksten.tsv", sleutel.first + " is no member"});
+        }
+    }
+
+    u.Volledig =
+        u.AanwezigeGroepen == kGroepen && u.Leden == static_cast<int>(referentie.Leden.size()) && u.Fouten.empty();
+    return u;
+}
+
+} // namespace vdv::catalogus
