@@ -1,0 +1,28 @@
+#pragma once
+
+// Degree texts: a longitude within its sign, and geographic latitudes and longitudes. The
+// longitude texts round to whole arc-seconds first and take the sign of the rounded value,
+// so a position never reads 30° of a sign; the coordinate texts truncate to whole minutes.
+// A value that is not a number (a lot without an answer) gives the placeholder "—".
+
+#include <string>
+
+namespace vdv {
+
+class GraadOpmaak {
+public:
+    GraadOpmaak() = delete;
+
+    // The sign's glyph, a space and its name ("♉ Stier"), by the unrounded longitude.
+    static std::string TekenEnNaamVoorLengte(double lengte);
+    // "15° Stier 15' 00\"" in the current texts (0 up to 360).
+    static std::string LengteInTeken(double lengte);
+    // "15°15'00\" ♉", the same in every language (0 up to 360).
+    static std::string GraadMinSecMetTeken(double lengte);
+    // "52°22' Noorderbreedte": degrees with two digits at least.
+    static std::string Breedtegraad(double breedte);
+    // "004°53' Oosterlengte": degrees with three digits at least.
+    static std::string Lengtegraad(double lengte);
+};
+
+} // namespace vdv
