@@ -1,10 +1,12 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/ChartWheelControl.h"
+#include "desktop/localization/StringsObject.h"
 #include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
-#include "localization/AppStrings.h"
+#include "localization/LocalizationService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "rendering/GlyphLettertypen.h"
+#include "services/settings/AppSettingsService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -17,18 +19,38 @@ Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 namespace {
 
-// The wheel's tooltips in the user's language (point and sign names and the position
+// The wheel's tooltips in the current language (point and sign names and the position
 // text keep their Dutch forms until the astrological name tables exist).
-void ZetWielTeksten(const vdv::IAppStrings& teksten)
+void ZetWielTeksten()
 {
     auto& wiel = vdv::ChartWheelControl::Teksten();
-    wiel.PlaneetTooltip = [&teksten](const std::string& naam, const std::string& positie, const std::string& retro,
-                                     const std::string& snelheid) {
-        return teksten.PlaneetTooltip(naam, positie, retro, snelheid);
+    const auto nederlands = vdv::WielTeksten::Nederlands();
+    wiel.PlaneetTooltip = [nederlands](const std::string& naam, const std::string& positie, const std::string& retro,
+                                       const std::string& snelheid) {
+        std::string tekst =
+            vdv::LocalizationService::Instance().Strings().TooltipWielPunt(naam, positie, retro, snelheid);
+        return tekst.empty() ? nederlands.PlaneetTooltip(naam, positie, retro, snelheid) : tekst;
     };
-    wiel.OphiuchusNaam = [&teksten] { return std::string(teksten.Slangendrager()); };
-    wiel.AntiscionWoord = [&teksten] { return std::string(teksten.Antiscion()); };
-    wiel.ContraAntiscionWoord = [&teksten] { return std::string(teksten.ContraAntiscion()); };
+    wiel.OphiuchusNaam = [] {
+        return std::string(vdv::LocalizationService::Instance().Strings().TekenSlangendrager());
+    };
+    wiel.AntiscionWoord = [] {
+        return std::string(vdv::LocalizationService::Instance().Strings().TooltipAntisciaSpiegelpunt());
+    };
+    wiel.ContraAntiscionWoord = [] {
+        return std::string(vdv::LocalizationService::Instance().Strings().TooltipContraAntisciaSpiegelpunt());
+    };
+}
+
+// The stored choice, else the system's language when it is one of ours, else English.
+void KiesStartTaal(const vdv::OpstartResultaat& opstart)
+{
+    std::string opgeslagen;
+    if (opstart.Diensten && opstart.Diensten->IsGeregistreerd<vdv::AppSettingsService>()) {
+        opgeslagen = opstart.Diensten->Geef<vdv::AppSettingsService>()->Huidig()->TaalCode.value_or("");
+    }
+    vdv::LocalizationService::Instance().SetLanguage(
+        vdv::LocalizationService::KiesStartTaal(opgeslagen, opstart.Platform->GetUserPreferredUiLanguage()));
 }
 
 } // namespace
@@ -49,7 +71,9 @@ int main(int argc, char* argv[])
     }
 
     vdv::GlyphLettertypen::LaadIngebedde(*logger);
-    ZetWielTeksten(vdv::AppStrings::VoorTaal(opstart.Platform->GetUserPreferredUiLanguage()));
+    KiesStartTaal(opstart);
+    ZetWielTeksten();
+    vdv::StringsObject::RegistreerVoorQml();
 
     QQmlApplicationEngine engine;
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
