@@ -49,6 +49,8 @@ Omgeving& O()
     return o;
 }
 
+} // namespace
+
 ChartRenderData VolleData()
 {
     const ChartBerekeningResultaat r = O().assembler.Build(O().radix, O().instellingen, O().configuratie);
@@ -79,6 +81,8 @@ ChartDisplaySettings AlleLagen()
     for (auto& [punt, zichtbaar] : s.PlanetVisible) zichtbaar = true;
     return s;
 }
+
+namespace {
 
 void BM_ChartAssemblage(benchmark::State& state)
 {
