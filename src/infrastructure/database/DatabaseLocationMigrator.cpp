@@ -2,6 +2,7 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteFout.h"
@@ -17,23 +18,6 @@
 namespace vdv {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool IsBestandsfout(const std::exception_ptr& e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const IoFout&) { // SqliteFout included
-        return true;
-    } catch (const fs::filesystem_error&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-} // namespace
 
 DatabaseLocationMigrator::DatabaseLocationMigrator(std::shared_ptr<ISternwaldLogger> logger)
     : logger_(std::move(logger))

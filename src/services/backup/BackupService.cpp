@@ -1,6 +1,7 @@
 #include "services/backup/BackupService.h"
 
 #include "core/base/Fouten.h"
+#include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
@@ -107,12 +108,6 @@ bool LijktDatabase(const std::string& pad)
     std::array<char, 16> kop{};
     in.read(kop.data(), kop.size());
     return in && std::memcmp(kop.data(), "SQLite format 3", 16) == 0;
-}
-
-bool IsBestandsfout(const std::exception& e)
-{
-    return dynamic_cast<const IoFout*>(&e) != nullptr || dynamic_cast<const FormaatFout*>(&e) != nullptr ||
-           dynamic_cast<const fs::filesystem_error*>(&e) != nullptr;
 }
 
 bool Bevat(const std::vector<BackupBestand>& lijst, const std::string& pad)

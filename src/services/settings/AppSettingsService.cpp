@@ -2,6 +2,7 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/base/IsBestandsfout.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
@@ -21,24 +22,6 @@ namespace vdv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A failure of the file itself (I/O, JSON, access): the kind a quiet write absorbs.
-bool IsBestandsfout(const std::exception_ptr& e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const GeannuleerdFout&) {
-        return false;
-    } catch (const IoFout&) {
-        return true;
-    } catch (const FormaatFout&) {
-        return true;
-    } catch (const fs::filesystem_error&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 void Synchroniseer(const fs::path& pad, int vlaggen)
 {
