@@ -1,6 +1,8 @@
 #include "composition/DatabaseOpstart.h"
 
+#include "composition/MigratieZonderKopieFout.h"
 #include "composition/SternwaldKernRegistratie.h"
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
@@ -8,12 +10,138 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "platform/paden/DatabasePadOmleiding.h"
+#include "services/backup/IDatabaseBestanden.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace vdv {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool IsToegangGeweigerd(int systeemFout)
+{
+    return systeemFout == EACCES || systeemFout == EPERM || systeemFout == EROFS;
+}
+
+// "yyyyMMdd_HHmmss" of the current UTC time.
+std::string UtcStempel()
+{
+    const DateTime nu = DateTime::UtcNow();
+    int j = 0, m = 0, d = 0;
+    nu.DatumDelen(j, m, d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d_%02d%02d%02d", j, m, d, nu.Hour(), nu.Minute(), nu.Second());
+    return buf;
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> BestandId(const std::string& pad)
+{
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) != 0) return std::nullopt;
+    return std::pair{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// SQLite deletes a "-wal" file it finds beside a missing or empty database, and with it
+// every transaction that was committed to it and not yet merged. Such a file is moved to
+// a name SQLite does not look at, with its "-shm", and kept.
+void ZetVerweesdLogOpzij(const std::string& pad, ISternwaldLogger& logger)
+{
+    std::error_code ec;
+    const std::string wal = pad + "-wal";
+    if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0 || ec) return;
+    const bool database = fs::exists(pad, ec) && fs::file_size(pad, ec) > 0 && !ec;
+    if (database) return;
+    std::string doel = wal + ".verweesd-" + UtcStempel();
+    for (int teller = 2; fs::exists(doel, ec); ++teller)
+        doel = wal + ".verweesd-" + UtcStempel() + "_" + std::to_string(teller);
+    fs::rename(wal, doel);
+    if (fs::exists(pad + "-shm", ec)) fs::rename(pad + "-shm", doel + "-shm", ec);
+    logger.Waarschuwing("[DB] Write-ahead log zonder database gevonden: bewaard als " + doel +
+                        " — de transacties erin staan niet in de nieuwe, lege database");
+}
+
+// What a restore that was killed midway left beside the database: "<db>.pre-restore-*"
+// files. One that is only a second name of the live file (the restore died before its
+// swap) goes; any other holds the data from before a restore and is taken into the
+// backup folder as a backup of that kind.
+void RuimHerstelRestantenOp(const std::string& pad, IBackupService& backup, ISternwaldLogger& logger)
+{
+    std::error_code ec;
+    const fs::path map = fs::path(pad).parent_path();
+    const std::string voorvoegsel = fs::path(pad).filename().string() + ".pre-restore-";
+    std::vector<std::string> restanten;
+    for (const auto& e : fs::directory_iterator(map.empty() ? fs::path(".") : map, ec)) {
+        const auto naam = e.path().filename().string();
+        if (naam.starts_with(voorvoegsel) && naam.ends_with(".db") && e.is_regular_file(ec)) {
+            restanten.push_back(e.path().string());
+        }
+    }
+    const auto live = BestandId(pad);
+    for (const auto& restant : restanten) {
+        try {
+            if (live && BestandId(restant) == live) {
+                fs::remove(restant);
+                logger.Info("[DB] Tweede naam van de database uit een afgebroken herstel verwijderd: " + restant);
+            } else if (const auto b = backup.AdopteerBestaandBestand(restant, BackupReden::VoorHerstel)) {
+                logger.Info("[DB] Database van vóór een afgebroken herstel bewaard als backup: " + b->Pad);
+            }
+        } catch (const std::exception& e) {
+            logger.Waarschuwing("[DB] Bestand van een afgebroken herstel kon niet worden opgeruimd: " + restant +
+                                " — " + e.what());
+        }
+    }
+}
+
+// The pre-migration backup, checked: the copy must pass its own integrity check and carry
+// the version of the file it was taken from.
+void MaakGeverifieerdeKopie(ServiceContainer& d, const std::string& pad, ISternwaldLogger& logger)
+{
+    auto backup = d.Geef<IBackupService>();
+    const auto integriteit = backup->ControleerIntegriteit();
+    if (integriteit != IntegriteitResultaat::Ok) {
+        logger.Waarschuwing("[DB] Pre-migratie backup overgeslagen: database niet intact (" + NaamOfGetal(integriteit) +
+                            ")");
+        const MigratieZonderKopieFout fout(MigratieZonderKopieFout::Oorzaak::DatabaseNietIntact,
+                                           "integriteitscontrole: " + NaamOfGetal(integriteit));
+        if (integriteit == IntegriteitResultaat::NietBereikbaar) {
+            // The check could not get at the file: another program holds it.
+            throw SqliteFout(5, fout.what());
+        }
+        throw fout;
+    }
+    std::optional<BackupBestand> kopie;
+    try {
+        kopie = backup->MaakBackup(BackupReden::VoorMigratie);
+        if (!kopie) throw IoFout("de backup is niet gemaakt");
+        auto bestanden = d.Geef<IDatabaseBestanden>();
+        const auto meting = bestanden->ControleerIntegriteit(kopie->Pad);
+        if (meting.Resultaat != std::optional<std::string>("ok")) {
+            throw IoFout("de kopie " + kopie->Pad + " doorstaat de integriteitscontrole niet");
+        }
+        if (bestanden->LeesUserVersion(kopie->Pad) != bestanden->LeesUserVersion(pad)) {
+            throw IoFout("de kopie " + kopie->Pad + " heeft een andere schemaversie dan de database");
+        }
+    } catch (const SqliteFout& f) {
+        if (f.Code() != 5 && f.Code() != 6)
+            throw MigratieZonderKopieFout(MigratieZonderKopieFout::Oorzaak::KopieMislukt, f.what());
+        logger.Waarschuwing("Pre-migratie backup: database vergrendeld (code " + std::to_string(f.Code()) +
+                            ") — doorgeven aan bootstrap-guard");
+        throw;
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (const std::exception& e) {
+        logger.Waarschuwing(std::string("Pre-migratie backup mislukt: ") + e.what() + " — er wordt niet gemigreerd");
+        throw MigratieZonderKopieFout(MigratieZonderKopieFout::Oorzaak::KopieMislukt, e.what());
+    }
+    logger.Info("Pre-migratie backup aangemaakt");
+}
+
+} // namespace
 
 DatabaseStatus DatabaseOpstart::StatusVoor(const std::exception_ptr& fout)
 {
@@ -25,24 +153,49 @@ DatabaseStatus DatabaseOpstart::StatusVoor(const std::exception_ptr& fout)
         case 6: // SQLITE_LOCKED
             return DatabaseStatus::Vergrendeld;
         case 3:  // SQLITE_PERM
-        case 8:  // SQLITE_READONLY
+        case 8:  // SQLITE_READONLY: the user may not write the file
         case 23: // SQLITE_AUTH
             return DatabaseStatus::GeenToegang;
-        case 14: // SQLITE_CANTOPEN
-            return DatabaseStatus::NietGevonden;
+        case 14: // SQLITE_CANTOPEN: the system call says why
+            if (IsToegangGeweigerd(f.SysteemFout())) return DatabaseStatus::GeenToegang;
+            if (f.SysteemFout() == ENOENT) return DatabaseStatus::NietGevonden;
+            return DatabaseStatus::Corrupt;
         default:
             return DatabaseStatus::Corrupt;
         }
     } catch (const fs::filesystem_error& f) {
-        if (f.code() == std::errc::permission_denied || f.code() == std::errc::operation_not_permitted) {
-            return DatabaseStatus::GeenToegang;
-        }
+        if (IsToegangGeweigerd(f.code().value())) return DatabaseStatus::GeenToegang;
         if (f.code() == std::errc::no_such_file_or_directory) return DatabaseStatus::NietGevonden;
         return DatabaseStatus::Corrupt;
     } catch (...) {
         return DatabaseStatus::Corrupt;
     }
 }
+
+namespace {
+
+// The log line of a failed initialisation, one per kind of failure.
+std::string FoutRegel(const std::exception_ptr& fout, DatabaseStatus status)
+{
+    try {
+        std::rethrow_exception(fout);
+    } catch (const SqliteFout& f) {
+        const auto code = std::to_string(f.Code());
+        if (status == DatabaseStatus::Vergrendeld) return "[DB] Database vergrendeld (code " + code + ")";
+        if (status == DatabaseStatus::GeenToegang) return "[DB] Geen toegang tot database";
+        if (status == DatabaseStatus::NietGevonden) return "[DB] Database niet gevonden";
+        if (f.Code() == 11 || f.Code() == 26) return "[DB] Database corrupt (code " + code + ")";
+        return "[DB] SQLite-fout (code " + code + ")";
+    } catch (const MigratieZonderKopieFout&) {
+        return "[DB] Migratie niet uitgevoerd: geen geverifieerde kopie van vóór de migratie";
+    } catch (...) {
+    }
+    if (status == DatabaseStatus::GeenToegang) return "[DB] Geen toegang tot database";
+    if (status == DatabaseStatus::NietGevonden) return "[DB] Database niet gevonden";
+    return "[DB] Onverwachte fout bij database-initialisatie";
+}
+
+} // namespace
 
 DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
 {
@@ -52,41 +205,49 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
     std::string pad;
     try {
         pad = platform->GetDatabasePath();
+        logger->Info("[DB] Database initialiseren: " + pad);
+        if (const auto map = fs::path(pad).parent_path(); !map.empty()) fs::create_directories(map);
         {
             std::error_code ec;
-            fs::remove(pad + ".restore.tmp", ec);
+            if (fs::remove(pad + ".restore.tmp", ec)) logger->Info("[DB] Oud .restore.tmp artefact verwijderd");
+            if (ec && ec != std::errc::no_such_file_or_directory) {
+                logger->Waarschuwing("[DB] .restore.tmp kon niet worden verwijderd: " + ec.message());
+            }
         }
         auto backup = d.Geef<IBackupService>();
+        RuimHerstelRestantenOp(pad, *backup, *logger);
+        ZetVerweesdLogOpzij(pad, *logger);
+
+        auto schema = d.Geef<SchemaInitializer>();
+        logger->Info("[DB] Verbinding: Data Source=" + pad);
         const auto bewaard = (fs::path(platform->GetUserDataPath()) / "vededuvezi.db.pre-migration.db").string();
         if (fs::exists(bewaard)) {
             try {
-                backup->AdopteerBestaandBestand(bewaard, BackupReden::VoorMigratie);
-            } catch (const std::exception&) {
-                logger->Fout("[DB] Oude database kon niet als backup worden overgenomen: " + bewaard,
-                             std::current_exception());
+                if (const auto b = backup->AdopteerBestaandBestand(bewaard, BackupReden::VoorMigratie)) {
+                    logger->Info("[Migratie] Pre-migratie-bestand geadopteerd als backup: " + b->Pad);
+                }
+            } catch (const std::exception& e) {
+                logger->Waarschuwing(
+                    std::string("[Migratie] Adoptie van pre-migratie-bestand mislukt (niet-fataal): ") + e.what());
             }
         }
-        auto schema = d.Geef<SchemaInitializer>();
         const bool nodig = fs::exists(pad) && schema->MigratieNodig();
         if (nodig) {
-            if (backup->ControleerIntegriteit() == IntegriteitResultaat::Ok) {
-                try {
-                    backup->MaakBackup(BackupReden::VoorMigratie);
-                } catch (const std::exception&) {
-                    logger->Fout("[DB] Backup voor de migratie mislukt", std::current_exception());
-                }
-            } else {
-                logger->Waarschuwing("[DB] Database niet intact: geen backup voor de migratie");
-            }
+            // A migration rewrites tables in place: it runs only with a verified copy of
+            // the file as it is now to go back to.
+            MaakGeverifieerdeKopie(d, pad, *logger);
+        } else {
+            logger->Info("[DB] Schema al up-to-date — geen pre-migratie backup nodig");
         }
         schema->CreateSchemaIfMissing({}, !nodig);
         if (nodig) schema->MigreerSchema();
         schema->PasWalToePersistent();
         status->Registreer(DatabaseStatus::Ok, nullptr, pad);
+        logger->Info("[DB] Initialisatie geslaagd");
     } catch (...) {
         const auto fout = std::current_exception();
         const auto soort = StatusVoor(fout);
-        logger->Fout("[DB] Database-initialisatie mislukt (" + NaamOfGetal(soort) + "): " + pad, fout);
+        logger->Fout(FoutRegel(fout, soort), fout);
         status->Registreer(soort, fout, pad);
     }
     return status->Toestand();

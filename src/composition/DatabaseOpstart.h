@@ -4,12 +4,26 @@
 //   1. the one-shot relocation of an old database file; when it cannot be made, this
 //      run works on the old file (the platform service is wrapped to say so);
 //   2. the registration of the core services (SternwaldKernRegistratie);
-//   3. the initialisation: a left-over "<db>.restore.tmp" removed, the relocation's kept
-//      old file taken in as a backup, and for an existing file that needs a migration an
-//      integrity check and a pre-migration backup; then the schema script, the
-//      migration and the write-ahead log; the outcome recorded in the database status.
+//   3. the initialisation: a left-over "<db>.restore.tmp" removed; the "<db>.pre-restore-*"
+//      files of a restore that was killed midway removed when they are only a second
+//      name of the live file, else taken in as backups; a "-wal" file without its
+//      database set aside (SQLite would delete it); the relocation's kept old file taken
+//      in as a backup; for an existing file that needs a migration an integrity check
+//      and a verified pre-migration backup; then the schema script, the migration and
+//      the write-ahead log; the outcome recorded in the database status.
 // A new database is created at the platform's database path. The container stays open:
 // the caller registers its own services in it afterwards.
+//
+// A database that needs a migration is migrated only with a verified copy of it to go
+// back to. Without one (the file failed its integrity check, or the backup failed or did
+// not pass its own check) nothing is changed and the status is that of a damaged
+// database: DatabaseStatus::Corrupt with a MigratieZonderKopieFout as the error
+// (Vergrendeld when another program held the file), for the repair window.
+//
+// Failures map to the statuses as follows: SQLite's busy and locked codes Vergrendeld; a
+// file the user may not read or write (the system refused access, or SQLite could open
+// it only for reading) GeenToegang; a missing file or folder NietGevonden; anything else,
+// a folder at the database's path included, Corrupt.
 
 #include "composition/ServiceContainer.h"
 #include "core/interfaces/DatabaseToestand.h"

@@ -3,9 +3,12 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SchemaVersieAfwijkingException.h"
+#include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 
+#include <cerrno>
 #include <exception>
+#include <sqlite3.h>
 #include <string>
 
 namespace vdv {
@@ -45,6 +48,13 @@ std::unique_ptr<SqliteVerbinding> SqliteConnectionFactory::Open(bool voorSchrijv
     std::unique_ptr<SqliteVerbinding> conn;
     try {
         conn = SqliteVerbinding::OpenGepoold(pad, ct);
+        if (voorSchrijven && conn->IsAlleenLezen()) {
+            // SQLite opens a file the user may not write for reading without a word, and
+            // every save would fail later; a write connection says so at once.
+            conn->NietHergebruiken();
+            throw SqliteFout(SQLITE_READONLY, "de database kan alleen gelezen worden: geen schrijfrechten op " + pad,
+                             EACCES);
+        }
         conn->Exec(voorSchrijven ? SchrijfPragmas : LeesPragmas);
         if (bewaking_) ControleerSchema(*conn, *bewaking_);
         return conn;

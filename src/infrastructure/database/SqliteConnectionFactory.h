@@ -8,6 +8,9 @@
 //   read:  busy_timeout 5000 ms, synchronous NORMAL
 //   write: the same plus foreign_keys ON and secure_delete ON
 //
+// A write connection to a file that SQLite could open only for reading (the user may not
+// write it) is refused with SqliteFout SQLITE_READONLY.
+//
 // With a schema guard, a connection that finds another user_version is refused with
 // SchemaVersieAfwijkingException after the guard's handler has been called. Any failure
 // while opening is logged as "[DB] Verbinding openen mislukt: <file name>" and raised

@@ -4,9 +4,9 @@
 
 namespace vdv {
 
-SqliteFout::SqliteFout(int uitgebreideCode, std::string_view sqliteBericht)
+SqliteFout::SqliteFout(int uitgebreideCode, std::string_view sqliteBericht, int systeemFout)
     : IoFout("SQLite-fout " + std::to_string(uitgebreideCode & 0xFF) + ": '" + std::string(sqliteBericht) + "'"),
-      uitgebreideCode_(uitgebreideCode), sqliteBericht_(sqliteBericht)
+      uitgebreideCode_(uitgebreideCode), sqliteBericht_(sqliteBericht), systeemFout_(systeemFout)
 {
 }
 
@@ -16,7 +16,7 @@ void SqliteFout::Gooi(sqlite3* db, int rc)
     // The connection's message belongs to its most recent failing call; when it reports
     // another code (a failure outside the connection), the generic text of rc is used.
     if (db != nullptr && sqlite3_errcode(db) == (rc & 0xFF)) {
-        throw SqliteFout(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+        throw SqliteFout(sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db));
     }
     throw SqliteFout(rc, sqlite3_errstr(rc));
 }

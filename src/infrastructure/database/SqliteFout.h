@@ -19,13 +19,18 @@ namespace vdv {
 
 class SqliteFout : public IoFout {
 public:
-    SqliteFout(int uitgebreideCode, std::string_view sqliteBericht);
+    // `systeemFout` is the operating system's error number behind the failure (0 when
+    // there was none or it is not known).
+    SqliteFout(int uitgebreideCode, std::string_view sqliteBericht, int systeemFout = 0);
 
     // The primary result code (the low byte of the extended code).
     int Code() const noexcept { return uitgebreideCode_ & 0xFF; }
     int UitgebreideCode() const noexcept { return uitgebreideCode_; }
     // SQLite's own text, without the prefix.
     const std::string& SqliteBericht() const noexcept { return sqliteBericht_; }
+    // errno of the failing system call (EACCES for a file the user may not open, EISDIR
+    // for a folder at the path), as SQLite reported it; 0 when unknown.
+    int SysteemFout() const noexcept { return systeemFout_; }
 
     // Raises the error of `rc` with the connection's message (when `db` is given and
     // still describes it). SQLITE_INTERRUPT is raised as GeannuleerdFout: connections
@@ -35,6 +40,7 @@ public:
 private:
     int uitgebreideCode_;
     std::string sqliteBericht_;
+    int systeemFout_ = 0;
 };
 
 } // namespace vdv

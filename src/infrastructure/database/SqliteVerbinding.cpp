@@ -21,16 +21,17 @@ sqlite3* OpenHandle(const std::string& pad, int vlaggen)
     if (rc != SQLITE_OK) {
         const std::string bericht = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        const int systeem = db != nullptr ? sqlite3_system_errno(db) : 0;
         sqlite3_close_v2(db);
-        throw SqliteFout(code, bericht);
+        throw SqliteFout(code, bericht, systeem);
     }
     return db;
 }
 
 } // namespace
 
-SqliteVerbinding::SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, std::uint64_t generatie)
-    : pad_(std::move(pad)), db_(db), gepoold_(gepoold), generatie_(generatie)
+SqliteVerbinding::SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, SqliteVerbindingsPool::Lening lening)
+    : pad_(std::move(pad)), db_(db), gepoold_(gepoold), lening_(lening)
 {
 }
 
@@ -38,15 +39,22 @@ std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenGepoold(const std::strin
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
     auto& pool = SqliteVerbindingsPool::Gedeeld();
-    auto lening = pool.Neem(pad);
+    auto lening = pool.Neem(pad, ct);
     if (lening.Handle == nullptr) {
-        lening.Generatie = pool.HuidigeGeneratie();
-        lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
+        try {
+            lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
+        } catch (...) {
+            pool.GeefTerug(pad, lening);
+            throw;
+        }
+        // The open has created the file when it was missing; the handle belongs to the
+        // file the path names now (nothing can replace it while the loan is counted).
+        lening.Bestand = SqliteVerbindingsPool::IdVan(pad);
         // Reads straight from the mapped file instead of copying every page through
         // read(): loading the whole person list touches all of it.
         sqlite3_exec(lening.Handle, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     }
-    std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening.Generatie));
+    std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening));
     v->ZetAnnulering(std::move(ct));
     return v;
 }
@@ -67,7 +75,7 @@ std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenDirect(const std::string
     }
     auto* db = OpenHandle(pad, vlaggen);
     sqlite3_busy_timeout(db, wachttijdMs);
-    return std::unique_ptr<SqliteVerbinding>(new SqliteVerbinding(pad, db, false, 0));
+    return std::unique_ptr<SqliteVerbinding>(new SqliteVerbinding(pad, db, false, {}));
 }
 
 SqliteVerbinding::~SqliteVerbinding()
@@ -82,14 +90,16 @@ SqliteVerbinding::~SqliteVerbinding()
     // between BEGIN and COMMIT without its own rollback) must not carry it to the next
     // user; a statement left unfinalised means the handle is not clean, so it is closed.
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (sqlite3_get_autocommit(db_) == 0 || sqlite3_next_stmt(db_, nullptr) != nullptr) {
-        sqlite3_close_v2(db_);
-        return;
-    }
+    bool schoon = hergebruik_ && sqlite3_get_autocommit(db_) != 0 && sqlite3_next_stmt(db_, nullptr) == nullptr;
     // The next user runs its own open pragmas; foreign-key enforcement is switched off
     // again so that a read connection never inherits it from an earlier writer.
-    sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
-    SqliteVerbindingsPool::Gedeeld().GeefTerug(pad_, db_, generatie_);
+    if (schoon) schoon = sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    SqliteVerbindingsPool::Gedeeld().GeefTerug(pad_, lening_, schoon);
+}
+
+bool SqliteVerbinding::IsAlleenLezen() const noexcept
+{
+    return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 void SqliteVerbinding::Exec(std::string_view sql)

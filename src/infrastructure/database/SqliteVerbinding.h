@@ -6,10 +6,12 @@
 // is interrupted and fails with GeannuleerdFout.
 //
 // Pooled connections are read-write and create the file when it is missing; they use a
-// private page cache. On return to the pool an open transaction is rolled back.
+// private page cache. On return to the pool an open transaction is rolled back. Opening
+// one waits while a restore has stopped the connections to the file.
 // Direct connections (for copies, checks and the relocation) bypass the pool.
 
 #include "core/interfaces/IDbVerbinding.h"
+#include "infrastructure/database/SqliteVerbindingsPool.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,14 +53,22 @@ public:
     // Replaces the stop token that interrupts this connection's statements.
     void ZetAnnulering(std::stop_token ct);
 
+    // Whether SQLite opened the file for reading only (it does so silently for a file the
+    // user may not write).
+    bool IsAlleenLezen() const noexcept;
+    // A pooled connection whose handle must not be lent again: it is closed when the
+    // connection goes.
+    void NietHergebruiken() noexcept { hergebruik_ = false; }
+
 private:
-    SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, std::uint64_t generatie);
+    SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, SqliteVerbindingsPool::Lening lening);
     static int Voortgang(void* zelf) noexcept;
 
     std::string pad_;
     sqlite3* db_ = nullptr;
     bool gepoold_ = false;
-    std::uint64_t generatie_ = 0;
+    bool hergebruik_ = true;
+    SqliteVerbindingsPool::Lening lening_; // of a pooled connection
     std::stop_token annulering_;
 };
 

@@ -139,7 +139,7 @@ TEST_F(OpstartTest, AnUnusableDatabaseIsRecordedInTheStatus)
     EXPECT_EQ(r.Toestand.Status, DatabaseStatus::Corrupt);
     EXPECT_NE(r.Toestand.LaatsteFout, nullptr);
     EXPECT_EQ(r.Diensten->Geef<IDatabaseStatusService>()->Status(), DatabaseStatus::Corrupt);
-    EXPECT_EQ(logger->Met("ERROR", "[DB] Database-initialisatie mislukt (Corrupt)").size(), 1u);
+    EXPECT_EQ(logger->Met("ERROR", "[DB] Database corrupt (code 26)").size(), 1u);
 }
 
 } // namespace
