@@ -16,7 +16,9 @@ struct BackupBestand {
     DateTime Tijdstip; // moment of the backup; equality compares the instant, not the kind
     std::int64_t GrootteBytes = 0;
     BackupReden Reden = BackupReden::Handmatig;
-    VDV_RECORD(BackupBestand, Pad, Tijdstip, GrootteBytes, Reden)
+    // Taken from a database that failed its integrity check (the name says so).
+    bool VanBeschadigdeDatabase = false;
+    VDV_RECORD(BackupBestand, Pad, Tijdstip, GrootteBytes, Reden, VanBeschadigdeDatabase)
 };
 
 } // namespace vdv
