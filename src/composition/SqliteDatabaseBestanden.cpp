@@ -2,6 +2,8 @@
 
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"
+#include "infrastructure/database/SqliteOpdracht.h"
+#include "infrastructure/database/SqliteVerbinding.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 
 namespace vdv {
@@ -17,6 +19,8 @@ IDatabaseBestanden::IntegriteitsMeting SqliteDatabaseBestanden::ControleerIntegr
         return {SqliteKopie::IntegriteitsCheck(pad), 0};
     } catch (const SqliteFout& f) {
         if (f.Code() == 5 || f.Code() == 6) return {std::nullopt, f.Code()};
+        // Damage that stops the check itself is its answer too.
+        if (f.Code() == 11) return {f.SqliteBericht(), 0};
         throw;
     }
 }
@@ -26,9 +30,31 @@ std::int64_t SqliteDatabaseBestanden::LeesUserVersion(const std::string& pad)
     return SqliteKopie::LeesUserVersion(pad);
 }
 
-void SqliteDatabaseBestanden::LeegVerbindingsPools()
+std::set<std::string> SqliteDatabaseBestanden::LeesTabellen(const std::string& pad)
 {
-    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LeesAlleen);
+    std::set<std::string> namen;
+    auto r = SqliteOpdracht(*c, "SELECT name FROM sqlite_master WHERE type = 'table'").Lees();
+    while (r.Stap()) namen.insert(r.Tekst(0));
+    return namen;
+}
+
+namespace {
+
+class PoolStop final : public IDatabaseBestanden::Verbindingsstop {
+public:
+    explicit PoolStop(SqliteVerbindingsPool::Stop stop) : stop_(std::move(stop)) {}
+
+private:
+    SqliteVerbindingsPool::Stop stop_;
+};
+
+} // namespace
+
+std::unique_ptr<IDatabaseBestanden::Verbindingsstop>
+SqliteDatabaseBestanden::StopVerbindingen(const std::string& pad, std::chrono::milliseconds wachttijd)
+{
+    return std::make_unique<PoolStop>(SqliteVerbindingsPool::Gedeeld().StopVerbindingen(pad, wachttijd));
 }
 
 void SqliteDatabaseBestanden::Checkpoint(const std::string& pad)

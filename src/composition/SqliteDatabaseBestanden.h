@@ -1,7 +1,8 @@
 #pragma once
 
 // The SQLite side of the backup service: online copies, the integrity check, the schema
-// version, clearing the connection pool and merging the write-ahead log.
+// version and tables, stopping the connections of the pool and merging the write-ahead
+// log.
 
 #include "services/backup/IDatabaseBestanden.h"
 
@@ -12,7 +13,9 @@ public:
     void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) override;
     IntegriteitsMeting ControleerIntegriteit(const std::string& pad) override;
     std::int64_t LeesUserVersion(const std::string& pad) override;
-    void LeegVerbindingsPools() override;
+    std::set<std::string> LeesTabellen(const std::string& pad) override;
+    std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& pad,
+                                                      std::chrono::milliseconds wachttijd) override;
     void Checkpoint(const std::string& pad) override;
 };
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -92,6 +93,14 @@ std::optional<DateTime> LaatstGewijzigdUtc(const std::string& pad)
     const std::int64_t ticks = DateTime::UnixEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10'000'000 +
                                static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 100;
     return DateTime::FromTicks(ticks, DateTimeKind::Utc);
+}
+
+// Device and inode, to tell a second name of a file from another file.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> BestandId(const std::string& pad)
+{
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) != 0) return std::nullopt;
+    return std::pair{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 std::int64_t Grootte(const std::string& pad)
@@ -205,11 +214,15 @@ std::optional<BackupBestand> BackupService::LeesBackupBestand(const std::string&
             if (streep == std::string::npos) break;
             begin = streep + 1;
         }
-        if (delen.size() != 4 && delen.size() != 5) return std::nullopt;
+        // vededuvezi, date, time, reason, then the mark of a damaged source and a counter,
+        // each optional.
+        const bool beschadigd = delen.size() >= 5 && delen[4] == BeschadigdMerk;
+        const std::size_t vast = beschadigd ? 5 : 4;
+        if (delen.size() != vast && delen.size() != vast + 1) return std::nullopt;
         const auto tijdstip = ParseStempel(delen[1] + "_" + delen[2]);
         if (!tijdstip) return std::nullopt;
         const auto reden = RedenUitTekst(delen[3]).value_or(BackupReden::Handmatig);
-        return BackupBestand{pad, *tijdstip, Grootte(pad), reden};
+        return BackupBestand{pad, *tijdstip, Grootte(pad), reden, beschadigd};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -275,16 +288,16 @@ std::optional<BackupBestand> BackupService::MaakBackup(BackupReden reden, std::s
 }
 
 std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, const std::stop_token& ct,
-                                                           const std::optional<std::string>& doelMap)
+                                                           const std::optional<std::string>& doelMap, bool meld)
 {
     const std::string map = doelMap ? *doelMap : BackupMap();
     fs::create_directories(map);
     const std::string redenNaam = NaamOfGetal(reden);
     logger_->Info("[Backup] Start: reden=" + redenNaam + ", locatie=" + map);
     const DateTime nu = tijd_();
-    const std::string basis = "vededuvezi_" + Stempel(nu) + "_" + redenNaam;
+    std::string basis = "vededuvezi_" + Stempel(nu) + "_" + redenNaam;
     std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, nu)).string();
-    const std::string tmp = pad + ".tmp";
+    std::string tmp = pad + ".tmp";
     const std::string live = platform_->GetDatabasePath();
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
 
@@ -305,6 +318,16 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
         }
     }
     if (ct.stop_requested()) throw GeannuleerdFout();
+
+    // A copy of a damaged database is still worth keeping (it may hold what a repair
+    // needs), but it must not pass for a sound one: its name carries the mark, and the
+    // record and the log say so.
+    const bool beschadigd = ControleerIntegriteit() == IntegriteitResultaat::Corrupt;
+    if (beschadigd) {
+        basis += std::string("_") + BeschadigdMerk;
+        pad = (fs::path(map) / UniekeBackupNaam(map, basis, nu)).string();
+        tmp = pad + ".tmp";
+    }
 
     bestanden_->OnlineKopie(live, tmp, ct);
     VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion na backup");
@@ -329,9 +352,14 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
         }
     }
     Bestandsbewerking::SynchroniseerMap(map);
-    BackupBestand b{pad, nu, Grootte(pad), reden};
+    BackupBestand b{pad, nu, Grootte(pad), reden, beschadigd};
     logger_->Info("[Backup] Aangemaakt: " + pad + " (" + std::to_string(b.GrootteBytes / 1024) + " KB)");
-    MeldBackupGemaakt(b);
+    if (beschadigd) {
+        logger_->Waarschuwing("[Backup] De database is niet intact: de backup is een kopie van een beschadigde "
+                              "database en als zodanig gemarkeerd: " +
+                              pad);
+    }
+    if (meld) MeldBackupGemaakt(b);
     if (reden == BackupReden::BijAfsluiten || reden == BackupReden::Dagelijks) {
         try {
             settings_->MarkeerAutomatischeBackupGedaan(nu, ct);
@@ -491,46 +519,63 @@ void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
     }
 }
 
+void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
+{
+    const auto bronGrootte = Grootte(backupPad);
+    if (bronGrootte < 1024) {
+        throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
+                                     std::to_string(bronGrootte) + " bytes): " + backupPad);
+    }
+    // Every check reads the backup itself, before anything of the live database is
+    // touched; a file that SQLite cannot open at all is refused like a damaged one.
+    IDatabaseBestanden::IntegriteitsMeting meting;
+    std::set<std::string> tabellen;
+    try {
+        meting = bestanden_->ControleerIntegriteit(backupPad);
+        if (meting.Resultaat == std::optional<std::string>("ok")) tabellen = bestanden_->LeesTabellen(backupPad);
+    } catch (const std::exception& e) {
+        if (!IsBestandsfout(e)) throw;
+        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is geen leesbare database (" +
+                                     std::string(e.what()) + "): " + backupPad);
+    }
+    if (meting.VergrendeldCode != 0) {
+        throw IoFout("Herstel geweigerd: de backup is vergrendeld door een ander programma (code " +
+                     std::to_string(meting.VergrendeldCode) + "): " + backupPad);
+    }
+    if (meting.Resultaat != std::optional<std::string>("ok")) {
+        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is beschadigd (integriteitscontrole: " +
+                                     meting.Resultaat.value_or("geen antwoord") + "): " + backupPad);
+    }
+    for (const char* tabel : VereisteTabellen) {
+        if (!tabellen.contains(tabel)) {
+            throw OngeldigeBewerkingFout(std::string("Herstel geweigerd: de backup is geen database van Vededuvezi "
+                                                     "(tabel ") +
+                                         tabel + " ontbreekt): " + backupPad);
+        }
+    }
+    ValideerSchemaVersieBackup(backupPad);
+}
+
+std::string BackupService::VrijeOpzijNaam(const std::string& live, DateTime nu)
+{
+    const std::string basis = live + ".pre-restore-" + Stempel(nu);
+    if (!fs::exists(basis + ".db")) return basis + ".db";
+    for (int teller = 2;; ++teller) {
+        const auto naam = basis + "_" + std::to_string(teller) + ".db";
+        if (!fs::exists(naam)) return naam;
+    }
+}
+
 void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 {
     if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
     const auto slot = NeemSlot(ct);
     try {
-        // 1. The safety backup of the current database.
-        const auto opgeslagen = settings_->Opgeslagen();
-        const bool eigenLocatie = opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie &&
-                                  !opgeslagen->Backup->AangepasteLocatie->empty();
-        const std::optional<std::string> vangnet = eigenLocatie ? std::nullopt : platform_->GetHerstelVangnetPath();
-        bool veiligheidsBackupMislukt = false;
-        try {
-            MaakBackupKern(BackupReden::VoorHerstel, ct, vangnet);
-        } catch (const GeannuleerdFout&) {
-            throw;
-        } catch (const std::exception& e) {
-            const std::string map = BackupMap();
-            int aantal = TelBackups(map);
-            if (vangnet && Klein(VolledigPad(*vangnet)) != Klein(VolledigPad(map))) aantal += TelBackups(*vangnet);
-            if (aantal == 0) {
-                throw OngeldigeBewerkingFout(
-                    std::string("Pre-restore backup mislukt en er zijn geen bestaande backups als veiligheidsnet. "
-                                "Herstel afgebroken. Fout: ") +
-                    e.what());
-            }
-            logger_->Waarschuwing("[Backup] Pre-restore backup mislukt (er zijn " + std::to_string(aantal) +
-                                  " bestaande backups, doorgaan): " + e.what());
-            veiligheidsBackupMislukt = true;
-        }
-
-        // 2. The copy to restore, checked.
+        // 1. The backup is checked and copied beside the live file; nothing of the live
+        //    database has been touched yet.
+        ControleerBackupVoorHerstel(backup.Pad);
         const std::string live = platform_->GetDatabasePath();
         const std::string tmp = live + ".restore.tmp";
-        const auto bronGrootte = Grootte(backup.Pad);
-        if (bronGrootte < 1024) {
-            throw OngeldigeBewerkingFout(
-                "Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
-                std::to_string(bronGrootte) + " bytes): " + backup.Pad);
-        }
-        ValideerSchemaVersieBackup(backup.Pad);
         bestanden_->OnlineKopie(backup.Pad, tmp, ct);
         VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion van bron-backup");
         VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion van bron-backup");
@@ -539,49 +584,99 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
                                          std::to_string(Grootte(tmp)) + " bytes): " + tmp);
         }
         if (ct.stop_requested()) throw GeannuleerdFout();
-        bestanden_->LeegVerbindingsPools();
 
-        // 3. The current file: its log merged into it, then kept under a second name.
+        // 2. Every connection of this process to the live file stopped (new requests wait
+        //    until the swap is done, so no write reaches the old file after it), its log
+        //    merged into it, the file kept under a second name.
+        std::unique_ptr<IDatabaseBestanden::Verbindingsstop> stop;
         std::optional<std::string> opzij;
-        if (fs::exists(live)) {
-            opzij = live + ".pre-restore-" + Stempel(tijd_()) + ".db";
-            for (int poging = 1;; ++poging) {
-                try {
-                    bestanden_->Checkpoint(live);
-                    if (::link(live.c_str(), opzij->c_str()) != 0) {
-                        throw fs::filesystem_error("Opzij zetten mislukt", live, *opzij,
-                                                   std::error_code(errno, std::generic_category()));
-                    }
-                    break;
-                } catch (const std::exception& e) {
-                    if (!IsBestandsfout(e)) throw;
-                    if (poging >= 10) {
-                        throw IoFout(std::string("Database vergrendeld na 10 pogingen. Sluit alle andere tabbladen of "
-                                                 "vensters die de database gebruiken en probeer opnieuw. (") +
-                                     e.what() + ")");
-                    }
-                    bestanden_->LeegVerbindingsPools();
-                    const auto einde = std::chrono::steady_clock::now() + herstelWachttijd_;
-                    while (std::chrono::steady_clock::now() < einde) {
-                        if (ct.stop_requested()) throw GeannuleerdFout();
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                    }
+        for (int poging = 1;; ++poging) {
+            try {
+                stop = bestanden_->StopVerbindingen(live, verbindingsWachttijd_);
+                if (!fs::exists(live)) break;
+                bestanden_->Checkpoint(live);
+                opzij = VrijeOpzijNaam(live, tijd_());
+                if (::link(live.c_str(), opzij->c_str()) != 0) {
+                    const int fout = errno;
+                    opzij.reset();
+                    throw fs::filesystem_error("Opzij zetten mislukt", live,
+                                               std::error_code(fout, std::generic_category()));
+                }
+                break;
+            } catch (const std::exception& e) {
+                stop.reset();
+                if (!IsBestandsfout(e)) throw;
+                if (poging >= 10) {
+                    throw IoFout(std::string("Database vergrendeld na 10 pogingen. Sluit alle andere tabbladen of "
+                                             "vensters die de database gebruiken en probeer opnieuw. (") +
+                                 e.what() + ")");
+                }
+                const auto einde = std::chrono::steady_clock::now() + herstelWachttijd_;
+                while (std::chrono::steady_clock::now() < einde) {
+                    if (ct.stop_requested()) throw GeannuleerdFout();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
             }
-            // The log is merged; what remains of it must not be applied to the new file.
+        }
+        // From here the kept name must go again when the restore stops before the swap: it
+        // is only a second name of the live file.
+        const auto ruimOpzijOp = [&] {
+            if (opzij) ::unlink(opzij->c_str());
+        };
+
+        // 3. The safety backup, made while nothing can write: it holds every save that
+        //    returned before the restore.
+        bool veiligheidsBackupMislukt = false;
+        std::optional<BackupBestand> veiligheidsBackup;
+        try {
+            const auto opgeslagen = settings_->Opgeslagen();
+            const bool eigenLocatie = opgeslagen->Backup && opgeslagen->Backup->AangepasteLocatie &&
+                                      !opgeslagen->Backup->AangepasteLocatie->empty();
+            const std::optional<std::string> vangnet = eigenLocatie ? std::nullopt : platform_->GetHerstelVangnetPath();
+            try {
+                veiligheidsBackup = MaakBackupKern(BackupReden::VoorHerstel, ct, vangnet, false);
+            } catch (const GeannuleerdFout&) {
+                throw;
+            } catch (const std::exception& e) {
+                const std::string map = BackupMap();
+                int aantal = TelBackups(map);
+                if (vangnet && Klein(VolledigPad(*vangnet)) != Klein(VolledigPad(map))) aantal += TelBackups(*vangnet);
+                if (aantal == 0) {
+                    throw OngeldigeBewerkingFout(
+                        std::string("Pre-restore backup mislukt en er zijn geen bestaande backups als veiligheidsnet. "
+                                    "Herstel afgebroken. Fout: ") +
+                        e.what());
+                }
+                logger_->Waarschuwing("[Backup] Pre-restore backup mislukt (er zijn " + std::to_string(aantal) +
+                                      " bestaande backups, doorgaan): " + e.what());
+                veiligheidsBackupMislukt = true;
+            }
+        } catch (...) {
+            ruimOpzijOp();
+            throw;
+        }
+
+        // 4. The log is merged; what remains of it must not be applied to the new file.
+        //    Then one atomic rename: the live name holds either the old or the new file.
+        if (opzij) {
             VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
             VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
             Bestandsbewerking::SynchroniseerMap(fs::path(live).parent_path().string());
         }
-
-        // 4. One atomic rename: the live name holds either the old or the new file.
         try {
             fs::rename(tmp, live);
         } catch (const fs::filesystem_error& eerste) {
             if (opzij) logger_->Info("[Backup] Originele database bevindt zich op: " + *opzij);
             if (opzij && fs::exists(*opzij)) {
                 try {
-                    fs::rename(*opzij, live);
+                    // The live name still holds the original unless the rename went half
+                    // way; then the kept name brings it back. A kept name that is only a
+                    // second name of the live file goes again.
+                    if (BestandId(*opzij) == BestandId(live)) {
+                        fs::remove(*opzij);
+                    } else {
+                        fs::rename(*opzij, live);
+                    }
                 } catch (const fs::filesystem_error&) {
                     logger_->Fout("[Backup] Rollback mislukt — originele database staat op: " + *opzij,
                                   std::current_exception());
@@ -594,6 +689,10 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         Bestandsbewerking::SynchroniseerMap(fs::path(live).parent_path().string());
         VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
         VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
+        // 5. The connections go on, on the restored file. Subscribers hear of the safety
+        //    backup only now: one that used the database would otherwise wait for itself.
+        stop.reset();
+        if (veiligheidsBackup) MeldBackupGemaakt(*veiligheidsBackup);
         if (opzij) {
             if (veiligheidsBackupMislukt) {
                 logger_->Waarschuwing(

@@ -19,12 +19,20 @@
 // the modification times of the database file and its write-ahead log (committed writes
 // may live only in the log for a long time).
 //
-// A restore makes a safety backup first, copies the backup to "<live>.restore.tmp",
-// checks it, merges the live database's write-ahead log into its file, keeps that file
-// under "<live>.pre-restore-<time>.db" (a second name for the same file, so the live
-// name never goes missing), and replaces the live file in one atomic rename. When the
-// rename fails the original is put back. When the safety backup could not be made, the
-// kept original is not deleted after the restore: the current data always keeps a copy.
+// A restore first checks the backup (integrity, the program's tables, a readable schema
+// version) and copies it to "<live>.restore.tmp"; a backup that fails a check is refused
+// before anything of the live database is touched. Then it stops every connection of
+// this process to the live file (new store requests wait), makes the safety backup,
+// merges the live database's write-ahead log into its file, keeps that file under
+// "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
+// goes missing) and replaces the live file in one atomic rename; only then do the
+// connections go on, on the restored file. When the rename fails the original is put
+// back. When the safety backup could not be made, the kept original is not deleted after
+// the restore: the current data always keeps a copy.
+//
+// A backup is made after an integrity check of the live database; a copy of a damaged
+// database is kept, with the mark "_beschadigd" in its name, the flag in its record and a
+// warning in the log.
 
 #include "core/base/Abonnees.h"
 #include "core/interfaces/IBackupService.h"
@@ -69,9 +77,17 @@ public:
     AbonnementId AbonneerBackupGemaakt(BackupGemaaktHandler handler) override;
     void OpzeggenBackupGemaakt(AbonnementId id) override;
 
+    // The mark in the name of a backup taken from a database that failed its integrity
+    // check: "vededuvezi_20250314_081500_Handmatig_beschadigd.db".
+    static constexpr const char* BeschadigdMerk = "beschadigd";
+    // The tables a file must have to be restored as the user database.
+    static constexpr const char* VereisteTabellen[] = {"Personen", "Horoscopen"};
+
     std::string BackupMap();
     // Wait between the attempts to set the live file aside during a restore.
     void ZetHerstelWachttijd(std::chrono::milliseconds wachttijd) { herstelWachttijd_ = wachttijd; }
+    // How long a restore waits for the connections in use to come back, per attempt.
+    void ZetVerbindingsWachttijd(std::chrono::milliseconds wachttijd) { verbindingsWachttijd_ = wachttijd; }
 
     // The record of a file named like a backup; none for any other name.
     static std::optional<BackupBestand> LeesBackupBestand(const std::string& pad);
@@ -80,10 +96,16 @@ public:
 
 private:
     std::unique_lock<std::timed_mutex> NeemSlot(const std::stop_token& ct);
+    // `meld` false leaves the BackupGemaakt event to the caller.
     std::optional<BackupBestand> MaakBackupKern(BackupReden reden, const std::stop_token& ct,
-                                                const std::optional<std::string>& doelMap);
+                                                const std::optional<std::string>& doelMap, bool meld = true);
     void OpruimenKern();
     void ValideerSchemaVersieBackup(const std::string& backupPad);
+    // Refuses a file that is too small, damaged, not a database of this program, or of a
+    // schema that cannot be read, with a message that says which.
+    void ControleerBackupVoorHerstel(const std::string& backupPad);
+    // "<live>.pre-restore-<UTC yyyyMMdd_HHmmss>.db", with "_2", "_3" ... when taken.
+    static std::string VrijeOpzijNaam(const std::string& live, DateTime nu);
     bool VeiligVerwijder(const std::string& pad, std::string_view reden);
     void MeldBackupGemaakt(const BackupBestand& b);
     void MeldHerstelVoltooid();
@@ -96,6 +118,7 @@ private:
     std::shared_ptr<IDatabaseWijzigingTracker> tracker_;
     std::timed_mutex slot_;
     std::chrono::milliseconds herstelWachttijd_{500};
+    std::chrono::milliseconds verbindingsWachttijd_{5000};
 
     Abonnees<HerstelVoltooidHandler> herstelAbonnees_;
     Abonnees<BackupGemaaktHandler> backupAbonnees_;

@@ -4,8 +4,11 @@
 // open elsewhere. The composition library supplies the SQLite implementation; tests can
 // supply another.
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <string>
 
@@ -27,12 +30,24 @@ public:
     // created or replaced, in one pass and flushed to disk. Failures are IoFout (or a
     // kind derived from it), a cancelled token a GeannuleerdFout.
     virtual void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
-    // Other failures than a lock are raised.
+    // Damage that keeps the check from finishing gives SQLite's message as the result;
+    // other failures than a lock (a file that is no database) are raised.
     virtual IntegriteitsMeting ControleerIntegriteit(const std::string& pad) = 0;
     virtual std::int64_t LeesUserVersion(const std::string& pad) = 0;
-    // Closes every pooled connection of the process, so nothing of this process holds the
-    // database file open.
-    virtual void LeegVerbindingsPools() = 0;
+    // The names of the tables in the file (opened read-only).
+    virtual std::set<std::string> LeesTabellen(const std::string& pad) = 0;
+
+    // Held while a restore swaps the database file.
+    class Verbindingsstop {
+    public:
+        virtual ~Verbindingsstop() = default;
+    };
+    // Stops every connection of this process to the database at `pad` for as long as the
+    // returned object lives: new requests wait, the connections in use are waited for and
+    // the idle ones closed, so nothing of this process has the file open. An IoFout when
+    // connections in use do not come back within `wachttijd`.
+    virtual std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& pad,
+                                                              std::chrono::milliseconds wachttijd) = 0;
     // Merges the write-ahead log into the file, so the file alone holds every committed
     // transaction; an IoFout when another connection keeps the log from being merged.
     virtual void Checkpoint(const std::string& pad) = 0;

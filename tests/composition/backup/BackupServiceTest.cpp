@@ -5,6 +5,7 @@
 #include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
+#include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/TestPlatform.h"
 #include "infrastructure/hulp/TijdelijkeMap.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 #include <utime.h>
 
 namespace vdv {
@@ -22,11 +25,11 @@ using namespace testhulp;
 namespace fs = std::filesystem;
 
 // The real SQLite files, with a hook to spoil the restore's last rename: the temporary
-// copy disappears when the pools are cleared.
+// copy disappears when the connections are stopped.
 class SabotageBestanden final : public IDatabaseBestanden {
 public:
     SqliteDatabaseBestanden echt;
-    std::string verwijderBijLegen;
+    std::string verwijderBijStop;
     bool checkpointFaalt = false;
     void OnlineKopie(const std::string& b, const std::string& d, std::stop_token ct) override
     {
@@ -34,10 +37,12 @@ public:
     }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
-    void LeegVerbindingsPools() override
+    std::set<std::string> LeesTabellen(const std::string& p) override { return echt.LeesTabellen(p); }
+    std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
-        echt.LeegVerbindingsPools();
-        if (!verwijderBijLegen.empty()) fs::remove(verwijderBijLegen);
+        auto stop = echt.StopVerbindingen(p, w);
+        if (!verwijderBijStop.empty()) fs::remove(verwijderBijStop);
+        return stop;
     }
     void Checkpoint(const std::string& p) override
     {
@@ -71,7 +76,8 @@ protected:
     {
         service.ZetHerstelWachttijd(std::chrono::milliseconds(1));
         auto c = OpenTest(Live());
-        c->Exec("PRAGMA journal_mode=WAL; CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('eerste'); "
+        c->Exec("PRAGMA journal_mode=WAL; CREATE TABLE Personen (Id INTEGER PRIMARY KEY); CREATE TABLE Horoscopen "
+                "(Id INTEGER PRIMARY KEY); CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('eerste'); "
                 "PRAGMA user_version = 21;");
     }
     void Leeg(const std::string& bestand) { std::ofstream(fs::path(Map()) / bestand) << "x"; }
@@ -205,7 +211,7 @@ TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
     OpenTest(Live())->Exec("INSERT INTO T VALUES ('origineel')");
-    bestanden->verwijderBijLegen = Live() + ".restore.tmp";
+    bestanden->verwijderBijStop = Live() + ".restore.tmp";
     EXPECT_THROW(service.HerstelUit(backup), fs::filesystem_error);
     auto c = OpenTest(Live());
     EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM T"), 2);
@@ -260,6 +266,101 @@ TEST_F(BackupTest, ALockedDatabaseStopsTheRestoreAfterTenAttempts)
     }
     EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT A FROM T"), "eerste");
     EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+}
+
+} // namespace
+} // namespace vdv
+
+namespace vdv {
+namespace {
+
+TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
+{
+    const auto goed = *service.MaakBackup(BackupReden::Handmatig);
+    struct Geval {
+        const char* Naam;
+        void (*Maak)(const std::string& pad, const std::string& goed);
+        const char* Melding;
+    };
+    const Geval gevallen[] = {
+        {"a page is damaged",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             auto c = OpenTest(pad);
+             c->Exec("PRAGMA journal_mode=DELETE; CREATE TABLE Ballast (A); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                     "ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Ballast SELECT hex(randomblob(100)) FROM n;");
+             c.reset();
+             BeschadigLaatstePagina(pad);
+         },
+         "Herstel geweigerd: de backup is beschadigd (integriteitscontrole: "},
+        {"the places database",
+         [](const std::string& pad, const std::string&) {
+             OpenTest(pad)->Exec("CREATE TABLE meta (key TEXT, value TEXT); CREATE TABLE places (id INTEGER PRIMARY "
+                                 "KEY, name TEXT); INSERT INTO meta VALUES ('schema_version', '3');");
+         },
+         "Herstel geweigerd: de backup is geen database van Vededuvezi (tabel Personen ontbreekt)"},
+        {"an empty database",
+         [](const std::string& pad, const std::string&) { OpenTest(pad)->Exec("PRAGMA user_version = 21;"); },
+         "Herstel geweigerd: de backup is geen database van Vededuvezi (tabel Personen ontbreekt)"},
+        {"not a database at all",
+         [](const std::string& pad, const std::string&) { std::ofstream(pad) << std::string(8192, 'x'); },
+         "Herstel geweigerd: de backup is geen leesbare database"},
+    };
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('blijft')");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const auto pad = map / (std::string(g.Naam) + ".db");
+        g.Maak(pad, goed.Pad);
+        const auto voor = service.LijstBackups().size();
+        try {
+            service.HerstelUit(BackupBestand{pad, nu, 0, BackupReden::Handmatig});
+            ADD_FAILURE() << "restored";
+        } catch (const OngeldigeBewerkingFout& e) {
+            EXPECT_NE(std::string(e.what()).find(g.Melding), std::string::npos) << e.what();
+        }
+        // Nothing was touched: the live rows, no safety backup, no temporary copy.
+        EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 2);
+        EXPECT_EQ(service.LijstBackups().size(), voor);
+        EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+    }
+}
+
+TEST_F(BackupTest, ABackupOfADamagedDatabaseIsMarkedAndWarnedAbout)
+{
+    {
+        auto c = OpenTest(Live());
+        c->Exec("CREATE TABLE Ballast (A); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                "300) INSERT INTO Ballast SELECT hex(randomblob(100)) FROM n; PRAGMA wal_checkpoint(TRUNCATE);");
+    }
+    BeschadigLaatstePagina(Live());
+    ASSERT_EQ(service.ControleerIntegriteit(), IntegriteitResultaat::Corrupt);
+    const auto b = service.MaakBackup(BackupReden::Handmatig);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_TRUE(b->VanBeschadigdeDatabase);
+    EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20250314_081500_Handmatig_beschadigd.db");
+    EXPECT_EQ(logger->Met("WARN", "[Backup] De database is niet intact").size(), 1u);
+    const auto lijst = service.LijstBackups();
+    ASSERT_EQ(lijst.size(), 1u);
+    EXPECT_TRUE(lijst[0].VanBeschadigdeDatabase);
+    EXPECT_EQ(lijst[0].Reden, BackupReden::Handmatig);
+    // A second one in the same second keeps both marks apart from the counter.
+    const auto tweede = service.MaakBackup(BackupReden::Handmatig);
+    EXPECT_EQ(fs::path(tweede->Pad).filename(), "vededuvezi_20250314_081500_Handmatig_beschadigd_2.db");
+    EXPECT_TRUE(BackupService::LeesBackupBestand(tweede->Pad)->VanBeschadigdeDatabase);
+}
+
+TEST_F(BackupTest, ARestoreFindsAFreeNameForTheKeptOriginal)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    OpenTest(Live())->Exec("INSERT INTO T VALUES ('weg na herstel')");
+    // A file of an earlier restore with the name of this very second.
+    const auto bezet = Live() + ".pre-restore-20250314_081500.db";
+    std::ofstream(bezet) << "van een eerder herstel";
+    service.HerstelUit(backup);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    std::ifstream in(bezet);
+    std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhoud, "van een eerder herstel");
 }
 
 } // namespace
