@@ -276,7 +276,7 @@ namespace {
 
 TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
 {
-    const auto goed = *service.MaakBackup(BackupReden::Handmatig);
+    const auto gezond = *service.MaakBackup(BackupReden::Handmatig);
     struct Geval {
         const char* Naam;
         void (*Maak)(const std::string& pad, const std::string& goed);
@@ -310,7 +310,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         const auto pad = map / (std::string(g.Naam) + ".db");
-        g.Maak(pad, goed.Pad);
+        g.Maak(pad, gezond.Pad);
         const auto voor = service.LijstBackups().size();
         try {
             service.HerstelUit(BackupBestand{pad, nu, 0, BackupReden::Handmatig});
