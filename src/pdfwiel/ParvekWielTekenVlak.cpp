@@ -1,6 +1,7 @@
 #include "pdfwiel/ParvekWielTekenVlak.h"
 
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "pdf/core/Utf8.h"
 #include "pdf/fonts/Standard14Metrics.h"
 
 #include <cmath>
@@ -29,31 +30,17 @@ GedeeldeStaat& Gedeeld()
     return staat;
 }
 
-// One step of the code-point walk of a UTF-8 text; an ill-formed sequence is an invalid
-// argument, as an unpaired surrogate is in UTF-16.
+// One step of the code-point walk of a UTF-8 text; an ill-formed sequence or an encoded
+// surrogate is an invalid argument, as an unpaired surrogate is in UTF-16.
 char32_t VolgendCodePunt(std::string_view tekst, std::size_t& i)
 {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(tekst[k]); };
-    const unsigned char b0 = b(i);
-    int lengte = b0 < 0x80                  ? 1
-                 : b0 >= 0xC2 && b0 <= 0xDF ? 2
-                 : b0 >= 0xE0 && b0 <= 0xEF ? 3
-                 : b0 >= 0xF0 && b0 <= 0xF4 ? 4
-                                            : 0;
-    if (lengte == 0 || i + static_cast<std::size_t>(lengte) > tekst.size()) {
-        throw std::invalid_argument("Ongeldige UTF-8 in tekst (s)");
+    const pdf::utf8::Step stap = pdf::utf8::Decode(tekst, i);
+    if (stap.CodePoint == pdf::utf8::kInvalid || pdf::utf8::IsHighSurrogate(stap.CodePoint) ||
+        pdf::utf8::IsLowSurrogate(stap.CodePoint)) {
+        throw std::invalid_argument("Ongeldige UTF-8 of ongepaard surrogaat in tekst (s)");
     }
-    char32_t waarde = lengte == 1 ? b0 : lengte == 2 ? (b0 & 0x1F) : lengte == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k < lengte; ++k) {
-        const unsigned char vervolg = b(i + static_cast<std::size_t>(k));
-        if ((vervolg & 0xC0) != 0x80) throw std::invalid_argument("Ongeldige UTF-8 in tekst (s)");
-        waarde = (waarde << 6) | (vervolg & 0x3F);
-    }
-    if ((waarde >= 0xD800 && waarde <= 0xDFFF) || waarde > 0x10FFFF) {
-        throw std::invalid_argument("Ongepaard surrogaat in tekst (s)");
-    }
-    i += static_cast<std::size_t>(lengte);
-    return waarde;
+    i += stap.Length;
+    return stap.CodePoint;
 }
 
 int NaarPdfLijnCap(LijnEinde einde)
