@@ -11,15 +11,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace vdv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per test process: test runs of other worktrees write the same file names.
 fs::path UitvoerMap()
 {
-    const fs::path map = fs::temp_directory_path() / "vdv-wielen";
+    const fs::path map = fs::temp_directory_path() / ("vdv-wielen-" + std::to_string(::getpid()));
     fs::create_directories(map);
     return map;
 }
@@ -53,7 +56,7 @@ struct PngGeval {
 
 class WielPng : public ::testing::TestWithParam<PngGeval> {
 protected:
-    void SetUp() override { LaadTestFonts(); }
+    WielContext context = TestContext();
 };
 
 TEST_P(WielPng, TekentEchtWielNaarPng)
@@ -66,7 +69,7 @@ TEST_P(WielPng, TekentEchtWielNaarPng)
     k.settings.Layers = lagen;
 
     std::vector<PlaneetHit> hits;
-    const QImage beeld = WielBitmap::Render(k.data, k.settings, 1000, &hits);
+    const QImage beeld = WielBitmap::Render(context, k.data, k.settings, 1000, &hits);
     ASSERT_FALSE(beeld.isNull());
     const fs::path uit = UitvoerMap() / g.bestand;
     ASSERT_TRUE(beeld.save(QString::fromStdString(uit.string()), "PNG"));
