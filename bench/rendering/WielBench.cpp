@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -50,6 +51,18 @@ Omgeving& O()
 }
 
 } // namespace
+
+// The glyph fonts of data/fonts, loaded once (after the QGuiApplication exists).
+const WielContext& BenchWielContext()
+{
+    static const WielContext context = [] {
+        WielContext c;
+        c.Lettertypen =
+            GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+        return c;
+    }();
+    return context;
+}
 
 ChartRenderData VolleData()
 {
@@ -102,7 +115,7 @@ void BM_WielTekenen1000(benchmark::State& state)
         beeld.fill(Qt::white);
         QPainter painter(&beeld);
         QPainterWielTekenVlak vlak(painter);
-        ChartRenderer renderer(vlak, settings, 0, 0, 1000, 1000);
+        ChartRenderer renderer(BenchWielContext(), vlak, settings, 0, 0, 1000, 1000);
         renderer.Render(data, &planeten, &sterren, &spiegels);
     }
     state.counters["glyphs"] = static_cast<double>(planeten.size() + spiegels.size());
@@ -119,7 +132,7 @@ void BM_PngCoderen1000(benchmark::State& state)
         QPainter painter(&beeld);
         QPainterWielTekenVlak vlak(painter);
         std::vector<PlaneetHit> hits;
-        ChartRenderer(vlak, settings, 0, 0, 1000, 1000).Render(data, &hits);
+        ChartRenderer(BenchWielContext(), vlak, settings, 0, 0, 1000, 1000).Render(data, &hits);
     }
     for (auto _ : state) {
         QByteArray bytes;
@@ -138,8 +151,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    vdv::GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts",
-                                      vdv::NullSternwaldLogger::Instance());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

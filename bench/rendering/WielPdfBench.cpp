@@ -22,8 +22,9 @@
 
 namespace vdv {
 
-ChartRenderData VolleData();      // WielBench.cpp
-ChartDisplaySettings AlleLagen(); // WielBench.cpp
+ChartRenderData VolleData();           // WielBench.cpp
+ChartDisplaySettings AlleLagen();      // WielBench.cpp
+const WielContext& BenchWielContext(); // WielBench.cpp
 
 namespace {
 
@@ -156,7 +157,7 @@ pdf::PdfBytes WielPdf(const ChartRenderData& data, const ChartDisplaySettings& s
     ParvekWielTekenVlak vlak(canvas, (505 - kDiameter) / 2 + 45, 100, 842, nullptr, nullptr, nullptr,
                              document.GetStandardFont(pdf::Standard14::Helvetica));
     std::vector<PlaneetHit> hits;
-    ChartRenderer(vlak, settings, 0, 0, kDiameter, kDiameter).Render(data, &hits);
+    ChartRenderer(BenchWielContext(), vlak, settings, 0, 0, kDiameter, kDiameter).Render(data, &hits);
     canvas.Finish();
     pdf::MemoryOutputStream out(1 << 18);
     document.Save(out);
@@ -179,7 +180,7 @@ pdf::PdfBytes WielPdfCairo(const ChartRenderData& data, const ChartDisplaySettin
     {
         CairoTekenVlak vlak(cr);
         std::vector<PlaneetHit> hits;
-        ChartRenderer(vlak, settings, 0, 0, kDiameter, kDiameter).Render(data, &hits);
+        ChartRenderer(BenchWielContext(), vlak, settings, 0, 0, kDiameter, kDiameter).Render(data, &hits);
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);

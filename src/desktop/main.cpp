@@ -1,5 +1,5 @@
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/controls/ChartWheelControl.h"
+#include "desktop/controls/WielOmgeving.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
@@ -10,10 +10,12 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <iostream>
 #include <memory>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
@@ -21,9 +23,9 @@ namespace {
 
 // The wheel's tooltips in the current language (point and sign names and the position
 // text keep their Dutch forms until the astrological name tables exist).
-void ZetWielTeksten()
+std::shared_ptr<const vdv::WielTeksten> WielTekstenVanDeTaal()
 {
-    auto& wiel = vdv::ChartWheelControl::Teksten();
+    auto wiel = vdv::WielTeksten::Nederlands();
     const auto nederlands = vdv::WielTeksten::Nederlands();
     wiel.PlaneetTooltip = [nederlands](const std::string& naam, const std::string& positie, const std::string& retro,
                                        const std::string& snelheid) {
@@ -40,6 +42,7 @@ void ZetWielTeksten()
     wiel.ContraAntiscionWoord = [] {
         return std::string(vdv::LocalizationService::Instance().Strings().TooltipContraAntisciaSpiegelpunt());
     };
+    return std::make_shared<const vdv::WielTeksten>(std::move(wiel));
 }
 
 // The stored choice, else the system's language when it is one of ours, else English.
@@ -70,12 +73,20 @@ int main(int argc, char* argv[])
                   << '\n';
     }
 
-    vdv::GlyphLettertypen::LaadIngebedde(*logger);
     KiesStartTaal(opstart);
-    ZetWielTeksten();
     vdv::StringsObject::RegistreerVoorQml();
 
+    // What every wheel of the windows is drawn and explained with; layouts pass it on as
+    // `omgeving: wielOmgeving`.
+    auto wiel = std::make_shared<vdv::WielContext>();
+    wiel->Lettertypen = vdv::GlyphLettertypen::LaadIngebedde(*logger);
+    wiel->Logger = logger;
+    wiel->Teksten = WielTekstenVanDeTaal();
+    wiel->Getallen = &vdv::Cultuur::Huidig();
+    auto* wielOmgeving = new vdv::WielOmgeving(std::move(wiel), &app);
+
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving);
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
     return QGuiApplication::exec();
 }

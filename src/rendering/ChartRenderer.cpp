@@ -3,129 +3,18 @@
 #include "core/base/Enum.h"
 #include "core/base/Fouten.h"
 #include "core/enums/Zodiac.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "core/rendering/KleurTekst.h"
 #include "core/text/Utf8.h"
-#include "rendering/QtTypeface.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <map>
-#include <mutex>
-#include <shared_mutex>
-#include <unordered_map>
 
 namespace vdv {
 
 namespace {
-
-// Statics of the renderer. The application writes them at start-up, before the first
-// wheel; a lock keeps later replacements (tests, a reload) from tearing a shared_ptr.
-struct Statics {
-    std::shared_mutex slot;
-    std::shared_ptr<const WielTypeface> astro, sternwald, noto;
-    std::shared_ptr<ISternwaldLogger> logger;
-    std::atomic<bool> slangendrager{false};
-    std::atomic<bool> fontGelogd{false};
-    std::unordered_map<char32_t, std::shared_ptr<const WielTypeface>> cache = [] {
-        std::unordered_map<char32_t, std::shared_ptr<const WielTypeface>> m;
-        m.reserve(31);
-        return m;
-    }();
-};
-
-Statics& S()
-{
-    static Statics s;
-    return s;
-}
-
-template <class T> T Lees(const T& veld)
-{
-    std::shared_lock slot(S().slot);
-    return veld;
-}
-
-const std::map<AstroPoint, std::string>& PrivateGlyphs()
-{
-    static const std::map<AstroPoint, std::string> tabel = {
-        {AstroPoint::Priapus, "\uE101"},    {AstroPoint::Pholus, "\uE102"},
-        {AstroPoint::Nessus, "\uE103"},     {AstroPoint::ZwarteMaanGecorrigeerd, "\uE104"},
-        {AstroPoint::WitteMaan, "\uE105"},  {AstroPoint::Vertex, "\uE106"},
-        {AstroPoint::AntiVertex, "\uE107"}, {AstroPoint::NachtPars, "\uE108"},
-        {AstroPoint::Haumea, "\uE109"},     {AstroPoint::Makemake, "\uE10A"},
-        {AstroPoint::Lilith, "\uE10B"},
-    };
-    return tabel;
-}
-
-const std::map<AstroPoint, std::string>& PuntGlyphs()
-{
-    static const std::map<AstroPoint, std::string> tabel = {
-        {AstroPoint::Zon, "☉"},
-        {AstroPoint::Maan, "☽"},
-        {AstroPoint::Mercurius, "☿"},
-        {AstroPoint::Venus, "♀"},
-        {AstroPoint::Mars, "♂"},
-        {AstroPoint::Jupiter, "♃"},
-        {AstroPoint::Saturnus, "♄"},
-        {AstroPoint::Uranus, "♅"},
-        {AstroPoint::Neptunus, "♆"},
-        {AstroPoint::Pluto, "♇"},
-        {AstroPoint::Knoop, "☊"},
-        {AstroPoint::NoordknoopWaar, "☊"},
-        {AstroPoint::Zuidknoop, "☋"},
-        {AstroPoint::ZuidknoopWaar, "☋"},
-        {AstroPoint::Chiron, "⚷"},
-        {AstroPoint::ZwarteMaanGemiddeld, "⚸"},
-        {AstroPoint::ZwarteMaanWaar, "⚸"},
-        {AstroPoint::ZwarteMaanGecorrigeerd, "⚸"},
-        {AstroPoint::Priapus, "Pr"},
-        {AstroPoint::WitteMaan, "WM"},
-        {AstroPoint::Vertex, "Vx"},
-        {AstroPoint::AntiVertex, "Av"},
-        {AstroPoint::Ceres, "⚳"},
-        {AstroPoint::Pallas, "⚴"},
-        {AstroPoint::Juno, "⚵"},
-        {AstroPoint::Vesta, "⚶"},
-        {AstroPoint::Hygiea, "⚕"},
-        {AstroPoint::Eros, "❤"},
-        {AstroPoint::Lilith, "Li"},
-        {AstroPoint::Eris, "⯰"},
-        {AstroPoint::Haumea, "Hm"},
-        {AstroPoint::Makemake, "Mk"},
-        {AstroPoint::Ascendant, "Asc"},
-        {AstroPoint::Descendant, "Dsc"},
-        {AstroPoint::Midhemel, "MC"},
-        {AstroPoint::ImumCoeli, "IC"},
-        {AstroPoint::ParsFortunae, "⊕"},
-        {AstroPoint::NachtPars, "⊖"},
-        {AstroPoint::Caduceuspunt, "☤"},
-    };
-    return tabel;
-}
-
-std::shared_ptr<const WielTypeface> StandaardTypeface()
-{
-    return QtTypeface::Standaard();
-}
-
-std::shared_ptr<const WielTypeface> LosOp(char32_t teken)
-{
-    if (teken >= 0xE100 && teken <= 0xE1FF) {
-        if (auto s = ChartRenderer::SternwaldAstroTypeface()) return s;
-        if (auto a = ChartRenderer::AstroTypeface()) return a;
-        return StandaardTypeface();
-    }
-    if (auto a = ChartRenderer::AstroTypeface(); a && a->HeeftGlyph(teken)) return a;
-    if (auto n = ChartRenderer::NotoAstroTypeface(); n && n->HeeftGlyph(teken)) return n;
-    if (auto systeem = QtTypeface::VoorTeken(teken)) return systeem;
-    return StandaardTypeface();
-}
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
@@ -136,104 +25,13 @@ bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 
 } // namespace
 
-// ---- Statics --------------------------------------------------------------------------
-
-std::shared_ptr<const WielTypeface> ChartRenderer::AstroTypeface()
-{
-    return Lees(S().astro);
-}
-void ChartRenderer::ZetAstroTypeface(std::shared_ptr<const WielTypeface> typeface)
-{
-    std::unique_lock slot(S().slot);
-    S().astro = std::move(typeface);
-}
-std::shared_ptr<const WielTypeface> ChartRenderer::SternwaldAstroTypeface()
-{
-    return Lees(S().sternwald);
-}
-void ChartRenderer::ZetSternwaldAstroTypeface(std::shared_ptr<const WielTypeface> typeface)
-{
-    std::unique_lock slot(S().slot);
-    S().sternwald = std::move(typeface);
-}
-std::shared_ptr<const WielTypeface> ChartRenderer::NotoAstroTypeface()
-{
-    return Lees(S().noto);
-}
-void ChartRenderer::ZetNotoAstroTypeface(std::shared_ptr<const WielTypeface> typeface)
-{
-    std::unique_lock slot(S().slot);
-    S().noto = std::move(typeface);
-}
-ISternwaldLogger& ChartRenderer::Logger()
-{
-    // The logger is set once at start-up and lives as long as the process.
-    ISternwaldLogger* l = Lees(S().logger).get();
-    return l ? *l : NullSternwaldLogger::Instance();
-}
-void ChartRenderer::ZetLogger(std::shared_ptr<ISternwaldLogger> logger)
-{
-    std::unique_lock slot(S().slot);
-    S().logger = std::move(logger);
-}
-bool ChartRenderer::SlangendragerModus()
-{
-    return S().slangendrager.load();
-}
-void ChartRenderer::ZetSlangendragerModus(bool aan)
-{
-    S().slangendrager.store(aan);
-}
-void ChartRenderer::WisTypefaceCache()
-{
-    std::unique_lock slot(S().slot);
-    S().cache.clear();
-    S().fontGelogd.store(false);
-}
-
-std::string ChartRenderer::SymboolVoor(AstroPoint punt)
-{
-    if (SternwaldAstroTypeface()) {
-        auto it = PrivateGlyphs().find(punt);
-        if (it != PrivateGlyphs().end()) return it->second;
-    }
-    auto it = PuntGlyphs().find(punt);
-    if (it != PuntGlyphs().end()) return it->second;
-    const std::string naam = NaamOfGetal(punt);
-    return naam.substr(0, std::min<std::size_t>(2, naam.size()));
-}
+// ---- Pure helpers ---------------------------------------------------------------------
 
 std::string ChartRenderer::TekenSymbool(int tekenIndex)
 {
     std::string s;
     VoegUtf8Toe(s, static_cast<char32_t>(0x2648 + ((tekenIndex % 12) + 12) % 12));
     return s;
-}
-
-std::shared_ptr<const WielTypeface> ChartRenderer::TypefaceVoor(std::string_view tekst)
-{
-    if (tekst.empty()) {
-        if (auto a = AstroTypeface()) return a;
-        return StandaardTypeface();
-    }
-    std::size_t pos = 0;
-    const char32_t eerste = DecodeerVolgende(tekst, pos);
-    {
-        std::shared_lock slot(S().slot);
-        auto it = S().cache.find(eerste);
-        if (it != S().cache.end()) return it->second;
-    }
-    // Resolved outside the lock: two threads may both resolve a character, and the
-    // first one stored stays.
-    auto typeface = LosOp(eerste);
-    std::unique_lock slot(S().slot);
-    return S().cache.emplace(eerste, std::move(typeface)).first->second;
-}
-
-float ChartRenderer::FontSchaalVoor(const std::shared_ptr<const WielTypeface>& typeface)
-{
-    const auto noto = NotoAstroTypeface();
-    return typeface && noto && typeface == noto ? 0.72f : 1.0f;
 }
 
 std::uint32_t ChartRenderer::ParseKleur(std::string_view tekst)
@@ -286,9 +84,9 @@ double ChartRenderer::RelatieveLuminantie(std::uint32_t kleur)
 
 // ---- Instance -------------------------------------------------------------------------
 
-ChartRenderer::ChartRenderer(IWielTekenVlak& vlak, const ChartDisplaySettings& settings, float links, float boven,
-                             float rechts, float onder)
-    : vlak_(vlak), settings_(settings)
+ChartRenderer::ChartRenderer(const WielContext& context, IWielTekenVlak& vlak, const ChartDisplaySettings& settings,
+                             float links, float boven, float rechts, float onder)
+    : context_(context), vlak_(vlak), settings_(settings)
 {
     const float breedte = rechts - links;
     const float hoogte = onder - boven;
@@ -402,8 +200,8 @@ void ChartRenderer::VeiligTeken(const char* laag, const std::function<void()>& t
 
 void ChartRenderer::EnsureFontGelogd()
 {
-    if (S().fontGelogd.exchange(true)) return;
-    const auto astro = AstroTypeface();
+    if (!context_.Lettertypen->IsEersteWiel()) return;
+    const auto& astro = AstroTypeface();
     Logger().Info("AstroTypeface: " + (astro ? astro->Familienaam() : std::string("NULL (fallback)")));
 }
 

@@ -4,15 +4,14 @@
 // 90° Ebertin dial), fixed stars, houses and axes, aspect lines, the selected transit
 // aspect, pattern arcs, planet glyphs, the mirror-point lines and rings and the outer
 // ring. Each layer runs behind a guard that logs its failure and lets the next layer
-// draw. One renderer serves one Render call; only the statics outlive it.
+// draw. One renderer serves one Render call.
 //
 // Geometry: cx, cy is the centre of the area, R half its smaller side, r the wheel
 // radius (0.96·R, or 0.78·R with an outer ring so that its edge at 1.20·r still fits).
 // Screen angles are the surface's: 0° right, 90° down, growing clockwise.
 //
-// Statics are set once by the application at start-up (fonts, logger, Ophiuchus mode)
-// and read by every renderer; the typeface cache is safe for concurrent use, because
-// the screen and an export may draw at the same time.
+// Fonts, logger and Ophiuchus mode come from the wheel context the caller passes in
+// (WielContext); the renderer keeps no state of its own beyond one drawing.
 
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -24,6 +23,7 @@
 #include "core/rendering/SterHit.h"
 #include "core/rendering/WielTypeface.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "rendering/WielContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,41 +43,38 @@ public:
     };
 
     // The rectangle starts at the surface origin in every caller: (0, 0, width, height).
-    ChartRenderer(IWielTekenVlak& vlak, const ChartDisplaySettings& settings, float links, float boven, float rechts,
-                  float onder);
+    // The context must outlive the renderer.
+    ChartRenderer(const WielContext& context, IWielTekenVlak& vlak, const ChartDisplaySettings& settings, float links,
+                  float boven, float rechts, float onder);
 
     // Draws the whole wheel. Each given hit list is emptied first and then filled with
     // the glyphs placed; the star and mirror lists may be null.
     void Render(const ChartRenderData& data, std::vector<PlaneetHit>* planeetHits,
                 std::vector<SterHit>* sterHits = nullptr, std::vector<SpiegelHit>* spiegelHits = nullptr);
 
-    // ---- Statics ---------------------------------------------------------------------
+    // ---- From the context --------------------------------------------------------------
 
-    static std::shared_ptr<const WielTypeface> AstroTypeface();
-    static void ZetAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
-    static std::shared_ptr<const WielTypeface> SternwaldAstroTypeface();
-    static void ZetSternwaldAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
-    static std::shared_ptr<const WielTypeface> NotoAstroTypeface();
-    static void ZetNotoAstroTypeface(std::shared_ptr<const WielTypeface> typeface);
-    // Never null: the null logger until the application sets one.
-    static ISternwaldLogger& Logger();
-    static void ZetLogger(std::shared_ptr<ISternwaldLogger> logger);
-    static bool SlangendragerModus();
-    static void ZetSlangendragerModus(bool aan);
-    // The cache keeps the typeface a character got first; after replacing typefaces
-    // (tests, a reload) it must be emptied. The start-up logging flag is reset with it.
-    static void WisTypefaceCache();
+    const WielContext& Context() const noexcept { return context_; }
+    ISternwaldLogger& Logger() const noexcept { return *context_.Logger; }
+    bool SlangendragerModus() const noexcept { return context_.SlangendragerModus; }
+    const std::shared_ptr<const WielTypeface>& AstroTypeface() const noexcept
+    {
+        return context_.Lettertypen->AstroTypeface();
+    }
+    std::string SymboolVoor(AstroPoint punt) const { return context_.Lettertypen->SymboolVoor(punt); }
+    std::shared_ptr<const WielTypeface> TypefaceVoor(std::string_view tekst) const
+    {
+        return context_.Lettertypen->TypefaceVoor(tekst);
+    }
+    float FontSchaalVoor(const std::shared_ptr<const WielTypeface>& typeface) const
+    {
+        return context_.Lettertypen->FontSchaalVoor(typeface);
+    }
 
-    // The glyph text of a point: the private-use character when the product's own font
-    // is loaded and has one, else the standard symbol, else the first two letters of
-    // the member name.
-    static std::string SymboolVoor(AstroPoint punt);
+    // ---- Pure helpers ----------------------------------------------------------------
+
     // The sign glyph "♈" … "♓" of a sign index 0..11.
     static std::string TekenSymbool(int tekenIndex);
-    // The typeface that draws the text's first character (never null).
-    static std::shared_ptr<const WielTypeface> TypefaceVoor(std::string_view tekst);
-    // 0.72 for the Noto typeface (its symbols are set larger), else 1.
-    static float FontSchaalVoor(const std::shared_ptr<const WielTypeface>& typeface);
     // Strict: optional '#'s, then RRGGBB (opaque) or AARRGGBB; anything else raises
     // FormaatFout.
     static std::uint32_t ParseKleur(std::string_view tekst);
@@ -99,8 +96,9 @@ public:
     static float CirkelMidden(float a, float b);
     bool IsZichtbaar(AstroPoint punt) const;
     AsLabelMaten AsLabelGeometrie(float S, float Rg) const;
-    // Keeps a glyph `marge` degrees off the cusp lines; cusps sorted ascending.
-    static double SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge);
+    // Keeps a glyph `marge` degrees off the cusp lines; cusps sorted ascending. A longitude
+    // in no house (cusps that do not close the circle) is logged and kept.
+    static double SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge, ISternwaldLogger& logger);
     static float MinimaleScheiding(float grootte, float straal, float terugval);
     // The sidereal display longitudes back to tropical for mirroring, and back again.
     double NaarTropisch(double x) const;
@@ -116,7 +114,7 @@ public:
 
 private:
     void VeiligTeken(const char* laag, const std::function<void()>& teken);
-    static void EnsureFontGelogd();
+    void EnsureFontGelogd();
 
     void DrawText(std::string_view tekst, const WielVerf& verf, float x, float y, float grootte);
     void TekenRingCirkel(std::string_view kleur, float straal, float dikte);
@@ -153,6 +151,7 @@ private:
     std::vector<float> CuspLijst(const ChartRenderData& data) const;
     double SpiegelLengte(double lengte, bool contra) const;
 
+    const WielContext& context_;
     IWielTekenVlak& vlak_;
     const ChartDisplaySettings& settings_;
     float cx_ = 0, cy_ = 0, R_ = 0, r_ = 0;

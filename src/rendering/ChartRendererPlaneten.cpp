@@ -51,7 +51,8 @@ std::vector<float> ChartRenderer::CuspLijst(const ChartRenderData& data) const
     return cusps;
 }
 
-double ChartRenderer::SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge)
+double ChartRenderer::SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge,
+                                        ISternwaldLogger& logger)
 {
     auto vouw = [](double x) { return HoekWiskunde::Normaliseer360(x); };
     const std::size_t n = cusps.size();
@@ -73,9 +74,9 @@ double ChartRenderer::SchuifWegVanGrens(std::span<const float> cusps, double len
         }
     }
     if (!gevonden) {
-        Logger().Waarschuwing("[Render] SchuifWegVanGrens: geen huis gevonden voor lon=" +
-                              FormatteerGetal(lengte, "F2", Cultuur::Invariant()) +
-                              "° (cusps.Length=" + std::to_string(n) + ")");
+        logger.Waarschuwing("[Render] SchuifWegVanGrens: geen huis gevonden voor lon=" +
+                            FormatteerGetal(lengte, "F2", Cultuur::Invariant()) +
+                            "° (cusps.Length=" + std::to_string(n) + ")");
         return vouw(lengte);
     }
     float schuif = 0.0f;
@@ -149,7 +150,7 @@ void ChartRenderer::TekenPlaneten(const ChartRenderData& data, std::vector<Plane
     doelen.reserve(punten.size());
     for (const PuntPositie& p : punten)
         doelen.push_back(HoekVoorLengte(
-            static_cast<double>(static_cast<float>(SchuifWegVanGrens(cusps, p.Longitude, marge))), rotatie));
+            static_cast<double>(static_cast<float>(SchuifWegVanGrens(cusps, p.Longitude, marge, Logger()))), rotatie));
     const std::vector<float> obstakels = AsObstakels(data, rotatie);
     const std::vector<AsLabelZone> zones = AsLabelZones(data, rotatie, Rg);
     const std::vector<float> hoeken =
@@ -181,8 +182,7 @@ void ChartRenderer::TekenPlaneten(const ChartRenderData& data, std::vector<Plane
 
 void ChartRenderer::TekenRetrograde(std::uint32_t kleur, WielPunt G, float grootte)
 {
-    auto astro = AstroTypeface();
-    const WielFont font{astro, 0.6f * grootte, 1.0f, 0.0f}; // a null typeface is the surface's default
+    const WielFont font{AstroTypeface(), 0.6f * grootte, 1.0f, 0.0f}; // a null typeface is the surface's default
     vlak_.TekenTekst("℞", G.X + 0.42f * grootte, G.Y - 0.05f * grootte, TekstUitlijning::Links, font,
                      WielVerf::Vulling(kleur));
 }
@@ -295,8 +295,8 @@ void ChartRenderer::TekenAntisciaRing(const ChartRenderData& data, const char* n
     for (const PuntPositie& p : punten) {
         const double m = SpiegelLengte(p.Longitude, contra);
         spiegels.push_back(m);
-        doelen.push_back(
-            HoekVoorLengte(static_cast<double>(static_cast<float>(SchuifWegVanGrens(cusps, m, marge))), rotatie));
+        doelen.push_back(HoekVoorLengte(
+            static_cast<double>(static_cast<float>(SchuifWegVanGrens(cusps, m, marge, Logger()))), rotatie));
     }
     const std::vector<float> hoeken = SymbolSpreider::Spreid(doelen, AsObstakels(data, rotatie), {}, std::nullopt,
                                                              marge, MinimaleScheiding(Sg, Rg, 2.0f * marge));

@@ -1,7 +1,6 @@
 #include "rendering/GlyphLettertypen.h"
 
 #include "core/base/Fouten.h"
-#include "rendering/ChartRenderer.h"
 #include "rendering/QtTypeface.h"
 
 #include <QString>
@@ -54,39 +53,38 @@ const char* GlyphLettertypen::SysteemTerugval()
 #endif
 }
 
-void GlyphLettertypen::LaadAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadAstroFont(const Bron& bron, ISternwaldLogger& logger)
 {
     try {
         if (auto t = MaakTypeface(bron, "DejaVuSansAstro.ttf")) {
-            ChartRenderer::ZetAstroTypeface(t);
             logger.Info(Succes("AstroFont geladen: ", *t));
-            return;
+            return t;
         }
         logger.Waarschuwing("AstroFont: SKTypeface.FromData gaf null terug - probeer Segoe UI Symbol");
         if (auto s = QtTypeface::UitFamilie(SysteemTerugval())) {
-            ChartRenderer::ZetAstroTypeface(s);
             logger.Info("Segoe UI Symbol als fallback: " + std::to_string(s->GlyphAantal()) + " glyphs");
+            return s;
         }
     } catch (...) {
         logger.Fout("AstroFont laden mislukt", std::current_exception());
         try {
             if (auto s = QtTypeface::UitFamilie(SysteemTerugval())) {
-                ChartRenderer::ZetAstroTypeface(s);
                 logger.Info("Segoe UI Symbol fallback: " + std::to_string(s->GlyphAantal()) + " glyphs");
+                return s;
             }
         } catch (const std::exception& e) {
             logger.Waarschuwing(std::string("Fallback font ook mislukt: ") + e.what());
         }
     }
+    return nullptr;
 }
 
-void GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger)
 {
     try {
         if (auto t = MaakTypeface(bron, "SternwaldAstro.ttf")) {
-            ChartRenderer::ZetSternwaldAstroTypeface(t);
             logger.Info(Succes("SternwaldAstroFont geladen: ", *t));
-            return;
+            return t;
         }
         logger.Waarschuwing("SternwaldAstroFont: SKTypeface.FromData gaf null — fallback op standaardsymbolen");
     } catch (const std::exception& e) {
@@ -94,24 +92,25 @@ void GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger
             std::string("SternwaldAstro.ttf niet gevonden of niet laadbaar — fallback op standaardsymbolen: ") +
             e.what());
     }
+    return nullptr;
 }
 
-void GlyphLettertypen::LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger)
 {
     try {
         if (auto t = MaakTypeface(bron, "NotoSansSymbols2-Regular.ttf")) {
-            ChartRenderer::ZetNotoAstroTypeface(t);
             logger.Info(Succes("NotoAstroFont geladen: ", *t));
-            return;
+            return t;
         }
         logger.Waarschuwing("NotoAstroFont: SKTypeface.FromData gaf null terug");
     } catch (const std::exception& e) {
         logger.Waarschuwing(std::string("NotoSansSymbols2 laden mislukt — dwergplaneten vallen terug op OS-font: ") +
                             e.what());
     }
+    return nullptr;
 }
 
-void GlyphLettertypen::LaadIngebedde(ISternwaldLogger& logger)
+std::shared_ptr<const WielLettertypen> GlyphLettertypen::LaadIngebedde(ISternwaldLogger& logger)
 {
     Bron astro, sternwald, noto;
 #ifdef VDV_HEEFT_ASTRO_FONT
@@ -123,12 +122,13 @@ void GlyphLettertypen::LaadIngebedde(ISternwaldLogger& logger)
 #ifdef VDV_HEEFT_NOTO_FONT
     noto = AlsBron(embedded::NotoSansSymbols2());
 #endif
-    LaadAstroFont(astro, logger);
-    LaadSternwaldAstroFont(sternwald, logger);
-    LaadNotoAstroFont(noto, logger);
+    auto a = LaadAstroFont(astro, logger);
+    auto s = LaadSternwaldAstroFont(sternwald, logger);
+    auto n = LaadNotoAstroFont(noto, logger);
+    return std::make_shared<const WielLettertypen>(std::move(a), std::move(s), std::move(n));
 }
 
-void GlyphLettertypen::LaadUitMap(const std::string& map, ISternwaldLogger& logger)
+std::shared_ptr<const WielLettertypen> GlyphLettertypen::LaadUitMap(const std::string& map, ISternwaldLogger& logger)
 {
     auto lees = [&](const char* naam, std::vector<std::uint8_t>& buffer) -> Bron {
         std::ifstream in(map + "/" + naam, std::ios::binary);
@@ -137,9 +137,10 @@ void GlyphLettertypen::LaadUitMap(const std::string& map, ISternwaldLogger& logg
         return std::span<const std::uint8_t>(buffer);
     };
     std::vector<std::uint8_t> a, s, n;
-    LaadAstroFont(lees("DejaVuSansAstro.ttf", a), logger);
-    LaadSternwaldAstroFont(lees("SternwaldAstro.ttf", s), logger);
-    LaadNotoAstroFont(lees("NotoSansSymbols2-Regular.ttf", n), logger);
+    auto astro = LaadAstroFont(lees("DejaVuSansAstro.ttf", a), logger);
+    auto sternwald = LaadSternwaldAstroFont(lees("SternwaldAstro.ttf", s), logger);
+    auto noto = LaadNotoAstroFont(lees("NotoSansSymbols2-Regular.ttf", n), logger);
+    return std::make_shared<const WielLettertypen>(std::move(astro), std::move(sternwald), std::move(noto));
 }
 
 } // namespace vdv

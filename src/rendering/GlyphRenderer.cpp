@@ -1,5 +1,7 @@
 #include "rendering/GlyphRenderer.h"
 
+#include "core/calculation/PointCatalog.h"
+#include "core/calculation/PuntGlyphTabel.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
 #include "rendering/TekstHulp.h"
@@ -101,9 +103,10 @@ private:
     QPen pen_;
 };
 
-void Tekst(QPainter& p, std::string_view tekst, float x, float y, float grootte, std::uint32_t kleur)
+void Tekst(QPainter& p, const WielLettertypen& l, std::string_view tekst, float x, float y, float grootte,
+           std::uint32_t kleur)
 {
-    TekstHulp::DrawTextCentered(p, tekst, x, y, grootte, WielVerf::Vulling(kleur));
+    TekstHulp::DrawTextCentered(p, l, tekst, x, y, grootte, WielVerf::Vulling(kleur));
 }
 
 } // namespace
@@ -441,14 +444,15 @@ void GlyphRenderer::DrawNachtPars(QPainter& p, float x, float y, float size, std
     f.Lijn(0, -0.85f, 0, 0.85f);
 }
 
-void GlyphRenderer::DrawTextLabel(QPainter& p, float x, float y, float size, std::uint32_t kleur,
-                                  std::string_view tekst)
+void GlyphRenderer::DrawTextLabel(QPainter& p, const WielLettertypen& l, float x, float y, float size,
+                                  std::uint32_t kleur, std::string_view tekst)
 {
     const float grootte = (DecodeerUtf8(tekst).size() > 2 ? 0.85f : 0.65f) * size;
-    Tekst(p, tekst, x, y + 0.35f * grootte, grootte, kleur);
+    Tekst(p, l, tekst, x, y + 0.35f * grootte, grootte, kleur);
 }
 
-void GlyphRenderer::DrawVertex(QPainter& p, float x, float y, float size, std::uint32_t kleur, std::string_view tekst)
+void GlyphRenderer::DrawVertex(QPainter& p, const WielLettertypen& l, float x, float y, float size, std::uint32_t kleur,
+                               std::string_view tekst)
 {
     const float L = 0.90f * size, M = 0.58f * size;
     const float basislijn = y + 0.35f * L;
@@ -462,19 +466,19 @@ void GlyphRenderer::DrawVertex(QPainter& p, float x, float y, float size, std::u
         Teken t;
         VoegUtf8Toe(t.tekst, c);
         t.grootte = AlgemeneCategorie(c) == UnicodeCategory::UppercaseLetter ? L : M;
-        t.breedte = TekstHulp::MeetTekst(t.tekst, t.grootte);
+        t.breedte = TekstHulp::MeetTekst(l, t.tekst, t.grootte);
         W += t.breedte;
         tekens.push_back(std::move(t));
     }
     float pen = x - W / 2;
     for (const Teken& t : tekens) {
-        Tekst(p, t.tekst, pen + t.breedte / 2, basislijn, t.grootte, kleur);
+        Tekst(p, l, t.tekst, pen + t.breedte / 2, basislijn, t.grootte, kleur);
         pen += t.breedte;
     }
 }
 
-void GlyphRenderer::DrawParsFortunaeVariant(QPainter& p, float x, float y, float size, std::uint32_t kleur,
-                                            AstroPoint punt)
+void GlyphRenderer::DrawParsFortunaeVariant(QPainter& p, const WielLettertypen& l, float x, float y, float size,
+                                            std::uint32_t kleur, AstroPoint punt)
 {
     {
         Fig f(p, x, y, size, kleur);
@@ -515,45 +519,29 @@ void GlyphRenderer::DrawParsFortunaeVariant(QPainter& p, float x, float y, float
     default:
         break;
     }
-    Tekst(p, letter, x + 0.525f * size, y + 1.05f * size, 0.60f * size, kleur);
+    Tekst(p, l, letter, x + 0.525f * size, y + 1.05f * size, 0.60f * size, kleur);
 }
 
-void GlyphRenderer::DrawMidpointLabel(QPainter& p, float x, float y, float size, std::uint32_t kleur, AstroPoint punt)
+void GlyphRenderer::DrawMidpointLabel(QPainter& p, const WielLettertypen& l, float x, float y, float size,
+                                      std::uint32_t kleur, AstroPoint punt)
 {
-    const char* eerste = "?";
-    const char* tweede = "?";
-    switch (punt) {
-    case AstroPoint::MidpointZonMaan:
-        eerste = "☉";
-        tweede = "☽";
-        break;
-    case AstroPoint::MidpointVenusMars:
-        eerste = "♀";
-        tweede = "♂";
-        break;
-    case AstroPoint::MidpointJupiterSaturnus:
-        eerste = "♃";
-        tweede = "♄";
-        break;
-    case AstroPoint::MidpointMercuriusVenus:
-        eerste = "☿";
-        tweede = "♀";
-        break;
-    case AstroPoint::MidpointMaanChiron:
-        eerste = "☽";
-        tweede = "⚷";
-        break;
-    default:
-        break;
+    // The glyphs of the two points the midpoint lies between, from the one glyph table.
+    std::string_view eerste = "?";
+    std::string_view tweede = "?";
+    const PointCatalog::PointDefinition* def = PointCatalog::Zoek(punt);
+    if (def && def->MidpointDef) {
+        if (const PuntGlyph* a = ZoekPuntGlyph(def->MidpointDef->PuntA)) eerste = a->Symbool;
+        if (const PuntGlyph* b = ZoekPuntGlyph(def->MidpointDef->PuntB)) tweede = b->Symbool;
     }
     const float grootte = 0.65f * size;
     const float basislijn = y + 0.35f * grootte;
-    Tekst(p, eerste, x - 0.45f * size, basislijn, grootte, kleur);
-    Tekst(p, "/", x, basislijn, grootte, kleur);
-    Tekst(p, tweede, x + 0.45f * size, basislijn, grootte, kleur);
+    Tekst(p, l, eerste, x - 0.45f * size, basislijn, grootte, kleur);
+    Tekst(p, l, "/", x, basislijn, grootte, kleur);
+    Tekst(p, l, tweede, x + 0.45f * size, basislijn, grootte, kleur);
 }
 
-bool GlyphRenderer::TryDraw(QPainter& p, AstroPoint punt, float x, float y, float size, std::uint32_t kleur)
+bool GlyphRenderer::TryDraw(QPainter& p, const WielLettertypen& l, AstroPoint punt, float x, float y, float size,
+                            std::uint32_t kleur)
 {
     switch (punt) {
     case AstroPoint::Zon:
@@ -618,10 +606,10 @@ bool GlyphRenderer::TryDraw(QPainter& p, AstroPoint punt, float x, float y, floa
         DrawPriapus(p, x, y, size, kleur);
         break;
     case AstroPoint::Vertex:
-        DrawVertex(p, x, y, size, kleur, "Vx");
+        DrawVertex(p, l, x, y, size, kleur, "Vx");
         break;
     case AstroPoint::AntiVertex:
-        DrawVertex(p, x, y, size, kleur, "AVx");
+        DrawVertex(p, l, x, y, size, kleur, "AVx");
         break;
     case AstroPoint::Ceres:
         DrawCeres(p, x, y, size, kleur);
@@ -642,16 +630,16 @@ bool GlyphRenderer::TryDraw(QPainter& p, AstroPoint punt, float x, float y, floa
         DrawEros(p, x, y, size, kleur);
         break;
     case AstroPoint::Ascendant:
-        DrawTextLabel(p, x, y, size, kleur, "Asc");
+        DrawTextLabel(p, l, x, y, size, kleur, "Asc");
         break;
     case AstroPoint::Descendant:
-        DrawTextLabel(p, x, y, size, kleur, "Dsc");
+        DrawTextLabel(p, l, x, y, size, kleur, "Dsc");
         break;
     case AstroPoint::Midhemel:
-        DrawTextLabel(p, x, y, size, kleur, "MC");
+        DrawTextLabel(p, l, x, y, size, kleur, "MC");
         break;
     case AstroPoint::ImumCoeli:
-        DrawTextLabel(p, x, y, size, kleur, "IC");
+        DrawTextLabel(p, l, x, y, size, kleur, "IC");
         break;
     case AstroPoint::ParsFortunae:
         DrawParsFortunae(p, x, y, size, kleur);
@@ -668,17 +656,17 @@ bool GlyphRenderer::TryDraw(QPainter& p, AstroPoint punt, float x, float y, floa
     case AstroPoint::LotSpiritualiteit:
     case AstroPoint::LotVriendschap:
     case AstroPoint::ParsVirtutis:
-        DrawParsFortunaeVariant(p, x, y, size, kleur, punt);
+        DrawParsFortunaeVariant(p, l, x, y, size, kleur, punt);
         break;
     case AstroPoint::MidpointZonMaan:
     case AstroPoint::MidpointVenusMars:
     case AstroPoint::MidpointJupiterSaturnus:
     case AstroPoint::MidpointMercuriusVenus:
     case AstroPoint::MidpointMaanChiron:
-        DrawMidpointLabel(p, x, y, size, kleur, punt);
+        DrawMidpointLabel(p, l, x, y, size, kleur, punt);
         break;
     case AstroPoint::Caduceuspunt:
-        DrawTextLabel(p, x, y, size, kleur, "☤");
+        DrawTextLabel(p, l, x, y, size, kleur, "☤");
         break;
     default: {
         Fig f(p, x, y, size, kleur);

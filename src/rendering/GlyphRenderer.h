@@ -4,10 +4,12 @@
 // font: planets, nodes, centaurs, asteroids, Black Moon variants, Priapus, the lots, the
 // vertex points, the angles, the midpoints and the caduceus. Every length is a multiple
 // of `size` around the centre (x, y); y points down and arc angles grow clockwise.
-// Points without a figure get a filled dot. Stateless; each call leaves the painter's
-// transformation as it found it.
+// Points without a figure get a filled dot. The figures made of text (labels, the vertex,
+// the lot letters, the midpoints) are set in the astrology typeface of the font set given.
+// Stateless; each call leaves the painter's transformation as it found it.
 
 #include "core/enums/AstroPoint.h"
+#include "rendering/WielLettertypen.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,7 +25,8 @@ public:
     GlyphRenderer() = delete;
 
     // Draws the point's figure (or the fallback dot) and returns true, for every value.
-    static bool TryDraw(QPainter& p, AstroPoint punt, float x, float y, float size, std::uint32_t kleur);
+    static bool TryDraw(QPainter& p, const WielLettertypen& lettertypen, AstroPoint punt, float x, float y, float size,
+                        std::uint32_t kleur);
 
     static void DrawZon(QPainter& p, float x, float y, float size, std::uint32_t kleur);
     static void DrawMaan(QPainter& p, float x, float y, float size, std::uint32_t kleur);
@@ -54,11 +57,14 @@ public:
     static void DrawParsFortunae(QPainter& p, float x, float y, float size, std::uint32_t kleur);
     static void DrawNachtPars(QPainter& p, float x, float y, float size, std::uint32_t kleur);
 
-    static void DrawTextLabel(QPainter& p, float x, float y, float size, std::uint32_t kleur, std::string_view tekst);
-    static void DrawVertex(QPainter& p, float x, float y, float size, std::uint32_t kleur, std::string_view tekst);
-    static void DrawParsFortunaeVariant(QPainter& p, float x, float y, float size, std::uint32_t kleur,
-                                        AstroPoint punt);
-    static void DrawMidpointLabel(QPainter& p, float x, float y, float size, std::uint32_t kleur, AstroPoint punt);
+    static void DrawTextLabel(QPainter& p, const WielLettertypen& lettertypen, float x, float y, float size,
+                              std::uint32_t kleur, std::string_view tekst);
+    static void DrawVertex(QPainter& p, const WielLettertypen& lettertypen, float x, float y, float size,
+                           std::uint32_t kleur, std::string_view tekst);
+    static void DrawParsFortunaeVariant(QPainter& p, const WielLettertypen& lettertypen, float x, float y, float size,
+                                        std::uint32_t kleur, AstroPoint punt);
+    static void DrawMidpointLabel(QPainter& p, const WielLettertypen& lettertypen, float x, float y, float size,
+                                  std::uint32_t kleur, AstroPoint punt);
 
     // 28 figures in one row in dark green, each 3·size further right.
     static void DrawAllGlyphsPreview(QPainter& p, float x, float y, float size);

@@ -1,6 +1,5 @@
 #include "rendering/TekstHulp.h"
 
-#include "rendering/ChartRenderer.h"
 #include "rendering/QtTypeface.h"
 
 #include <QGlyphRun>
@@ -18,9 +17,9 @@ struct Regel {
     qreal breedte = 0;
 };
 
-Regel Zet(std::string_view tekst, float grootte)
+Regel Zet(const WielLettertypen& lettertypen, std::string_view tekst, float grootte)
 {
-    const auto typeface = QtTypeface::Van(ChartRenderer::AstroTypeface());
+    const auto typeface = QtTypeface::Van(lettertypen.AstroTypeface());
     QRawFont font = typeface->OpGrootte(grootte);
     if (!font.isValid() || !(grootte > 0.0f)) throw std::runtime_error("geen bruikbaar lettertype");
     const QString s = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
@@ -42,11 +41,11 @@ Regel Zet(std::string_view tekst, float grootte)
 
 } // namespace
 
-void TekstHulp::DrawTextCentered(QPainter& painter, std::string_view tekst, float x, float y, float grootte,
-                                 const WielVerf& verf)
+void TekstHulp::DrawTextCentered(QPainter& painter, const WielLettertypen& lettertypen, std::string_view tekst, float x,
+                                 float y, float grootte, const WielVerf& verf)
 {
     try {
-        const Regel r = Zet(tekst, grootte);
+        const Regel r = Zet(lettertypen, tekst, grootte);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, verf.AntiAlias);
         painter.setRenderHint(QPainter::TextAntialiasing, verf.AntiAlias);
@@ -63,10 +62,10 @@ void TekstHulp::DrawTextCentered(QPainter& painter, std::string_view tekst, floa
     }
 }
 
-float TekstHulp::MeetTekst(std::string_view tekst, float grootte)
+float TekstHulp::MeetTekst(const WielLettertypen& lettertypen, std::string_view tekst, float grootte)
 {
     try {
-        return static_cast<float>(Zet(tekst, grootte).breedte);
+        return static_cast<float>(Zet(lettertypen, tekst, grootte).breedte);
     } catch (...) {
         return 0.0f;
     }

@@ -7,8 +7,8 @@
 
 namespace vdv {
 
-QImage WielBitmap::Render(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte,
-                          std::vector<PlaneetHit>* planeetHits)
+QImage WielBitmap::Render(const WielContext& context, const ChartRenderData& data, const ChartDisplaySettings& settings,
+                          int grootte, std::vector<PlaneetHit>* planeetHits)
 {
     QImage beeld(grootte, grootte, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(QColor(255, 255, 255, 255));
@@ -17,7 +17,7 @@ QImage WielBitmap::Render(const ChartRenderData& data, const ChartDisplaySetting
         QPainter painter(&beeld);
         QPainterWielTekenVlak vlak(painter);
         const auto zijde = static_cast<float>(grootte);
-        ChartRenderer renderer(vlak, settings, 0.0f, 0.0f, zijde, zijde);
+        ChartRenderer renderer(context, vlak, settings, 0.0f, 0.0f, zijde, zijde);
         renderer.Render(data, planeetHits ? planeetHits : &weg);
     }
     return beeld;

@@ -7,6 +7,7 @@
 #include "core/rendering/ChartRenderData.h"
 #include "core/rendering/PlaneetHit.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "rendering/WielContext.h"
 
 #include <QImage>
 #include <vector>
@@ -18,8 +19,8 @@ public:
     WielBitmap() = delete;
 
     // `planeetHits` may be null; the hits are in bitmap pixels.
-    static QImage Render(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte,
-                         std::vector<PlaneetHit>* planeetHits = nullptr);
+    static QImage Render(const WielContext& context, const ChartRenderData& data, const ChartDisplaySettings& settings,
+                         int grootte, std::vector<PlaneetHit>* planeetHits = nullptr);
 };
 
 } // namespace vdv

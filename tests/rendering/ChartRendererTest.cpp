@@ -18,7 +18,6 @@ class ChartRendererTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LaadTestFonts();
         settings = ChartDisplaySettings::Default().ShallowCopy();
         // Only what a test switches on.
         for (auto zet :
@@ -26,13 +25,12 @@ protected:
               &LayerVisibility::ZetPlanets, &LayerVisibility::ZetAscDscAssen, &LayerVisibility::ZetMcIcAssen})
             (settings.Layers.get()->*zet)(false);
         logger = std::make_shared<OpnameLogger>();
-        ChartRenderer::ZetLogger(logger);
+        context = TestContext(logger);
     }
-    void TearDown() override { ChartRenderer::ZetLogger(nullptr); }
 
     std::vector<PlaneetHit> Render(const ChartRenderData& data, std::vector<SpiegelHit>* spiegel = nullptr)
     {
-        ChartRenderer renderer(vlak, settings, 0, 0, 1000, 1000);
+        ChartRenderer renderer(context, vlak, settings, 0, 0, 1000, 1000);
         std::vector<PlaneetHit> hits;
         renderer.Render(data, &hits, nullptr, spiegel);
         return hits;
@@ -53,11 +51,12 @@ protected:
     ChartDisplaySettings settings;
     OpnameTekenVlak vlak;
     std::shared_ptr<OpnameLogger> logger;
+    WielContext context;
 };
 
 TEST_F(ChartRendererTest, HoekconventieVolgtAscLinksEnEbertin)
 {
-    ChartRenderer r(vlak, settings, 0, 0, 1000, 1000);
+    ChartRenderer r(context, vlak, settings, 0, 0, 1000, 1000);
     // Ascendant on the left: a = 180 + rotation − longitude.
     EXPECT_FLOAT_EQ(r.HoekVoorLengte(123.0, 123.0f), 180.0f);
     EXPECT_FLOAT_EQ(r.HoekVoorLengte(213.0, 123.0f), 90.0f); // 90° further: straight below
@@ -197,9 +196,8 @@ TEST_F(ChartRendererTest, DertienTekensInSlangendragerModus)
     settings.Layers->ZetZodiacRing(true);
     settings.ToonOphiuchus = true;
     settings.ActiefZodiacSysteem = ZodiacSystem::Siderisch;
-    ChartRenderer::ZetSlangendragerModus(true);
+    context.SlangendragerModus = true;
     Render(Data({}, 0.0));
-    ChartRenderer::ZetSlangendragerModus(false);
     const auto ringen = vlak.Van(Opname::Ring);
     ASSERT_EQ(ringen.size(), 26u); // fill and outline per segment
     EXPECT_NEAR(ringen[0].sweep, -360.0f / 13.0f, 1e-4);
@@ -362,12 +360,12 @@ TEST_F(ChartRendererTest, BuitenringGlyphsOp085MaalDeSymboolgrootte)
 TEST_F(ChartRendererTest, SchuifWegVanGrens)
 {
     const std::vector<float> cusps = {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};
-    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 0.5, 3.0f), 3.0, 1e-5);   // 2.5 forward
-    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 29.0, 3.0f), 27.0, 1e-5); // 2 back
-    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 15.0, 3.0f), 15.0, 1e-5);
+    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 0.5, 3.0f, *logger), 3.0, 1e-5);   // 2.5 forward
+    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 29.0, 3.0f, *logger), 27.0, 1e-5); // 2 back
+    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(cusps, 15.0, 3.0f, *logger), 15.0, 1e-5);
     const std::vector<float> smal = {0, 4, 180};
-    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(smal, 1.0, 3.0f), 2.0, 1e-5); // middle of a 4° house
-    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens({}, -10.0, 3.0f), 350.0, 1e-9);
+    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens(smal, 1.0, 3.0f, *logger), 2.0, 1e-5); // middle of a 4° house
+    EXPECT_NEAR(ChartRenderer::SchuifWegVanGrens({}, -10.0, 3.0f, *logger), 350.0, 1e-9);
 }
 
 TEST_F(ChartRendererTest, FalendeLaagWordtGelogdEnDeRestTekentDoor)
@@ -399,12 +397,11 @@ TEST_F(ChartRendererTest, TekstDieNietLuktWordtEenStip)
 
 TEST_F(ChartRendererTest, EersteRenderLogtHetLettertype)
 {
-    ChartRenderer::WisTypefaceCache();
+    // Once per font set: the second wheel with the same set logs nothing more.
     Render(Data({}));
     Render(Data({}));
     EXPECT_EQ(std::count(logger->regels.begin(), logger->regels.end(), "INFO AstroTypeface: DejaVu Sans"), 1);
-    ChartRenderer::ZetAstroTypeface(nullptr);
-    ChartRenderer::WisTypefaceCache();
+    context.Lettertypen = std::make_shared<const WielLettertypen>();
     Render(Data({}));
     EXPECT_EQ(logger->regels.back(), "INFO AstroTypeface: NULL (fallback)");
 }
@@ -424,25 +421,55 @@ TEST(ChartRendererStatics, Kleuren)
     EXPECT_EQ(ChartRenderer::KleurOfGrijs("#C0C62828"), 0xC0C62828u);
 }
 
-TEST(ChartRendererStatics, SymbolenMetEnZonderEigenLettertype)
+TEST(WielLettertypen, SymbolenMetEnZonderEigenLettertype)
 {
-    LaadTestFonts();
-    EXPECT_EQ(ChartRenderer::SymboolVoor(AstroPoint::Lilith), "\uE10B");
-    EXPECT_EQ(ChartRenderer::SymboolVoor(AstroPoint::Zon), "☉");
-    auto eigen = ChartRenderer::SternwaldAstroTypeface();
-    ChartRenderer::ZetSternwaldAstroTypeface(nullptr);
-    EXPECT_EQ(ChartRenderer::SymboolVoor(AstroPoint::Lilith), "Li");
-    EXPECT_EQ(ChartRenderer::SymboolVoor(AstroPoint::EastPoint), "Ea");
-    ChartRenderer::ZetSternwaldAstroTypeface(eigen);
+    const auto met = TestLettertypen();
+    EXPECT_EQ(met->SymboolVoor(AstroPoint::Lilith), "\uE10B");
+    EXPECT_EQ(met->SymboolVoor(AstroPoint::Zon), "☉");
+    const WielLettertypen zonderEigen(met->AstroTypeface(), nullptr, met->NotoAstroTypeface());
+    EXPECT_EQ(zonderEigen.SymboolVoor(AstroPoint::Lilith), "Li");
+    EXPECT_EQ(zonderEigen.SymboolVoor(AstroPoint::EastPoint), "Ea");
     // The private-use characters come from the product's own font, which has them.
-    ChartRenderer::WisTypefaceCache();
-    EXPECT_EQ(ChartRenderer::TypefaceVoor("\uE10B"), eigen);
+    const auto& eigen = met->SternwaldAstroTypeface();
+    EXPECT_EQ(met->TypefaceVoor("\uE10B"), eigen);
     EXPECT_TRUE(eigen->HeeftGlyph(U'\uE10B'));
     EXPECT_EQ(eigen->Familienaam(), "VivorEdirezi");
     // Eris is in Noto Sans Symbols 2, not in DejaVu Sans; its text is set at 0.72.
-    EXPECT_EQ(ChartRenderer::TypefaceVoor("⯰"), ChartRenderer::NotoAstroTypeface());
-    EXPECT_FLOAT_EQ(ChartRenderer::FontSchaalVoor(ChartRenderer::TypefaceVoor("⯰")), 0.72f);
-    EXPECT_EQ(ChartRenderer::TypefaceVoor("☉"), ChartRenderer::AstroTypeface());
+    EXPECT_EQ(met->TypefaceVoor("⯰"), met->NotoAstroTypeface());
+    EXPECT_FLOAT_EQ(met->FontSchaalVoor(met->TypefaceVoor("⯰")), 0.72f);
+    EXPECT_EQ(met->TypefaceVoor("☉"), met->AstroTypeface());
+    // Without the own font the private-use characters fall to the astrology font.
+    EXPECT_EQ(zonderEigen.TypefaceVoor("\uE10B"), met->AstroTypeface());
+}
+
+// Two contexts side by side (two screens, or before and after a language switch) draw
+// with their own fonts and log to their own loggers.
+TEST(WielContext, TweeContextenZienElkaarNiet)
+{
+    auto logA = std::make_shared<OpnameLogger>();
+    auto logB = std::make_shared<OpnameLogger>();
+    WielContext a = TestContext(logA);
+    WielContext b; // no fonts
+    b.Logger = logB;
+    ChartDisplaySettings settings = ChartDisplaySettings::Default().ShallowCopy();
+    ChartRenderData data;
+    data.Posities = std::vector<PuntPositie>{PuntPositie{AstroPoint::Lilith, 10.0}};
+    settings.PlanetVisible.Zet(AstroPoint::Lilith, true);
+    OpnameTekenVlak vlakA, vlakB;
+    std::vector<PlaneetHit> hits;
+    ChartRenderer(a, vlakA, settings, 0, 0, 1000, 1000).Render(data, &hits);
+    ChartRenderer(b, vlakB, settings, 0, 0, 1000, 1000).Render(data, &hits);
+    EXPECT_EQ(vlakA.Teksten("\uE10B").size(), 1u);
+    EXPECT_TRUE(vlakA.Teksten("Li").empty());
+    EXPECT_EQ(vlakB.Teksten("Li").size(), 1u);
+    EXPECT_TRUE(vlakB.Teksten("\uE10B").empty());
+    EXPECT_NE(std::find(logA->regels.begin(), logA->regels.end(), "INFO AstroTypeface: DejaVu Sans"),
+              logA->regels.end());
+    EXPECT_NE(std::find(logB->regels.begin(), logB->regels.end(), "INFO AstroTypeface: NULL (fallback)"),
+              logB->regels.end());
+    EXPECT_EQ(std::count_if(logA->regels.begin(), logA->regels.end(),
+                            [](const std::string& r) { return r.starts_with("INFO AstroTypeface"); }),
+              1);
 }
 
 } // namespace

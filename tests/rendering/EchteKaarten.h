@@ -12,6 +12,7 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "rendering/ChartRenderer.h"
 #include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/ephemeris/EphemerisService.h"
@@ -21,13 +22,20 @@
 
 namespace vdv::test {
 
-inline void LaadTestFonts()
+// The three glyph fonts of data/fonts, as a new set (with its own empty cache and
+// first-wheel flag).
+inline std::shared_ptr<const WielLettertypen> TestLettertypen()
 {
-    ChartRenderer::ZetAstroTypeface(nullptr);
-    ChartRenderer::ZetSternwaldAstroTypeface(nullptr);
-    ChartRenderer::ZetNotoAstroTypeface(nullptr);
-    ChartRenderer::WisTypefaceCache();
-    GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+    return GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+}
+
+// A wheel context with the test fonts and the given logger (none: the null logger).
+inline WielContext TestContext(std::shared_ptr<ISternwaldLogger> logger = nullptr)
+{
+    WielContext c;
+    c.Lettertypen = TestLettertypen();
+    if (logger) c.Logger = std::move(logger);
+    return c;
 }
 
 struct KaartInvoer {

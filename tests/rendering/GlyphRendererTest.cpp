@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -30,17 +32,37 @@ double Inkt(const QImage& b)
     return som / 255.0;
 }
 
+const WielLettertypen& Lettertypen()
+{
+    static const auto set = TestLettertypen();
+    return *set;
+}
+
 QImage Figuur(AstroPoint p, float size = 100)
 {
     QImage b = Leeg();
     QPainter q(&b);
-    EXPECT_TRUE(GlyphRenderer::TryDraw(q, p, 150, 150, size, Zwart));
+    EXPECT_TRUE(GlyphRenderer::TryDraw(q, Lettertypen(), p, 150, 150, size, Zwart));
     return b;
+}
+
+// The ink's bounding box: left, top, right, bottom of the pixels darker than mid-grey.
+QRect InktVak(const QImage& b)
+{
+    int links = b.width(), boven = b.height(), rechts = -1, onder = -1;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (qGray(b.pixel(x, y)) < 128) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                boven = std::min(boven, y);
+                onder = std::max(onder, y);
+            }
+    return QRect(QPoint(links, boven), QPoint(rechts, onder));
 }
 
 TEST(GlyphRenderer, PuntenZonderFiguurKrijgenEenSchijf)
 {
-    LaadTestFonts();
     const double schijf = 3.14159265 * 22.0 * 22.0; // radius 0.22·100
     for (AstroPoint p :
          {AstroPoint::ParsSpiritus, AstroPoint::WitteMaan, AstroPoint::EastPoint, AstroPoint::Lilith, AstroPoint::Eris,
@@ -96,44 +118,57 @@ TEST(GlyphRenderer, VoorbeeldrijZet28FigurenOp3MaalDeGrootte)
     };
     EXPECT_GT(kolomInkt(10 + 810 - 5, 10 + 810 + 5), 0.0); // Priapus at x + 81·size
     EXPECT_EQ(kolomInkt(10 + 840 - 2, 900), 0.0);          // nothing after it
-    EXPECT_EQ(b.pixel(12 + 810, 20) & 0xFFFFFFu, b.pixel(12 + 810, 20) & 0xFFFFFFu);
+    // Dark green (0, 100, 0) over white: a pixel covered for a part a reads
+    // (255 − 255a, 255 − 155a, 255 − 255a), so red equals blue and green is never below
+    // them, and a fully covered pixel is the colour itself.
+    bool vol = false;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb c = b.pixel(x, y);
+            if (c == qRgb(255, 255, 255)) continue;
+            EXPECT_NEAR(qRed(c), qBlue(c), 1) << x << "," << y;
+            EXPECT_GE(qGreen(c) + 1, qRed(c)) << x << "," << y;
+            vol = vol || (qRed(c) <= 1 && std::abs(qGreen(c) - 100) <= 1 && qBlue(c) <= 1);
+        }
+    EXPECT_TRUE(vol);
 }
 
 TEST(GlyphRenderer, LabelsEnTweeMaatLabels)
 {
-    LaadTestFonts();
-    // "Asc" at 0.85·size and "MC" at 0.65·size: Asc is set larger, not smaller.
-    const float asc = TekstHulp::MeetTekst("Asc", 0.85f * 100) / 3.0f;
-    const float mc = TekstHulp::MeetTekst("MC", 0.65f * 100) / 2.0f;
-    EXPECT_GT(asc, 0.0f);
-    EXPECT_GT(mc, 0.0f);
+    // A label of three or more characters is set at 0.85·size, a shorter one at 0.65·size:
+    // the capitals of "Asc" stand 0.85 / 0.65 = 1.31 times as tall as those of "MD". (Both
+    // texts have flat-topped capitals on the baseline and no descenders, so the ink height is
+    // the cap height; one pixel of anti-aliasing is allowed on each.)
+    const auto hoogte = [](std::string_view tekst) {
+        QImage b = Leeg(600, 600);
+        QPainter q(&b);
+        GlyphRenderer::DrawTextLabel(q, Lettertypen(), 300, 300, 200, Zwart, tekst);
+        q.end();
+        return InktVak(b).height();
+    };
+    const int asc = hoogte("Asc");
+    const int md = hoogte("MD");
+    ASSERT_GT(md, 50);
+    EXPECT_NEAR(static_cast<double>(asc) / md, 0.85 / 0.65, 0.04) << asc << " " << md;
+
     // Vertex: a large V (0.9·size) and a small x (0.58·size), centred on x as a whole.
     QImage b = Leeg();
     QPainter q(&b);
-    GlyphRenderer::DrawVertex(q, 150, 150, 100, Zwart, "Vx");
+    GlyphRenderer::DrawVertex(q, Lettertypen(), 150, 150, 100, Zwart, "Vx");
     q.end();
-    int links = 300, rechts = -1;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 300; ++x)
-            if (qGray(b.pixel(x, y)) < 128) {
-                links = std::min(links, x);
-                rechts = std::max(rechts, x);
-            }
-    const float W = TekstHulp::MeetTekst("V", 90) + TekstHulp::MeetTekst("x", 58);
-    EXPECT_NEAR(links, 150 - W / 2, 6);
-    EXPECT_NEAR(rechts, 150 + W / 2, 6);
+    const QRect vak = InktVak(b);
+    const float W = TekstHulp::MeetTekst(Lettertypen(), "V", 90) + TekstHulp::MeetTekst(Lettertypen(), "x", 58);
+    EXPECT_NEAR(vak.left(), 150 - W / 2, 6);
+    EXPECT_NEAR(vak.right(), 150 + W / 2, 6);
 }
 
 TEST(TekstHulp, MisluktLettertypeWordtEenStipVanStraalTwee)
 {
-    LaadTestFonts();
-    const auto goed = ChartRenderer::AstroTypeface();
-    ChartRenderer::ZetAstroTypeface(std::make_shared<QtTypeface>(QRawFont()));
+    const WielLettertypen kapot(std::make_shared<QtTypeface>(QRawFont()), nullptr, nullptr);
     QImage b = Leeg(100, 100);
     QPainter q(&b);
-    TekstHulp::DrawTextCentered(q, "☉", 50, 50, 80, WielVerf::Vulling(0xFFFF0000u));
+    TekstHulp::DrawTextCentered(q, kapot, "☉", 50, 50, 80, WielVerf::Vulling(0xFFFF0000u));
     q.end();
-    ChartRenderer::ZetAstroTypeface(goed);
     EXPECT_NEAR(Inkt(b), 0.0, 50.0) << "no glyph";
     EXPECT_EQ(qRed(b.pixel(50, 50)), 255);
     EXPECT_LT(qGreen(b.pixel(50, 50)), 60);

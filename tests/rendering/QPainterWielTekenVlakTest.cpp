@@ -71,8 +71,7 @@ TEST(QPainterWielTekenVlak, BoogLooptMetDeKlokMee)
 
 TEST(QPainterWielTekenVlak, TekstMetMiddenOpXEnBasislijnOpY)
 {
-    LaadTestFonts();
-    const WielFont font{ChartRenderer::AstroTypeface(), 40.0f};
+    const WielFont font{TestLettertypen()->AstroTypeface(), 40.0f};
     QImage beeld(200, 200, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::white);
     QPainter p(&beeld);

@@ -45,7 +45,8 @@ template <class Hit> const Hit* Dichtste(const std::vector<Hit>* hits, QPointF p
 } // namespace
 
 ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
-    : QQuickPaintedItem(ouder), settings_(std::make_shared<const ChartDisplaySettings>())
+    : QQuickPaintedItem(ouder), settings_(std::make_shared<const ChartDisplaySettings>()),
+      context_(std::make_shared<const WielContext>())
 {
     planeetHits_.store(std::make_shared<const std::vector<PlaneetHit>>());
     sterHits_.store(std::make_shared<const std::vector<SterHit>>());
@@ -56,10 +57,21 @@ ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
     setImplicitSize(400, 400);
 }
 
-WielTeksten& ChartWheelControl::Teksten()
+void ChartWheelControl::SetContext(std::shared_ptr<const WielContext> context)
 {
-    static WielTeksten teksten = WielTeksten::Nederlands();
-    return teksten;
+    context_ = context ? std::move(context) : std::make_shared<const WielContext>();
+    // A mirror-point tooltip made with the old texts must not come back.
+    spiegelTooltip_.reset();
+    spiegelTooltipSleutel_.reset();
+    update();
+}
+
+void ChartWheelControl::SetOmgeving(WielOmgeving* omgeving)
+{
+    if (omgeving_ == omgeving) return;
+    omgeving_ = omgeving;
+    SetContext(omgeving ? omgeving->Context() : nullptr);
+    emit omgevingGewijzigd();
 }
 
 void ChartWheelControl::SetChartData(std::shared_ptr<const ChartRenderData> data)
@@ -90,19 +102,21 @@ QColor ChartWheelControl::ParseColor(const std::string& hex)
     return QColor::fromRgba(KleurTekst::Parse(hex).value_or(0xFF000000u));
 }
 
-QImage ChartWheelControl::RenderToBitmap(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte)
+QImage ChartWheelControl::RenderToBitmap(const WielContext& context, const ChartRenderData& data,
+                                         const ChartDisplaySettings& settings, int grootte)
 {
-    return WielBitmap::Render(data, settings, grootte);
+    return WielBitmap::Render(context, data, settings, grootte);
 }
 
 void ChartWheelControl::paint(QPainter* painter)
 {
     const auto data = data_;
     const auto settings = settings_;
+    const auto context = context_;
     const double w = width(), h = height();
     if (!data || w < 10 || h < 10) return;
     if (!painter || !painter->isActive()) {
-        ChartRenderer::Logger().Info("ChartDrawOp: geen Skia context");
+        context->Logger->Info("ChartDrawOp: geen Skia context");
         return;
     }
     try {
@@ -120,7 +134,7 @@ void ChartWheelControl::paint(QPainter* painter)
         std::vector<SpiegelHit> spiegels;
         {
             QPainterWielTekenVlak vlak(*painter);
-            ChartRenderer renderer(vlak, *settings, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+            ChartRenderer renderer(*context, vlak, *settings, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
             renderer.Render(*data, &planeten, &sterren, &spiegels);
         }
         painter->restore();
@@ -138,7 +152,7 @@ void ChartWheelControl::paint(QPainter* painter)
         spiegelHits_.store(std::make_shared<const std::vector<SpiegelHit>>(std::move(spiegels)),
                            std::memory_order_release);
     } catch (...) {
-        ChartRenderer::Logger().Fout("ChartDrawOp mislukt", std::current_exception());
+        context->Logger->Fout("ChartDrawOp mislukt", std::current_exception());
     }
 }
 
@@ -231,15 +245,15 @@ void ChartWheelControl::ZetTooltip(std::optional<QString> tekst, QColor achtergr
 
 QString ChartWheelControl::FormatTooltip(const PuntPositie& p) const
 {
-    const WielTeksten& t = Teksten();
-    const std::string snelheid = FormatteerGetal(p.Speed, "+0.0000;-0.0000", Cultuur::Huidig()) + "°/d";
+    const WielTeksten& t = *context_->Teksten;
+    const std::string snelheid = FormatteerGetal(p.Speed, "+0.0000;-0.0000", *context_->Getallen) + "°/d";
     return Q(t.PlaneetTooltip(t.PuntWeergaveNaam(p.Punt), t.LengteInTeken(p.Longitude), p.IsRetrograde() ? " ℞" : "",
                               snelheid));
 }
 
 QString ChartWheelControl::FormatSterTooltip(const VasteSterPositie& ster) const
 {
-    return Q("★ " + ster.Naam + "  " + Teksten().LengteInTeken(ster.Longitude));
+    return Q("★ " + ster.Naam + "  " + context_->Teksten->LengteInTeken(ster.Longitude));
 }
 
 std::shared_ptr<const ChartWheelControl::SpiegelTooltip>
@@ -252,15 +266,15 @@ ChartWheelControl::MaakAntisciaTooltip(const SpiegelHit& hit) const
     if (auto k = KleurTekst::Parse(tekst)) {
         argb = *k;
     } else {
-        ChartRenderer::Logger().Waarschuwing("[Antiscia] kleur kon niet geparsed worden: '" + tekst +
-                                             "' — terugval op grijs");
+        context_->Logger->Waarschuwing("[Antiscia] kleur kon niet geparsed worden: '" + tekst +
+                                       "' — terugval op grijs");
         argb = 0xFFAAAAAAu;
     }
     QColor achtergrond = QColor::fromRgba(argb);
     const double luminantie =
         (0.299 * achtergrond.red() + 0.587 * achtergrond.green() + 0.114 * achtergrond.blue()) / 255.0;
     if (achtergrond.alpha() == 0) achtergrond.setAlpha(255);
-    const WielTeksten& t = Teksten();
+    const WielTeksten& t = *context_->Teksten;
     auto tip = std::make_shared<SpiegelTooltip>();
     tip->Achtergrond = achtergrond;
     tip->TekstKleur = luminantie > 0.55 ? QColor(30, 30, 30) : QColor(240, 240, 240);
@@ -286,8 +300,8 @@ std::optional<QString> ChartWheelControl::ZodiacSignAt(QPointF positie) const
     const double a = HoekWiskunde::Normaliseer360(std::atan2(dy, dx) * 180.0 / 3.14159265358979323846);
     const double lengte =
         s.AscOnLeft ? HoekWiskunde::Normaliseer360(data->Asc + 180.0 - a) : HoekWiskunde::Normaliseer360(90.0 - a);
-    const WielTeksten& t = Teksten();
-    if (ChartRenderer::SlangendragerModus() && s.ToonOphiuchus && s.ActiefZodiacSysteem == ZodiacSystem::Siderisch) {
+    const WielTeksten& t = *context_->Teksten;
+    if (context_->SlangendragerModus && s.ToonOphiuchus && s.ActiefZodiacSysteem == ZodiacSystem::Siderisch) {
         const int u = std::clamp(static_cast<int>(lengte / 27.692307692307693), 0, 12);
         if (u == 8) return Q(t.OphiuchusNaam());
         return Q(t.TekenNaam(u > 8 ? u - 1 : u));

@@ -3,7 +3,10 @@
 // The chart wheel on screen: draws a ChartRenderData with the display settings through
 // the wheel renderer, zooms with the mouse wheel (0.5 to 3.0 in steps of 0.1), pans by
 // dragging, resets on a double-click, and shows a tooltip for the planet, fixed star,
-// mirror point or zodiac sign under the pointer. The texts come from WielTeksten.
+// mirror point or zodiac sign under the pointer. Fonts, logger, texts, number format and
+// the Ophiuchus mode come from the wheel context the control is given (SetContext, or
+// from QML the `omgeving` property); a control that was given none uses a default context
+// of its own, never one shared with other controls.
 //
 // paint() may run on the scene graph's render thread while the pointer handlers run on
 // the user-interface thread: the three hit lists cross only as whole read-only lists,
@@ -14,11 +17,13 @@
 #include "core/rendering/SpiegelHit.h"
 #include "core/rendering/SterHit.h"
 #include "core/settings/display/ChartDisplaySettings.h"
-#include "desktop/controls/WielTeksten.h"
+#include "desktop/controls/WielOmgeving.h"
+#include "rendering/WielContext.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -40,6 +45,7 @@ class ChartWheelControl : public QQuickPaintedItem {
     Q_PROPERTY(QColor tooltipAchtergrond READ TooltipAchtergrond NOTIFY tooltipGewijzigd)
     Q_PROPERTY(QColor tooltipTekstKleur READ TooltipTekstKleur NOTIFY tooltipGewijzigd)
     Q_PROPERTY(QString hoveredPlanet READ HoveredPlanetNaam NOTIFY hoveredPlanetGewijzigd)
+    Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY omgevingGewijzigd)
 
 public:
     static constexpr double ZoomMin = 0.5;
@@ -63,6 +69,11 @@ public:
     void SetChartData(std::shared_ptr<const ChartRenderData> data);
     std::shared_ptr<const ChartDisplaySettings> Settings() const { return settings_; }
     void SetSettings(std::shared_ptr<const ChartDisplaySettings> settings);
+    // Never null; a null argument gives the control a fresh default context.
+    const std::shared_ptr<const WielContext>& Context() const { return context_; }
+    void SetContext(std::shared_ptr<const WielContext> context);
+    WielOmgeving* Omgeving() const { return omgeving_; }
+    void SetOmgeving(WielOmgeving* omgeving);
     const std::optional<PlaneetHit>& HoveredPlanet() const { return hoveredPlanet_; }
     // Available for binding; the control itself never sets or reads it.
     std::optional<PlaneetHit> SelectedPlanet;
@@ -107,15 +118,14 @@ public:
     // The background colour of a scheme text; opaque black when it does not parse.
     static QColor ParseColor(const std::string& hex);
     // A wheel in a new square bitmap without a control (white, zoom 1, no pan).
-    static QImage RenderToBitmap(const ChartRenderData& data, const ChartDisplaySettings& settings, int grootte);
-
-    // The tooltip texts; the application sets them at start-up and on a language change.
-    static WielTeksten& Teksten();
+    static QImage RenderToBitmap(const WielContext& context, const ChartRenderData& data,
+                                 const ChartDisplaySettings& settings, int grootte);
 
 signals:
     void weergaveGewijzigd();
     void tooltipGewijzigd();
     void hoveredPlanetGewijzigd();
+    void omgevingGewijzigd();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -132,6 +142,8 @@ private:
 
     std::shared_ptr<const ChartRenderData> data_;
     std::shared_ptr<const ChartDisplaySettings> settings_;
+    std::shared_ptr<const WielContext> context_;
+    QPointer<WielOmgeving> omgeving_;
     std::optional<PlaneetHit> hoveredPlanet_;
 
     std::atomic<std::shared_ptr<const std::vector<PlaneetHit>>> planeetHits_;

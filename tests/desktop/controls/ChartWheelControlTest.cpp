@@ -3,14 +3,15 @@
 
 #include "desktop/controls/ChartWheelControl.h"
 
+#include "core/base/Enum.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/AspectKleurPalette.h"
-#include "rendering/ChartRenderer.h"
 #include "rendering/GlyphLettertypen.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -20,15 +21,20 @@
 namespace vdv {
 namespace {
 
+std::shared_ptr<const WielContext> TestContext(const Cultuur& getallen = Cultuur::Invariant())
+{
+    auto c = std::make_shared<WielContext>();
+    c->Lettertypen =
+        GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
+    c->Getallen = &getallen;
+    return c;
+}
+
 class ChartWheelControlTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
-        ChartRenderer::WisTypefaceCache();
-    }
     void SetUp() override
     {
+        wiel.SetContext(TestContext());
         wiel.setWidth(400);
         wiel.setHeight(400);
         data = std::make_shared<ChartRenderData>();
@@ -94,13 +100,49 @@ TEST_F(ChartWheelControlTest, PlaneetTooltipBinnen24Pixels)
     EXPECT_TRUE(wiel.TooltipOpen());
     EXPECT_EQ(wiel.HoveredPlanetNaam(), "Zon");
     EXPECT_TRUE(wiel.TooltipTekst().startsWith("Zon\n")) << wiel.TooltipTekst().toStdString();
-    EXPECT_TRUE(wiel.TooltipTekst().endsWith("\nSnelheid: +0,9856°/d") ||
-                wiel.TooltipTekst().endsWith("\nSnelheid: +0.9856°/d"))
-        << wiel.TooltipTekst().toStdString();
+    EXPECT_TRUE(wiel.TooltipTekst().endsWith("\nSnelheid: +0.9856°/d")) << wiel.TooltipTekst().toStdString();
     wiel.VerwerkBeweging(glyph + QPointF(24.0, 0));
     EXPECT_TRUE(wiel.HoveredPlanetNaam().isEmpty());
     wiel.VerwerkVerlaten();
     EXPECT_FALSE(wiel.TooltipOpen());
+}
+
+// Two wheels with their own contexts (a screen before and after a language switch): each
+// explains in its own texts and number format, and a new context replaces a cached
+// mirror-point tooltip instead of showing the old language.
+TEST_F(ChartWheelControlTest, ElkWielZijnEigenTekstenEnGetalnotatie)
+{
+    auto engels = std::make_shared<WielContext>(*TestContext(Cultuur::Voor("nl-NL")));
+    auto teksten = WielTeksten::Nederlands();
+    teksten.PuntWeergaveNaam = [](AstroPoint p) { return p == AstroPoint::Zon ? std::string("Sun") : NaamOfGetal(p); };
+    teksten.AntiscionWoord = [] { return std::string("Antiscion (en)"); };
+    engels->Teksten = std::make_shared<const WielTeksten>(std::move(teksten));
+    ChartWheelControl ander;
+    ander.SetContext(engels);
+
+    const PuntPositie zon{AstroPoint::Zon, 190.0, 0, 1, 0.9856};
+    EXPECT_TRUE(wiel.FormatTooltip(zon).startsWith("Zon\n"));
+    EXPECT_TRUE(wiel.FormatTooltip(zon).endsWith("+0.9856°/d"));
+    EXPECT_TRUE(ander.FormatTooltip(zon).startsWith("Sun\n"));
+    EXPECT_TRUE(ander.FormatTooltip(zon).endsWith("+0,9856°/d")) << ander.FormatTooltip(zon).toStdString();
+
+    settings->Layers->ZetPlanets(false);
+    settings->Layers->ZetAntisciaRing(true);
+    Teken();
+    ASSERT_FALSE(wiel.SpiegelHits()->empty());
+    const SpiegelHit a = wiel.SpiegelHits()->front();
+    wiel.VerwerkBeweging({a.X, a.Y});
+    EXPECT_TRUE(wiel.HuidigeSpiegelTooltip()->Tekst.endsWith("\nAntiscion"));
+    wiel.SetContext(engels);
+    wiel.VerwerkBeweging({a.X, a.Y});
+    EXPECT_TRUE(wiel.HuidigeSpiegelTooltip()->Tekst.startsWith("⟳ Sun  "));
+    EXPECT_TRUE(wiel.HuidigeSpiegelTooltip()->Tekst.endsWith("\nAntiscion (en)"));
+    // No context given: a default one of the control's own, not the last one set elsewhere.
+    ChartWheelControl kaal;
+    EXPECT_NE(kaal.Context(), wiel.Context());
+    EXPECT_TRUE(kaal.FormatTooltip(zon).startsWith("Zon\n"));
+    kaal.SetContext(nullptr);
+    EXPECT_TRUE(kaal.Context());
 }
 
 TEST_F(ChartWheelControlTest, RetrogradeTekenAlleenBijEchteTeruggang)
@@ -204,7 +246,7 @@ TEST(ChartWheelControlStatics, GrootteKleurEnBitmap)
     EXPECT_EQ(ChartWheelControl::ParseColor("#1E1E2E"), QColor(0x1E, 0x1E, 0x2E));
     EXPECT_EQ(ChartWheelControl::ParseColor("geen kleur"), QColor(0, 0, 0));
     ChartRenderData d;
-    const QImage b = ChartWheelControl::RenderToBitmap(d, ChartDisplaySettings::Default(), 64);
+    const QImage b = ChartWheelControl::RenderToBitmap(WielContext{}, d, ChartDisplaySettings::Default(), 64);
     EXPECT_EQ(b.size(), QSize(64, 64));
     EXPECT_EQ(b.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(b.pixel(1, 1), qRgb(255, 255, 255)); // white, not the scheme's background
@@ -221,15 +263,17 @@ TEST(AspectKleurPalette, DetectieEnKleuren)
 
 TEST(ChartWheelControlScene, WielInEenQmlScene)
 {
-    GlyphLettertypen::LaadUitMap(std::string(VDV_SOURCE_DIR) + "/data/fonts", NullSternwaldLogger::Instance());
     QQuickView view;
+    // The layout passes the context on as the program's main window does.
+    WielOmgeving omgeving(TestContext());
+    view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
     QQmlComponent component(view.engine());
     component.setData(R"(
         import QtQuick
         import Vededuvezi
         Rectangle {
             width: 300; height: 300; color: "white"
-            ChartWheelControl { objectName: "wiel"; anchors.fill: parent }
+            ChartWheelControl { objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving }
         })",
                       QUrl());
     QObject* root = component.create();
@@ -237,6 +281,8 @@ TEST(ChartWheelControlScene, WielInEenQmlScene)
     view.setContent(QUrl(), &component, root);
     auto* wiel = root->findChild<ChartWheelControl*>("wiel");
     ASSERT_NE(wiel, nullptr);
+    EXPECT_EQ(wiel->Omgeving(), &omgeving);
+    EXPECT_EQ(wiel->Context(), omgeving.Context());
     auto data = std::make_shared<ChartRenderData>();
     data->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 0.0}, PuntPositie{AstroPoint::Maan, 120.0}};
     wiel->SetChartData(data);

@@ -1,4 +1,4 @@
-#include "desktop/controls/WielTeksten.h"
+#include "core/rendering/WielTeksten.h"
 
 #include "core/base/Enum.h"
 #include "core/enums/Zodiac.h"

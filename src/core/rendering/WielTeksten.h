@@ -1,9 +1,10 @@
 #pragma once
 
 // The texts the wheel's tooltips need: point and sign names, the position text, the
-// planet tooltip, the name of Ophiuchus and the two mirror-point words. Until the
-// localization subsystem supplies them per language the Dutch forms below stand in;
-// the application replaces the functions at start-up and on a language change.
+// planet tooltip, the name of Ophiuchus and the two mirror-point words. A plain table of
+// functions, part of the wheel's context (WielContext), so the localization can fill one
+// per language without knowing the drawing code. Nederlands() is the Dutch stand-in until
+// it does; a language switch gives the controls a new table, never a changed one.
 
 #include "core/enums/AstroPoint.h"
 
