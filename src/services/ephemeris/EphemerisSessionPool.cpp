@@ -46,8 +46,7 @@ void EphemerisSessionPool::Return(std::unique_ptr<Entry>&& entry)
         std::lock_guard slot(slot_);
         if (!disposed_ && static_cast<int>(idle_.size()) < maxIdle_) idle_.push_back(std::move(sluiten));
     }
-    // Dropping the entry closes its instance; its files belong to the thread's library
-    // state and stay open for the thread's next computation.
+    if (sluiten && !ZoekWerkers::IsWerkerDraad()) SwissEphInstantie::SluitVrijeDraadToestand();
 }
 
 void EphemerisSessionPool::Dispose()
@@ -58,6 +57,12 @@ void EphemerisSessionPool::Dispose()
         disposed_ = true;
         sluiten.swap(idle_);
     }
+}
+
+ZoekWerkers& EphemerisSessionPool::Werkers()
+{
+    std::call_once(werkersGemaakt_, [this] { werkers_ = std::make_unique<ZoekWerkers>(); });
+    return *werkers_;
 }
 
 int EphemerisSessionPool::AantalIdle() const

@@ -9,9 +9,16 @@
 // returned on that thread; Lening does both around a scope, also when the scope ends by
 // an exception or cancellation.
 //
+// The library state an entry uses is that of the thread it is active on. An entry that
+// is dropped (beyond the idle limit, or after Dispose) closes that state on its thread
+// when nothing else is active there, so a thread that computed once does not keep its
+// files open for nothing. The pool's search workers (Werkers) are the exception: they
+// keep their files open for every search they run, until the pool ends.
+//
 // Thread safety: Rent, Return and Dispose may be called from any thread at the same time.
 
 #include "services/ephemeris/SwissEphInstantie.h"
+#include "services/ephemeris/ZoekWerkers.h"
 
 #include <array>
 #include <cstddef>
@@ -68,14 +75,19 @@ public:
     // (the entry is then closed on return).
     std::unique_ptr<Entry> Rent();
     // Takes an entry back on the thread that rented it: kept idle while the pool is not
-    // disposed and below its idle limit, closed otherwise. A null entry is ignored. On
-    // another thread it throws OngeldigeBewerkingFout and the caller keeps the entry.
+    // disposed and below its idle limit, closed otherwise (see above). A null entry is
+    // ignored. On another thread it throws OngeldigeBewerkingFout and the caller keeps
+    // the entry.
     void Return(std::unique_ptr<Entry>&& entry);
     // Closes the idle entries; entries on loan are closed when they come back.
     void Dispose();
 
     int MaxIdle() const noexcept { return maxIdle_; }
     int AantalIdle() const;
+
+    // The long-lived worker threads of the period searches, one per processor at most,
+    // started on first use and ended with the pool.
+    ZoekWerkers& Werkers();
 
     static int ProcessorAantal() noexcept;
 
@@ -85,6 +97,9 @@ private:
     mutable std::mutex slot_;
     std::vector<std::unique_ptr<Entry>> idle_;
     bool disposed_ = false;
+    std::once_flag werkersGemaakt_;
+    // Last, so it ends first: its workers may still return entries to this pool.
+    std::unique_ptr<ZoekWerkers> werkers_;
 };
 
 } // namespace vdv

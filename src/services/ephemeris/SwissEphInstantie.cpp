@@ -27,6 +27,9 @@ struct DraadToestand {
     }
 };
 
+std::atomic<long> padWisselingenTotaal{0};
+std::atomic<long> geslotenToestanden{0};
+
 DraadToestand& Draad()
 {
     thread_local DraadToestand toestand;
@@ -95,6 +98,7 @@ void SwissEphInstantie::PasToeOpDraad() const
         d.padBekend = true;
         d.bibliotheekGebruikt = true;
         ++d.padWisselingen;
+        padWisselingenTotaal.fetch_add(1, std::memory_order_relaxed);
     }
     if (siderischeModus_ >= 0) swe_set_sid_mode(siderischeModus_, 0, 0);
 }
@@ -166,9 +170,30 @@ void SwissEphInstantie::VergeetDraadToestand() noexcept
     Draad().padBekend = false;
 }
 
+bool SwissEphInstantie::SluitVrijeDraadToestand() noexcept
+{
+    DraadToestand& d = Draad();
+    if (!d.actief.empty() || !d.bibliotheekGebruikt) return false;
+    swe_close();
+    d.bibliotheekGebruikt = false;
+    d.padBekend = false;
+    geslotenToestanden.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
 long SwissEphInstantie::PadWisselingenOpDezeDraad() noexcept
 {
     return Draad().padWisselingen;
+}
+
+long SwissEphInstantie::PadWisselingenTotaal() noexcept
+{
+    return padWisselingenTotaal.load(std::memory_order_relaxed);
+}
+
+long SwissEphInstantie::GeslotenDraadToestanden() noexcept
+{
+    return geslotenToestanden.load(std::memory_order_relaxed);
 }
 
 } // namespace vdv

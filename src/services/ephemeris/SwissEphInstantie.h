@@ -8,7 +8,8 @@
 // computation needs the library to be in: the ephemeris path and the sidereal mode last
 // set on it. While an instance is active on a thread it has put that state into the
 // thread's library state; the thread's open files stay open between computations and
-// are closed when the thread ends.
+// are closed when the thread ends, or earlier when the pool drops an entry on a thread
+// where nothing else is active (SluitVrijeDraadToestand).
 //
 // Activations nest per thread: a computation that borrows a second instance while it
 // holds one gets the first instance's state back when the second is returned, so no
@@ -70,8 +71,17 @@ public:
     // on this thread sets it again.
     static void VergeetDraadToestand() noexcept;
 
+    // Closes the calling thread's library state (swe_close: its open files and caches)
+    // when no instance is active on the thread; the next activation starts afresh.
+    // Returns whether it closed anything.
+    static bool SluitVrijeDraadToestand() noexcept;
+
     // How many times swe_set_ephe_path was called on the calling thread (for tests).
     static long PadWisselingenOpDezeDraad() noexcept;
+    // The same over all threads of the process: each is a thread (re)opening its files.
+    static long PadWisselingenTotaal() noexcept;
+    // How many thread states SluitVrijeDraadToestand closed in this process.
+    static long GeslotenDraadToestanden() noexcept;
 
 private:
     void PasToeOpDraad() const;

@@ -117,18 +117,23 @@ TEST(ZoekPrimitieven, PhaseCrossingTest)
 
 using Scan = std::function<std::vector<int>(std::size_t, std::stop_token)>;
 
-TEST(PerLichaamDriver, RejectsZeroAndBelowMinusOne)
+class PerLichaamDriverTest : public ::testing::Test {
+protected:
+    ZoekWerkers werkers{8};
+};
+
+TEST_F(PerLichaamDriverTest, RejectsZeroAndBelowMinusOne)
 {
     const std::vector<AstroPoint> leeg;
     const Scan scan = [](std::size_t, std::stop_token) { return std::vector<int>{}; };
     for (int p : {0, -2, -100})
-        EXPECT_THROW(PerLichaamDriver::Voer<int>(leeg, p, {}, nullptr, scan), ArgumentBuitenBereikFout) << p;
+        EXPECT_THROW(PerLichaamDriver::Voer<int>(werkers, leeg, p, {}, nullptr, scan), ArgumentBuitenBereikFout) << p;
     EXPECT_EQ(PerLichaamDriver::AantalWerkers(3, 10), 3U);
     EXPECT_EQ(PerLichaamDriver::AantalWerkers(8, 2), 2U);
     EXPECT_GE(PerLichaamDriver::AantalWerkers(-1, 1000), 1U);
 }
 
-TEST(PerLichaamDriver, EveryItemOnceWithOneProgressReportEach)
+TEST_F(PerLichaamDriverTest, EveryItemOnceWithOneProgressReportEach)
 {
     const std::vector<AstroPoint> punten = {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mars, AstroPoint::Venus,
                                             AstroPoint::Jupiter};
@@ -147,7 +152,7 @@ TEST(PerLichaamDriver, EveryItemOnceWithOneProgressReportEach)
             return std::vector<int>{static_cast<int>(i) * 10, static_cast<int>(i) * 10 + 1};
         };
         std::vector<int> uit = PerLichaamDriver::Voer<int>(
-            punten, parallel, {},
+            werkers, punten, parallel, {},
             [&](const TransitVoortgang& v) {
                 std::lock_guard l(slot);
                 rapporten.push_back(v);
@@ -176,18 +181,18 @@ TEST(PerLichaamDriver, EveryItemOnceWithOneProgressReportEach)
     }
 }
 
-TEST(PerLichaamDriver, EmptyListGivesNothingAndNoProgress)
+TEST_F(PerLichaamDriverTest, EmptyListGivesNothingAndNoProgress)
 {
     int rapporten = 0;
     const std::vector<AstroPoint> leeg;
     const Scan scan = [](std::size_t, std::stop_token) { return std::vector<int>{1}; };
     EXPECT_TRUE(PerLichaamDriver::Voer<int>(
-                    leeg, -1, {}, [&](const TransitVoortgang&) { ++rapporten; }, scan)
+                    werkers, leeg, -1, {}, [&](const TransitVoortgang&) { ++rapporten; }, scan)
                     .empty());
     EXPECT_EQ(rapporten, 0);
 }
 
-TEST(PerLichaamDriver, CancellationEndsEveryWorkerBeforeTheError)
+TEST_F(PerLichaamDriverTest, CancellationEndsEveryWorkerBeforeTheError)
 {
     const std::vector<AstroPoint> punten(12, AstroPoint::Zon);
     std::stop_source bron;
@@ -200,12 +205,12 @@ TEST(PerLichaamDriver, CancellationEndsEveryWorkerBeforeTheError)
         --lopend;
         return std::vector<int>{1};
     };
-    EXPECT_THROW(PerLichaamDriver::Voer<int>(punten, 3, bron.get_token(), nullptr, scan), GeannuleerdFout);
+    EXPECT_THROW(PerLichaamDriver::Voer<int>(werkers, punten, 3, bron.get_token(), nullptr, scan), GeannuleerdFout);
     EXPECT_EQ(lopend.load(), 0);  // no worker outlives the call
     EXPECT_LE(gestart.load(), 3); // items not yet started are not started after the stop
 }
 
-TEST(PerLichaamDriver, AFailingScanStopsTheOthersAndIsRethrown)
+TEST_F(PerLichaamDriverTest, AFailingScanStopsTheOthersAndIsRethrown)
 {
     const std::vector<AstroPoint> punten(6, AstroPoint::Maan);
     std::atomic<int> lopend{0};
@@ -217,7 +222,7 @@ TEST(PerLichaamDriver, AFailingScanStopsTheOthersAndIsRethrown)
         return {};
     };
     try {
-        PerLichaamDriver::Voer<int>(punten, 4, {}, nullptr, scan);
+        PerLichaamDriver::Voer<int>(werkers, punten, 4, {}, nullptr, scan);
         FAIL() << "geen fout";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "kapot");

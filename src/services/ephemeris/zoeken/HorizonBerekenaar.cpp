@@ -186,7 +186,7 @@ std::vector<AstrocartografieLijn> HorizonBerekenaar::Astrocartografie(const Date
             LijnBerekenaar::BouwDcLijn(punt, ra, dec, gst, 1.0),
         };
     };
-    return PerLichaamDriver::Voer<AstrocartografieLijn>(lichamen, -1, std::move(ct), nullptr, werk);
+    return PerLichaamDriver::Voer<AstrocartografieLijn>(pool_.Werkers(), lichamen, -1, std::move(ct), nullptr, werk);
 }
 
 std::optional<FaseResultaat> HorizonBerekenaar::Fase(AstroPoint punt, const DateTimeOffset& momentUtc,

@@ -85,8 +85,8 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             return uit;
         };
 
-    std::vector<HuisIngresGebeurtenis> alle =
-        PerLichaamDriver::Voer<HuisIngresGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<HuisIngresGebeurtenis> alle = PerLichaamDriver::Voer<HuisIngresGebeurtenis>(
+        pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(), [](const HuisIngresGebeurtenis& a, const HuisIngresGebeurtenis& b) {
         return a.Moment < b.Moment;
     });

@@ -59,8 +59,8 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
             return uit;
         };
 
-    std::vector<IngresGebeurtenis> alle =
-        PerLichaamDriver::Voer<IngresGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<IngresGebeurtenis> alle = PerLichaamDriver::Voer<IngresGebeurtenis>(
+        pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(),
                      [](const IngresGebeurtenis& a, const IngresGebeurtenis& b) { return a.Moment < b.Moment; });
     return alle;

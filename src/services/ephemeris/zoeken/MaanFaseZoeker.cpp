@@ -21,6 +21,19 @@ bool MaanFaseZoeker::IsFaseGekruist(double a, double b, double k) noexcept
 std::vector<MaanFaseGebeurtenis> MaanFaseZoeker::Zoek(const DateTimeOffset& van, const DateTimeOffset& naar,
                                                       std::stop_token ct)
 {
+    if (ct.stop_requested()) throw GeannuleerdFout();
+
+    // One scan on one of the long-lived search workers, whose ephemeris files stay open.
+    std::vector<MaanFaseGebeurtenis> uit;
+    pool_.Werkers().VoerUit(1, [&](std::size_t) { Scan(van, naar, ct, uit); });
+    std::stable_sort(uit.begin(), uit.end(),
+                     [](const MaanFaseGebeurtenis& a, const MaanFaseGebeurtenis& b) { return a.Moment < b.Moment; });
+    return uit;
+}
+
+void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar, const std::stop_token& ct,
+                          std::vector<MaanFaseGebeurtenis>& uit)
+{
     constexpr std::array<std::pair<double, MaanKwartaalFase>, 4> Doelen = {{
         {0.0, MaanKwartaalFase::NieuweMaan},
         {90.0, MaanKwartaalFase::EersteKwartier},
@@ -30,9 +43,6 @@ std::vector<MaanFaseGebeurtenis> MaanFaseZoeker::Zoek(const DateTimeOffset& van,
     const auto controleer = [&ct] {
         if (ct.stop_requested()) throw GeannuleerdFout();
     };
-    controleer();
-
-    std::vector<MaanFaseGebeurtenis> uit;
     EphemerisSessionPool::Lening entry(pool_);
     Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
     const auto fase = [&](const DateTimeOffset& t) {
@@ -73,9 +83,6 @@ std::vector<MaanFaseGebeurtenis> MaanFaseZoeker::Zoek(const DateTimeOffset& van,
         tVorige = t;
         fVorige = f;
     }
-    std::stable_sort(uit.begin(), uit.end(),
-                     [](const MaanFaseGebeurtenis& a, const MaanFaseGebeurtenis& b) { return a.Moment < b.Moment; });
-    return uit;
 }
 
 } // namespace vdv

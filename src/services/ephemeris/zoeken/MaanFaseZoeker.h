@@ -2,8 +2,8 @@
 
 // Moon phases: the moments in a period at which the phase angle (Moon minus Sun,
 // tropical, in [0, 360)) reaches 0, 90, 180 or 270 degrees. One scan on one borrowed
-// entry, sampling every 6 hours; a target passed between two samples is refined by
-// bisection on the same crossing test (at most 25 steps, 60 seconds).
+// entry, on one of the search workers (the caller waits), sampling every 6 hours; a target passed between two samples
+// is refined by bisection on the same crossing test (at most 25 steps, 60 seconds).
 //
 // A failed sample (NaN) is skipped and the last valid sample kept, as in the ingress
 // searches. A set token fails the search with GeannuleerdFout at its next step.
@@ -32,6 +32,9 @@ public:
     static bool IsFaseGekruist(double a, double b, double k) noexcept;
 
 private:
+    void Scan(const DateTimeOffset& van, const DateTimeOffset& naar, const std::stop_token& ct,
+              std::vector<MaanFaseGebeurtenis>& uit);
+
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
 };

@@ -115,8 +115,8 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
             return uit;
         };
 
-    std::vector<MundaanAspectGebeurtenis> alle =
-        PerLichaamDriver::Voer<MundaanAspectGebeurtenis>(eersten, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<MundaanAspectGebeurtenis> alle = PerLichaamDriver::Voer<MundaanAspectGebeurtenis>(
+        pool_.Werkers(), eersten, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const MundaanAspectGebeurtenis& x, const MundaanAspectGebeurtenis& y) {
         return std::tuple(x.Moment, x.PuntA, x.PuntB, x.Aspect) < std::tuple(y.Moment, y.PuntA, y.PuntB, y.Aspect);
     });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <thread>
 
 namespace vdv {
@@ -21,12 +22,12 @@ std::size_t PerLichaamDriver::AantalWerkers(int maxParallelisme, std::size_t aan
     return std::min(grens, aantal);
 }
 
-void PerLichaamDriver::VoerUit(std::span<const AstroPoint> voortgangPunten, int maxParallelisme, std::stop_token ct,
-                               const VoortgangOntvanger& voortgang,
+void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint> voortgangPunten, int maxParallelisme,
+                               std::stop_token ct, const VoortgangOntvanger& voortgang,
                                const std::function<void(std::size_t, std::stop_token)>& scan)
 {
     const std::size_t aantal = voortgangPunten.size();
-    const std::size_t werkers = AantalWerkers(maxParallelisme, aantal);
+    const std::size_t aantalWerkers = AantalWerkers(maxParallelisme, aantal);
     if (aantal == 0) {
         if (ct.stop_requested()) throw GeannuleerdFout();
         return;
@@ -41,7 +42,7 @@ void PerLichaamDriver::VoerUit(std::span<const AstroPoint> voortgangPunten, int 
     std::mutex foutSlot;
     std::exception_ptr eersteFout;
 
-    const auto werker = [&] {
+    const std::function<void(std::size_t)> werker = [&](std::size_t) {
         const std::stop_token token = intern.get_token();
         for (;;) {
             if (token.stop_requested()) return;
@@ -62,18 +63,13 @@ void PerLichaamDriver::VoerUit(std::span<const AstroPoint> voortgangPunten, int 
         }
     };
 
-    {
-        std::vector<std::jthread> draden;
-        draden.reserve(werkers);
-        try {
-            for (std::size_t w = 0; w < werkers; ++w) draden.emplace_back(werker);
-        } catch (...) {
-            // No thread could be started: stop those that run; they are joined below.
-            intern.request_stop();
-            std::lock_guard lock(foutSlot);
-            if (!eersteFout) eersteFout = std::current_exception();
-        }
-    } // every jthread joins here
+    try {
+        werkers.VoerUit(aantalWerkers, werker); // returns when every worker has ended
+    } catch (...) {
+        // No worker thread could be started: nothing ran.
+        std::lock_guard lock(foutSlot);
+        if (!eersteFout) eersteFout = std::current_exception();
+    }
 
     if (eersteFout) std::rethrow_exception(eersteFout);
     if (ct.stop_requested()) throw GeannuleerdFout();

@@ -52,8 +52,8 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
             return uit;
         };
 
-    std::vector<StatieGebeurtenis> alle =
-        PerLichaamDriver::Voer<StatieGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<StatieGebeurtenis> alle = PerLichaamDriver::Voer<StatieGebeurtenis>(
+        pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(),
                      [](const StatieGebeurtenis& a, const StatieGebeurtenis& b) { return a.Moment < b.Moment; });
     return alle;

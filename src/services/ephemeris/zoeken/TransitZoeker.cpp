@@ -130,8 +130,8 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         return uit;
     };
 
-    std::vector<TransitGebeurtenis> alle =
-        PerLichaamDriver::Voer<TransitGebeurtenis>(lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<TransitGebeurtenis> alle = PerLichaamDriver::Voer<TransitGebeurtenis>(
+        pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const TransitGebeurtenis& a, const TransitGebeurtenis& b) {
         return std::tuple(a.Moment, a.TransitPunt, a.RadixPunt, a.Aspect) <
                std::tuple(b.Moment, b.TransitPunt, b.RadixPunt, b.Aspect);
