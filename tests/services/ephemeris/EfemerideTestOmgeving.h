@@ -4,6 +4,7 @@
 // fixture that forgets the library path the test thread last set (other tests of this
 // executable call the library directly on the same thread).
 
+#include "ephe/EpheBouwPad.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SwissEphInstantie.h"
 #include "services/timezone/VastleggendeLogger.h"
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -20,15 +20,15 @@ namespace vdv::test {
 
 inline constexpr const char* DebianEphe = "/usr/share/libswe/ephe";
 
-// The four asteroid files beside the clone (../shared/ephe-extra); none when absent.
-inline std::optional<std::string> EpheExtra()
+// The four asteroid files the program ships (data/ephe), in the source tree.
+inline std::string EpheExtra()
 {
-    std::error_code ec;
-    const auto pad =
-        std::filesystem::weakly_canonical(std::filesystem::path(VDV_SOURCE_DIR) / ".." / "shared" / "ephe-extra", ec);
-    if (ec || !std::filesystem::is_directory(pad / "ast136", ec)) return std::nullopt;
-    return pad.string();
+    return (std::filesystem::path(VDV_SOURCE_DIR) / "data" / "ephe").string();
 }
+
+// The program's ephemeris folder as this build tree makes it: the distribution's files
+// and the shipped asteroid files in one folder.
+inline constexpr const char* ProgrammaEphe = VDV_EPHE_BOUWPAD;
 
 // A folder without any file, made once per test process.
 inline const std::string& LegeMap()

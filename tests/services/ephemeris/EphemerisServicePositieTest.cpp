@@ -166,28 +166,40 @@ TEST_F(EphemerisServicePositie, MissingAsteroidFilesFailAndAreNamed)
     EXPECT_TRUE(logger_->Met("WARN", "De meegeleverde ephemeridebestanden").empty());
 }
 
-TEST_F(EphemerisServicePositie, ExtraAsteroidFolderOnThePath)
+// The shipped asteroid files: on a path of two folders, and in the program's own
+// ephemeris folder of this build tree, where they sit beside the distribution's files.
+TEST_F(EphemerisServicePositie, ShippedAsteroidFiles)
 {
-    const auto extra = test::EpheExtra();
-    if (!extra) GTEST_SKIP() << "../shared/ephe-extra is not beside the clone";
-    EphemerisService service(std::string(test::DebianEphe) + ":" + *extra, logger_);
-    // swetest -edir/usr/share/libswe/ephe:/work/shared/ephe-extra -b1.1.2000 -ut12:00:00 -ps -xs<n> -fPlbRs -head -g,
+    // swetest -edir/usr/share/libswe/ephe:data/ephe -b1.1.2000 -ut12:00:00 -ps -xs<n> -fPlbRs -head -g,
     const std::vector<Verwacht> verwacht = {
         {AstroPoint::Hygiea, 227.8826122, -3.1123837, 3.281266849, 0.3704959},
         {AstroPoint::Eris, 18.5912828, -15.6035611, 97.026627449, -0.0009872},
         {AstroPoint::Haumea, 187.5649711, 25.8418981, 51.351261401, 0.0016905},
         {AstroPoint::Makemake, 166.3840054, 29.1591683, 51.137453942, -0.0061499},
     };
-    std::vector<AstroPoint> punten = PuntenVan(verwacht);
-    punten.push_back(AstroPoint::Nessus);
-    const PositieBerekeningResultaat r = service.BerekenPositiesMetHerkomst(J2000, punten);
-    VergelijkMet(r.Posities.Vector(), verwacht);
-    EXPECT_EQ(r.Herkomst.AantalUitBestanden, 4);
-    EXPECT_EQ(r.Herkomst.AantalMislukt, 1);
-    EXPECT_EQ(r.Herkomst.GezochteBestanden, "se07066s.se1");
-    // Nessus is looked for in both folders.
+    const std::string tweeMappen = std::string(test::DebianEphe) + ":" + test::EpheExtra();
+    for (const std::string& pad : {tweeMappen, std::string(test::ProgrammaEphe)}) {
+        SCOPED_TRACE(pad);
+        logger_->Wis();
+        EphemerisService service(pad, logger_);
+        std::vector<AstroPoint> punten = PuntenVan(verwacht);
+        punten.push_back(AstroPoint::Nessus);
+        const PositieBerekeningResultaat r = service.BerekenPositiesMetHerkomst(J2000, punten);
+        VergelijkMet(r.Posities.Vector(), verwacht);
+        EXPECT_EQ(r.Herkomst.AantalUitBestanden, 4);
+        EXPECT_EQ(r.Herkomst.AantalMislukt, 1); // Nessus has no file
+        EXPECT_EQ(r.Herkomst.GezochteBestanden, "se07066s.se1");
+        // The planets still come from the distribution's files, not the analytic theory.
+        const auto zon = service.BerekenPositiesMetHerkomst(J2000, std::vector{AstroPoint::Zon, AstroPoint::Chiron});
+        EXPECT_EQ(zon.Herkomst.AantalUitBestanden, 2);
+        EXPECT_TRUE(logger_->Met("WARN", "De meegeleverde ephemeridebestanden").empty());
+    }
+    // On the path of two folders Nessus is looked for in both.
+    logger_->Wis();
+    EphemerisService service(tweeMappen, logger_);
+    service.BerekenPositiesMetHerkomst(J2000, std::vector{AstroPoint::Nessus});
     EXPECT_EQ(logger_->Met("WARN", "[SE] /usr/share/libswe/ephe/ast7/se07066s.se1").size(), 1U);
-    EXPECT_EQ(logger_->Met("WARN", "[SE] " + *extra + "/ast7/se07066s.se1").size(), 1U);
+    EXPECT_EQ(logger_->Met("WARN", "[SE] " + test::EpheExtra() + "/ast7/se07066s.se1").size(), 1U);
 }
 
 TEST_F(EphemerisServicePositie, EmptyFolderFallsBackAndWarnsOncePerService)

@@ -167,10 +167,8 @@ TEST_F(EphemerisSessionPoolTest, ASiderealModeNeedsTheInstanceActiveOnThisThread
 
 TEST_F(EphemerisSessionPoolTest, ThePathIsSetOncePerThreadAndAgainOnlyForAnotherPath)
 {
-    const auto extra = test::EpheExtra();
-    if (!extra) GTEST_SKIP() << "../shared/ephe-extra is not beside the clone";
     EphemerisService zonder(test::DebianEphe);
-    EphemerisService met(std::string(test::DebianEphe) + ":" + *extra);
+    EphemerisService met(std::string(test::DebianEphe) + ":" + test::EpheExtra());
     const DateTimeOffset j2000(2000, 1, 1, 12, 0, 0, TimeSpan::Zero());
     const std::vector<AstroPoint> hygiea = {AstroPoint::Hygiea};
 
