@@ -1,6 +1,7 @@
 #include "localization/astro/AstroTeksten.h"
 
 #include "core/base/Enum.h"
+#include "core/calculation/PuntGlyphTabel.h"
 #include "localization/LocalizationService.h"
 
 #include <atomic>
@@ -145,100 +146,111 @@ Lees PuntLid(AstroPoint p)
     return nullptr;
 }
 
-// The glyph of the table, and what stands in for a glyph of the program's own font while
-// that font is missing: the same letters and symbols the wheel draws then.
-struct Glyph {
-    std::string_view Teken;
-    std::string_view ZonderEigenLettertype;
-};
-
-Glyph PuntGlyph(AstroPoint p)
+// The glyph of each point in tables and texts; U+E101 to U+E10B only the program's own
+// font draws.
+std::string_view TabelGlyph(AstroPoint p)
 {
     switch (p) {
     case AstroPoint::Zon:
-        return {"\u2609", {}};
+        return "\u2609";
     case AstroPoint::Maan:
-        return {"\u263D", {}};
+        return "\u263D";
     case AstroPoint::Mercurius:
-        return {"\u263F", {}};
+        return "\u263F";
     case AstroPoint::Venus:
-        return {"\u2640", {}};
+        return "\u2640";
     case AstroPoint::Mars:
-        return {"\u2642", {}};
+        return "\u2642";
     case AstroPoint::Jupiter:
-        return {"\u2643", {}};
+        return "\u2643";
     case AstroPoint::Saturnus:
-        return {"\u2644", {}};
+        return "\u2644";
     case AstroPoint::Uranus:
-        return {"\u2645", {}};
+        return "\u2645";
     case AstroPoint::Neptunus:
-        return {"\u2646", {}};
+        return "\u2646";
     case AstroPoint::Pluto:
-        return {"\u2647", {}};
+        return "\u2647";
     case AstroPoint::Knoop:
     case AstroPoint::NoordknoopWaar:
-        return {"\u260A", {}};
+        return "\u260A";
     case AstroPoint::Zuidknoop:
     case AstroPoint::ZuidknoopWaar:
-        return {"\u260B", {}};
+        return "\u260B";
     case AstroPoint::Chiron:
-        return {"\u26B7", {}};
+        return "\u26B7";
     case AstroPoint::Pholus:
-        return {"\uE102", "Ph"};
+        return "\uE102";
     case AstroPoint::Nessus:
-        return {"\uE103", "Ne"};
+        return "\uE103";
     case AstroPoint::ZwarteMaanGemiddeld:
     case AstroPoint::ZwarteMaanWaar:
-        return {"\u26B8", {}};
+        return "\u26B8";
     case AstroPoint::ZwarteMaanGecorrigeerd:
-        return {"\uE104", "\u26B8"};
+        return "\uE104";
     case AstroPoint::Priapus:
-        return {"\uE101", "Pr"};
+        return "\uE101";
     case AstroPoint::WitteMaan:
-        return {"\uE105", "WM"};
+        return "\uE105";
     case AstroPoint::Vertex:
-        return {"\uE106", "Vx"};
+        return "\uE106";
     case AstroPoint::AntiVertex:
-        return {"\uE107", "Av"};
+        return "\uE107";
     case AstroPoint::EastPoint:
-        return {"EP", {}};
+        return "EP";
     case AstroPoint::Ceres:
-        return {"\u26B3", {}};
+        return "\u26B3";
     case AstroPoint::Pallas:
-        return {"\u26B4", {}};
+        return "\u26B4";
     case AstroPoint::Juno:
-        return {"\u26B5", {}};
+        return "\u26B5";
     case AstroPoint::Vesta:
-        return {"\u26B6", {}};
+        return "\u26B6";
     case AstroPoint::Hygiea:
-        return {"\u2695", {}};
+        return "\u2695";
     case AstroPoint::Eros:
-        return {"\u2764", {}};
+        return "\u2764";
     case AstroPoint::Lilith:
-        return {"\uE10B", "Li"};
+        return "\uE10B";
     case AstroPoint::Eris:
-        return {"\u2BF0", {}};
+        return "\u2BF0";
     case AstroPoint::Haumea:
-        return {"\uE109", "Hm"};
+        return "\uE109";
     case AstroPoint::Makemake:
-        return {"\uE10A", "Mk"};
+        return "\uE10A";
     case AstroPoint::Ascendant:
-        return {"Asc", {}};
+        return "Asc";
     case AstroPoint::Descendant:
-        return {"Dsc", {}};
+        return "Dsc";
     case AstroPoint::Midhemel:
-        return {"MC", {}};
+        return "MC";
     case AstroPoint::ImumCoeli:
-        return {"IC", {}};
+        return "IC";
     case AstroPoint::ParsFortunae:
-        return {"\u2295", {}};
+        return "\u2295";
     case AstroPoint::NachtPars:
-        return {"\uE108", "\u2296"};
+        return "\uE108";
     case AstroPoint::Caduceuspunt:
-        return {"\u2624", {}};
+        return "\u2624";
     default:
         return {};
     }
+}
+
+bool IsEigenTeken(std::string_view glyph)
+{
+    // U+E000..U+F8FF, the private-use area, is EE 80 80 .. EF A3 BF in UTF-8.
+    return glyph.size() == 3 &&
+           (static_cast<unsigned char>(glyph[0]) == 0xEE ||
+            (static_cast<unsigned char>(glyph[0]) == 0xEF && static_cast<unsigned char>(glyph[1]) <= 0xA3));
+}
+
+// What the wheel draws for a point when the program's own font is missing.
+std::string WielZonderEigenLettertype(AstroPoint p)
+{
+    if (const PuntGlyph* g = ZoekPuntGlyph(p); g && !g->Wiel.empty()) return std::string(g->Wiel);
+    const std::string naam = NaamOfGetal(p);
+    return naam.substr(0, 2);
 }
 
 Lees TekenLid(Zodiac z)
@@ -456,9 +468,9 @@ std::string AstroTeksten::PuntNaam(AstroPoint punt)
 
 std::string AstroTeksten::PuntSymbool(AstroPoint punt)
 {
-    const Glyph g = PuntGlyph(punt);
-    if (!g.ZonderEigenLettertype.empty() && !EigenLettertypeGeladen()) return std::string(g.ZonderEigenLettertype);
-    return std::string(g.Teken);
+    const std::string_view glyph = TabelGlyph(punt);
+    if (IsEigenTeken(glyph) && !EigenLettertypeGeladen()) return WielZonderEigenLettertype(punt);
+    return std::string(glyph);
 }
 
 void AstroTeksten::ZetEigenLettertypeGeladen(bool geladen) noexcept
@@ -473,7 +485,11 @@ bool AstroTeksten::EigenLettertypeGeladen() noexcept
 
 std::string AstroTeksten::PuntWeergaveNaam(AstroPoint punt)
 {
-    const IAppStrings& t = Huidig();
+    return PuntWeergaveNaam(punt, Huidig());
+}
+
+std::string AstroTeksten::PuntWeergaveNaam(AstroPoint punt, const IAppStrings& t)
+{
     std::string naam = PuntNaam(punt, t);
     if (punt == AstroPoint::NoordknoopWaar || punt == AstroPoint::ZuidknoopWaar) {
         naam.append(" ").append(t.AchtervoegselWaar());

@@ -31,8 +31,8 @@ public:
 
     // The point's glyph, empty for a point without one. The glyphs U+E101 to U+E10B exist
     // only in the program's own astrological font; while that font is not loaded they give
-    // way to the letters (or standard symbols) the wheel draws in their place, so a table
-    // never shows an empty box.
+    // way to what the wheel draws in their place (PuntGlyphTabel: letters or a standard
+    // symbol), so a table never shows an empty box.
     static std::string PuntSymbool(AstroPoint punt);
 
     // Whether the program's own astrological font is loaded (set once at start-up, when the
@@ -42,6 +42,7 @@ public:
 
     // The name with "(waar)" after the true nodes, which share the mean nodes' name.
     static std::string PuntWeergaveNaam(AstroPoint punt);
+    static std::string PuntWeergaveNaam(AstroPoint punt, const IAppStrings& teksten);
 
     static std::string TekenNaam(Zodiac teken);
     static std::string TekenNaam(Zodiac teken, const IAppStrings& teksten);

@@ -72,9 +72,13 @@ std::string GraadOpmaak::TekenEnNaamVoorLengte(double lengte)
 
 std::string GraadOpmaak::LengteInTeken(double lengte)
 {
+    return LengteInTeken(lengte, LocalizationService::Instance().Strings());
+}
+
+std::string GraadOpmaak::LengteInTeken(double lengte, const IAppStrings& t)
+{
     if (!std::isfinite(lengte)) return std::string(kPlaatshouder);
     const GraadInTeken g = Splits(lengte);
-    const IAppStrings& t = LocalizationService::Instance().Strings();
     return t.GraadInTekenOpmaak(g.Graden, AstroTeksten::TekenNaam(static_cast<Zodiac>(g.Teken), t), g.Minuten,
                                 g.Seconden);
 }

@@ -5,6 +5,8 @@
 // so a position never reads 30° of a sign; the coordinate texts truncate to whole minutes.
 // A value that is not a number (a lot without an answer) gives the placeholder "—".
 
+#include "localization/IAppStrings.h"
+
 #include <string>
 
 namespace vdv {
@@ -15,8 +17,9 @@ public:
 
     // The sign's glyph, a space and its name ("♉ Stier"), by the unrounded longitude.
     static std::string TekenEnNaamVoorLengte(double lengte);
-    // "15° Stier 15' 00\"" in the current texts (0 up to 360).
+    // "15° Stier 15' 00\"" in the current texts, or in those given (0 up to 360).
     static std::string LengteInTeken(double lengte);
+    static std::string LengteInTeken(double lengte, const IAppStrings& teksten);
     // "15°15'00\" ♉", the same in every language (0 up to 360).
     static std::string GraadMinSecMetTeken(double lengte);
     // "52°22' Noorderbreedte": degrees with two digits at least.
