@@ -1,9 +1,11 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/localization/StringsObject.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/Opstart.h"
 #include "desktop/shell/QmlStart.h"
 #include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "rendering/GlyphLettertypen.h"
 #include "services/settings/AppSettingsService.h"
@@ -20,30 +22,6 @@
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 namespace {
-
-// The wheel's tooltips in the current language (point and sign names and the position
-// text keep their Dutch forms until the astrological name tables exist).
-std::shared_ptr<const vdv::WielTeksten> WielTekstenVanDeTaal()
-{
-    auto wiel = vdv::WielTeksten::Nederlands();
-    const auto nederlands = vdv::WielTeksten::Nederlands();
-    wiel.PlaneetTooltip = [nederlands](const std::string& naam, const std::string& positie, const std::string& retro,
-                                       const std::string& snelheid) {
-        std::string tekst =
-            vdv::LocalizationService::Instance().Strings().TooltipWielPunt(naam, positie, retro, snelheid);
-        return tekst.empty() ? nederlands.PlaneetTooltip(naam, positie, retro, snelheid) : tekst;
-    };
-    wiel.OphiuchusNaam = [] {
-        return std::string(vdv::LocalizationService::Instance().Strings().TekenSlangendrager());
-    };
-    wiel.AntiscionWoord = [] {
-        return std::string(vdv::LocalizationService::Instance().Strings().TooltipAntisciaSpiegelpunt());
-    };
-    wiel.ContraAntiscionWoord = [] {
-        return std::string(vdv::LocalizationService::Instance().Strings().TooltipContraAntisciaSpiegelpunt());
-    };
-    return std::make_shared<const vdv::WielTeksten>(std::move(wiel));
-}
 
 // The stored choice, else the system's language when it is one of ours, else English.
 void KiesStartTaal(const vdv::OpstartResultaat& opstart)
@@ -76,17 +54,20 @@ int main(int argc, char* argv[])
     KiesStartTaal(opstart);
     vdv::StringsObject::RegistreerVoorQml();
 
-    // What every wheel of the windows is drawn and explained with; layouts pass it on as
-    // `omgeving: wielOmgeving`.
+    // What every wheel of the windows is drawn and explained with, in the current language;
+    // layouts pass it on as `omgeving: wielOmgeving`, which a language switch replaces.
     auto wiel = std::make_shared<vdv::WielContext>();
     wiel->Lettertypen = vdv::GlyphLettertypen::LaadIngebedde(*logger);
     wiel->Logger = logger;
-    wiel->Teksten = WielTekstenVanDeTaal();
-    wiel->Getallen = &vdv::Cultuur::Huidig();
-    auto* wielOmgeving = new vdv::WielOmgeving(std::move(wiel), &app);
+    // Tables show the program font's own glyphs only when the wheel has that font too.
+    vdv::AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    auto* wielOmgeving = new vdv::WielOmgevingPerTaal(std::move(wiel), &app);
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving);
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving->Huidig());
+    QObject::connect(wielOmgeving, &vdv::WielOmgevingPerTaal::gewijzigd, &engine, [&engine](vdv::WielOmgeving* huidig) {
+        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), huidig);
+    });
     if (vdv::LaadHoofdvenster(engine) == nullptr) return 1;
     return QGuiApplication::exec();
 }
