@@ -5,6 +5,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 
 #include <exception>
+#include <memory>
 #include <source_location>
 #include <string_view>
 
@@ -17,6 +18,13 @@ public:
     {
         static NullSternwaldLogger instantie;
         return instantie;
+    }
+
+    // The given logger, or the shared instance (not owned) when none is given.
+    static std::shared_ptr<ISternwaldLogger> OfNull(std::shared_ptr<ISternwaldLogger> logger)
+    {
+        if (logger) return logger;
+        return std::shared_ptr<ISternwaldLogger>(std::shared_ptr<ISternwaldLogger>{}, &Instance());
     }
 
     void Info(std::string_view, std::source_location = std::source_location::current()) override {}
