@@ -13,9 +13,9 @@ public:
     HuisKnoop() = default;
 
     std::vector<std::shared_ptr<HuisKnoop>> Kinderen;
-    int Huis = 0;        // 1..12
-    int WortelGroep = 0; // root group number from 1; 0 when not a root
-    bool IsWortel = false;
+    int Huis = 0;            // 1..12
+    int LusGroep = 0;        // number of the final group (from 1) the house belongs to; 0 when none
+    bool IsEindpunt = false; // a root of the tree
 
     friend bool operator==(const HuisKnoop& a, const HuisKnoop& b) noexcept { return &a == &b; }
     friend std::ostream& operator<<(std::ostream& os, const HuisKnoop&) { return os << "HuisKnoop"; }

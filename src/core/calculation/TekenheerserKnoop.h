@@ -18,9 +18,9 @@ public:
     std::vector<std::shared_ptr<TekenheerserKnoop>> Kinderen;
     double Longitude = 0.0; // 0 when the chart has no position for the point
     AstroPoint Punt = AstroPoint::Zon;
-    int Diepte = 0;      // 0 for a root, one more per level
-    int WortelGroep = 0; // root group number from 1; 0 for a point that is not a root
-    bool IsWortel = false;
+    int Diepte = 0;          // 0 for a root, one more per level
+    int LusGroep = 0;        // number of the final group (from 1) the point belongs to; 0 when none
+    bool IsEindpunt = false; // a member of a final group: a final dispositor or one of a loop
     bool IsPeregrien = false;
 
     friend bool operator==(const TekenheerserKnoop& a, const TekenheerserKnoop& b) noexcept { return &a == &b; }

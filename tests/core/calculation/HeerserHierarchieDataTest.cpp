@@ -13,8 +13,8 @@ TEST(HeerserHierarchieData, KnopenBeginnenLeegEnHebbenIdentiteit)
 {
     const TekenheerserKnoop t;
     EXPECT_TRUE(t.Kinderen.empty());
-    EXPECT_FALSE(t.IsWortel);
-    EXPECT_EQ(t.WortelGroep, 0);
+    EXPECT_FALSE(t.IsEindpunt);
+    EXPECT_EQ(t.LusGroep, 0);
     const HuisKnoop h;
     EXPECT_TRUE(h.Kinderen.empty());
     EXPECT_NE(HuisKnoop{}, HuisKnoop{});
@@ -25,8 +25,8 @@ TEST(HeerserHierarchieData, LijstenOpInstantiePatroonOpWaarde)
 {
     auto zon = std::make_shared<TekenheerserKnoop>();
     zon->Punt = AstroPoint::Zon;
-    zon->IsWortel = true;
-    zon->WortelGroep = 1;
+    zon->IsEindpunt = true;
+    zon->LusGroep = 1;
     auto maan = std::make_shared<TekenheerserKnoop>();
     maan->Punt = AstroPoint::Maan;
     maan->Diepte = 1;
