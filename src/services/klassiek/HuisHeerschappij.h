@@ -1,14 +1,24 @@
 #pragma once
 
+// Houses and their rulers: the house in which a longitude falls (the one
+// house-of-a-longitude routine of the whole system), the ruler of every house and where
+// it stands, the dispositor chain of a point, the intercepted signs of a house division
+// and the mutual receptions of a chart. Pure functions; any thread may call them.
+
+#include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/PuntPositie.h"
+#include "core/models/technieken/DispositorStap.h"
+#include "core/models/technieken/HuisHeerser.h"
+#include "core/models/technieken/MutueleReceptie.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace vdv {
 
-// The house in which an ecliptic longitude falls: the one house-of-a-longitude
-// routine of the whole system.
 class HuisHeerschappij {
 public:
     HuisHeerschappij() = delete;
@@ -18,6 +28,28 @@ public:
     // too). The longitude is taken as it is, not normalised. No match (no cusps, a
     // value outside 0..360, NaN) gives house 1, with a warning when a logger is given.
     static int BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte);
+
+    // One entry per cusp, in cusp order, with the traditional and the modern ruler (the
+    // traditional one again when modern rulers are off) and where each stands.
+    static std::vector<HuisHeerser> BerekenHuisHeersers(std::span<const HuisCusp> cusps,
+                                                        std::span<const PuntPositie> posities, bool moderneHeersers);
+
+    // From the point to the ruler of its sign, to that ruler's ruler, and so on: it ends
+    // at a point in its own sign, a sign without ruler, a ruler missing from the
+    // positions (after the step that names it) or with a closing step for a point
+    // already passed. Empty for a point that is not among the positions.
+    static std::vector<DispositorStap> BerekenDispositorKeten(AstroPoint start, std::span<const PuntPositie> posities,
+                                                              bool moderneHeersers);
+
+    // Sign numbers 0..11, ascending: those without a cusp (intercepted) and those with
+    // two or more.
+    static std::pair<std::vector<int>, std::vector<int>> TelCuspenPerTeken(std::span<const HuisCusp> cusps);
+
+    // The mutual receptions between points in different signs, pair by pair in list
+    // order, without Uranus, Neptune, Pluto and Chiron unless the outer planets take part.
+    static std::vector<MutueleReceptie> ZoekWederzijdseRecepties(std::span<const PuntPositie> posities,
+                                                                 bool metBuitenplaneten, bool isDag,
+                                                                 bool ptolemaeischeTermen);
 };
 
 } // namespace vdv

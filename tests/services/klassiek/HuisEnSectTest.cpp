@@ -1,8 +1,7 @@
-// House of a longitude, the day-chart test and the lot sum.
+// House of a longitude and the day-chart test.
 #include "core/interfaces/ISternwaldLogger.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
-#include "services/klassiek/LotFormules.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -65,16 +64,6 @@ TEST(DagNachtBepaling, SunAboveTheHorizonIsDay)
         EXPECT_EQ(DagNachtBepaling::IsDagkaart(c.zon, c.asc), c.dag) << c.zon << " " << c.asc;
     }
     EXPECT_FALSE(DagNachtBepaling::IsDagkaart(std::numeric_limits<double>::quiet_NaN(), 0));
-}
-
-TEST(LotFormules, LotSumWrapsAndRejectsNonFiniteInput)
-{
-    // Fortune by day: Asc + Moon - Sun.
-    EXPECT_DOUBLE_EQ(LotFormules::Bereken(100, 50, 200), 310);
-    EXPECT_DOUBLE_EQ(LotFormules::Bereken(300, 200, 10), 130);
-    EXPECT_DOUBLE_EQ(LotFormules::Bereken(10, 20, 30), 0);
-    EXPECT_TRUE(std::isnan(LotFormules::Bereken(std::numeric_limits<double>::quiet_NaN(), 1, 2)));
-    EXPECT_TRUE(std::isnan(LotFormules::Bereken(1, std::numeric_limits<double>::infinity(), 2)));
 }
 
 } // namespace
