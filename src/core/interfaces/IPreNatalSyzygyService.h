@@ -8,6 +8,7 @@
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/time/DateTimeOffset.h"
 
+#include <optional>
 #include <stop_token>
 
 namespace vdv {
@@ -17,13 +18,13 @@ public:
     virtual ~IPreNatalSyzygyService() = default;
 
     // `geboorteLatitude` and `geboorteLongitude` in degrees (north, east positive);
-    // `isDag` tells whether the birth is by day.
-    virtual PreNatalSyzygyResultaat Bereken(const DateTimeOffset& geboorteUtc, double geboorteLatitude,
-                                            double geboorteLongitude, bool isDag,
-                                            SyzygyOppositieRegel regel = SyzygyOppositieRegel::IbnEzraBonatti,
-                                            ZodiacSystem zodiac = ZodiacSystem::Tropisch,
-                                            Ayanamsa ayanamsa = Ayanamsa::Lahiri, double zodiacOffset = 0.0,
-                                            std::stop_token ct = {}) = 0;
+    // `isDag` tells whether the birth is by day. None when no syzygy lies within a month
+    // before the birth or the ephemeris gives no lights at it.
+    virtual std::optional<PreNatalSyzygyResultaat>
+    Bereken(const DateTimeOffset& geboorteUtc, double geboorteLatitude, double geboorteLongitude, bool isDag,
+            SyzygyOppositieRegel regel = SyzygyOppositieRegel::IbnEzraBonatti,
+            ZodiacSystem zodiac = ZodiacSystem::Tropisch, Ayanamsa ayanamsa = Ayanamsa::Lahiri,
+            double zodiacOffset = 0.0, std::stop_token ct = {}) = 0;
 };
 
 } // namespace vdv

@@ -7,6 +7,7 @@
 #include "core/interfaces/PrenataalMomentResultaat.h"
 #include "core/time/DateTimeOffset.h"
 
+#include <optional>
 #include <stop_token>
 
 namespace vdv {
@@ -15,8 +16,9 @@ class IPrenataleKaartService {
 public:
     virtual ~IPrenataleKaartService() = default;
 
-    virtual PrenataalMomentResultaat BerekenMoment(PrenataleVariant variant, const DateTimeOffset& geboorteUtc,
-                                                   std::stop_token ct = {}) = 0;
+    // None when the search finds nothing before the birth.
+    virtual std::optional<PrenataalMomentResultaat>
+    BerekenMoment(PrenataleVariant variant, const DateTimeOffset& geboorteUtc, std::stop_token ct = {}) = 0;
 };
 
 } // namespace vdv
