@@ -14,6 +14,9 @@
 #include "services/backup/BackupService.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
+#include "services/prenataal/PreNatalSyzygyService.h"
+#include "services/prenataal/PrenataleKaartService.h"
 #include "services/settings/AppSettingsService.h"
 #include "services/timezone/TimezoneService.h"
 
@@ -69,6 +72,12 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
         l->Info(std::string("Ephemeris map bestaat: ") + (fs::is_directory(ephe, ec) ? "True" : "False"));
         return std::make_shared<EphemerisService>(ephe, l);
     });
+    d.Registreer<IPreNatalSyzygyService>([](ServiceContainer& c) {
+        return std::make_shared<PreNatalSyzygyService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IPrenataleKaartService>([](ServiceContainer& c) {
+        return std::make_shared<PrenataleKaartService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
+    });
     d.Registreer<ITimezoneService>([](ServiceContainer& c) {
         auto p = c.Geef<IPlatformService>();
         return std::make_shared<TimezoneService>((fs::path(p->GetResourcesPath()) / "tzdb.nzd").string(),
@@ -78,6 +87,7 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<ChartAssembler>([](ServiceContainer& c) {
         return std::make_shared<ChartAssembler>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>());
     });
+    d.Registreer<IPlaneetPatroonAnalyzer>([](ServiceContainer&) { return std::make_shared<PlaneetPatroonAnalyzer>(); });
     d.Registreer<AppSettingsService>([](ServiceContainer& c) {
         return std::make_shared<AppSettingsService>(c.Geef<IPlatformService>(), c.Geef<ISternwaldLogger>());
     });

@@ -4,6 +4,9 @@
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
 #include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IPlaneetPatroonAnalyzer.h"
+#include "core/interfaces/IPreNatalSyzygyService.h"
+#include "core/interfaces/IPrenataleKaartService.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
@@ -13,6 +16,7 @@
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,6 +67,25 @@ TEST_F(OpstartTest, RegistrationIsLazyAndEveryServiceASingleton)
     EXPECT_EQ(namen[1], "vdv::IPlatformService");
     EXPECT_EQ(namen[2], "vdv::IDbConnectionFactory");
     EXPECT_THROW(d.Geef<int>(), SleutelNietGevondenFout);
+}
+
+TEST_F(OpstartTest, ThePrenatalServicesBuildTheEphemerisServiceFirst)
+{
+    ServiceContainer d;
+    SternwaldKernRegistratie::AddSternwaldKern(d, platform, logger);
+    const auto syzygy = d.Geef<IPreNatalSyzygyService>();
+    EXPECT_EQ(logger->Met("INFO", "Ephemeris pad: ").size(), 1u);
+    EXPECT_EQ(syzygy.get(), d.Geef<IPreNatalSyzygyService>().get());
+    EXPECT_EQ(d.Geef<IPrenataleKaartService>().get(), d.Geef<IPrenataleKaartService>().get());
+    EXPECT_EQ(logger->Met("INFO", "Ephemeris map bestaat: ").size(), 1u);
+    EXPECT_EQ(d.Geef<IPlaneetPatroonAnalyzer>().get(), d.Geef<IPlaneetPatroonAnalyzer>().get());
+    const auto namen = d.Registraties();
+    const auto plaats = [&](const std::string& naam) {
+        return std::find(namen.begin(), namen.end(), naam) - namen.begin();
+    };
+    EXPECT_EQ(plaats("vdv::IPreNatalSyzygyService"), plaats("vdv::IEphemerisService") + 1);
+    EXPECT_EQ(plaats("vdv::IPrenataleKaartService"), plaats("vdv::IEphemerisService") + 2);
+    EXPECT_EQ(plaats("vdv::IPlaneetPatroonAnalyzer"), plaats("vdv::ChartAssembler") + 1);
 }
 
 TEST_F(OpstartTest, ANewDatabaseIsCreatedInTheDataFolder)
