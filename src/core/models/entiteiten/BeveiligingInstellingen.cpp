@@ -2,6 +2,10 @@
 
 #include "core/base/Fouten.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace vdv {
 
 bool BeveiligingInstellingen::IsMasterVergrendeld(std::optional<DateTime> nu) const
@@ -18,7 +22,9 @@ void BeveiligingInstellingen::RegistreerMasterFouten(
     // Counting failures without a policy would leave the row unlocked however often the
     // password was wrong; refuse before anything changes.
     if (!berekenVergrendeldTot) throw ArgumentNullFout("berekenVergrendeldTot");
-    const int totaal = MasterMislukt + aantal;
+    // Saturates like the folder count: a wrapped total would unlock.
+    const int totaal =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{MasterMislukt} + aantal, std::numeric_limits<int>::max()));
     auto tot = berekenVergrendeldTot(totaal);
     MasterMislukt = totaal;
     MasterVergrendeldTot = tot;

@@ -3,6 +3,10 @@
 #include "core/base/Fouten.h"
 #include "core/text/Unicode.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace vdv {
 
 void PersoonMap::ZetPincode(const std::optional<std::string>& nieuweHash)
@@ -26,7 +30,10 @@ void PersoonMap::RegistreerFoutePogingen(int aantal,
     if (aantal < 0) throw ArgumentBuitenBereikFout("Aantal foute pogingen kan niet negatief zijn.", "aantal");
     if (aantal == 0) return;
     // Ask the policy before touching the folder, so a failing policy leaves it as it was.
-    const int totaal = PincodeMislukt + aantal;
+    // The count saturates at the largest int: a total that wrapped round to a negative
+    // number would read as "no failures" and unlock the folder.
+    const int totaal = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{PincodeMislukt} + aantal, std::numeric_limits<int>::max()));
     auto tot = berekenVergrendeldTot(totaal);
     PincodeMislukt = totaal;
     PincodeVergrendeldTot = tot;

@@ -8,6 +8,7 @@
 #include "core/models/entiteiten/Radix.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,33 @@ TEST(PersoonMap, InvalidFailureReportsChangeNothing)
     }
     EXPECT_EQ(map.PincodeMislukt, 7);
     EXPECT_EQ(map.PincodeVergrendeldTot, Nu.AddMinutes(5));
+}
+
+// Near the largest int a failure count that wrapped round would read as negative and
+// the policy would give no lock at all; the count stays at the largest value instead.
+TEST(PersoonMap, TheFailureCountsSaturate)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Geval {
+        int Voor;
+        int Erbij;
+        int Na;
+    };
+    const Geval gevallen[] = {{Max - 1, 1, Max}, {Max - 1, 5, Max}, {Max, 1, Max}, {Max, Max, Max}, {-4, Max, Max - 4}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.Voor) + " + " + std::to_string(g.Erbij));
+        PersoonMap map;
+        map.PincodeMislukt = g.Voor;
+        map.RegistreerFoutePogingen(g.Erbij, Beleid);
+        EXPECT_EQ(map.PincodeMislukt, g.Na);
+        EXPECT_EQ(map.PincodeVergrendeldTot, Nu.AddHours(1));
+
+        BeveiligingInstellingen rij;
+        rij.MasterMislukt = g.Voor;
+        rij.RegistreerMasterFouten(g.Erbij, Beleid);
+        EXPECT_EQ(rij.MasterMislukt, g.Na);
+        EXPECT_EQ(rij.MasterVergrendeldTot, Nu.AddHours(1));
+    }
 }
 
 TEST(PersoonMap, SettingOrRemovingAPinClearsTheLockout)
