@@ -3,7 +3,9 @@
 #include "core/base/Fouten.h"
 #include "core/time/LokaleTijdzone.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace vdv {
 
@@ -164,6 +166,12 @@ std::optional<std::string> SqliteHelpers::GetNullString(const SqliteStatement& r
 {
     if (r.IsNull(o)) return std::nullopt;
     return r.Tekst(o);
+}
+
+int SqliteHelpers::GetTeller(const SqliteStatement& r, int o)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(r.Int64(o), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 DateTime SqliteHelpers::GetDateTimeFlex(const SqliteStatement& r, int o)

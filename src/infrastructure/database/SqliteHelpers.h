@@ -37,6 +37,9 @@ public:
     static std::optional<int> GetNullInt(const SqliteStatement& r, int o);
     static std::optional<double> GetNullDouble(const SqliteStatement& r, int o);
     static std::optional<std::string> GetNullString(const SqliteStatement& r, int o);
+    // A failed-attempt counter: a stored value beyond 32 bits reads as the nearest 32-bit
+    // value (the counter only grows, so far beyond the largest is the largest).
+    static int GetTeller(const SqliteStatement& r, int o);
     // NULL is an ArgumentFout, an unreadable text a FormaatFout.
     static DateTime GetDateTimeFlex(const SqliteStatement& r, int o);
     static std::optional<DateTime> GetNullDateTimeFlex(const SqliteStatement& r, int o);

@@ -2,6 +2,7 @@
 
 // The row of BeveiligingInstellingen (Id, MasterWachtwoordHash, MasterWachtwoordSalt,
 // Iteraties, AangemaaktOp, MasterMislukt, MasterVergrendeldTot) as the security settings.
+// The failure count saturates at the largest 32-bit value.
 
 #include "core/models/entiteiten/BeveiligingInstellingen.h"
 #include "infrastructure/database/SqliteHelpers.h"
@@ -20,7 +21,7 @@ public:
         b->MasterWachtwoordSalt = SqliteHelpers::GetNullString(r, o + 2);
         b->Iteraties = r.Int32(o + 3);
         b->AangemaaktOp = SqliteHelpers::GetDateTimeFlex(r, o + 4);
-        b->MasterMislukt = r.Int32(o + 5);
+        b->MasterMislukt = SqliteHelpers::GetTeller(r, o + 5);
         b->MasterVergrendeldTot = SqliteHelpers::GetNullDateTimeFlex(r, o + 6);
         return b;
     }

@@ -37,7 +37,9 @@ std::vector<std::shared_ptr<PersoonMap>> MapRepository::GetAll(std::stop_token c
     auto r = SqliteOpdracht(*conn, std::string("SELECT ") + PersoonMapMapper::Kolommen + " FROM Mappen ORDER BY Naam")
                  .Lees();
     std::vector<std::shared_ptr<PersoonMap>> uit;
-    while (r.Stap()) uit.push_back(PersoonMapMapper::Map(r, 0));
+    while (r.Stap()) {
+        if (auto m = PersoonMapMapper::Map(r, 0, logger_.get())) uit.push_back(std::move(m));
+    }
     return uit;
 }
 
@@ -48,7 +50,7 @@ std::shared_ptr<PersoonMap> MapRepository::GetById(int id, std::stop_token ct)
     cmd.Param("$id", id);
     auto r = cmd.Lees();
     if (!r.Stap()) return nullptr;
-    return PersoonMapMapper::Map(r, 0);
+    return PersoonMapMapper::Map(r, 0, logger_.get());
 }
 
 std::shared_ptr<PersoonMap> MapRepository::Add(std::shared_ptr<PersoonMap> map, std::stop_token ct)

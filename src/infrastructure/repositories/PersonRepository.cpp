@@ -9,6 +9,7 @@
 #include "infrastructure/repositories/WeesRadixOpruiming.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <thread>
 #include <unordered_map>
@@ -40,7 +41,8 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
                                            " FROM Personen ORDER BY Achternaam, Voornaam")
                      .Lees();
         while (r.Stap()) {
-            auto p = PersoonMapper::Map(r, 0);
+            auto p = PersoonMapper::Map(r, 0, logger_.get());
+            if (!p) continue;
             index[p->Id] = p.get();
             lijst.push_back(std::move(p));
         }
@@ -66,9 +68,11 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
         while (r.Stap()) {
             // The person is looked up before the chart is mapped, so charts of nobody
             // cost nothing.
-            const auto it = index.find(r.Int32(1));
+            const auto persoon = r.Int64(1);
+            const auto it =
+                persoon >= INT_MIN && persoon <= INT_MAX ? index.find(static_cast<int>(persoon)) : index.end();
             if (it == index.end()) continue;
-            it->second->VoegHoroscoopToe(RadixMapper::Map(r, 0, logger_.get()));
+            if (auto x = RadixMapper::Map(r, 0, logger_.get())) it->second->VoegHoroscoopToe(std::move(x));
         }
     };
     constexpr std::size_t PersonenPerDraad = 1000;
@@ -110,7 +114,7 @@ std::shared_ptr<Persoon> PersonRepository::GetById(int id, std::stop_token ct)
         SqliteOpdracht cmd(*conn, std::string("SELECT ") + PersoonMapper::Kolommen + " FROM Personen WHERE Id = $id");
         cmd.Param("$id", id);
         auto r = cmd.Lees();
-        if (r.Stap()) p = PersoonMapper::Map(r, 0);
+        if (r.Stap()) p = PersoonMapper::Map(r, 0, logger_.get());
     }
     if (!p) return nullptr;
     for (auto& radix : RadixRepository::LeesVanPersoon(*conn, id, logger_.get())) p->VoegHoroscoopToe(std::move(radix));

@@ -4,8 +4,10 @@
 // opens its own connection; every write that changed a row marks the change tracker.
 //
 // GetAll reads the whole list in two queries (persons by surname then first name,
-// byte-wise; then all charts) and joins them in memory. A chart cell with unreadable
-// JSON does not make the list unreadable (see RadixMapper).
+// byte-wise; then all charts) and joins them in memory. One damaged row never makes the
+// list unreadable: a chart cell with unreadable JSON is read as described in RadixMapper,
+// a person or chart row with another unusable value is skipped or flagged (PersoonMapper,
+// RadixMapper), each logged under "[DB]".
 //
 // Delete removes, in one immediate transaction, the notes on the person's charts, the
 // charts, the dangling references to them (WeesRadixOpruiming) and the person; then it

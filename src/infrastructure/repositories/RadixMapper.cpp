@@ -4,6 +4,7 @@
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/HeersersInstellingen.h"
 #include "infrastructure/database/SqliteHelpers.h"
+#include "infrastructure/repositories/RijFout.h"
 #include "infrastructure/repositories/SnelleCacheLezer.h"
 
 #include <exception>
@@ -123,6 +124,7 @@ void RadixMapper::LeesCache(Radix& x, std::string_view posities, bool positiesNu
 std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternwaldLogger* logger)
 {
     auto x = MapKern(r, o, logger);
+    if (!x) return nullptr;
     LeesCache(*x, r.TekstView(o + 17), r.IsNull(o + 17), r.TekstView(o + 18), r.IsNull(o + 18), logger);
     return x;
 }
@@ -130,37 +132,68 @@ std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternw
 std::shared_ptr<Radix> RadixMapper::MapKern(const SqliteStatement& r, int o, ISternwaldLogger* logger)
 {
     auto x = std::make_shared<Radix>();
-    x->Id = r.Int32(o);
-    x->PersoonId = r.Int32(o + 1);
-    x->Type = ParseChartType(r.Tekst(o + 2));
-    x->Label = r.Tekst(o + 3);
-    x->GeboorteTijdUtc = SqliteHelpers::GetDateTimeOffsetFlex(r, o + 4);
-    x->TijdzoneId = r.Tekst(o + 5);
-    x->Latitude = r.Double(o + 6);
-    x->Longitude = r.Double(o + 7);
-    x->Hoogte = r.Double(o + 8);
-    x->Plaatsnaam = r.IsNull(o + 9) ? std::string() : r.Tekst(o + 9);
-    x->ZodiacSysteem = static_cast<ZodiacSystem>(r.Int32(o + 10));
-    x->Ayanamsa = static_cast<vdv::Ayanamsa>(r.Int32(o + 11));
-    x->DirectieWaarde = r.Double(o + 12);
-    x->DirectieMethode = r.Tekst(o + 13);
-    x->Vraag = SqliteHelpers::GetNullString(r, o + 14);
-    x->OuderRadix1Id = SqliteHelpers::GetNullInt(r, o + 15);
-    x->OuderRadix2Id = SqliteHelpers::GetNullInt(r, o + 16);
-    x->Asc = SqliteHelpers::GetNullDouble(r, o + 19);
-    x->Mc = SqliteHelpers::GetNullDouble(r, o + 20);
+    std::string fout;
+    // Without any of these the chart cannot be computed or saved back as it was: the row
+    // is left out (and left alone), the person's other charts are read.
+    const bool gelezen = RijFout::Probeer(
+        [&] {
+            x->Id = r.Int32(o);
+            x->PersoonId = r.Int32(o + 1);
+            x->Type = ParseChartType(r.Tekst(o + 2));
+            x->Label = r.Tekst(o + 3);
+            x->GeboorteTijdUtc = SqliteHelpers::GetDateTimeOffsetFlex(r, o + 4);
+            x->TijdzoneId = r.Tekst(o + 5);
+            x->Latitude = r.Double(o + 6);
+            x->Longitude = r.Double(o + 7);
+            x->Hoogte = r.Double(o + 8);
+            x->Plaatsnaam = r.IsNull(o + 9) ? std::string() : r.Tekst(o + 9);
+            x->ZodiacSysteem = static_cast<ZodiacSystem>(r.Int32(o + 10));
+            x->Ayanamsa = static_cast<vdv::Ayanamsa>(r.Int32(o + 11));
+            x->DirectieWaarde = r.Double(o + 12);
+            x->DirectieMethode = r.Tekst(o + 13);
+            x->Vraag = SqliteHelpers::GetNullString(r, o + 14);
+            x->OuderRadix1Id = SqliteHelpers::GetNullInt(r, o + 15);
+            x->OuderRadix2Id = SqliteHelpers::GetNullInt(r, o + 16);
+            x->Asc = SqliteHelpers::GetNullDouble(r, o + 19);
+            x->Mc = SqliteHelpers::GetNullDouble(r, o + 20);
+            x->HeersersOverrideVersie = SqliteHelpers::GetNullInt(r, o + 22);
+            if (const auto z = SqliteHelpers::GetNullInt(r, o + 23)) {
+                x->ComposietZodiacSysteem = static_cast<ZodiacSystem>(*z);
+            }
+            if (const auto a = SqliteHelpers::GetNullInt(r, o + 24))
+                x->ComposietAyanamsa = static_cast<vdv::Ayanamsa>(*a);
+            x->ComposietZodiacOffset = SqliteHelpers::GetNullDouble(r, o + 25);
+            x->ComposietHarmonischeFactor = SqliteHelpers::GetNullInt(r, o + 26);
+        },
+        fout);
+    if (!gelezen) {
+        if (logger != nullptr) {
+            logger->Waarschuwing("[DB] Horoscoop " + r.Tekst(o) + " overgeslagen: onleesbare waarde (" + fout + ")");
+        }
+        return nullptr;
+    }
     x->HeersersOverride = LeesCel<std::shared_ptr<HeersersInstellingen>>(
         DeserializeHeersersOverride, SqliteHelpers::GetNullString(r, o + 21), x->Id, "HeersersOverrideJson",
         "de algemene heersersinstellingen gelden; de opgeslagen tekst blijft bewaard", logger);
-    x->HeersersOverrideVersie = SqliteHelpers::GetNullInt(r, o + 22);
     x->HeersersOverrideOnleesbaar =
         !x->HeersersOverride && IsOnleesbareOverride(SqliteHelpers::GetNullString(r, o + 21));
-    if (const auto z = SqliteHelpers::GetNullInt(r, o + 23)) x->ComposietZodiacSysteem = static_cast<ZodiacSystem>(*z);
-    if (const auto a = SqliteHelpers::GetNullInt(r, o + 24)) x->ComposietAyanamsa = static_cast<vdv::Ayanamsa>(*a);
-    x->ComposietZodiacOffset = SqliteHelpers::GetNullDouble(r, o + 25);
-    x->ComposietHarmonischeFactor = SqliteHelpers::GetNullInt(r, o + 26);
-    x->AangemaaktOp = SqliteHelpers::GetDateTimeFlex(r, o + 27);
-    x->BerekendOp = SqliteHelpers::GetNullDateTimeFlex(r, o + 28);
+    // A creation date that does not read only orders the chart last; the chart store keeps
+    // the stored text when the chart is saved again (see RadixRepository::Update).
+    if (!RijFout::Probeer([&] { x->AangemaaktOp = SqliteHelpers::GetDateTimeFlex(r, o + 27); }, fout)) {
+        x->AangemaaktOp = DateTime{};
+        if (logger != nullptr) {
+            logger->Waarschuwing("[DB] Horoscoop " + std::to_string(x->Id) + ": kolom AangemaaktOp is onleesbaar (" +
+                                 fout + ") — de horoscoop blijft bruikbaar, de opgeslagen waarde blijft staan");
+        }
+    }
+    // When the cached positions were computed: unknown is no harm, they are computed again.
+    if (!RijFout::Probeer([&] { x->BerekendOp = SqliteHelpers::GetNullDateTimeFlex(r, o + 28); }, fout)) {
+        x->BerekendOp.reset();
+        if (logger != nullptr) {
+            logger->Waarschuwing("[DB] Horoscoop " + std::to_string(x->Id) + ": kolom BerekendOp is onleesbaar (" +
+                                 fout + ") — gelezen als niet berekend");
+        }
+    }
     return x;
 }
 

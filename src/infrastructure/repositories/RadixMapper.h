@@ -47,7 +47,11 @@ public:
         "$Posities, $Huizen, $Asc, $Mc, $HeersersOverrideJson, $HeersersOverrideVersie, $ComposietZodiacSysteem, "
         "$ComposietAyanamsa, $ComposietZodiacOffset, $ComposietHarmonischeFactor, $AangemaaktOp, $BerekendOp";
 
-    // `logger` receives the lines about unreadable JSON cells; null discards them.
+    // `logger` receives the lines about unreadable cells; null discards them. None for a
+    // row with a value the chart cannot do without that does not read (an integer beyond
+    // 32 bits, a birth time that is no date-time): that row is skipped, never the whole
+    // list. An unreadable creation date reads as the minimum date-time (unknown), an
+    // unreadable BerekendOp as not calculated.
     static std::shared_ptr<Radix> Map(const SqliteStatement& r, int o = 0, ISternwaldLogger* logger = nullptr);
 
     // Reads the two cache columns (Posities, Huizen) into the chart.

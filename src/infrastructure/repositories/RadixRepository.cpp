@@ -14,7 +14,9 @@ std::vector<std::shared_ptr<Radix>> LeesAlle(SqliteOpdracht& cmd, ISternwaldLogg
 {
     std::vector<std::shared_ptr<Radix>> uit;
     auto r = cmd.Lees();
-    while (r.Stap()) uit.push_back(RadixMapper::Map(r, 0, logger));
+    while (r.Stap()) {
+        if (auto x = RadixMapper::Map(r, 0, logger)) uit.push_back(std::move(x));
+    }
     return uit;
 }
 
@@ -102,6 +104,12 @@ void RadixRepository::Update(const Radix& chart, std::stop_token ct)
         if (const auto* tekst = std::get_if<std::string>(&w); tekst && RadixMapper::IsOnleesbareOverride(*tekst)) {
             cmd.Vervang("$HeersersOverrideJson", *tekst);
         }
+    }
+    if (chart.AangemaaktOp == DateTime{}) {
+        // A creation date that could not be read stays as it was stored.
+        SqliteOpdracht oud(*conn, "SELECT AangemaaktOp FROM Horoscopen WHERE Id = $Id");
+        oud.Param("$Id", chart.Id);
+        if (const auto w = oud.Scalar(); !std::holds_alternative<std::monostate>(w)) cmd.Vervang("$AangemaaktOp", w);
     }
     const int gewijzigd = cmd.VoerUit();
     tx.Commit();

@@ -19,7 +19,8 @@ namespace vdv {
 
 class RadixRepository final : public IRadixRepository {
 public:
-    // `logger` receives the lines about unreadable JSON cells (null discards them).
+    // `logger` receives the lines about unreadable cells and skipped rows (null discards
+    // them).
     explicit RadixRepository(std::shared_ptr<IDbConnectionFactory> factory,
                              std::shared_ptr<IDatabaseWijzigingTracker> tracker = nullptr,
                              std::shared_ptr<ISternwaldLogger> logger = nullptr);
@@ -30,7 +31,8 @@ public:
     std::shared_ptr<Radix> Add(std::shared_ptr<Radix> chart, std::stop_token ct = {}) override;
     // Writes all 28 stored columns. A chart without rulership override whose row holds
     // an override text that cannot be read keeps that text: it was the user's, and it
-    // is only replaced by a new override.
+    // is only replaced by a new override. Likewise a chart whose creation date could not
+    // be read (AangemaaktOp the minimum date-time) keeps the stored text.
     void Update(const Radix& chart, std::stop_token ct = {}) override;
     // Removes the chart's notes and the chart in one transaction and clears every
     // parent reference to a chart that no longer exists.

@@ -6,6 +6,7 @@
 #include "infrastructure/hulp/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vdv {
 namespace {
@@ -61,6 +62,23 @@ TEST_F(MapTest, FlatListSortedByteWiseAndPinColumnsAsHeld)
     EXPECT_FALSE(lijst[1]->PincodeVergrendeldTot.has_value());
     EXPECT_EQ(repo.GetById(99), nullptr);
     EXPECT_THROW(repo.Add(nullptr), ArgumentNullFout);
+}
+
+TEST_F(MapTest, AMalformedValueNeverHidesAFolder)
+{
+    db.Voer("INSERT INTO Mappen (Id, Naam, PincodeHash, PincodeMislukt, PincodeVergrendeldTot) VALUES "
+            "(1, 'a-geteld', 'hash', 5000000000, 'nooit');"
+            "INSERT INTO Mappen (Id, Naam, ParentMapId) VALUES (2, 'b-verdwaald', 5000000000);"
+            "INSERT INTO Mappen (Id, Naam) VALUES (3, 'c-gewoon');");
+    const auto lijst = repo.GetAll();
+    ASSERT_EQ(lijst.size(), 3u);
+    // The failure count saturates: still locked by the rule for ten or more failures.
+    EXPECT_EQ(lijst[0]->PincodeMislukt, std::numeric_limits<int>::max());
+    EXPECT_FALSE(lijst[0]->PincodeVergrendeldTot.has_value());
+    EXPECT_EQ(lijst[0]->PincodeHash, std::optional<std::string>("hash"));
+    EXPECT_FALSE(lijst[1]->ParentMapId.has_value());
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Map 1: kolom PincodeVergrendeldTot is onleesbaar").size(), 1u);
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Map 2: kolom ParentMapId is onleesbaar").size(), 1u);
 }
 
 TEST_F(MapTest, DeleteRemovesTheWholeSubtreeAndNothingElse)

@@ -9,6 +9,7 @@
 #include "infrastructure/repositories/RadixRepository.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace vdv {
 namespace {
@@ -241,6 +242,71 @@ TEST_F(PersonTest, ADamagedJsonCellDoesNotMakeTheListUnreadable)
     EXPECT_EQ(Tekst(*db.Direct(), "SELECT HeersersOverrideJson FROM Horoscopen WHERE Id = " + id),
               "{\"gebruikSectGewichten\": \"ja\"}");
     EXPECT_EQ(Getal(*db.Direct(), "SELECT Posities IS NULL FROM Horoscopen WHERE Id = " + id), 1);
+}
+
+// Values that other tools or damage can leave in a row: each row is skipped or flagged
+// on its own, the rest of the list reads.
+TEST_F(PersonTest, AMalformedValueInOneRowDoesNotMakeTheListUnreadable)
+{
+    const auto goed = Persoon_("Goed", "Alpha");
+    db.Voer("INSERT INTO Personen (Id, Voornaam, Achternaam, AangemaaktOp) VALUES (500, 'Gisteren', 'Beta', "
+            "'gisteren');"
+            "INSERT INTO Personen (Id, Voornaam, Achternaam, MapId) VALUES (501, 'Verdwaald', 'Gamma', 5000000000);");
+    Kaart(goed->Id, ChartType::Geboortekaart, "goed", Dag(1));
+    struct Kolom {
+        const char* Label;
+        const char* Naam;
+        const char* Waarde;
+        bool Gelezen;
+    };
+    const Kolom kolommen[] = {
+        {"dierenriem", "ZodiacSystemeem", "5000000000", false},
+        {"geboorte", "GeboorteTijdUtc", "'morgen'", false},
+        {"ayanamsa", "Ayanamsa", "-5000000000", false},
+        {"aangemaakt", "AangemaaktOp", "'vorige week'", true},
+        {"berekend", "BerekendOp", "'ooit'", true},
+    };
+    for (const auto& k : kolommen) {
+        const auto x = Kaart(goed->Id, ChartType::Transit, k.Label, Dag(2));
+        db.Voer(std::string("UPDATE Horoscopen SET ") + k.Naam + " = " + k.Waarde +
+                " WHERE Id = " + std::to_string(x->Id));
+    }
+    // A chart that names a person beyond 32 bits belongs to nobody.
+    db.Voer("INSERT INTO Horoscopen (PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, "
+            "Hoogte) VALUES (5000000000, 'Transit', 'niemand', '2000-01-01T00:00:00+00:00', 'UTC', 0, 0, 0)");
+
+    const auto lijst = repo.GetAll();
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0]->Voornaam, "Goed");
+    EXPECT_EQ(lijst[1]->Voornaam, "Gisteren");
+    EXPECT_EQ(lijst[1]->AangemaaktOp, DateTime{});
+    std::set<std::string> labels;
+    for (const auto& x : lijst[0]->Horoscopen()) labels.insert(x->Label);
+    EXPECT_EQ(labels, (std::set<std::string>{"goed", "aangemaakt", "berekend"}));
+    for (const auto& x : lijst[0]->Horoscopen()) {
+        if (x->Label == "aangemaakt") EXPECT_EQ(x->AangemaaktOp, DateTime{});
+        if (x->Label == "berekend") EXPECT_FALSE(x->BerekendOp.has_value());
+    }
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Persoon 500: kolom AangemaaktOp is onleesbaar").size(), 1u);
+    EXPECT_EQ(db.logger->Met("WARN", "[DB] Persoon 501 overgeslagen").size(), 1u);
+    EXPECT_EQ(db.logger->Met("WARN", "overgeslagen: onleesbare waarde").size(), 4u);
+
+    // The flagged person opens and saves; the stored creation text stays.
+    const auto gisteren = repo.GetById(500);
+    ASSERT_NE(gisteren, nullptr);
+    gisteren->Notities = "hersteld";
+    repo.Update(*gisteren);
+    EXPECT_EQ(Tekst(*db.Direct(), "SELECT AangemaaktOp || '|' || Notities FROM Personen WHERE Id = 500"),
+              "gisteren|hersteld");
+    EXPECT_EQ(repo.GetById(501), nullptr);
+    // A chart with an unreadable creation date saves without losing its stored text.
+    for (const auto& x : lijst[0]->Horoscopen()) {
+        if (x->Label != "aangemaakt") continue;
+        x->Label = "aangemaakt, hersteld";
+        radixen.Update(*x);
+        EXPECT_EQ(Tekst(*db.Direct(), "SELECT AangemaaktOp FROM Horoscopen WHERE Id = " + std::to_string(x->Id)),
+                  "vorige week");
+    }
 }
 
 } // namespace
