@@ -3,9 +3,14 @@
 #include "core/base/Fouten.h"
 #include "core/serialization/VededuveziJsonContext.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace vdv {
 
@@ -37,15 +42,60 @@ fs::path InstellingenBestand::ZetOnleesbaarOpzij(const fs::path& bestand, DateTi
     const std::string basis = OnleesbaarNaam(bestand.filename().string(), tijdstip);
     fs::path doel = bestand.parent_path() / basis;
     std::error_code fout;
-    for (int volgnummer = 2; fs::exists(doel, fout); ++volgnummer)
+    for (int volgnummer = 2; fs::exists(fs::symlink_status(doel, fout)); ++volgnummer)
         doel = bestand.parent_path() / (basis + "-" + std::to_string(volgnummer));
 
     fs::rename(bestand, doel, fout);
     if (!fout) return doel;
-    // A file that cannot be moved (another process holds it) can often still be copied.
+    // A file that cannot be moved (another process holds it) can often still be copied;
+    // only a regular file, never what a link or a device would give without end.
     std::error_code kopieFout;
-    if (fs::copy_file(bestand, doel, fs::copy_options::none, kopieFout)) return doel;
+    if (fs::is_regular_file(fs::symlink_status(bestand, kopieFout)) &&
+        fs::copy_file(bestand, doel, fs::copy_options::none, kopieFout)) {
+        return doel;
+    }
     throw IoFout("Onleesbaar instellingenbestand kon niet worden bewaard als " + doel.string() + ": " + fout.message());
+}
+
+std::string InstellingenBestand::LeesGewoonBestand(const fs::path& bestand)
+{
+    // Opened without waiting (a FIFO would hang the start-up until someone writes to it)
+    // and looked at before a byte is read: only a regular file, a link to one included,
+    // is read, and no more of it than the limit.
+    const int fd = ::open(bestand.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        throw IoFout("Instellingenbestand kon niet worden geopend: " + bestand.string() + " (" + std::strerror(errno) +
+                     ")");
+    }
+    struct Sluiter {
+        int Fd;
+        ~Sluiter() { ::close(Fd); }
+    } sluiter{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw IoFout("Instellingenbestand kon niet worden gelezen: " + bestand.string());
+    if (!S_ISREG(st.st_mode)) throw IoFout("Instellingenbestand is geen gewoon bestand: " + bestand.string());
+    if (st.st_size > static_cast<off_t>(MaxGrootteBytes)) {
+        throw IoFout("Instellingenbestand is groter dan " + std::to_string(MaxGrootteBytes / (1024 * 1024)) +
+                     " MiB: " + bestand.string());
+    }
+    std::string inhoud;
+    inhoud.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[4096];
+    while (true) {
+        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw IoFout("Instellingenbestand kon niet worden gelezen: " + bestand.string());
+        }
+        if (n == 0) break;
+        // The file may grow while it is read.
+        if (inhoud.size() + static_cast<std::size_t>(n) > MaxGrootteBytes) {
+            throw IoFout("Instellingenbestand is groter dan " + std::to_string(MaxGrootteBytes / (1024 * 1024)) +
+                         " MiB: " + bestand.string());
+        }
+        inhoud.append(buffer, static_cast<std::size_t>(n));
+    }
+    return inhoud;
 }
 
 InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand)
@@ -59,8 +109,7 @@ InstellingenLaadResultaat InstellingenBestand::Laad(const fs::path& bestand, Dat
     std::error_code bestaatFout;
     if (!fs::exists(bestand, bestaatFout)) return resultaat;
     try {
-        std::ifstream invoer(bestand, std::ios::binary);
-        if (!invoer) throw IoFout("Instellingenbestand kon niet worden geopend: " + bestand.string());
+        std::istringstream invoer(LeesGewoonBestand(bestand));
         resultaat.Instellingen = LeesEnRepareer(invoer);
         return resultaat;
     } catch (const std::exception& e) {

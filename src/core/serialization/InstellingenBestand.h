@@ -9,10 +9,16 @@
 // "instellingen.json.onleesbaar-20261221-183000", so that the next save (which would
 // write the defaults) cannot overwrite the user's presets, colour schemes and company
 // details. The result tells where the file went; the service logs it.
+//
+// Only a regular file (or a link to one) of at most MaxGrootteBytes is read: a FIFO, a
+// device, a folder or a bigger file is unreadable like a damaged one (and kept aside the
+// same way), so a hostile file at the settings path can neither hang the start-up nor
+// fill the memory.
 
 #include "core/settings/AppSettings.h"
 #include "core/time/DateTime.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -31,6 +37,14 @@ struct InstellingenLaadResultaat {
 
 class InstellingenBestand {
 public:
+    // Far beyond any real settings file (the largest hold a few hundred kilobytes of
+    // colour schemes and presets).
+    static constexpr std::size_t MaxGrootteBytes = 8 * 1024 * 1024;
+
+    // The whole content of a regular file of at most MaxGrootteBytes; IoFout for anything
+    // else, without waiting on a FIFO or reading from a device.
+    static std::string LeesGewoonBestand(const std::filesystem::path& bestand);
+
     // `tijdstip` names the kept file (normally the local time of the failure).
     static InstellingenLaadResultaat Laad(const std::filesystem::path& bestand, DateTime tijdstip);
     static InstellingenLaadResultaat Laad(const std::filesystem::path& bestand);

@@ -3,6 +3,7 @@
 #include "services/settings/AppSettingsService.h"
 
 #include "core/base/Fouten.h"
+#include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
 #include "infrastructure/hulp/TestPlatform.h"
@@ -11,11 +12,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -105,6 +109,55 @@ TEST_F(SettingsTest, ANullFileLoadsAsRepairedDefaultsAndAnUnreadableOneIsKeptAsi
         }
     }
     EXPECT_EQ(gevonden, 1);
+}
+
+// Something else than a settings file at its path: read like an unreadable one (defaults,
+// the thing kept aside under its new name), never waited on and never read without end.
+TEST_F(SettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    struct Geval {
+        const char* Naam;
+        void (*Maak)(const fs::path& pad);
+    };
+    const Geval gevallen[] = {
+        {"a FIFO", [](const fs::path& pad) { ASSERT_EQ(::mkfifo(pad.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const fs::path& pad) { fs::create_symlink("/dev/zero", pad); }},
+        // Valid JSON, only too big: a settings object padded with blanks.
+        {"a file beyond the limit",
+         [](const fs::path& pad) {
+             std::ofstream uit(pad, std::ios::binary);
+             uit << "{\"standaardLatitude\": 12" << std::string(InstellingenBestand::MaxGrootteBytes, ' ') << "}";
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        fs::remove_all(Bestand().parent_path());
+        fs::create_directories(Bestand().parent_path());
+        logger->Wis();
+        g.Maak(Bestand());
+        // Whoever opens the FIFO to read it gets a valid settings text from this writer,
+        // so a reader that waits on it would load latitude 12 instead of the defaults.
+        std::atomic<bool> klaar{false};
+        std::jthread schrijver([&] {
+            while (!klaar) {
+                const int fd = ::open(Bestand().c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    const std::string t = "{\"standaardLatitude\": 12}";
+                    [[maybe_unused]] const auto n = ::write(fd, t.data(), t.size());
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        {
+            AppSettingsService s(platform, logger);
+            klaar = true;
+            EXPECT_EQ(s.Huidig()->StandaardLatitude, 52.374);
+        }
+        EXPECT_EQ(logger->Met("WARN", "[AppSettings] Laden mislukt: ").size(), 1u);
+        EXPECT_EQ(logger->Met("WARN", "[AppSettings] Onleesbaar instellingenbestand bewaard als: ").size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Bestand())));
+    }
 }
 
 TEST_F(SettingsTest, ChangesOpenWhileAWriteRunsAreWrittenTogetherOnce)
