@@ -98,6 +98,30 @@ void BM_PlacesSearchPrefix(benchmark::State& state)
 }
 BENCHMARK(BM_PlacesSearchPrefix)->Unit(benchmark::kMillisecond);
 
+// Texts that hold LIKE's wildcards or its escape character, which are searched for as
+// plain characters, and one pasted text far beyond any place name.
+void BM_PlacesSearchPrefixJokers(benchmark::State& state)
+{
+    if (!Database()) {
+        state.SkipWithError("geonames.db is not built");
+        return;
+    }
+    static const std::string lang(30000, '%');
+    const std::string_view vragen[] = {"a_b", "Ams%", "100%", "C\\D", "_", "%", "Saint_", lang};
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (auto vraag : vragen) {
+            const auto begin = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Database()->SearchPrefix(vraag, std::nullopt, 10));
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_PlacesSearchPrefixJokers)->Unit(benchmark::kMillisecond);
+
 void BM_PlacesSearchFuzzy(benchmark::State& state)
 {
     MeetTabel(state, [](std::string_view v) { return Database()->SearchFuzzy(v, std::nullopt, 10).size(); });

@@ -197,11 +197,23 @@ struct Zoektekst {
     std::string Q;     // folded, used unchanged
     std::string QLike; // Q with %, _ and \ escaped when it holds any of them
     std::string E;     // " ESCAPE '\'" when QLike is escaped, else empty
+    // The bounds of a prefix search as a range of the NOCASE index: every text that
+    // starts with Q (ignoring ASCII case) lies in [Van, Tot).
+    std::string Van;
+    std::string Tot;
 };
 
 Zoektekst MaakZoektekst(std::string q)
 {
     Zoektekst z;
+    // NOCASE compares texts folded to lower case byte by byte, so the upper bound is the
+    // folded text with its last byte raised by one (it is ASCII: no carry).
+    z.Van = q;
+    z.Tot = q;
+    for (char& c : z.Tot) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    z.Tot.back() = static_cast<char>(z.Tot.back() + 1);
     if (q.find_first_of("%_\\") != std::string::npos) {
         z.QLike.reserve(q.size() + 8);
         for (char c : q) {
@@ -621,6 +633,9 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
     // A limit of 0 or less asks for nothing (SQLite would read a negative LIMIT as none).
     if (limiet <= 0) return {};
     std::string q = NaarAscii(tekst);
+    // No place name comes near this length; a longer text is cut, so that no pasted text
+    // makes a pattern SQLite refuses as too complex or a search that takes long.
+    if (q.size() > MaxZoekTekens) q.resize(MaxZoekTekens);
     if (IsLeegOfWit(q)) return {};
     const Zoektekst z = MaakZoektekst(std::move(q));
     const bool metLand = landCode.has_value();
@@ -687,17 +702,26 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
 
     const auto nogNodig = [&] { return static_cast<int>(lim - uit.size()); };
 
-    if (uit.size() < lim) {
-        VoegToe(uit, Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, IdLijst(uit)),
-                           {{"$pat", z.QLike + "%"}}, landCode, nogNodig()));
-    }
+    // SQLite does not use an index for a LIKE with an ESCAPE clause: a text that holds a
+    // wildcard would read every row of the table in each stage. For such a text a prefix
+    // condition asks the NOCASE index for the range of texts that begin with it instead,
+    // which is what the LIKE asks for.
+    const bool bereik = !z.E.empty();
+    const auto prefix = [&](const std::string& kolom) {
+        return bereik ? kolom + " >= $van COLLATE NOCASE AND " + kolom + " < $tot COLLATE NOCASE"
+                      : kolom + " LIKE $pat COLLATE NOCASE";
+    };
+    const auto prefixVraag = [&](std::string sql) {
+        if (bereik) return Vraag(db, std::move(sql), {{"$van", z.Van}, {"$tot", z.Tot}}, landCode, nogNodig());
+        return Vraag(db, std::move(sql), {{"$pat", z.QLike + "%"}}, landCode, nogNodig());
+    };
+    if (uit.size() < lim) VoegToe(uit, prefixVraag(Deel(false, prefix("asciiname"), metLand, IdLijst(uit))));
     if (uit.size() < lim) {
         if (heeftAliassen_) {
             const std::string staart = "WHERE p.country_code IN " + std::string(VoorkeurLandenSql) +
-                                       " AND p.id IN (SELECT a.id FROM place_aliases a WHERE a.alias LIKE $pat" + z.E +
-                                       " COLLATE NOCASE)";
-            VoegToe(uit, Vraag(db, Deel(true, staart, metLand, IdLijst(uit)), {{"$pat", z.QLike + "%"}}, landCode,
-                               nogNodig()));
+                                       " AND p.id IN (SELECT a.id FROM place_aliases a WHERE " + prefix("a.alias") +
+                                       ")";
+            VoegToe(uit, prefixVraag(Deel(true, staart, metLand, IdLijst(uit))));
         } else {
             const std::string staart = "WHERE country_code IN " + std::string(VoorkeurLandenSql) + " AND " +
                                        "(alternatenames LIKE $pat1" + z.E +
@@ -712,9 +736,8 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
     if (uit.size() < lim) {
         if (heeftSegmenten_) {
             const std::string staart =
-                "WHERE p.id IN (SELECT s.id FROM place_segments s WHERE s.seg LIKE $pat" + z.E + " COLLATE NOCASE)";
-            VoegToe(uit, Vraag(db, Deel(true, staart, metLand, IdLijst(uit)), {{"$pat", z.QLike + "%"}}, landCode,
-                               nogNodig()));
+                "WHERE p.id IN (SELECT s.id FROM place_segments s WHERE " + prefix("s.seg") + ")";
+            VoegToe(uit, prefixVraag(Deel(true, staart, metLand, IdLijst(uit))));
         } else {
             VoegToe(uit, Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, IdLijst(uit)),
                                {{"$pat", "% - " + z.QLike + "%"}}, landCode, nogNodig()));

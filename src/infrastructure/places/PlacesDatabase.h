@@ -39,6 +39,8 @@ public:
     static constexpr int FtsKolomAantal = 4;
     // Only the first this many characters of a search text reach the full-text index.
     static constexpr std::size_t MaxFtsTekens = 256;
+    // Only the first this many characters of a folded search text are searched for.
+    static constexpr std::size_t MaxZoekTekens = 256;
 
     // The countries whose places the alternative-name stages may return, in this order,
     // and the same list as it is written into the SQL.
@@ -62,7 +64,9 @@ public:
     // Staged name search, at most `limiet` places: exact names (and compound-name parts),
     // with exact alternative names of the preferred countries, then name prefixes, then
     // alternative-name prefixes, then compound-name part prefixes. A country code, when
-    // given, must have the file's case (upper-case ISO codes).
+    // given, must have the file's case (upper-case ISO codes). "%", "_" and "\" in the
+    // text are plain characters; only its first MaxZoekTekens characters (after folding)
+    // are searched for.
     std::vector<Place> SearchPrefix(std::string_view tekst, const std::optional<std::string>& landCode, int limiet);
 
     // SearchPrefix, completed by bm25-ranked full-text matches when it falls short and the

@@ -264,3 +264,29 @@ TEST_F(PlacesNabij, StedenlijstGrootsteEerstZonderOnbekendeInwonertallen)
 
 } // namespace
 } // namespace vdv
+
+namespace vdv {
+namespace {
+
+// A pasted text of thousands of wildcards or escape characters: searched for as plain
+// characters (and cut to the longest text searched for), never a pattern SQLite refuses.
+TEST(PlacesZoekLengte, LongTextsOfWildcardsAreSearchedForAsPlainText)
+{
+    testhulp::TijdelijkeMap map;
+    const auto pad = map / "places.db";
+    testhulp::MaakPlacesDb(pad, {}, BergPlaatsen());
+    auto db = PlacesDatabase::OpenBestand(pad);
+    for (const char c : {'%', '_', '\\'}) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_TRUE(db->SearchPrefix(std::string(30000, c), std::nullopt, 10).empty());
+        // The full-text part keeps only the letters: the word Berg.
+        EXPECT_NO_THROW(db->SearchFuzzy("Berg" + std::string(30000, c), std::nullopt, 10));
+    }
+    // The cut keeps the first characters: a place name followed by a long tail of them.
+    EXPECT_THAT(Ids(db->SearchPrefix("100%" + std::string(PlacesDatabase::MaxZoekTekens - 4, '%'), std::nullopt, 10)),
+                IsEmpty());
+    EXPECT_THAT(Ids(db->SearchPrefix("100%", std::nullopt, 10)), ElementsAre(30));
+}
+
+} // namespace
+} // namespace vdv
