@@ -30,22 +30,36 @@ public:
         i_ += s.size();
         return true;
     }
+    // A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?. from_chars alone also
+    // takes "01", "30." and ".5", which the contract refuses; a damaged cell of that kind
+    // must go to the contract, which refuses it, and be computed again.
     bool Getal(double& uit) noexcept
     {
+        bool geheel = false;
+        const auto lengte = GetalLengte(geheel);
+        if (lengte == 0) return false;
         const char* begin = t_.data() + i_;
-        const auto [p, ec] = std::from_chars(begin, t_.data() + t_.size(), uit);
-        if (ec != std::errc{} || !std::isfinite(uit)) return false;
-        i_ += static_cast<std::size_t>(p - begin);
+        // The contract reads "-0" as the integer 0, so as +0.0.
+        if (geheel && lengte == 2 && begin[0] == '-' && begin[1] == '0') {
+            uit = 0.0;
+        } else {
+            const auto [p, ec] = std::from_chars(begin, begin + lengte, uit);
+            if (ec != std::errc{} || p != begin + lengte || !std::isfinite(uit)) return false;
+        }
+        i_ += lengte;
         return true;
     }
     bool Geheel(int& uit) noexcept
     {
+        bool geheel = false;
+        const auto lengte = GetalLengte(geheel);
+        // A fraction or exponent is no integer for the contract either.
+        if (lengte == 0 || !geheel) return false;
         const char* begin = t_.data() + i_;
-        const auto [p, ec] = std::from_chars(begin, t_.data() + t_.size(), uit);
-        if (ec != std::errc{}) return false;
-        i_ += static_cast<std::size_t>(p - begin);
-        // A fraction or exponent after the digits is no integer for the contract either.
-        return i_ == t_.size() || (t_[i_] != '.' && t_[i_] != 'e' && t_[i_] != 'E');
+        const auto [p, ec] = std::from_chars(begin, begin + lengte, uit);
+        if (ec != std::errc{} || p != begin + lengte) return false;
+        i_ += lengte;
+        return true;
     }
     // A string of plain characters (no escapes).
     bool Tekst(std::string_view& uit) noexcept
@@ -63,6 +77,38 @@ public:
     }
 
 private:
+    // The length of the JSON number at the cursor (0 when there is none); `geheel` tells
+    // whether it has neither fraction nor exponent.
+    std::size_t GetalLengte(bool& geheel) const noexcept
+    {
+        const auto cijfer = [&](std::size_t k) { return k < t_.size() && t_[k] >= '0' && t_[k] <= '9'; };
+        std::size_t k = i_;
+        if (k < t_.size() && t_[k] == '-') ++k;
+        if (!cijfer(k)) return 0;
+        if (t_[k] == '0') {
+            ++k;
+        } else {
+            while (cijfer(k)) ++k;
+        }
+        geheel = true;
+        if (k < t_.size() && t_[k] == '.') {
+            ++k;
+            if (!cijfer(k)) return 0;
+            while (cijfer(k)) ++k;
+            geheel = false;
+        }
+        if (k < t_.size() && (t_[k] == 'e' || t_[k] == 'E')) {
+            ++k;
+            if (k < t_.size() && (t_[k] == '+' || t_[k] == '-')) ++k;
+            if (!cijfer(k)) return 0;
+            while (cijfer(k)) ++k;
+            geheel = false;
+        }
+        // A digit right after a leading zero ("01") ends no number.
+        if (cijfer(k)) return 0;
+        return k - i_;
+    }
+
     std::string_view t_;
     std::size_t i_ = 0;
 };

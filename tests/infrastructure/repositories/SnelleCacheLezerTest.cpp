@@ -2,9 +2,11 @@
 // every other form to the contract.
 #include "infrastructure/repositories/SnelleCacheLezer.h"
 
+#include "core/base/Fouten.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "infrastructure/repositories/RadixMapper.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vdv {
@@ -24,7 +26,8 @@ TEST(SnelleCacheLezerTest, TheContractsOwnOutputReadsTheSame)
     ASSERT_TRUE(snel.has_value()) << tekst;
     EXPECT_EQ(*snel, *VededuveziJsonContext::ListPuntPositie().Lees(tekst));
     EXPECT_EQ(*snel, posities);
-    EXPECT_TRUE(std::signbit((*snel)[0].Latitude));
+    // The contract writes -0.0 as -0 and reads that back as the integer 0: so does this.
+    EXPECT_FALSE(std::signbit((*snel)[0].Latitude));
 
     const std::vector<HuisCusp> huizen{{.Huis = 1, .Longitude = 0}, {.Huis = 12, .Longitude = 329.5}};
     const auto h = *RadixMapper::SerializeHuizen(Lijst<HuisCusp>(huizen));
@@ -64,6 +67,85 @@ TEST(SnelleCacheLezerTest, AnyOtherFormGoesToTheContract)
         std::string("[{\"punt\":999,\"longitude\":1,\"latitude\":0,\"distance\":1,\"speed\":0}]"));
     EXPECT_EQ(AlsGetal((*onbekend)[0].Punt), 999);
     EXPECT_ANY_THROW(RadixMapper::DeserializeHuizen(std::string("[{\"huis\":1.5,\"longitude\":2}]")));
+}
+
+// Every number text the fast reader takes, the contract takes with the same value; every
+// text the contract refuses, the fast reader refuses too, so the cell goes to the
+// contract and is recomputed instead of used.
+TEST(SnelleCacheLezerTest, NumbersAreTakenExactlyAsTheContractTakesThem)
+{
+    const char* getallen[] = {"0",
+                              "-0",
+                              "1",
+                              "-1",
+                              "01",
+                              "-01",
+                              "00",
+                              "30.",
+                              ".5",
+                              "-.5",
+                              "1.e5",
+                              "1e",
+                              "1e+",
+                              "+1",
+                              "0x10",
+                              "1.5",
+                              "-0.0",
+                              "1e5",
+                              "1E+5",
+                              "1e-5",
+                              "0e0",
+                              "-0e0",
+                              "1.0e2",
+                              "2.50",
+                              "1e400",
+                              "-",
+                              "--1",
+                              "1-",
+                              "Inf",
+                              "NaN",
+                              "1_000",
+                              "1 ",
+                              "123456789012345678901234567890",
+                              "4.9e-324",
+                              "9007199254740993"};
+    for (const char* g : getallen) {
+        SCOPED_TRACE(g);
+        const std::string positie =
+            std::string("[{\"punt\":\"Zon\",\"longitude\":1,\"latitude\":") + g + ",\"distance\":1,\"speed\":0}]";
+        std::optional<std::vector<PuntPositie>> contract;
+        try {
+            contract = VededuveziJsonContext::ListPuntPositie().Lees(positie);
+        } catch (const FormaatFout&) {
+        }
+        const auto snel = SnelleCacheLezer::Posities(positie);
+        if (!contract) {
+            EXPECT_FALSE(snel.has_value());
+        } else if (snel) {
+            EXPECT_EQ(*snel, *contract);
+            EXPECT_EQ(std::signbit((*snel)[0].Latitude), std::signbit((*contract)[0].Latitude));
+        }
+
+        const std::string huis = std::string("[{\"huis\":") + g + ",\"longitude\":2}]";
+        std::optional<std::vector<HuisCusp>> huisContract;
+        try {
+            huisContract = VededuveziJsonContext::ListHuisCusp().Lees(huis);
+        } catch (const FormaatFout&) {
+        }
+        const auto huisSnel = SnelleCacheLezer::Huizen(huis);
+        if (!huisContract) {
+            EXPECT_FALSE(huisSnel.has_value());
+        } else if (huisSnel) {
+            EXPECT_EQ(*huisSnel, *huisContract);
+        }
+    }
+    // The forms the contract writes are all taken.
+    for (const char* g : {"0", "1", "-1", "1.5", "1e-07", "1e+300", "-13.25", "359.99999999999994"}) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(SnelleCacheLezer::Posities(std::string("[{\"punt\":\"Zon\",\"longitude\":") + g +
+                                               ",\"latitude\":0,\"distance\":1,\"speed\":0}]")
+                        .has_value());
+    }
 }
 
 } // namespace
