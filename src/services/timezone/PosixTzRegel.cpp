@@ -191,6 +191,16 @@ PosixTzRegel::Interval PosixTzRegel::OpMoment(std::int64_t seconden) const
 {
     if (!zomer_) return Interval{INT64_MIN, INT64_MAX, standaardOffset_, false, standaardAfkorting_};
 
+    // The calendar arithmetic below holds for years well inside the date library's range
+    // (and the day count inside an int). An instant beyond it is answered with the
+    // stretch in force at the edge, stretched to the end of time on that side.
+    if (seconden < MinSeconden || seconden > MaxSeconden) {
+        const bool ervoor = seconden < MinSeconden;
+        Interval rand = OpMoment(ervoor ? MinSeconden : MaxSeconden);
+        (ervoor ? rand.Begin : rand.Einde) = ervoor ? INT64_MIN : INT64_MAX;
+        return rand;
+    }
+
     // The civil year by standard time; the neighbouring years cover changes near New Year
     // and rules whose dates run into the next or previous year.
     const auto dagen = date::floor<date::days>(date::sys_seconds{std::chrono::seconds{seconden + standaardOffset_}});

@@ -37,7 +37,12 @@ public:
 
     bool HeeftZomertijd() const noexcept { return zomer_.has_value(); }
 
-    // The interval in force at an instant.
+    // The first seconds of the years -9999 and 10000: the rule is worked out for instants
+    // between them. Before and after, the stretch in force at the edge goes on.
+    static constexpr std::int64_t MinSeconden = -377705203200;
+    static constexpr std::int64_t MaxSeconden = 253402300800;
+
+    // The interval in force at an instant; any int64 is accepted.
     Interval OpMoment(std::int64_t seconden) const;
 
 private:

@@ -78,5 +78,27 @@ TEST(PosixTzRegel, FooterOfAZoneFile)
     EXPECT_FALSE(PosixTzRegel::UitTzifInhoud("geen zonebestand").has_value());
 }
 
+// Instants at the ends of the int64 range: no arithmetic overflows (the sanitizer build
+// would stop), and the answer is a stretch that holds the instant, in one of the rule's
+// two offsets. Beyond the years -9999 and 10000 the stretch at the edge goes on.
+TEST(PosixTzRegel, InstantsAtTheEndsOfTimeAreAnswered)
+{
+    for (const char* tekst :
+         {"CET-1CEST,M3.5.0,M10.5.0/3", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", "EST5EDT,0/0,J365/25"}) {
+        const PosixTzRegel r = PosixTzRegel::Lees(tekst);
+        for (const std::int64_t t : {INT64_MIN, INT64_MIN + 1, INT64_MIN / 2, PosixTzRegel::MinSeconden - 1,
+                                     PosixTzRegel::MaxSeconden + 1, INT64_MAX / 2, INT64_MAX - 1, INT64_MAX}) {
+            SCOPED_TRACE(std::string(tekst) + " @ " + std::to_string(t));
+            const auto i = r.OpMoment(t);
+            EXPECT_LE(i.Begin, t);
+            EXPECT_TRUE(t < i.Einde || i.Einde == INT64_MAX);
+            EXPECT_EQ(i.Begin == INT64_MIN, t < PosixTzRegel::MinSeconden);
+            EXPECT_EQ(i.Einde == INT64_MAX, t > PosixTzRegel::MaxSeconden);
+            const auto rand = r.OpMoment(t < 0 ? PosixTzRegel::MinSeconden : PosixTzRegel::MaxSeconden);
+            EXPECT_EQ(i.OffsetSeconden, rand.OffsetSeconden);
+        }
+    }
+}
+
 } // namespace
 } // namespace vdv
