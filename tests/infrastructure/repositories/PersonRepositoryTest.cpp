@@ -284,8 +284,12 @@ TEST_F(PersonTest, AMalformedValueInOneRowDoesNotMakeTheListUnreadable)
     for (const auto& x : lijst[0]->Horoscopen()) labels.insert(x->Label);
     EXPECT_EQ(labels, (std::set<std::string>{"goed", "aangemaakt", "berekend"}));
     for (const auto& x : lijst[0]->Horoscopen()) {
-        if (x->Label == "aangemaakt") EXPECT_EQ(x->AangemaaktOp, DateTime{});
-        if (x->Label == "berekend") EXPECT_FALSE(x->BerekendOp.has_value());
+        if (x->Label == "aangemaakt") {
+            EXPECT_EQ(x->AangemaaktOp, DateTime{});
+        }
+        if (x->Label == "berekend") {
+            EXPECT_FALSE(x->BerekendOp.has_value());
+        }
     }
     EXPECT_EQ(db.logger->Met("WARN", "[DB] Persoon 500: kolom AangemaaktOp is onleesbaar").size(), 1u);
     EXPECT_EQ(db.logger->Met("WARN", "[DB] Persoon 501 overgeslagen").size(), 1u);
