@@ -14,6 +14,13 @@ namespace {
 
 constexpr float Pi = 3.14159265358979f;
 
+// How often the logger holds this line ("LEVEL text").
+std::size_t Aantal(const VastleggendeLogger& logger, const std::string& lijn)
+{
+    const auto lijnen = logger.Lijnen();
+    return static_cast<std::size_t>(std::count(lijnen.begin(), lijnen.end(), lijn));
+}
+
 class ChartRendererTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,7 +31,7 @@ protected:
              {&LayerVisibility::ZetZodiacRing, &LayerVisibility::ZetHouses, &LayerVisibility::ZetAspects,
               &LayerVisibility::ZetPlanets, &LayerVisibility::ZetAscDscAssen, &LayerVisibility::ZetMcIcAssen})
             (settings.Layers.get()->*zet)(false);
-        logger = std::make_shared<OpnameLogger>();
+        logger = std::make_shared<VastleggendeLogger>();
         context = TestContext(logger);
     }
 
@@ -50,7 +57,7 @@ protected:
 
     ChartDisplaySettings settings;
     OpnameTekenVlak vlak;
-    std::shared_ptr<OpnameLogger> logger;
+    std::shared_ptr<VastleggendeLogger> logger;
     WielContext context;
 };
 
@@ -376,7 +383,7 @@ TEST_F(ChartRendererTest, FalendeLaagWordtGelogdEnDeRestTekentDoor)
         if (s == Opname::Ring) throw std::runtime_error("stuk");
     };
     Render(Data({}));
-    EXPECT_NE(std::find(logger->regels.begin(), logger->regels.end(), "ERROR Zodiac"), logger->regels.end());
+    EXPECT_EQ(Aantal(*logger, "ERROR Zodiac"), 1U);
     // The house circles still came.
     EXPECT_GE(vlak.Van(Opname::Cirkel).size(), 3u);
 }
@@ -391,8 +398,7 @@ TEST_F(ChartRendererTest, TekstDieNietLuktWordtEenStip)
     const auto stippen = vlak.Van(Opname::Cirkel);
     ASSERT_EQ(stippen.size(), 1u);
     EXPECT_FLOAT_EQ(stippen[0].straal, 2.0f);
-    EXPECT_EQ(std::count(logger->regels.begin(), logger->regels.end(), "WARN DrawText mislukt voor '☉': geen glyph"),
-              1);
+    EXPECT_EQ(Aantal(*logger, "WARN DrawText mislukt voor '☉': geen glyph"), 1U);
 }
 
 TEST_F(ChartRendererTest, EersteRenderLogtHetLettertype)
@@ -400,10 +406,10 @@ TEST_F(ChartRendererTest, EersteRenderLogtHetLettertype)
     // Once per font set: the second wheel with the same set logs nothing more.
     Render(Data({}));
     Render(Data({}));
-    EXPECT_EQ(std::count(logger->regels.begin(), logger->regels.end(), "INFO AstroTypeface: DejaVu Sans"), 1);
+    EXPECT_EQ(Aantal(*logger, "INFO AstroTypeface: DejaVu Sans"), 1U);
     context.Lettertypen = std::make_shared<const WielLettertypen>();
     Render(Data({}));
-    EXPECT_EQ(logger->regels.back(), "INFO AstroTypeface: NULL (fallback)");
+    EXPECT_EQ(logger->Lijnen().back(), "INFO AstroTypeface: NULL (fallback)");
 }
 
 TEST(ChartRendererStatics, Kleuren)
@@ -446,8 +452,8 @@ TEST(WielLettertypen, SymbolenMetEnZonderEigenLettertype)
 // with their own fonts and log to their own loggers.
 TEST(WielContext, TweeContextenZienElkaarNiet)
 {
-    auto logA = std::make_shared<OpnameLogger>();
-    auto logB = std::make_shared<OpnameLogger>();
+    auto logA = std::make_shared<VastleggendeLogger>();
+    auto logB = std::make_shared<VastleggendeLogger>();
     WielContext a = TestContext(logA);
     WielContext b; // no fonts
     b.Logger = logB;
@@ -463,13 +469,9 @@ TEST(WielContext, TweeContextenZienElkaarNiet)
     EXPECT_TRUE(vlakA.Teksten("Li").empty());
     EXPECT_EQ(vlakB.Teksten("Li").size(), 1u);
     EXPECT_TRUE(vlakB.Teksten("\uE10B").empty());
-    EXPECT_NE(std::find(logA->regels.begin(), logA->regels.end(), "INFO AstroTypeface: DejaVu Sans"),
-              logA->regels.end());
-    EXPECT_NE(std::find(logB->regels.begin(), logB->regels.end(), "INFO AstroTypeface: NULL (fallback)"),
-              logB->regels.end());
-    EXPECT_EQ(std::count_if(logA->regels.begin(), logA->regels.end(),
-                            [](const std::string& r) { return r.starts_with("INFO AstroTypeface"); }),
-              1);
+    EXPECT_EQ(Aantal(*logA, "INFO AstroTypeface: DejaVu Sans"), 1U);
+    EXPECT_EQ(Aantal(*logB, "INFO AstroTypeface: NULL (fallback)"), 1U);
+    EXPECT_EQ(logA->Met("INFO", "AstroTypeface").size(), 1U);
 }
 
 } // namespace

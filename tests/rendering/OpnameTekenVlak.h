@@ -4,9 +4,9 @@
 // current transformation, so tests can check where the renderer put things. Texts
 // measure half their size per character.
 
-#include "core/interfaces/ISternwaldLogger.h"
 #include "core/rendering/IWielTekenVlak.h"
 #include "core/text/Utf8.h"
+#include "support/VastleggendeLogger.h"
 
 #include <cmath>
 #include <functional>
@@ -138,25 +138,6 @@ private:
     }
     Staat huidig_;
     std::vector<Staat> stapel_;
-};
-
-// A logger that keeps its lines: "INFO ", "WARN " or "ERROR " and the message.
-class OpnameLogger : public ISternwaldLogger {
-public:
-    std::vector<std::string> regels;
-    void Info(std::string_view b, std::source_location = std::source_location::current()) override
-    {
-        regels.push_back("INFO " + std::string(b));
-    }
-    void Waarschuwing(std::string_view b, std::source_location = std::source_location::current()) override
-    {
-        regels.push_back("WARN " + std::string(b));
-    }
-    void Fout(std::string_view b, std::exception_ptr = nullptr,
-              std::source_location = std::source_location::current()) override
-    {
-        regels.push_back("ERROR " + std::string(b));
-    }
 };
 
 } // namespace vdv::test

@@ -7,9 +7,9 @@
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 // The real SQLite files, with a hook to spoil the restore's last rename: the temporary

@@ -9,12 +9,12 @@
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
 #include "infrastructure/repositories/PersonRepository.h"
 #include "infrastructure/repositories/RadixRepository.h"
 #include "services/backup/BackupService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,6 +31,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 // Runs `werk` in a child process; `werk` reports each completed step by calling the

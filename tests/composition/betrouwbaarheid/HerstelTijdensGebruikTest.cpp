@@ -7,10 +7,10 @@
 #include "core/interfaces/IPersonRepository.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
 #include "services/backup/BackupService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 
 std::set<std::string> Namen(const std::string& pad)
 {

@@ -9,9 +9,9 @@
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +24,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 // A database of an old generation (the folder table PersoonMap, names in one column), with

@@ -10,11 +10,11 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +25,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 class OpstartTest : public ::testing::Test {

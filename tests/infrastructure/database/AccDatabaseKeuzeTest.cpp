@@ -3,8 +3,8 @@
 
 #include "core/base/Fouten.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 class AccTest : public ::testing::Test {
@@ -95,15 +96,15 @@ TEST_F(AccTest, NoSharedFileAndAnUnreadableOne)
 } // namespace vdv
 
 #include "infrastructure/database/AccDatabasePlatformService.h"
-#include "infrastructure/hulp/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 namespace vdv {
 namespace {
 
 TEST(AccPlatformTest, BackupAndSafetyFoldersPerKind)
 {
-    testhulp::TijdelijkeMap t;
-    auto kaal = std::make_shared<testhulp::TestPlatform>(t.Pad());
+    test::TijdelijkeMap t;
+    auto kaal = std::make_shared<test::TestPlatform>(t.Pad());
     const auto gedeeld =
         AccDatabasePlatformService::Maak(kaal, {AccDatabaseSoort::Gedeeld, kaal->GetDatabasePath(), 21});
     EXPECT_EQ(gedeeld->GetDatabasePath(), kaal->GetDatabasePath());

@@ -6,9 +6,9 @@
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 
 // The current format, column by column, as the schema fixes it.
 const std::set<std::string> MappenKolommen = {"Id",          "Naam",           "ParentMapId",

@@ -7,9 +7,9 @@
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <atomic>
 #include <chrono>
@@ -21,9 +21,9 @@
 namespace vdv {
 namespace {
 
-using testhulp::TestPlatform;
-using testhulp::TijdelijkeMap;
-using testhulp::VastleggendeLogger;
+using test::TestPlatform;
+using test::TijdelijkeMap;
+using test::VastleggendeLogger;
 
 std::int64_t Scalar(const IDbVerbinding& c, const char* sql)
 {

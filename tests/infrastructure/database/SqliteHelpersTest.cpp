@@ -4,14 +4,14 @@
 
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteVerbinding.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "support/TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
 
-using testhulp::TijdelijkeMap;
+using test::TijdelijkeMap;
 
 // 2024-03-01 00:00 in ticks: 738945 days since 0001-01-01 (Python:
 // (date(2024,3,1) - date(1,1,1)).days == 738945), times 864e9 ticks a day.

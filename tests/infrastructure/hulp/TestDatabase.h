@@ -9,9 +9,9 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <fstream>
 #include <iterator>
@@ -46,9 +46,9 @@ public:
         return alles;
     }
 
-    TijdelijkeMap map;
-    std::shared_ptr<TestPlatform> platform = std::make_shared<TestPlatform>(map.Pad());
-    std::shared_ptr<VastleggendeLogger> logger = std::make_shared<VastleggendeLogger>();
+    test::TijdelijkeMap map;
+    std::shared_ptr<test::TestPlatform> platform = std::make_shared<test::TestPlatform>(map.Pad());
+    std::shared_ptr<test::VastleggendeLogger> logger = std::make_shared<test::VastleggendeLogger>();
     std::shared_ptr<SqliteConnectionFactory> factory = std::make_shared<SqliteConnectionFactory>(platform, logger);
     std::shared_ptr<DatabaseWijzigingTracker> tracker = std::make_shared<DatabaseWijzigingTracker>();
 };

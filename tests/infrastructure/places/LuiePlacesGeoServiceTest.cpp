@@ -2,13 +2,13 @@
 // registration and the credit reader.
 #include "infrastructure/places/LuiePlacesGeoService.h"
 
-#include "../hulp/TijdelijkeMap.h"
-#include "../hulp/VastleggendeLogger.h"
 #include "PlacesFixture.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "infrastructure/places/PlacesAttributieLezer.h"
 #include "infrastructure/places/PlacesGeoService.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <array>
 #include <cstdio>
@@ -23,10 +23,10 @@
 namespace vdv {
 namespace {
 
+using test::TijdelijkeMap;
+using test::VastleggendeLogger;
 using testhulp::FixtureOpties;
 using testhulp::MaakPlacesDb;
-using testhulp::TijdelijkeMap;
-using testhulp::VastleggendeLogger;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 

@@ -1,10 +1,10 @@
 // Name searches, the nearest place and the city list on small fixture databases. The
 // staged search is checked on a file with the lookup tables and on one without (the
 // LIKE path over asciiname and alternatenames): both must give the same places.
-#include "../hulp/TijdelijkeMap.h"
-#include "../hulp/VastleggendeLogger.h"
 #include "PlacesFixture.h"
 #include "infrastructure/places/PlacesDatabase.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 namespace vdv {
 namespace {
 
+using test::TijdelijkeMap;
+using test::VastleggendeLogger;
 using testhulp::FixtureOpties;
 using testhulp::FixturePlaats;
 using testhulp::Ids;
 using testhulp::MaakPlacesDb;
-using testhulp::TijdelijkeMap;
-using testhulp::VastleggendeLogger;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

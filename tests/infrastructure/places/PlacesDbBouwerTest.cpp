@@ -2,7 +2,6 @@
 // tree made from the pinned package.
 #include "infrastructure/places/PlacesDbBouwer.h"
 
-#include "../hulp/TijdelijkeMap.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
@@ -11,6 +10,7 @@
 #include "infrastructure/places/PlacesDatabase.h"
 #include "infrastructure/places/PlacesGeoService.h"
 #include "places/GeonamesBouwPad.h"
+#include "support/TijdelijkeMap.h"
 
 #include <array>
 #include <cstdio>
@@ -26,7 +26,7 @@
 namespace vdv {
 namespace {
 
-using testhulp::TijdelijkeMap;
+using test::TijdelijkeMap;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

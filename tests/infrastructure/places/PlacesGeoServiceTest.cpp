@@ -2,11 +2,11 @@
 // widening, cancellation and the city enumeration.
 #include "infrastructure/places/PlacesGeoService.h"
 
-#include "../hulp/TijdelijkeMap.h"
-#include "../hulp/VastleggendeLogger.h"
 #include "PlacesFixture.h"
 #include "core/base/Fouten.h"
 #include "core/places/ExoniemenTabel.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <climits>
 #include <gmock/gmock.h>
@@ -18,11 +18,11 @@
 namespace vdv {
 namespace {
 
+using test::TijdelijkeMap;
+using test::VastleggendeLogger;
 using testhulp::FixtureOpties;
 using testhulp::FixturePlaats;
 using testhulp::MaakPlacesDb;
-using testhulp::TijdelijkeMap;
-using testhulp::VastleggendeLogger;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

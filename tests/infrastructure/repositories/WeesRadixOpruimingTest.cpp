@@ -10,6 +10,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 
 class WeesTest : public ::testing::Test {
 protected:

@@ -1,13 +1,13 @@
 // The path, cloud and language rules of the platform services, on real folders in a
 // temporary tree (symbolic links included) with injected environments.
 #include "core/base/Fouten.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/macos/MacOSContainerPlatformService.h"
 #include "platform/macos/MacOSPlatformService.h"
 #include "platform/paden/PadRegels.h"
 #include "platform/paden/TaalRegels.h"
 #include "platform/windows/WindowsPlatformService.h"
+#include "support/TijdelijkeMap.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,7 @@ namespace vdv {
 namespace {
 
 namespace fs = std::filesystem;
-using testhulp::TijdelijkeMap;
+using test::TijdelijkeMap;
 
 PadRegels::Omgeving Omgeving(std::map<std::string, std::string> waarden)
 {

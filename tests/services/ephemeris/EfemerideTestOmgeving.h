@@ -7,7 +7,7 @@
 #include "ephe/EpheBouwPad.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SwissEphInstantie.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <cmath>
 #include <filesystem>

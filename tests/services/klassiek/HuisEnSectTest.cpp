@@ -1,7 +1,7 @@
 // House of a longitude and the day-chart test.
-#include "core/interfaces/ISternwaldLogger.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
+#include "support/VastleggendeLogger.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,13 +11,6 @@
 
 namespace vdv {
 namespace {
-
-struct OpnameLogger : ISternwaldLogger {
-    std::vector<std::string> Waarschuwingen;
-    void Info(std::string_view, std::source_location) override {}
-    void Waarschuwing(std::string_view bericht, std::source_location) override { Waarschuwingen.emplace_back(bericht); }
-    void Fout(std::string_view, std::exception_ptr, std::source_location) override {}
-};
 
 std::vector<HuisCusp> CuspsVanaf(double eerste)
 {
@@ -41,14 +34,15 @@ TEST(HuisHeerschappij, HouseOfALongitude)
 
 TEST(HuisHeerschappij, NoMatchFallsBackToHouseOneWithAWarning)
 {
-    OpnameLogger logger;
+    test::VastleggendeLogger logger;
     EXPECT_EQ(HuisHeerschappij::BepaalHuis({}, &logger, 123.456), 1);
-    ASSERT_EQ(logger.Waarschuwingen.size(), 1u);
-    EXPECT_EQ(logger.Waarschuwingen[0], "BepaalHuis: geen huis gevonden voor longitude 123.46°, valt terug op huis 1.");
+    ASSERT_EQ(logger.Met("WARN").size(), 1u);
+    EXPECT_EQ(logger.Met("WARN")[0].Tekst,
+              "BepaalHuis: geen huis gevonden voor longitude 123.46°, valt terug op huis 1.");
 
     const auto cusps = CuspsVanaf(0.0);
     EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, &logger, std::numeric_limits<double>::quiet_NaN()), 1);
-    EXPECT_EQ(logger.Waarschuwingen.size(), 2u);
+    EXPECT_EQ(logger.Met("WARN").size(), 2u);
     // Out-of-range values are not normalised: the span that wraps through 0° takes them.
     EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, nullptr, 400.0), 12);
 }

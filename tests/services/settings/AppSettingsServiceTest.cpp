@@ -6,9 +6,9 @@
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -24,7 +24,7 @@
 namespace vdv {
 namespace {
 
-using namespace testhulp;
+using namespace test;
 namespace fs = std::filesystem;
 
 std::string Lees(const fs::path& p)

@@ -5,7 +5,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/kaarttijd/KaartTijdzone.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <algorithm>
 #include <array>

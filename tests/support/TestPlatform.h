@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace vdv::testhulp {
+namespace vdv::test {
 
 class TestPlatform final : public IPlatformService {
 public:
@@ -80,4 +80,4 @@ private:
     std::optional<std::string> vangnet_;
 };
 
-} // namespace vdv::testhulp
+} // namespace vdv::test

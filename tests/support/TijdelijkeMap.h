@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vdv::testhulp {
+namespace vdv::test {
 
 class TijdelijkeMap {
 public:
@@ -33,4 +33,4 @@ private:
     std::filesystem::path pad_;
 };
 
-} // namespace vdv::testhulp
+} // namespace vdv::test

@@ -1,11 +1,11 @@
 #pragma once
 
-// A logger for tests that keeps every line with its level, so a test can check the
-// exact texts a service logs. Safe to use from several threads.
+// The logger of the tests: keeps every line with its level, its text, the calling
+// function and whether an error was attached, so a test can check the exact lines a
+// service logs. Safe to use from several threads.
 
 #include "core/interfaces/ISternwaldLogger.h"
 
-#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <source_location>
@@ -44,12 +44,20 @@ public:
         return regels_;
     }
 
-    // The lines of one level whose text contains `deel`.
-    std::vector<Regel> Met(std::string_view niveau, std::string_view deel) const
+    // Each line as its level, a blank and its text: "WARN DrawText mislukt voor ...".
+    std::vector<std::string> Lijnen() const
+    {
+        std::vector<std::string> uit;
+        for (const Regel& r : Regels()) uit.push_back(r.Niveau + " " + r.Tekst);
+        return uit;
+    }
+
+    // The lines of one level ("" for any) whose text contains `deel`.
+    std::vector<Regel> Met(std::string_view niveau, std::string_view deel = {}) const
     {
         std::vector<Regel> uit;
         for (const Regel& r : Regels())
-            if (r.Niveau == niveau && r.Tekst.find(deel) != std::string::npos) uit.push_back(r);
+            if ((niveau.empty() || r.Niveau == niveau) && r.Tekst.find(deel) != std::string::npos) uit.push_back(r);
         return uit;
     }
 
