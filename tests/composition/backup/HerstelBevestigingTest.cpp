@@ -5,10 +5,10 @@
 #include "composition/SqliteDatabaseBestanden.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
 #include "infrastructure/hulp/DbInspectie.h"
-#include "infrastructure/hulp/TestPlatform.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
-#include "infrastructure/hulp/VastleggendeLogger.h"
 #include "services/backup/BackupService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -17,6 +17,7 @@ namespace vdv {
 namespace {
 
 using namespace testhulp;
+using namespace test;
 
 TEST(HerstelBevestiging, TheDatabaseBeforeARestoreStaysInTheListThroughEveryCleanUp)
 {

@@ -272,7 +272,7 @@ namespace {
 // characters (and cut to the longest text searched for), never a pattern SQLite refuses.
 TEST(PlacesZoekLengte, LongTextsOfWildcardsAreSearchedForAsPlainText)
 {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     const auto pad = map / "places.db";
     testhulp::MaakPlacesDb(pad, {}, BergPlaatsen());
     auto db = PlacesDatabase::OpenBestand(pad);

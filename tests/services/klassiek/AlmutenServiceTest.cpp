@@ -6,7 +6,7 @@
 
 #include "services/klassiek/DigniteitenService.h"
 #include "services/klassiek/KlassiekeKaart.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 #include <memory>

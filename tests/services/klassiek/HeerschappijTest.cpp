@@ -3,7 +3,7 @@
 #include "services/klassiek/HuisHeerschappij.h"
 #include "services/klassiek/KlassiekeKaart.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "services/chart/NepEfemeride.h"
 #include "services/prenataal/PreNatalSyzygyService.h"
 #include "services/prenataal/PrenataleKaartService.h"
-#include "services/timezone/VastleggendeLogger.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 

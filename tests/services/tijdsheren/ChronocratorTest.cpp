@@ -5,8 +5,8 @@
 #include "services/chart/NepEfemeride.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 #include "services/tijdsheren/ChronocratorService.h"
-#include "services/timezone/VastleggendeLogger.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "services/klassiek/KlassiekeKaart.h"
 #include "services/tijdsheren/CircumambulatieService.h"
 #include "services/tijdsheren/TijdsheerTijd.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

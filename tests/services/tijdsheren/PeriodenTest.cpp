@@ -7,7 +7,7 @@
 #include "services/tijdsheren/ProfectiesService.h"
 #include "services/tijdsheren/TijdsheerTijd.h"
 #include "services/tijdsheren/ZodiacalReleasingService.h"
-#include "services/timezone/VastleggendeLogger.h"
+#include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
 
