@@ -1,0 +1,59 @@
+#pragma once
+
+// One running instance per user. The lock is an advisory lock (flock) on a file in the
+// user's runtime folder, named "Sternwald-Singleton-<effective user id>"; the kernel
+// drops it when the process ends, however it ends, so a crash never leaves a stale lock.
+// Beside it lies the activation channel: a local socket on which the running instance
+// listens (ActivatieKanaal) and to which a second start sends ActivatieBericht.
+//
+// A second start always exits once it knows the lock is held, also when it could not
+// reach the running instance to bring it to the front: two instances writing one database
+// are worse than a start that only seems to do nothing. Only when the lock cannot be made
+// at all (no runtime folder, a file system without locks) does the program run unguarded.
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+namespace vdv {
+
+struct InstantieLocatie {
+    std::string SlotPad;   // the lock file
+    std::string KanaalPad; // the activation socket
+};
+
+class SingleInstanceGate {
+public:
+    SingleInstanceGate() = delete;
+
+    // The one message the channel accepts.
+    static constexpr std::string_view ActivatieBericht = "Sternwald activeer 1\n";
+
+    // "Sternwald-Singleton-" + the effective user id ("Sternwald-Singleton-1000").
+    static std::string MutexNaam();
+    // $XDG_RUNTIME_DIR when it is a folder of this user that only this user may write,
+    // else "/tmp/Sternwald-<uid>" made so; empty when neither can be had.
+    static std::string RuntimeMap();
+    static InstantieLocatie StandaardLocatie();
+
+    // True when this process may run: it now holds the lock, or the lock cannot be made.
+    // False when another process holds it; that process is then asked to come to the front.
+    static bool TryAcquire();
+    static bool TryAcquire(const InstantieLocatie& locatie);
+    // Whether this process holds the lock.
+    static bool IsVastgehouden();
+    // Gives the lock up; harmless when it is not held, and safe from any thread.
+    static void Release();
+    // The same as Release; before the acceptance build starts its successor.
+    static void GeefVrijVoorHerstart() { Release(); }
+
+    // Sends the activation message to the instance listening at the channel; false when
+    // none could be reached. Never throws.
+    static bool ActiveerBestaandeInstantie(const InstantieLocatie& locatie);
+    static const InstantieLocatie& HuidigeLocatie();
+
+private:
+    static std::atomic<int> slot_; // the file descriptor holding the lock, or -1
+};
+
+} // namespace vdv
