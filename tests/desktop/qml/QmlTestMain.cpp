@@ -1,0 +1,76 @@
+// Runs the layout tests (tst_*.qml) under Qt Quick Test on the offscreen platform, with
+// the program's style and fonts and a factory of view models on fakes as `TestFabriek`.
+#include "core/interfaces/DatabaseToestand.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/stijl/Lettertypen.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest>
+#include <stdexcept>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+namespace vdv {
+
+// View models for the layouts under test, each on fakes; QML owns what it gets.
+class TestFabriek : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QObject* berichtDialog(const QString& bericht) { return new BerichtDialogViewModel(bericht); }
+    Q_INVOKABLE QObject* schijfRuimteDialog(double vrijeBytes, const QString& root)
+    {
+        return new SchijfRuimteWaarschuwingDialogViewModel(static_cast<std::int64_t>(vrijeBytes), root.toStdString());
+    }
+    Q_INVOKABLE QObject* hoofdvenster() { return new MainWindowViewModel; }
+    // A repair window for a damaged database whose check failed with `oorzaak`.
+    Q_INVOKABLE QObject* herstel(const QString& pad, const QString& oorzaak, const QString& logPad)
+    {
+        DatabaseToestand t{DatabaseStatus::Corrupt, std::make_exception_ptr(std::runtime_error(oorzaak.toStdString())),
+                           pad.toStdString()};
+        return new DatabaseHerstelViewModel(t, logPad.toStdString());
+    }
+    Q_INVOKABLE int herstelResultaat(QObject* vm) const
+    {
+        auto* h = qobject_cast<DatabaseHerstelViewModel*>(vm);
+        return h != nullptr ? static_cast<int>(h->Resultaat()) : -1;
+    }
+    // The system switching between light and dark.
+    Q_INVOKABLE void zetDonker(bool donker)
+    {
+        QPalette palet = QGuiApplication::palette();
+        palet.setColor(QPalette::Window, donker ? QColor("#202020") : QColor("#F0F0F0"));
+        QGuiApplication::setPalette(palet);
+    }
+};
+
+class Opzet : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { Lettertypen::Installeer(); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), new TestFabriek);
+    }
+};
+
+} // namespace vdv
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Opzet opzet;
+    return quick_test_main_with_setup(argc, argv, "vededuvezi", nullptr, &opzet);
+}
+
+#include "QmlTestMain.moc"
