@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// One message and an OK button.
+Dialoogvenster {
+    id: venster
+    required property BerichtDialogViewModel vm
+    dialoog: vm
+    width: 380
+    height: 170
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        anchors.topMargin: 20
+        anchors.bottomMargin: 20
+        spacing: 16
+
+        Label {
+            objectName: "BerichtText"
+            text: venster.vm.bericht
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        Button {
+            objectName: "OkKnop"
+            text: venster.vm.okTekst
+            Layout.preferredWidth: 120
+            Layout.alignment: Qt.AlignHCenter
+            focus: true
+            Accessible.name: text
+            onClicked: venster.vm.ok()
+        }
+    }
+}

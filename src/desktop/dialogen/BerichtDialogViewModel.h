@@ -1,0 +1,29 @@
+#pragma once
+
+// One message with an OK button ("OK" in every language).
+
+#include "desktop/dialogen/DialoogViewModel.h"
+
+namespace vdv {
+
+class BerichtDialogViewModel : public DialoogViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Dialog view models are made by their callers.")
+    Q_PROPERTY(QString bericht READ bericht CONSTANT)
+    Q_PROPERTY(QString okTekst READ okTekst CONSTANT)
+
+public:
+    explicit BerichtDialogViewModel(QString bericht, QObject* ouder = nullptr);
+
+    QString Layout() const override { return QStringLiteral("dialogen/BerichtDialog.qml"); }
+    QString bericht() const { return bericht_; }
+    QString okTekst() const { return QStringLiteral("OK"); }
+
+    Q_INVOKABLE void ok() { SluitMetAntwoord(); }
+
+private:
+    QString bericht_;
+};
+
+} // namespace vdv

@@ -1,0 +1,49 @@
+#include "desktop/dialogen/BestandKiesDialogViewModel.h"
+
+#include <QString>
+
+namespace vdv {
+
+std::vector<BestandKiesDialogViewModel::BestandsType>
+BestandKiesDialogViewModel::NaarFileTypes(const std::vector<std::string>& extensies)
+{
+    std::vector<BestandsType> types;
+    types.reserve(extensies.size());
+    for (const auto& e : extensies) {
+        const std::string kaal = e.substr(std::min(e.find_first_not_of('.'), e.size()));
+        std::string naam = kaal;
+        for (char& c : naam) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        types.push_back({naam, "*." + kaal});
+    }
+    return types;
+}
+
+QStringList BestandKiesDialogViewModel::NaamFilters(const std::vector<BestandsType>& types)
+{
+    QStringList filters;
+    for (const auto& t : types) {
+        filters.append(QString::fromStdString(t.Naam) + QStringLiteral(" (") + QString::fromStdString(t.Patroon) +
+                       QStringLiteral(")"));
+    }
+    return filters;
+}
+
+BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString titel, std::vector<std::string> extensies,
+                                                       QString voorgesteldeNaam, QObject* ouder)
+    : DialoogViewModel(std::move(titel), ouder), soort_(soort), voorgesteldeNaam_(std::move(voorgesteldeNaam))
+{
+    const auto types = NaarFileTypes(extensies);
+    filters_ = NaamFilters(types);
+    if (!types.empty()) standaardExtensie_ = QString::fromStdString(types.front().Patroon.substr(2));
+}
+
+void BestandKiesDialogViewModel::kies(const QUrl& url)
+{
+    if (IsGesloten()) return;
+    if (url.isLocalFile()) resultaat_ = url.toLocalFile().toStdString();
+    SluitMetAntwoord();
+}
+
+} // namespace vdv
