@@ -1,0 +1,10 @@
+import QtQuick
+
+// The heading of a paragraph in an explanation: selectable, semi-bold.
+TextEdit {
+    readOnly: true
+    selectByMouse: true
+    wrapMode: TextEdit.Wrap
+    font.weight: Font.DemiBold
+    color: palette.text
+}

@@ -1,0 +1,56 @@
+#include "desktop/stijl/Lettertypen.h"
+
+#include "embedded/DejaVuSansAstro.h"
+#include "embedded/NotoSansSymbols2.h"
+#include "embedded/SternwaldAstro.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace vdv {
+
+namespace {
+
+// The family the font file declares ("Noto Sans Symbols2" for the file of Noto Sans
+// Symbols 2), or `naam` when it cannot be registered.
+template <class Bytes> QString Registreer(const Bytes& bytes, const QString& naam)
+{
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    return families.isEmpty() ? naam : families.front();
+}
+
+QStringList& Families()
+{
+    static QStringList families{QStringLiteral("VivorEdirezi"), QStringLiteral("Inter"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Noto Sans Symbols 2")};
+    return families;
+}
+
+} // namespace
+
+const QStringList& Lettertypen::AstroFamilies()
+{
+    return Families();
+}
+
+QStringList Lettertypen::Installeer()
+{
+    auto& families = Families();
+    families[0] = Registreer(embedded::SternwaldAstro(), families[0]);
+    families[2] = Registreer(embedded::DejaVuSansAstro(), families[2]);
+    families[3] = Registreer(embedded::NotoSansSymbols2(), families[3]);
+    QFont font = QGuiApplication::font();
+    font.setFamilies(AstroFamilies());
+    QGuiApplication::setFont(font);
+    QStringList bekend;
+    for (const QString& familie : AstroFamilies()) {
+        if (QFontDatabase::hasFamily(familie)) bekend.append(familie);
+    }
+    return bekend;
+}
+
+} // namespace vdv

@@ -1,0 +1,26 @@
+#pragma once
+
+// The fonts of the user interface. The three glyph fonts that ship inside the program are
+// made known to Qt's font database, and the application font becomes the glyph font-family
+// list, so that every text (labels, buttons, tables) draws planet, sign and aspect glyphs
+// from the astro fonts and everything else from the regular face:
+//   "VivorEdirezi" (the program's own glyphs), "Inter", "DejaVu Sans", "Noto Sans Symbols 2".
+// Qt takes each character from the first family in the list that has it. The names are
+// the ones the font files declare once they are registered.
+
+#include <QStringList>
+
+namespace vdv {
+
+class Lettertypen {
+public:
+    Lettertypen() = delete;
+
+    static const QStringList& AstroFamilies();
+
+    // Registers the embedded fonts and sets the application font; call once, after the
+    // application object exists. Returns the families Qt now knows of the list.
+    static QStringList Installeer();
+};
+
+} // namespace vdv
