@@ -1,23 +1,29 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Vededuvezi
 
+// The main window's frame: the tool bar, the side bar for the person list, the content
+// area for the screens and the status line.
 ApplicationWindow {
     id: hoofdvenster
     objectName: "hoofdvenster"
-    title: "Vededuvezi"
+
+    required property MainWindowViewModel vm
+
+    title: vm.titel
     width: 1280
     height: 800
     minimumWidth: 900
     minimumHeight: 600
-    visible: true
 
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 12
             Label {
-                text: "Vededuvezi"
+                text: hoofdvenster.vm.titel
                 font.pixelSize: 18
                 font.bold: true
             }
@@ -33,14 +39,23 @@ ApplicationWindow {
             objectName: "zijbalk"
             Layout.preferredWidth: 280
             Layout.fillHeight: true
-            color: palette.alternateBase
+            color: hoofdvenster.Universal.chromeLowColor
         }
 
         Rectangle {
             objectName: "inhoud"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: palette.base
+            color: hoofdvenster.Universal.background
+        }
+    }
+
+    footer: Frame {
+        padding: 4
+        leftPadding: 12
+        Label {
+            objectName: "statusregel"
+            text: hoofdvenster.vm.statusTekst
         }
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+// What an acceptance build shows for its database choice: a notice that blocks the start
+// (the shared database's schema is newer, or a database cannot be read) or a notice that
+// the build works on a copy. Without a choice (every other build) there is neither.
+
+#include "infrastructure/database/AccDatabaseUitkomst.h"
+
+#include <optional>
+#include <string>
+
+namespace vdv {
+
+class AccStart {
+public:
+    AccStart() = delete;
+
+    // Texts of the current language.
+    static std::optional<std::string> Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze);
+    static std::optional<std::string> Kopiemelding(const std::optional<AccDatabaseUitkomst>& keuze);
+};
+
+} // namespace vdv

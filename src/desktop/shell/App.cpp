@@ -1,0 +1,441 @@
+#include "desktop/shell/App.h"
+
+#include "core/base/FoutBericht.h"
+#include "core/base/Fouten.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/QmlDialogHost.h"
+#include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
+#include "desktop/diensten/DialogOwner.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/shell/AccStart.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "platform/log/SternwaldLog.h"
+#include "platform/systeem/SchijfRuimteHelper.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <condition_variable>
+
+namespace vdv {
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+
+long long Ms(Klok::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+// Runs `actie` when the window is about to close, before it is hidden: a handler that
+// shows the next window there keeps the program from ending with its last window.
+class SluitWachter final : public QObject {
+public:
+    SluitWachter(QWindow* venster, std::function<void()> actie) : QObject(venster), actie_(std::move(actie))
+    {
+        venster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && actie_) {
+            auto actie = std::move(actie_);
+            actie_ = nullptr;
+            actie();
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    std::function<void()> actie_;
+};
+
+void BijSluiten(QWindow* venster, std::function<void()> actie)
+{
+    new SluitWachter(venster, std::move(actie));
+}
+
+} // namespace
+
+App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
+    : QObject(ouder), engine_(engine), diensten_(std::move(diensten)), opties_(std::move(opties))
+{
+    if (!opties_.VrijeRuimte)
+        opties_.VrijeRuimte = [](const std::string& p) { return SchijfRuimteHelper::GetVrijeRuimte(p); };
+    if (!opties_.Root) opties_.Root = [](const std::string& p) { return SchijfRuimteHelper::GetSchijfRoot(p); };
+    if (!opties_.NuUtc) opties_.NuUtc = [] { return DateTime::UtcNow(); };
+    if (!opties_.LogPad) opties_.LogPad = SternwaldLog::LogPad();
+    if (opties_.Uitvoerder == nullptr) opties_.Uitvoerder = &WerkPool::Gedeeld();
+    if (!opties_.Afsluiten) {
+        opties_.Afsluiten = [] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        };
+    }
+    if (!opties_.Wacht) {
+        opties_.Wacht = [this](std::chrono::milliseconds duur, std::function<void()> daarna) {
+            QTimer::singleShot(duur, this, std::move(daarna));
+        };
+    }
+    if (opties_.DialogHost != nullptr) {
+        dialogHost_ = opties_.DialogHost;
+    } else {
+        eigenDialogHost_ = std::make_unique<QmlDialogHost>(engine_);
+        dialogHost_ = eigenDialogHost_.get();
+    }
+}
+
+App::~App()
+{
+    WachtOpAfsluitBackup();
+    DialogOwner::ZetHoofdvenster(nullptr);
+}
+
+void App::ZetToestand(Toestand t)
+{
+    if (toestand_ == t) return;
+    toestand_ = t;
+    emit toestandGewijzigd();
+}
+
+void App::ZetHoofdvenster(QQuickWindow* venster)
+{
+    hoofdvenster_ = venster;
+    DialogOwner::ZetHoofdvenster(venster);
+    MarkeerVenstertitels(venster);
+}
+
+void App::VraagAfsluiten()
+{
+    ZetToestand(Toestand::Afgesloten);
+    opties_.Afsluiten();
+}
+
+void App::Start()
+{
+    if (const auto tekst = AccStart::Blokkeertekst(diensten_.AccKeuze)) {
+        ToonBlokkering(*tekst);
+        return;
+    }
+    if (diensten_.Status->Status() != DatabaseStatus::Ok) {
+        ToonHerstelVenster();
+        return;
+    }
+    OpenHoofdvenster(nullptr);
+}
+
+void App::ToonBlokkering(const std::string& tekst)
+{
+    meldingVm_ = std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst));
+    melding_.reset(VensterFabriek::Maak(engine_, meldingVm_->Layout(), meldingVm_.get()));
+    if (!melding_) {
+        VraagAfsluiten();
+        return;
+    }
+    connect(meldingVm_.get(), &DialoogViewModel::gesloten, this, [this] {
+        if (melding_) melding_->hide();
+        VraagAfsluiten();
+    });
+    ZetToestand(Toestand::Geblokkeerd);
+    ZetHoofdvenster(melding_.get());
+    melding_->show();
+}
+
+void App::ToonHerstelVenster()
+{
+    herstelVm_ = diensten_.MaakHerstelViewModel();
+    herstelVenster_.reset(
+        VensterFabriek::Maak(engine_, QStringLiteral("onderhoud/DatabaseHerstelWindow.qml"), herstelVm_.get()));
+    if (!herstelVenster_) {
+        VraagAfsluiten();
+        return;
+    }
+    // The choice closes the window; so does its close control (no choice: Geen).
+    connect(herstelVm_.get(), &DatabaseHerstelViewModel::klaar, herstelVenster_.get(), &QWindow::close);
+    BijSluiten(herstelVenster_.get(), [this] { HerstelGesloten(); });
+    ZetToestand(Toestand::Herstel);
+    ZetHoofdvenster(herstelVenster_.get());
+    herstelVenster_->show();
+}
+
+void App::HerstelGesloten()
+{
+    const HerstelResultaat resultaat = herstelVm_ ? herstelVm_->Resultaat() : HerstelResultaat::Geen;
+    if (resultaat != HerstelResultaat::HerstelGelukt && resultaat != HerstelResultaat::NieuweDatabase) {
+        VraagAfsluiten();
+        return;
+    }
+    try {
+        // Shown before the repair window goes, so the program never runs without a window.
+        QQuickWindow* splash = MaakSplash();
+        if (splash == nullptr) throw OngeldigeBewerkingFout("SplashWindow niet geladen");
+        QPointer<QQuickWindow> bewaakt(splash);
+        auto herinitialiseer = diensten_.HerinitialiseerDatabase;
+        opties_.Uitvoerder->Voer([this, bewaakt, herinitialiseer] {
+            std::exception_ptr fout;
+            try {
+                if (herinitialiseer) herinitialiseer();
+            } catch (...) {
+                fout = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, bewaakt, fout] {
+                    if (fout) {
+                        SternwaldLog::Error("Database herinitialisatie na herstel mislukt", fout);
+                        VraagAfsluiten();
+                        return;
+                    }
+                    if (diensten_.Status->Status() == DatabaseStatus::Ok && bewaakt)
+                        OpenHoofdvenster(bewaakt.data());
+                    else
+                        VraagAfsluiten();
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (...) {
+        SternwaldLog::Error("Database herinitialisatie na herstel mislukt", std::current_exception());
+        VraagAfsluiten();
+    }
+}
+
+QQuickWindow* App::MaakSplash()
+{
+    splash_.reset(VensterFabriek::Maak(engine_, QStringLiteral("opstart/SplashWindow.qml")));
+    if (!splash_) return nullptr;
+    if (const QScreen* scherm = splash_->screen()) {
+        const QRect vlak = scherm->availableGeometry();
+        splash_->setPosition(vlak.center() - QPoint(splash_->width() / 2, splash_->height() / 2));
+    }
+    ZetToestand(Toestand::Splash);
+    ZetHoofdvenster(splash_.get());
+    splash_->show();
+    return splash_.get();
+}
+
+void App::OpenHoofdvenster(QQuickWindow* splash)
+{
+    if (!afsluitHandlersGeregistreerd_) {
+        afsluitHandlersGeregistreerd_ = true;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &App::BijAfsluiten);
+    }
+    if (splash != nullptr) {
+        VoerSplashGatesUit(splash);
+        return;
+    }
+    QQuickWindow* nieuw = MaakSplash();
+    if (nieuw == nullptr) {
+        SplashMislukt(std::make_exception_ptr(OngeldigeBewerkingFout("SplashWindow niet geladen")));
+        return;
+    }
+    SternwaldLog::Info("[Opstart] Splash getoond na " + std::to_string(Ms(Klok::now() - opties_.ProcesStart)) + " ms");
+    // The steps start once the splash is on screen (the next turn of the event loop).
+    QTimer::singleShot(0, this, [this, bewaakt = QPointer<QQuickWindow>(nieuw)] { VoerSplashGatesUit(bewaakt); });
+}
+
+void App::SplashMislukt(std::exception_ptr fout)
+{
+    SternwaldLog::Error("Splash startup mislukt", fout);
+    VraagAfsluiten();
+}
+
+void App::VoerSplashGatesUit(QPointer<QQuickWindow> splash)
+{
+    try {
+        SchijfStap([this, splash] {
+            try {
+                HoofdvensterStap(splash);
+            } catch (...) {
+                SplashMislukt(std::current_exception());
+            }
+        });
+    } catch (...) {
+        SplashMislukt(std::current_exception());
+    }
+}
+
+void App::SchijfStap(std::function<void()> verder)
+{
+    const auto instellingen = diensten_.Instellingen->Huidig();
+    const DateTime nu = opties_.NuUtc();
+    if (SchijfControle::VandaagAlGewaarschuwd(instellingen->LaatsteSchijfWaarschuwingUtc, nu)) {
+        verder();
+        return;
+    }
+    const auto waarschuwing = SchijfControle::Bepaal(diensten_.Platform->GetDatabasePath(), *opties_.LogPad,
+                                                     opties_.VrijeRuimte, opties_.Root);
+    if (!waarschuwing) {
+        verder();
+        return;
+    }
+    SternwaldLog::Warn(SchijfControle::LogRegel(*waarschuwing, opties_.Root));
+    auto dialoog = std::make_shared<SchijfRuimteWaarschuwingDialogViewModel>(waarschuwing->VrijeBytes,
+                                                                             opties_.Root(waarschuwing->Pad));
+    dialogHost_->Toon(dialoog, [this, nu, verder = std::move(verder)] {
+        // The date is written on the worker pool; the steps go on once it is written.
+        auto dienst = diensten_.Instellingen;
+        opties_.Uitvoerder->Voer([this, dienst, nu, verder] {
+            std::string fout;
+            try {
+                dienst->WerkBij([nu](AppSettings& s) { s.LaatsteSchijfWaarschuwingUtc = nu; });
+            } catch (...) {
+                fout = FoutBericht(std::current_exception());
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [fout, verder] {
+                    if (!fout.empty())
+                        SternwaldLog::Warn("[Schijf] LaatsteSchijfWaarschuwingUtc opslaan mislukt: " + fout);
+                    verder();
+                },
+                Qt::QueuedConnection);
+        });
+    });
+}
+
+void App::HoofdvensterStap(QPointer<QQuickWindow> splash)
+{
+    hoofdvensterVm_ = diensten_.MaakHoofdvensterViewModel();
+    hoofdvensterVenster_.reset(
+        VensterFabriek::Maak(engine_, QStringLiteral("hoofdvenster/MainWindow.qml"), hoofdvensterVm_.get()));
+    if (!hoofdvensterVenster_) throw OngeldigeBewerkingFout("MainWindow niet geladen");
+    BijSluiten(hoofdvensterVenster_.get(), [this] {
+        if (hoofdvensterVm_) hoofdvensterVm_->Dispose();
+    });
+
+    // Both the initialisation and the minimum time must be over.
+    auto wachtend = std::make_shared<int>(2);
+    auto stap = [this, splash, wachtend] {
+        if (--*wachtend == 0) ToonHoofdvenster(splash);
+    };
+    opties_.Wacht(opties_.SplashMinimum, stap);
+    hoofdvensterVm_->Initialiseer([this, stap](std::exception_ptr fout) {
+        initKlaar_ = Klok::now();
+        if (fout) SternwaldLog::Error("InitializeAsync mislukt", fout);
+        stap();
+    });
+}
+
+void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
+{
+    try {
+        if (const auto melding = AccStart::Kopiemelding(diensten_.AccKeuze)) {
+            QTimer::singleShot(0, this, [this, tekst = *melding] {
+                try {
+                    dialogHost_->Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
+                } catch (...) {
+                    SternwaldLog::Warn("[Acc] melding over de databasekopie niet getoond: " +
+                                       FoutBericht(std::current_exception()));
+                }
+            });
+        }
+        const auto eindeWachten = Klok::now();
+        ZetHoofdvenster(hoofdvensterVenster_.get());
+        hoofdvensterVenster_->show();
+        ZetToestand(Toestand::Actief);
+        if (splash) splash->close();
+        const auto werk = Ms(initKlaar_ - opties_.ProcesStart) + Ms(Klok::now() - std::max(initKlaar_, eindeWachten));
+        SternwaldLog::Info("[Opstart] Hoofdvenster getoond: opstartwerk " + std::to_string(werk) + " ms (splash " +
+                           std::to_string(opties_.SplashMinimum.count()) + " ms minimaal)");
+    } catch (...) {
+        SplashMislukt(std::current_exception());
+    }
+}
+
+void App::Activeer()
+{
+    QQuickWindow* venster = hoofdvenster_.data();
+    if (venster == nullptr) return;
+    if (venster->windowState() & Qt::WindowMinimized)
+        venster->showNormal();
+    else
+        venster->show();
+    venster->raise();
+    venster->requestActivate();
+}
+
+void App::MarkeerVenstertitels(QQuickWindow* venster)
+{
+    if (VensterTitelMarker.empty() || venster == nullptr) return;
+    const auto pas = [venster] {
+        const QString nieuw = QString::fromStdString(Markeer(venster->title().toStdString(), VensterTitelMarker));
+        if (nieuw != venster->title()) venster->setTitle(nieuw);
+    };
+    pas();
+    connect(venster, &QWindow::windowTitleChanged, venster, pas, Qt::UniqueConnection);
+}
+
+std::string App::Markeer(std::string_view titel, std::string_view marker)
+{
+    if (marker.empty() || titel.find(marker) != std::string_view::npos) return std::string(titel);
+    if (titel.empty()) return std::string(marker);
+    return std::string(titel) + " - " + std::string(marker);
+}
+
+void App::BijAfsluiten()
+{
+    if (!afsluitHandlersGeregistreerd_ || afsluitBackupGestart_) return;
+    afsluitBackupGestart_ = true;
+    auto instellingen = diensten_.Instellingen;
+    auto backup = diensten_.Backup;
+    auto klaar = std::make_shared<std::atomic<bool>>(false);
+    afsluitBackupKlaar_ = klaar;
+    const auto limiet = opties_.AfsluitLimiet;
+    afsluitBackup_ = std::jthread([instellingen, backup, klaar, limiet](std::stop_token ct) {
+        // The time limit: a stop requested by a timer thread of our own.
+        std::stop_source tijd;
+        std::mutex m;
+        std::condition_variable_any cv;
+        std::jthread wekker([&](std::stop_token klok) {
+            std::unique_lock slot(m);
+            cv.wait_for(slot, klok, limiet, [] { return false; });
+            if (!klok.stop_requested()) tijd.request_stop();
+        });
+        std::stop_callback doorgeven(ct, [&tijd] { tijd.request_stop(); });
+        try {
+            if (instellingen && backup) MaakAfsluitBackup(*instellingen, *backup, tijd.get_token());
+        } catch (...) {
+            SternwaldLog::Error("Afsluitbackup mislukt", std::current_exception());
+        }
+        wekker.request_stop();
+        klaar->store(true);
+    });
+}
+
+bool App::WachtOpAfsluitBackup()
+{
+    if (!afsluitBackup_.joinable()) return true;
+    const auto einde = Klok::now() + opties_.AfsluitLimiet + std::chrono::seconds(2);
+    while (!afsluitBackupKlaar_->load() && Klok::now() < einde)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!afsluitBackupKlaar_->load()) {
+        afsluitBackup_.request_stop();
+        SternwaldLog::Warn("Afsluitbackup niet voltooid binnen tijdslimiet");
+        afsluitBackup_.detach();
+        return false;
+    }
+    afsluitBackup_.join();
+    return true;
+}
+
+void App::MaakAfsluitBackup(AppSettingsService& instellingen, IBackupService& backup, std::stop_token ct)
+{
+    try {
+        if (!instellingen.Huidig()->Backup.value_or(BackupInstellingen{}).BackupBijAfsluiten) return;
+        backup.MaakBackup(BackupReden::BijAfsluiten, ct);
+        backup.Opruimen(ct);
+    } catch (const GeannuleerdFout&) {
+        SternwaldLog::Warn("Afsluitbackup geannuleerd door tijdslimiet");
+    } catch (...) {
+        SternwaldLog::Error("Afsluitbackup mislukt", std::current_exception());
+    }
+}
+
+} // namespace vdv

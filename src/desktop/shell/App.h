@@ -1,0 +1,161 @@
+#pragma once
+
+// The application object: everything between the moment Qt runs and the moment the main
+// window is on screen, and the backup when the program exits.
+//
+// It shows exactly one of: the acceptance build's block notice, the database repair window
+// (when the database cannot be used), or the splash with the start-up steps behind it (the
+// daily low-disk check, the main window and its view model, at least SplashMinimum on
+// screen), then the main window. The main window is shown before the splash closes, and a
+// repair window that closes with a repair shows the new splash before it goes, so the
+// program never passes through a moment without a window (it ends when its last window
+// closes). On the exit event it starts the exit backup on a thread of its own, bounded by
+// AfsluitLimiet; the process entry waits for it (WachtOpAfsluitBackup) before it closes
+// the log and releases the single-instance lock.
+//
+// Everything runs on the user-interface thread except the database re-initialisation after
+// a repair, the settings write of the disk check and the exit backup.
+
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IDatabaseStatusService.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/time/DateTime.h"
+#include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/ITaakUitvoerder.h"
+#include "desktop/shell/SchijfControle.h"
+#include "infrastructure/database/AccDatabaseUitkomst.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+class QQmlEngine;
+
+namespace vdv {
+
+class MainWindowViewModel;
+class DatabaseHerstelViewModel;
+class BerichtDialogViewModel;
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    struct Diensten {
+        std::shared_ptr<IDatabaseStatusService> Status;
+        std::shared_ptr<AppSettingsService> Instellingen;
+        std::shared_ptr<IPlatformService> Platform;
+        std::shared_ptr<IBackupService> Backup;
+        std::function<std::unique_ptr<MainWindowViewModel>()> MaakHoofdvensterViewModel;
+        std::function<std::unique_ptr<DatabaseHerstelViewModel>()> MaakHerstelViewModel;
+        // Initialises the database again after a repair (blocking; it records the outcome
+        // in the status service and never throws).
+        std::function<void()> HerinitialiseerDatabase;
+        // The acceptance build's choice; none in every other build.
+        std::optional<AccDatabaseUitkomst> AccKeuze;
+    };
+
+    struct Opties {
+        std::chrono::milliseconds SplashMinimum{2000};
+        std::chrono::milliseconds AfsluitLimiet{15000};
+        SchijfControle::VrijeRuimteFunctie VrijeRuimte; // default: SchijfRuimteHelper
+        SchijfControle::RootFunctie Root;               // default: SchijfRuimteHelper
+        std::function<DateTime()> NuUtc;                // default: DateTime::UtcNow
+        std::optional<std::string> LogPad;              // default: SternwaldLog::LogPad()
+        ITaakUitvoerder* Uitvoerder = nullptr;          // default: WerkPool::Gedeeld()
+        IDialogHost* DialogHost = nullptr;              // default: the QML dialog host
+        std::function<void()> Afsluiten;                // default: QCoreApplication::exit(0), posted
+        // Runs the function once the time has passed; default: a single-shot timer.
+        std::function<void(std::chrono::milliseconds, std::function<void()>)> Wacht;
+        // Start of the process, for the start-up time in the log.
+        std::chrono::steady_clock::time_point ProcesStart = std::chrono::steady_clock::now();
+    };
+
+    enum class Toestand { Gereed, Geblokkeerd, Herstel, Splash, Actief, Afgesloten };
+
+    App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder = nullptr);
+    ~App() override;
+
+    // The start decision, once Qt runs.
+    void Start();
+
+    Toestand HuidigeToestand() const noexcept { return toestand_; }
+    // The window that is the program's main window now (the notice, the repair window,
+    // the splash or the main window).
+    QQuickWindow* Hoofdvenster() const { return hoofdvenster_.data(); }
+    MainWindowViewModel* HoofdvensterViewModel() const { return hoofdvensterVm_.get(); }
+    DatabaseHerstelViewModel* HerstelViewModel() const { return herstelVm_.get(); }
+    IDialogHost& DialogHost() { return *dialogHost_; }
+
+    // Brings the current main window to the front (a second start asked for it).
+    void Activeer();
+
+    // The exit event: starts the exit backup once (only after the main-window sequence
+    // has begun). Connected to QCoreApplication::aboutToQuit.
+    void BijAfsluiten();
+    // Waits until a started exit backup has finished: at most AfsluitLimiet, then it is
+    // cancelled and given a short while to stop. True when nothing is left running.
+    bool WachtOpAfsluitBackup();
+
+    // The exit backup itself: nothing when the settings do not ask for it; otherwise a
+    // backup for the exit and, after a successful one, the pruning. Never throws.
+    static void MaakAfsluitBackup(AppSettingsService& instellingen, IBackupService& backup, std::stop_token ct);
+
+    // The title rule of a build with a marker: "Kaart" and "X" give "Kaart - X".
+    static std::string Markeer(std::string_view titel, std::string_view marker);
+    // The marker of this build's window titles: none.
+    static constexpr std::string_view VensterTitelMarker = "";
+
+signals:
+    void toestandGewijzigd();
+
+private:
+    void ZetToestand(Toestand t);
+    void ZetHoofdvenster(QQuickWindow* venster);
+    void VraagAfsluiten();
+    void ToonBlokkering(const std::string& tekst);
+    void ToonHerstelVenster();
+    void HerstelGesloten();
+    void OpenHoofdvenster(QQuickWindow* splash);
+    QQuickWindow* MaakSplash();
+    void VoerSplashGatesUit(QPointer<QQuickWindow> splash);
+    void SchijfStap(std::function<void()> verder);
+    void HoofdvensterStap(QPointer<QQuickWindow> splash);
+    void ToonHoofdvenster(QPointer<QQuickWindow> splash);
+    void SplashMislukt(std::exception_ptr fout);
+    void MarkeerVenstertitels(QQuickWindow* venster);
+
+    QQmlEngine& engine_;
+    Diensten diensten_;
+    Opties opties_;
+    std::unique_ptr<IDialogHost> eigenDialogHost_;
+    IDialogHost* dialogHost_ = nullptr;
+
+    Toestand toestand_ = Toestand::Gereed;
+    // The view models before the windows: a window goes first, while its view model lives.
+    std::unique_ptr<MainWindowViewModel> hoofdvensterVm_;
+    std::unique_ptr<DatabaseHerstelViewModel> herstelVm_;
+    std::shared_ptr<BerichtDialogViewModel> meldingVm_;
+    QPointer<QQuickWindow> hoofdvenster_;
+    std::unique_ptr<QQuickWindow> melding_;
+    std::unique_ptr<QQuickWindow> herstelVenster_;
+    std::unique_ptr<QQuickWindow> splash_;
+    std::unique_ptr<QQuickWindow> hoofdvensterVenster_;
+
+    bool afsluitHandlersGeregistreerd_ = false;
+    bool afsluitBackupGestart_ = false;
+    std::jthread afsluitBackup_;
+    std::shared_ptr<std::atomic<bool>> afsluitBackupKlaar_;
+
+    // Start-up time: until the splash steps began waiting for the minimum, and after it.
+    std::chrono::steady_clock::time_point initKlaar_{};
+};
+
+} // namespace vdv

@@ -1,0 +1,369 @@
+#include "desktop/shell/Program.h"
+
+#include "core/base/Fouten.h"
+#include "core/enums/AstroPoint.h"
+#include "core/format/Formatteer.h"
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IDatabaseStatusService.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IGeoService.h"
+#include "core/kaarttijd/KaartTijdzone.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/shell/ActivatieKanaal.h"
+#include "desktop/shell/AfsluitSignalen.h"
+#include "desktop/shell/App.h"
+#include "desktop/shell/DesktopPlatformService.h"
+#include "desktop/shell/SingleInstanceGate.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "infrastructure/places/GeoServiceRegistratie.h"
+#include "platform/linux/LinuxPlatformService.h"
+#include "platform/log/SternwaldLog.h"
+#include "platform/systeem/PlatformCapabilities.h"
+#include "rendering/ChartRenderer.h"
+#include "rendering/GlyphLettertypen.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vdv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Program::Vlaggen& HuidigeVlag()
+{
+    static Program::Vlaggen vlaggen;
+    return vlaggen;
+}
+
+std::shared_ptr<ServiceContainer>& Container()
+{
+    static std::shared_ptr<ServiceContainer> container;
+    return container;
+}
+
+bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Omgeving(const char* naam)
+{
+    const char* waarde = std::getenv(naam);
+    return waarde != nullptr ? waarde : "";
+}
+
+std::string JaNee(bool b)
+{
+    return b ? "True" : "False";
+}
+
+std::string ProgrammaPad()
+{
+    std::error_code ec;
+    const auto pad = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : pad.string();
+}
+
+std::string ProgrammaMap()
+{
+    const std::string pad = ProgrammaPad();
+    return pad.empty() ? std::string() : fs::path(pad).parent_path().string() + "/";
+}
+
+// An error that nothing caught ends the process here; the log says so before it goes.
+[[noreturn]] void BijOnafgehandeldeFout()
+{
+    SternwaldLog::SetAfsluitReden("UnhandledException");
+    SternwaldLog::Error("UnhandledException (IsTerminating=True)", std::current_exception());
+    SternwaldLog::Close();
+    std::abort();
+}
+
+void InstalleerProcesHandlers()
+{
+    std::set_terminate(&BijOnafgehandeldeFout);
+    std::atexit([] { SternwaldLog::Close(); });
+}
+
+// The show-UTC setting of the chart times, read afresh at each call; the defaults once
+// the settings service is gone.
+void InstalleerOpmaakHaken(const std::shared_ptr<AppSettingsService>& instellingen)
+{
+    std::weak_ptr<AppSettingsService> zwak = instellingen;
+    KaartTijdzone::ZetToonUtcBron([zwak] {
+        if (auto s = zwak.lock()) return s->Huidig()->ToonUtcTijd;
+        return AppSettings{}.ToonUtcTijd;
+    });
+}
+
+void LogResources(IPlatformService& platform, bool diagnose)
+{
+    const std::string res = platform.GetResourcesPath();
+    SternwaldLog::Info("GetResourcesPath() = " + res);
+    SternwaldLog::Info("BaseDirectory = " + ProgrammaMap());
+    SternwaldLog::Info("ProcessPath = " + ProgrammaPad());
+    std::error_code ec;
+    const bool bestaat = fs::is_directory(res, ec);
+    SternwaldLog::Info("Resources map bestaat: " + JaNee(bestaat));
+    if (diagnose && bestaat) {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(res, ec)) {
+            if (e.is_regular_file(ec)) namen.push_back(e.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        SternwaldLog::Info("Resources map inhoud (" + std::to_string(namen.size()) + " bestanden):");
+        for (const auto& n : namen) SternwaldLog::Info("  " + n);
+    }
+    const auto geo = fs::path(res) / "geonames.db";
+    SternwaldLog::Info("GeoNames DB pad: " + geo.string());
+    SternwaldLog::Info("GeoNames DB bestaat: " + JaNee(fs::exists(geo, ec)));
+}
+
+void LogEphemeris(IPlatformService& platform, bool diagnose)
+{
+    const fs::path ephe = fs::path(platform.GetResourcesPath()) / "ephe";
+    std::error_code ec;
+    const bool bestaat = fs::is_directory(ephe, ec);
+    SternwaldLog::Info("Ephemeris map: " + ephe.string());
+    SternwaldLog::Info("Ephemeris map bestaat: " + JaNee(bestaat));
+    if (!diagnose || !bestaat) return;
+    std::vector<std::pair<std::string, std::uintmax_t>> bestanden;
+    for (const auto& e : fs::directory_iterator(ephe, ec)) {
+        if (e.path().extension() == ".se1") bestanden.emplace_back(e.path().filename().string(), e.file_size(ec));
+    }
+    std::sort(bestanden.begin(), bestanden.end());
+    SternwaldLog::Info("  .se1 bestanden (" + std::to_string(bestanden.size()) + "):");
+    for (const auto& [naam, grootte] : bestanden) {
+        SternwaldLog::Info("    " + naam + " (" + std::to_string(grootte / 1024) + " KB)");
+    }
+}
+
+void KleineLichamenTest(IEphemerisService& ephemeris)
+{
+    try {
+        const AstroPoint punten[] = {AstroPoint::Chiron, AstroPoint::Pholus, AstroPoint::Ceres, AstroPoint::Nessus};
+        const auto posities = ephemeris.CalculatePositions(DateTimeOffset::UtcNow(), punten);
+        SternwaldLog::Info("SE kleine lichamen test: " + std::to_string(posities.size()) + "/4 berekend");
+        for (const auto& p : posities) {
+            SternwaldLog::Info("  " + NaamOfGetal(p.Punt) + ": " +
+                               FormatteerGetal(p.Longitude, "F2", Cultuur::Invariant()) + "\u00B0");
+        }
+        if (posities.size() < 4) {
+            SternwaldLog::Warn(
+                "Niet alle SE-punten konden berekend worden \u2014 seas_18.se1 en asteroïdebestanden vereist");
+        }
+    } catch (...) {
+        SternwaldLog::Error("SE kleine lichamen test mislukt", std::current_exception());
+    }
+}
+
+} // namespace
+
+const Program::Vlaggen& Program::HuidigeVlaggen()
+{
+    return HuidigeVlag();
+}
+
+std::shared_ptr<ServiceContainer> Program::Services()
+{
+    return Container();
+}
+
+Program::Vlaggen Program::LeesVlaggen(const std::vector<std::string>& argumenten)
+{
+    Vlaggen v;
+    for (const auto& a : argumenten) {
+        if (GelijkZonderHoofdletters(a, "/slangendrager")) v.Slangendrager = true;
+        if (GelijkZonderHoofdletters(a, "--diagnose")) v.Diagnose = true;
+    }
+    return v;
+}
+
+std::optional<long long> Program::WachtOpPid(const std::vector<std::string>& argumenten)
+{
+    for (std::size_t i = 0; i + 1 < argumenten.size(); ++i) {
+        if (!GelijkZonderHoofdletters(argumenten[i], "--wacht-op-pid")) continue;
+        std::string_view tekst = argumenten[i + 1];
+        const auto begin = tekst.find_first_not_of(" \t");
+        if (begin == std::string_view::npos) return std::nullopt;
+        tekst = tekst.substr(begin, tekst.find_last_not_of(" \t") - begin + 1);
+        if (tekst.size() > 1 && tekst.front() == '+') tekst.remove_prefix(1);
+        long long pid = 0;
+        const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), pid);
+        if (fout != std::errc() || eind != tekst.data() + tekst.size()) return std::nullopt;
+        return pid;
+    }
+    return std::nullopt;
+}
+
+bool Program::WachtOpProces(long long pid, std::chrono::milliseconds maximum)
+{
+    if (pid <= 0 || pid > 0x7fffffff || pid == static_cast<long long>(::getpid())) return true;
+    // A descriptor of the process itself: immune to its id being given to another process.
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        const int klaar = ::poll(&p, 1, static_cast<int>(maximum.count()));
+        ::close(fd);
+        return klaar > 0;
+    }
+    if (errno == ESRCH) return true;
+    // No pidfd on this kernel: ask every 50 ms whether the id still exists.
+    const auto einde = std::chrono::steady_clock::now() + maximum;
+    while (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+        if (std::chrono::steady_clock::now() >= einde) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+void Program::WachtOpVoorgaandProcesIndienGevraagd(const std::vector<std::string>& argumenten,
+                                                   std::chrono::milliseconds maximum)
+{
+    if (const auto pid = WachtOpPid(argumenten)) WachtOpProces(*pid, maximum);
+}
+
+std::shared_ptr<IPlatformService> Program::MaakKaal()
+{
+    return std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald");
+}
+
+DatabaseOpstartResultaat Program::ConfigureServices(std::shared_ptr<IPlatformService> platform,
+                                                    std::shared_ptr<ISternwaldLogger> logger)
+{
+    auto opstart = DatabaseOpstart::Start(std::move(platform), logger);
+    const auto res = fs::path(opstart.Platform->GetResourcesPath());
+    const auto geo = res / GeoServiceRegistratie::BestandsNaam;
+    std::error_code ec;
+    logger->Info("[Geo] PlacesDB pad: " + geo.string());
+    logger->Info("[Geo] DB bestaat: " + JaNee(fs::exists(geo, ec)));
+    opstart.Diensten->RegistreerInstantie<IGeoService>(
+        GeoServiceRegistratie::Maak(res, GeoServiceRegistratie::VerwachteSha256(), logger));
+    return opstart;
+}
+
+void Program::Initialiseren(ServiceContainer& d, bool diagnose)
+{
+    try {
+        SternwaldLog::Info("Services initialiseren...");
+        auto platform = d.Geef<IPlatformService>();
+        LogResources(*platform, diagnose);
+        auto ephemeris = d.Geef<IEphemerisService>();
+        SternwaldLog::Info("EphemerisService geladen");
+        LogEphemeris(*platform, diagnose);
+        if (diagnose) KleineLichamenTest(*ephemeris);
+    } catch (...) {
+        SternwaldLog::Error("Fout bij service-initialisatie", std::current_exception());
+    }
+}
+
+int Program::Main(int argc, char* argv[])
+{
+    const auto procesStart = std::chrono::steady_clock::now();
+    const std::vector<std::string> argumenten(argv + std::min(argc, 1), argv + argc);
+
+    WachtOpVoorgaandProcesIndienGevraagd(argumenten);
+    if (!SingleInstanceGate::TryAcquire()) return 0;
+
+    HuidigeVlag() = LeesVlaggen(argumenten);
+    SternwaldLog::Init();
+    SternwaldLog::Info("=== MAIN START ===");
+    InstalleerProcesHandlers();
+
+    SternwaldLog::Info("WorkingDir: " + fs::current_path().string());
+    SternwaldLog::Info("ProcessPath: " + ProgrammaPad());
+    SternwaldLog::Info("BaseDirectory: " + ProgrammaMap());
+    SternwaldLog::Info("HOME: " + Omgeving("HOME"));
+    SternwaldLog::Info("APP_SANDBOX_CONTAINER_ID: " + Omgeving("APP_SANDBOX_CONTAINER_ID"));
+    SternwaldLog::Info("PlatformCapabilities.IsGesandboxt: " + JaNee(PlatformCapabilities::IsGesandboxt()));
+
+    auto kaal = MaakKaal();
+    SternwaldLog::Info("[Migratie] Database pad: " + kaal->GetDatabasePath());
+
+    // Qt comes first, so the activation channel listens while the rest starts.
+    QGuiApplication::setApplicationName(QStringLiteral("Vededuvezi"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vededuvezi"));
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_UNIVERSAL_THEME")) {
+        qputenv("QT_QUICK_CONTROLS_UNIVERSAL_THEME", "System");
+    }
+    QGuiApplication toepassing(argc, argv);
+    ActivatieKanaal kanaal;
+    kanaal.Luister(QString::fromStdString(SingleInstanceGate::HuidigeLocatie().KanaalPad));
+    AfsluitSignalen signalen;
+    QObject::connect(&signalen, &AfsluitSignalen::Ontvangen,
+                     [](int signaal) { SternwaldLog::SetAfsluitReden("Signaal " + std::to_string(signaal)); });
+
+    SternwaldLog::Info("ConfigureServices aanroepen...");
+    auto platform = std::make_shared<DesktopPlatformService>(kaal);
+    auto opstart = ConfigureServices(platform, SternwaldLog::Gedeeld());
+    Container() = opstart.Diensten;
+    auto& d = *opstart.Diensten;
+    SternwaldLog::Info("ServiceProvider gebouwd");
+    Initialiseren(d, HuidigeVlag().Diagnose);
+    GeoServiceRegistratie::StartVoorladen(*d.Geef<IGeoService>(), SternwaldLog::Gedeeld());
+
+    // The application object's own initialisation: fonts, the formatting hooks, the
+    // wheel's fonts, logger and Ophiuchus switch.
+    const QStringList families = Lettertypen::Installeer();
+    SternwaldLog::Info("[Stijl] Lettertypen: " + families.join(QStringLiteral(", ")).toStdString());
+    auto instellingen = d.Geef<AppSettingsService>();
+    InstalleerOpmaakHaken(instellingen);
+    GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
+    ChartRenderer::ZetLogger(SternwaldLog::Gedeeld());
+    ChartRenderer::ZetSlangendragerModus(HuidigeVlag().Slangendrager);
+
+    int uitkomst = 0;
+    {
+        QQmlApplicationEngine engine;
+        // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        App::Diensten diensten;
+        diensten.Status = d.Geef<IDatabaseStatusService>();
+        diensten.Instellingen = instellingen;
+        diensten.Platform = opstart.Platform;
+        diensten.Backup = d.Geef<IBackupService>();
+        diensten.MaakHoofdvensterViewModel = [] { return std::make_unique<MainWindowViewModel>(); };
+        diensten.MaakHerstelViewModel = [status = diensten.Status] {
+            return std::make_unique<DatabaseHerstelViewModel>(status->Toestand(), SternwaldLog::LogPad());
+        };
+        std::weak_ptr<ServiceContainer> zwak = opstart.Diensten;
+        diensten.HerinitialiseerDatabase = [zwak] {
+            if (auto c = zwak.lock()) DatabaseOpstart::Initialiseer(*c);
+        };
+        App::Opties opties;
+        opties.ProcesStart = procesStart;
+        App app(engine, std::move(diensten), std::move(opties));
+        platform->ZetDialogHost(&app.DialogHost());
+        QObject::connect(&kanaal, &ActivatieKanaal::ActivatieGevraagd, &app, &App::Activeer);
+        app.Start();
+        uitkomst = QGuiApplication::exec();
+        platform->ZetDialogHost(nullptr);
+        app.WachtOpAfsluitBackup();
+    }
+    kanaal.Sluit();
+    SternwaldLog::Close();
+    SingleInstanceGate::Release();
+    return uitkomst;
+}
+
+} // namespace vdv

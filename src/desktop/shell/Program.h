@@ -1,0 +1,63 @@
+#pragma once
+
+// The process entry, in this order: wait for a restarted predecessor ("--wacht-op-pid"),
+// take the single-instance lock (a second start activates the first and ends), read the
+// switches, start the log, build the platform service and every service, prepare the
+// resources and the user database, and hand over to the application object (App). When
+// the user interface has shut down and the exit backup is written, close the log and
+// release the lock.
+
+#include "composition/DatabaseOpstart.h"
+#include "composition/ServiceContainer.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vdv {
+
+class Program {
+public:
+    Program() = delete;
+
+    struct Vlaggen {
+        bool Slangendrager = false; // "/slangendrager": Ophiuchus mode
+        bool Diagnose = false;      // "--diagnose": resource listing and the small-bodies test
+        friend bool operator==(const Vlaggen&, const Vlaggen&) = default;
+    };
+
+    static int Main(int argc, char* argv[]);
+
+    // Both switches anywhere in the list, compared ignoring case.
+    static Vlaggen LeesVlaggen(const std::vector<std::string>& argumenten);
+    // The process id after the first "--wacht-op-pid" (ignoring case) that has an argument
+    // after it; none when that argument is no integer (blanks around it and a sign allowed).
+    static std::optional<long long> WachtOpPid(const std::vector<std::string>& argumenten);
+    // Waits for that process to end, at most `maximum`; a process that does not exist, or
+    // cannot be watched, ends the wait at once. True when it ended (or never ran).
+    static bool WachtOpProces(long long pid, std::chrono::milliseconds maximum);
+    static void WachtOpVoorgaandProcesIndienGevraagd(const std::vector<std::string>& argumenten,
+                                                     std::chrono::milliseconds maximum = std::chrono::seconds(30));
+
+    // The bare platform service of this system: Linux, application "Vededuvezi", data folder
+    // "Sternwald".
+    static std::shared_ptr<IPlatformService> MaakKaal();
+
+    // Every service of the program around the platform service: the database moved to its
+    // place when needed, the core services, the places search, and the database
+    // initialised (its outcome is in the status service).
+    static DatabaseOpstartResultaat ConfigureServices(std::shared_ptr<IPlatformService> platform,
+                                                      std::shared_ptr<ISternwaldLogger> logger);
+    // The resource lines of the log, the ephemeris service, and in diagnostic mode the
+    // resource listing and the small-bodies test. Never throws.
+    static void Initialiseren(ServiceContainer& diensten, bool diagnose);
+
+    static const Vlaggen& HuidigeVlaggen();
+    static std::shared_ptr<ServiceContainer> Services();
+};
+
+} // namespace vdv

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+TestCase {
+    name: "Dialogen"
+    when: windowShown
+
+    Component { id: bericht; BerichtDialog {} }
+    Component { id: schijf; SchijfRuimteWaarschuwingDialog {} }
+    SignalSpy { id: gesloten; signalName: "gesloten" }
+
+    function toon(component, vm) {
+        const w = createTemporaryObject(component, null, { vm: vm, visible: true })
+        gesloten.clear()
+        gesloten.target = vm
+        return w
+    }
+
+    function test_berichtShowsItsTextAndOkAnswers() {
+        const vm = TestFabriek.berichtDialog("De database is hersteld.")
+        const w = toon(bericht, vm)
+        compare(w.title, "Sternwald")
+        compare(findChild(w.contentItem, "BerichtText").text, "De database is hersteld.")
+        const ok = findChild(w.contentItem, "OkKnop")
+        compare(ok.text, "OK")
+        mouseClick(ok)
+        compare(gesloten.count, 1)
+    }
+
+    function test_closingTheWindowIsNoAnswer() {
+        const vm = TestFabriek.berichtDialog("x")
+        const w = toon(bericht, vm)
+        w.close()
+        compare(gesloten.count, 1)
+    }
+
+    function test_diskWarningInWholeMegabytes_data() {
+        return [
+            { tag: "500 MB", bytes: 500 * 1048576, mb: "500" },
+            { tag: "just under one", bytes: 1048575, mb: "0" },
+        ]
+    }
+    function test_diskWarningInWholeMegabytes(data) {
+        const vm = TestFabriek.schijfRuimteDialog(data.bytes, "/home")
+        const w = toon(schijf, vm)
+        const tekst = findChild(w.contentItem, "BerichtText").text
+        verify(tekst.indexOf(data.mb + " MB") >= 0, tekst)
+        verify(tekst.indexOf("/home") >= 0, tekst)
+        verify(w.title.startsWith("Sternwald \u2014 "), w.title)
+        compare(findChild(w.contentItem, "TitelText").text, w.title.substring("Sternwald \u2014 ".length))
+        mouseClick(findChild(w.contentItem, "SluitenKnop"))
+        compare(gesloten.count, 1)
+    }
+}

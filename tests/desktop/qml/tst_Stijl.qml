@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+TestCase {
+    name: "Stijl"
+    when: windowShown
+    width: 400
+    height: 300
+
+    Component { id: compact; CompacteSpinBox {} }
+    Component { id: gewoon; SpinBox {} }
+    Component {
+        id: tabs
+        TabBalk {
+            TabKnop { text: "Posities" }
+            TabKnop { text: "Aspecten" }
+        }
+    }
+    Component { id: label; Label { text: "\u2648 Ram" } }
+
+    function cleanup() { TestFabriek.zetDonker(false) }
+
+    function test_tabColoursFollowTheSystemTheme() {
+        TestFabriek.zetDonker(true)
+        tryCompare(Stijl, "donker", true)
+        compare(Stijl.tabContentBg, Qt.color("#2D2D2D"))
+        compare(Stijl.tabBorderBrush, Qt.color("#4A4A4A"))
+        TestFabriek.zetDonker(false)
+        tryCompare(Stijl, "donker", false)
+        compare(Stijl.tabContentBg, Qt.color("#F2F2F2"))
+        compare(Stijl.tabHoverBg, Qt.color("#E4E4E4"))
+    }
+
+    function test_selectedTabIsSemiBoldAboveItsNeighboursOverlappingTheContent() {
+        const balk = createTemporaryObject(tabs, this)
+        const gekozen = balk.itemAt(0), ander = balk.itemAt(1)
+        compare(balk.currentIndex, 0)
+        compare(gekozen.font.weight, Font.DemiBold)
+        compare(ander.font.weight, Font.Normal)
+        verify(gekozen.z > ander.z)
+        compare(gekozen.bottomInset, -1)
+        compare(gekozen.font.pixelSize, 11)
+    }
+
+    function test_compactNumberBoxIsLowWithNarrowSpinners() {
+        const klein = createTemporaryObject(compact, this)
+        compare(klein.height, 26)
+        compare(klein.up.indicator.width, 12)
+        compare(klein.down.indicator.width, 12)
+        const groot = createTemporaryObject(gewoon, this)
+        verify(groot.height !== 26)
+        verify(groot.up.indicator.width > 12)
+    }
+
+    function test_everyLabelUsesTheGlyphFontList() {
+        const l = createTemporaryObject(label, this)
+        // The application font: the program's own glyph family first.
+        compare(l.font.family, "VivorEdirezi")
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+TestCase {
+    name: "Vensters"
+    when: windowShown
+
+    Component { id: hoofd; MainWindow {} }
+    Component { id: herstel; DatabaseHerstelWindow {} }
+
+    function test_mainWindowFrame() {
+        const w = createTemporaryObject(hoofd, null, { vm: TestFabriek.hoofdvenster(), visible: true })
+        compare(w.title, "Sternwald")
+        verify(findChild(w.contentItem, "zijbalk"))
+        verify(findChild(w.contentItem, "inhoud"))
+    }
+
+    function test_repairWindowNamesTheFileAndTheCauseAndCloses() {
+        const vm = TestFabriek.herstel("/home/a/Documents/Sternwald/vededuvezi.db", "database disk image is malformed",
+                                       "/home/a/.local/share/Sternwald/debug.log")
+        const w = createTemporaryObject(herstel, null, { vm: vm, visible: true })
+        compare(findChild(w.contentItem, "databasePad").text, "/home/a/Documents/Sternwald/vededuvezi.db")
+        compare(findChild(w.contentItem, "oorzaak").text, "database disk image is malformed")
+        verify(findChild(w.contentItem, "logOpenenKnop").visible)
+        mouseClick(findChild(w.contentItem, "afsluitenKnop"))
+        compare(TestFabriek.herstelResultaat(vm), 3) // Afsluiten
+    }
+}

@@ -1,0 +1,397 @@
+// The application object on real windows (offscreen): which window the program shows for
+// each start state, the splash that waits for both its minimum and the main window's
+// initialisation, the daily low-disk warning, and the exit backup with its time limit.
+#include "desktop/shell/App.h"
+
+#include "core/base/Fouten.h"
+#include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "infrastructure/database/DatabaseStatusService.h"
+#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "platform/linux/LinuxPlatformService.h"
+#include "platform/log/SternwaldLog.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace vdv {
+namespace {
+
+namespace fs = std::filesystem;
+using testhulp::GescripteDialogHost;
+using testhulp::HandmatigeUitvoerder;
+
+class FakeBackup final : public IBackupService {
+public:
+    enum class Gedrag { Gewoon, WachtOpStop, Faalt };
+    Gedrag Soort = Gedrag::Gewoon;
+    std::atomic<int> Backups{0}, Opgeruimd{0};
+
+    std::optional<BackupBestand> MaakBackup(BackupReden reden, std::stop_token ct) override
+    {
+        EXPECT_EQ(reden, BackupReden::BijAfsluiten);
+        if (Soort == Gedrag::Faalt) throw std::runtime_error("backupmap niet schrijfbaar");
+        if (Soort == Gedrag::WachtOpStop) {
+            while (!ct.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            throw GeannuleerdFout();
+        }
+        ++Backups;
+        return std::nullopt;
+    }
+    void Opruimen(std::stop_token) override { ++Opgeruimd; }
+    std::vector<BackupBestand> LijstBackups() override { return {}; }
+    void HerstelUit(const BackupBestand&, std::stop_token) override {}
+    void ExporteerNaar(std::string_view, std::stop_token) override {}
+    IntegriteitResultaat ControleerIntegriteit() override { return IntegriteitResultaat::Ok; }
+    std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view, BackupReden, std::stop_token) override
+    {
+        return std::nullopt;
+    }
+    AbonnementId AbonneerHerstelVoltooid(HerstelVoltooidHandler) override { return 0; }
+    void OpzeggenHerstelVoltooid(AbonnementId) override {}
+    AbonnementId AbonneerBackupGemaakt(BackupGemaaktHandler) override { return 0; }
+    void OpzeggenBackupGemaakt(AbonnementId) override {}
+};
+
+// A main window whose initialisation ends when the test says so.
+class TraagHoofdvenster final : public MainWindowViewModel {
+public:
+    std::function<void(std::exception_ptr)> Klaar;
+    void Initialiseer(std::function<void(std::exception_ptr)> klaar) override { Klaar = std::move(klaar); }
+};
+
+class KiesbaarHerstel final : public DatabaseHerstelViewModel {
+public:
+    using DatabaseHerstelViewModel::DatabaseHerstelViewModel;
+    using DatabaseHerstelViewModel::Kies;
+};
+
+struct Opstelling {
+    testhulp::TijdelijkeMap map;
+    std::shared_ptr<LinuxPlatformService> platform;
+    std::shared_ptr<AppSettingsService> instellingen;
+    std::shared_ptr<DatabaseStatusService> status = std::make_shared<DatabaseStatusService>();
+    std::shared_ptr<FakeBackup> backup = std::make_shared<FakeBackup>();
+    QQmlEngine engine;
+    GescripteDialogHost host;
+    HandmatigeUitvoerder pool;
+    std::map<std::string, std::optional<std::int64_t>> vrij;
+    int vrijVragen = 0;
+    int afgesloten = 0;
+    std::vector<std::function<void()>> wachtend;
+    TraagHoofdvenster* hoofdvensterVm = nullptr;
+    KiesbaarHerstel* herstelVm = nullptr;
+    int herinitialisaties = 0;
+    DatabaseStatus naHerstel = DatabaseStatus::Ok;
+    DateTime nu = DateTime(2024, 3, 5, 12, 0, 0, DateTimeKind::Utc);
+    bool eenSchijf = false;
+    std::unique_ptr<App> app;
+
+    Opstelling()
+    {
+        SternwaldLog::ZetTerugVoorToets();
+        SternwaldLog::Init(map / "log/debug.log");
+        LinuxPlatformService::Systeem systeem;
+        systeem.Home = (map.Pad() / "home").string();
+        systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+        systeem.ProgrammaMap = (map.Pad() / "bin").string();
+        platform = std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem);
+        instellingen = std::make_shared<AppSettingsService>(platform);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    ~Opstelling()
+    {
+        app.reset();
+        SternwaldLog::ZetTerugVoorToets();
+    }
+
+    App& Maak()
+    {
+        App::Diensten d;
+        d.Status = status;
+        d.Instellingen = instellingen;
+        d.Platform = platform;
+        d.Backup = backup;
+        d.MaakHoofdvensterViewModel = [this] {
+            auto vm = std::make_unique<TraagHoofdvenster>();
+            hoofdvensterVm = vm.get();
+            return vm;
+        };
+        d.MaakHerstelViewModel = [this] {
+            auto vm = std::make_unique<KiesbaarHerstel>(status->Toestand(), "");
+            herstelVm = vm.get();
+            return vm;
+        };
+        d.HerinitialiseerDatabase = [this] {
+            ++herinitialisaties;
+            status->Registreer(naHerstel, nullptr, "db");
+        };
+        App::Opties o;
+        o.DialogHost = &host;
+        o.Uitvoerder = &pool;
+        o.LogPad = (map.Pad() / "log" / "debug.log").string();
+        o.VrijeRuimte = [this](const std::string& pad) -> std::optional<std::int64_t> {
+            ++vrijVragen;
+            auto it = vrij.find(pad);
+            return it == vrij.end() ? std::optional<std::int64_t>(1LL << 40) : it->second;
+        };
+        // Two disks: the database's and the log's.
+        o.Root = [this](const std::string& pad) -> std::string {
+            return !eenSchijf && pad.rfind((map.Pad() / "log").string(), 0) == 0 ? "/log" : "/data";
+        };
+        o.NuUtc = [this] { return nu; };
+        o.Afsluiten = [this] { ++afgesloten; };
+        o.Wacht = [this](std::chrono::milliseconds, std::function<void()> daarna) { wachtend.push_back(daarna); };
+        o.AfsluitLimiet = std::chrono::milliseconds(200);
+        app = std::make_unique<App>(engine, std::move(d), std::move(o));
+        return *app;
+    }
+
+    // The splash's minimum time passes.
+    void MinimumVoorbij()
+    {
+        auto w = std::move(wachtend);
+        for (auto& f : w) f();
+    }
+
+    QString Venster() const
+    {
+        auto* v = app->Hoofdvenster();
+        return v == nullptr ? QString() : v->objectName();
+    }
+
+    std::string Log() const
+    {
+        std::ifstream in(map / "log/debug.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST(AppTest, SplashStaysForItsMinimumAndForTheInitialisationThenTheMainWindowOpens)
+{
+    for (const bool initEerst : {true, false}) {
+        Opstelling o;
+        App& app = o.Maak();
+        app.Start();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.HuidigeToestand(), App::Toestand::Splash);
+        EXPECT_EQ(o.Venster(), "splash");
+        ASSERT_NE(o.hoofdvensterVm, nullptr);
+        if (initEerst)
+            o.hoofdvensterVm->Klaar(nullptr);
+        else
+            o.MinimumVoorbij();
+        EXPECT_EQ(o.Venster(), "splash") << "one of the two is still running";
+        if (initEerst)
+            o.MinimumVoorbij();
+        else
+            o.hoofdvensterVm->Klaar(nullptr);
+        EXPECT_EQ(app.HuidigeToestand(), App::Toestand::Actief);
+        EXPECT_EQ(o.Venster(), "hoofdvenster");
+        EXPECT_TRUE(app.Hoofdvenster()->isVisible());
+        EXPECT_EQ(o.afgesloten, 0);
+    }
+}
+
+TEST(AppTest, AFailedInitialisationIsLoggedAndTheMainWindowOpensAllTheSame)
+{
+    Opstelling o;
+    App& app = o.Maak();
+    app.Start();
+    QCoreApplication::processEvents();
+    o.MinimumVoorbij();
+    o.hoofdvensterVm->Klaar(std::make_exception_ptr(std::runtime_error("personen niet geladen")));
+    EXPECT_EQ(o.Venster(), "hoofdvenster");
+    const auto log = o.Log();
+    EXPECT_NE(log.find("[ERROR] App.HoofdvensterStap: InitializeAsync mislukt"), std::string::npos) << log;
+    EXPECT_NE(log.find("personen niet geladen"), std::string::npos);
+}
+
+TEST(AppTest, AnUnusableDatabaseShowsTheRepairWindowAndNoSplash)
+{
+    for (const auto status : {DatabaseStatus::NietGevonden, DatabaseStatus::Corrupt, DatabaseStatus::Vergrendeld,
+                              DatabaseStatus::GeenToegang}) {
+        Opstelling o;
+        o.status->Registreer(status, nullptr, "vededuvezi.db");
+        App& app = o.Maak();
+        app.Start();
+        EXPECT_EQ(app.HuidigeToestand(), App::Toestand::Herstel);
+        EXPECT_EQ(o.Venster(), "databaseHerstel");
+        EXPECT_EQ(o.hoofdvensterVm, nullptr);
+        // Leaving without a repair (the choice, or just the close control) ends the program.
+        if (status == DatabaseStatus::Corrupt)
+            app.Hoofdvenster()->close();
+        else
+            o.herstelVm->afsluiten();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(o.afgesloten, 1);
+        EXPECT_EQ(o.herinitialisaties, 0);
+    }
+}
+
+TEST(AppTest, ARepairShowsTheSplashAtOnceAndLeadsToTheMainWindowWithOneExitBackup)
+{
+    Opstelling o;
+    o.status->Registreer(DatabaseStatus::Corrupt, nullptr, "vededuvezi.db");
+    App& app = o.Maak();
+    app.Start();
+    o.herstelVm->Kies(HerstelResultaat::HerstelGelukt);
+    // Within the closing of the repair window: the splash is already the main window.
+    EXPECT_EQ(o.Venster(), "splash");
+    EXPECT_EQ(o.herinitialisaties, 0) << "the database is initialised again on the worker pool";
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(o.herinitialisaties, 1);
+    o.MinimumVoorbij();
+    o.hoofdvensterVm->Klaar(nullptr);
+    EXPECT_EQ(o.Venster(), "hoofdvenster");
+    EXPECT_EQ(o.afgesloten, 0);
+
+    app.BijAfsluiten();
+    app.BijAfsluiten();
+    EXPECT_TRUE(app.WachtOpAfsluitBackup());
+    EXPECT_EQ(o.backup->Backups.load(), 1);
+}
+
+TEST(AppTest, ARepairAfterWhichTheDatabaseIsStillUnusableEndsTheProgram)
+{
+    Opstelling o;
+    o.status->Registreer(DatabaseStatus::Corrupt, nullptr, "vededuvezi.db");
+    o.naHerstel = DatabaseStatus::Vergrendeld;
+    App& app = o.Maak();
+    app.Start();
+    o.herstelVm->Kies(HerstelResultaat::NieuweDatabase);
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(o.afgesloten, 1);
+    EXPECT_EQ(o.hoofdvensterVm, nullptr);
+}
+
+TEST(AppTest, LowDiskWarnsOncePerUtcDayAboutTheFullerDisk)
+{
+    const DateTime nu(2024, 3, 5, 23, 30, 0, DateTimeKind::Utc);
+    struct Geval {
+        std::string naam;
+        std::optional<std::int64_t> db, log;
+        bool eenSchijf;
+        std::optional<DateTime> laatste;
+        std::optional<std::int64_t> verwachtMb; // none: no warning
+        std::string verwachtRoot;
+        int vragen;
+    };
+    const Geval gevallen[] = {
+        {"exactly 100 MiB warns", 104'857'600, 1LL << 40, false, std::nullopt, 100, "/data", 2},
+        {"one byte more does not", 104'857'601, 1LL << 40, false, std::nullopt, std::nullopt, "", 2},
+        // 150 MiB less one byte for the database, 50 MiB for the log: one warning, about the log.
+        {"the log's disk is fuller", 157'286'399, 52'428'800, false, std::nullopt, 50, "/log", 2},
+        {"one disk, one query", 1'048'576, 0, true, std::nullopt, 1, "/data", 1},
+        {"failed queries are ignored", std::nullopt, std::nullopt, false, std::nullopt, std::nullopt, "", 2},
+        {"already warned today (UTC)", 1, 1, false, DateTime(2024, 3, 5, 0, 1, 0, DateTimeKind::Utc), std::nullopt, "",
+         0},
+        {"warned yesterday", 1, 1 << 20, false, DateTime(2024, 3, 4, 23, 59, 0, DateTimeKind::Utc), 0, "/data", 2},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opstelling o;
+        o.nu = nu;
+        o.eenSchijf = g.eenSchijf;
+        o.vrij[o.platform->GetDatabasePath()] = g.db;
+        o.vrij[(o.map.Pad() / "log" / "debug.log").string()] = g.log;
+        if (g.laatste) o.instellingen->WerkBij([&](AppSettings& s) { s.LaatsteSchijfWaarschuwingUtc = g.laatste; });
+        const auto voor = o.instellingen->Huidig()->LaatsteSchijfWaarschuwingUtc;
+        App& app = o.Maak();
+        app.Start();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(o.vrijVragen, g.vragen);
+        auto* w = o.host.Laatste<SchijfRuimteWaarschuwingDialogViewModel>();
+        if (!g.verwachtMb) {
+            EXPECT_EQ(w, nullptr);
+            EXPECT_EQ(o.instellingen->Huidig()->LaatsteSchijfWaarschuwingUtc, voor);
+            ASSERT_NE(o.hoofdvensterVm, nullptr) << "the steps go straight on to the main window";
+            continue;
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->VrijeMegabytes(), *g.verwachtMb);
+        EXPECT_NE(w->bericht().toStdString().find(g.verwachtRoot), std::string::npos) << w->bericht().toStdString();
+        EXPECT_EQ(o.Venster(), "splash") << "the warning is shown over the splash";
+        EXPECT_EQ(o.hoofdvensterVm, nullptr) << "the steps wait for the warning";
+        w->sluit();
+        o.pool.VoerUitEnLever(); // the date is written on the worker pool
+        EXPECT_EQ(o.instellingen->Huidig()->LaatsteSchijfWaarschuwingUtc, std::optional<DateTime>(nu));
+        EXPECT_NE(o.hoofdvensterVm, nullptr);
+        EXPECT_NE(o.Log().find("[WARN] App.SchijfStap: [Schijf] Weinig ruimte: " + std::to_string(*g.verwachtMb) +
+                               " MB vrij op " + g.verwachtRoot),
+                  std::string::npos);
+    }
+}
+
+TEST(AppTest, ExitBackupOnlyWhenAskedForAndPruningOnlyAfterASuccessfulOne)
+{
+    struct Geval {
+        std::string naam;
+        bool aan;
+        FakeBackup::Gedrag gedrag;
+        int backups, opgeruimd;
+        std::string logregel;
+    };
+    const Geval gevallen[] = {
+        {"off: nothing", false, FakeBackup::Gedrag::Gewoon, 0, 0, ""},
+        {"on: backup then pruning", true, FakeBackup::Gedrag::Gewoon, 1, 1, ""},
+        {"beyond the time limit", true, FakeBackup::Gedrag::WachtOpStop, 0, 0,
+         "[WARN] App.MaakAfsluitBackup: Afsluitbackup geannuleerd door tijdslimiet"},
+        {"failing", true, FakeBackup::Gedrag::Faalt, 0, 0, "[ERROR] App.MaakAfsluitBackup: Afsluitbackup mislukt"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opstelling o;
+        o.instellingen->WerkBij([&](AppSettings& s) {
+            BackupInstellingen b;
+            b.BackupBijAfsluiten = g.aan;
+            s.Backup = b;
+        });
+        o.backup->Soort = g.gedrag;
+        App& app = o.Maak();
+        app.Start();
+        QCoreApplication::processEvents();
+        app.BijAfsluiten();
+        EXPECT_TRUE(app.WachtOpAfsluitBackup());
+        EXPECT_EQ(o.backup->Backups.load(), g.backups);
+        EXPECT_EQ(o.backup->Opgeruimd.load(), g.opgeruimd);
+        if (!g.logregel.empty()) {
+            EXPECT_NE(o.Log().find(g.logregel), std::string::npos) << o.Log();
+        }
+    }
+}
+
+TEST(AppTest, NoExitBackupBeforeTheMainWindowSequenceBegan)
+{
+    Opstelling o;
+    o.status->Registreer(DatabaseStatus::Corrupt, nullptr, "vededuvezi.db");
+    App& app = o.Maak();
+    app.Start();
+    app.BijAfsluiten();
+    EXPECT_TRUE(app.WachtOpAfsluitBackup());
+    EXPECT_EQ(o.backup->Backups.load(), 0);
+}
+
+TEST(AppTest, WindowTitleMarker)
+{
+    const struct {
+        const char *titel, *marker, *verwacht;
+    } gevallen[] = {
+        {"Kaart", "", "Kaart"}, {"Kaart", "X", "Kaart - X"}, {"", "X", "X"}, {"Kaart - X", "X", "Kaart - X"}};
+    for (const auto& g : gevallen) EXPECT_EQ(App::Markeer(g.titel, g.marker), g.verwacht) << g.titel << g.marker;
+    EXPECT_TRUE(App::VensterTitelMarker.empty());
+}
+
+} // namespace
+} // namespace vdv
