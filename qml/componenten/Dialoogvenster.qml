@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Vededuvezi
 
-// The window every modal dialog is built on: fixed size, the dialog's title, and its
-// close control as "no answer". The view model is the dialog's DialoogViewModel.
+// The window every modal dialog is built on: fixed size, the dialog's title, Enter for
+// its default button and Escape for its cancel button, and its close control as "no
+// answer". `dialoog` is the dialog's view model.
 ApplicationWindow {
     id: venster
     property DialoogViewModel dialoog
+    // What Enter and Escape do; none by default.
+    property var standaardActie: null
+    property var annuleerActie: null
 
     title: dialoog ? dialoog.titel : ""
     minimumWidth: width
@@ -16,4 +20,15 @@ ApplicationWindow {
     flags: Qt.Dialog
 
     onClosing: if (dialoog) dialoog.sluit()
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: venster.standaardActie !== null
+        onActivated: venster.standaardActie()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: venster.annuleerActie !== null
+        onActivated: venster.annuleerActie()
+    }
 }

@@ -34,9 +34,11 @@ public:
     QString sluitenTekst() const { return sluitenTekst_; }
 
     std::int64_t VrijeMegabytes() const noexcept { return vrijeMegabytes_; }
+    const std::string& Schijf() const noexcept { return schijf_; }
 
 private:
     std::int64_t vrijeMegabytes_;
+    std::string schijf_;
     QString kop_;
     QString bericht_;
     QString sluitenTekst_;

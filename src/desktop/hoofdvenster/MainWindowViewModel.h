@@ -1,10 +1,11 @@
 #pragma once
 
 // The main window's view model. This is the frame the main window's screens are built
-// into: its title, its status line and its start-up step (Initialiseer), which the
-// application object runs behind the splash.
+// into: its title, its status line (resting at "Gereed" in the current language) and its
+// start-up step (Initialiseer), which the application object runs behind the splash.
 
-#include <QObject>
+#include "desktop/kit/LocalizedViewModel.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
@@ -12,7 +13,7 @@
 
 namespace vdv {
 
-class MainWindowViewModel : public QObject {
+class MainWindowViewModel : public LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main window's view model is made at start-up.")
@@ -29,21 +30,19 @@ public:
     // is done, with the error when it failed. The blocking parts run on the worker pool.
     virtual void Initialiseer(std::function<void(std::exception_ptr)> klaar);
 
-    // Frees what the view model holds; runs once.
-    void Dispose();
-    bool IsDisposed() const noexcept { return disposed_; }
-
 signals:
     void titelChanged();
     void statusTekstChanged();
 
 protected:
     void ZetStatus(QString tekst);
+    // The resting status ("Gereed") follows the language.
+    void OnLanguageChanged() override;
 
 private:
     QString titel_ = QStringLiteral("Sternwald");
     QString statusTekst_;
-    bool disposed_ = false;
+    bool statusRust_ = true;
 };
 
 } // namespace vdv

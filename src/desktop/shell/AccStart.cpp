@@ -1,17 +1,32 @@
 #include "desktop/shell/AccStart.h"
 
+#include "localization/LocalizationService.h"
+
 namespace vdv {
+
+std::optional<std::string> AccStart::Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze,
+                                                   const IAppStrings& teksten)
+{
+    if (!keuze || keuze->Soort <= AccDatabaseSoort::Kopie) return std::nullopt;
+    if (keuze->Soort == AccDatabaseSoort::SchemaTeOud) return std::string(teksten.AccSchemaNieuwerMelding());
+    return std::string(teksten.AccDatabaseOnleesbaarMelding());
+}
+
+std::optional<std::string> AccStart::Kopiemelding(const std::optional<AccDatabaseUitkomst>& keuze,
+                                                  const IAppStrings& teksten)
+{
+    if (!keuze || keuze->Soort != AccDatabaseSoort::Kopie) return std::nullopt;
+    return std::string(teksten.AccKopieMelding());
+}
 
 std::optional<std::string> AccStart::Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze)
 {
-    if (!keuze || keuze->Soort <= AccDatabaseSoort::Kopie) return std::nullopt;
-    return std::string();
+    return Blokkeertekst(keuze, LocalizationService::Instance().Strings());
 }
 
 std::optional<std::string> AccStart::Kopiemelding(const std::optional<AccDatabaseUitkomst>& keuze)
 {
-    if (!keuze || keuze->Soort != AccDatabaseSoort::Kopie) return std::nullopt;
-    return std::string();
+    return Kopiemelding(keuze, LocalizationService::Instance().Strings());
 }
 
 } // namespace vdv

@@ -5,6 +5,7 @@
 // the build works on a copy. Without a choice (every other build) there is neither.
 
 #include "infrastructure/database/AccDatabaseUitkomst.h"
+#include "localization/IAppStrings.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,14 @@ class AccStart {
 public:
     AccStart() = delete;
 
-    // Texts of the current language.
+    // SchemaTeOud: the newer-schema notice; Onleesbaar (or a kind this build does not know):
+    // the unreadable notice; the others start.
+    static std::optional<std::string> Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze,
+                                                    const IAppStrings& teksten);
+    // Only for Kopie.
+    static std::optional<std::string> Kopiemelding(const std::optional<AccDatabaseUitkomst>& keuze,
+                                                   const IAppStrings& teksten);
+    // The same in the current language.
     static std::optional<std::string> Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze);
     static std::optional<std::string> Kopiemelding(const std::optional<AccDatabaseUitkomst>& keuze);
 };

@@ -8,7 +8,10 @@
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/kaarttijd/KaartTijdzone.h"
+#include "core/utilities/GraadNotatie.h"
+#include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/localization/StringsObject.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/shell/ActivatieKanaal.h"
 #include "desktop/shell/AfsluitSignalen.h"
@@ -17,15 +20,18 @@
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
 #include "platform/systeem/PlatformCapabilities.h"
-#include "rendering/ChartRenderer.h"
 #include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
 #include <algorithm>
 #include <cctype>
@@ -104,8 +110,9 @@ void InstalleerProcesHandlers()
     std::atexit([] { SternwaldLog::Close(); });
 }
 
-// The show-UTC setting of the chart times, read afresh at each call; the defaults once
-// the settings service is gone.
+// The hooks of the engine's formatting: the show-UTC setting of chart times read afresh
+// at each call (the defaults once the settings service is gone), and the sign glyph and
+// sign name of degree texts in the current language.
 void InstalleerOpmaakHaken(const std::shared_ptr<AppSettingsService>& instellingen)
 {
     std::weak_ptr<AppSettingsService> zwak = instellingen;
@@ -113,6 +120,43 @@ void InstalleerOpmaakHaken(const std::shared_ptr<AppSettingsService>& instelling
         if (auto s = zwak.lock()) return s->Huidig()->ToonUtcTijd;
         return AppSettings{}.ToonUtcTijd;
     });
+    GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
+        return AstroTeksten::TekenSymbool(teken);
+    };
+    GraadNotatie::TekenNaamLeverancier = [](Zodiac teken) -> std::optional<std::string> {
+        return AstroTeksten::TekenNaam(teken);
+    };
+}
+
+// The language the program starts in: the stored choice, else the system's language when it
+// is one of ours, else English. Setting it also installs its culture for numbers and dates.
+void KiesStartTaal(AppSettingsService& instellingen, IPlatformService& platform)
+{
+    const std::string opgeslagen = instellingen.Huidig()->TaalCode.value_or("");
+    const std::string taal = LocalizationService::KiesStartTaal(opgeslagen, platform.GetUserPreferredUiLanguage());
+    LocalizationService::Instance().SetLanguage(taal);
+    SternwaldLog::Info("[Taal] Starttaal: " + taal);
+}
+
+// The wheel's tooltips in the current language; the Dutch forms stand in where a text has
+// none.
+std::shared_ptr<const WielTeksten> WielTekstenVanDeTaal()
+{
+    auto wiel = WielTeksten::Nederlands();
+    const auto nederlands = WielTeksten::Nederlands();
+    wiel.PlaneetTooltip = [nederlands](const std::string& naam, const std::string& positie, const std::string& retro,
+                                       const std::string& snelheid) {
+        std::string tekst = LocalizationService::Instance().Strings().TooltipWielPunt(naam, positie, retro, snelheid);
+        return tekst.empty() ? nederlands.PlaneetTooltip(naam, positie, retro, snelheid) : tekst;
+    };
+    wiel.OphiuchusNaam = [] { return std::string(LocalizationService::Instance().Strings().TekenSlangendrager()); };
+    wiel.AntiscionWoord = [] {
+        return std::string(LocalizationService::Instance().Strings().TooltipAntisciaSpiegelpunt());
+    };
+    wiel.ContraAntiscionWoord = [] {
+        return std::string(LocalizationService::Instance().Strings().TooltipContraAntisciaSpiegelpunt());
+    };
+    return std::make_shared<const WielTeksten>(std::move(wiel));
 }
 
 void LogResources(IPlatformService& platform, bool diagnose)
@@ -322,21 +366,30 @@ int Program::Main(int argc, char* argv[])
     Initialiseren(d, HuidigeVlag().Diagnose);
     GeoServiceRegistratie::StartVoorladen(*d.Geef<IGeoService>(), SternwaldLog::Gedeeld());
 
-    // The application object's own initialisation: fonts, the formatting hooks, the
-    // wheel's fonts, logger and Ophiuchus switch.
+    // The application object's own initialisation: the language and its culture, fonts,
+    // the formatting hooks and the context every wheel is drawn with.
+    auto instellingen = d.Geef<AppSettingsService>();
+    KiesStartTaal(*instellingen, *opstart.Platform);
     const QStringList families = Lettertypen::Installeer();
     SternwaldLog::Info("[Stijl] Lettertypen: " + families.join(QStringLiteral(", ")).toStdString());
-    auto instellingen = d.Geef<AppSettingsService>();
     InstalleerOpmaakHaken(instellingen);
-    GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
-    ChartRenderer::ZetLogger(SternwaldLog::Gedeeld());
-    ChartRenderer::ZetSlangendragerModus(HuidigeVlag().Slangendrager);
+    auto wiel = std::make_shared<WielContext>();
+    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
+    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    wiel->Logger = SternwaldLog::Gedeeld();
+    wiel->Teksten = WielTekstenVanDeTaal();
+    wiel->Getallen = &Cultuur::Huidig();
+    wiel->SlangendragerModus = HuidigeVlag().Slangendrager;
+    auto* wielOmgeving = new WielOmgeving(std::move(wiel), &toepassing);
+    StringsObject::RegistreerVoorQml();
 
     int uitkomst = 0;
     {
         QQmlApplicationEngine engine;
         // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // What the windows' wheels are drawn and explained with: `omgeving: wielOmgeving`.
+        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving);
         App::Diensten diensten;
         diensten.Status = d.Geef<IDatabaseStatusService>();
         diensten.Instellingen = instellingen;

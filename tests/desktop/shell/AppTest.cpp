@@ -321,7 +321,7 @@ TEST(AppTest, LowDiskWarnsOncePerUtcDayAboutTheFullerDisk)
         }
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->VrijeMegabytes(), *g.verwachtMb);
-        EXPECT_NE(w->bericht().toStdString().find(g.verwachtRoot), std::string::npos) << w->bericht().toStdString();
+        EXPECT_EQ(w->Schijf(), g.verwachtRoot);
         EXPECT_EQ(o.Venster(), "splash") << "the warning is shown over the splash";
         EXPECT_EQ(o.hoofdvensterVm, nullptr) << "the steps wait for the warning";
         w->sluit();

@@ -1,0 +1,29 @@
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
+
+#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/QtTekst.h"
+
+namespace vdv {
+
+TextInvoerDialogViewModel::TextInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
+    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), vraag_(std::move(vraag)), invoer_(std::move(beginTekst)),
+      okTekst_(QTekst(LocalizedViewModel::Teksten().Ok())),
+      annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleer()))
+{
+}
+
+void TextInvoerDialogViewModel::setInvoer(const QString& invoer)
+{
+    if (invoer == invoer_) return;
+    invoer_ = invoer;
+    emit invoerChanged();
+}
+
+void TextInvoerDialogViewModel::ok()
+{
+    if (IsGesloten() || invoer_.trimmed().isEmpty()) return;
+    bevestigd_ = true;
+    SluitMetAntwoord();
+}
+
+} // namespace vdv

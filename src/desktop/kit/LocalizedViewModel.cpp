@@ -1,0 +1,56 @@
+#include "desktop/kit/LocalizedViewModel.h"
+
+#include "desktop/diensten/TijdWeergaveMelder.h"
+#include "desktop/localization/StringsObject.h"
+
+namespace vdv {
+
+LocalizedViewModel::LocalizedViewModel(QObject* ouder) : QObject(ouder), anker_(std::make_shared<Anker>(Anker{this}))
+{
+    std::weak_ptr<Anker> zwak = anker_;
+    taalAbonnement_ = LocalizationService::Instance().AbonneerGewijzigd([zwak](std::string_view eigenschap) {
+        if (eigenschap != "Strings") return;
+        // The anchor is cleared when the view model goes: a handler of this notification
+        // that disposed or destroyed it ends the notice here.
+        auto anker = zwak.lock();
+        if (!anker || anker->ViewModel == nullptr) return;
+        emit anker->ViewModel->StringsChanged();
+        if (anker->ViewModel != nullptr) anker->ViewModel->OnLanguageChanged();
+    });
+    tijdVerbinding_ = connect(&TijdWeergaveMelder::Instance(), &TijdWeergaveMelder::Gewijzigd, this,
+                              [this] { OnTijdWeergaveChanged(); });
+}
+
+LocalizedViewModel::~LocalizedViewModel()
+{
+    Opzeggen();
+}
+
+QObject* LocalizedViewModel::Strings() const
+{
+    return &StringsObject::Gedeeld();
+}
+
+void LocalizedViewModel::Dispose()
+{
+    if (disposed_) return;
+    disposed_ = true;
+    Dispose(true);
+}
+
+void LocalizedViewModel::Dispose(bool disposing)
+{
+    if (disposing) Opzeggen();
+}
+
+void LocalizedViewModel::Opzeggen()
+{
+    if (anker_) {
+        anker_->ViewModel = nullptr;
+        anker_.reset();
+        LocalizationService::Instance().ZegGewijzigdOp(taalAbonnement_);
+    }
+    disconnect(tijdVerbinding_);
+}
+
+} // namespace vdv
