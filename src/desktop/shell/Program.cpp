@@ -12,6 +12,7 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/localization/StringsObject.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/shell/ActivatieKanaal.h"
 #include "desktop/shell/AfsluitSignalen.h"
@@ -136,27 +137,6 @@ void KiesStartTaal(AppSettingsService& instellingen, IPlatformService& platform)
     const std::string taal = LocalizationService::KiesStartTaal(opgeslagen, platform.GetUserPreferredUiLanguage());
     LocalizationService::Instance().SetLanguage(taal);
     SternwaldLog::Info("[Taal] Starttaal: " + taal);
-}
-
-// The wheel's tooltips in the current language; the Dutch forms stand in where a text has
-// none.
-std::shared_ptr<const WielTeksten> WielTekstenVanDeTaal()
-{
-    auto wiel = WielTeksten::Nederlands();
-    const auto nederlands = WielTeksten::Nederlands();
-    wiel.PlaneetTooltip = [nederlands](const std::string& naam, const std::string& positie, const std::string& retro,
-                                       const std::string& snelheid) {
-        std::string tekst = LocalizationService::Instance().Strings().TooltipWielPunt(naam, positie, retro, snelheid);
-        return tekst.empty() ? nederlands.PlaneetTooltip(naam, positie, retro, snelheid) : tekst;
-    };
-    wiel.OphiuchusNaam = [] { return std::string(LocalizationService::Instance().Strings().TekenSlangendrager()); };
-    wiel.AntiscionWoord = [] {
-        return std::string(LocalizationService::Instance().Strings().TooltipAntisciaSpiegelpunt());
-    };
-    wiel.ContraAntiscionWoord = [] {
-        return std::string(LocalizationService::Instance().Strings().TooltipContraAntisciaSpiegelpunt());
-    };
-    return std::make_shared<const WielTeksten>(std::move(wiel));
 }
 
 void LogResources(IPlatformService& platform, bool diagnose)
@@ -377,10 +357,9 @@ int Program::Main(int argc, char* argv[])
     wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
     AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
     wiel->Logger = SternwaldLog::Gedeeld();
-    wiel->Teksten = WielTekstenVanDeTaal();
-    wiel->Getallen = &Cultuur::Huidig();
     wiel->SlangendragerModus = HuidigeVlag().Slangendrager;
-    auto* wielOmgeving = new WielOmgeving(std::move(wiel), &toepassing);
+    // One wheel context per language: a switch gives the layouts the new one.
+    auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), &toepassing);
     StringsObject::RegistreerVoorQml();
 
     int uitkomst = 0;
@@ -389,7 +368,10 @@ int Program::Main(int argc, char* argv[])
         // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // What the windows' wheels are drawn and explained with: `omgeving: wielOmgeving`.
-        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving);
+        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving->Huidig());
+        QObject::connect(wielOmgeving, &WielOmgevingPerTaal::gewijzigd, &engine, [&engine](WielOmgeving* huidig) {
+            engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), huidig);
+        });
         App::Diensten diensten;
         diensten.Status = d.Geef<IDatabaseStatusService>();
         diensten.Instellingen = instellingen;

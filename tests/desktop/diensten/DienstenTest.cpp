@@ -7,10 +7,10 @@
 #include "desktop/shell/AccStart.h"
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/support/GescripteDialogHost.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "localization/LocalizationService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
 #include <QWindow>
@@ -57,7 +57,7 @@ TEST(ExportFoutSaneringTest, TypeAndMessageWithTheFileNameForItsFullPath)
 }
 
 struct Log {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     Log()
     {
         SternwaldLog::ZetTerugVoorToets();
@@ -113,7 +113,7 @@ TEST(DialogOwnerTest, WithoutAMainWindowThereIsNoOwnerAndAWarning)
 
 TEST(DesktopPlatformServiceTest, PickersWaitOnAWorkerThreadAndNeverOnTheUiThread)
 {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     LinuxPlatformService::Systeem systeem;
     systeem.Home = map.Pad().string();
     systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };

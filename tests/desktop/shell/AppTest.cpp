@@ -10,9 +10,9 @@
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "infrastructure/database/DatabaseStatusService.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -76,7 +76,7 @@ public:
 };
 
 struct Opstelling {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     std::shared_ptr<LinuxPlatformService> platform;
     std::shared_ptr<AppSettingsService> instellingen;
     std::shared_ptr<DatabaseStatusService> status = std::make_shared<DatabaseStatusService>();

@@ -5,8 +5,8 @@
 #include "core/interfaces/IDatabaseStatusService.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "platform/linux/LinuxPlatformService.h"
+#include "support/TijdelijkeMap.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(ProgramTest, WaitsForARunningProcessOnlyUntilItEndsOrTheLimit)
 
 TEST(ProgramTest, ServicesOnAFreshMachineCreateTheDatabaseInTheDocumentsFolder)
 {
-    testhulp::TijdelijkeMap home;
+    test::TijdelijkeMap home;
     LinuxPlatformService::Systeem systeem;
     systeem.Home = home.Pad().string();
     systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };

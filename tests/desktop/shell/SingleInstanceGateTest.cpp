@@ -4,7 +4,7 @@
 #include "desktop/shell/SingleInstanceGate.h"
 
 #include "desktop/shell/ActivatieKanaal.h"
-#include "infrastructure/hulp/TijdelijkeMap.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -17,7 +17,7 @@ namespace vdv {
 namespace {
 
 struct Gate {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     InstantieLocatie locatie{map / "slot.lock", map / "kanaal.sock"};
     ~Gate() { SingleInstanceGate::Release(); }
 };

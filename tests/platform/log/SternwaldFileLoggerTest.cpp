@@ -2,8 +2,8 @@
 // size and the low-space warning, on files in a temporary folder with a fixed clock.
 #include "platform/log/SternwaldFileLogger.h"
 
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "platform/log/SternwaldLog.h"
+#include "support/TijdelijkeMap.h"
 
 #include <chrono>
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
-using testhulp::TijdelijkeMap;
+using test::TijdelijkeMap;
 
 // 2024-03-05 07:08:09.045 UTC: 1709622489 s since the epoch (19787 days × 86400 +
 // 7 h 8 min 9 s; 19787 days from 1970-01-01 to 2024-03-05).

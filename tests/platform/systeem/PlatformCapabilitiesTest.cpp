@@ -1,8 +1,8 @@
 // The sandbox rule and the free-space questions, checked against df(1) on this machine.
 #include "platform/systeem/PlatformCapabilities.h"
 
-#include "infrastructure/hulp/TijdelijkeMap.h"
 #include "platform/systeem/SchijfRuimteHelper.h"
+#include "support/TijdelijkeMap.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -66,7 +66,7 @@ std::string Df(const std::string& kolom, const std::string& pad)
 
 TEST(SchijfRuimteHelperTest, RootIsTheMountPointAndSpaceThatOfItsFileSystem)
 {
-    testhulp::TijdelijkeMap map;
+    test::TijdelijkeMap map;
     const std::string nogNiet = (map.Pad() / "nog" / "niet" / "er.db").string();
     std::vector<std::string> paden = {"/", map.Pad().string(), nogNiet};
     // A file system mounted below "/" (a separate /home or data disk has the same shape).
