@@ -152,9 +152,18 @@ TEST(ParanBerekenaar, NietIngevuldeLijnWordtGeweigerd)
                   "niet-ingevulde lijn, geen echte hemelpositie. Bouw de lijn via LijnBerekenaar.Bouw*Lijn met de "
                   "echte rechtascensie/declinatie.");
     }
-    // Ra 0 with a declination is a real position.
-    EXPECT_NO_THROW(ParanBerekenaar::BerekenParans(
-        {Lijn(AstroPoint::Zon, LijnType::MC, 0, 5), Lijn(AstroPoint::Mars, LijnType::MC, 100, 0)}));
+    // Ra 0 with a declination is a real position, and gives its parans. The Sun culminates
+    // (sidereal time 0) when Mars (Ra 100, Dec 0) rises, where Mars's semi-arc H is 100:
+    // cos H = sin h0 / cos phi with Mars's standard altitude h0 = -0.6123255607, so
+    // cos phi = sin(-0.6123255607) / cos 100 = 0.0615434 and phi = +-86.47 (by hand).
+    const auto parans = ParanBerekenaar::BerekenParans(
+        {Lijn(AstroPoint::Zon, LijnType::MC, 0, 5), Lijn(AstroPoint::Mars, LijnType::MC, 100, 0)});
+    std::vector<double> opgaand;
+    for (const Paran& p : parans)
+        if (p.PuntA == AstroPoint::Zon && p.TypeA == LijnType::MC && p.PuntB == AstroPoint::Mars &&
+            p.TypeB == LijnType::AC)
+            opgaand.push_back(p.Latitude);
+    EXPECT_EQ(opgaand, (std::vector<double>{-86.47, 86.47}));
 }
 
 TEST(ParanBerekenaar, StoptBijTweeduizend)

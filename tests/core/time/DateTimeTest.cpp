@@ -2,8 +2,11 @@
 
 #include "core/base/Fouten.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -168,20 +171,84 @@ TEST(DateTime, UtcNowIsUniversalAndRecent)
 namespace vdv {
 namespace {
 
-TEST(DateTime, LocalConversionsKeepTheInstant)
+// The machine's zone follows TZ (when it names a zone), so the test sets it for itself and
+// puts it back afterwards.
+class MetTijdzone {
+public:
+    explicit MetTijdzone(const char* zone)
+    {
+        if (const char* oud = std::getenv("TZ")) oud_ = oud;
+        ::setenv("TZ", zone, 1);
+    }
+    ~MetTijdzone()
+    {
+        if (oud_) {
+            ::setenv("TZ", oud_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+    }
+    MetTijdzone(const MetTijdzone&) = delete;
+    MetTijdzone& operator=(const MetTijdzone&) = delete;
+
+private:
+    std::optional<std::string> oud_;
+};
+
+TEST(DateTime, LocalConversionsInTheMachinesZone)
 {
-    // The machine's zone is unknown to the test, so only what holds in every zone is checked.
-    const DateTime utc(2021, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc);
-    EXPECT_EQ(utc.ToUniversalTime(), utc);
-    const DateTime lokaal = utc.ToLocalTime();
-    EXPECT_EQ(lokaal.Kind(), DateTimeKind::Local);
-    EXPECT_EQ(lokaal.ToLocalTime(), lokaal);
-    EXPECT_EQ(lokaal.ToUniversalTime(), utc);
-    EXPECT_EQ(lokaal.ToUniversalTime().Kind(), DateTimeKind::Utc);
-    EXPECT_LE((lokaal - utc).Duration(), TimeSpan::FromHours(14));
-    // Near the ends of the calendar the result is clamped instead of failing.
-    EXPECT_NO_THROW(DateTime::MaxValue().SpecifyKind(DateTimeKind::Utc).ToLocalTime());
-    EXPECT_NO_THROW(DateTime::MinValue().ToUniversalTime());
+    struct Geval {
+        const char* Zone;
+        DateTime Utc;
+        DateTime Lokaal;
+        const char* Bron;
+    };
+    const Geval gevallen[] = {
+        {"Asia/Kolkata", DateTime(2021, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2021, 1, 15, 17, 30),
+         "zdump: IST gmtoff=19800"},
+        {"America/New_York", DateTime(2021, 7, 1, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2021, 7, 1, 8, 0),
+         "zdump: EDT gmtoff=-14400"},
+        {"America/New_York", DateTime(2021, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2021, 1, 15, 7, 0),
+         "zdump: EST gmtoff=-18000"},
+        // Near the start of the calendar New York keeps its mean time, zdump's first line:
+        // LMT gmtoff=-17762 (-4:56:02).
+        {"America/New_York", DateTime(1, 1, 1, 4, 56, 2, 0, DateTimeKind::Utc), DateTime(1, 1, 1, 0, 0),
+         "zdump: LMT gmtoff=-17762"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.Zone) + " " + g.Bron);
+        MetTijdzone zone(g.Zone);
+        const DateTime lokaal = g.Utc.ToLocalTime();
+        EXPECT_EQ(lokaal, g.Lokaal);
+        EXPECT_EQ(lokaal.Kind(), DateTimeKind::Local);
+        EXPECT_EQ(lokaal.ToLocalTime(), lokaal);
+        const DateTime terug = g.Lokaal.SpecifyKind(DateTimeKind::Local).ToUniversalTime();
+        EXPECT_EQ(terug, g.Utc);
+        EXPECT_EQ(terug.Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(g.Utc.ToUniversalTime(), g.Utc);
+    }
+}
+
+TEST(DateTime, LocalConversionsAtTheEndsOfTheCalendarAreClamped)
+{
+    {
+        // +05:30: the last instant cannot move forward, the first cannot move back.
+        MetTijdzone zone("Asia/Kolkata");
+        const DateTime laatste = DateTime::MaxValue().SpecifyKind(DateTimeKind::Utc).ToLocalTime();
+        EXPECT_EQ(laatste, DateTime::MaxValue());
+        EXPECT_EQ(laatste.Kind(), DateTimeKind::Local);
+        const DateTime eerste = DateTime::MinValue().ToUniversalTime();
+        EXPECT_EQ(eerste, DateTime::MinValue());
+        EXPECT_EQ(eerste.Kind(), DateTimeKind::Utc);
+    }
+    {
+        // West of Greenwich the same ends move freely: 9999-12-31 23:59:59.9999999 UT is
+        // 18:59:59.9999999 EST, and local midnight of 1 January 1 is 04:56:02 UT.
+        MetTijdzone zone("America/New_York");
+        EXPECT_EQ(DateTime::MaxValue().SpecifyKind(DateTimeKind::Utc).ToLocalTime(),
+                  DateTime::MaxValue() - TimeSpan::FromHours(5));
+        EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime(1, 1, 1, 4, 56, 2));
+    }
 }
 
 } // namespace

@@ -111,13 +111,26 @@ TEST(DirectieTransformatie, PrimaireDirectieMetDirectiemethodeVolgtDeGedirigeerd
     // is that of the point at longitude 295 with the declination of 285 (β ≥ 0).
     e.gedirigeerd = {PuntPositie{AstroPoint::Zon, 110.0}, PuntPositie{AstroPoint::Midhemel, 295.0}};
     Pas(e, ChartType::PrimaireDirectie, 10.0);
+    // By the ecliptic-to-equatorial formulas (Meeus, Astronomical Algorithms, 13.3 and 13.4):
+    // the declination of 285 on the ecliptic, the latitude beta at 295 that has it (the root
+    // nearest the ecliptic, found by bisection on sin d = sin b cos e + cos b sin e sin l),
+    // then tan a = (sin l cos e - tan b sin e) / cos l.
     const double eps = 23.44 * Rad;
     const double dec = std::asin(std::sin(eps) * std::sin(285 * Rad));
+    const auto declinatieOp = [&](double beta) {
+        return std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(295 * Rad));
+    };
+    double laag = -60 * Rad, hoog = 60 * Rad; // the declination grows with beta here
+    for (int i = 0; i < 200; ++i) {
+        const double midden = (laag + hoog) / 2;
+        (declinatieOp(midden) < dec ? laag : hoog) = midden;
+    }
+    const double beta = (laag + hoog) / 2;
+    double ra = std::atan2(std::sin(295 * Rad) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(295 * Rad));
+    if (ra < 0) ra += 2 * std::numbers::pi;
     ASSERT_EQ(e.armcs.size(), 1u);
-    EXPECT_NEAR(e.armcs[0], DirectieTransformatie::RektascensieOpDeclinatie(295.0, dec / Rad, 23.44), 1e-12);
-    // Its declination at β from the root: sin δ = sin β cos ε + cos β sin ε sin λ holds.
-    const double ra = e.armcs[0] * Rad;
-    EXPECT_GT(std::fabs(std::sin(ra)), 0.0);
+    EXPECT_NEAR(e.armcs[0], ra / Rad, 1e-9);
+    EXPECT_LT(beta, 0.0); // 295 lies nearer the equator than 285: the point drops below the ecliptic
 }
 
 TEST(DirectieTransformatie, ProgressiesWerpenHuizenOpHunSleutelmoment)

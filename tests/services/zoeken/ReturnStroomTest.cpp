@@ -3,6 +3,7 @@
 // -fTls: 349.4280125 at 30.06.2024 0:00 TT, speed changing sign between 29.06 12:00 and
 // 30.06 0:00) gives the targets around a turning point.
 #include "core/base/Fouten.h"
+#include "services/chart/NepEfemeride.h"
 #include "services/ephemeris/zoeken/PositieStroom.h"
 #include "services/ephemeris/zoeken/ReturnZoeker.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
@@ -169,10 +170,33 @@ TEST_F(ReturnStroom, AStepOfZeroOrLessIsRejected)
     EXPECT_EQ(geteld, 0);
     EXPECT_THROW(stroom.Stroom(AstroPoint::Zon, Utc(2024, 1, 1), Utc(2024, 2, 1), TimeSpan::FromDays(1), nullptr),
                  ArgumentNullFout);
-    // Near the end of the calendar the last step is not taken past year 9999 (there the
-    // library has no positions, so nothing is streamed, but nothing fails either).
-    EXPECT_NO_THROW(
-        stroom.Stroom(AstroPoint::Zon, Utc(9999, 12, 1), DateTimeOffset::MaxValue(), TimeSpan::FromDays(7), sink));
+}
+
+TEST_F(ReturnStroom, TheLastStepIsNotTakenPastTheEndOfTheCalendar)
+{
+    // Weekly from 1 December 9999 to the last instant of the calendar: 1, 8, 15, 22 and 29
+    // December, five moments; a sixth step would leave year 9999 (by hand). The recording
+    // ephemeris answers at every moment, so every moment reaches the sink.
+    test::NepEfemeride efemeris;
+    PositieStroom stroom(efemeris);
+    std::vector<DateTimeOffset> momenten;
+    stroom.Stroom(AstroPoint::Zon, Utc(9999, 12, 1), DateTimeOffset::MaxValue(), TimeSpan::FromDays(7),
+                  [&](const DateTimeOffset& t, const PuntPositie& p) {
+                      EXPECT_EQ(p.Punt, AstroPoint::Zon);
+                      momenten.push_back(t);
+                      return true;
+                  });
+    EXPECT_EQ(momenten, (std::vector<DateTimeOffset>{Utc(9999, 12, 1), Utc(9999, 12, 8), Utc(9999, 12, 15),
+                                                     Utc(9999, 12, 22), Utc(9999, 12, 29)}));
+    EXPECT_EQ(efemeris.zonMomenten, momenten);
+    // An end exactly on a step is included; the sink can stop the stream early.
+    momenten.clear();
+    stroom.Stroom(AstroPoint::Zon, Utc(2024, 1, 1), Utc(2024, 1, 3), TimeSpan::FromDays(1),
+                  [&](const DateTimeOffset& t, const PuntPositie&) {
+                      momenten.push_back(t);
+                      return momenten.size() < 2;
+                  });
+    EXPECT_EQ(momenten, (std::vector<DateTimeOffset>{Utc(2024, 1, 1), Utc(2024, 1, 2)}));
 }
 
 } // namespace
