@@ -2,6 +2,8 @@
 // circumpolar count per method and the methods' positions composed with their inverse.
 #include "core/calculation/PrimaireDirectieTabelWiskunde.h"
 
+#include "support/Hemelbol.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -80,6 +82,44 @@ TEST(PrimaireDirectieTabelWiskunde, HandberekendeRijenOpDeEvenaar)
     EXPECT_EQ(r.CircumpolairOvergeslagen, 0);
     // The Ascendant in the input is neither promissor nor significator.
     for (const auto& x : r.Rijen) EXPECT_NE(x->PromissorPunt, AstroPoint::Ascendant);
+}
+
+// Regiomontanus at latitude 52 with the Sun as significator at 100 and Mars as promissor
+// at 140 (both on the ecliptic, ARMC 0), against the position circles worked out with
+// vectors (support/Hemelbol.h): direct, Mars turns with the sky until it lies on the
+// Sun's circle, the arc being how far its meridian distance moves; converse, the Sun is
+// brought onto Mars's circle.
+TEST(PrimaireDirectieTabelWiskunde, RegiomontanusLangsDePositiecirkels)
+{
+    namespace h = test::hemel;
+    constexpr double Phi = 52.0;
+    const auto r =
+        T::BerekenTabel(Invoer(Phi, M::Regiomontanus, {{AstroPoint::Zon, 100.0}, {AstroPoint::Mars, 140.0}}));
+    const auto [raZon, decZon] = h::Equatoriaal(100.0, 0.0, kEps);
+    const auto [raMars, decMars] = h::Equatoriaal(140.0, 0.0, kEps);
+    const auto n360 = [](double x) { return std::fmod(std::fmod(x, 360.0) + 360.0, 360.0); };
+
+    const double marsOpZonCirkel = h::OpPositieCirkel(h::Punt(raZon, decZon), decMars, Phi);
+    const auto direct =
+        Zoek(r, AstroPoint::Mars, AstroPoint::Zon, AspectType::Conjunctie, AspectKant::Geen, DirectieRichting::Direct);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_NEAR(direct->Boog, n360(raMars - marsOpZonCirkel), 1e-7);
+
+    // Converse with the roles turned, the Sun as promissor: Mars is carried onto the Sun's
+    // circle, the same turn of the sky. (Mars as promissor conversely, and the Sun directly,
+    // take nearly a full turn, beyond 120 years: no rows.)
+    const auto convers =
+        Zoek(r, AstroPoint::Zon, AstroPoint::Mars, AspectType::Conjunctie, AspectKant::Geen, DirectieRichting::Convers);
+    ASSERT_NE(convers, nullptr);
+    EXPECT_NEAR(convers->Boog, n360(raMars - marsOpZonCirkel), 1e-7);
+    EXPECT_EQ(
+        Zoek(r, AstroPoint::Mars, AstroPoint::Zon, AspectType::Conjunctie, AspectKant::Geen, DirectieRichting::Convers),
+        nullptr);
+    const double zonOpMarsCirkel = h::OpPositieCirkel(h::Punt(raMars, decMars), decZon, Phi);
+    EXPECT_GT(n360(raZon - zonOpMarsCirkel), 120.0 * kNaibod);
+
+    // Not the Ptolemaic arc (the difference of right ascensions) under another name.
+    EXPECT_GT(std::fabs(direct->Boog - (raMars - raZon)), 0.5);
 }
 
 TEST(PrimaireDirectieTabelWiskunde, VolgordeVensterEnRollen)

@@ -6,6 +6,7 @@
 #include "services/ephemeris/zoeken/PrimaireDirectieBerekenaar.h"
 #include "services/ephemeris/zoeken/ProgressieBerekenaar.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
+#include "support/Hemelbol.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -181,6 +182,37 @@ TEST_F(ProgressieDirectie, PlacidusUsesTheSemiArcProportion)
     const std::vector<PuntPositie> opMeridiaan = {{AstroPoint::Maan, lambda, 0.0}};
     const auto q = berekenaar.Posities(opMeridiaan, 10.0, geboorte, PrimaireDirectieMethode::Placidus, 52.0, ra);
     EXPECT_NEAR(q[0].Longitude, verwacht, 1e-9);
+}
+
+// A directed position under Regiomontanus, against the position circles worked out with
+// vectors (support/Hemelbol.h): the point's circle through the horizon's north and south
+// points meets the equator at W; the directed circle meets it at W + arc; the directed
+// point is where that circle meets the point's own circle of declination, and its
+// longitude is read back on the ecliptic.
+TEST_F(ProgressieDirectie, RegiomontanusMovesThePositionCircleByTheArc)
+{
+    namespace h = test::hemel;
+    const DateTimeOffset geboorte = Utc(1975, 8, 20, 6, 40);
+    const double eps = WareObliquiteit(geboorte);
+    constexpr double Phi = 48.0, Ramc = 70.0, Jaren = 25.0;
+    const double boog = Jaren * 0.9856472222222221;
+    PrimaireDirectieBerekenaar berekenaar(Pool(), *logger_, Service());
+    struct Geval {
+        double Lengte, Breedte;
+    };
+    for (const Geval g : {Geval{130.0, 0.0}, Geval{95.0, 2.5}, Geval{40.0, -1.0}, Geval{260.0, 0.0}}) {
+        SCOPED_TRACE(g.Lengte);
+        const auto [ra, dec] = h::Equatoriaal(g.Lengte, g.Breedte, eps);
+        const double w = h::OpPositieCirkel(h::Punt(ra - Ramc, dec), 0.0, Phi);
+        const double aNieuw = h::OpPositieCirkel(h::Punt(w + boog, 0.0), dec, Phi);
+        ASSERT_FALSE(std::isnan(aNieuw));
+        const double verwacht = h::Lengte(aNieuw + Ramc, dec, eps);
+        const std::vector<PuntPositie> radix = {{AstroPoint::Mars, g.Lengte, g.Breedte}};
+        const auto gericht =
+            berekenaar.Posities(radix, Jaren, geboorte, PrimaireDirectieMethode::Regiomontanus, Phi, Ramc);
+        EXPECT_LT(test::HoekAfstand(gericht[0].Longitude, verwacht), 1e-7) << gericht[0].Longitude << " " << verwacht;
+    }
+    EXPECT_TRUE(logger_->Met("WARN", "[SE][Directies]").empty());
 }
 
 TEST_F(ProgressieDirectie, SiderealDirectionsAreTheTropicalOnesShifted)
