@@ -5,14 +5,13 @@
 // table's rule: every place of the data that shares the name or an exonym of a listed
 // place, has fewer inhabitants than that place, and lies in its country or has at least
 // 10000 inhabitants, has one.
+#include "GebouwdeGeonames.h"
 #include "core/places/ExoniemenTabel.h"
 #include "infrastructure/database/SqliteStatement.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 #include "places/GeonamesBouwPad.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -60,15 +59,12 @@ bool IsBlokkeerrij(const ExoniemenTabel::Rij& r)
     return r.Nl.empty() && r.En.empty() && r.De.empty() && r.Fr.empty();
 }
 
-class ExoniemenTegenPlaatsen : public ::testing::Test {
+class ExoniemenTegenPlaatsen : public testhulp::GebouwdeGeonames {
 protected:
     void SetUp() override
     {
-        if (!VDV_GEONAMES_GEBOUWD || !std::filesystem::exists(VDV_GEONAMES_BOUWPAD)) {
-            const char* ci = std::getenv("CI");
-            if (ci != nullptr && std::string(ci) == "true") FAIL() << VDV_GEONAMES_BOUWPAD << " is not built";
-            GTEST_SKIP() << "geonames.db is not built in this tree (run scripts/bootstrap, then configure again)";
-        }
+        GebouwdeGeonames::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(ExoniemenTabel::Instance().IsGeladen());
     }
     const ExoniemenTabel& tabel = ExoniemenTabel::Instance();

@@ -2,6 +2,7 @@
 // tree made from the pinned package.
 #include "infrastructure/places/PlacesDbBouwer.h"
 
+#include "GebouwdeGeonames.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
@@ -153,17 +154,7 @@ TEST(PlacesDbBouwer, OnbruikbareInvoerLaatHetDoelStaan)
 
 // ---- the geonames.db of this build tree -------------------------------------------------------
 
-class GebouwdeGeonames : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!VDV_GEONAMES_GEBOUWD || !std::filesystem::exists(VDV_GEONAMES_BOUWPAD)) {
-            const char* ci = std::getenv("CI");
-            if (ci != nullptr && std::string(ci) == "true") FAIL() << VDV_GEONAMES_BOUWPAD << " is not built";
-            GTEST_SKIP() << "geonames.db is not built in this tree (run scripts/bootstrap, then configure again)";
-        }
-    }
-};
+using testhulp::GebouwdeGeonames;
 
 TEST_F(GebouwdeGeonames, KomtOvereenMetDeVastgelegdeDigest)
 {
