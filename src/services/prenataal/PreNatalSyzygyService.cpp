@@ -64,13 +64,21 @@ std::optional<PreNatalSyzygyResultaat> PreNatalSyzygyService::Bereken(const Date
                               FormatteerGetal(VensterDagen, "0", Cultuur::Huidig()) + " dagen terugkijk");
         return std::nullopt;
     }
-    constexpr AstroPoint lichten[] = {AstroPoint::Zon, AstroPoint::Maan};
-    const auto posities = efemeris_->CalculatePositions(syzygy->Moment, lichten, zodiac, ayanamsa, zodiacOffset, ct);
-    const auto zon = PuntPositieExtensions::FindByPunt(posities, AstroPoint::Zon);
-    const auto maan = PuntPositieExtensions::FindByPunt(posities, AstroPoint::Maan);
-    if (!zon || !maan) {
-        logger_->Waarschuwing("[Syzygy] Zon of Maan niet beschikbaar op syzygy-moment");
-        return std::nullopt;
+    // The search has the tropical lights at that very moment; another zodiac needs them again.
+    double zonLengte = syzygy->ZonLongitude;
+    double maanLengte = syzygy->MaanLongitude;
+    if (zodiac != ZodiacSystem::Tropisch) {
+        constexpr AstroPoint lichten[] = {AstroPoint::Zon, AstroPoint::Maan};
+        const auto posities =
+            efemeris_->CalculatePositions(syzygy->Moment, lichten, zodiac, ayanamsa, zodiacOffset, ct);
+        const auto zon = PuntPositieExtensions::FindByPunt(posities, AstroPoint::Zon);
+        const auto maan = PuntPositieExtensions::FindByPunt(posities, AstroPoint::Maan);
+        if (!zon || !maan) {
+            logger_->Waarschuwing("[Syzygy] Zon of Maan niet beschikbaar op syzygy-moment");
+            return std::nullopt;
+        }
+        zonLengte = zon->Longitude;
+        maanLengte = maan->Longitude;
     }
 
     bool zonIsSignificator = true;
@@ -80,10 +88,10 @@ std::optional<PreNatalSyzygyResultaat> PreNatalSyzygyService::Bereken(const Date
             IsZonBovenHorizon(syzygy->Moment, syzygy->ZonLongitude, geboorteLatitude, geboorteLongitude, ct);
     }
     PreNatalSyzygyResultaat r{.Tijdstip = syzygy->Moment,
-                              .ZonLongitude = zon->Longitude,
-                              .MaanLongitude = maan->Longitude,
+                              .ZonLongitude = zonLengte,
+                              .MaanLongitude = maanLengte,
                               .Type = syzygy->Type,
-                              .SignificatorLongitude = zonIsSignificator ? zon->Longitude : maan->Longitude,
+                              .SignificatorLongitude = zonIsSignificator ? zonLengte : maanLengte,
                               .SignificatorBron = zonIsSignificator ? "Zon" : "Maan"};
     logger_->Info("[Syzygy] " + NaamOfGetal(r.Type) + " op " +
                   FormatteerDatum(r.Tijdstip.ToUniversalTime(), "yyyy-MM-dd HH:mm", Cultuur::Huidig()) + " UTC — Zon " +

@@ -24,7 +24,8 @@ public:
     explicit ChronocratorService(std::shared_ptr<ISternwaldLogger> logger = nullptr);
 
     // The sunrise that opened the planetary day holding the moment, that day's sunset and
-    // the next sunrise; absent where a search finds nothing. At most 6 + 8 + 2 searches.
+    // the next sunrise; absent where a search finds nothing. At most 6 + 8 + 2 searches;
+    // a search that repeats an earlier one is not made again, so an ordinary day takes two.
     static PlanetaireUrenBerekening::PlanetaireDagMomenten HaalPlanetaireDagMomenten(IEphemerisService& efemeris,
                                                                                      const DateTimeOffset& moment,
                                                                                      const GeoLocation& plaats,

@@ -49,7 +49,9 @@ TEST(ChronocratorService, WorkedExamplesOnFixedSunrises)
     EXPECT_EQ(dag.Opkomst, Utc(2024, 1, 3, 6, 12));
     EXPECT_EQ(dag.Ondergang, Utc(2024, 1, 3, 18, 40));
     EXPECT_EQ(dag.VolgendeOpkomst, Utc(2024, 1, 4, 6, 12));
-    EXPECT_EQ(zon.zoekopdrachten, 5); // back 30 hours, one refinement step, its check, sunset, next sunrise
+    // Back 30 hours (Tuesday's sunrise), one step on to Wednesday's, and the check that
+    // finds Thursday's: that last search gave the sunset and the next sunrise as well.
+    EXPECT_EQ(zon.zoekopdrachten, 3);
     const auto c = s.Bereken(tien, dag, 0, 0.0);
     EXPECT_EQ(c.DagHeerser, P::Mercurius);
     EXPECT_EQ(c.UurHeerser, P::Jupiter);
@@ -61,7 +63,7 @@ TEST(ChronocratorService, WorkedExamplesOnFixedSunrises)
     const auto drie = Utc(2024, 1, 3, 3);
     const auto nacht = ChronocratorService::HaalPlanetaireDagMomenten(zon, drie, Greenwich);
     EXPECT_EQ(nacht.Opkomst, Utc(2024, 1, 2, 6, 12));
-    EXPECT_LE(zon.zoekopdrachten, 16);
+    EXPECT_EQ(zon.zoekopdrachten, 2); // from Monday 21:00 Tuesday's sunrise, then the check that finds Wednesday's
     const auto n = s.Bereken(drie, nacht, 0, 0.0);
     EXPECT_EQ(n.DagHeerser, P::Mars);
     EXPECT_EQ(n.UurHeerser, P::Jupiter);
