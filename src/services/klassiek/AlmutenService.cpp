@@ -2,6 +2,7 @@
 
 #include "core/base/Enum.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/utilities/HoekWiskunde.h"
@@ -18,15 +19,6 @@
 namespace vdv {
 
 namespace {
-
-constexpr AstroPoint Klassiek[] = {AstroPoint::Zon,  AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
-                                   AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
-
-constexpr AstroPoint Chaldeeuws[] = {AstroPoint::Saturnus, AstroPoint::Jupiter,   AstroPoint::Mars, AstroPoint::Zon,
-                                     AstroPoint::Venus,    AstroPoint::Mercurius, AstroPoint::Maan};
-
-// Index in the Chaldean sequence of the ruler of each weekday, Sunday first.
-constexpr int DagHeerserIndex[] = {3, 6, 2, 5, 1, 4, 0};
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -103,7 +95,7 @@ std::optional<AstroPoint> AlmutenService::BepaalAlmuten(std::span<const PuntPosi
     if (!std::isfinite(lengte)) return std::nullopt;
     std::optional<AstroPoint> beste;
     int besteScore = 0;
-    for (AstroPoint p : Klassiek) {
+    for (AstroPoint p : PointCatalog::KlassiekePlaneten()) {
         if (!Lengte(posities, p)) continue;
         const int s = Score(p, isDag, instellingen, lengte).Score;
         if (s > besteScore) {
@@ -206,7 +198,7 @@ AlmutenService::BerekenFiguris(std::span<const PuntPositie> posities, std::span<
                               "overgeslagen als significator in Almuten Figuris");
     }
 
-    std::vector<AstroPoint> kandidaten(std::begin(Klassiek), std::end(Klassiek));
+    std::vector<AstroPoint> kandidaten = PointCatalog::KlassiekePlaneten();
     const auto set = instellingen ? instellingen->PlanetenSet : PlanetenSet::Klassieke7;
     const bool modern = instellingen && instellingen->GebruikModerneHeersers;
     if (modern && AlsGetal(set) >= AlsGetal(PlanetenSet::Plus3Buitenplaneten)) {
@@ -231,21 +223,17 @@ AlmutenService::BerekenFiguris(std::span<const PuntPositie> posities, std::span<
     }
 
     if (almuten && almuten->ToonIbnEzraBonusModifiers) {
-        const double jd = geboorte ? HoekWiskunde::NaarJulianDag(*geboorte) : NaN;
-        if (std::isfinite(jd)) {
-            const int weekdag = static_cast<int>(static_cast<long long>(std::floor(jd + 1.5)) % 7);
-            const bool plaatsBekend = geboorte && geboorteBreedte && geboorteLengte;
-            AstroPoint dagHeer = Chaldeeuws[DagHeerserIndex[weekdag]];
+        if (geboorte) {
+            // Without the place and its day: the weekday and clock hour of universal time.
+            const DateTimeOffset ut = geboorte->ToUniversalTime();
+            const bool plaatsBekend = geboorteBreedte && geboorteLengte;
+            AstroPoint dagHeer = PlanetaireUrenBerekening::DagHeerser(ut, std::nullopt, 0.0);
             if (plaatsBekend && dagMomenten && dagMomenten->Opkomst) {
                 dagHeer = PlanetaireUrenBerekening::DagHeerser(*geboorte, dagMomenten->Opkomst, *geboorteLengte);
             }
-            AstroPoint uurHeer = AstroPoint::Zon;
+            AstroPoint uurHeer = PlanetaireUrenBerekening::HeerserVanKlokuur(ut);
             if (plaatsBekend && dagMomenten && dagMomenten->IsCompleet()) {
                 uurHeer = PlanetaireUrenBerekening::HeerserVanUur(*geboorte, *dagMomenten, *geboorteLengte);
-            } else {
-                const double dagDeel = jd + 0.5 - std::floor(jd + 0.5);
-                const int uur = static_cast<int>(dagDeel * 24.0);
-                uurHeer = Chaldeeuws[(DagHeerserIndex[weekdag] + uur) % 7];
             }
             if (auto it = totalen.find(dagHeer); it != totalen.end()) it->second += 7;
             if (auto it = totalen.find(uurHeer); it != totalen.end()) it->second += 6;
@@ -296,7 +284,7 @@ AlmutenService::BerekenLordOfGeniture(std::span<const PuntPositie> posities, boo
     std::optional<AstroPoint> beste;
     int besteSom = std::numeric_limits<int>::min();
     bool gelijk = false;
-    for (AstroPoint planeet : Klassiek) {
+    for (AstroPoint planeet : PointCatalog::KlassiekePlaneten()) {
         if (!Lengte(posities, planeet)) continue;
         int som = 0;
         for (double l : punten) som += Score(planeet, isDag, instellingen, l).Score;

@@ -1,6 +1,7 @@
 #include "services/klassiek/DigniteitenService.h"
 
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/values/ZodiacHelper.h"
 
@@ -11,9 +12,6 @@
 namespace vdv {
 
 namespace {
-
-constexpr AstroPoint Klassiek[] = {AstroPoint::Zon,  AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
-                                   AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
 
 int Score(AstroPoint planeet, bool isDag, const std::optional<EssentieeleInstellingen>& instellingen, double lengte)
 {
@@ -61,7 +59,7 @@ DigniteitenService::BerekenCuspScores(std::span<const HuisCusp> cusps, std::span
                                       bool isDag, const std::optional<EssentieeleInstellingen>& instellingen) const
 {
     std::vector<AstroPoint> kandidaten;
-    for (AstroPoint p : Klassiek)
+    for (AstroPoint p : PointCatalog::KlassiekePlaneten())
         if (PuntPositieExtensions::FindByPunt(posities, p)) kandidaten.push_back(p);
 
     std::vector<AlmutenCuspDetail> details;

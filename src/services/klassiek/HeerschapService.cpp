@@ -2,6 +2,7 @@
 
 #include "core/base/Enum.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/models/technieken/ReceptieSterkte.h"
@@ -15,9 +16,10 @@ namespace vdv {
 
 namespace {
 
-bool IsBuitenplaneet(AstroPoint p) noexcept
+// Uranus, Neptune, Pluto and Chiron.
+bool IsBuitenplaneet(AstroPoint p)
 {
-    return p == AstroPoint::Uranus || p == AstroPoint::Neptunus || p == AstroPoint::Pluto || p == AstroPoint::Chiron;
+    return PointCatalog::ModerneLichamen().contains(p);
 }
 
 Zodiac TekenVan(double lengte)

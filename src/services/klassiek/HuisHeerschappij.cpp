@@ -2,6 +2,7 @@
 
 #include "core/base/Enum.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/format/Formatteer.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/values/ZodiacHelper.h"
@@ -22,9 +23,10 @@ std::optional<AstroPoint> Heerser(Zodiac teken, bool modern)
     return modern ? EssentieleDigniteiten::ModerneHeerser(teken) : EssentieleDigniteiten::TraditioneleHeerser(teken);
 }
 
-bool IsBuitenplaneet(AstroPoint p) noexcept
+// Uranus, Neptune, Pluto and Chiron.
+bool IsBuitenplaneet(AstroPoint p)
 {
-    return p == AstroPoint::Uranus || p == AstroPoint::Neptunus || p == AstroPoint::Pluto || p == AstroPoint::Chiron;
+    return PointCatalog::ModerneLichamen().contains(p);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/calculation/EssentieleDigniteiten.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/values/ZodiacHelper.h"
+#include "services/klassiek/AccidenteleWaardigheidService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,9 +173,7 @@ std::optional<LotUitkomst> LotFormules::BerekenUitkomst(ArabischLotSoort lot, Lo
         const auto saturnus = Lengte(posities, AstroPoint::Saturnus);
         const auto zon = Lengte(posities, AstroPoint::Zon);
         if (saturnus && zon) {
-            double afstand = std::fmod(std::fabs(*saturnus - *zon), 360.0);
-            if (afstand > 180.0) afstand = 360.0 - afstand;
-            if (afstand < 15.0) {
+            if (AccidenteleWaardigheidService::HoekAfstand(*saturnus, *zon) < 15.0) {
                 uit.Plus = LotTerm::Van(AstroPoint::Jupiter);
                 omkeren = true;
                 uit.Bron = VaderTerugval;

@@ -1,6 +1,7 @@
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
 #include "core/models/chart/PuntPositieExtensions.h"
+#include "services/klassiek/AccidenteleWaardigheidService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,7 @@ struct Gat {
 
 double Afstand(double a, double b)
 {
-    const double d = std::fmod(std::fabs(a - b), 360.0);
-    return d > 180.0 ? 360.0 - d : d;
+    return AccidenteleWaardigheidService::HoekAfstand(a, b);
 }
 
 std::vector<AstroPoint> GewenstePunten(const PlaneetPatroonOpties& o)

@@ -5,6 +5,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/values/ZodiacHelper.h"
+#include "services/klassiek/AccidenteleWaardigheidService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,7 @@ constexpr double PtolemaeischeHoeken[] = {0, 60, 90, 120, 180};
 
 double Afstand(double a, double b)
 {
-    const double r = std::fabs(std::fmod(std::fmod(b - a, 360.0) + 360.0, 360.0));
-    return r > 180.0 ? 360.0 - r : r;
+    return AccidenteleWaardigheidService::HoekAfstand(a, b);
 }
 
 // How far the distance lies from the nearest Ptolemaic aspect.

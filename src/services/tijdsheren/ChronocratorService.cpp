@@ -8,11 +8,6 @@ namespace vdv {
 
 namespace {
 
-constexpr AstroPoint Chaldeeuws[] = {AstroPoint::Saturnus, AstroPoint::Jupiter,   AstroPoint::Mars, AstroPoint::Zon,
-                                     AstroPoint::Venus,    AstroPoint::Mercurius, AstroPoint::Maan};
-// Index in the Chaldean order of each weekday's lord, Sunday first.
-constexpr int DagIndex[] = {3, 6, 2, 5, 1, 4, 0};
-
 const TimeSpan Seconde(TimeSpan::TicksPerSecond);
 
 // The rise and set searches of one day-moments lookup. A search repeated from the same
@@ -124,8 +119,10 @@ Chronocrator ChronocratorService::Bereken(const DateTimeOffset& moment,
 
 Chronocrator ChronocratorService::BerekenVoorKalenderdag(DateTime wandklok)
 {
-    const int dag = DagIndex[wandklok.DayOfWeek()];
-    return Chronocrator{wandklok, Chaldeeuws[(dag + wandklok.Hour()) % 7], Chaldeeuws[dag]};
+    // The wall clock read as a clock of offset zero: its own weekday and hour.
+    const DateTimeOffset klok(wandklok.SpecifyKind(DateTimeKind::Unspecified), TimeSpan::Zero());
+    return Chronocrator{wandklok, PlanetaireUrenBerekening::HeerserVanKlokuur(klok),
+                        PlanetaireUrenBerekening::DagHeerser(klok, std::nullopt, 0.0)};
 }
 
 } // namespace vdv

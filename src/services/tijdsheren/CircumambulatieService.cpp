@@ -2,6 +2,7 @@
 
 #include "core/calculation/DirectieWiskunde.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -18,9 +19,6 @@
 namespace vdv {
 
 namespace {
-
-constexpr AstroPoint Klassiek[] = {AstroPoint::Zon,  AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
-                                   AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
 
 constexpr double RondeEenheid[] = {1.0, 28.0 / TijdsheerTijd::JaarDagen, 2.3333333333333335 / TijdsheerTijd::JaarDagen};
 
@@ -126,7 +124,7 @@ std::vector<PartnerContact> Partners(const CircumambulatieService::Voorbereiding
     const bool inMundo = o.Coordinaat != DirectieCoordinaat::InZodiaco;
     const bool mundaan = o.Stralen == PartnerStralen::Mundaan && inMundo && luminair;
     const auto [lengte, breedte] = v.Punt(l);
-    for (AstroPoint planeet : Klassiek) {
+    for (AstroPoint planeet : PointCatalog::KlassiekePlaneten()) {
         const auto positie = PuntPositieExtensions::FindByPunt(v.Posities, planeet);
         if (!positie) continue;
         std::vector<DirectieWiskunde::AspectDrietal> bogen;

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/chart/PuntPositieExtensions.h"
+#include "services/klassiek/AccidenteleWaardigheidService.h"
 
 #include <cmath>
 
@@ -13,8 +14,7 @@ constexpr double StralenGrens = 8.5;
 
 double Afstand(double a, double b)
 {
-    const double r = std::fabs(std::fmod(std::fmod(b - a, 360.0) + 360.0, 360.0));
-    return r > 180.0 ? 360.0 - r : r;
+    return AccidenteleWaardigheidService::HoekAfstand(a, b);
 }
 
 double Voorsprong(double l, double van)
