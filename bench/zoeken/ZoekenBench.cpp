@@ -1,28 +1,45 @@
-// The period searches on the ephemeris service, single-threaded and with 8 workers:
-// transits of the ten planets to a 40-point natal chart over one year, stations and
-// sign ingresses of the ten planets over ten years, and one solar return. Besides the
-// time, each reports the results found, the library evaluations per result (one
-// evaluation is one swe_calc_ut call for a body, or one crossing-function call), and
-// per search the ephemeris files opened and the thread states that set their path
-// (each such thread opens its files anew). The first iteration of a benchmark warms up
-// and is not counted in those two.
+// The period searches on the ephemeris service, on one worker and on eight.
 //
 //   build/<dir>/bench/vdv_bench --benchmark_filter=Zoeken
+//
+// Each benchmark reports per search:
+//   gebeurtenissen               the events found;
+//   aanroepen_per_zoektocht      the library position calls (swe_calc_ut, and the Sun and
+//                                Moon crossing functions of the returns);
+//   aanroepen_per_gebeurtenis    the same per event found;
+//   verhouding_kale_lus          (one worker only) the search's time over the time of a
+//                                bare loop that makes exactly the position calls the
+//                                search made, in the same order, straight into the
+//                                library (not given for the crossing functions);
+//   se1_openingen_per_zoektocht  ephemeris files opened;
+//   padzettingen_per_zoektocht   thread states that set their path (each opens its files).
+// The search runs once before the timed loop, with its calls recorded; the workers have
+// opened their files by then.
+//
+// The transit case: the ten planets transiting the ten natal planets of a chart (1985-03-21
+// 10:30 UT) with the five major aspects, as an astrologer's year ahead.
 #include "core/calculation/PointCatalog.h"
+#include "core/values/GeoLocation.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphInstantie.h"
-#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 #include "support/BestandsOpeningen.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <swephexp.h>
 #include <vector>
 
 namespace vdv {
 namespace {
 
 constexpr const char* Ephe = "/usr/share/libswe/ephe";
+using Klok = std::chrono::steady_clock;
+using Aanroepen = std::vector<SweAanroepRegistratie::Aanroep>;
 
 const std::vector<AstroPoint>& TienPlaneten()
 {
@@ -32,150 +49,235 @@ const std::vector<AstroPoint>& TienPlaneten()
     return p;
 }
 
-DateTimeOffset Utc(int j, int m, int d)
+DateTimeOffset Utc(int j, int m, int d, int u = 0, int mi = 0)
 {
-    return DateTimeOffset(j, m, d, 0, 0, 0, TimeSpan::Zero());
+    return DateTimeOffset(j, m, d, u, mi, 0, TimeSpan::Zero());
 }
 
-// The files opened and the paths set from the second iteration on.
-class Openingen {
-public:
-    void NaIteratie()
-    {
-        if (++iteraties_ != 1) return;
-        bestanden_ = bench::EphemerisBestandsOpeningen();
-        paden_ = SwissEphInstantie::PadWisselingenTotaal();
-    }
-    void Rapporteer(benchmark::State& state) const
-    {
-        const double n = static_cast<double>(std::max<std::int64_t>(1, iteraties_ - 1));
-        state.counters["se1_openingen_per_zoektocht"] =
-            static_cast<double>(bench::EphemerisBestandsOpeningen() - bestanden_) / n;
-        state.counters["padzettingen_per_zoektocht"] =
-            static_cast<double>(SwissEphInstantie::PadWisselingenTotaal() - paden_) / n;
-    }
-
-private:
-    std::int64_t iteraties_ = 0;
-    std::int64_t bestanden_ = 0;
-    long paden_ = 0;
-};
-
-void Rapporteer(benchmark::State& state, std::int64_t resultaten, std::int64_t evaluaties, const Openingen& open)
+EphemerisService& Service()
 {
-    const double iteraties = static_cast<double>(state.iterations());
-    state.counters["resultaten"] = static_cast<double>(resultaten) / iteraties;
-    state.counters["aanroepen_per_resultaat"] =
-        resultaten > 0 ? static_cast<double>(evaluaties) / static_cast<double>(resultaten) : 0.0;
-    open.Rapporteer(state);
+    static EphemerisService service(Ephe);
+    return service;
 }
 
-void BM_Zoeken_TransitsEenJaar(benchmark::State& state)
+const DateTimeOffset& Geboorte()
 {
-    EphemerisService service(Ephe);
-    // The 40 points a chart computes, spread over the zodiac at 9° apart.
-    std::vector<PuntPositie> radix;
-    double lengte = 3.7;
-    for (AstroPoint p : PointCatalog::StandaardPunten()) {
-        radix.push_back(PuntPositie{p, lengte});
-        lengte += 9.0;
-    }
-    const std::vector<IEphemerisService::AspectMetOrb> aspecten = {{AspectType::Conjunctie, 1.0},
+    static const DateTimeOffset g = Utc(1985, 3, 21, 10, 30);
+    return g;
+}
+
+const std::vector<IEphemerisService::AspectMetOrb>& VijfAspecten()
+{
+    static const std::vector<IEphemerisService::AspectMetOrb> a = {{AspectType::Conjunctie, 1.0},
                                                                    {AspectType::Sextiel, 1.0},
                                                                    {AspectType::Kwadrant, 1.0},
                                                                    {AspectType::Trigon, 1.0},
                                                                    {AspectType::Oppositie, 1.0}};
-    const int werkers = static_cast<int>(state.range(0));
-    std::int64_t resultaten = 0;
-    const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
-    Openingen open;
-    for (auto _ : state) {
-        const auto t = service.CalculateTransits(radix, TienPlaneten(), Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten, {},
-                                                 nullptr, werkers);
-        resultaten += static_cast<std::int64_t>(t.size());
-        open.NaIteratie();
-    }
-    Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor, open);
+    return a;
 }
-BENCHMARK(BM_Zoeken_TransitsEenJaar)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_Zoeken_StatiesEnIngressenTienJaar(benchmark::State& state)
+// One bare loop of the recorded position calls on this thread, best of three, in
+// seconds; 0 when there are none.
+double KaleLus(const Aanroepen& aanroepen, int siderischeModus)
 {
-    EphemerisService service(Ephe);
-    const int werkers = static_cast<int>(state.range(0));
-    std::int64_t resultaten = 0;
-    const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
-    Openingen open;
-    for (auto _ : state) {
-        const auto s =
-            service.CalculateStations(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers);
-        const auto i =
-            service.CalculateIngressen(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers);
-        resultaten += static_cast<std::int64_t>(s.size() + i.size());
-        open.NaIteratie();
+    if (std::none_of(aanroepen.begin(), aanroepen.end(), [](const auto& a) { return a.Lichaam >= 0; })) return 0.0;
+    swe_set_ephe_path(const_cast<char*>(Ephe));
+    SwissEphInstantie::VergeetDraadToestand();
+    if (siderischeModus >= 0) swe_set_sid_mode(siderischeModus, 0, 0);
+    double xx[6];
+    char fout[AS_MAXCH];
+    double beste = 1e30;
+    for (int keer = 0; keer < 3; ++keer) {
+        double som = 0.0;
+        const auto begin = Klok::now();
+        for (const auto& a : aanroepen) {
+            if (a.Lichaam >= 0) {
+                swe_calc_ut(a.Jd, a.Lichaam, a.Vlaggen, xx, fout);
+                som += xx[0];
+            }
+        }
+        benchmark::DoNotOptimize(som);
+        beste = std::min(beste, std::chrono::duration<double>(Klok::now() - begin).count());
     }
-    Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor, open);
+    return beste;
 }
-BENCHMARK(BM_Zoeken_StatiesEnIngressenTienJaar)
-    ->Arg(1)
-    ->Arg(8)
+
+// Runs `zoek` (which returns the number of events it found) once with its calls recorded,
+// then in the timed loop, and reports the counters above.
+void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t()>& zoek, int siderischeModus = -1)
+{
+    Aanroepen aanroepen;
+    SweAanroepRegistratie::ZetOpname(&aanroepen);
+    zoek();
+    SweAanroepRegistratie::ZetOpname(nullptr);
+    const double kaal = werkers == 1 ? KaleLus(aanroepen, siderischeModus) : 0.0;
+
+    const std::int64_t bestanden = bench::EphemerisBestandsOpeningen();
+    const long paden = SwissEphInstantie::PadWisselingenTotaal();
+    const std::int64_t aanroepenVoor = SweAanroepRegistratie::Aantal();
+    std::int64_t gebeurtenissen = 0;
+    Klok::duration tijd{};
+    for (auto _ : state) {
+        const auto begin = Klok::now();
+        gebeurtenissen += zoek();
+        tijd += Klok::now() - begin;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double perZoektocht = static_cast<double>(SweAanroepRegistratie::Aantal() - aanroepenVoor) / n;
+    state.counters["gebeurtenissen"] = static_cast<double>(gebeurtenissen) / n;
+    state.counters["aanroepen_per_zoektocht"] = perZoektocht;
+    state.counters["aanroepen_per_gebeurtenis"] =
+        gebeurtenissen > 0 ? perZoektocht * n / static_cast<double>(gebeurtenissen) : 0.0;
+    if (kaal > 0.0) state.counters["verhouding_kale_lus"] = std::chrono::duration<double>(tijd).count() / n / kaal;
+    state.counters["se1_openingen_per_zoektocht"] =
+        static_cast<double>(bench::EphemerisBestandsOpeningen() - bestanden) / n;
+    state.counters["padzettingen_per_zoektocht"] =
+        static_cast<double>(SwissEphInstantie::PadWisselingenTotaal() - paden) / n;
+}
+
+// Args: years, workers, sidereal (0 or 1).
+void BM_Zoeken_Transits(benchmark::State& state)
+{
+    const int jaren = static_cast<int>(state.range(0));
+    const int werkers = static_cast<int>(state.range(1));
+    const bool siderisch = state.range(2) != 0;
+    const ZodiacSystem zodiac = siderisch ? ZodiacSystem::Siderisch : ZodiacSystem::Tropisch;
+    const std::vector<PuntPositie> radix =
+        Service().CalculatePositions(Geboorte(), TienPlaneten(), zodiac, Ayanamsa::Lahiri);
+    Meet(
+        state, werkers,
+        [&] {
+            return static_cast<std::int64_t>(Service()
+                                                 .CalculateTransits(radix, TienPlaneten(), Utc(2024, 1, 1),
+                                                                    Utc(2024 + jaren, 1, 1), VijfAspecten(), {},
+                                                                    nullptr, werkers, zodiac, Ayanamsa::Lahiri)
+                                                 .size());
+        },
+        siderisch ? SE_SIDM_LAHIRI : -1);
+}
+BENCHMARK(BM_Zoeken_Transits)
+    ->Args({1, 1, 0})
+    ->Args({1, 8, 0})
+    ->Args({1, 1, 1})
+    ->Args({10, 1, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(2)
     ->UseRealTime();
+
+// Args: workers. The ten planets among themselves over one year.
+void BM_Zoeken_Mundaan(benchmark::State& state)
+{
+    const int werkers = static_cast<int>(state.range(0));
+    Meet(state, werkers, [&] {
+        return static_cast<std::int64_t>(Service()
+                                             .CalculateMundaneAspecten(TienPlaneten(), Utc(2024, 1, 1), Utc(2025, 1, 1),
+                                                                       VijfAspecten(), {}, nullptr, werkers)
+                                             .size());
+    });
+}
+BENCHMARK(BM_Zoeken_Mundaan)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// Args: workers. The ten planets over ten years.
+void BM_Zoeken_Staties(benchmark::State& state)
+{
+    const int werkers = static_cast<int>(state.range(0));
+    Meet(state, werkers, [&] {
+        return static_cast<std::int64_t>(
+            Service().CalculateStations(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers).size());
+    });
+}
+BENCHMARK(BM_Zoeken_Staties)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// Args: workers, sidereal. The ten planets over ten years.
+void BM_Zoeken_Ingressen(benchmark::State& state)
+{
+    const int werkers = static_cast<int>(state.range(0));
+    const bool siderisch = state.range(1) != 0;
+    const ZodiacSystem zodiac = siderisch ? ZodiacSystem::Siderisch : ZodiacSystem::Tropisch;
+    Meet(
+        state, werkers,
+        [&] {
+            return static_cast<std::int64_t>(Service()
+                                                 .CalculateIngressen(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1),
+                                                                     {}, nullptr, werkers, zodiac, Ayanamsa::Lahiri)
+                                                 .size());
+        },
+        siderisch ? SE_SIDM_LAHIRI : -1);
+}
+BENCHMARK(BM_Zoeken_Ingressen)
+    ->Args({1, 0})
+    ->Args({8, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
+
+// Args: workers. The ten planets through the Placidus houses of the natal chart in
+// Amsterdam over one year.
+void BM_Zoeken_HuisIngressen(benchmark::State& state)
+{
+    const int werkers = static_cast<int>(state.range(0));
+    const HuizenResultaat huizen = Service().CalculateHouses(
+        Geboorte(), GeoLocation{52.37, 4.89, 0.0, std::string("Amsterdam")}, HouseSystem::Placidus);
+    const std::vector<HuisCusp> cusps = huizen.Huizen.Vector();
+    Meet(state, werkers, [&] {
+        return static_cast<std::int64_t>(
+            Service()
+                .CalculateHuisIngressen(TienPlaneten(), cusps, Utc(2024, 1, 1), Utc(2025, 1, 1), {}, nullptr, werkers)
+                .size());
+    });
+}
+BENCHMARK(BM_Zoeken_HuisIngressen)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// Ten years of quarter phases (one worker by nature).
+void BM_Zoeken_MaanFasen(benchmark::State& state)
+{
+    Meet(state, 1, [&] {
+        return static_cast<std::int64_t>(Service().CalculateMaanFasen(Utc(2020, 1, 1), Utc(2030, 1, 1)).size());
+    });
+}
+BENCHMARK(BM_Zoeken_MaanFasen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // A short search, where starting workers and opening their files weigh most: the sign
 // ingresses of the ten planets in one month.
 void BM_Zoeken_IngressenEenMaand(benchmark::State& state)
 {
-    EphemerisService service(Ephe);
     const int werkers = static_cast<int>(state.range(0));
-    std::int64_t resultaten = 0;
-    const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
-    Openingen open;
-    for (auto _ : state) {
-        const auto i =
-            service.CalculateIngressen(TienPlaneten(), Utc(2024, 3, 1), Utc(2024, 4, 1), {}, nullptr, werkers);
-        resultaten += static_cast<std::int64_t>(i.size());
-        open.NaIteratie();
-    }
-    Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor, open);
+    Meet(state, werkers, [&] {
+        return static_cast<std::int64_t>(
+            Service()
+                .CalculateIngressen(TienPlaneten(), Utc(2024, 3, 1), Utc(2024, 4, 1), {}, nullptr, werkers)
+                .size());
+    });
 }
 BENCHMARK(BM_Zoeken_IngressenEenMaand)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Returns found by the scan (no crossing function for these bodies): Mars, and Jupiter
+// and Saturn with their adaptive step, each to a longitude it reaches within a year.
+void BM_Zoeken_ReturnsScan(benchmark::State& state)
+{
+    Meet(state, 1, [&] {
+        std::int64_t n = 0;
+        n += Service().FindReturn(AstroPoint::Mars, 100.0, Utc(2024, 1, 1)).has_value();
+        n += Service().FindReturn(AstroPoint::Jupiter, 70.0, Utc(2024, 1, 1)).has_value();
+        n += Service().FindReturn(AstroPoint::Saturnus, 345.0, Utc(2024, 1, 1)).has_value();
+        return n;
+    });
+}
+BENCHMARK(BM_Zoeken_ReturnsScan)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A solar return through the library's crossing function.
 void BM_Zoeken_SolarReturn(benchmark::State& state)
 {
-    EphemerisService service(Ephe);
-    const DateTimeOffset geboorte = Utc(1990, 3, 10);
-    const double zon = service.CalculatePositions(geboorte, std::vector<AstroPoint>{AstroPoint::Zon}).front().Longitude;
-    std::int64_t resultaten = 0;
-    const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
+    const double zon =
+        Service().CalculatePositions(Geboorte(), std::vector<AstroPoint>{AstroPoint::Zon}).front().Longitude;
     int jaar = 0;
-    Openingen open;
-    for (auto _ : state) {
-        const auto r = service.FindReturn(AstroPoint::Zon, zon, geboorte.AddYears(1 + jaar++ % 50));
-        resultaten += r ? 1 : 0;
-        open.NaIteratie();
-    }
-    Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor, open);
+    Meet(state, 1, [&] {
+        return static_cast<std::int64_t>(
+            Service().FindReturn(AstroPoint::Zon, zon, Geboorte().AddYears(1 + jaar++ % 50)).has_value());
+    });
 }
-BENCHMARK(BM_Zoeken_SolarReturn)->Unit(benchmark::kMicrosecond);
-
-// The same return found by the scan, as for a body without a crossing function.
-void BM_Zoeken_MarsReturnScan(benchmark::State& state)
-{
-    EphemerisService service(Ephe);
-    const DateTimeOffset start = Utc(2024, 1, 1);
-    std::int64_t resultaten = 0;
-    const std::int64_t voor = ZoekPrimitieven::AantalEvaluaties();
-    Openingen open;
-    for (auto _ : state) {
-        const auto r = service.FindReturn(AstroPoint::Mars, 100.0, start);
-        resultaten += r ? 1 : 0;
-        open.NaIteratie();
-    }
-    Rapporteer(state, resultaten, ZoekPrimitieven::AantalEvaluaties() - voor, open);
-}
-BENCHMARK(BM_Zoeken_MarsReturnScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zoeken_SolarReturn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 } // namespace vdv

@@ -3,16 +3,60 @@
 // The library calls of the ephemeris service that can open files, in one place: each
 // runs on the caller's active instance, clears the error text first and lets the
 // instance report the files the library says it did not find.
+//
+// The position calls are counted, and while a recording is set also recorded, so the
+// benchmarks can give the calls a search makes and time a bare loop of the same calls.
 
 #include "services/ephemeris/EphemerisSessionPool.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <swephexp.h>
+#include <vector>
 
 namespace vdv {
+
+// The count and the optional recording of the position calls (swe_calc_ut).
+class SweAanroepRegistratie {
+public:
+    // Lichaam is the body number, or CrossingZon / CrossingMaan for the crossing
+    // functions of the Sun and the Moon (Jd is then where the search starts).
+    struct Aanroep {
+        double Jd;
+        int Lichaam;
+        int Vlaggen;
+    };
+    static constexpr int CrossingZon = -1;
+    static constexpr int CrossingMaan = -2;
+
+    // The position calls made in this process, on every thread.
+    static std::int64_t Aantal() noexcept { return aantal_.load(std::memory_order_relaxed); }
+    // Appends every later call to `opname` until it is called with null. For one
+    // recording at a time; the calls of all threads go into it.
+    static void ZetOpname(std::vector<Aanroep>* opname) noexcept
+    {
+        std::lock_guard lock(slot_);
+        opname_.store(opname, std::memory_order_relaxed);
+    }
+    // Counts one call, also for calls the service answers without the library.
+    static void Tel(double jd, int lichaam, int vlaggen)
+    {
+        aantal_.fetch_add(1, std::memory_order_relaxed);
+        if (opname_.load(std::memory_order_relaxed) == nullptr) return;
+        std::lock_guard lock(slot_);
+        if (auto* o = opname_.load(std::memory_order_relaxed)) o->push_back({jd, lichaam, vlaggen});
+    }
+
+private:
+    static inline std::atomic<std::int64_t> aantal_{0};
+    static inline std::atomic<std::vector<Aanroep>*> opname_{nullptr};
+    static inline std::mutex slot_;
+};
 
 struct SweAanroep {
     char Fout[AS_MAXCH] = {};
@@ -23,6 +67,7 @@ struct SweAanroep {
     int CalcUt(EphemerisSessionPool::Entry& entry, double jd, int lichaam, int vlaggen, std::span<double, 6> xx)
     {
         Fout[0] = '\0';
+        SweAanroepRegistratie::Tel(jd, lichaam, vlaggen);
         const int r = swe_calc_ut(jd, lichaam, vlaggen, xx.data(), Fout);
         if (Fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(Fout);
         return r;

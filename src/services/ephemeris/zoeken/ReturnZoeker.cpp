@@ -5,6 +5,7 @@
 #include "core/format/Formatteer.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
@@ -129,6 +130,8 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         const double x = HoekWiskunde::Normaliseer360(siderisch ? doelLongitude - zodiacOffset : doelLongitude);
         const bool maan = punt == AstroPoint::Maan;
         char fout[AS_MAXCH] = {};
+        SweAanroepRegistratie::Tel(jd0, maan ? SweAanroepRegistratie::CrossingMaan : SweAanroepRegistratie::CrossingZon,
+                                   vlaggen);
         const double jd = maan ? swe_mooncross_ut(x, jd0, vlaggen, fout) : swe_solcross_ut(x, jd0, vlaggen, fout);
         ZoekPrimitieven::TelEvaluaties(1);
         if (fout[0] != '\0') entry->Instantie().MeldOntbrekendeBestanden(fout);
