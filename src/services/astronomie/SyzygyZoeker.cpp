@@ -63,6 +63,34 @@ DateTimeOffset SyzygyZoeker::BisectFase(const DateTimeOffset& eerder, const Date
     }
 }
 
+DateTimeOffset SyzygyZoeker::VerfijnWortel(const DateTimeOffset& start, double doel, std::stop_token ct)
+{
+    // Newton steps on the phase angle: its rate is the Moon's speed minus the Sun's, which
+    // the positions carry. From within a few seconds of the root one step lands within
+    // milliseconds of it; a step that would leave the neighbourhood keeps the start.
+    constexpr double GrensDagen = 1.0 / 24.0;
+    DateTimeOffset t = start;
+    for (int i = 0; i < 4; ++i) {
+        const std::vector<PuntPositie> posities =
+            efemeris_.CalculatePositions(t, ZonEnMaan, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
+        PuntPositie zon;
+        PuntPositie maan;
+        if (!PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) ||
+            !PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan))
+            return start;
+        double afstand = std::fmod(maan.Longitude - zon.Longitude - doel, 360.0);
+        if (afstand > 180.0) afstand -= 360.0;
+        if (afstand <= -180.0) afstand += 360.0;
+        const double tempo = maan.Speed - zon.Speed; // degrees a day, about 12
+        if (!(tempo > 1.0)) return start;
+        const double stap = -afstand / tempo;
+        if (!(std::fabs(stap) < GrensDagen) || std::fabs((t - start).TotalDays() + stap) > GrensDagen) return start;
+        t = t.AddTicks(static_cast<std::int64_t>(std::llround(stap * static_cast<double>(TimeSpan::TicksPerDay))));
+        if (std::fabs(stap) * 86400.0 < 0.5) break;
+    }
+    return t;
+}
+
 std::optional<SyzygyZoeker::SyzygyMoment> SyzygyZoeker::ZoekVorige(const DateTimeOffset& moment, bool alleenNieuweManen,
                                                                    std::stop_token ct, double maxDagenTerug)
 {
@@ -93,7 +121,8 @@ std::optional<SyzygyZoeker::SyzygyMoment> SyzygyZoeker::ZoekVorige(const DateTim
         eerder = eerder - stap;
     }
 
-    const DateTimeOffset t = BisectFase(eerder, later, ct, 30);
+    const DateTimeOffset t =
+        VerfijnWortel(BisectFase(eerder, later, ct, 30), type == SyzygyType::NieuweManen ? 0.0 : 180.0, ct);
     const std::vector<PuntPositie> posities =
         efemeris_.CalculatePositions(t, ZonEnMaan, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
     PuntPositie zon;

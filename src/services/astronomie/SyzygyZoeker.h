@@ -3,8 +3,10 @@
 // The last new moon, or the last new or full moon, before a moment: the prenatal
 // syzygy and lunation of the classical techniques. Walks backwards in 6-hour steps on
 // the phase angle (Moon minus Sun, tropical, in [0, 360)) and bisects the step in which
-// the phase passed 0° or 180° on the sign of its sine. Works only through the public
-// position computation of the ephemeris service.
+// the phase passed 0° or 180° on the sign of its sine; the bisection may stop within
+// 0.001° of the target (about 7 seconds), so its result is then refined by Newton steps
+// on the phase to within a second of the root. Works only through the public position
+// computation of the ephemeris service.
 //
 // The walk is a blocking loop: a set token ends it with no result and ends the
 // bisection at its current midpoint; a cancellation noticed inside the position
@@ -47,6 +49,10 @@ public:
                               int maxStappen = 30);
 
 private:
+    // The moment near `start` at which the phase angle equals `doel` (0 or 180), to well
+    // under a second; `start` itself when the ephemeris gives no usable positions.
+    DateTimeOffset VerfijnWortel(const DateTimeOffset& start, double doel, std::stop_token ct);
+
     IEphemerisService& efemeris_;
 };
 

@@ -1,5 +1,5 @@
-// The syzygy finder against the lunations of January 2024 as the US Naval Observatory
-// publishes them (UT): new moon Jan 11 11:57, full moon Jan 25 17:54.
+// The syzygy finder against lunations as the US Naval Observatory publishes them (UT, to
+// the minute), and against the root of the phase found by direct library calls.
 #include "services/astronomie/SyzygyZoeker.h"
 
 #include "core/base/Fouten.h"
@@ -26,7 +26,8 @@ TEST_F(SyzygyZoekerTest, TenDaysAfterAFullMoon)
     const auto vol = zoeker.ZoekVorige(moment, false);
     ASSERT_TRUE(vol.has_value());
     EXPECT_EQ(vol->Type, SyzygyType::VolleMaan);
-    EXPECT_LE(SecondenVerschil(vol->Moment, Utc(2024, 1, 25, 17, 54)), 60.0) << vol->Moment;
+    EXPECT_LE(SecondenVerschil(vol->Moment, Utc(2024, 1, 25, 17, 54)), 31.0) << vol->Moment;
+    EXPECT_LE(SecondenVerschil(vol->Moment, test::ExacteFaseWortel(vol->Moment, 180.0)), 1.0) << vol->Moment;
     EXPECT_NEAR(vol->ZonLongitude, Bibliotheek(SE_SUN, vol->Moment).first, 1e-9);
     EXPECT_NEAR(vol->MaanLongitude, Bibliotheek(SE_MOON, vol->Moment).first, 1e-9);
 
@@ -34,11 +35,51 @@ TEST_F(SyzygyZoekerTest, TenDaysAfterAFullMoon)
     const auto nieuw = zoeker.ZoekVorige(moment, true, {}, 40.0);
     ASSERT_TRUE(nieuw.has_value());
     EXPECT_EQ(nieuw->Type, SyzygyType::NieuweManen);
-    EXPECT_LE(SecondenVerschil(nieuw->Moment, Utc(2024, 1, 11, 11, 57)), 60.0) << nieuw->Moment;
+    EXPECT_LE(SecondenVerschil(nieuw->Moment, Utc(2024, 1, 11, 11, 57)), 31.0) << nieuw->Moment;
+    EXPECT_LE(SecondenVerschil(nieuw->Moment, test::ExacteFaseWortel(nieuw->Moment, 0.0)), 1.0) << nieuw->Moment;
 
     // Not within reach: none.
     EXPECT_FALSE(zoeker.ZoekVorige(moment, false, {}, 5.0).has_value());
     EXPECT_FALSE(zoeker.ZoekVorige(moment, true, {}, 20.5).has_value());
+}
+
+TEST_F(SyzygyZoekerTest, PublishedLunationsToTheMinute)
+{
+    // US Naval Observatory, phases of the Moon (UT, rounded to the minute), two days
+    // after each lunation.
+    const struct {
+        DateTimeOffset Moment;
+        SyzygyType Type;
+    } lunaties[] = {
+        {Utc(2000, 1, 6, 18, 14), SyzygyType::NieuweManen},  {Utc(2000, 1, 21, 4, 40), SyzygyType::VolleMaan},
+        {Utc(2017, 8, 21, 18, 30), SyzygyType::NieuweManen}, {Utc(2024, 2, 9, 22, 59), SyzygyType::NieuweManen},
+        {Utc(2024, 2, 24, 12, 30), SyzygyType::VolleMaan},   {Utc(2024, 3, 10, 9, 0), SyzygyType::NieuweManen},
+        {Utc(2024, 3, 25, 7, 0), SyzygyType::VolleMaan},     {Utc(2024, 4, 8, 18, 21), SyzygyType::NieuweManen},
+    };
+    SyzygyZoeker zoeker(Service());
+    for (const auto& l : lunaties) {
+        const auto s = zoeker.ZoekVorige(l.Moment + TimeSpan::FromDays(2), false);
+        ASSERT_TRUE(s.has_value()) << l.Moment;
+        EXPECT_EQ(s->Type, l.Type) << l.Moment;
+        EXPECT_LE(SecondenVerschil(s->Moment, l.Moment), 30.5) << s->Moment;
+    }
+}
+
+TEST_F(SyzygyZoekerTest, EveryLunationOfAYearWithinASecondOfTheRoot)
+{
+    // Walking back from the end of each month of 2031 (a year without a table in these
+    // tests): the last new or full moon, within a second of the root found by Newton
+    // steps on direct library calls.
+    SyzygyZoeker zoeker(Service());
+    for (int maand = 1; maand <= 12; ++maand) {
+        for (const bool alleenNieuw : {false, true}) {
+            const auto s = zoeker.ZoekVorige(Utc(2031, maand, 28, 6), alleenNieuw, {}, 40.0);
+            ASSERT_TRUE(s.has_value()) << maand;
+            const double doel = s->Type == SyzygyType::NieuweManen ? 0.0 : 180.0;
+            EXPECT_LE(SecondenVerschil(s->Moment, test::ExacteFaseWortel(s->Moment, doel)), 1.0) << s->Moment;
+            EXPECT_NEAR(s->MaanLongitude, Bibliotheek(SE_MOON, s->Moment).first, 1e-9);
+        }
+    }
 }
 
 TEST_F(SyzygyZoekerTest, PhaseAngleAndBisection)

@@ -96,10 +96,24 @@ TEST_F(StatiesIngressenFasen, MoonPhasesOfJanuary2024)
     const auto gevonden = MaanFaseZoeker(Pool(), *logger_).Zoek(Utc(2024, 1, 1), Utc(2024, 2, 1));
     ASSERT_EQ(gevonden.size(), 4U);
     for (std::size_t i = 0; i < 4; ++i) {
-        // The bisection stops at a 60-second bracket and the table rounds to the minute.
-        EXPECT_LE(SecondenVerschil(gevonden[i].Moment, fasen[i].Moment), 90.0) << gevonden[i].Moment;
+        // The table rounds to the minute; the moment itself is within a second of the root.
+        EXPECT_LE(SecondenVerschil(gevonden[i].Moment, fasen[i].Moment), 31.0) << gevonden[i].Moment;
         EXPECT_EQ(gevonden[i].Fase, fasen[i].Fase);
         EXPECT_NEAR(gevonden[i].MaanLon, Bibliotheek(SE_MOON, gevonden[i].Moment).first, 1e-9);
+    }
+}
+
+TEST_F(StatiesIngressenFasen, MoonPhasesLieWithinASecondOfTheRoot)
+{
+    // Every quarter of three years far apart against the root of the phase found by
+    // Newton steps on direct library calls, to a millisecond.
+    for (const int jaar : {1911, 2024, 2093}) {
+        const auto gevonden = MaanFaseZoeker(Pool(), *logger_).Zoek(Utc(jaar, 1, 1), Utc(jaar + 1, 1, 1));
+        ASSERT_GE(gevonden.size(), 48U) << jaar;
+        for (const MaanFaseGebeurtenis& g : gevonden) {
+            const double doel = 90.0 * static_cast<int>(g.Fase);
+            EXPECT_LE(SecondenVerschil(g.Moment, test::ExacteFaseWortel(g.Moment, doel)), 1.0) << g.Moment;
+        }
     }
 }
 

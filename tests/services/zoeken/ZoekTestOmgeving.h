@@ -44,6 +44,24 @@ inline std::pair<double, double> Bibliotheek(int lichaam, const DateTimeOffset& 
     return {xx[0], xx[3]};
 }
 
+// The moment near `t` at which the Moon's longitude minus the Sun's is `doel` degrees,
+// by Newton steps on direct library calls (the speeds come with the positions) until a
+// step is under a millisecond.
+inline DateTimeOffset ExacteFaseWortel(DateTimeOffset t, double doel)
+{
+    for (int i = 0; i < 20; ++i) {
+        const auto [maan, vMaan] = Bibliotheek(1, t);
+        const auto [zon, vZon] = Bibliotheek(0, t);
+        double d = std::fmod(maan - zon - doel, 360.0);
+        if (d > 180.0) d -= 360.0;
+        if (d <= -180.0) d += 360.0;
+        const double dagen = -d / (vMaan - vZon);
+        t = t.AddTicks(static_cast<std::int64_t>(std::llround(dagen * 864000000000.0)));
+        if (std::fabs(dagen) * 86400.0 < 1e-3) break;
+    }
+    return t;
+}
+
 class ZoekTest : public EfemerideTest {
 protected:
     void SetUp() override

@@ -11,6 +11,26 @@
 
 namespace vdv {
 
+namespace {
+
+// One halving of [t0, t1] towards target k; false (and nothing changed) when the phase
+// at the middle cannot be computed.
+template <class Fase> bool Halveer(Fase& fase, DateTimeOffset& t0, DateTimeOffset& t1, double& f0, double k)
+{
+    const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
+    const double fm = fase(m);
+    if (std::isnan(fm)) return false;
+    if (!MaanFaseZoeker::IsFaseGekruist(f0, fm, k)) {
+        t0 = m;
+        f0 = fm;
+    } else {
+        t1 = m;
+    }
+    return true;
+}
+
+} // namespace
+
 bool MaanFaseZoeker::IsFaseGekruist(double a, double b, double k) noexcept
 {
     const double d = std::fmod(k - a + 360.0, 360.0);
@@ -64,17 +84,17 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
                 DateTimeOffset t0 = tVorige;
                 DateTimeOffset t1 = t;
                 double f0 = fVorige;
+                // First the bracket of at most 25 halvings down to 60 seconds, then on to
+                // under a second: a minute's bracket leaves the middle up to half a minute
+                // from the moment, enough to show the wrong minute.
+                bool geldig = true;
                 for (int i = 0; i < 25 && t1 - t0 >= TimeSpan::FromSeconds(60); ++i) {
                     controleer();
-                    const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
-                    const double fm = fase(m);
-                    if (std::isnan(fm)) break; // keep the bracket found so far
-                    if (!IsFaseGekruist(f0, fm, doel)) {
-                        t0 = m;
-                        f0 = fm;
-                    } else {
-                        t1 = m;
-                    }
+                    if (!(geldig = Halveer(fase, t0, t1, f0, doel))) break; // keep the bracket found so far
+                }
+                while (geldig && t1 - t0 >= TimeSpan::FromSeconds(1)) {
+                    controleer();
+                    geldig = Halveer(fase, t0, t1, f0, doel);
                 }
                 const DateTimeOffset moment = ZoekPrimitieven::Midden(t0, t1);
                 uit.push_back(MaanFaseGebeurtenis{moment, soort, monster.Longitude(AstroPoint::Maan, moment)});

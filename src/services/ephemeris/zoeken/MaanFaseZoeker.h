@@ -2,8 +2,10 @@
 
 // Moon phases: the moments in a period at which the phase angle (Moon minus Sun,
 // tropical, in [0, 360)) reaches 0, 90, 180 or 270 degrees. One scan on one borrowed
-// entry, on one of the search workers (the caller waits), sampling every 6 hours; a target passed between two samples
-// is refined by bisection on the same crossing test (at most 25 steps, 60 seconds).
+// entry, on one of the search workers (the caller waits), sampling every 6 hours; a
+// target passed between two samples is refined by bisection on the same crossing test:
+// at most 25 halvings down to a 60-second bracket, then on until the bracket is under a
+// second, so the moment lies within half a second of the library's root.
 //
 // A failed sample (NaN) is skipped and the last valid sample kept, as in the ingress
 // searches. A set token fails the search with GeannuleerdFout at its next step.
