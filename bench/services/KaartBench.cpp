@@ -9,8 +9,11 @@
 //   build/<preset>/bench/vdv_bench --benchmark_filter=Kaart
 //
 // BM_KaartVerhouding runs both in one loop and reports "verhouding" (service time over
-// bare time; the target is at most 1.3) and both rates; BM_KaartViaService and
-// BM_KaartKaal report charts per second over 1 to 8 threads.
+// bare time; the target is at most 1.3) and both rates, and "verhouding_met_bestanden":
+// the service's time over bare calls for only the bodies that have a file (the bodies
+// without one, Nessus, Lilith and Eros in the Debian data, fail once per service and are
+// not asked again; the target is at most 1.1). BM_KaartViaService and BM_KaartKaal report
+// charts per second over 1 to 8 threads.
 #include "core/calculation/PointCatalog.h"
 #include "core/settings/VasteSterInstelling.h"
 #include "core/values/GeoLocation.h"
@@ -64,6 +67,22 @@ const std::vector<int>& Lichamen()
     return l;
 }
 
+// Those of them the library computes from the files here.
+const std::vector<int>& LichamenMetBestand()
+{
+    static const std::vector<int> l = [] {
+        swe_set_ephe_path(const_cast<char*>(Ephe));
+        SwissEphInstantie::VergeetDraadToestand();
+        std::vector<int> v;
+        double xx[6];
+        char fout[AS_MAXCH];
+        for (int lichaam : Lichamen())
+            if (swe_calc_ut(2451545.0, lichaam, SEFLG_SWIEPH | SEFLG_SPEED, xx, fout) >= 0) v.push_back(lichaam);
+        return v;
+    }();
+    return l;
+}
+
 DateTimeOffset MomentNummer(std::int64_t i)
 {
     // 1950 onwards in steps of 0.37 days, so the library's caches do not answer every call.
@@ -93,14 +112,14 @@ Kaart BerekenKaart(EphemerisService& service, AspectEngine& engine, const DateTi
     return k;
 }
 
-// The library calls of that chart and nothing else.
-double KaleAanroepen(const DateTimeOffset& moment)
+// The library calls of that chart and nothing else; `lichamen` the bodies asked.
+double KaleAanroepen(const DateTimeOffset& moment, const std::vector<int>& lichamen = Lichamen())
 {
     const double jd = static_cast<double>(moment.ToUnixTimeMilliseconds()) / 86400000.0 + 2440587.5;
     double xx[6];
     char fout[AS_MAXCH];
     double som = 0.0;
-    for (int lichaam : Lichamen()) {
+    for (int lichaam : lichamen) {
         if (swe_calc_ut(jd, lichaam, SEFLG_SWIEPH | SEFLG_SPEED, xx, fout) >= 0) som += xx[0];
     }
     double cusps[13];
@@ -131,12 +150,15 @@ void BM_KaartVerhouding(benchmark::State& state)
     using Klok = std::chrono::steady_clock;
     Klok::duration viaService{};
     Klok::duration kaal{};
+    Klok::duration kaalMetBestanden{};
+    const std::vector<int>& metBestand = LichamenMetBestand();
     std::int64_t i = 0;
     for (auto _ : state) {
         // Each side gets moments of its own: the library keeps the last result per body,
         // so a second computation at the same moment would be answered from that.
-        const DateTimeOffset moment = MomentNummer(2 * i);
-        const DateTimeOffset kaalMoment = MomentNummer(2 * i + 1);
+        const DateTimeOffset moment = MomentNummer(3 * i);
+        const DateTimeOffset kaalMoment = MomentNummer(3 * i + 1);
+        const DateTimeOffset metBestandMoment = MomentNummer(3 * i + 2);
         ++i;
         const auto t0 = Klok::now();
         benchmark::DoNotOptimize(BerekenKaart(Service(), engine, moment));
@@ -144,12 +166,16 @@ void BM_KaartVerhouding(benchmark::State& state)
         // The service left the thread on the same path, so the bare calls need no reset.
         benchmark::DoNotOptimize(KaleAanroepen(kaalMoment));
         const auto t2 = Klok::now();
+        benchmark::DoNotOptimize(KaleAanroepen(metBestandMoment, metBestand));
+        const auto t3 = Klok::now();
         viaService += t1 - t0;
         kaal += t2 - t1;
+        kaalMetBestanden += t3 - t2;
     }
     const double s = std::chrono::duration<double>(viaService).count();
     const double k = std::chrono::duration<double>(kaal).count();
     state.counters["verhouding"] = s / k;
+    state.counters["verhouding_met_bestanden"] = s / std::chrono::duration<double>(kaalMetBestanden).count();
     state.counters["kaarten_per_s"] = static_cast<double>(state.iterations()) / s;
     state.counters["kaal_per_s"] = static_cast<double>(state.iterations()) / k;
 }

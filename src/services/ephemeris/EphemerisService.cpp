@@ -6,6 +6,7 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/HoekWiskunde.h"
+#include "services/ephemeris/OntbrekendeAsteroiden.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphFactory.h"
 #include "services/ephemeris/zoeken/EclipsZoeker.h"
@@ -193,8 +194,9 @@ void BerekenEnBewaarPunt(EphemerisSessionPool::Entry& entry, AstroPoint punt, do
     }
     teller.Registreer(r, swe.FoutTekst());
     if (r < 0) {
-        logger.Waarschuwing("[SE] swe_calc_ut mislukt: " + Naam(punt) + " (seId=" + std::to_string(*lichaam) +
-                            "): " + std::string(swe.FoutTekst()));
+        if (!swe.Onthouden)
+            logger.Waarschuwing("[SE] swe_calc_ut mislukt: " + Naam(punt) + " (seId=" + std::to_string(*lichaam) +
+                                "): " + std::string(swe.FoutTekst()));
         return;
     }
     const double lengte = siderisch ? MetOffset(xx[0], zodiacOffset) : xx[0];
@@ -222,8 +224,9 @@ EphemerisService::EphemerisService(std::string ephemerisMap, std::shared_ptr<ISt
         log->Info("[SE] " + pad + " (optioneel Delta-T-overschrijfbestand, ingebouwd Delta-T-model gebruikt)");
     };
     std::string map = ephemerisMap_;
+    auto ontbrekend = std::make_shared<OntbrekendeAsteroiden>();
     pool_ = std::make_unique<EphemerisSessionPool>(
-        [map, waarschuwing, info] { return SwissEphFactory::Create(map, waarschuwing, info); },
+        [map, waarschuwing, info, ontbrekend] { return SwissEphFactory::Create(map, waarschuwing, info, ontbrekend); },
         EphemerisSessionPool::ProcessorAantal());
 }
 
@@ -303,6 +306,15 @@ bool EphemerisService::IsBerekenbaarPunt(AstroPoint punt)
 // ---- Readability of the shipped files ------------------------------------------------
 
 bool EphemerisService::ZijnBestandenLeesbaar()
+{
+    const int bekend = leesbaar_.load(std::memory_order_acquire);
+    if (bekend >= 0) return bekend == 1;
+    const bool uitkomst = ProbeerBestanden();
+    leesbaar_.store(uitkomst ? 1 : 0, std::memory_order_release);
+    return uitkomst;
+}
+
+bool EphemerisService::ProbeerBestanden()
 {
     EphemerisSessionPool::Lening entry(*pool_);
     struct Proef {
@@ -442,8 +454,9 @@ std::pair<bool, double> EphemerisService::BerekenLongitudeMetFlagsIntern(Ephemer
     const auto xx = entry.Buffer();
     const int r = swe.CalcUt(entry, jd, *lichaam, vlaggen, xx);
     if (r < 0 || !std::isfinite(xx[0])) {
-        logger.Waarschuwing("[SE] swe_calc_ut mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
-                            (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige lengte")));
+        if (!swe.Onthouden)
+            logger.Waarschuwing("[SE] swe_calc_ut mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
+                                (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige lengte")));
         return {false, 0.0};
     }
     return {true, (vlaggen & SEFLG_SIDEREAL) != 0 ? MetOffset(xx[0], zodiacOffset) : xx[0]};
@@ -470,8 +483,9 @@ std::pair<bool, double> EphemerisService::BerekenSnelheidMetFlagsIntern(Ephemeri
     const auto xx = entry.Buffer();
     const int r = swe.CalcUt(entry, jd, *lichaam, vlaggen, xx);
     if (r < 0 || !std::isfinite(xx[3])) {
-        logger.Waarschuwing("[SE] swe_calc_ut (snelheid) mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
-                            (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige snelheid")));
+        if (!swe.Onthouden)
+            logger.Waarschuwing("[SE] swe_calc_ut (snelheid) mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
+                                (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige snelheid")));
         return {false, 0.0};
     }
     return {true, xx[3]};
@@ -505,8 +519,9 @@ EphemerisService::BerekenLongitudeEnSnelheidMetFlagsIntern(EphemerisSessionPool:
     const auto xx = entry.Buffer();
     const int r = swe.CalcUt(entry, jd, *lichaam, vlaggen, xx);
     if (r < 0 || !std::isfinite(xx[0]) || !std::isfinite(xx[3])) {
-        logger.Waarschuwing("[SE] swe_calc_ut mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
-                            (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige waarde")));
+        if (!swe.Onthouden)
+            logger.Waarschuwing("[SE] swe_calc_ut mislukt voor " + Naam(punt) + " op JD " + Jd5(jd) + ": " +
+                                (r < 0 ? std::string(swe.FoutTekst()) : std::string("niet-eindige waarde")));
         return {};
     }
     const double lengte = (vlaggen & SEFLG_SIDEREAL) != 0 ? MetOffset(xx[0], zodiacOffset) : xx[0];

@@ -166,7 +166,8 @@ public:
 
     // False when the shipped files cannot be read: the test computation of the Sun and
     // then the Moon at 2000-01-01 12:00 UT failed or fell back to the analytic theory.
-    // The first failing check of this service logs a warning; later ones log nothing.
+    // The test runs once per service; later calls give its answer again. A failing test
+    // logs a warning.
     bool ZijnBestandenLeesbaar();
 
     // The Swiss Ephemeris sidereal mode of an ayanamsa; 1 (Lahiri) for a value outside
@@ -216,11 +217,13 @@ public:
 private:
     static double AyanamsaZoalsToegepast(EphemerisSessionPool::Entry& entry, ISternwaldLogger& logger,
                                          double julianDag);
+    bool ProbeerBestanden();
 
     std::string ephemerisMap_;
     std::shared_ptr<ISternwaldLogger> logger_;
     std::unique_ptr<EphemerisSessionPool> pool_;
     std::atomic<int> waarschuwingGegeven_{0};
+    std::atomic<int> leesbaar_{-1}; // the readability test's answer: -1 not yet asked, 0 no, 1 yes
 };
 
 } // namespace vdv

@@ -9,6 +9,7 @@
 
 #include "services/ephemeris/EphemerisSessionPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -60,16 +61,31 @@ private:
 
 struct SweAanroep {
     char Fout[AS_MAXCH] = {};
+    // The last failure came from the memory of missing asteroid files: the library was
+    // not asked, and the failure was already reported when it was first met.
+    bool Onthouden = false;
 
     std::string_view FoutTekst() const noexcept { return Fout; }
 
-    // swe_calc_ut into `xx`.
+    // swe_calc_ut into `xx`. A numbered asteroid whose file the library did not find on
+    // this path before fails at once with the text of that first failure.
     int CalcUt(EphemerisSessionPool::Entry& entry, double jd, int lichaam, int vlaggen, std::span<double, 6> xx)
     {
         Fout[0] = '\0';
+        Onthouden = false;
+        OntbrekendeAsteroiden* ontbrekend = entry.Instantie().Ontbrekend();
+        if (ontbrekend != nullptr && lichaam >= SE_AST_OFFSET) {
+            if (const auto fout = ontbrekend->Zoek(lichaam)) {
+                std::strncpy(Fout, fout->c_str(), AS_MAXCH - 1);
+                std::fill(xx.begin(), xx.end(), 0.0);
+                Onthouden = true;
+                return ERR;
+            }
+        }
         SweAanroepRegistratie::Tel(jd, lichaam, vlaggen);
         const int r = swe_calc_ut(jd, lichaam, vlaggen, xx.data(), Fout);
         if (Fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(Fout);
+        if (r < 0 && ontbrekend != nullptr) ontbrekend->Onthoud(lichaam, Fout);
         return r;
     }
 

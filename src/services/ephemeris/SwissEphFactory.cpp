@@ -72,11 +72,12 @@ std::string SwissEphFactory::EffectiefPad(const std::string& folder)
 }
 
 std::unique_ptr<SwissEphInstantie> SwissEphFactory::Create(const std::string& folder, Melding waarschuwing,
-                                                           Melding info)
+                                                           Melding info,
+                                                           std::shared_ptr<OntbrekendeAsteroiden> ontbrekend)
 {
     std::optional<DiagnostischeBestandsProvider> provider;
     if (waarschuwing) provider.emplace(std::move(waarschuwing), std::move(info));
-    auto instantie = std::make_unique<SwissEphInstantie>(folder, std::move(provider));
+    auto instantie = std::make_unique<SwissEphInstantie>(folder, std::move(provider), std::move(ontbrekend));
     instantie->MeldDeltaTBestanden();
     return instantie;
 }

@@ -15,6 +15,7 @@
 
 namespace vdv {
 
+class OntbrekendeAsteroiden;
 class SwissEphInstantie;
 
 class SwissEphFactory {
@@ -46,9 +47,11 @@ public:
     // A new instance for `folder` (one folder or several separated by ':', as the
     // library takes them). Without a warning callback missing files are not reported;
     // without an information callback the warning callback serves for both. Reports the
-    // missing optional Delta-T files of the folders once.
+    // missing optional Delta-T files of the folders once. `ontbrekend`, when given, is the
+    // memory of missing asteroid files shared by the instances of this folder.
     static std::unique_ptr<SwissEphInstantie> Create(const std::string& folder, Melding waarschuwing = {},
-                                                     Melding info = {});
+                                                     Melding info = {},
+                                                     std::shared_ptr<OntbrekendeAsteroiden> ontbrekend = nullptr);
 
     // Every folder of a path text with exactly one "/" at its end (every trailing "/"
     // and "\" removed first), joined by ':'.

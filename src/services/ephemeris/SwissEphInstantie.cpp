@@ -82,8 +82,9 @@ std::string AsteroideSubmap(std::string_view naam)
 } // namespace
 
 SwissEphInstantie::SwissEphInstantie(std::string pad,
-                                     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider)
-    : pad_(std::move(pad)), provider_(std::move(provider))
+                                     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider,
+                                     std::shared_ptr<OntbrekendeAsteroiden> ontbrekend)
+    : pad_(std::move(pad)), provider_(std::move(provider)), ontbrekend_(std::move(ontbrekend))
 {
 }
 

@@ -24,9 +24,11 @@
 // 'se00433s.se1' not found in PATH '...'"): one line per folder of the path, for the
 // place where the library looks for that file.
 
+#include "services/ephemeris/OntbrekendeAsteroiden.h"
 #include "services/ephemeris/SwissEphFactory.h"
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +39,10 @@ namespace vdv {
 class SwissEphInstantie {
 public:
     // `pad`: one folder or several separated by ':', each ending in "/". `provider` may
-    // be absent: then missing files are not reported.
-    SwissEphInstantie(std::string pad, std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider);
+    // be absent: then missing files are not reported. `ontbrekend` is the memory of
+    // missing asteroid files the instances of one path share; absent, nothing is kept.
+    SwissEphInstantie(std::string pad, std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider,
+                      std::shared_ptr<OntbrekendeAsteroiden> ontbrekend = nullptr);
     ~SwissEphInstantie();
 
     SwissEphInstantie(const SwissEphInstantie&) = delete;
@@ -62,6 +66,9 @@ public:
 
     // Reports every file that an error text of the library says it did not find.
     void MeldOntbrekendeBestanden(std::string_view foutTekst) const;
+
+    // The memory of missing asteroid files, or null.
+    OntbrekendeAsteroiden* Ontbrekend() const noexcept { return ontbrekend_.get(); }
 
     // The optional Delta-T files the library looks for in every folder of the path, each
     // reported once when it is not there.
@@ -88,6 +95,7 @@ private:
 
     std::string pad_;
     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider_;
+    std::shared_ptr<OntbrekendeAsteroiden> ontbrekend_;
     int siderischeModus_ = -1;
     std::atomic<std::thread::id> draad_{};
 };

@@ -6,6 +6,8 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EfemerideTestOmgeving.h"
+#include "services/ephemeris/OntbrekendeAsteroiden.h"
+#include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 
 #include <algorithm>
@@ -164,6 +166,61 @@ TEST_F(EphemerisServicePositie, MissingAsteroidFilesFailAndAreNamed)
     EXPECT_EQ(logger_->Met("WARN", "[SE] /usr/share/libswe/ephe/ast136/s136199s.se1").size(), 1U);
     EXPECT_EQ(logger_->Met("WARN", "[SE] /usr/share/libswe/ephe/ast7/se07066s.se1").size(), 1U);
     EXPECT_TRUE(logger_->Met("WARN", "De meegeleverde ephemeridebestanden").empty());
+}
+
+TEST_F(EphemerisServicePositie, AMissingAsteroidFileIsLookedForOnceAndTheFilesTestedOnce)
+{
+    EphemerisService service(test::DebianEphe, logger_);
+    const std::vector<AstroPoint> punten = {AstroPoint::Zon,    AstroPoint::Nessus, AstroPoint::Maan,
+                                            AstroPoint::Lilith, AstroPoint::Eros,   AstroPoint::Chiron};
+    const auto eerste = service.BerekenPositiesMetHerkomst(J2000, punten);
+    const std::size_t regels = logger_->Regels().size();
+    for (int kaart = 1; kaart <= 5; ++kaart) {
+        const std::int64_t aanroepen = SweAanroepRegistratie::Aantal();
+        const auto r = service.BerekenPositiesMetHerkomst(J2000.AddDays(kaart), punten);
+        // Only the three bodies with files reach the library; the readability test, which
+        // the failures call for, is not run again.
+        EXPECT_EQ(SweAanroepRegistratie::Aantal() - aanroepen, 3);
+        EXPECT_EQ(r.Posities.size(), 3U);
+        EXPECT_EQ(r.Herkomst.AantalMislukt, 3);
+        EXPECT_EQ(r.Herkomst.AantalUitBestanden, 3);
+        EXPECT_FALSE(r.Herkomst.BestandenOnleesbaar);
+        EXPECT_EQ(r.Herkomst.GezochteBestanden, eerste.Herkomst.GezochteBestanden);
+    }
+    EXPECT_EQ(eerste.Herkomst.GezochteBestanden, "se07066s.se1, se01181s.se1, se00433s.se1");
+    // The failures and the places looked in were logged with the first chart only.
+    EXPECT_EQ(logger_->Regels().size(), regels);
+    EXPECT_EQ(logger_->Met("WARN", "[SE] /usr/share/libswe/ephe/ast7/se07066s.se1").size(), 1U);
+    EXPECT_EQ(logger_->Met("WARN", "[SE] swe_calc_ut mislukt: Nessus").size(), 1U);
+    // The single-point functions fail the same way, without asking the library.
+    const std::int64_t aanroepen = SweAanroepRegistratie::Aantal();
+    EXPECT_TRUE(
+        std::isnan(service.BerekenLongitude(AstroPoint::Eros, J2000, EphemerisService::TropischeVlaggen, 0, false)));
+    EXPECT_EQ(SweAanroepRegistratie::Aantal() - aanroepen, 0);
+}
+
+TEST(OntbrekendeAsteroiden, OnlyTheBodysOwnMissingFileIsKept)
+{
+    const struct {
+        int Lichaam;
+        const char* Fout;
+        bool Onthouden;
+    } gevallen[] = {
+        {SE_AST_OFFSET + 7066, "SwissEph file 'se07066s.se1' not found in PATH '/a/'", true},
+        {SE_AST_OFFSET + 136199, "SwissEph file 's136199s.se1' not found in PATH '/a/'", true},
+        // The planet files the asteroid needs, and the range of its own file: by date.
+        {SE_AST_OFFSET + 10, "SwissEph file 'seplm48.se1' not found in PATH '/a/'", false},
+        {SE_AST_OFFSET + 10, "asteroid No. 10 (se00010.se1): jd 1000000.5 < lower limit 2268932.5;", false},
+        // Another body's file, and a body without the asteroid offset.
+        {SE_AST_OFFSET + 433, "SwissEph file 'se07066s.se1' not found in PATH '/a/'", false},
+        {SE_CHIRON, "SwissEph file 'seas_18.se1' not found in PATH '/a/'", false},
+    };
+    for (const auto& g : gevallen) {
+        OntbrekendeAsteroiden ontbrekend;
+        EXPECT_EQ(ontbrekend.Onthoud(g.Lichaam, g.Fout), g.Onthouden) << g.Fout;
+        EXPECT_EQ(ontbrekend.Zoek(g.Lichaam).has_value(), g.Onthouden) << g.Fout;
+        if (g.Onthouden) EXPECT_EQ(*ontbrekend.Zoek(g.Lichaam), g.Fout);
+    }
 }
 
 // The shipped asteroid files: on a path of two folders, and in the program's own
