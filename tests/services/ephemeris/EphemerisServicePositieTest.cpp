@@ -219,7 +219,9 @@ TEST(OntbrekendeAsteroiden, OnlyTheBodysOwnMissingFileIsKept)
         OntbrekendeAsteroiden ontbrekend;
         EXPECT_EQ(ontbrekend.Onthoud(g.Lichaam, g.Fout), g.Onthouden) << g.Fout;
         EXPECT_EQ(ontbrekend.Zoek(g.Lichaam).has_value(), g.Onthouden) << g.Fout;
-        if (g.Onthouden) EXPECT_EQ(*ontbrekend.Zoek(g.Lichaam), g.Fout);
+        if (g.Onthouden) {
+            EXPECT_EQ(*ontbrekend.Zoek(g.Lichaam), g.Fout);
+        }
     }
 }
 
