@@ -2,6 +2,7 @@
 // typography, and the texts that are fixed word for word.
 
 #include "Catalogus.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,40 +12,6 @@ namespace vdv::catalogus {
 namespace {
 
 constexpr char32_t kNbsp = 0x00A0;
-
-// The code points of a UTF-8 text; nullopt when it is not valid UTF-8.
-std::optional<std::u32string> Decodeer(std::string_view s)
-{
-    std::u32string uit;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int n = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            n = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            n = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            n = 3;
-        } else {
-            return std::nullopt;
-        }
-        for (int k = 1; k <= n; ++k) {
-            if (i + static_cast<std::size_t>(k) >= s.size()) return std::nullopt;
-            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        uit.push_back(cp);
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return uit;
-}
 
 bool IsWit(char32_t c)
 {
@@ -78,21 +45,7 @@ std::vector<bool> InPlaatshouder(const std::u32string& t)
 std::string Utf8(char32_t c)
 {
     std::string s;
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    VoegUtf8Toe(s, c);
     return s;
 }
 
@@ -149,23 +102,23 @@ std::optional<std::vector<std::string>> Plaatshouders(std::string_view tekst, st
 std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_view taal, bool drieStippenToegestaan)
 {
     std::vector<std::string> f;
-    const auto t = Decodeer(tekst);
-    if (!t) return {"not valid UTF-8"};
+    if (!IsGeldigeUtf8(tekst)) return {"not valid UTF-8"};
+    const std::u32string t = DecodeerUtf8(tekst);
     if (!drieStippenToegestaan && tekst.find("...") != std::string_view::npos) {
         f.push_back("three full stops: write the ellipsis \u2026");
     }
-    for (char32_t c : *t) {
+    for (char32_t c : t) {
         if (c < 0x20 && c != U'\n' && c != U'\t') f.push_back("a control character");
         if (c == 0xFFFD) f.push_back("a replacement character U+FFFD");
     }
-    const auto inPh = InPlaatshouder(*t);
+    const auto inPh = InPlaatshouder(t);
     const bool frans = taal == "fr";
-    for (std::size_t i = 0; i < t->size(); ++i) {
-        const char32_t c = (*t)[i];
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char32_t c = t[i];
         if (inPh[i]) continue;
         if (c == U':' || c == U';' || c == U'?' || c == U'!') {
-            if (!EindigtZin(*t, i) || i == 0) continue;
-            const char32_t v = (*t)[i - 1];
+            if (!EindigtZin(t, i) || i == 0) continue;
+            const char32_t v = t[i - 1];
             if (frans) {
                 if (v == U'?' || v == U'!') continue; // "?!" takes one space before the first mark
                 if (v == U' ') {
@@ -177,20 +130,20 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
                 f.push_back("a space before '" + Utf8(c) + "'");
             }
         }
-        if (frans && c == U'«' && (i + 1 == t->size() || (*t)[i + 1] != kNbsp)) {
+        if (frans && c == U'«' && (i + 1 == t.size() || t[i + 1] != kNbsp)) {
             f.push_back("no no-break space (U+00A0) after '«'");
         }
-        if (frans && c == U'»' && (i == 0 || (*t)[i - 1] != kNbsp)) {
+        if (frans && c == U'»' && (i == 0 || t[i - 1] != kNbsp)) {
             f.push_back("no no-break space (U+00A0) before '»'");
         }
         if (taal == "de") {
-            if (c == U'"' && (i == 0 || (*t)[i - 1] < U'0' || (*t)[i - 1] > U'9')) {
+            if (c == U'"' && (i == 0 || t[i - 1] < U'0' || t[i - 1] > U'9')) {
                 f.push_back("a straight double quote: German quotes „…“");
             }
             if (c == U'”') f.push_back("'”' in German: German quotes „…“");
         }
     }
-    if (taal == "de" && std::count(t->begin(), t->end(), U'„') != std::count(t->begin(), t->end(), U'“')) {
+    if (taal == "de" && std::count(t.begin(), t.end(), U'„') != std::count(t.begin(), t.end(), U'“')) {
         f.push_back("German quotation marks „…“ do not pair up");
     }
     std::sort(f.begin(), f.end());
