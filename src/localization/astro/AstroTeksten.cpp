@@ -585,13 +585,32 @@ std::string AstroTeksten::Rangtelwoord(int n, const IAppStrings* teksten)
 
 std::string AstroTeksten::RangtelwoordVoluit(int n, const IAppStrings* teksten)
 {
-    if (teksten == nullptr || n < 1 || n > 10) return Rangtelwoord(n, teksten);
-    static constexpr Lees kWoorden[] = {&AppTekstLeden::RangtelwoordEerste,  &AppTekstLeden::RangtelwoordTweede,
-                                        &AppTekstLeden::RangtelwoordDerde,   &AppTekstLeden::RangtelwoordVierde,
-                                        &AppTekstLeden::RangtelwoordVijfde,  &AppTekstLeden::RangtelwoordZesde,
-                                        &AppTekstLeden::RangtelwoordZevende, &AppTekstLeden::RangtelwoordAchtste,
-                                        &AppTekstLeden::RangtelwoordNegende, &AppTekstLeden::RangtelwoordTiende};
-    return std::string((teksten->*kWoorden[n - 1])());
+    if (teksten == nullptr) return Rangtelwoord(n, teksten);
+    const IAppStrings& t = *teksten;
+    switch (n) {
+    case 1:
+        return std::string(t.RangtelwoordEerste());
+    case 2:
+        return std::string(t.RangtelwoordTweede());
+    case 3:
+        return std::string(t.RangtelwoordDerde());
+    case 4:
+        return std::string(t.RangtelwoordVierde());
+    case 5:
+        return std::string(t.RangtelwoordVijfde());
+    case 6:
+        return std::string(t.RangtelwoordZesde());
+    case 7:
+        return std::string(t.RangtelwoordZevende());
+    case 8:
+        return std::string(t.RangtelwoordAchtste());
+    case 9:
+        return std::string(t.RangtelwoordNegende());
+    case 10:
+        return std::string(t.RangtelwoordTiende());
+    default:
+        return Rangtelwoord(n, teksten);
+    }
 }
 
 } // namespace vdv
