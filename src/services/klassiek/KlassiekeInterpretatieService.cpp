@@ -453,10 +453,10 @@ std::string KlassiekeInterpretatieService::InterpreteerSect(AstroPoint planeet, 
             return p + " is in sect in this " + d + " chart — operating with greater ease and benefic expression." +
                    CitaatSekte[t];
         case De:
-            return p + " ist in Sekte in diesem " + d +
+            return p + " ist in der Sekte in diesem " + d +
                    "horoskop — wirkt mit größerer Leichtigkeit und wohltätigem Ausdruck." + CitaatSekte[t];
         case Fr:
-            return p + " est dans sa secte dans ce thème de " + d +
+            return p + " est en secte dans ce thème de " + d +
                    " — agit avec plus d'aisance et une expression bénéfique." + CitaatSekte[t];
         default:
             return p + " is in sekte in deze " + d + "-kaart — werkt met meer gemak en gunstige uitdrukking." +
@@ -468,12 +468,12 @@ std::string KlassiekeInterpretatieService::InterpreteerSect(AstroPoint planeet, 
         return p + " is out of sect in this " + d +
                " chart — greater tendency toward malefic expression; strength may turn toward harm." + CitaatSekte[t];
     case De:
-        return p + " steht außerhalb der Sekte in diesem " + d +
+        return p + " steht gegen die Sekte in diesem " + d +
                "horoskop — stärkere Neigung zu schädlicher Wirkung; Stärke kann in Schaden umschlagen." +
                CitaatSekte[t];
     case Fr:
-        return p + " est hors de sa secte dans ce thème de " + d + " — tendance plus marquée à l'expression maléfique" +
-               Nbsp + "; sa force peut tourner au détriment." + CitaatSekte[t];
+        return p + " est contre la secte dans ce thème de " + d + " — tendance plus marquée à l'expression maléfique" +
+               Nbsp + "; sa force peut devenir nuisible." + CitaatSekte[t];
     default:
         return p + " staat buiten sekte in deze " + d + "-kaart — sterkere neiging tot schadelijke uitwerking." +
                CitaatSekte[t];
