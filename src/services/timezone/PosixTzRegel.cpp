@@ -201,8 +201,10 @@ PosixTzRegel::Interval PosixTzRegel::OpMoment(std::int64_t seconden) const
         return rand;
     }
 
-    // The civil year by standard time; the neighbouring years cover changes near New Year
-    // and rules whose dates run into the next or previous year.
+    // The civil year by standard time; two years on either side cover changes near New
+    // Year and rules whose dates run into the next or previous year, also rules whose
+    // change of one year comes after the opposite change of the next: the last change
+    // before the instant is then always among them, whichever neighbouring instant asks.
     const auto dagen = date::floor<date::days>(date::sys_seconds{std::chrono::seconds{seconden + standaardOffset_}});
     const int jaar = static_cast<int>(date::year_month_day{dagen}.year());
 
@@ -210,9 +212,9 @@ PosixTzRegel::Interval PosixTzRegel::OpMoment(std::int64_t seconden) const
         std::int64_t Moment;
         bool NaarZomer;
     };
-    std::array<Overgang, 6> overgangen{};
+    std::array<Overgang, 10> overgangen{};
     std::size_t n = 0;
-    for (int j = jaar - 1; j <= jaar + 1; ++j) {
+    for (int j = jaar - 2; j <= jaar + 2; ++j) {
         // Each change is read on the clock that runs until it happens.
         overgangen[n++] = {zomer_->Start.DagBeginLokaal(j) + zomer_->Start.TijdSeconden - standaardOffset_, true};
         overgangen[n++] = {zomer_->Eind.DagBeginLokaal(j) + zomer_->Eind.TijdSeconden - zomer_->OffsetSeconden, false};

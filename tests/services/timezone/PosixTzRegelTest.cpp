@@ -100,5 +100,23 @@ TEST(PosixTzRegel, InstantsAtTheEndsOfTimeAreAnswered)
     }
 }
 
+// A rule (found by the fuzz run) whose summer of one year begins before that of the year
+// before has ended: summer starts on day 0 at 02:00 at +5, so 2037-12-31T21:00Z, and
+// the summer of 2037 ends on zero-based day 365, which in 2037 is 1 January 2038, at
+// 02:00 at -5, so 07:00Z. Standard time then runs until 2038-12-31T21:00Z (date -u -d:
+// 2145942000 and 2177442000), asked at any instant in between, also its last second.
+TEST(PosixTzRegel, OverlappingYearsGiveOneAnswerForTheWholeStretch)
+{
+    const PosixTzRegel r = PosixTzRegel::Lees("<+05>-5<-05>5,0,365");
+    for (const std::int64_t t : {2145942000LL, 2147483647LL, 2177441999LL}) {
+        SCOPED_TRACE(t);
+        const auto i = r.OpMoment(t);
+        EXPECT_EQ(i.Begin, 2145942000);
+        EXPECT_EQ(i.Einde, 2177442000);
+        EXPECT_EQ(i.OffsetSeconden, 5 * 3600);
+        EXPECT_FALSE(i.IsZomertijd);
+    }
+}
+
 } // namespace
 } // namespace vdv
