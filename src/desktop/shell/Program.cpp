@@ -18,12 +18,12 @@
 #include "desktop/shell/AfsluitSignalen.h"
 #include "desktop/shell/App.h"
 #include "desktop/shell/DesktopPlatformService.h"
+#include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
 #include "platform/systeem/PlatformCapabilities.h"
 #include "rendering/GlyphLettertypen.h"
@@ -268,13 +268,19 @@ void Program::WachtOpVoorgaandProcesIndienGevraagd(const std::vector<std::string
 
 std::shared_ptr<IPlatformService> Program::MaakKaal()
 {
-    return std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald");
+    return PlatformServiceFabriek::MaakKaal();
 }
 
 DatabaseOpstartResultaat Program::ConfigureServices(std::shared_ptr<IPlatformService> platform,
                                                     std::shared_ptr<ISternwaldLogger> logger)
 {
-    auto opstart = DatabaseOpstart::Start(std::move(platform), logger);
+    // An acceptance build that chose its database itself skips the one-shot relocation and
+    // watches the shared database's schema.
+    DatabaseOpstartOpties opties;
+    const auto keuze = PlatformServiceFabriek::AccKeuze();
+    opties.SchemaBewaking_ = PlatformServiceFabriek::AccSchemaBewaking(PlatformServiceFabriek::BouwSoort, keuze);
+    opties.Relocatie = !keuze.has_value();
+    auto opstart = DatabaseOpstart::Start(std::move(platform), logger, std::move(opties));
     const auto res = fs::path(opstart.Platform->GetResourcesPath());
     const auto geo = res / GeoServiceRegistratie::BestandsNaam;
     std::error_code ec;
@@ -320,7 +326,9 @@ int Program::Main(int argc, char* argv[])
     SternwaldLog::Info("APP_SANDBOX_CONTAINER_ID: " + Omgeving("APP_SANDBOX_CONTAINER_ID"));
     SternwaldLog::Info("PlatformCapabilities.IsGesandboxt: " + JaNee(PlatformCapabilities::IsGesandboxt()));
 
-    auto kaal = MaakKaal();
+    auto kaal = PlatformServiceFabriek::Wikkel(PlatformServiceFabriek::BouwSoort, MaakKaal(), [](IPlatformService& k) {
+        return PlatformServiceFabriek::AccDatabase(k);
+    });
     SternwaldLog::Info("[Migratie] Database pad: " + kaal->GetDatabasePath());
 
     // Qt comes first, so the activation channel listens while the rest starts.
@@ -385,6 +393,7 @@ int Program::Main(int argc, char* argv[])
         diensten.HerinitialiseerDatabase = [zwak] {
             if (auto c = zwak.lock()) DatabaseOpstart::Initialiseer(*c);
         };
+        diensten.AccKeuze = PlatformServiceFabriek::AccKeuze();
         App::Opties opties;
         opties.ProcesStart = procesStart;
         App app(engine, std::move(diensten), std::move(opties));
