@@ -1,0 +1,95 @@
+// The start-up work behind the splash, without its minimum time: every service built and
+// the user database created (a first start) or opened and checked (every later start), and
+// the splash and main window loaded from the QML module.
+//   build/default/bench/vdv_desktop_bench --benchmark_filter=Opstart
+
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/shell/Program.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "platform/linux/LinuxPlatformService.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vdv {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path NieuweMap()
+{
+    std::string sjabloon = (fs::temp_directory_path() / "vdv-opstart-XXXXXX").string();
+    if (::mkdtemp(sjabloon.data()) == nullptr) return {};
+    return sjabloon;
+}
+
+std::shared_ptr<IPlatformService> Platform(const fs::path& home)
+{
+    LinuxPlatformService::Systeem systeem;
+    systeem.Home = home.string();
+    systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+    systeem.ProgrammaMap = (home / "bin").string();
+    return std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem);
+}
+
+std::shared_ptr<ISternwaldLogger> GeenLog()
+{
+    return {&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {}};
+}
+
+void Start(const fs::path& home)
+{
+    auto opstart = Program::ConfigureServices(Platform(home), GeenLog());
+    Program::Initialiseren(*opstart.Diensten, false);
+    benchmark::DoNotOptimize(opstart.Toestand);
+}
+
+void BM_OpstartEersteKeer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path home = NieuweMap();
+        state.ResumeTiming();
+        Start(home);
+        state.PauseTiming();
+        fs::remove_all(home);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpstartEersteKeer)->Unit(benchmark::kMillisecond);
+
+void BM_OpstartBestaandeDatabase(benchmark::State& state)
+{
+    const fs::path home = NieuweMap();
+    Start(home);
+    for (auto _ : state) Start(home);
+    fs::remove_all(home);
+}
+BENCHMARK(BM_OpstartBestaandeDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_OpstartVensters(benchmark::State& state)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (auto _ : state) {
+        std::unique_ptr<QQuickWindow> splash(VensterFabriek::Maak(engine, QStringLiteral("opstart/SplashWindow.qml")));
+        MainWindowViewModel vm;
+        std::unique_ptr<QQuickWindow> hoofd(
+            VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), &vm));
+        if (!splash || !hoofd) {
+            state.SkipWithError("layout not loaded");
+            return;
+        }
+        benchmark::DoNotOptimize(hoofd->title());
+    }
+}
+BENCHMARK(BM_OpstartVensters)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vdv
