@@ -39,4 +39,8 @@ Dialoogvenster {
             onClicked: venster.vm.ok()
         }
     }
+
+    // The one button: Enter and Escape press it.
+    standaardActie: function () { venster.vm.ok() }
+    annuleerActie: function () { venster.vm.ok() }
 }

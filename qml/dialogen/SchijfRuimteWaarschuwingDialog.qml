@@ -46,4 +46,8 @@ Dialoogvenster {
             onClicked: venster.vm.sluit()
         }
     }
+
+    // The one button: Enter and Escape press it.
+    standaardActie: function () { venster.vm.sluit() }
+    annuleerActie: function () { venster.vm.sluit() }
 }

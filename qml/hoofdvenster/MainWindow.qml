@@ -50,11 +50,20 @@ ApplicationWindow {
         }
     }
 
-    footer: Frame {
-        padding: 4
-        leftPadding: 12
+    footer: Rectangle {
+        implicitHeight: statusregel.implicitHeight + 8
+        color: hoofdvenster.Universal.chromeLowColor
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: hoofdvenster.Universal.chromeDisabledLowColor
+        }
         Label {
+            id: statusregel
             objectName: "statusregel"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
             text: hoofdvenster.vm.statusTekst
         }
     }

@@ -26,7 +26,7 @@ QtObject {
 
     // The application font is this list already; a screen that sets a family of its own
     // names these to keep the glyphs.
-    readonly property var astroFont: ["VivorEdirezi", "Inter", "DejaVu Sans", "Noto Sans Symbols 2"]
+    readonly property var astroFont: ["Inter", "DejaVu Sans", "VivorEdirezi", "Noto Sans Symbols2"]
 
     readonly property string kopieerIcoonGeometry: "M16 1 L4 1 C2.9 1 2 1.9 2 3 L2 17 L4 17 L4 3 L16 3 L16 1 Z M19 5 L8 5 C6.9 5 6 5.9 6 7 L6 21 C6 22.1 6.9 23 8 23 L19 23 C20.1 23 21 22.1 21 21 L21 7 C21 5.9 20.1 5 19 5 Z"
     readonly property string bewerkIcoonGeometry: "M3 17.25V21h3.75L17.81 9.94l-3.75-3.75L3 17.25zM20.71 7.04c.39-.39.39-1.02 0-1.41l-2.34-2.34a.9959.9959 0 0 0-1.41 0l-1.83 1.83 3.75 3.75 1.83-1.83z"

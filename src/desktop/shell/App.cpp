@@ -62,6 +62,14 @@ void BijSluiten(QWindow* venster, std::function<void()> actie)
     new SluitWachter(venster, std::move(actie));
 }
 
+void CentreerOpScherm(QWindow* venster)
+{
+    if (const QScreen* scherm = venster->screen()) {
+        venster->setPosition(scherm->availableGeometry().center() -
+                             QPoint(venster->width() / 2, venster->height() / 2));
+    }
+}
+
 } // namespace
 
 App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
@@ -145,6 +153,7 @@ void App::ToonBlokkering(const std::string& tekst)
     });
     ZetToestand(Toestand::Geblokkeerd);
     ZetHoofdvenster(melding_.get());
+    CentreerOpScherm(melding_.get());
     melding_->show();
 }
 
@@ -162,6 +171,7 @@ void App::ToonHerstelVenster()
     BijSluiten(herstelVenster_.get(), [this] { HerstelGesloten(); });
     ZetToestand(Toestand::Herstel);
     ZetHoofdvenster(herstelVenster_.get());
+    CentreerOpScherm(herstelVenster_.get());
     herstelVenster_->show();
 }
 
@@ -210,10 +220,7 @@ QQuickWindow* App::MaakSplash()
 {
     splash_.reset(VensterFabriek::Maak(engine_, QStringLiteral("opstart/SplashWindow.qml")));
     if (!splash_) return nullptr;
-    if (const QScreen* scherm = splash_->screen()) {
-        const QRect vlak = scherm->availableGeometry();
-        splash_->setPosition(vlak.center() - QPoint(splash_->width() / 2, splash_->height() / 2));
-    }
+    CentreerOpScherm(splash_.get());
     ZetToestand(Toestand::Splash);
     ZetHoofdvenster(splash_.get());
     splash_->show();
@@ -278,7 +285,9 @@ void App::SchijfStap(std::function<void()> verder)
     SternwaldLog::Warn(SchijfControle::LogRegel(*waarschuwing, opties_.Root));
     auto dialoog = std::make_shared<SchijfRuimteWaarschuwingDialogViewModel>(waarschuwing->VrijeBytes,
                                                                              opties_.Root(waarschuwing->Pad));
-    dialogHost_->Toon(dialoog, [this, nu, verder = std::move(verder)] {
+    const auto getoond = Klok::now();
+    dialogHost_->Toon(dialoog, [this, nu, getoond, verder = std::move(verder)] {
+        gebruikersWacht_ += Klok::now() - getoond; // the user's time is no start-up work
         // The date is written on the worker pool; the steps go on once it is written.
         auto dienst = diensten_.Instellingen;
         opties_.Uitvoerder->Voer([this, dienst, nu, verder] {
@@ -341,7 +350,8 @@ void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
         hoofdvensterVenster_->show();
         ZetToestand(Toestand::Actief);
         if (splash) splash->close();
-        const auto werk = Ms(initKlaar_ - opties_.ProcesStart) + Ms(Klok::now() - std::max(initKlaar_, eindeWachten));
+        const auto werk = Ms(initKlaar_ - opties_.ProcesStart - gebruikersWacht_) +
+                          Ms(Klok::now() - std::max(initKlaar_, eindeWachten));
         SternwaldLog::Info("[Opstart] Hoofdvenster getoond: opstartwerk " + std::to_string(werk) + " ms (splash " +
                            std::to_string(opties_.SplashMinimum.count()) + " ms minimaal)");
     } catch (...) {
@@ -352,6 +362,8 @@ void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
 void App::Activeer()
 {
     QQuickWindow* venster = hoofdvenster_.data();
+    SternwaldLog::Info("[Opstart] Tweede start: " +
+                       std::string(venster != nullptr ? "venster naar voren" : "geen venster"));
     if (venster == nullptr) return;
     if (venster->windowState() & Qt::WindowMinimized)
         venster->showNormal();

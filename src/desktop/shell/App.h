@@ -156,6 +156,7 @@ private:
 
     // Start-up time: until the splash steps began waiting for the minimum, and after it.
     std::chrono::steady_clock::time_point initKlaar_{};
+    std::chrono::steady_clock::duration gebruikersWacht_{};
 };
 
 } // namespace vdv

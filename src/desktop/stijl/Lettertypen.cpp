@@ -25,7 +25,7 @@ template <class Bytes> QString Registreer(const Bytes& bytes, const QString& naa
 
 QStringList& Families()
 {
-    static QStringList families{QStringLiteral("VivorEdirezi"), QStringLiteral("Inter"), QStringLiteral("DejaVu Sans"),
+    static QStringList families{QStringLiteral("Inter"), QStringLiteral("DejaVu Sans"), QStringLiteral("VivorEdirezi"),
                                 QStringLiteral("Noto Sans Symbols 2")};
     return families;
 }
@@ -40,8 +40,8 @@ const QStringList& Lettertypen::AstroFamilies()
 QStringList Lettertypen::Installeer()
 {
     auto& families = Families();
-    families[0] = Registreer(embedded::SternwaldAstro(), families[0]);
-    families[2] = Registreer(embedded::DejaVuSansAstro(), families[2]);
+    families[2] = Registreer(embedded::SternwaldAstro(), families[2]);
+    families[1] = Registreer(embedded::DejaVuSansAstro(), families[1]);
     families[3] = Registreer(embedded::NotoSansSymbols2(), families[3]);
     QFont font = QGuiApplication::font();
     font.setFamilies(AstroFamilies());

@@ -56,7 +56,7 @@ TestCase {
 
     function test_everyLabelUsesTheGlyphFontList() {
         const l = createTemporaryObject(label, this)
-        // The application font: the program's own glyph family first.
-        compare(l.font.family, "VivorEdirezi")
+        // The application font: the glyph font-family list, its regular face first.
+        compare(l.font.family, "Inter")
     }
 }
