@@ -10,11 +10,11 @@
 // an integer is a number, which the name converters write as digits.
 
 #include "core/enums/DecanatenSysteem.h"
-#include "core/enums/DuidingThema.h"
 #include "core/enums/GezichtenWeergave.h"
 #include "core/enums/HouseSystem.h"
 #include "core/enums/HuisHeatMapModus.h"
 #include "core/enums/OrbStrictheid.h"
+#include "core/models/analyse/DuidingThema.h"
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "localization/IAppStrings.h"
 
