@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 namespace vdv {
 
@@ -73,40 +74,43 @@ bool ClipboardHelper::IsKlembordHResult(std::uint32_t code) noexcept
     return (code > 0x800401EFu && code < 0x80040200u) || code == 0x800700AAu;
 }
 
-void ClipboardHelper::SetText(const QString& tekst, std::function<void(bool)> klaar, std::stop_token ct,
-                              IKlembord* klembord)
+namespace {
+
+// One value onto the clipboard with the retries; `melding` is the warning after the last.
+void Zet(IKlembord* klembord, std::function<bool(IKlembord&)> poging, std::function<void(bool)> klaar,
+         std::stop_token ct, std::string melding)
 {
     if (klembord == nullptr) {
         if (klaar) klaar(false);
         return;
     }
-    Probeer([klembord, tekst] { return klembord->ZetTekst(tekst); },
+    Probeer([klembord, poging = std::move(poging)] { return poging(*klembord); },
             [klaar] {
                 if (klaar) klaar(true);
             },
-            [klaar, ct] {
-                if (!ct.stop_requested()) SternwaldLog::Warn("[Clipboard] Klembord niet beschikbaar na 3 pogingen");
+            [klaar, ct, melding = std::move(melding)] {
+                if (!ct.stop_requested()) SternwaldLog::Warn(melding);
                 if (klaar) klaar(false);
             },
             ct);
 }
 
+} // namespace
+
+void ClipboardHelper::SetText(const QString& tekst, std::function<void(bool)> klaar, std::stop_token ct,
+                              IKlembord* klembord)
+{
+    Zet(
+        klembord, [tekst](IKlembord& k) { return k.ZetTekst(tekst); }, std::move(klaar), std::move(ct),
+        "[Clipboard] Klembord niet beschikbaar na 3 pogingen");
+}
+
 void ClipboardHelper::SetImage(const QImage& afbeelding, std::function<void(bool)> klaar, std::stop_token ct,
                                IKlembord* klembord)
 {
-    if (klembord == nullptr) {
-        if (klaar) klaar(false);
-        return;
-    }
-    Probeer([klembord, afbeelding] { return klembord->ZetAfbeelding(afbeelding); },
-            [klaar] {
-                if (klaar) klaar(true);
-            },
-            [klaar, ct] {
-                if (!ct.stop_requested()) SternwaldLog::Warn("[Clipboard] Afbeelding niet op klembord na 3 pogingen");
-                if (klaar) klaar(false);
-            },
-            ct);
+    Zet(
+        klembord, [afbeelding](IKlembord& k) { return k.ZetAfbeelding(afbeelding); }, std::move(klaar), std::move(ct),
+        "[Clipboard] Afbeelding niet op klembord na 3 pogingen");
 }
 
 void ClipboardHelper::GetText(std::function<void(std::optional<QString>)> klaar, std::stop_token ct,

@@ -5,6 +5,7 @@
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
+#include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
 #include <QSignalSpy>
@@ -13,14 +14,9 @@
 namespace vdv {
 namespace {
 
-struct Taal {
-    explicit Taal(const char* code) { LocalizationService::Instance().SetLanguage(code); }
-    ~Taal() { LocalizationService::Instance().SetLanguage("nl"); }
-};
-
 TEST(DialoogViewModelTest, ConfirmationIsNoUnlessYesWasChosen)
 {
-    Taal taal("en");
+    test::Taal taal("en");
     BevestigDialogViewModel nee(QStringLiteral("Notitie verwijderen?"));
     EXPECT_EQ(nee.jaTekst(), "Yes");
     EXPECT_EQ(nee.neeTekst(), "No");
@@ -37,7 +33,7 @@ TEST(DialoogViewModelTest, ConfirmationIsNoUnlessYesWasChosen)
 
 TEST(DialoogViewModelTest, NameDialogKeepsARefusedNameOpenAndTrimsTheAcceptedOne)
 {
-    Taal taal("nl");
+    test::Taal taal("nl");
     int controles = 0;
     NaamDialogViewModel d(QStringLiteral("Mijn schema"), [&](const QString& naam) -> std::optional<QString> {
         ++controles;
@@ -69,7 +65,7 @@ TEST(DialoogViewModelTest, NameDialogKeepsARefusedNameOpenAndTrimsTheAcceptedOne
 
 TEST(DialoogViewModelTest, TextInputWaitsForMoreThanBlanksAndKeepsItsTextAfterCancelling)
 {
-    Taal taal("nl");
+    test::Taal taal("nl");
     TextInvoerDialogViewModel d(QStringLiteral("Naam van de preset:"), QStringLiteral("  "));
     EXPECT_EQ(d.annuleerTekst(), "Annuleer");
     d.ok();
@@ -99,7 +95,7 @@ TEST(DialoogViewModelTest, DiskWarningInWholeMebibytesOfTheDiskInTheCurrentCultu
         EXPECT_EQ(d.titel(), QString::fromUtf8("Sternwald \u2014 Weinig schijfruimte"));
     }
     // Thousands are grouped the way the culture writes them.
-    Taal taal("de");
+    test::Taal taal("de");
     SchijfRuimteWaarschuwingDialogViewModel d(1'048'576LL * 2048, "/home", "T", "{0:N0} MB", "S");
     EXPECT_EQ(d.bericht(), "2.048 MB");
     SchijfRuimteWaarschuwingDialogViewModel huidig(0, "/");

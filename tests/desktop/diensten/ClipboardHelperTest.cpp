@@ -1,15 +1,12 @@
 // The clipboard's retries on a clipboard that is busy for a while, and the busy codes.
 #include "desktop/diensten/ClipboardHelper.h"
 
-#include "platform/log/SternwaldLog.h"
-#include "support/TijdelijkeMap.h"
+#include "desktop/support/TijdelijkLog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace vdv {
 namespace {
@@ -34,23 +31,6 @@ public:
     }
 };
 
-struct Log {
-    test::TijdelijkeMap map;
-    Log()
-    {
-        SternwaldLog::ZetTerugVoorToets();
-        SternwaldLog::Init(map / "debug.log");
-    }
-    ~Log() { SternwaldLog::ZetTerugVoorToets(); }
-    int Waarschuwingen() const
-    {
-        std::ifstream in(map / "debug.log");
-        int n = 0;
-        for (std::string r; std::getline(in, r);) n += r.find("[WARN]") != std::string::npos;
-        return n;
-    }
-};
-
 template <class T> T Wacht(std::optional<T>& uitkomst)
 {
     for (int i = 0; i < 400 && !uitkomst; ++i) {
@@ -62,7 +42,7 @@ template <class T> T Wacht(std::optional<T>& uitkomst)
 
 TEST(ClipboardHelperTest, ABusyClipboardThatFreesUpTakesTheTextWithoutAWarning)
 {
-    Log log;
+    test::TijdelijkLog log;
     BezigKlembord k;
     k.Bezig = 1;
     std::optional<bool> uitkomst;
@@ -72,12 +52,12 @@ TEST(ClipboardHelperTest, ABusyClipboardThatFreesUpTakesTheTextWithoutAWarning)
     EXPECT_TRUE(Wacht(uitkomst));
     EXPECT_EQ(k.Pogingen, 2);
     EXPECT_EQ(k.Inhoud, "Zon in Ram");
-    EXPECT_EQ(log.Waarschuwingen(), 0);
+    EXPECT_EQ(log.Aantal("WARN"), 0);
 }
 
 TEST(ClipboardHelperTest, ThreeRefusalsGiveOneWarningAndFalse)
 {
-    Log log;
+    test::TijdelijkLog log;
     BezigKlembord k;
     k.Bezig = 10;
     std::optional<bool> tekst, afbeelding;
@@ -85,11 +65,11 @@ TEST(ClipboardHelperTest, ThreeRefusalsGiveOneWarningAndFalse)
         QStringLiteral("x"), [&](bool ok) { tekst = ok; }, {}, &k);
     EXPECT_FALSE(Wacht(tekst));
     EXPECT_EQ(k.Pogingen, 3);
-    EXPECT_EQ(log.Waarschuwingen(), 1);
+    EXPECT_EQ(log.Aantal("WARN"), 1);
     ClipboardHelper::SetImage(
         QImage(2, 2, QImage::Format_RGB32), [&](bool ok) { afbeelding = ok; }, {}, &k);
     EXPECT_FALSE(Wacht(afbeelding));
-    EXPECT_EQ(log.Waarschuwingen(), 2);
+    EXPECT_EQ(log.Aantal("WARN"), 2);
 
     std::optional<std::optional<QString>> gelezen;
     ClipboardHelper::GetText([&](std::optional<QString> t) { gelezen = t; }, {}, &k);
@@ -98,7 +78,7 @@ TEST(ClipboardHelperTest, ThreeRefusalsGiveOneWarningAndFalse)
 
 TEST(ClipboardHelperTest, ACancelledRetryStopsQuietly)
 {
-    Log log;
+    test::TijdelijkLog log;
     BezigKlembord k;
     k.Bezig = 10;
     std::stop_source stop;
@@ -108,7 +88,7 @@ TEST(ClipboardHelperTest, ACancelledRetryStopsQuietly)
     stop.request_stop();
     EXPECT_FALSE(Wacht(uitkomst));
     EXPECT_EQ(k.Pogingen, 1);
-    EXPECT_EQ(log.Waarschuwingen(), 0);
+    EXPECT_EQ(log.Aantal("WARN"), 0);
 }
 
 TEST(ClipboardHelperTest, TheSystemClipboardRoundTrip)

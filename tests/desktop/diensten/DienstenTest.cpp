@@ -7,9 +7,9 @@
 #include "desktop/shell/AccStart.h"
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/TijdelijkLog.h"
 #include "localization/LocalizationService.h"
 #include "platform/linux/LinuxPlatformService.h"
-#include "platform/log/SternwaldLog.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
@@ -56,27 +56,10 @@ TEST(ExportFoutSaneringTest, TypeAndMessageWithTheFileNameForItsFullPath)
     }
 }
 
-struct Log {
-    test::TijdelijkeMap map;
-    Log()
-    {
-        SternwaldLog::ZetTerugVoorToets();
-        SternwaldLog::Init(map / "debug.log");
-    }
-    ~Log() { SternwaldLog::ZetTerugVoorToets(); }
-    std::string Tekst() const
-    {
-        std::ifstream in(map / "debug.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
-
 TEST(BestandOpenerTest, OnlyExistingFilesAndFoldersAreHandedToTheDesktop)
 {
-    Log log;
-    const auto bestand = log.map / "kaart.pdf";
+    test::TijdelijkLog log;
+    const auto bestand = log.Map() / "kaart.pdf";
     std::ofstream(bestand) << "%PDF";
     std::vector<std::string> geopend;
     BestandOpener::ZetOpener([&](const std::string& pad) {
@@ -84,11 +67,11 @@ TEST(BestandOpenerTest, OnlyExistingFilesAndFoldersAreHandedToTheDesktop)
         return true;
     });
     EXPECT_TRUE(BestandOpener::OpenBestand(bestand));
-    EXPECT_TRUE(BestandOpener::OpenMap(log.map.Pad().string()));
-    EXPECT_FALSE(BestandOpener::OpenBestand(log.map / "bestaat-niet.pdf"));
-    EXPECT_FALSE(BestandOpener::OpenBestand(log.map.Pad().string())) << "a folder is no file";
+    EXPECT_TRUE(BestandOpener::OpenMap(log.Map().Pad().string()));
+    EXPECT_FALSE(BestandOpener::OpenBestand(log.Map() / "bestaat-niet.pdf"));
+    EXPECT_FALSE(BestandOpener::OpenBestand(log.Map().Pad().string())) << "a folder is no file";
     EXPECT_FALSE(BestandOpener::OpenMap(bestand)) << "a file is no folder";
-    EXPECT_EQ(geopend, (std::vector<std::string>{bestand, log.map.Pad().string()}));
+    EXPECT_EQ(geopend, (std::vector<std::string>{bestand, log.Map().Pad().string()}));
 
     BestandOpener::ZetOpener([](const std::string&) -> bool { throw std::runtime_error("geen opener"); });
     EXPECT_FALSE(BestandOpener::OpenBestand(bestand));
@@ -98,7 +81,7 @@ TEST(BestandOpenerTest, OnlyExistingFilesAndFoldersAreHandedToTheDesktop)
 
 TEST(DialogOwnerTest, WithoutAMainWindowThereIsNoOwnerAndAWarning)
 {
-    Log log;
+    test::TijdelijkLog log;
     DialogOwner::ZetHoofdvenster(nullptr);
     EXPECT_EQ(DialogOwner::Resolve(), nullptr);
     EXPECT_NE(log.Tekst().find("[WARN] DialogOwner.Resolve: [Dialog] Hoofdvenster niet beschikbaar \u2014 dialog kan "

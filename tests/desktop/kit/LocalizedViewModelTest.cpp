@@ -4,6 +4,7 @@
 
 #include "desktop/diensten/TijdWeergaveMelder.h"
 #include "desktop/localization/StringsObject.h"
+#include "desktop/support/Taal.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -13,11 +14,6 @@
 
 namespace vdv {
 namespace {
-
-struct Taal {
-    Taal() { LocalizationService::Instance().SetLanguage("nl"); }
-    ~Taal() { LocalizationService::Instance().SetLanguage("nl"); }
-};
 
 class Scherm : public LocalizedViewModel {
 public:
@@ -50,7 +46,7 @@ protected:
 
 TEST(LocalizedViewModelTest, ASwitchReachesEveryScreenOnceTextsFirst)
 {
-    Taal taal;
+    test::Taal taal;
     std::vector<std::string> log;
     Scherm a(&log, "a"), b(&log, "b");
     LocalizationService::Instance().SetLanguage("en");
@@ -60,7 +56,7 @@ TEST(LocalizedViewModelTest, ASwitchReachesEveryScreenOnceTextsFirst)
 
 TEST(LocalizedViewModelTest, AChangeOfTheCodeAloneReachesNoScreen)
 {
-    Taal taal;
+    test::Taal taal;
     std::vector<std::string> log;
     Scherm a(&log);
     // "xx" keeps the Dutch texts: only the language code changes.
@@ -70,7 +66,7 @@ TEST(LocalizedViewModelTest, AChangeOfTheCodeAloneReachesNoScreen)
 
 TEST(LocalizedViewModelTest, DisposedAndDestroyedScreensHearNothingAndTheOthersStillDo)
 {
-    Taal taal;
+    test::Taal taal;
     std::vector<std::string> log;
     Scherm blijft(&log, "blijft");
     auto weg = std::make_unique<Scherm>(&log, "weg");
@@ -86,7 +82,7 @@ TEST(LocalizedViewModelTest, DisposedAndDestroyedScreensHearNothingAndTheOthersS
 
 TEST(LocalizedViewModelTest, AScreenDisposedDuringASwitchIsNotReachedByIt)
 {
-    Taal taal;
+    test::Taal taal;
     std::vector<std::string> log;
     Scherm eerste(&log, "eerste");
     auto tweede = std::make_unique<Scherm>(&log, "tweede");
@@ -97,7 +93,7 @@ TEST(LocalizedViewModelTest, AScreenDisposedDuringASwitchIsNotReachedByIt)
 
 TEST(LocalizedViewModelTest, ATimeDisplayChangeRebuildsTextsUnlessTheScreenSaysOtherwise)
 {
-    Taal taal;
+    test::Taal taal;
     std::vector<std::string> log;
     Scherm gewoon(&log, "gewoon");
     ZonderTijd geschiedenis(&log, "geschiedenis");

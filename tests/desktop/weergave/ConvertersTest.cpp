@@ -5,6 +5,7 @@
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/support/QtAfdruk.h"
+#include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
 #include <QColor>
@@ -15,16 +16,11 @@
 namespace vdv {
 namespace {
 
-struct Taal {
-    explicit Taal(const char* code) { LocalizationService::Instance().SetLanguage(code); }
-    ~Taal() { LocalizationService::Instance().SetLanguage("nl"); }
-};
-
 // Each value names its own member of the texts, read at the call: after a switch the same
 // binding shows the other language's text.
 TEST(ConvertersTest, NamesFollowTheLanguageAtEachCall)
 {
-    Taal taal("nl");
+    test::Taal taal("nl");
     const IAppStrings& nl = LocalizationService::StringsFor("nl");
     const IAppStrings& en = LocalizationService::StringsFor("en");
     const QVariant gecombineerd = QVariant::fromValue(HuisHeatMapModus::Gecombineerd);
@@ -50,7 +46,7 @@ TEST(ConvertersTest, NamesFollowTheLanguageAtEachCall)
 
 TEST(ConvertersTest, ValuesOutsideTheTableAndForeignValues)
 {
-    Taal taal("nl");
+    test::Taal taal("nl");
     // A theme number beyond the table gives its digits; a text comes back unchanged.
     EXPECT_EQ(DuidingThemaNaamConverter::Convert(QVariant::fromValue(static_cast<DuidingThema>(13))),
               std::optional<QString>(QStringLiteral("13")));
@@ -114,7 +110,7 @@ TEST(ConvertersTest, SettingChoicesInTheGivenTexts)
 
 TEST(ConvertersTest, CountryCodesInTheCurrentLanguage)
 {
-    Taal taal("de");
+    test::Taal taal("de");
     EXPECT_EQ(LandnaamConverter::Convert(QStringLiteral("NL")).toString(), "Niederlande");
     EXPECT_EQ(LandnaamConverter::Convert(QStringLiteral("Atlantis")).toString(), "Atlantis");
     EXPECT_EQ(LandnaamConverter::Convert(QVariant(31)).toInt(), 31);
