@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import Vededuvezi
 
 // The window every modal dialog is built on: fixed size, the dialog's title, Enter for
@@ -20,6 +21,13 @@ ApplicationWindow {
     flags: Qt.Dialog
 
     onClosing: if (dialoog) dialoog.sluit()
+
+    // A thin edge, so the dialog stands out over a window of the same colour.
+    background: Rectangle {
+        color: venster.Universal.background
+        border.width: 1
+        border.color: venster.Universal.chromeDisabledLowColor
+    }
 
     Shortcut {
         sequences: ["Return", "Enter"]
