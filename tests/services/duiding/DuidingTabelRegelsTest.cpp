@@ -1,0 +1,438 @@
+// The rules of the interpretation text tables, on tables made in the test: every key row of
+// the table, one cell written.
+
+#include "Tabellen.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vdv::duidingtabellen {
+namespace {
+
+const TabelDefinitie& Def(DuidingTabel t)
+{
+    return Definities()[static_cast<std::size_t>(t)];
+}
+
+std::string Samen(const std::vector<std::string>& s, char scheiding)
+{
+    std::string uit;
+    for (const auto& d : s) uit += (uit.empty() ? "" : std::string(1, scheiding)) + d;
+    return uit;
+}
+
+// The file of a table with all its keys, the form columns `vorm` and the texts of `sleutel`, the
+// other cells empty (and the other rows with the first form each column allows).
+std::string Bestand(DuidingTabel tabel, const std::string& sleutel, const std::vector<std::string>& vorm,
+                    const std::vector<std::string>& nl, const std::vector<std::string>& fr = {})
+{
+    const TabelDefinitie& d = Def(tabel);
+    std::vector<std::string> kop = d.SleutelKolommen;
+    kop.insert(kop.end(), d.VormKolommen.begin(), d.VormKolommen.end());
+    for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) kop.push_back(TekstKolom(d, 0, deel));
+    if (!fr.empty())
+        for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) kop.push_back(TekstKolom(d, 3, deel));
+    std::string uit = Samen(kop, '\t') + "\n";
+    for (const auto& s : d.Sleutels) {
+        std::vector<std::string> rij = s;
+        const bool deze = Samen(s, ' ') == sleutel;
+        for (std::size_t i = 0; i < d.VormKolommen.size(); ++i) {
+            const std::string& k = d.VormKolommen[i];
+            rij.push_back(deze ? vorm.at(i) : (k == "opmaak" ? "-" : "1"));
+        }
+        for (std::size_t deel = 0; deel < d.Delen.size(); ++deel) rij.push_back(deze ? nl.at(deel) : "");
+        for (std::size_t deel = 0; deel < d.Delen.size() && !fr.empty(); ++deel) rij.push_back(deze ? fr.at(deel) : "");
+        uit += Samen(rij, '\t') + "\n";
+    }
+    return uit;
+}
+
+std::size_t Index(DuidingTabel tabel, const std::string& sleutel)
+{
+    const auto& s = Def(tabel).Sleutels;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (Samen(s[i], ' ') == sleutel) return i;
+    ADD_FAILURE() << "no key " << sleutel;
+    return 0;
+}
+
+std::string Alles(const std::vector<std::string>& f)
+{
+    std::string s;
+    for (const auto& x : f) s += x + "\n";
+    return s;
+}
+
+std::vector<std::string> Fouten(DuidingTabel tabel, const std::string& sleutel, const std::vector<std::string>& vorm,
+                                const std::string& tekst, int taal = 0)
+{
+    const Tabel t = taal == 0 ? LeesTabel(Def(tabel), Bestand(tabel, sleutel, vorm, {tekst, tekst}))
+                              : LeesTabel(Def(tabel), Bestand(tabel, sleutel, vorm, {"", ""}, {tekst, tekst}));
+    EXPECT_TRUE(t.Fouten.empty()) << t.Fouten.front().Tekst;
+    return CelFouten(t, Index(tabel, sleutel), taal, 0);
+}
+
+using T = DuidingTabel;
+
+// Texts that follow every rule of their table give no fault; the first ones are written as the
+// program's own texts quote them.
+TEST(DuidingTabelRegels, WellWrittenTextsPass)
+{
+    struct Geval {
+        T tabel;
+        std::string sleutel;
+        std::vector<std::string> vorm;
+        std::string tekst;
+    };
+    const std::vector<Geval> gevallen = {
+        {T::NatalAspectPairs,
+         "Chiron Ascendant Oppositie",
+         {"1"},
+         "Chiron staat hier tegenover je Ascendant, wat neerkomt op een conjunctie met je Descendant: je eigen wond "
+         "wordt vaak weerspiegeld in de mensen die je aantrekt, alsof anderen je precies laten voelen waar je nog "
+         "genezing zoekt."},
+        {T::ReturnAspectPairs,
+         "Maan Venus Sextiel",
+         {"1", "0"},
+         "Maan en Venus bieden dit Solaar-jaar een kans op koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "te reiken."},
+        {T::ReturnHouseReport,
+         "Jupiter 11",
+         {"2"},
+         "In het elfde huis staat dit jaar Jupiter. Vriendschappen en gezamenlijke idealen brengen dit jaar "
+         "voorspoed, en je netwerk kan zich moeiteloos uitbreiden."},
+        {T::NatalHouseNarrative,
+         "Vesta 12",
+         {"1", "b"},
+         "Wat voor je Vesta hier het heiligst is, speelt zich af zonder toeschouwers: [b]een vorm van zorg die "
+         "niemand hoeft te zien[/b], ver weg van de buitenwereld."},
+        {T::NatalSignNarrative,
+         "Zon Ram",
+         {"4", "b"},
+         "Je Zon zet het liefst de eerste stap. [b]Er zit een drang in je om te beginnen voordat een ander de kans "
+         "grijpt[/b], en niets voelt zo levend als een onbekend begin. Wachten tot het juiste moment vanzelf "
+         "verschijnt is zelden jouw stijl. Jij roept het zelf op."},
+        {T::ReturnSignReport,
+         "Ascendant Vissen",
+         {"2"},
+         "Zachter en dromeriger, zo kom je dit jaar voor de dag: de Ascendant staat in Vissen. Je grenzen naar de "
+         "buitenwereld vervagen wat, met meer ruimte voor gevoel en verbeelding dan voor scherpe lijnen."},
+        {T::NatalHouseReport,
+         "Knoop 8",
+         {"2"},
+         "De Noordknoop in het achtste huis vraagt je om diepe verbinding aan te gaan, ook als dat spannend is. "
+         "Wat je deelt met een ander, in vertrouwen of in bezit, wordt de plek waar je het meest groeit."},
+        {T::NatalSignReport,
+         "ZwarteMaanGecorrigeerd Stier",
+         {"2"},
+         "In Stier ligt de Gecorrigeerde Zwarte Maan bij je behoefte aan houvast en tastbare zekerheid. Je voelt "
+         "haarfijn wanneer iemand je comfort voor lief neemt, en je leert dat waarde niet alleen in bezit zit."},
+    };
+    for (const auto& g : gevallen) {
+        const auto f = Fouten(g.tabel, g.sleutel, g.vorm, g.tekst);
+        EXPECT_TRUE(f.empty()) << g.sleutel << ":\n" << Alles(f);
+    }
+}
+
+// A written text that breaks a rule gives a fault that says which.
+TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
+{
+    struct Geval {
+        const char* wat;
+        T tabel;
+        std::string sleutel;
+        std::vector<std::string> vorm;
+        std::string tekst;
+        std::string verwacht; // part of the fault
+    };
+    const std::string goedPaar = "Zon en Maan vallen hier samen: wil en gevoel spreken met één stem, en wat je wilt "
+                                 "en wat je voelt trekken zelden tegen elkaar in.";
+    const std::vector<Geval> gevallen = {
+        {"curly apostrophe",
+         T::NatalAspectPairs,
+         "Zon Maan Conjunctie",
+         {"1"},
+         "Zon en Maan vallen hier samen: wil en gevoel zijn één, en wat je wilt en wat je voelt gaat zelden uit "
+         "elkaar, ook niet op 'n dag als vandaag\u2019s.",
+         "typographic apostrophe"},
+        {"two colons",
+         T::NatalAspectPairs,
+         "Zon Maan Conjunctie",
+         {"1"},
+         "Zon en Maan vallen hier samen: wil en gevoel spreken met één stem: wat je wilt en wat je voelt trekken "
+         "zelden tegen elkaar in.",
+         "2 colons"},
+        {"a point unnamed before the colon",
+         T::NatalAspectPairs,
+         "Zon Maan Conjunctie",
+         {"1"},
+         "Je wil en je gevoel vallen hier samen: ze spreken met één stem, en wat je wilt en wat je voelt trekken "
+         "zelden tegen elkaar in.",
+         "before its colon"},
+        {"two sentences where one is asked",
+         T::NatalAspectPairs,
+         "Zon Maan Conjunctie",
+         {"1"},
+         "Zon en Maan vallen hier samen: wil en gevoel spreken met één stem. Wat je wilt en wat je voelt trekken "
+         "zelden tegen elkaar in.",
+         "2 sentences where the key takes 1"},
+        {"opposition without the opposite angle",
+         T::NatalAspectPairs,
+         "Mars Midhemel Oppositie",
+         {"1"},
+         "Mars staat hier tegenover je Midhemel: je vecht het hardst voor je thuis en je wortels, en pas van "
+         "daaruit durf je je in de buitenwereld te laten zien.",
+         "opposition to the Midhemel"},
+        {"no year in a solar-return text",
+         T::ReturnAspectPairs,
+         "Zon Mars Kwadrant",
+         {"1", "1"},
+         "Zon en Mars wringen hier: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
+         "daadkrachtige keuze.",
+         "places itself in the year"},
+        {"the solar-return year misspelt",
+         T::ReturnAspectPairs,
+         "Zon Mars Kwadrant",
+         {"1", "1"},
+         "Dit Solaarjaar wringen Zon en Mars: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
+         "daadkrachtige keuze.",
+         "written Solaar-jaar"},
+        {"a colon where the key has none",
+         T::ReturnAspectPairs,
+         "Maan Venus Sextiel",
+         {"1", "0"},
+         "Dit Solaar-jaar bieden Maan en Venus een kans: koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "te reiken.",
+         "1 colons where the key takes 0"},
+        {"the year in a birth-chart text",
+         T::NatalHouseReport,
+         "Zon 1",
+         {"1"},
+         "De Zon in het eerste huis maakt dat je dit jaar extra opvalt zodra je een ruimte binnenkomt, en dat je "
+         "jezelf herkent in de indruk die je maakt.",
+         "does not speak of the solar-return year"},
+        {"the wrong house",
+         T::NatalHouseReport,
+         "Zon 2",
+         {"1"},
+         "De Zon in het eerste huis maakt van je verschijning een visitekaartje: je herkent jezelf in de indruk die "
+         "je maakt, lang voordat je iets hebt gezegd.",
+         "names its house"},
+        {"another house as well",
+         T::NatalHouseReport,
+         "Zon 1",
+         {"1"},
+         "De Zon in het eerste huis maakt van je verschijning een visitekaartje, net zoals het zevende huis dat voor "
+         "de ander doet die tegenover je staat.",
+         "names another house (7)"},
+        {"the point not named",
+         T::NatalHouseReport,
+         "Mars 1",
+         {"1"},
+         "In het eerste huis zit je drive vooraan: je stapt een ruimte binnen alsof er iets te winnen valt, en "
+         "anderen merken dat meteen aan je houding.",
+         "names its point: Mars"},
+        {"the house in a narrative text",
+         T::NatalHouseNarrative,
+         "Zon 10",
+         {"1", "-"},
+         "Je Zon zoekt hier het licht van de buitenwereld, en in het tiende huis wil je dat je werk gezien wordt "
+         "door wie ertoe doet.",
+         "never names the house"},
+        {"the sign in a narrative text",
+         T::NatalSignNarrative,
+         "Mars Leeuw",
+         {"2", "-"},
+         "Je Mars handelt met flair en een groot hart, als een echte Leeuw. Je wilt dat wat je doet gezien wordt, "
+         "en je verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "never names the sign (Leeuw)"},
+        {"another sign in a report text",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een groot hart, anders dan Mars in Steenbok die eerst rekent. Je wilt "
+         "dat wat je doet gezien wordt, en je verdedigt wie je liefhebt zonder aarzelen.",
+         "names another sign (Steenbok)"},
+        {"markup in a report text",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een groot hart. [b]Je wilt dat wat je doet gezien wordt[/b], en je "
+         "verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "carry no markup"},
+        {"italic where bold is asked",
+         T::NatalSignNarrative,
+         "Mars Ram",
+         {"2", "b"},
+         "Je Mars gaat recht op zijn doel af. [i]Aarzelen kost je meer moeite dan handelen[/i], en een uitdaging "
+         "laat je zelden liggen, ook als je de afloop niet kunt overzien.",
+         "exactly one [b]"},
+        {"a bracket that is no tag",
+         T::NatalSignNarrative,
+         "Mars Ram",
+         {"2", "-"},
+         "Je Mars gaat recht op zijn doel af [zonder omweg]. Aarzelen kost je meer moeite dan handelen, en een "
+         "uitdaging laat je zelden liggen, ook als je de afloop niet overziet.",
+         "bracket that is no markup"},
+        {"braces",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met {0} en een groot hart. Je wilt dat wat je doet gezien wordt, en je verdedigt wie "
+         "je liefhebt zonder een seconde te aarzelen.",
+         "braces"},
+        {"doubled blanks",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een  groot hart. Je wilt dat wat je doet gezien wordt, en je verdedigt "
+         "wie je liefhebt zonder een seconde te aarzelen.",
+         "doubled blanks"},
+        {"the formal u",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een groot hart. U wilt dat wat u doet gezien wordt, en u verdedigt wie "
+         "u liefhebt zonder een seconde te aarzelen.",
+         "never as u"},
+        {"no final full stop",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een groot hart. Je wilt dat wat je doet gezien wordt, en je verdedigt "
+         "wie je liefhebt zonder een seconde te aarzelen!",
+         "ends with a full stop"},
+        {"too short",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw is trots. Je wilt gezien worden.",
+         "characters; this table's texts run from 189"},
+        {"point and sign not in the first sentence of a solar-return report",
+         T::ReturnSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Dit jaar handel je met meer flair dan anders en laat je graag zien wat je kunt. Mars staat in Leeuw, en "
+         "trots mag er zijn zolang je ook anderen ruimte laat.",
+         "first sentence names the point and the sign"},
+    };
+    for (const auto& g : gevallen) {
+        const auto f = Fouten(g.tabel, g.sleutel, g.vorm, g.tekst);
+        EXPECT_NE(Alles(f).find(g.verwacht), std::string::npos) << g.wat << ":\n" << Alles(f);
+    }
+}
+
+TEST(DuidingTabelRegels, FrenchPutsANoBreakSpaceBeforeColonsAndTranslationsKeepTheDutchSentences)
+{
+    const std::string nl = "Zon en Maan vallen hier samen: wil en gevoel spreken met één stem, en wat je wilt en wat "
+                           "je voelt trekken zelden tegen elkaar in.";
+    const std::string goed = "Le Soleil et la Lune se rejoignent ici\u00A0: la volonté et le sentiment parlent d'une "
+                             "seule voix.";
+    const std::string gewoon = "Le Soleil et la Lune se rejoignent ici : la volonté et le sentiment parlent d'une "
+                               "seule voix.";
+    const std::string twee = "Le Soleil et la Lune se rejoignent ici\u00A0: ils parlent d'une seule voix. La "
+                             "volonté suit.";
+    const auto& d = Def(T::NatalAspectPairs);
+    for (const auto& [fr, verwacht] : std::vector<std::pair<std::string, std::string>>{
+             {goed, ""}, {gewoon, "no-break space"}, {twee, "where the Dutch text has 1"}}) {
+        const Tabel t = LeesTabel(d, Bestand(T::NatalAspectPairs, "Zon Maan Conjunctie", {"1"}, {nl}, {fr}));
+        const auto f = Alles(CelFouten(t, Index(T::NatalAspectPairs, "Zon Maan Conjunctie"), 3, 0));
+        if (verwacht.empty())
+            EXPECT_EQ(f, "");
+        else
+            EXPECT_NE(f.find(verwacht), std::string::npos) << f;
+    }
+}
+
+TEST(DuidingTabelRegels, SentencesEndAtAStopBeforeACapitalAndMarkupDoesNotCount)
+{
+    const std::vector<std::pair<std::string, int>> gevallen = {
+        {"Een zin.", 1},
+        {"Een. Twee.", 2},
+        {"Wat wil je? Dat ene.", 2},
+        {"Zie bijv. een ander voorbeeld.", 1},
+        {"Avond. 's Ochtends weer.", 2},
+        {"Een. [b]Twee.[/b] Drie.", 3},
+        {"[i]Een zin die zelf een span is.[/i]", 1},
+        {"Een zin met 1.5 graad erin.", 1},
+    };
+    for (const auto& [tekst, zinnen] : gevallen) EXPECT_EQ(TelZinnen(tekst), zinnen) << tekst;
+}
+
+// What the checker says of whole tables: structure, form columns, texts fixed word for word,
+// one text in two cells, and tables that are not written yet.
+TEST(DuidingTabelRegels, WholeTablesAndTheReference)
+{
+    const std::string zin = "Mars in Leeuw handelt met flair en een groot hart. Je wilt dat wat je doet gezien wordt, "
+                            "en je verdedigt wie je liefhebt zonder een seconde te aarzelen.";
+    std::vector<Tabel> tabellen;
+    for (const auto& d : Definities()) {
+        Tabel t;
+        t.Definitie = &d;
+        t.Rijen.resize(d.Sleutels.size());
+        tabellen.push_back(t);
+    }
+    // Nothing present: incomplete, no fault.
+    Referentie leeg = LeesReferentieUitTekst("bestand\tsleutel\tkolom\tvorm\ttekst\n", "bestand\ttaal\n");
+    Uitslag u = Controleer(tabellen, leeg);
+    EXPECT_TRUE(u.Fouten.empty()) << u.Fouten.front().Tekst;
+    EXPECT_FALSE(u.Volledig);
+
+    // The same text in the report and the narrative sign table.
+    auto& rapport = tabellen[static_cast<std::size_t>(T::NatalSignReport)];
+    rapport = LeesTabel(Def(T::NatalSignReport), Bestand(T::NatalSignReport, "Mars Leeuw", {"2"}, {zin}));
+    auto& verhaal = tabellen[static_cast<std::size_t>(T::NarrativeIntroductions)];
+    verhaal = LeesTabel(Def(T::NarrativeIntroductions),
+                        Bestand(T::NarrativeIntroductions, "GeldBezit Geboortekaart", {"2"}, {zin}));
+    const Referentie vast = LeesReferentieUitTekst(
+        "bestand\tsleutel\tkolom\tvorm\ttekst\nnatal-sign-report.tsv\tMars Leeuw\tnl\tbegin\tMars in Ram\n",
+        "bestand\ttaal\nnatal-sign-report.tsv\tnl\n");
+    u = Controleer(tabellen, vast);
+    std::string alles;
+    for (const auto& f : u.Fouten) alles += f.Plaats + ": " + f.Tekst + "\n";
+    EXPECT_NE(alles.find("the same text as natal-sign-report.tsv"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("begins exactly with: Mars in Ram"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("287 cells of nl are empty in a table that is declared complete"), std::string::npos) << alles;
+    // The filler rows each take zinnen 1, far from the counts the sign table keeps.
+    EXPECT_NE(alles.find("268 keys take zinnen 3"), std::string::npos) << alles;
+}
+
+TEST(DuidingTabelRegels, RowsAreCheckedAgainstTheKeysOfTheTable)
+{
+    const auto& d = Def(T::NarrativeTransitions);
+    const std::string kop = "hoofdstuk\tkaart\tzinnen\tnl\n";
+    std::string rijen;
+    for (const auto& s : d.Sleutels) rijen += s[0] + "\t" + s[1] + "\t1\t\n";
+    struct Geval {
+        const char* wat;
+        std::string inhoud;
+        std::string verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"a wrong header", "hoofdstuk\tkaart\tnl\n" + rijen, "the first line must be"},
+        {"an unknown key", kop + rijen + "6\tGeboortekaart\t1\t\n", "'6 Geboortekaart' is no key"},
+        {"a missing key", kop + rijen.substr(rijen.find('\n') + 1), "'0 Geboortekaart' has no row"},
+        {"rows out of order", kop + rijen.substr(rijen.find('\n') + 1) + rijen.substr(0, rijen.find('\n') + 1),
+         "out of order"},
+        {"a missing field", kop + rijen + "0\tZonneReturn\t1\n", "this one has 3"},
+    };
+    for (const auto& g : gevallen) {
+        const Tabel t = LeesTabel(d, g.inhoud);
+        std::string alles;
+        for (const auto& f : t.Fouten) alles += f.Tekst + "\n";
+        EXPECT_NE(alles.find(g.verwacht), std::string::npos) << g.wat << ":\n" << alles;
+    }
+    // Later languages are columns after the Dutch one.
+    const Tabel metEngels = LeesTabel(
+        d, "hoofdstuk\tkaart\tzinnen\tnl\ten\n" + [&] {
+            std::string r;
+            for (const auto& s : d.Sleutels) r += s[0] + "\t" + s[1] + "\t1\t\t\n";
+            return r;
+        }());
+    EXPECT_TRUE(metEngels.Fouten.empty());
+    EXPECT_TRUE(metEngels.Talen[0] && metEngels.Talen[1] && !metEngels.Talen[2] && !metEngels.Talen[3]);
+}
+
+} // namespace
+} // namespace vdv::duidingtabellen
