@@ -1,5 +1,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 
+#include "platform/log/SternwaldLog.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -67,7 +69,11 @@ void AchtergrondTaak::StartRuw(Werk werk, std::function<void(std::exception_ptr)
             lever(werk(token));
         } catch (...) {
             lever([fout = std::move(fout), e = std::current_exception()] {
-                if (fout) fout(e);
+                // An error nobody handles is still written down.
+                if (fout)
+                    fout(e);
+                else
+                    SternwaldLog::Error("UnobservedTaskException", e);
             });
         }
     });

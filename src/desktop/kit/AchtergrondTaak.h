@@ -35,7 +35,8 @@ public:
     AchtergrondTaak& operator=(const AchtergrondTaak&) = delete;
 
     // Starts the work; whatever ran before is asked to stop and its result dropped. `fout`
-    // receives what the work threw (a stop reported by throwing included).
+    // receives what the work threw (a stop reported by throwing included); without it the
+    // error is logged as "UnobservedTaskException".
     template <class T>
     void Start(std::function<T(std::stop_token)> werk, std::function<void(T)> klaar,
                std::function<void(std::exception_ptr)> fout = {})

@@ -6,6 +6,7 @@
 #include "desktop/kit/AsyncCommand.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/TijdelijkLog.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -171,6 +172,19 @@ TEST(AchtergrondTaakTest, OnlyTheNewestRunReachesTheScreen)
     pool.VoerUitEnLever();
     EXPECT_EQ(getoond, std::vector<int>{10});
     EXPECT_TRUE(gestopt.empty());
+}
+
+TEST(AchtergrondTaakTest, AnErrorNobodyHandlesIsLogged)
+{
+    test::TijdelijkLog log;
+    HandmatigeUitvoerder pool;
+    AchtergrondTaak taak(pool);
+    taak.Start<int>([](std::stop_token) -> int { throw std::runtime_error("ephemeris ontbreekt"); }, [](int) {});
+    pool.VoerUitEnLever();
+    EXPECT_NE(log.Tekst().find("[ERROR] AchtergrondTaak.StartRuw: UnobservedTaskException"), std::string::npos)
+        << log.Tekst();
+    EXPECT_NE(log.Tekst().find("ephemeris ontbreekt"), std::string::npos);
+    EXPECT_FALSE(taak.IsBezig());
 }
 
 TEST(AchtergrondTaakTest, NothingIsDeliveredAfterTheTaskIsGone)

@@ -7,6 +7,7 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/localization/StringsObject.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
 
@@ -87,7 +88,12 @@ public:
 class Opzet : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { Lettertypen::Installeer(); }
+    // As the program does before its first layout: the fonts and the Strings singleton.
+    void applicationAvailable()
+    {
+        Lettertypen::Installeer();
+        StringsObject::RegistreerVoorQml();
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -15,6 +15,9 @@ TestCase {
         compare(w.title, "Sternwald")
         verify(findChild(w.contentItem, "zijbalk"))
         verify(findChild(w.contentItem, "inhoud"))
+        // A screen's view model hands its layout the texts of the catalogue.
+        compare(w.vm.Strings.Ok, "OK")
+        compare(w.vm.Strings, Strings)
     }
 
     function test_repairWindowNamesTheFileAndTheCauseAndCloses() {
