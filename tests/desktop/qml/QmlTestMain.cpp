@@ -28,6 +28,7 @@ namespace vdv {
 class TestFabriek : public QObject {
     Q_OBJECT
 public:
+    explicit TestFabriek(QObject* ouder) : QObject(ouder) {}
     Q_INVOKABLE QObject* berichtDialog(const QString& bericht) { return new BerichtDialogViewModel(bericht); }
     Q_INVOKABLE QObject* bevestigDialog(const QString& vraag) { return new BevestigDialogViewModel(vraag); }
     Q_INVOKABLE bool bevestigd(QObject* vm) const
@@ -97,7 +98,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), new TestFabriek);
+        engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), new TestFabriek(engine));
     }
 };
 
