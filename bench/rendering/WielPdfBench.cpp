@@ -1,22 +1,29 @@
 // The chart wheel on an A4 page as PDF: drawn by the chart renderer through the PDF surface
-// and saved by our writer, and, as the peer figure, the same renderer through a cairo PDF
-// surface (DejaVu Sans, which cairo subsets and embeds). Both write to memory; the byte counts
-// are the "bytes" counters. VDV_WIEL_PDF=<folder> also leaves both files there to look at.
+// with the wheel's three glyph fonts embedded as subsets, and saved by our writer; the same
+// with Helvetica instead of the glyph fonts; and, as the peer figure, the same renderer
+// through a cairo PDF surface with the same three font files (loaded into FreeType once,
+// subset and embedded by cairo). All write to memory; the byte counts are the "bytes"
+// counters. VDV_WIEL_PDF=<folder> also leaves the files there to look at.
 
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
 #include "pdf/document/PdfDocument.h"
 #include "pdf/io/MemoryOutputStream.h"
+#include "pdfwiel/ParvekWielLettertypen.h"
 #include "pdfwiel/ParvekWielTekenVlak.h"
 #include "rendering/ChartRenderer.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cmath>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -30,13 +37,47 @@ namespace {
 
 constexpr float kDiameter = 505;
 
+// The wheel's font files as cairo font faces through FreeType, made once per process as an
+// application would at start-up; a text is set in the face of the typeface the renderer
+// chose, the astrology font when it chose none.
+class CairoLettertypen {
+public:
+    CairoLettertypen()
+    {
+        FT_Init_FreeType(&library_);
+        const auto& fonts = *BenchWielContext().Lettertypen;
+        for (const auto& typeface :
+             {fonts.AstroTypeface(), fonts.SternwaldAstroTypeface(), fonts.NotoAstroTypeface()}) {
+            if (!typeface || !typeface->FontData()) continue;
+            FT_Face face = nullptr;
+            const auto& data = *typeface->FontData();
+            if (FT_New_Memory_Face(library_, data.data(), static_cast<FT_Long>(data.size()), 0, &face) != 0) continue;
+            faces_[typeface.get()] = cairo_ft_font_face_create_for_ft_face(face, 0);
+        }
+        astro_ = faces_.count(fonts.AstroTypeface().get()) ? faces_[fonts.AstroTypeface().get()] : nullptr;
+    }
+    cairo_font_face_t* Voor(const std::shared_ptr<const WielTypeface>& typeface) const
+    {
+        const auto gevonden = faces_.find(typeface.get());
+        return gevonden != faces_.end() ? gevonden->second : astro_;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    std::map<const WielTypeface*, cairo_font_face_t*> faces_;
+    cairo_font_face_t* astro_ = nullptr;
+};
+
+const CairoLettertypen& CairoFonts()
+{
+    static const CairoLettertypen fonts;
+    return fonts;
+}
+
 // IWielTekenVlak over a cairo context, as small as the wheel needs.
 class CairoTekenVlak final : public IWielTekenVlak {
 public:
-    explicit CairoTekenVlak(cairo_t* cr) : cr_(cr)
-    {
-        cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    }
+    explicit CairoTekenVlak(cairo_t* cr) : cr_(cr) {}
     void TekenLijn(WielPunt van, WielPunt naar, const WielVerf& verf, std::span<const float> streepjes = {}) override
     {
         Kleur(verf);
@@ -97,8 +138,8 @@ public:
     {
         if (tekst.empty()) return;
         const std::string t(tekst);
-        cairo_set_font_size(cr_, font.Grootte);
         if (uitlijning == TekstUitlijning::Midden) x -= MeetTekst(tekst, font) / 2;
+        Font(font);
         Kleur(verf);
         cairo_move_to(cr_, x, y);
         cairo_show_text(cr_, t.c_str());
@@ -106,7 +147,7 @@ public:
     float MeetTekst(std::string_view tekst, const WielFont& font) override
     {
         const std::string t(tekst);
-        cairo_set_font_size(cr_, font.Grootte);
+        Font(font);
         cairo_text_extents_t e;
         cairo_text_extents(cr_, t.c_str(), &e);
         return static_cast<float>(e.x_advance);
@@ -117,6 +158,11 @@ public:
     void HerstelStaat() override { cairo_restore(cr_); }
 
 private:
+    void Font(const WielFont& font)
+    {
+        if (cairo_font_face_t* face = CairoFonts().Voor(font.Typeface)) cairo_set_font_face(cr_, face);
+        cairo_set_font_size(cr_, font.Grootte);
+    }
     void Kleur(const WielVerf& verf)
     {
         cairo_set_source_rgba(cr_, ((verf.Kleur >> 16) & 0xFF) / 255.0, ((verf.Kleur >> 8) & 0xFF) / 255.0,
@@ -148,14 +194,20 @@ void Bewaar(const char* naam, const pdf::PdfBytes& bytes)
     }
 }
 
-pdf::PdfBytes WielPdf(const ChartRenderData& data, const ChartDisplaySettings& settings)
+pdf::PdfBytes WielPdf(const ChartRenderData& data, const ChartDisplaySettings& settings, bool glyphFonts)
 {
     pdf::PdfDocument document;
     document.Info.Title = "Radix";
     auto page = document.AddPage();
     pdf::PdfCanvas canvas(*page);
-    ParvekWielTekenVlak vlak(canvas, (505 - kDiameter) / 2 + 45, 100, 842, nullptr, nullptr, nullptr,
-                             document.GetStandardFont(pdf::Standard14::Helvetica));
+    ParvekWielLettertypen fonts;
+    if (glyphFonts) {
+        const auto& typefaces = *BenchWielContext().Lettertypen;
+        fonts = ParvekWielLettertypen::Registreer(document, *page, typefaces.AstroTypeface(),
+                                                  typefaces.SternwaldAstroTypeface(), typefaces.NotoAstroTypeface());
+    }
+    ParvekWielTekenVlak vlak(canvas, (505 - kDiameter) / 2 + 45, 100, 842, fonts.SternwaldAstro, fonts.DejaVu,
+                             fonts.Noto, document.GetStandardFont(pdf::Standard14::Helvetica), fonts.Typefaces);
     std::vector<PlaneetHit> hits;
     ChartRenderer(BenchWielContext(), vlak, settings, 0, 0, kDiameter, kDiameter).Render(data, &hits);
     canvas.Finish();
@@ -177,6 +229,7 @@ pdf::PdfBytes WielPdfCairo(const ChartRenderData& data, const ChartDisplaySettin
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Verzamel, &bytes, 595.28, 841.89);
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, (505 - kDiameter) / 2 + 45, 100);
+    CairoFonts();
     {
         CairoTekenVlak vlak(cr);
         std::vector<PlaneetHit> hits;
@@ -193,11 +246,22 @@ void BM_WielPdfPagina(benchmark::State& state)
     const ChartRenderData data = VolleData();
     const ChartDisplaySettings settings = AlleLagen();
     pdf::PdfBytes bytes;
-    for (auto _ : state) bytes = WielPdf(data, settings);
+    for (auto _ : state) bytes = WielPdf(data, settings, true);
     state.counters["bytes"] = static_cast<double>(bytes.size());
     Bewaar("wiel.pdf", bytes);
 }
 BENCHMARK(BM_WielPdfPagina)->Unit(benchmark::kMillisecond);
+
+void BM_WielPdfPaginaHelvetica(benchmark::State& state)
+{
+    const ChartRenderData data = VolleData();
+    const ChartDisplaySettings settings = AlleLagen();
+    pdf::PdfBytes bytes;
+    for (auto _ : state) bytes = WielPdf(data, settings, false);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    Bewaar("wiel-helvetica.pdf", bytes);
+}
+BENCHMARK(BM_WielPdfPaginaHelvetica)->Unit(benchmark::kMillisecond);
 
 void BM_WielPdfPaginaCairo(benchmark::State& state)
 {
