@@ -269,8 +269,10 @@ TEST(CffSubsetTest, PrivateDictGetsASubrsOperandEqualToItsOwnLength)
     ASSERT_EQ(appended.size(), 42u);
     EXPECT_EQ(appended[40], 42 + 139);
     EXPECT_EQ(appended[41], 19);
-    // A trailing run of operands without an operator stays.
+    // A trailing run of operands without an operator stays when the Subrs entry goes, but
+    // must not become the operands of the new Subrs entry: its first operand is the offset.
     EXPECT_EQ(CffSubsetter::RemoveSubrsOperator(PdfBytes{139, 19, 140, 141}), (PdfBytes{140, 141}));
+    EXPECT_EQ(CffSubsetter::AppendSubrsOperator(PdfBytes{139, 10, 140, 141}), (PdfBytes{139, 10, 143, 19}));
 }
 
 TEST(CffSubsetTest, DictIntegersAndIndexesTakeTheirShortestForms)

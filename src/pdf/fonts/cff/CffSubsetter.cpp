@@ -287,10 +287,13 @@ PdfBytes CffSubsetter::RemoveSubrsOperator(PdfByteSpan privateDict)
 
 PdfBytes CffSubsetter::AppendSubrsOperator(PdfByteSpan privateDict)
 {
-    std::int64_t guess = static_cast<std::int64_t>(privateDict.size()) + 6;
+    // Operands after the last operator (a malformed DICT) would become operands of Subrs and
+    // the first of them its offset: they are dropped.
+    const PdfBytes entries = CopyDict(privateDict, false, [](int) { return true; });
+    std::int64_t guess = static_cast<std::int64_t>(entries.size()) + 6;
     PdfBytes dict;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        dict.assign(privateDict.begin(), privateDict.end());
+        dict.assign(entries.begin(), entries.end());
         WriteDictInteger(dict, guess);
         dict.push_back(19);
         if (static_cast<std::int64_t>(dict.size()) == guess) break;

@@ -46,7 +46,7 @@ public:
                                  bool customCharset, bool customEncoding);
     static PdfBytes RemoveSubrsOperator(PdfByteSpan privateDict);
     // The DICT with a Subrs operand equal to its own total length: the Local Subr INDEX
-    // follows it directly.
+    // follows it directly. Operands after the DICT's last operator are dropped.
     static PdfBytes AppendSubrsOperator(PdfByteSpan privateDict);
     static std::int64_t FindCharsetEnd(const CffFont& font) noexcept;
     static std::int64_t FindEncodingEnd(const CffFont& font) noexcept;
