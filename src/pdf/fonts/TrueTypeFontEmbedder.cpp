@@ -52,10 +52,11 @@ struct TrueTypeFontEmbedder::Impl {
 
     // Font units to thousandths of an em, rounded to the nearest integer (ties to even).
     double Scale(double value) const { return std::nearbyint(value * 1000.0 / Head.UnitsPerEm); }
+    // An empty name record counts as none: a PDF name cannot be empty.
     std::string OwnName() const
     {
-        if (Names.PostScriptName) return *Names.PostScriptName;
-        if (Names.FamilyName) return *Names.FamilyName;
+        if (Names.PostScriptName && !Names.PostScriptName->empty()) return *Names.PostScriptName;
+        if (Names.FamilyName && !Names.FamilyName->empty()) return *Names.FamilyName;
         return "Unknown";
     }
 };

@@ -156,6 +156,16 @@ TEST(TrueTypeFontEmbedderTest, ItalicMonospacedAndNamelessFontsAreDescribedSo)
     nameless.Names = {{1, 0, 0, 6, u"MacName"}, {3, 1, 0x407, 1, u"German"}};
     TrueTypeFontEmbedder embedder(Shared(nameless.Build()), "TT1");
     EXPECT_EQ(embedder.GetBaseFontName(), "UGUCKI+Unknown");
+    // Empty name records are no names: the next one stands in, and a whole-font name is
+    // never empty.
+    MiniTrueType emptyNames;
+    emptyNames.Names = {{3, 1, 0x409, 6, u""}, {3, 1, 0x409, 1, u"Fam"}};
+    EXPECT_EQ(TrueTypeFontEmbedder(Shared(emptyNames.Build()), "TT1").GetBaseFontName(), "UGUCKI+Fam");
+    MiniCff cid;
+    cid.TopDictExtra = {139, 139, 139, 12, 30};
+    TrueTypeFontEmbedder whole(Shared(MiniOpenType(cid.Build(), 1, {}, {{3, 1, 0x409, 6, u""}})), "TT1");
+    whole.BuildFontFileStream();
+    EXPECT_EQ(Written(whole.BuildFontDescriptor(MakeReference(1))->Get("FontName")), "/Unknown");
     MiniTrueType familyOnly;
     familyOnly.Names = {{3, 1, 0x409, 1, u"Family Name"}};
     TrueTypeFontEmbedder family(Shared(familyOnly.Build()), "TT1");
