@@ -11,6 +11,8 @@
 //                                bare loop that makes exactly the position calls the
 //                                search made, in the same order, straight into the
 //                                library (not given for the crossing functions);
+//   cpu_ms_per_zoektocht         (one worker only) the processor time of the search, which
+//                                a busy machine disturbs less than the time on the clock;
 //   se1_openingen_per_zoektocht  ephemeris files opened;
 //   padzettingen_per_zoektocht   thread states that set their path (each opens its files).
 // The search runs once before the timed loop, with its calls recorded; the workers have
@@ -32,6 +34,7 @@
 #include <functional>
 #include <string>
 #include <swephexp.h>
+#include <time.h>
 #include <vector>
 
 namespace vdv {
@@ -76,6 +79,15 @@ const std::vector<IEphemerisService::AspectMetOrb>& VijfAspecten()
     return a;
 }
 
+// The processor time of all threads of the process so far: on a busy machine a search
+// on one worker is better judged by it than by the time on the clock.
+double ProcesCpuSeconden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One bare loop of the recorded position calls on this thread, best of three, in
 // seconds; 0 when there are none.
 double KaleLus(const Aanroepen& aanroepen, int siderischeModus)
@@ -117,18 +129,23 @@ void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t
     const std::int64_t aanroepenVoor = SweAanroepRegistratie::Aantal();
     std::int64_t gebeurtenissen = 0;
     Klok::duration tijd{};
+    const double cpuVoor = ProcesCpuSeconden();
     for (auto _ : state) {
         const auto begin = Klok::now();
         gebeurtenissen += zoek();
         tijd += Klok::now() - begin;
     }
+    const double cpu = ProcesCpuSeconden() - cpuVoor;
     const double n = static_cast<double>(state.iterations());
     const double perZoektocht = static_cast<double>(SweAanroepRegistratie::Aantal() - aanroepenVoor) / n;
     state.counters["gebeurtenissen"] = static_cast<double>(gebeurtenissen) / n;
     state.counters["aanroepen_per_zoektocht"] = perZoektocht;
     state.counters["aanroepen_per_gebeurtenis"] =
         gebeurtenissen > 0 ? perZoektocht * n / static_cast<double>(gebeurtenissen) : 0.0;
-    if (kaal > 0.0) state.counters["verhouding_kale_lus"] = std::chrono::duration<double>(tijd).count() / n / kaal;
+    if (kaal > 0.0) {
+        state.counters["verhouding_kale_lus"] = std::chrono::duration<double>(tijd).count() / n / kaal;
+        state.counters["cpu_ms_per_zoektocht"] = cpu * 1000.0 / n;
+    }
     state.counters["se1_openingen_per_zoektocht"] =
         static_cast<double>(bench::EphemerisBestandsOpeningen() - bestanden) / n;
     state.counters["padzettingen_per_zoektocht"] =

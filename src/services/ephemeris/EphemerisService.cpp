@@ -295,6 +295,11 @@ char EphemerisService::HuisSysteemLetter(HouseSystem houseSystem) noexcept
     return 'P';
 }
 
+std::optional<AstroPoint> EphemerisService::TegenpuntBasis(AstroPoint punt) noexcept
+{
+    return BasisVan(punt);
+}
+
 bool EphemerisService::IsBerekenbaarPunt(AstroPoint punt)
 {
     if (LichaamVan(punt)) return true;

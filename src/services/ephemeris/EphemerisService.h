@@ -178,6 +178,9 @@ public:
     // True for a point this service can follow in time: a body number in the catalogue,
     // the derived point of an opposite pair, or a midpoint of two computable points.
     static bool IsBerekenbaarPunt(AstroPoint punt);
+    // The base of a derived point (the White Moon's mean Black Moon, Priapus' true Black
+    // Moon), which it lies exactly opposite; none for any other point.
+    static std::optional<AstroPoint> TegenpuntBasis(AstroPoint punt) noexcept;
 
     // Single-point evaluations on an entry the caller has borrowed and set up (sidereal
     // mode). `vlaggen` are the library flags; with SEFLG_SIDEREAL in them the longitude

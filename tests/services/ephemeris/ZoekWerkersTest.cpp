@@ -163,7 +163,7 @@ TEST_F(ZoekWerkersPoolTest, AnyOtherThreadClosesItsStateWhenItsEntryIsDropped)
     EXPECT_EQ(SwissEphInstantie::GeslotenDraadToestanden() - voor, 1);
 }
 
-TEST_F(ZoekWerkersPoolTest, OnlyTheFirstSearchOpensFiles)
+TEST_F(ZoekWerkersPoolTest, EachWorkerOpensItsFilesOnceForEverySearch)
 {
     EphemerisService service(test::DebianEphe);
     const std::vector<AstroPoint> planeten = {AstroPoint::Zon,      AstroPoint::Maan,   AstroPoint::Mercurius,
@@ -172,16 +172,17 @@ TEST_F(ZoekWerkersPoolTest, OnlyTheFirstSearchOpensFiles)
     const DateTimeOffset van(2024, 1, 1, 0, 0, 0, TimeSpan::Zero());
     const DateTimeOffset naar(2024, 2, 1, 0, 0, 0, TimeSpan::Zero());
     const long voor = SwissEphInstantie::PadWisselingenTotaal();
-    service.CalculateStations(planeten, van, naar, {}, nullptr, 4);
-    const long eerste = SwissEphInstantie::PadWisselingenTotaal() - voor;
-    EXPECT_GE(eerste, 1);
-    EXPECT_LE(eerste, 4); // one per worker that ran
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         service.CalculateStations(planeten, van, naar, {}, nullptr, 4);
         service.CalculateIngressen(planeten, van, naar, {}, nullptr, 4);
         service.CalculateMaanFasen(van, naar);
     }
-    EXPECT_EQ(SwissEphInstantie::PadWisselingenTotaal() - voor, eerste);
+    // Each worker thread set its path (and opened its files) at most once, over twelve
+    // searches that each ran on up to four workers.
+    const long paden = SwissEphInstantie::PadWisselingenTotaal() - voor;
+    EXPECT_GE(paden, 1);
+    EXPECT_LE(paden, static_cast<long>(service.Pool().Werkers().AantalGestart()));
+    EXPECT_LE(service.Pool().Werkers().AantalGestart(), 4U);
 }
 
 } // namespace

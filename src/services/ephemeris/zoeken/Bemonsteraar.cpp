@@ -1,8 +1,11 @@
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 
+#include "core/calculation/PointCatalog.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
-#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vdv {
@@ -16,28 +19,121 @@ Bemonsteraar::~Bemonsteraar()
     ZoekPrimitieven::TelEvaluaties(evaluaties_);
 }
 
+const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, const DateTimeOffset& moment)
+{
+    const std::int64_t ticks = moment.UtcTicks();
+    for (const Onthouden& o : geheugen_)
+        if (o.Geldig && o.Punt == punt && o.Ticks == ticks) return o;
+    ++evaluaties_;
+    const EphemerisService::LongitudeEnSnelheid r = EphemerisService::BerekenLongitudeEnSnelheidMetFlagsIntern(
+        entry_, punt, moment, vlaggen_, logger_, zodiacOffset_);
+    Onthouden& o = geheugen_[volgende_];
+    volgende_ = (volgende_ + 1) % geheugen_.size();
+    o = Onthouden{punt, ticks, r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN, true};
+    return o;
+}
+
 double Bemonsteraar::Longitude(AstroPoint punt, const DateTimeOffset& moment)
 {
-    ++evaluaties_;
-    const auto [gelukt, lengte] =
-        EphemerisService::BerekenLongitudeMetFlagsIntern(entry_, punt, moment, vlaggen_, logger_, zodiacOffset_);
-    return gelukt ? lengte : NaN;
+    return Bereken(punt, moment).Lengte;
 }
 
 double Bemonsteraar::Snelheid(AstroPoint punt, const DateTimeOffset& moment)
 {
-    ++evaluaties_;
-    const auto [gelukt, snelheid] =
-        EphemerisService::BerekenSnelheidMetFlagsIntern(entry_, punt, moment, vlaggen_, logger_);
-    return gelukt ? snelheid : NaN;
+    return Bereken(punt, moment).Snelheid;
 }
 
 std::pair<double, double> Bemonsteraar::LongitudeEnSnelheid(AstroPoint punt, const DateTimeOffset& moment)
 {
-    ++evaluaties_;
-    const EphemerisService::LongitudeEnSnelheid r = EphemerisService::BerekenLongitudeEnSnelheidMetFlagsIntern(
-        entry_, punt, moment, vlaggen_, logger_, zodiacOffset_);
-    return {r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN};
+    const Onthouden& o = Bereken(punt, moment);
+    return {o.Lengte, o.Snelheid};
+}
+
+std::vector<int> Bemonsteraar::Lichamen(std::span<const AstroPoint> punten)
+{
+    std::vector<int> uit;
+    const auto voegToe = [&uit](const auto& zelf, AstroPoint p, int diepte) -> void {
+        if (diepte > 4) return;
+        if (const auto basis = EphemerisService::TegenpuntBasis(p)) return zelf(zelf, *basis, diepte + 1);
+        if (const PointCatalog::PointDefinition* d = PointCatalog::Zoek(p); d != nullptr && d->MidpointDef) {
+            zelf(zelf, d->MidpointDef->PuntA, diepte + 1);
+            zelf(zelf, d->MidpointDef->PuntB, diepte + 1);
+            return;
+        }
+        if (const auto l = PointCatalog::SwissEphNummers(p); l && std::find(uit.begin(), uit.end(), *l) == uit.end())
+            uit.push_back(*l);
+    };
+    for (AstroPoint p : punten) voegToe(voegToe, p, 0);
+    return uit;
+}
+
+const Bemonsteraar::Recept& Bemonsteraar::ReceptVan(AstroPoint punt)
+{
+    for (const Recept& r : recepten_)
+        if (r.Punt == punt) return r;
+    Recept r{punt};
+    if (const auto basis = EphemerisService::TegenpuntBasis(punt)) {
+        r.Soort = Recept::Aard::Tegenpunt;
+        r.A = *basis;
+    } else if (const PointCatalog::PointDefinition* d = PointCatalog::Zoek(punt); d != nullptr && d->MidpointDef) {
+        r.Soort = Recept::Aard::Middelpunt;
+        r.A = d->MidpointDef->PuntA;
+        r.B = d->MidpointDef->PuntB;
+    } else if (const auto lichaam = PointCatalog::SwissEphNummers(punt)) {
+        r.Soort = Recept::Aard::Lichaam;
+        r.Lichaam = *lichaam;
+    }
+    recepten_.push_back(r);
+    return recepten_.back();
+}
+
+bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte)
+{
+    if (diepte > 4) return false;
+    const Recept recept = ReceptVan(punt); // a copy: the list may grow below
+    switch (recept.Soort) {
+    case Recept::Aard::Lichaam:
+        return opVerzoek_ ? steunpunten_->SchatOpVerzoek(recept.Lichaam, jd, entry_, uit)
+                          : steunpunten_->Schat(recept.Lichaam, jd, uit);
+    case Recept::Aard::Tegenpunt:
+        if (!Schat(recept.A, jd, uit, diepte + 1)) return false;
+        uit.Lengte = std::fmod(uit.Lengte + 180.0, 360.0);
+        return true;
+    case Recept::Aard::Middelpunt: {
+        Steunpunten::Schatting a;
+        Steunpunten::Schatting b;
+        if (!Schat(recept.A, jd, a, diepte + 1) || !Schat(recept.B, jd, b, diepte + 1)) return false;
+        // Near opposition the midpoint jumps to the other side with the shorter arc.
+        if (!(std::fabs(ZoekPrimitieven::BoogAfstand(a.Lengte, b.Lengte) - 180.0) > a.LengteFout + b.LengteFout))
+            return false;
+        uit.Lengte = HoekWiskunde::Middelpunt(a.Lengte, b.Lengte);
+        uit.Snelheid = (a.Snelheid + b.Snelheid) * 0.5;
+        uit.LengteFout = (a.LengteFout + b.LengteFout) * 0.5;
+        uit.SnelheidFout = (a.SnelheidFout + b.SnelheidFout) * 0.5;
+        uit.Stuk = 0; // two intervals: no smooth difference of errors to lean on
+        return true;
+    }
+    case Recept::Aard::Geen:
+        return false;
+    }
+    return false;
+}
+
+Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment)
+{
+    Steunpunten::Schatting s;
+    const double jd = HoekWiskunde::NaarJulianDag(moment);
+    if (steunpunten_ != nullptr && Schat(punt, jd, s))
+        return Monster{s.Lengte, s.LengteFout, s.Stuk, s.Stuk != 0 ? 1 : 0, jd, s.SnelheidFout, s.Vloer};
+    return {Longitude(punt, moment), 0.0};
+}
+
+Monster Bemonsteraar::GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment)
+{
+    Steunpunten::Schatting s;
+    if (steunpunten_ != nullptr && Schat(punt, HoekWiskunde::NaarJulianDag(moment), s))
+        return {s.Snelheid, s.SnelheidFout};
+    return {Snelheid(punt, moment), 0.0};
 }
 
 } // namespace vdv

@@ -4,6 +4,16 @@
 // entry the worker has borrowed for its whole scan, with the search's flags and
 // zodiacOffset. A failed evaluation (already logged by the ephemeris service) is NaN.
 //
+// The library's values (Longitude, Snelheid) come from one evaluation of both, kept for
+// the last few moments asked, so a search that asks the same moment again (a bisection's
+// bracket end, the minimiser's last points) does not call the library again.
+//
+// With a node table (Steunpunten) the estimates (GeschatteLengte, GeschatteSnelheid) come
+// from its interpolation where it has one, with their bounds; elsewhere they are the
+// library's values with bound 0. Derived points and midpoints are estimated from their
+// bases and components as the service computes them; a midpoint whose components lie
+// nearly opposite (where the shorter arc may flip) is left to the library.
+//
 // Not thread-safe: one sampler belongs to one worker on one thread. The evaluations it
 // made are added to ZoekPrimitieven::AantalEvaluaties when it is destroyed.
 
@@ -11,16 +21,25 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/time/DateTimeOffset.h"
 #include "services/ephemeris/EphemerisSessionPool.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace vdv {
 
 class Bemonsteraar {
 public:
-    Bemonsteraar(EphemerisSessionPool::Entry& entry, int vlaggen, double zodiacOffset, ISternwaldLogger& logger)
-        : entry_(entry), vlaggen_(vlaggen), zodiacOffset_(zodiacOffset), logger_(logger)
+    // `steunpunten` may be null (every sample from the library); with `opVerzoek` the
+    // table is filled as it is asked, on this sampler's entry.
+    Bemonsteraar(EphemerisSessionPool::Entry& entry, int vlaggen, double zodiacOffset, ISternwaldLogger& logger,
+                 Steunpunten* steunpunten = nullptr, bool opVerzoek = false)
+        : entry_(entry), vlaggen_(vlaggen), zodiacOffset_(zodiacOffset), logger_(logger), steunpunten_(steunpunten),
+          opVerzoek_(opVerzoek)
     {
     }
     ~Bemonsteraar();
@@ -28,20 +47,54 @@ public:
     Bemonsteraar(const Bemonsteraar&) = delete;
     Bemonsteraar& operator=(const Bemonsteraar&) = delete;
 
+    // The library's values.
     double Longitude(AstroPoint punt, const DateTimeOffset& moment);
     double Snelheid(AstroPoint punt, const DateTimeOffset& moment);
     // Both from one evaluation; each NaN when it failed.
     std::pair<double, double> LongitudeEnSnelheid(AstroPoint punt, const DateTimeOffset& moment);
 
+    // Estimates with their bounds, or the library's values with bound 0.
+    Monster GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment);
+    Monster GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment);
+
+    // The body numbers behind points: their own, their bases', their components'.
+    static std::vector<int> Lichamen(std::span<const AstroPoint> punten);
+
     int Vlaggen() const noexcept { return vlaggen_; }
     std::int64_t Evaluaties() const noexcept { return evaluaties_; }
 
 private:
+    struct Onthouden {
+        AstroPoint Punt = AstroPoint::Zon;
+        std::int64_t Ticks = 0;
+        double Lengte = 0.0;
+        double Snelheid = 0.0;
+        bool Geldig = false;
+    };
+    // How a point is estimated: from a body, opposite a base, or between two components.
+    struct Recept {
+        AstroPoint Punt;
+        int Lichaam = -1;
+        AstroPoint A = AstroPoint::Zon;
+        AstroPoint B = AstroPoint::Zon;
+        enum class Aard { Geen, Lichaam, Tegenpunt, Middelpunt };
+        Aard Soort = Aard::Geen;
+    };
+
+    const Onthouden& Bereken(AstroPoint punt, const DateTimeOffset& moment);
+    bool Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte = 0);
+    const Recept& ReceptVan(AstroPoint punt);
+
     EphemerisSessionPool::Entry& entry_;
     int vlaggen_;
     double zodiacOffset_;
     ISternwaldLogger& logger_;
+    Steunpunten* steunpunten_;
+    bool opVerzoek_;
     std::int64_t evaluaties_ = 0;
+    std::array<Onthouden, 8> geheugen_{};
+    std::size_t volgende_ = 0;
+    std::vector<Recept> recepten_;
 };
 
 } // namespace vdv

@@ -4,11 +4,13 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vdv {
 
@@ -52,29 +54,62 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
     for (AstroPoint p : punten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
+    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_ && !lichamen.empty()) {
+        tabel.emplace(Bemonsteraar::Lichamen(lichamen), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
+                      HoekWiskunde::NaarJulianDag(van), HoekWiskunde::NaarJulianDag(std::max(van, naar)),
+                      Steunpunten::Dichtheid::Grof);
+        tabel->Vul(pool_, werkers, ct);
+    }
+
     const std::function<std::vector<HuisIngresGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const AstroPoint punt = lichamen[index];
             std::vector<HuisIngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
-            const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+            const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
+            const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+            // The bisections on close nodes of this body, computed where they are needed.
+            std::optional<Steunpunten> dicht;
+            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
+            Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
+                                    true);
+            const auto schatNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
+            const auto exactNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
+            // A sample whose house is certain: an estimate further from every cusp than
+            // its bound, or else the library's value.
+            const auto lengte = [&](const DateTimeOffset& t) {
+                const Monster l = schat(t);
+                if (l.Fout == 0.0) return l;
+                if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, 0.0) > l.Fout)) return Monster{exact(t), 0.0};
+                for (const HuisCusp& c : natalCusps)
+                    if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, c.Longitude) > l.Fout)) return Monster{exact(t), 0.0};
+                return l;
+            };
             const TimeSpan stap = Stap(punt, kleinste);
 
             DateTimeOffset tVorige = van;
-            double lVorige = lengte(van);
-            bool geldig = !std::isnan(lVorige);
-            int hVorige = geldig ? HuisHeerschappij::BepaalHuis(natalCusps, nullptr, lVorige) : 0;
+            Monster lVorige = lengte(van);
+            bool geldig = !std::isnan(lVorige.Waarde);
+            int hVorige = geldig ? HuisHeerschappij::BepaalHuis(natalCusps, nullptr, lVorige.Waarde) : 0;
             for (DateTimeOffset t = van + stap; t <= naar && !token.stop_requested(); t += stap) {
-                const double l = lengte(t);
-                if (std::isnan(l)) continue; // failed sample: keep the last valid one
-                const int h = HuisHeerschappij::BepaalHuis(natalCusps, nullptr, l);
+                const Monster l = lengte(t);
+                if (std::isnan(l.Waarde)) continue; // failed sample: keep the last valid one
+                const int h = HuisHeerschappij::BepaalHuis(natalCusps, nullptr, l.Waarde);
                 if (geldig && h != hVorige) {
-                    const double w = std::fmod(l - lVorige + 540.0, 360.0);
+                    // The direction of the step: open only if the step was near half a
+                    // circle, or nothing at all.
+                    const auto richting = [](double a, double b) { return std::fmod(b - a + 540.0, 360.0); };
+                    double w = richting(lVorige.Waarde, l.Waarde);
+                    const double fout = lVorige.Fout + l.Fout;
+                    if (fout > 0.0 && !(std::fabs(w - 180.0) > fout && w > fout && 360.0 - w > fout))
+                        w = richting(exact(tVorige), exact(t));
                     const bool retrograde = w - 180.0 < 0.0;
                     const double cusp = cuspLengte(retrograde ? hVorige : h);
-                    const DateTimeOffset moment =
-                        ZoekPrimitieven::KruisingBisectie(lengte, tVorige, t, cusp, 30, TimeSpan::FromSeconds(1));
+                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(
+                        schatNauwkeurig, exactNauwkeurig, tVorige, t, cusp, 30, TimeSpan::FromSeconds(1));
                     uit.push_back(HuisIngresGebeurtenis{moment, punt, hVorige, h, cusp, retrograde});
                 }
                 tVorige = t;

@@ -8,6 +8,9 @@
 //
 // A failed sample (NaN) is skipped, as in the sign-ingress search; it would otherwise
 // land in no house and be read as house 1.
+//
+// The samples are interpolated as in the sign-ingress search, with the library's values
+// wherever the house or the crossing might depend on the difference.
 
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -29,7 +32,12 @@ class HuisIngresZoeker {
 public:
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    HuisIngresZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    HuisIngresZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment. Empty at once, without progress reports, when there are no cusps.
     std::vector<HuisIngresGebeurtenis> Zoek(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
@@ -46,6 +54,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

@@ -4,6 +4,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
@@ -25,30 +26,60 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
     for (AstroPoint p : punten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
+    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_ && !lichamen.empty()) {
+        tabel.emplace(Bemonsteraar::Lichamen(lichamen), vlaggen, modus, zodiacOffset, HoekWiskunde::NaarJulianDag(van),
+                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Grof);
+        tabel->Vul(pool_, werkers, ct);
+    }
+
     const std::function<std::vector<IngresGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const AstroPoint punt = lichamen[index];
             std::vector<IngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
             if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_);
-            const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel ? &*tabel : nullptr);
+            const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
+            const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+            // The bisections on close nodes of this body, computed where they are needed.
+            std::optional<Steunpunten> dicht;
+            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
+            Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, dicht ? &*dicht : nullptr, true);
+            const auto schatNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
+            const auto exactNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
+            // A sample whose sign is certain: an estimate further from a sign boundary
+            // than its bound, or else the library's value.
+            const auto lengte = [&](const DateTimeOffset& t) {
+                const Monster l = schat(t);
+                if (l.Fout == 0.0 ||
+                    ZoekPrimitieven::BoogAfstand(l.Waarde, 30.0 * std::round(l.Waarde / 30.0)) > l.Fout)
+                    return l;
+                return Monster{exact(t), 0.0};
+            };
             const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(6) : TimeSpan::FromDays(1);
 
             // The last valid sample: its moment, longitude and sign.
             DateTimeOffset tVorige = van;
-            double lVorige = lengte(van);
-            std::optional<int> sVorige = HoekWiskunde::TekenIndex(lVorige);
+            Monster lVorige = lengte(van);
+            std::optional<int> sVorige = HoekWiskunde::TekenIndex(lVorige.Waarde);
             for (DateTimeOffset t = van + stap; t <= naar && !token.stop_requested(); t += stap) {
-                const double l = lengte(t);
-                const std::optional<int> s = HoekWiskunde::TekenIndex(l);
+                Monster l = lengte(t);
+                const std::optional<int> s = HoekWiskunde::TekenIndex(l.Waarde);
                 if (!s) continue; // failed sample: keep the last valid one
                 if (sVorige && *s != *sVorige) {
-                    const double w = std::fmod(l - lVorige + 540.0, 360.0);
+                    // The direction of the step: open only if the step was near half a
+                    // circle, or nothing at all.
+                    const auto richting = [](double a, double b) { return std::fmod(b - a + 540.0, 360.0); };
+                    double w = richting(lVorige.Waarde, l.Waarde);
+                    const double fout = lVorige.Fout + l.Fout;
+                    if (fout > 0.0 && !(std::fabs(w - 180.0) > fout && w > fout && 360.0 - w > fout))
+                        w = richting(exact(tVorige), exact(t));
                     const bool retrograde = w - 180.0 < 0.0;
                     const double doel = 30.0 * (retrograde ? *sVorige : *s);
-                    const DateTimeOffset moment =
-                        ZoekPrimitieven::KruisingBisectie(lengte, tVorige, t, doel, 30, TimeSpan::FromSeconds(1));
+                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(
+                        schatNauwkeurig, exactNauwkeurig, tVorige, t, doel, 30, TimeSpan::FromSeconds(1));
                     uit.push_back(IngresGebeurtenis{moment, punt, static_cast<Zodiac>(*sVorige),
                                                     static_cast<Zodiac>(*s), retrograde});
                 }

@@ -9,6 +9,11 @@
 // A failed sample (NaN) is skipped: the last valid sample stays the reference, and the
 // next valid one is compared with it over the longer bracket. It is never read as 0°
 // Aries, which would report two ingresses that did not happen.
+//
+// The samples come from interpolation between exact positions at wide nodes
+// (Steunpunten, Grof; the bisection on close ones, Fijn) wherever the sign and the
+// crossing are certain, and from the library elsewhere, so the ingresses and their
+// moments are those of a library call for every sample.
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Ayanamsa.h"
@@ -30,7 +35,12 @@ class IngresZoeker {
 public:
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    IngresZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    IngresZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment.
     std::vector<IngresGebeurtenis> Zoek(std::span<const AstroPoint> punten, const DateTimeOffset& van,
@@ -42,6 +52,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

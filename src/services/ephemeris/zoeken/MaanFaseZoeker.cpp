@@ -1,41 +1,39 @@
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
 
 #include "core/base/Fouten.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <swephexp.h>
 #include <utility>
 
 namespace vdv {
-
-namespace {
-
-// One halving of [t0, t1] towards target k; false (and nothing changed) when the phase
-// at the middle cannot be computed.
-template <class Fase> bool Halveer(Fase& fase, DateTimeOffset& t0, DateTimeOffset& t1, double& f0, double k)
-{
-    const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
-    const double fm = fase(m);
-    if (std::isnan(fm)) return false;
-    if (!MaanFaseZoeker::IsFaseGekruist(f0, fm, k)) {
-        t0 = m;
-        f0 = fm;
-    } else {
-        t1 = m;
-    }
-    return true;
-}
-
-} // namespace
 
 bool MaanFaseZoeker::IsFaseGekruist(double a, double b, double k) noexcept
 {
     const double d = std::fmod(k - a + 360.0, 360.0);
     const double e = std::fmod(b - a + 360.0, 360.0);
     return d > 0.0 && d <= e && e < 350.0;
+}
+
+Beslissing MaanFaseZoeker::IsFaseGekruist(const Monster& a, const Monster& b, double k) noexcept
+{
+    if (a.Fout == 0.0 && b.Fout == 0.0) return IsFaseGekruist(a.Waarde, b.Waarde, k) ? Beslissing::Ja : Beslissing::Nee;
+    // The answer changes only where a or b passes the target, b passes a, or the step
+    // passes 350 degrees.
+    const double e = std::fmod(b.Waarde - a.Waarde + 360.0, 360.0);
+    const double samen = a.Fout + b.Fout;
+    if (!(ZoekPrimitieven::BoogAfstand(a.Waarde, k) > a.Fout) ||
+        !(ZoekPrimitieven::BoogAfstand(b.Waarde, k) > b.Fout) ||
+        !(ZoekPrimitieven::BoogAfstand(a.Waarde, b.Waarde) > samen) || !(std::fabs(e - 350.0) > samen))
+        return Beslissing::Onzeker;
+    return IsFaseGekruist(a.Waarde, b.Waarde, k) ? Beslissing::Ja : Beslissing::Nee;
 }
 
 std::vector<MaanFaseGebeurtenis> MaanFaseZoeker::Zoek(const DateTimeOffset& van, const DateTimeOffset& naar,
@@ -64,37 +62,78 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         if (ct.stop_requested()) throw GeannuleerdFout();
     };
     EphemerisSessionPool::Lening entry(pool_);
-    Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
-    const auto fase = [&](const DateTimeOffset& t) {
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_) {
+        const std::vector<int> lichamen = {SE_SUN, SE_MOON};
+        tabel.emplace(lichamen, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, HoekWiskunde::NaarJulianDag(van),
+                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Grof);
+        tabel->Vul(pool_, 1, ct);
+    }
+    Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+    // The bisections on close nodes, computed where they are needed.
+    std::optional<Steunpunten> dicht;
+    if (tabel) dicht.emplace(*tabel, std::vector<int>{SE_SUN, SE_MOON});
+    Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr, true);
+    const auto normaal = [](double x) { return std::fmod(std::fmod(x, 360.0) + 360.0, 360.0); };
+    const auto exacteFase = [&](const DateTimeOffset& t) {
         const double maan = monster.Longitude(AstroPoint::Maan, t);
         const double zon = monster.Longitude(AstroPoint::Zon, t);
-        return std::fmod(std::fmod(maan - zon, 360.0) + 360.0, 360.0);
+        return Monster{normaal(maan - zon), 0.0};
+    };
+    const auto geschat = [&](Bemonsteraar& m, const DateTimeOffset& t) {
+        const Monster maan = m.GeschatteLengte(AstroPoint::Maan, t);
+        const Monster zon = m.GeschatteLengte(AstroPoint::Zon, t);
+        return Monster{normaal(maan.Waarde - zon.Waarde), maan.Fout + zon.Fout};
+    };
+    const auto fase = [&](const DateTimeOffset& t) { return geschat(monster, t); };
+    // The crossing test on the phases a (at ta) and b (at tb); where the estimates
+    // leave it open both become the library's phases.
+    const auto gekruist = [&](Monster& a, const DateTimeOffset& ta, Monster& b, const DateTimeOffset& tb, double k) {
+        const Beslissing zeker = IsFaseGekruist(a, b, k);
+        if (zeker != Beslissing::Onzeker) return zeker == Beslissing::Ja;
+        a = exacteFase(ta);
+        b = exacteFase(tb);
+        return IsFaseGekruist(a.Waarde, b.Waarde, k);
+    };
+    // One halving of [t0, t1] towards target k; false (and nothing changed) when the
+    // phase at the middle cannot be computed.
+    const auto halveer = [&](DateTimeOffset& t0, DateTimeOffset& t1, Monster& f0, double k) {
+        const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
+        Monster fm = geschat(nauwkeurig, m);
+        if (std::isnan(fm.Waarde)) return false;
+        if (!gekruist(f0, t0, fm, m, k)) {
+            t0 = m;
+            f0 = fm;
+        } else {
+            t1 = m;
+        }
+        return true;
     };
     const TimeSpan stap = TimeSpan::FromHours(6);
 
     DateTimeOffset tVorige = van;
-    double fVorige = fase(van);
+    Monster fVorige = fase(van);
     for (DateTimeOffset t = van + stap; t <= naar; t += stap) {
         controleer();
-        const double f = fase(t);
-        if (std::isnan(f)) continue; // failed sample: keep the last valid one
-        if (!std::isnan(fVorige)) {
+        Monster f = fase(t);
+        if (std::isnan(f.Waarde)) continue; // failed sample: keep the last valid one
+        if (!std::isnan(fVorige.Waarde)) {
             for (const auto& [doel, soort] : Doelen) {
-                if (!IsFaseGekruist(fVorige, f, doel)) continue;
+                if (!gekruist(fVorige, tVorige, f, t, doel)) continue;
                 DateTimeOffset t0 = tVorige;
                 DateTimeOffset t1 = t;
-                double f0 = fVorige;
+                Monster f0 = fVorige;
                 // First the bracket of at most 25 halvings down to 60 seconds, then on to
                 // under a second: a minute's bracket leaves the middle up to half a minute
                 // from the moment, enough to show the wrong minute.
                 bool geldig = true;
                 for (int i = 0; i < 25 && t1 - t0 >= TimeSpan::FromSeconds(60); ++i) {
                     controleer();
-                    if (!(geldig = Halveer(fase, t0, t1, f0, doel))) break; // keep the bracket found so far
+                    if (!(geldig = halveer(t0, t1, f0, doel))) break; // keep the bracket found so far
                 }
                 while (geldig && t1 - t0 >= TimeSpan::FromSeconds(1)) {
                     controleer();
-                    geldig = Halveer(fase, t0, t1, f0, doel);
+                    geldig = halveer(t0, t1, f0, doel);
                 }
                 const DateTimeOffset moment = ZoekPrimitieven::Midden(t0, t1);
                 uit.push_back(MaanFaseGebeurtenis{moment, soort, monster.Longitude(AstroPoint::Maan, moment)});

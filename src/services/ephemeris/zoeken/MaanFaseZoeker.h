@@ -9,11 +9,15 @@
 //
 // A failed sample (NaN) is skipped and the last valid sample kept, as in the ingress
 // searches. A set token fails the search with GeannuleerdFout at its next step.
+//
+// The phases come from interpolated positions of the Moon and the Sun (Steunpunten) as in
+// the ingress searches, with the library's values wherever a crossing test is open.
 
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/technieken/MaanFaseGebeurtenis.h"
 #include "core/time/DateTimeOffset.h"
 #include "services/ephemeris/EphemerisSessionPool.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <stop_token>
 #include <vector>
@@ -22,7 +26,12 @@ namespace vdv {
 
 class MaanFaseZoeker {
 public:
-    MaanFaseZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    MaanFaseZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment.
     std::vector<MaanFaseGebeurtenis> Zoek(const DateTimeOffset& van, const DateTimeOffset& naar,
@@ -32,6 +41,8 @@ public:
     // at a counts in the step that ends on it, not in this one; a backward step of more
     // than 10 degrees (e >= 350) never passes anything.
     static bool IsFaseGekruist(double a, double b, double k) noexcept;
+    // The same on estimates of the phases.
+    static Beslissing IsFaseGekruist(const Monster& a, const Monster& b, double k) noexcept;
 
 private:
     void Scan(const DateTimeOffset& van, const DateTimeOffset& naar, const std::stop_token& ct,
@@ -39,6 +50,7 @@ private:
 
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

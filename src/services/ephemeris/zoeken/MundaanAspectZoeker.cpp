@@ -1,14 +1,17 @@
 #include "services/ephemeris/zoeken/MundaanAspectZoeker.h"
 
 #include "core/calculation/AspectHoeken.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace vdv {
@@ -67,42 +70,73 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
         }
     }
 
+    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_ && !paren.empty()) {
+        tabel.emplace(Bemonsteraar::Lichamen(b), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
+                      HoekWiskunde::NaarJulianDag(van), HoekWiskunde::NaarJulianDag(std::max(van, naar)),
+                      Steunpunten::Dichtheid::Fijn);
+        tabel->Vul(pool_, werkers, ct);
+    }
+
     const std::function<std::vector<MundaanAspectGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const auto [pa, pb] = paren[index];
             std::vector<MundaanAspectGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
             // The separation lon B - lon A in (-180, 180]; NaN when either sample failed.
             const auto scheiding = [&](const DateTimeOffset& t) {
-                const double la = monster.Longitude(pa, t);
-                const double lb = monster.Longitude(pb, t);
-                return ZoekPrimitieven::GetekendVerschil(lb - la);
+                const Monster la = monster.GeschatteLengte(pa, t);
+                const Monster lb = monster.GeschatteLengte(pb, t);
+                return Monster{ZoekPrimitieven::GetekendVerschil(lb.Waarde - la.Waarde), la.Fout + lb.Fout};
+            };
+            const auto exacteScheiding = [&](const DateTimeOffset& t) {
+                return ZoekPrimitieven::GetekendVerschil(monster.Longitude(pb, t) - monster.Longitude(pa, t));
             };
             const auto afwijking = [](double s, double hoek) { return std::fabs(std::fabs(s) - hoek); };
+            const auto beweging = [](double s0, double s1, double s2) {
+                return std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(s1 - s0)),
+                                std::fabs(ZoekPrimitieven::GetekendVerschil(s2 - s1)));
+            };
 
             const TimeSpan stap = Stap(pa, pb);
             DateTimeOffset vorige = van;
             DateTimeOffset huidige = van + stap;
-            double sVorige = scheiding(vorige);
-            double sHuidige = scheiding(huidige);
+            Monster sVorige = scheiding(vorige);
+            Monster sHuidige = scheiding(huidige);
             for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested();
                  volgende += stap) {
-                const double sVolgende = scheiding(volgende);
-                const double maxBeweging = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(sHuidige - sVorige)),
-                                                    std::fabs(ZoekPrimitieven::GetekendVerschil(sVolgende - sHuidige)));
+                const Monster sVolgende = scheiding(volgende);
+                const Monster maxBeweging{beweging(sVorige.Waarde, sHuidige.Waarde, sVolgende.Waarde),
+                                          std::max(sVorige.Fout + sHuidige.Fout, sHuidige.Fout + sVolgende.Fout)};
                 for (const ZoekAspect& a : soorten) {
-                    const double e = afwijking(sVorige, a.Hoek);
-                    const double f = afwijking(sHuidige, a.Hoek);
-                    const double g = afwijking(sVolgende, a.Hoek);
-                    if (!ZoekPrimitieven::IsKandidaat(e, f, g, a.Orb, maxBeweging)) continue;
+                    const Beslissing k = ZoekPrimitieven::IsKandidaat(
+                        Monster{afwijking(sVorige.Waarde, a.Hoek), sVorige.Fout},
+                        Monster{afwijking(sHuidige.Waarde, a.Hoek), sHuidige.Fout},
+                        Monster{afwijking(sVolgende.Waarde, a.Hoek), sVolgende.Fout}, a.Orb, maxBeweging);
+                    if (k == Beslissing::Nee) continue;
+                    if (k == Beslissing::Onzeker) {
+                        const double xv = exacteScheiding(vorige);
+                        const double xh = exacteScheiding(huidige);
+                        const double xn = exacteScheiding(volgende);
+                        if (!ZoekPrimitieven::IsKandidaat(afwijking(xv, a.Hoek), afwijking(xh, a.Hoek),
+                                                          afwijking(xn, a.Hoek), a.Orb, beweging(xv, xh, xn)))
+                            continue;
+                    }
                     const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
-                        [&](const DateTimeOffset& x) { return afwijking(scheiding(x), a.Hoek); }, vorige, volgende);
-                    const double s = scheiding(t);
+                        [&](const DateTimeOffset& x) {
+                            const Monster s = scheiding(x);
+                            return Monster{afwijking(s.Waarde, a.Hoek), s.Fout};
+                        },
+                        [&](const DateTimeOffset& x) { return afwijking(exacteScheiding(x), a.Hoek); }, vorige,
+                        volgende);
+                    // The reported deviation and motion are the library's at that moment.
+                    const auto [la, va] = monster.LongitudeEnSnelheid(pa, t);
+                    const auto [lb, vb] = monster.LongitudeEnSnelheid(pb, t);
+                    const double s = ZoekPrimitieven::GetekendVerschil(lb - la);
                     const double dev = afwijking(s, a.Hoek);
                     if (!(dev <= a.Orb)) continue; // also drops a failed sample (NaN)
-                    const double va = monster.Snelheid(pa, t);
-                    const double vb = monster.Snelheid(pb, t);
                     const bool ingaand =
                         !std::isnan(va) && !std::isnan(vb) && AspectHoeken::IsApplicerend(s, vb - va, a.Hoek);
                     uit.push_back(MundaanAspectGebeurtenis{t.ToUniversalTime(), pa, pb, a.Type, dev, ingaand});

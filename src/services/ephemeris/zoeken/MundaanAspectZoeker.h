@@ -5,7 +5,8 @@
 // i < j; one worker per pair scans the separation lon B - lon A (always tropical) in
 // steps that depend on the pair (15 minutes with the Moon, 6 hours for two slow bodies,
 // 3 hours with an inner body, else 1 hour) and refines each closest approach as the
-// transit search does. Progress names the first body of the pair.
+// transit search does, on the same interpolated samples. Progress names the first body
+// of the pair.
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
@@ -29,7 +30,12 @@ public:
     using AspectMetOrb = std::pair<AspectType, double>;
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    MundaanAspectZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    MundaanAspectZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment, then PuntA, PuntB and Aspect.
     std::vector<MundaanAspectGebeurtenis> Zoek(std::span<const AstroPoint> lichamen, const DateTimeOffset& van,
@@ -43,6 +49,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

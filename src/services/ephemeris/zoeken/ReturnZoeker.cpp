@@ -7,6 +7,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <swephexp.h>
 #include <utility>
+#include <vector>
 
 namespace vdv {
 
@@ -143,35 +145,81 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
                              " — terugval op grove-scan+bisectie.");
     }
 
-    Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_);
+    // The scan samples a table of wide nodes filled as it goes (the scan only asks
+    // whether the target lies between two samples); the bisections one of close nodes.
     const bool adaptief = IsAdaptief(punt);
-    // One evaluation: the longitude, and for the adaptive bodies the speed too.
-    const auto meet = [&](const DateTimeOffset& t) -> std::pair<double, double> {
-        ControleerAnnulering(ct);
-        if (adaptief) return monster.LongitudeEnSnelheid(punt, t);
-        return {monster.Longitude(punt, t), 0.0};
+    const double jdVan = HoekWiskunde::NaarJulianDag(zoekVanaf);
+    const double jdTot = jdVan + (punt == AstroPoint::Maan ? 32.0 : 400.0);
+    const int modus = EphemerisService::SiderischeModus(ayanamsa);
+    const std::vector<int> lichamen = Bemonsteraar::Lichamen(std::vector<AstroPoint>{punt});
+    std::optional<Steunpunten> grof;
+    std::optional<Steunpunten> fijn;
+    if (metSteunpunten_) {
+        grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Grof);
+        fijn.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Fijn);
+    }
+    Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, grof ? &*grof : nullptr, true);
+    Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, fijn ? &*fijn : nullptr, true);
+    struct Meting {
+        Monster Lengte;
+        Monster Snelheid;
     };
-    const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
-    const auto bisectie = [&](const DateTimeOffset& a, const DateTimeOffset& b, bool fijn) {
+    // One evaluation: the longitude, and for the adaptive bodies the speed too.
+    const auto meet = [&](const DateTimeOffset& t) {
         ControleerAnnulering(ct);
-        return fijn ? ZoekPrimitieven::KruisingBisectie(lengte, a, b, doelLongitude, 50, TimeSpan::FromTicks(100))
-                    : ZoekPrimitieven::KruisingBisectie(lengte, a, b, doelLongitude, 30, TimeSpan::FromSeconds(1));
+        return Meting{monster.GeschatteLengte(punt, t),
+                      adaptief ? monster.GeschatteSnelheid(punt, t) : Monster{0.0, 0.0}};
+    };
+    const auto exact = [&](const DateTimeOffset& t) {
+        ControleerAnnulering(ct);
+        const auto [l, v] = monster.LongitudeEnSnelheid(punt, t);
+        return Meting{Monster{l, 0.0}, Monster{adaptief ? v : 0.0, 0.0}};
+    };
+    const auto bisectie = [&](const DateTimeOffset& a, const DateTimeOffset& b, bool metFijn) {
+        ControleerAnnulering(ct);
+        const auto schat = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
+        const auto lengte = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
+        return metFijn
+                   ? ZoekPrimitieven::KruisingBisectie(schat, lengte, a, b, doelLongitude, 50, TimeSpan::FromTicks(100))
+                   : ZoekPrimitieven::KruisingBisectie(schat, lengte, a, b, doelLongitude, 30,
+                                                       TimeSpan::FromSeconds(1));
     };
 
     const DateTimeOffset grens = zoekVanaf + TimeSpan::FromDays(punt == AstroPoint::Maan ? 32.0 : 400.0);
     DateTimeOffset vorige = zoekVanaf;
-    auto [lVorige, vVorige] = meet(vorige);
+    Meting mVorige = meet(vorige);
     for (;;) {
-        const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(2)
-                              : adaptief               ? AdaptieveStap(punt, lVorige, vVorige, doelLongitude)
-                                                       : TimeSpan::FromDays(1);
+        TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(2) : TimeSpan::FromDays(1);
+        if (adaptief) {
+            const std::optional<TimeSpan> zeker = AdaptieveStap(punt, mVorige.Lengte, mVorige.Snelheid, doelLongitude);
+            if (!zeker) mVorige = exact(vorige);
+            stap = zeker ? *zeker : AdaptieveStap(punt, mVorige.Lengte.Waarde, mVorige.Snelheid.Waarde, doelLongitude);
+        }
         const DateTimeOffset volgende = vorige + stap;
         if (volgende > grens || ct.stop_requested()) return std::nullopt;
-        const auto [l, v] = meet(volgende);
+        Meting m = meet(volgende);
 
-        if (ZoekPrimitieven::KorteBoogBevat(lVorige, l, doelLongitude)) return bisectie(vorige, volgende, adaptief);
+        Beslissing bevat = ZoekPrimitieven::KorteBoogBevat(mVorige.Lengte, m.Lengte, doelLongitude);
+        if (bevat == Beslissing::Onzeker) {
+            mVorige = exact(vorige);
+            m = exact(volgende);
+            bevat = ZoekPrimitieven::KorteBoogBevat(mVorige.Lengte, m.Lengte, doelLongitude);
+        }
+        if (bevat == Beslissing::Ja) return bisectie(vorige, volgende, adaptief);
 
-        if (adaptief && IsStationDoorgang(lVorige, l, vVorige, v, doelLongitude, stap.TotalDays())) {
+        // The passage test needs a change of the speed's sign within the step; where the
+        // estimates do not rule that out, it runs on the library's values.
+        const auto zekerTeken = [](const Monster& v) { return v.Fout == 0.0 || std::fabs(v.Waarde) > v.Fout; };
+        if (adaptief && !(zekerTeken(mVorige.Snelheid) && zekerTeken(m.Snelheid) &&
+                          (mVorige.Snelheid.Waarde > 0.0) == (m.Snelheid.Waarde > 0.0))) {
+            mVorige = exact(vorige);
+            m = exact(volgende);
+        }
+        const double lVorige = mVorige.Lengte.Waarde;
+        const double vVorige = mVorige.Snelheid.Waarde;
+        const double l = m.Lengte.Waarde;
+        if (adaptief && mVorige.Snelheid.Fout == 0.0 && m.Snelheid.Fout == 0.0 &&
+            IsStationDoorgang(lVorige, l, vVorige, m.Snelheid.Waarde, doelLongitude, stap.TotalDays())) {
             // Find the station inside the step on the sign of the speed, then look on
             // either side of it for the passage.
             DateTimeOffset lo = vorige;
@@ -180,15 +228,17 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
             double lStation = NaN;
             const bool directBijBegin = vVorige > 0.0;
             for (int i = 0; i < 24; ++i) {
-                const DateTimeOffset m = ZoekPrimitieven::Midden(lo, hi);
-                const auto [lm, vm] = meet(m);
+                const DateTimeOffset mid = ZoekPrimitieven::Midden(lo, hi);
+                const Meting mm = exact(mid);
+                const double lm = mm.Lengte.Waarde;
+                const double vm = mm.Snelheid.Waarde;
                 if (std::isnan(lm) || std::isnan(vm)) break;
-                station = m;
+                station = mid;
                 lStation = lm;
                 if ((vm > 0.0) == directBijBegin)
-                    lo = m;
+                    lo = mid;
                 else
-                    hi = m;
+                    hi = mid;
                 if (hi - lo < TimeSpan::FromSeconds(1)) break;
             }
             if (!std::isnan(lStation)) {
@@ -199,9 +249,29 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
             }
         }
         vorige = volgende;
-        lVorige = l;
-        vVorige = v;
+        mVorige = m;
     }
+}
+
+std::optional<TimeSpan> ReturnZoeker::AdaptieveStap(AstroPoint punt, const Monster& lengte, const Monster& snelheid,
+                                                    double doel)
+{
+    if (lengte.Fout == 0.0 && snelheid.Fout == 0.0) return AdaptieveStap(punt, lengte.Waarde, snelheid.Waarde, doel);
+    // NaN does not come from an estimate. Settled: near a station (6 hours), far from the
+    // target (the largest step), or so close that the smallest one is certain.
+    const double basis = MaxAdaptieveStapDagen(punt);
+    const double drempel = 0.2 * GemiddeldeDagbeweging(punt);
+    const double v = std::fabs(snelheid.Waarde);
+    if (drempel > v + snelheid.Fout) return TimeSpan::FromHours(6);
+    if (!(v - snelheid.Fout > drempel)) return std::nullopt;
+    if (!(ZoekPrimitieven::BoogAfstand(lengte.Waarde, doel) > lengte.Fout)) return std::nullopt;
+    const double afstand = snelheid.Waarde >= 0.0 ? HoekWiskunde::Normaliseer360(doel - lengte.Waarde)
+                                                  : HoekWiskunde::Normaliseer360(lengte.Waarde - doel);
+    const double kortst = (afstand - lengte.Fout) / (v + snelheid.Fout) * 0.5;
+    const double langst = (afstand + lengte.Fout) / (v - snelheid.Fout) * 0.5;
+    if (kortst > basis) return TimeSpan::FromDays(basis);
+    if (langst < 0.25) return TimeSpan::FromDays(0.25);
+    return std::nullopt;
 }
 
 } // namespace vdv

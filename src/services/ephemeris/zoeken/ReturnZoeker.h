@@ -13,6 +13,10 @@
 // functions has offset 0. The whole call is one blocking loop on one borrowed entry; it
 // checks the token at every step (a set token ends the scan with no moment) and each
 // evaluation and bisection fails with GeannuleerdFout when it starts with the token set.
+//
+// The scan's samples come from wide nodes computed as it goes (Steunpunten, Grof), the
+// bisections' from close ones (Fijn); the library decides every step and test that the
+// estimates leave open, so the moment is the one a library call for every sample gives.
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Ayanamsa.h"
@@ -21,6 +25,7 @@
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
 #include "services/ephemeris/EphemerisSessionPool.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <optional>
 #include <stop_token>
@@ -29,7 +34,12 @@ namespace vdv {
 
 class ReturnZoeker {
 public:
-    ReturnZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    ReturnZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     std::optional<DateTimeOffset> Zoek(AstroPoint punt, double doelLongitude, const DateTimeOffset& zoekVanaf,
                                        ZodiacSystem zodiac = ZodiacSystem::Tropisch,
@@ -44,6 +54,9 @@ public:
     static double MaxAdaptieveStapDagen(AstroPoint punt) noexcept;
     // The adaptive step for longitude `lengte`, speed `snelheid` (°/day) and target `doel`.
     static TimeSpan AdaptieveStap(AstroPoint punt, double lengte, double snelheid, double doel);
+    // The same from estimates, when their bounds cannot change it; none otherwise.
+    static std::optional<TimeSpan> AdaptieveStap(AstroPoint punt, const Monster& lengte, const Monster& snelheid,
+                                                 double doel);
     // Whether a step of `stapDagen` days with a change of the speed's sign may hold a
     // passage of `doel` around the turning point.
     static bool IsStationDoorgang(double lVorige, double l, double vVorige, double v, double doel,
@@ -52,6 +65,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

@@ -1,11 +1,15 @@
 #include "services/ephemeris/zoeken/StatieZoeker.h"
 
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace vdv {
 
@@ -17,24 +21,46 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
     for (AstroPoint p : planeten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
+    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_ && !lichamen.empty()) {
+        tabel.emplace(Bemonsteraar::Lichamen(lichamen), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
+                      HoekWiskunde::NaarJulianDag(van), HoekWiskunde::NaarJulianDag(std::max(van, naar)),
+                      Steunpunten::Dichtheid::Grof);
+        tabel->Vul(pool_, werkers, ct);
+    }
+
     const std::function<std::vector<StatieGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const AstroPoint punt = lichamen[index];
             std::vector<StatieGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_);
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+            // The bisections on close nodes of this body, computed where they are needed.
+            std::optional<Steunpunten> dicht;
+            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
+            Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
+                                    true);
+            // The speed at t, as an estimate whose sign is certain, or the library's value.
+            const auto zeker = [](Bemonsteraar& m, AstroPoint p, const DateTimeOffset& t) {
+                const Monster v = m.GeschatteSnelheid(p, t);
+                return std::fabs(v.Waarde) > v.Fout ? v.Waarde : m.Snelheid(p, t);
+            };
+            const auto snelheid = [&](const DateTimeOffset& t) { return zeker(monster, punt, t); };
+            const auto snelheidNauwkeurig = [&](const DateTimeOffset& t) { return zeker(nauwkeurig, punt, t); };
             const TimeSpan stap = TimeSpan::FromHours(6);
 
-            double vVorige = monster.Snelheid(punt, van);
+            // Only the signs of the speeds decide below, and those are the library's.
+            double vVorige = snelheid(van);
             for (DateTimeOffset t = van + stap; t <= naar && !token.stop_requested(); t += stap) {
-                const double v = monster.Snelheid(punt, t);
+                const double v = snelheid(t);
                 if (vVorige * v < 0.0) {
                     DateTimeOffset t0 = t - stap;
                     DateTimeOffset t1 = t;
                     double s0 = vVorige;
                     for (int i = 0; i < 20; ++i) {
                         const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
-                        const double sm = monster.Snelheid(punt, m);
+                        const double sm = snelheidNauwkeurig(m);
                         if (s0 * sm < 0.0) {
                             t1 = m;
                         } else {

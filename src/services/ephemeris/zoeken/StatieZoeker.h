@@ -5,6 +5,10 @@
 // between two samples is refined by exactly 20 bisection steps on the sign of the speed
 // (a 6-hour bracket narrows to about 0.02 s). A speed sample of exactly 0 or NaN is no
 // sign change, so a station bracketed by such a sample is not reported.
+//
+// The speeds come from interpolation between exact positions at wide nodes (Steunpunten,
+// Grof; the bisection on close ones, Fijn) wherever their sign is certain, and from the
+// library elsewhere, so the stations found are those of a library call for every sample.
 
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -24,7 +28,12 @@ class StatieZoeker {
 public:
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    StatieZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    StatieZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment.
     std::vector<StatieGebeurtenis> Zoek(std::span<const AstroPoint> planeten, const DateTimeOffset& van,
@@ -34,6 +43,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

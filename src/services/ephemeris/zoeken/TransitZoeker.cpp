@@ -1,13 +1,16 @@
 #include "services/ephemeris/zoeken/TransitZoeker.h"
 
 #include "core/calculation/AspectHoeken.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -81,6 +84,31 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     for (AstroPoint p : transitPlaneten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
+    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    std::optional<Steunpunten> tabel;
+    if (metSteunpunten_ && !lichamen.empty()) {
+        tabel.emplace(Bemonsteraar::Lichamen(lichamen), vlaggen, modus, zodiacOffset, HoekWiskunde::NaarJulianDag(van),
+                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Fijn);
+        tabel->Vul(pool_, werkers, ct);
+    }
+
+    // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
+    // BakMarge for the motion over a step, reaches into it.
+    constexpr double BakMarge = 1.0;
+    std::vector<std::vector<std::uint32_t>> bakken(181);
+    std::vector<std::uint32_t> alleSoorten;
+    for (std::size_t j = 0; j < soorten.size(); ++j) {
+        alleSoorten.push_back(static_cast<std::uint32_t>(j));
+        const double r = soorten[j].Orb + BakMarge;
+        const double eerste = std::max(0.0, std::floor(soorten[j].Hoek - r));
+        const double laatste = std::min(180.0, std::floor(soorten[j].Hoek + r));
+        for (double b = eerste; b <= laatste; b += 1.0)
+            bakken[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(j));
+    }
+
+    // Per natal point the separation from it, folded into [0, 180], of the three samples
+    // in turn; per aspect its deviation from the exact angle is | separation - angle |,
+    // as ZoekPrimitieven::OrbAfwijking computes it.
     const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan = [&](std::size_t index,
                                                                                                   std::stop_token
                                                                                                       token) {
@@ -88,44 +116,89 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         std::vector<TransitGebeurtenis> uit;
         EphemerisSessionPool::Lening entry(pool_);
         if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_);
-        const auto lengte = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel ? &*tabel : nullptr);
+        const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
+        const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+
+        const std::size_t n = nataal.size();
+        std::vector<double> scheiding(3 * n);
+        double* sVorige = scheiding.data();
+        double* sHuidige = sVorige + n;
+        double* sVolgende = sHuidige + n;
+        const auto vouw = [&](double lengte, double* s) {
+            for (std::size_t i = 0; i < n; ++i)
+                s[i] = std::fabs(ZoekPrimitieven::GetekendVerschil(lengte - nataal[i].Lengte));
+        };
 
         const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1);
         DateTimeOffset vorige = van;
         DateTimeOffset huidige = van + stap;
-        double lVorige = lengte(vorige);
-        double lHuidige = lengte(huidige);
+        Monster lVorige = schat(vorige);
+        Monster lHuidige = schat(huidige);
+        vouw(lVorige.Waarde, sVorige);
+        vouw(lHuidige.Waarde, sHuidige);
         for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested(); volgende += stap) {
-            const double lVolgende = lengte(volgende);
-            const double maxBeweging = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige - lVorige)),
-                                                std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende - lHuidige)));
-            for (const NataalPunt& n : nataal) {
-                for (const ZoekAspect& a : soorten) {
-                    const double e = ZoekPrimitieven::OrbAfwijking(lVorige, n.Lengte, a.Hoek);
-                    const double f = ZoekPrimitieven::OrbAfwijking(lHuidige, n.Lengte, a.Hoek);
-                    const double g = ZoekPrimitieven::OrbAfwijking(lVolgende, n.Lengte, a.Hoek);
-                    if (!ZoekPrimitieven::IsKandidaat(e, f, g, a.Orb, maxBeweging)) continue;
+            const Monster lVolgende = schat(volgende);
+            vouw(lVolgende.Waarde, sVolgende);
+            const Monster maxBeweging{
+                std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - lVorige.Waarde)),
+                         std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende.Waarde - lHuidige.Waarde))),
+                std::max(lVorige.Fout + lHuidige.Fout, lHuidige.Fout + lVolgende.Fout)};
+            // Far from any candidate (also for NaN): no need to look closer. The aspects
+            // that may be near a separation are looked up by its whole degree.
+            const double marge = maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout;
+            const bool metBakken = marge < BakMarge;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double si = sHuidige[i];
+                if (!(si >= 0.0 && si <= 180.0)) continue;
+                const std::vector<std::uint32_t>& bak = metBakken ? bakken[static_cast<std::size_t>(si)] : alleSoorten;
+                if (bak.empty()) continue;
+                const NataalPunt& nat = nataal[i];
+                for (const std::uint32_t j : bak) {
+                    const ZoekAspect& a = soorten[j];
+                    const double f = std::fabs(si - a.Hoek);
+                    if (!(f < a.Orb + marge)) continue;
+                    const Beslissing b = ZoekPrimitieven::IsKandidaat(
+                        Monster{std::fabs(sVorige[i] - a.Hoek), lVorige.Fout}, Monster{f, lHuidige.Fout},
+                        Monster{std::fabs(sVolgende[i] - a.Hoek), lVolgende.Fout}, a.Orb, maxBeweging);
+                    if (b == Beslissing::Nee) continue;
+                    if (b == Beslissing::Onzeker) {
+                        const double xv = exact(vorige);
+                        const double xh = exact(huidige);
+                        const double xn = exact(volgende);
+                        const double mb = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(xh - xv)),
+                                                   std::fabs(ZoekPrimitieven::GetekendVerschil(xn - xh)));
+                        if (!ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(xv, nat.Lengte, a.Hoek),
+                                                          ZoekPrimitieven::OrbAfwijking(xh, nat.Lengte, a.Hoek),
+                                                          ZoekPrimitieven::OrbAfwijking(xn, nat.Lengte, a.Hoek), a.Orb,
+                                                          mb))
+                            continue;
+                    }
                     const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
                         [&](const DateTimeOffset& x) {
-                            return ZoekPrimitieven::OrbAfwijking(lengte(x), n.Lengte, a.Hoek);
+                            return ZoekPrimitieven::OrbAfwijking(schat(x), nat.Lengte, a.Hoek);
+                        },
+                        [&](const DateTimeOffset& x) {
+                            return ZoekPrimitieven::OrbAfwijking(exact(x), nat.Lengte, a.Hoek);
                         },
                         vorige, volgende);
-                    const double l = lengte(t);
-                    const double afwijking = ZoekPrimitieven::OrbAfwijking(l, n.Lengte, a.Hoek);
+                    // The reported deviation and motion are the library's at that moment.
+                    const auto [l, v] = monster.LongitudeEnSnelheid(punt, t);
+                    const double afwijking = ZoekPrimitieven::OrbAfwijking(l, nat.Lengte, a.Hoek);
                     if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
-                    const double v = monster.Snelheid(punt, t);
                     // Without a speed there is no direction of motion: not applying.
                     const bool ingaand =
                         !std::isnan(v) &&
-                        AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - n.Lengte), v, a.Hoek);
-                    uit.push_back(TransitGebeurtenis{t.ToUniversalTime(), punt, n.Punt, a.Type, afwijking, ingaand});
+                        AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - nat.Lengte), v, a.Hoek);
+                    uit.push_back(TransitGebeurtenis{t.ToUniversalTime(), punt, nat.Punt, a.Type, afwijking, ingaand});
                 }
             }
             vorige = huidige;
             huidige = volgende;
             lVorige = lHuidige;
             lHuidige = lVolgende;
+            std::swap(sVorige, sHuidige);
+            std::swap(sHuidige, sVolgende);
         }
         return uit;
     };

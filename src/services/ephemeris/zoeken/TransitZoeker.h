@@ -11,6 +11,12 @@
 // The natal table takes the first position of each point; points listed twice with
 // different longitudes are logged once ("[Transits] ..."). An aspect type without an
 // exact angle fails the whole search (ArgumentBuitenBereikFout) before any work.
+//
+// The grid samples come from a table of exact positions at wider nodes (Steunpunten,
+// Fijn), computed first for all bodies, and every test and comparison on them that the
+// bounds of the estimates leave open is made on the library's values; the reported
+// deviation and motion are the library's at the found moment. So the events and moments
+// are exactly those of a library call for every sample.
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
@@ -36,7 +42,12 @@ public:
     using AspectMetOrb = std::pair<AspectType, double>;
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    TransitZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger) : pool_(pool), logger_(logger) {}
+    // `metSteunpunten` false: every sample from the library (the reference the tests
+    // compare the interpolated search with).
+    TransitZoeker(EphemerisSessionPool& pool, ISternwaldLogger& logger, bool metSteunpunten = true)
+        : pool_(pool), logger_(logger), metSteunpunten_(metSteunpunten)
+    {
+    }
 
     // Sorted by Moment, then TransitPunt, RadixPunt and Aspect.
     std::vector<TransitGebeurtenis> Zoek(std::span<const PuntPositie> radixPosities,
@@ -49,6 +60,7 @@ public:
 private:
     EphemerisSessionPool& pool_;
     ISternwaldLogger& logger_;
+    bool metSteunpunten_;
 };
 
 } // namespace vdv

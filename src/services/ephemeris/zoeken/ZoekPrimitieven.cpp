@@ -16,13 +16,6 @@ DateTimeOffset ZoekPrimitieven::Midden(const DateTimeOffset& a, const DateTimeOf
     return a.AddTicks((b - a).Ticks() / 2);
 }
 
-double ZoekPrimitieven::GetekendVerschil(double x) noexcept
-{
-    double d = std::fmod(std::fmod(x, 360.0) + 360.0, 360.0);
-    if (d > 180.0) d -= 360.0;
-    return d;
-}
-
 bool ZoekPrimitieven::KorteBoogBevat(double a, double b, double c) noexcept
 {
     if (std::isnan(a) || std::isnan(b) || std::isnan(c)) return false;
@@ -36,15 +29,65 @@ bool ZoekPrimitieven::KorteBoogBevat(double a, double b, double c) noexcept
     return c >= hi || c <= lo;
 }
 
+Beslissing ZoekPrimitieven::IsKandidaat(Monster e, Monster f, Monster g, double orb, Monster maxBeweging) noexcept
+{
+    // Each comparison is settled when the two sides are further apart than their bounds
+    // together; NaN settles nothing and is left to the library's values.
+    const double de = e.Waarde - f.Waarde;
+    const double dg = g.Waarde - f.Waarde;
+    const double dm = orb + maxBeweging.Waarde - f.Waarde;
+    const double fe = e.Fout + f.Fout;
+    const double fg = g.Fout + f.Fout;
+    const double fm = maxBeweging.Fout + f.Fout;
+    if (de < -fe || dg < -fg || dm < -fm) return Beslissing::Nee;
+    if (de > fe && dg > fg && dm > fm) return Beslissing::Ja;
+    return Beslissing::Onzeker;
+}
+
+Beslissing ZoekPrimitieven::KorteBoogBevat(Monster a, Monster b, double c) noexcept
+{
+    if (a.Fout == 0.0 && b.Fout == 0.0) return KorteBoogBevat(a.Waarde, b.Waarde, c) ? Beslissing::Ja : Beslissing::Nee;
+    // The answer changes only where an end passes c or the short arc passes half a
+    // circle (and turns to the other side).
+    if (!(BoogAfstand(a.Waarde, c) > a.Fout) || !(BoogAfstand(b.Waarde, c) > b.Fout) ||
+        !(std::fabs(BoogAfstand(a.Waarde, b.Waarde) - 180.0) > a.Fout + b.Fout))
+        return Beslissing::Onzeker;
+    return KorteBoogBevat(a.Waarde, b.Waarde, c) ? Beslissing::Ja : Beslissing::Nee;
+}
+
+Beslissing ZoekPrimitieven::IsKleiner(const Monster& a, const Monster& b) noexcept
+{
+    if (a.Fout == 0.0 && b.Fout == 0.0) return a.Waarde < b.Waarde ? Beslissing::Ja : Beslissing::Nee;
+    double grens = a.Fout + b.Fout;
+    if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
+        grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
+    const double d = b.Waarde - a.Waarde;
+    if (d > grens) return Beslissing::Ja;
+    if (d < -grens) return Beslissing::Nee;
+    return Beslissing::Onzeker;
+}
+
 DateTimeOffset ZoekPrimitieven::KruisingBisectie(const std::function<double(const DateTimeOffset&)>& lengte,
+                                                 DateTimeOffset t0, DateTimeOffset t1, double doel, int maxStappen,
+                                                 TimeSpan tolerantie)
+{
+    return KruisingBisectie(
+        [&lengte](const DateTimeOffset& t) {
+            return Monster{lengte(t), 0.0};
+        },
+        lengte, t0, t1, doel, maxStappen, tolerantie);
+}
+
+DateTimeOffset ZoekPrimitieven::KruisingBisectie(const std::function<Monster(const DateTimeOffset&)>& schat,
+                                                 const std::function<double(const DateTimeOffset&)>& exact,
                                                  DateTimeOffset t0, DateTimeOffset t1, double doel, int maxStappen,
                                                  TimeSpan tolerantie)
 {
     for (int i = 0; i < maxStappen; ++i) {
         const DateTimeOffset m = Midden(t0, t1);
-        const double l0 = lengte(t0);
-        const double lm = lengte(m);
-        if (KorteBoogBevat(l0, lm, doel))
+        Beslissing b = KorteBoogBevat(schat(t0), schat(m), doel);
+        if (b == Beslissing::Onzeker) b = KorteBoogBevat(exact(t0), exact(m), doel) ? Beslissing::Ja : Beslissing::Nee;
+        if (b == Beslissing::Ja)
             t1 = m;
         else
             t0 = m;
@@ -56,6 +99,13 @@ DateTimeOffset ZoekPrimitieven::KruisingBisectie(const std::function<double(cons
 DateTimeOffset ZoekPrimitieven::GoudenSnede(const std::function<double(const DateTimeOffset&)>& f, DateTimeOffset t0,
                                             DateTimeOffset t1)
 {
+    return GoudenSnede([&f](const DateTimeOffset& t) { return Monster{f(t), 0.0}; }, f, t0, t1);
+}
+
+DateTimeOffset ZoekPrimitieven::GoudenSnede(const std::function<Monster(const DateTimeOffset&)>& schat,
+                                            const std::function<double(const DateTimeOffset&)>& exact,
+                                            DateTimeOffset t0, DateTimeOffset t1)
+{
     constexpr double Klein = 0.3819660112501051;
     constexpr double Groot = 0.6180339887498949;
     const TimeSpan tolerantie = TimeSpan::FromSeconds(30);
@@ -64,24 +114,33 @@ DateTimeOffset ZoekPrimitieven::GoudenSnede(const std::function<double(const Dat
     };
     DateTimeOffset x1 = punt(t0, t1, Klein);
     DateTimeOffset x2 = punt(t0, t1, Groot);
-    double f1 = f(x1);
-    double f2 = f(x2);
+    Monster f1 = schat(x1);
+    Monster f2 = schat(x2);
+    // f(x1) < f(x2); where the estimates leave it open, both become the library's values
+    // (kept for the later steps that reuse them).
+    const auto kleiner = [&] {
+        const Beslissing b = IsKleiner(f1, f2);
+        if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
+        f1 = Monster{exact(x1), 0.0};
+        f2 = Monster{exact(x2), 0.0};
+        return f1.Waarde < f2.Waarde;
+    };
     for (int i = 0; i < 30 && t1 - t0 >= tolerantie; ++i) {
-        if (f1 < f2) {
+        if (kleiner()) {
             t1 = x2;
             x2 = x1;
             f2 = f1;
             x1 = punt(t0, t1, Klein);
-            f1 = f(x1);
+            f1 = schat(x1);
         } else {
             t0 = x1;
             x1 = x2;
             f1 = f2;
             x2 = punt(t0, t1, Groot);
-            f2 = f(x2);
+            f2 = schat(x2);
         }
     }
-    return f1 < f2 ? x1 : x2;
+    return kleiner() ? x1 : x2;
 }
 
 } // namespace vdv

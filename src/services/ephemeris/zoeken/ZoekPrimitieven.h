@@ -6,6 +6,12 @@
 //
 // A failed sample is NaN. Every test here is written so that NaN never fires: a
 // comparison with NaN is false, so no crossing, no candidate and no event comes from it.
+//
+// A sample may be an estimate (Monster, from the interpolation between exact library
+// positions, Steunpunten) with a bound on its distance from the library's value. The
+// tests on estimates answer Zeker (the bounds cannot change the answer) or Onzeker, and
+// the bisection and minimiser take the library's values wherever an estimate leaves the
+// answer open, so they end exactly where they would on library values alone.
 
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/ZodiacSystem.h"
@@ -18,6 +24,25 @@
 #include <functional>
 
 namespace vdv {
+
+// A sample: its value and a bound on the value's distance from the library's own
+// (0 for a library value). A failed library sample is NaN with bound 0.
+struct Monster {
+    double Waarde = 0.0;
+    double Fout = 0.0;
+    // For comparing two estimates of one body: the interpolation interval they came
+    // from (0: none), the moment (Julian day), how the value follows the longitude there
+    // (+1 or -1; 0 when it may fold), and what bounds the difference of two errors in
+    // one interval: Vloer plus Helling times the days between.
+    std::uint64_t Stuk = 0;
+    int Richting = 0;
+    double Jd = 0.0;
+    double Helling = 0.0;
+    double Vloer = 0.0;
+};
+
+// The answer of a test on estimates: the answer itself, or open.
+enum class Beslissing { Nee, Ja, Onzeker };
 
 class ZoekPrimitieven {
 public:
@@ -40,7 +65,21 @@ public:
     static DateTimeOffset Midden(const DateTimeOffset& a, const DateTimeOffset& b);
 
     // An angle folded into (-180, 180].
-    static double GetekendVerschil(double x) noexcept;
+    static double GetekendVerschil(double x) noexcept
+    {
+        // For |x| < 360 (two longitudes of [0, 360) apart) the inner fmod of the general
+        // form is x itself and the outer one at most one subtraction, both exact: the same
+        // bits, which the searches' inner loops need by the million.
+        double d;
+        if (std::fabs(x) < 360.0) {
+            d = x + 360.0;
+            if (d >= 360.0) d -= 360.0;
+        } else {
+            d = std::fmod(std::fmod(x, 360.0) + 360.0, 360.0);
+        }
+        if (d > 180.0) d -= 360.0;
+        return d;
+    }
 
     // True when a body moving on the short arc from longitude a to b passed c (ends
     // included). Any NaN gives false.
@@ -52,6 +91,19 @@ public:
     {
         const double s = GetekendVerschil(lon - ref);
         return std::fabs(std::fabs(s) - hoek);
+    }
+    // The same of an estimate, with the same bound; it follows the longitude with one
+    // sign where neither fold (at the reference, its opposite and the exact angle) is
+    // within the bound.
+    static Monster OrbAfwijking(const Monster& lon, double ref, double hoek) noexcept
+    {
+        const double s = GetekendVerschil(lon.Waarde - ref);
+        const double a = std::fabs(s) - hoek;
+        Monster m = lon;
+        m.Waarde = std::fabs(a);
+        const bool vrij = std::fabs(s) > lon.Fout && 180.0 - std::fabs(s) > lon.Fout && std::fabs(a) > lon.Fout;
+        m.Richting = vrij ? lon.Richting * (s > 0.0 ? 1 : -1) * (a > 0.0 ? 1 : -1) : 0;
+        return m;
     }
 
     // Bisection of [t0, t1] towards longitude `doel`: both ends sampled anew in every
@@ -73,6 +125,31 @@ public:
     {
         return e > f && f < g && f < orb + maxBeweging;
     }
+    // The same on estimates: each deviation with its bound, maxBeweging with its own.
+    static Beslissing IsKandidaat(Monster e, Monster f, Monster g, double orb, Monster maxBeweging) noexcept;
+
+    // KorteBoogBevat on estimates of a and b (c exact): open when an end may lie on
+    // either side of c, or the arc may be just under or over half a circle.
+    static Beslissing KorteBoogBevat(Monster a, Monster b, double c) noexcept;
+
+    // Whether a < b, on estimates; two of one interval that follow the longitude the
+    // same way are compared on the bound of their errors' difference.
+    static Beslissing IsKleiner(const Monster& a, const Monster& b) noexcept;
+
+    // The crossing bisection on estimates: `schat` gives an estimate, `exact` the
+    // library's value; the library decides each step the estimates leave open. Ends
+    // where KruisingBisectie on `exact` alone ends.
+    static DateTimeOffset KruisingBisectie(const std::function<Monster(const DateTimeOffset&)>& schat,
+                                           const std::function<double(const DateTimeOffset&)>& exact, DateTimeOffset t0,
+                                           DateTimeOffset t1, double doel, int maxStappen, TimeSpan tolerantie);
+
+    // The golden-section minimiser on estimates of the objective, the same way.
+    static DateTimeOffset GoudenSnede(const std::function<Monster(const DateTimeOffset&)>& schat,
+                                      const std::function<double(const DateTimeOffset&)>& exact, DateTimeOffset t0,
+                                      DateTimeOffset t1);
+
+    // |GetekendVerschil(x - c)|: how far x lies from c around the circle, in [0, 180].
+    static double BoogAfstand(double x, double c) noexcept { return std::fabs(GetekendVerschil(x - c)); }
 
     // The library evaluations the searches have made in this process (for benchmarks).
     static std::int64_t AantalEvaluaties() noexcept { return evaluaties_.load(std::memory_order_relaxed); }

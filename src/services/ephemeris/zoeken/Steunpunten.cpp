@@ -1,0 +1,364 @@
+#include "services/ephemeris/zoeken/Steunpunten.h"
+
+#include "core/utilities/HoekWiskunde.h"
+#include "services/ephemeris/SweAanroep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <swephexp.h>
+
+namespace vdv {
+
+namespace {
+
+constexpr double J2000 = 2451545.0;
+// Closer to the Sun in longitude than this, a planet's interval needs nodes closer
+// together (Fijn: every 6 hours) or the library; closer than the second, the library.
+constexpr double AfstandTotZon = 3.0;
+constexpr double FijneAfstandTotZon = 0.5;
+constexpr double FijneStap = 0.25;
+
+struct Rij {
+    int Lichaam;
+    Steunpunten::Reeksgegevens Fijn;
+    Steunpunten::Reeksgegevens Grof;
+};
+
+// Spacing in days, the bounds of longitude (degrees) and speed (degrees a day), and the
+// floor of the difference of two errors (degrees). The largest distances from direct
+// calls, over 28 000 moments of the years 0 to 3000 in the tropical zodiac and in
+// Lahiri's (outside 3° from the Sun), were about a tenth of these; so was the largest
+// difference of two errors 1 second to 1 hour apart, less the speed bound times the
+// time between. Every spacing is a whole multiple of the smallest of its density (0.5
+// and 2 days).
+constexpr Rij Tabel[] = {
+    {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {8.0, 1e-3, 4e-4, 1e-8, false}},
+    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}},
+    {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {2.0, 4e-3, 6e-3, 2e-8, true}},
+    {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {4.0, 3e-3, 2e-3, 2e-8, true}},
+    {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {8.0, 6e-3, 3e-3, 1e-8, true}},
+    {SE_JUPITER, {2.0, 5e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
+    {SE_SATURN, {2.0, 5e-6, 2e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
+    {SE_URANUS, {2.0, 4e-6, 1e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
+    {SE_NEPTUNE, {2.0, 4e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
+    {SE_PLUTO, {2.0, 2e-5, 1e-4, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
+    {SE_MEAN_NODE, {2.0, 4e-6, 6e-6, 1e-8, false}, {8.0, 6e-4, 2e-4, 1e-8, false}},
+    {SE_MEAN_APOG, {2.0, 6e-6, 3e-5, 2e-8, false}, {8.0, 6e-4, 2e-4, 2e-8, false}},
+    {SE_CHIRON, {2.0, 8e-6, 3e-5, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}},
+    {SE_PHOLUS, {2.0, 3e-5, 2e-4, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}},
+    {SE_CERES, {1.0, 8e-6, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
+    {SE_PALLAS, {1.0, 2e-5, 2.5e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
+    {SE_JUNO, {1.0, 4e-5, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
+    {SE_VESTA, {1.0, 1e-5, 8e-5, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
+    {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {4.0, 6e-4, 5e-4, 2e-7, false}},
+};
+
+constexpr double BasisStap(Steunpunten::Dichtheid d)
+{
+    return d == Steunpunten::Dichtheid::Fijn ? 0.5 : 2.0;
+}
+
+// x folded into (-180, 180], for x within a turn of 0 (the difference of two longitudes).
+double Gevouwen(double x) noexcept
+{
+    double d = std::fabs(x) < 360.0 ? x : std::fmod(x, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    return d;
+}
+
+} // namespace
+
+std::optional<Steunpunten::Reeksgegevens> Steunpunten::Gegevens(int lichaam, Dichtheid dichtheid) noexcept
+{
+    for (const Rij& r : Tabel)
+        if (r.Lichaam == lichaam) return dichtheid == Dichtheid::Fijn ? r.Fijn : r.Grof;
+    return std::nullopt;
+}
+
+Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int siderischeModus, double zodiacOffset,
+                         double jdVan, double jdTot, Dichtheid dichtheid)
+    : jdVan_(std::min(jdVan, jdTot)), jdTot_(std::max(jdVan, jdTot)), vlaggen_(vlaggen),
+      siderischeModus_(siderischeModus), zodiacOffset_(zodiacOffset), siderisch_((vlaggen & SEFLG_SIDEREAL) != 0),
+      dichtheid_(dichtheid), basisStap_(BasisStap(dichtheid))
+{
+    if (!(jdVan <= jdTot)) std::swap(jdVan, jdTot);
+    std::vector<int> nodig;
+    bool afbuiging = false;
+    for (int l : lichamen) {
+        const auto g = Gegevens(l, dichtheid);
+        if (!g || std::find(nodig.begin(), nodig.end(), l) != nodig.end()) continue;
+        nodig.push_back(l);
+        afbuiging = afbuiging || g->Afbuiging;
+    }
+    // The distance from the Sun needs the Sun, computed first at each moment.
+    if (afbuiging && std::find(nodig.begin(), nodig.end(), SE_SUN) == nodig.end()) nodig.insert(nodig.begin(), SE_SUN);
+    std::stable_partition(nodig.begin(), nodig.end(), [](int l) { return l == SE_SUN; });
+    for (int l : nodig) {
+        Reeks r{l, *Gegevens(l, dichtheid), 0, {}, {}, {}};
+        const double h = r.Gegevens.StapDagen;
+        r.Eerste = static_cast<std::int64_t>(std::floor((jdVan - J2000) / h)) - 1;
+        const auto laatste = static_cast<std::int64_t>(std::ceil((jdTot - J2000) / h)) + 1;
+        const auto n = static_cast<std::size_t>(laatste - r.Eerste + 1);
+        r.Hoofd.StapDagen = h;
+        r.Hoofd.Begin = J2000 + static_cast<double>(r.Eerste) * h;
+        r.Hoofd.Lengte.assign(n, 0.0);
+        r.Hoofd.Snelheid.assign(n, 0.0);
+        r.Hoofd.Knoop.assign(n, Onbekend);
+        r.Hoofd.Interval.assign(n - 1, Onbekend);
+        r.Verfijning.assign(n - 1, -1);
+        if (l == SE_SUN) zon_ = static_cast<int>(reeksen_.size());
+        reeksen_.push_back(std::move(r));
+    }
+}
+
+Steunpunten::Steunpunten(const Steunpunten& zoals, std::span<const int> lichamen)
+    : Steunpunten(lichamen, zoals.vlaggen_, zoals.siderischeModus_, zoals.zodiacOffset_, zoals.jdVan_, zoals.jdTot_,
+                  Dichtheid::Fijn)
+{
+}
+
+int Steunpunten::Index(int lichaam) const noexcept
+{
+    for (std::size_t i = 0; i < reeksen_.size(); ++i)
+        if (reeksen_[i].Lichaam == lichaam) return static_cast<int>(i);
+    return -1;
+}
+
+std::int64_t Steunpunten::Aanroepen() const noexcept
+{
+    return aanroepen_.load(std::memory_order_relaxed);
+}
+
+void Steunpunten::BerekenKnoop(const Reeks& r, Knopen& knopen, std::size_t k, EphemerisSessionPool::Entry& entry)
+{
+    const double jd = knopen.Begin + static_cast<double>(k) * knopen.StapDagen;
+    SweAanroep swe;
+    const auto xx = entry.Buffer();
+    const int resultaat = swe.CalcUt(entry, jd, r.Lichaam, vlaggen_, xx);
+    if (!swe.Onthouden) aanroepen_.fetch_add(1, std::memory_order_relaxed);
+    // Only positions from the files are interpolated; the bounds were measured on those.
+    const bool goed = resultaat >= 0 && (resultaat & SEFLG_MOSEPH) == 0 && std::isfinite(xx[0]) && std::isfinite(xx[3]);
+    knopen.Lengte[k] = goed ? xx[0] : 0.0;
+    knopen.Snelheid[k] = goed ? xx[3] : 0.0;
+    knopen.Knoop[k] = goed ? Goed : Ongeschikt;
+}
+
+bool Steunpunten::ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte)
+{
+    if (zon_ < 0) return false;
+    Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
+    const double x = (jd - zon.Hoofd.Begin) / zon.Hoofd.StapDagen;
+    if (!(x >= 0.0)) return false;
+    const auto k = static_cast<std::size_t>(x);
+    if (k + 1 >= zon.Hoofd.Knoop.size()) return false;
+    if (zon.Hoofd.Interval[k] == Onbekend) BeoordeelInterval(zon, k, entry);
+    Schatting s;
+    if (!InterpoleerIn(zon.Hoofd, zon.Gegevens, jd, 1, s)) return false;
+    // As the library gives it, without the extra offset of the estimates.
+    lengte = siderisch_ ? s.Lengte - zodiacOffset_ : s.Lengte;
+    return true;
+}
+
+bool Steunpunten::VerVanZon(const Knopen& k, std::size_t i, double afstand, EphemerisSessionPool::Entry* entry)
+{
+    const double t0 = k.Begin + static_cast<double>(i) * k.StapDagen;
+    double z0 = 0.0;
+    double z1 = 0.0;
+    if (!ZonOp(t0, entry, z0) || !ZonOp(t0 + k.StapDagen, entry, z1)) return false;
+    // On one side of the Sun at both ends and far enough from it: the distance changes
+    // too slowly to come close in between.
+    const double a = Gevouwen(k.Lengte[i] - z0);
+    const double b = Gevouwen(k.Lengte[i + 1] - z1);
+    return a * b > 0.0 && std::fabs(a) >= afstand && std::fabs(b) >= afstand;
+}
+
+void Steunpunten::BeoordeelInterval(Reeks& r, std::size_t k, EphemerisSessionPool::Entry* entry)
+{
+    Knopen& h = r.Hoofd;
+    for (std::size_t i : {k, k + 1})
+        if (h.Knoop[i] == Onbekend && entry != nullptr) BerekenKnoop(r, h, i, *entry);
+    if (h.Knoop[k] != Goed || h.Knoop[k + 1] != Goed) {
+        // A node not computed (a stopped fill) keeps the interval out as well.
+        h.Interval[k] = Ongeschikt;
+        return;
+    }
+    if (r.Gegevens.Afbuiging && !VerVanZon(h, k, AfstandTotZon, entry)) {
+        h.Interval[k] = dichtheid_ == Dichtheid::Fijn ? Verfijnd : Ongeschikt;
+        return;
+    }
+    h.Interval[k] = Goed;
+}
+
+void Steunpunten::Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& entry)
+{
+    Knopen f;
+    f.StapDagen = FijneStap;
+    f.Begin = r.Hoofd.Begin + static_cast<double>(k) * r.Hoofd.StapDagen;
+    const auto n = static_cast<std::size_t>(std::llround(r.Hoofd.StapDagen / FijneStap)) + 1;
+    f.Lengte.assign(n, 0.0);
+    f.Snelheid.assign(n, 0.0);
+    f.Knoop.assign(n, Onbekend);
+    f.Interval.assign(n - 1, Ongeschikt);
+    // The ends are the interval's own nodes.
+    f.Lengte.front() = r.Hoofd.Lengte[k];
+    f.Snelheid.front() = r.Hoofd.Snelheid[k];
+    f.Knoop.front() = Goed;
+    f.Lengte.back() = r.Hoofd.Lengte[k + 1];
+    f.Snelheid.back() = r.Hoofd.Snelheid[k + 1];
+    f.Knoop.back() = Goed;
+    for (std::size_t i = 1; i + 1 < n; ++i) BerekenKnoop(r, f, i, entry);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (f.Knoop[i] == Goed && f.Knoop[i + 1] == Goed && VerVanZon(f, i, FijneAfstandTotZon, nullptr))
+            f.Interval[i] = Goed;
+    r.Fijner[static_cast<std::size_t>(r.Verfijning[k])] = std::move(f);
+}
+
+void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::stop_token ct)
+{
+    if (reeksen_.empty()) return;
+    // The moments as multiples of the base spacing from J2000, over all series.
+    std::int64_t van = 0;
+    std::int64_t tot = 0;
+    bool eerste = true;
+    for (const Reeks& r : reeksen_) {
+        const auto m = static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_));
+        const std::int64_t a = r.Eerste * m;
+        const std::int64_t b = (r.Eerste + static_cast<std::int64_t>(r.Hoofd.Knoop.size()) - 1) * m;
+        van = eerste ? a : std::min(van, a);
+        tot = eerste ? b : std::max(tot, b);
+        eerste = false;
+    }
+    const std::size_t momenten = static_cast<std::size_t>(tot - van + 1);
+    const std::size_t werkers = std::clamp<std::size_t>(std::min(maxWerkers, momenten / 64), 1, momenten);
+    const auto metEntry = [&](const std::function<void(EphemerisSessionPool::Entry&, std::size_t)>& werk) {
+        return [&pool, this, werk](std::size_t w) {
+            EphemerisSessionPool::Lening entry(pool);
+            if (siderisch_) entry->Instantie().ZetSiderischeModus(siderischeModus_);
+            werk(*entry, w);
+        };
+    };
+    pool.Werkers().VoerUit(werkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
+                               const std::int64_t begin = van + static_cast<std::int64_t>(momenten * w / werkers);
+                               const std::int64_t einde = van + static_cast<std::int64_t>(momenten * (w + 1) / werkers);
+                               for (std::int64_t i = begin; i < einde; ++i) {
+                                   if (ct.stop_requested()) return;
+                                   for (Reeks& r : reeksen_) {
+                                       const auto m =
+                                           static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_));
+                                       if (((i % m) + m) % m != 0) continue;
+                                       const std::int64_t k = i / m - r.Eerste; // i is a whole multiple of m here
+                                       if (k < 0 || k >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
+                                       BerekenKnoop(r, r.Hoofd, static_cast<std::size_t>(k), entry);
+                                   }
+                               }
+                           }));
+    // The Sun's intervals first: the others' distance from the Sun is read from them.
+    if (zon_ >= 0) {
+        Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
+        for (std::size_t k = 0; k + 1 < zon.Hoofd.Knoop.size(); ++k) BeoordeelInterval(zon, k, nullptr);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> verfijnen;
+    for (std::size_t i = 0; i < reeksen_.size(); ++i) {
+        if (static_cast<int>(i) == zon_) continue;
+        Reeks& r = reeksen_[i];
+        for (std::size_t k = 0; k + 1 < r.Hoofd.Knoop.size(); ++k) {
+            BeoordeelInterval(r, k, nullptr);
+            if (r.Hoofd.Interval[k] != Verfijnd) continue;
+            r.Verfijning[k] = static_cast<std::int32_t>(r.Fijner.size());
+            r.Fijner.emplace_back();
+            verfijnen.emplace_back(i, k);
+        }
+    }
+    if (verfijnen.empty() || ct.stop_requested()) {
+        for (const auto& [i, k] : verfijnen) {
+            reeksen_[i].Verfijning[k] = -1;
+            reeksen_[i].Hoofd.Interval[k] = Ongeschikt;
+        }
+        return;
+    }
+    const std::size_t fijnWerkers =
+        std::clamp<std::size_t>(std::min(maxWerkers, verfijnen.size() / 4), 1, verfijnen.size());
+    pool.Werkers().VoerUit(fijnWerkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
+                               for (std::size_t j = verfijnen.size() * w / fijnWerkers;
+                                    j < verfijnen.size() * (w + 1) / fijnWerkers; ++j)
+                                   Verfijn(reeksen_[verfijnen[j].first], verfijnen[j].second, entry);
+                           }));
+}
+
+bool Steunpunten::InterpoleerIn(const Knopen& kn, const Reeksgegevens& g, double jd, std::uint64_t stuk,
+                                Schatting& uit) const
+{
+    const double h = kn.StapDagen;
+    const double x = (jd - kn.Begin) / h;
+    if (!(x >= 0.0)) return false;
+    const auto k = static_cast<std::size_t>(x);
+    if (k + 1 >= kn.Knoop.size() || kn.Interval[k] != Goed) return false;
+    // The cubic through both nodes with their speeds (Hermite), in the fraction u of the
+    // interval, relative to the first node's longitude.
+    const double u = x - static_cast<double>(k);
+    const double u2 = u * u;
+    const double u3 = u2 * u;
+    const double v0 = kn.Snelheid[k];
+    const double v1 = kn.Snelheid[k + 1];
+    const double d = Gevouwen(kn.Lengte[k + 1] - kn.Lengte[k]);
+    const double p = (u3 - 2.0 * u2 + u) * h * v0 + (3.0 * u2 - 2.0 * u3) * d + (u3 - u2) * h * v1;
+    const double v = (3.0 * u2 - 4.0 * u + 1.0) * v0 + (6.0 * u - 6.0 * u2) / h * d + (3.0 * u2 - 2.0 * u) * v1;
+    // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
+    double lengte = kn.Lengte[k] + p + (siderisch_ ? zodiacOffset_ : 0.0);
+    if (!(std::fabs(lengte - 180.0) < 540.0)) return false; // an offset beyond a turn: no estimate
+    if (lengte < 0.0) lengte += 360.0;
+    if (lengte >= 360.0) lengte -= 360.0;
+    if (lengte >= 360.0) lengte -= 360.0;
+    uit.Lengte = lengte;
+    uit.Snelheid = v;
+    uit.LengteFout = g.LengteFout;
+    uit.SnelheidFout = g.SnelheidFout;
+    uit.Vloer = g.Vloer;
+    uit.Stuk = stuk + k;
+    return true;
+}
+
+bool Steunpunten::Interpoleer(const Reeks& r, double jd, Schatting& uit) const
+{
+    const double x = (jd - r.Hoofd.Begin) / r.Hoofd.StapDagen;
+    if (!(x >= 0.0)) return false;
+    const auto k = static_cast<std::size_t>(x);
+    if (k + 1 >= r.Hoofd.Knoop.size()) return false;
+    // An interval's number: the series in the top bits, then the refinement, then the
+    // index within those nodes (from 1, so never 0).
+    const auto reeks = static_cast<std::uint64_t>(&r - reeksen_.data()) << 56;
+    if (r.Hoofd.Interval[k] == Verfijnd) {
+        const std::int32_t f = r.Verfijning[k];
+        return f >= 0 && InterpoleerIn(r.Fijner[static_cast<std::size_t>(f)], r.Gegevens, jd,
+                                       reeks | (static_cast<std::uint64_t>(f + 1) << 32) | 1, uit);
+    }
+    return InterpoleerIn(r.Hoofd, r.Gegevens, jd, reeks | 1, uit);
+}
+
+bool Steunpunten::Schat(int lichaam, double jd, Schatting& uit) const
+{
+    const int i = Index(lichaam);
+    return i >= 0 && Interpoleer(reeksen_[static_cast<std::size_t>(i)], jd, uit);
+}
+
+bool Steunpunten::SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit)
+{
+    const int i = Index(lichaam);
+    if (i < 0) return false;
+    Reeks& r = reeksen_[static_cast<std::size_t>(i)];
+    const double x = (jd - r.Hoofd.Begin) / r.Hoofd.StapDagen;
+    if (!(x >= 0.0)) return false;
+    const auto k = static_cast<std::size_t>(x);
+    if (k + 1 >= r.Hoofd.Knoop.size()) return false;
+    if (r.Hoofd.Interval[k] == Onbekend) {
+        BeoordeelInterval(r, k, &entry);
+        // Filled as it goes, one thread: an interval near the Sun is left to the library.
+        if (r.Hoofd.Interval[k] == Verfijnd) r.Hoofd.Interval[k] = Ongeschikt;
+    }
+    return Interpoleer(r, jd, uit);
+}
+
+} // namespace vdv

@@ -1,0 +1,150 @@
+#pragma once
+
+// Exact library positions of bodies at evenly spaced moments (the nodes), and the
+// interpolation between them on which the period searches sample their fine grids.
+//
+// Between two nodes a body's longitude and speed come from the cubic through both nodes'
+// longitudes and speeds (the library returns the speed with each position). Every
+// estimate carries a bound on its distance from what the library itself returns at that
+// moment: per body the largest distance measured against direct calls over the years
+// 0 to 3000 taken about ten times larger (the tests check the bound over decades). A
+// search decides on an estimate only where the bound cannot change the decision and asks
+// the library otherwise (Bemonsteraar), so it finds the events and moments it would find
+// with a library call for every sample.
+//
+// No estimate is given for a body without an entry in the table below (the true node and
+// the osculating apogee wobble within hours; asteroids by number are not measured), nor
+// for a node the library could not give from its files (a failure, or the analytic
+// theory): the caller asks the library. Where a planet stands within 3° of the Sun in
+// longitude the bending of its light by the Sun changes within hours: a filled Fijn
+// table puts nodes every 6 hours into such an interval (where the distances from direct
+// calls were below a tenth of the body's bounds down to 0.5° from the Sun), a Grof one
+// gives no estimate there, and neither does any table within 0.5° of the Sun.
+//
+// The node moments are whole multiples of the spacing from J2000, the same for every
+// search, so an estimate does not depend on the period searched.
+//
+// Two densities: Fijn for searches that compare samples among themselves (transits,
+// aspects, stations, phases, ingresses), Grof for the returns, which only test whether a
+// fixed longitude lies between two samples.
+//
+// A table filled with Vul is only read afterwards: any number of threads may estimate at
+// once. A table filled as it goes (SchatOpVerzoek) belongs to one thread.
+
+#include "services/ephemeris/EphemerisSessionPool.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace vdv {
+
+class Steunpunten {
+public:
+    enum class Dichtheid { Fijn, Grof };
+
+    // The interpolation of one body: node spacing and the bounds of the estimates.
+    struct Reeksgegevens {
+        double StapDagen;
+        double LengteFout;   // degrees
+        double SnelheidFout; // degrees a day
+        // Two estimates from one interval have errors that differ by at most Vloer plus
+        // SnelheidFout times the days between them: the error is smooth within the
+        // interval, apart from the library's own noise of about a tenth of Vloer.
+        double Vloer;   // degrees
+        bool Afbuiging; // a body whose light the Sun bends (every planet but the Sun and Moon)
+    };
+
+    struct Schatting {
+        double Lengte;   // degrees, [0, 360), with the search's flags and zodiacOffset
+        double Snelheid; // degrees a day
+        double LengteFout;
+        double SnelheidFout;
+        double Vloer;
+        std::uint64_t Stuk; // the interval the estimate came from, never 0
+    };
+
+    // None for a body that is not interpolated.
+    static std::optional<Reeksgegevens> Gegevens(int lichaam, Dichtheid dichtheid) noexcept;
+
+    // Nodes for `lichamen` (body numbers; those without an entry are left out) covering
+    // [jdVan, jdTot], with the library flags of the search; with SEFLG_SIDEREAL in them
+    // the estimates get `zodiacOffset`, and the nodes are computed in `siderischeModus`.
+    Steunpunten(std::span<const int> lichamen, int vlaggen, int siderischeModus, double zodiacOffset, double jdVan,
+                double jdTot, Dichtheid dichtheid);
+
+    // Computes every node, all bodies of one moment after each other (the library then
+    // reuses the Earth's position), the period split over at most `maxWerkers` search
+    // workers of the pool. A set token stops early; the nodes not computed give no
+    // estimates.
+    void Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::stop_token ct = {});
+
+    // The estimate of `lichaam` at `jd` from a filled table; false when there is none.
+    bool Schat(int lichaam, double jd, Schatting& uit) const;
+
+    // The same for a table filled as it goes: the nodes it needs are computed on `entry`
+    // (active on this thread, sidereal mode set) when first asked for.
+    bool SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit);
+
+    bool Bevat(int lichaam) const noexcept { return Index(lichaam) >= 0; }
+
+    // An empty Fijn table of `lichamen` over the period of `zoals`, with its flags, to be
+    // filled as it goes (for a bisection on one thread).
+    Steunpunten(const Steunpunten& zoals, std::span<const int> lichamen);
+
+    // The library calls made for nodes.
+    std::int64_t Aanroepen() const noexcept;
+
+private:
+    enum : std::uint8_t { Onbekend = 0, Goed = 1, Ongeschikt = 2, Verfijnd = 3 };
+
+    // Nodes at a fixed spacing: the main nodes of a body, or those within one of its
+    // intervals near the Sun.
+    struct Knopen {
+        double StapDagen = 0.0;
+        double Begin = 0.0; // the first node's Julian day
+        std::vector<double> Lengte;
+        std::vector<double> Snelheid;
+        std::vector<std::uint8_t> Knoop;    // per node: Onbekend, Goed or Ongeschikt
+        std::vector<std::uint8_t> Interval; // per interval after node k: Onbekend, Goed, Ongeschikt, Verfijnd
+    };
+
+    struct Reeks {
+        int Lichaam;
+        Reeksgegevens Gegevens;
+        std::int64_t Eerste; // the first node's multiple of the spacing from J2000
+        Knopen Hoofd;
+        std::vector<std::int32_t> Verfijning; // per interval: index in Fijner, or -1
+        std::vector<Knopen> Fijner;
+    };
+
+    int Index(int lichaam) const noexcept;
+    void BerekenKnoop(const Reeks& r, Knopen& knopen, std::size_t k, EphemerisSessionPool::Entry& entry);
+    void BeoordeelInterval(Reeks& r, std::size_t k, EphemerisSessionPool::Entry* entry);
+    // Whether both ends of an interval lie on one side of the Sun, at least `afstand`
+    // from it; false when the Sun is not known there.
+    bool VerVanZon(const Knopen& k, std::size_t i, double afstand, EphemerisSessionPool::Entry* entry);
+    void Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& entry);
+    bool Interpoleer(const Reeks& r, double jd, Schatting& uit) const;
+    bool InterpoleerIn(const Knopen& k, const Reeksgegevens& g, double jd, std::uint64_t stuk, Schatting& uit) const;
+    // The Sun's longitude at a node moment, from its own nodes; false when unknown.
+    bool ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte);
+
+    double jdVan_;
+    double jdTot_;
+    int vlaggen_;
+    int siderischeModus_;
+    double zodiacOffset_;
+    bool siderisch_;
+    Dichtheid dichtheid_;
+    double basisStap_ = 0.0; // the smallest spacing; every spacing is a whole multiple of it
+    int zon_ = -1;           // index of the Sun's series, for the distance from the Sun
+    std::vector<Reeks> reeksen_;
+    std::atomic<std::int64_t> aanroepen_{0};
+};
+
+} // namespace vdv

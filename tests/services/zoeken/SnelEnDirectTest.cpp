@@ -1,0 +1,165 @@
+// Every period search on interpolated samples against the same search with a library
+// call for every sample (the reference): over a year, for every point the searches can
+// follow, in the tropical zodiac and a sidereal one with an extra offset, the same
+// events at the same moments, to the tick, with the same reported values.
+#include "core/calculation/PointCatalog.h"
+#include "services/ephemeris/zoeken/HuisIngresZoeker.h"
+#include "services/ephemeris/zoeken/IngresZoeker.h"
+#include "services/ephemeris/zoeken/MaanFaseZoeker.h"
+#include "services/ephemeris/zoeken/MundaanAspectZoeker.h"
+#include "services/ephemeris/zoeken/ReturnZoeker.h"
+#include "services/ephemeris/zoeken/StatieZoeker.h"
+#include "services/ephemeris/zoeken/TransitZoeker.h"
+#include "services/zoeken/ZoekTestOmgeving.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using test::Utc;
+
+// Every point the searches follow: bodies, opposite points and midpoints.
+std::vector<AstroPoint> AllePunten()
+{
+    std::vector<AstroPoint> v;
+    for (const auto& lid : LedenVan<AstroPoint>())
+        if (EphemerisService::IsBerekenbaarPunt(lid.Waarde)) v.push_back(lid.Waarde);
+    return v;
+}
+
+// Both lists in one total order (the searches leave the order of equal moments open).
+template <class T, class Sleutel> void VergelijkGesorteerd(std::vector<T> snel, std::vector<T> direct, Sleutel sleutel)
+{
+    const auto volgorde = [&](const T& a, const T& b) { return sleutel(a) < sleutel(b); };
+    std::sort(snel.begin(), snel.end(), volgorde);
+    std::sort(direct.begin(), direct.end(), volgorde);
+    ASSERT_EQ(snel.size(), direct.size());
+    for (std::size_t i = 0; i < snel.size(); ++i) EXPECT_EQ(snel[i], direct[i]) << i;
+}
+
+struct Zodiak {
+    ZodiacSystem Systeem;
+    Ayanamsa Aya;
+    double Offset;
+};
+constexpr Zodiak Zodiakken[] = {{ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0},
+                                {ZodiacSystem::Siderisch, Ayanamsa::Krishnamurti, 0.75}};
+
+class SnelEnDirect : public test::ZoekTest {};
+
+TEST_F(SnelEnDirect, Transits)
+{
+    const std::vector<AstroPoint> punten = AllePunten();
+    const std::vector<TransitZoeker::AspectMetOrb> aspecten = {{AspectType::Conjunctie, 2.0},
+                                                               {AspectType::Sextiel, 1.0},
+                                                               {AspectType::Kwadrant, 1.5},
+                                                               {AspectType::Trigon, 1.0},
+                                                               {AspectType::Oppositie, 2.0}};
+    for (const Zodiak& z : Zodiakken) {
+        const auto radix = Service().CalculatePositions(Utc(1985, 3, 21, 10, 30), PointCatalog::KlassiekePlaneten(),
+                                                        z.Systeem, z.Aya, z.Offset);
+        const auto zoek = [&](bool metSteunpunten) {
+            return TransitZoeker(Pool(), *logger_, metSteunpunten)
+                .Zoek(radix, punten, Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten, {}, nullptr, -1, z.Systeem, z.Aya,
+                      z.Offset);
+        };
+        const auto snel = zoek(true);
+        EXPECT_GT(snel.size(), 1000U);
+        VergelijkGesorteerd(snel, zoek(false), [](const TransitGebeurtenis& e) {
+            return std::tuple(e.Moment, e.TransitPunt, e.RadixPunt, e.Aspect, e.Orb, e.IsIngaand);
+        });
+    }
+}
+
+TEST_F(SnelEnDirect, MundaneAspects)
+{
+    // Pairs of fast and slow bodies, an opposite point and a midpoint among them.
+    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,
+                                              AstroPoint::Maan,
+                                              AstroPoint::Mercurius,
+                                              AstroPoint::Venus,
+                                              AstroPoint::Mars,
+                                              AstroPoint::Jupiter,
+                                              AstroPoint::Saturnus,
+                                              AstroPoint::Pluto,
+                                              AstroPoint::Chiron,
+                                              AstroPoint::WitteMaan,
+                                              AstroPoint::MidpointJupiterSaturnus};
+    const std::vector<MundaanAspectZoeker::AspectMetOrb> aspecten = {
+        {AspectType::Conjunctie, 1.0}, {AspectType::Kwadrant, 1.0}, {AspectType::Oppositie, 1.0}};
+    const auto zoek = [&](bool metSteunpunten) {
+        return MundaanAspectZoeker(Pool(), *logger_, metSteunpunten)
+            .Zoek(lichamen, Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten);
+    };
+    const auto snel = zoek(true);
+    EXPECT_GT(snel.size(), 200U);
+    VergelijkGesorteerd(snel, zoek(false), [](const MundaanAspectGebeurtenis& e) {
+        return std::tuple(e.Moment, e.PuntA, e.PuntB, e.Aspect, e.Orb, e.IsIngaand);
+    });
+}
+
+TEST_F(SnelEnDirect, StationsAndSignAndHouseIngresses)
+{
+    const std::vector<AstroPoint> punten = AllePunten();
+    const auto staties = [&](bool met) {
+        return StatieZoeker(Pool(), *logger_, met).Zoek(punten, Utc(2024, 1, 1), Utc(2025, 1, 1));
+    };
+    VergelijkGesorteerd(staties(true), staties(false),
+                        [](const StatieGebeurtenis& e) { return std::tuple(e.Moment, e.Punt, e.Type, e.Longitude); });
+
+    for (const Zodiak& z : Zodiakken) {
+        const auto ingressen = [&](bool met) {
+            return IngresZoeker(Pool(), *logger_, met)
+                .Zoek(punten, Utc(2024, 1, 1), Utc(2025, 1, 1), {}, nullptr, -1, z.Systeem, z.Aya, z.Offset);
+        };
+        VergelijkGesorteerd(ingressen(true), ingressen(false), [](const IngresGebeurtenis& e) {
+            return std::tuple(e.Moment, e.Punt, e.VanTeken, e.NaarTeken, e.IsRetrograde);
+        });
+    }
+
+    const HuizenResultaat huizen = Service().CalculateHouses(
+        Utc(1985, 3, 21, 10, 30), GeoLocation{52.37, 4.89, 0.0, std::string("Amsterdam")}, HouseSystem::Placidus);
+    const auto huisIngressen = [&](bool met) {
+        return HuisIngresZoeker(Pool(), *logger_, met)
+            .Zoek(punten, huizen.Huizen.Vector(), Utc(2024, 1, 1), Utc(2025, 1, 1));
+    };
+    VergelijkGesorteerd(huisIngressen(true), huisIngressen(false), [](const HuisIngresGebeurtenis& e) {
+        return std::tuple(e.Moment, e.Punt, e.VanHuis, e.NaarHuis, e.CuspLongitude, e.IsRetrograde);
+    });
+}
+
+TEST_F(SnelEnDirect, MoonPhases)
+{
+    const auto fasen = [&](bool met) {
+        return MaanFaseZoeker(Pool(), *logger_, met).Zoek(Utc(2023, 1, 1), Utc(2026, 1, 1));
+    };
+    const auto snel = fasen(true);
+    EXPECT_GT(snel.size(), 140U);
+    VergelijkGesorteerd(snel, fasen(false),
+                        [](const MaanFaseGebeurtenis& e) { return std::tuple(e.Moment, e.Fase, e.MaanLon); });
+}
+
+TEST_F(SnelEnDirect, Returns)
+{
+    // Every followed point to two longitudes from two starts, in both zodiacs.
+    for (const AstroPoint p : AllePunten()) {
+        for (const Zodiak& z : Zodiakken) {
+            for (const double doel : {77.7, 300.0}) {
+                for (const int jaar : {2001, 2024}) {
+                    const auto zoek = [&](bool met) {
+                        return ReturnZoeker(Pool(), *logger_, met)
+                            .Zoek(p, doel, Utc(jaar, 5, 5, 5), z.Systeem, z.Aya, z.Offset);
+                    };
+                    EXPECT_EQ(zoek(true), zoek(false)) << NaamOfGetal(p) << " " << doel << " " << jaar;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vdv

@@ -1,0 +1,155 @@
+// The interpolation between exact library positions on which the searches sample: its
+// distance from direct library calls over twenty decades stays well inside the bound each
+// estimate carries, for every interpolated body, in both densities, in the tropical and a
+// sidereal zodiac; near the Sun and where the library has no file it gives no estimate.
+#include "services/ephemeris/zoeken/Steunpunten.h"
+
+#include "core/utilities/HoekWiskunde.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
+#include "services/zoeken/ZoekTestOmgeving.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+#include <swephexp.h>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using test::HoekAfstand;
+
+struct Afstanden {
+    double Lengte = 0.0;
+    double Snelheid = 0.0;
+    int Geschat = 0;
+};
+
+// The largest distances of the estimates of `lichaam` from direct calls, at 15 moments
+// in each of 20 years a decade apart from 1900 to 2090, each distance as a fraction of
+// the estimate's own bound.
+Afstanden Meet(EphemerisService& service, int lichaam, Steunpunten::Dichtheid dichtheid, bool siderisch)
+{
+    const int vlaggen = siderisch ? ZoekPrimitieven::SiderischeVlaggen : ZoekPrimitieven::TropischeVlaggen;
+    const double offset = siderisch ? 0.75 : 0.0;
+    const std::vector<int> lichamen = {lichaam};
+    std::mt19937_64 toeval(static_cast<std::uint64_t>(lichaam) * 7919 + (siderisch ? 1 : 0));
+    Afstanden a;
+    for (int jaar = 1900; jaar < 2100; jaar += 10) {
+        const double begin = HoekWiskunde::NaarJulianDag(test::Utc(jaar, 1, 1));
+        Steunpunten tabel(lichamen, vlaggen, SE_SIDM_LAHIRI, offset, begin, begin + 365.0, dichtheid);
+        tabel.Vul(service.Pool(), 4);
+        std::uniform_real_distribution<double> moment(begin, begin + 365.0);
+        for (int i = 0; i < 15; ++i) {
+            // Asked at a moment's own Julian day, as the searches ask.
+            const DateTimeOffset t = ZoekPrimitieven::MomentUitJulianDag(moment(toeval));
+            Steunpunten::Schatting s;
+            if (!tabel.Schat(lichaam, HoekWiskunde::NaarJulianDag(t), s)) continue;
+            const auto [lengte, snelheid] = test::Bibliotheek(lichaam, t, vlaggen, siderisch ? SE_SIDM_LAHIRI : -1);
+            const double verwacht = siderisch ? HoekWiskunde::Normaliseer360(lengte + offset) : lengte;
+            a.Lengte = std::max(a.Lengte, HoekAfstand(s.Lengte, verwacht) / s.LengteFout);
+            a.Snelheid = std::max(a.Snelheid, std::fabs(s.Snelheid - snelheid) / s.SnelheidFout);
+            ++a.Geschat;
+        }
+    }
+    return a;
+}
+
+class SteunpuntenTest : public test::ZoekTest {};
+
+TEST_F(SteunpuntenTest, EstimatesStayWellInsideTheirBoundsOverTwentyDecades)
+{
+    const int lichamen[] = {SE_SUN,    SE_MOON,    SE_MERCURY, SE_VENUS,     SE_MARS,      SE_JUPITER, SE_SATURN,
+                            SE_URANUS, SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_MEAN_APOG, SE_CHIRON,  SE_PHOLUS,
+                            SE_CERES,  SE_PALLAS,  SE_JUNO,    SE_VESTA,     SE_INTP_APOG};
+    for (const int lichaam : lichamen) {
+        for (const auto dichtheid : {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof}) {
+            for (const bool siderisch : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "lichaam " << lichaam << (siderisch ? " siderisch" : "")
+                                                << (dichtheid == Steunpunten::Dichtheid::Fijn ? " fijn" : " grof"));
+                const Afstanden a = Meet(Service(), lichaam, dichtheid, siderisch);
+                // Most moments are estimated (not those of a planet near the Sun), and
+                // every estimate lies within half its bound of the library's value.
+                EXPECT_GT(a.Geschat, 200);
+                EXPECT_LT(a.Lengte, 0.5);
+                EXPECT_LT(a.Snelheid, 0.5);
+            }
+        }
+    }
+}
+
+TEST_F(SteunpuntenTest, TwoEstimatesOfOneIntervalDifferByLessThanTheirDifferenceBound)
+{
+    // The minimiser compares two estimates close together on the bound of their errors'
+    // difference: the floor plus the speed bound times the time between.
+    const int vlaggen = ZoekPrimitieven::TropischeVlaggen;
+    for (const int lichaam : {SE_SUN, SE_MOON, SE_MERCURY, SE_MARS, SE_JUPITER, SE_PLUTO, SE_INTP_APOG}) {
+        SCOPED_TRACE(lichaam);
+        const std::vector<int> lichamen = {lichaam};
+        const double begin = HoekWiskunde::NaarJulianDag(test::Utc(1987, 1, 1));
+        Steunpunten tabel(lichamen, vlaggen, -1, 0.0, begin, begin + 3653.0, Steunpunten::Dichtheid::Fijn);
+        tabel.Vul(Service().Pool(), 8);
+        std::mt19937_64 toeval(static_cast<std::uint64_t>(lichaam) + 11);
+        std::uniform_real_distribution<double> moment(begin, begin + 3653.0);
+        std::uniform_real_distribution<double> seconden(1.0, 3600.0);
+        int vergeleken = 0;
+        for (int i = 0; i < 400; ++i) {
+            const DateTimeOffset a = ZoekPrimitieven::MomentUitJulianDag(moment(toeval));
+            const DateTimeOffset b = a + TimeSpan::FromSeconds(seconden(toeval));
+            Steunpunten::Schatting sa;
+            Steunpunten::Schatting sb;
+            if (!tabel.Schat(lichaam, HoekWiskunde::NaarJulianDag(a), sa) ||
+                !tabel.Schat(lichaam, HoekWiskunde::NaarJulianDag(b), sb) || sa.Stuk != sb.Stuk)
+                continue;
+            const double fa = ZoekPrimitieven::GetekendVerschil(sa.Lengte - test::Bibliotheek(lichaam, a).first);
+            const double fb = ZoekPrimitieven::GetekendVerschil(sb.Lengte - test::Bibliotheek(lichaam, b).first);
+            const double grens = sa.Vloer + sa.SnelheidFout * (b - a).TotalDays();
+            EXPECT_LT(std::fabs(fa - fb), 0.5 * grens) << a;
+            ++vergeleken;
+        }
+        EXPECT_GT(vergeleken, 300);
+    }
+}
+
+TEST_F(SteunpuntenTest, NoEstimateNearTheSunOrWithoutAFile)
+{
+    const int vlaggen = ZoekPrimitieven::TropischeVlaggen;
+    // Jupiter's conjunction with the Sun of 2024 May 18: a Grof
+    // table gives nothing there, a Fijn one its closer nodes, and nothing within 0.5°.
+    const double conjunctie = HoekWiskunde::NaarJulianDag(test::Utc(2024, 5, 18, 12));
+    ASSERT_LT(HoekAfstand(test::Bibliotheek(SE_JUPITER, test::Utc(2024, 5, 18, 12)).first,
+                          test::Bibliotheek(SE_SUN, test::Utc(2024, 5, 18, 12)).first),
+              1.0);
+    const std::vector<int> jupiter = {SE_JUPITER};
+    Steunpunten grof(jupiter, vlaggen, -1, 0.0, conjunctie - 30, conjunctie + 30, Steunpunten::Dichtheid::Grof);
+    grof.Vul(Service().Pool(), 4);
+    Steunpunten fijn(jupiter, vlaggen, -1, 0.0, conjunctie - 30, conjunctie + 30, Steunpunten::Dichtheid::Fijn);
+    fijn.Vul(Service().Pool(), 4);
+    Steunpunten::Schatting s;
+    EXPECT_FALSE(grof.Schat(SE_JUPITER, conjunctie, s));
+    EXPECT_TRUE(grof.Schat(SE_JUPITER, conjunctie - 20, s));
+    for (double d = -6.0; d <= 6.0; d += 0.05) {
+        const DateTimeOffset t = ZoekPrimitieven::MomentUitJulianDag(conjunctie + d);
+        const double afstand = HoekAfstand(test::Bibliotheek(SE_JUPITER, t).first, test::Bibliotheek(SE_SUN, t).first);
+        if (fijn.Schat(SE_JUPITER, HoekWiskunde::NaarJulianDag(t), s)) {
+            EXPECT_GT(afstand, 0.45) << t;
+            EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, t).first), 0.5 * s.LengteFout) << t;
+        } else if (afstand > 3.1) {
+            ADD_FAILURE() << "no estimate " << afstand << "° from the Sun at " << t;
+        }
+    }
+    // Bodies without a table entry, or whose nodes the library cannot give from a file.
+    const std::vector<int> andere = {SE_TRUE_NODE, SE_OSCU_APOG, SE_AST_OFFSET + 7066};
+    Steunpunten zonder(andere, vlaggen, -1, 0.0, conjunctie - 30, conjunctie + 30, Steunpunten::Dichtheid::Fijn);
+    zonder.Vul(Service().Pool(), 4);
+    for (const int l : andere) EXPECT_FALSE(zonder.Schat(l, conjunctie, s)) << l;
+    EphemerisService leeg(test::LegeMap(), logger_);
+    const std::vector<int> maan = {SE_MOON};
+    Steunpunten analytisch(maan, vlaggen, -1, 0.0, conjunctie - 3, conjunctie + 3, Steunpunten::Dichtheid::Fijn);
+    analytisch.Vul(leeg.Pool(), 2);
+    EXPECT_FALSE(analytisch.Schat(SE_MOON, conjunctie, s)); // the analytic theory is not interpolated
+}
+
+} // namespace
+} // namespace vdv
