@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import Vededuvezi
 
-// The window every modal dialog is built on: fixed size, the dialog's title, Enter for
+// The window every modal dialog is built on: the size its layout sets (its width fixed, its
+// height growing with the text), the dialog's title, Enter for
 // its default button and Escape for its cancel button, and its close control as "no
 // answer". `dialoog` is the dialog's view model.
 ApplicationWindow {

@@ -9,9 +9,11 @@ Dialoogvenster {
     required property BerichtDialogViewModel vm
     dialoog: vm
     width: 380
-    height: 170
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(170, inhoud.implicitHeight + 40)
 
     ColumnLayout {
+        id: inhoud
         anchors.fill: parent
         anchors.leftMargin: 28
         anchors.rightMargin: 28
@@ -24,6 +26,7 @@ Dialoogvenster {
             text: venster.vm.bericht
             font.pixelSize: 14
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true

@@ -9,9 +9,11 @@ Dialoogvenster {
     required property BevestigDialogViewModel vm
     dialoog: vm
     width: 360
-    height: 160
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(160, inhoud.implicitHeight + 36)
 
     ColumnLayout {
+        id: inhoud
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
@@ -24,6 +26,7 @@ Dialoogvenster {
             text: venster.vm.vraag
             font.pixelSize: 14
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -9,9 +9,11 @@ Dialoogvenster {
     required property NaamDialogViewModel vm
     dialoog: vm
     width: 360
-    height: 200
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(200, inhoud.implicitHeight + 36)
 
     ColumnLayout {
+        id: inhoud
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
@@ -30,6 +32,7 @@ Dialoogvenster {
             text: venster.vm.prompt
             opacity: 0.75
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             Layout.fillWidth: true
         }
         TextField {
@@ -51,6 +54,7 @@ Dialoogvenster {
             color: "#CC3333"
             font.pixelSize: 12
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }

@@ -9,9 +9,11 @@ Dialoogvenster {
     required property SchijfRuimteWaarschuwingDialogViewModel vm
     dialoog: vm
     width: 460
-    height: 220
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(220, inhoud.implicitHeight + 48)
 
     ColumnLayout {
+        id: inhoud
         anchors.fill: parent
         anchors.leftMargin: 32
         anchors.rightMargin: 32
@@ -30,6 +32,7 @@ Dialoogvenster {
             objectName: "BerichtText"
             text: venster.vm.bericht
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             opacity: 0.8
             verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true

@@ -9,9 +9,11 @@ Dialoogvenster {
     required property TextInvoerDialogViewModel vm
     dialoog: vm
     width: 400
-    height: 175
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(175, inhoud.implicitHeight + 36)
 
     ColumnLayout {
+        id: inhoud
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
@@ -24,6 +26,7 @@ Dialoogvenster {
             text: venster.vm.vraag
             font.pixelSize: 13
             wrapMode: Text.Wrap
+            Layout.preferredHeight: contentHeight
             Layout.fillWidth: true
         }
         TextField {

@@ -29,6 +29,23 @@ TestCase {
         compare(gesloten.count, 1)
     }
 
+    // A text longer than the layout's height makes the dialog higher, with the button below
+    // the text and inside the window.
+    function test_aLongMessageMakesTheDialogHigher() {
+        const kort = toon(bericht, TestFabriek.berichtDialog("Kort."))
+        compare(kort.height, 170)
+        const lang = "Een volle schijf kan leiden tot databasecorruptie waarbij horoscoopgegevens verloren gaan. ".repeat(6)
+        const w = toon(bericht, TestFabriek.berichtDialog(lang))
+        tryVerify(function () { return w.height > 170 }, 1000, "the dialog grows once it is laid out")
+        const tekst = findChild(w.contentItem, "BerichtText")
+        const ok = findChild(w.contentItem, "OkKnop")
+        const tekstOnder = tekst.mapToItem(w.contentItem, 0, tekst.height).y
+        const knop = ok.mapToItem(w.contentItem, 0, 0).y
+        verify(tekst.contentHeight <= tekst.height + 1, tekst.contentHeight + " > " + tekst.height)
+        verify(knop >= tekstOnder, knop + " < " + tekstOnder)
+        verify(knop + ok.height <= w.height, knop + ok.height + " > " + w.height)
+    }
+
     function test_closingTheWindowIsNoAnswer() {
         const vm = TestFabriek.berichtDialog("x")
         const w = toon(bericht, vm)
