@@ -71,6 +71,7 @@ void Md5::Incremental::ProcessBlock(const std::uint8_t* block) noexcept
 void Md5::Incremental::Append(PdfByteSpan data)
 {
     if (finished_) throw InvalidOperationError("Cannot call Append after Finish.");
+    if (data.empty()) return; // an empty span may have no data pointer, which memcpy must not get
     length_ += data.size();
     std::size_t offset = 0;
     if (buffered_ > 0) {
