@@ -31,7 +31,7 @@ bool IsBuitenplaneet(AstroPoint p)
 
 } // namespace
 
-int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte)
+std::optional<int> HuisHeerschappij::ZoekHuis(std::span<const HuisCusp> cusps, double lengte) noexcept
 {
     const std::size_t n = cusps.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -40,6 +40,12 @@ int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogg
         const bool binnen = van <= tot ? (lengte >= van && lengte < tot) : (lengte >= van || lengte < tot);
         if (binnen) return cusps[i].Huis;
     }
+    return std::nullopt;
+}
+
+int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte)
+{
+    if (const auto huis = ZoekHuis(cusps, lengte)) return *huis;
     if (logger != nullptr) {
         logger->Waarschuwing("BepaalHuis: geen huis gevonden voor longitude " +
                              FormatteerGetal(lengte, "F2", Cultuur::Huidig()) + "°, valt terug op huis 1.");

@@ -13,6 +13,7 @@
 #include "core/models/technieken/HuisHeerser.h"
 #include "core/models/technieken/MutueleReceptie.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // too). The longitude is taken as it is, not normalised. No match (no cusps, a
     // value outside 0..360, NaN) gives house 1, with a warning when a logger is given.
     static int BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte);
+
+    // The house BepaalHuis finds, or nothing where it falls back on house 1.
+    static std::optional<int> ZoekHuis(std::span<const HuisCusp> cusps, double lengte) noexcept;
 
     // One entry per cusp, in cusp order, with the traditional and the modern ruler (the
     // traditional one again when modern rulers are off) and where each stands.
