@@ -11,6 +11,12 @@ public:
     // is exactly 0 (the Sun on the Ascendant) or beyond 180. The Sun exactly on the
     // Descendant is night; NaN is night.
     static bool IsDagkaart(double zonLongitude, double ascendantLongitude) noexcept;
+
+    // The same with the Midheaven, right beyond the polar circles too. There the half of the
+    // ecliptic above the horizon is not always the one the Ascendant test takes (at times the
+    // Midheaven itself is below the horizon): the place's latitude, found from the Ascendant and
+    // the Midheaven, gives the Sun's altitude instead. Elsewhere the answer is IsDagkaart's.
+    static bool IsDagkaart(double zonLongitude, double ascendantLongitude, double midhemelLongitude) noexcept;
 };
 
 } // namespace vdv
