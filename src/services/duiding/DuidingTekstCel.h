@@ -5,6 +5,7 @@
 
 #include "services/duiding/DuidingTabelSleutels.h"
 
+#include <functional>
 #include <string_view>
 
 namespace vdv {
@@ -14,5 +15,8 @@ namespace vdv {
 // every other text. Empty when the table has no column for the language, the cell is not
 // written yet or the index is outside the table.
 std::string_view DuidingTekstCel(DuidingTabel tabel, int taal, int index, int deel = 0) noexcept;
+
+// Where a reader of the tables takes its cells: DuidingTekstCel, or in a test a stand-in.
+using DuidingCellen = std::function<std::string_view(DuidingTabel tabel, int taal, int index, int deel)>;
 
 } // namespace vdv
