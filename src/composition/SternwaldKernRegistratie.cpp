@@ -13,6 +13,7 @@
 #include "services/aspects/AspectEngine.h"
 #include "services/backup/BackupService.h"
 #include "services/chart/ChartAssembler.h"
+#include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/prenataal/PreNatalSyzygyService.h"
@@ -98,6 +99,8 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
             c.Geef<IDatabaseBestanden>(), c.Geef<ISternwaldLogger>(), c.Geef<IDatabaseWijzigingTracker>());
     });
     d.Registreer<IDatabaseStatusService>([](ServiceContainer&) { return std::make_shared<DatabaseStatusService>(); });
+    d.Registreer<IDuidingService>(
+        [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
     return d;
 }
 

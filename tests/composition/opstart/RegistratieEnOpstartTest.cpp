@@ -3,6 +3,7 @@
 #include "composition/SternwaldKernRegistratie.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
+#include "core/interfaces/IDuidingService.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPlaneetPatroonAnalyzer.h"
 #include "core/interfaces/IPreNatalSyzygyService.h"
@@ -87,6 +88,17 @@ TEST_F(OpstartTest, ThePrenatalServicesBuildTheEphemerisServiceFirst)
     EXPECT_EQ(plaats("vdv::IPreNatalSyzygyService"), plaats("vdv::IEphemerisService") + 1);
     EXPECT_EQ(plaats("vdv::IPrenataleKaartService"), plaats("vdv::IEphemerisService") + 2);
     EXPECT_EQ(plaats("vdv::IPlaneetPatroonAnalyzer"), plaats("vdv::ChartAssembler") + 1);
+}
+
+TEST_F(OpstartTest, TheInterpretationServiceComesLastAndLogsThroughTheSharedLogger)
+{
+    ServiceContainer d;
+    SternwaldKernRegistratie::AddSternwaldKern(d, platform, logger);
+    EXPECT_EQ(d.Registraties().back(), "vdv::IDuidingService");
+    const auto duiding = d.Geef<IDuidingService>();
+    EXPECT_EQ(duiding.get(), d.Geef<IDuidingService>().get());
+    duiding->GenereerDuiding({}, {}, {}, ChartType::Transit, ZodiacSystem::Tropisch);
+    EXPECT_EQ(logger->Met("INFO", "[Duiding] Niet beschikbaar: kaarttype Transit wordt niet ondersteund.").size(), 1u);
 }
 
 TEST_F(OpstartTest, ANewDatabaseIsCreatedInTheDataFolder)
