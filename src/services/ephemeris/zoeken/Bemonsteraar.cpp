@@ -30,7 +30,29 @@ const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, const Date
     Onthouden& o = geheugen_[volgende_];
     volgende_ = (volgende_ + 1) % geheugen_.size();
     o = Onthouden{punt, ticks, r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN, true};
+    if (steunpunten_ != nullptr && r.LongitudeGelukt) Veranker(punt, moment, r.Longitude);
     return o;
+}
+
+void Bemonsteraar::Veranker(AstroPoint punt, const DateTimeOffset& moment, double lengte)
+{
+    // Of a body or of an opposite point (whose base's error is the same); a midpoint
+    // mixes two intervals.
+    Recept r = ReceptVan(punt);
+    for (int diepte = 0; r.Soort == Recept::Aard::Tegenpunt && diepte < 4; ++diepte) r = ReceptVan(r.A);
+    if (r.Soort != Recept::Aard::Lichaam) return;
+    const double jd = HoekWiskunde::NaarJulianDag(moment);
+    Steunpunten::Schatting s;
+    if (!Schat(punt, jd, s, 0, true)) return;
+    // One anchor per body, the latest; a new body takes the oldest place.
+    std::size_t plaats = volgendAnker_;
+    const auto zelfde =
+        std::find_if(ankers_.begin(), ankers_.end(), [&r](const Anker& a) { return a.Lichaam == r.Lichaam; });
+    if (zelfde != ankers_.end())
+        plaats = static_cast<std::size_t>(zelfde - ankers_.begin());
+    else
+        volgendAnker_ = (volgendAnker_ + 1) % ankers_.size();
+    ankers_[plaats] = Anker{r.Lichaam, s.Stuk, jd, ZoekPrimitieven::GetekendVerschil(s.Lengte - lengte)};
 }
 
 double Bemonsteraar::Longitude(AstroPoint punt, const DateTimeOffset& moment)
@@ -87,14 +109,40 @@ const Bemonsteraar::Recept& Bemonsteraar::ReceptVan(AstroPoint punt)
     return recepten_.back();
 }
 
-bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte)
+bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte, bool ruw)
 {
     if (diepte > 4) return false;
     const Recept recept = ReceptVan(punt); // a copy: the list may grow below
     switch (recept.Soort) {
-    case Recept::Aard::Lichaam:
-        return opVerzoek_ ? steunpunten_->SchatOpVerzoek(recept.Lichaam, jd, entry_, uit)
-                          : steunpunten_->Schat(recept.Lichaam, jd, uit);
+    case Recept::Aard::Lichaam: {
+        const Steunpunten::Interval* interval = nullptr;
+        for (const LaatsteInterval& l : intervallen_)
+            if (l.Lichaam == recept.Lichaam && l.Interval.Bevat(jd)) interval = &l.Interval;
+        if (interval == nullptr) {
+            LaatsteInterval& l = intervallen_[volgendInterval_];
+            const bool gevonden = opVerzoek_
+                                      ? steunpunten_->ZoekIntervalOpVerzoek(recept.Lichaam, jd, entry_, l.Interval)
+                                      : steunpunten_->ZoekInterval(recept.Lichaam, jd, l.Interval);
+            if (!gevonden) return false;
+            l.Lichaam = recept.Lichaam;
+            volgendInterval_ = (volgendInterval_ + 1) % intervallen_.size();
+            interval = &l.Interval;
+        }
+        if (!interval->Schat(jd, uit)) return false;
+        if (ruw) return true;
+        for (const Anker& a : ankers_) {
+            if (a.Lichaam != recept.Lichaam || a.Stuk != uit.Stuk) continue;
+            const double grens = uit.Vloer + uit.SnelheidFout * std::fabs(jd - a.Jd);
+            if (!(grens < uit.LengteFout)) break;
+            double l = uit.Lengte - a.Correctie;
+            if (l < 0.0) l += 360.0;
+            if (l >= 360.0) l -= 360.0;
+            uit.Lengte = l;
+            uit.LengteFout = grens;
+            break;
+        }
+        return true;
+    }
     case Recept::Aard::Tegenpunt:
         if (!Schat(recept.A, jd, uit, diepte + 1)) return false;
         uit.Lengte = std::fmod(uit.Lengte + 180.0, 360.0);
@@ -117,6 +165,21 @@ bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit
         return false;
     }
     return false;
+}
+
+std::optional<Bemonsteraar::Beweging> Bemonsteraar::GrootsteSnelheid(AstroPoint punt)
+{
+    if (steunpunten_ == nullptr || opVerzoek_) return std::nullopt;
+    Recept r = ReceptVan(punt);
+    for (int diepte = 0; r.Soort == Recept::Aard::Tegenpunt && diepte < 4; ++diepte) r = ReceptVan(r.A);
+    if (r.Soort != Recept::Aard::Lichaam) return std::nullopt;
+    const std::optional<double> knopen = steunpunten_->GrootsteSnelheid(r.Lichaam);
+    // Between nodes the speed may run past the nodes' largest by what it changes over
+    // half a spacing (at most 0.3 of a degree a day for the Moon with nodes 12 hours
+    // apart); the apparent shift by the Sun's light bending is a hundredth of that.
+    const auto gegevens = Steunpunten::Gegevens(r.Lichaam, steunpunten_->Soort());
+    if (knopen && gegevens) return Beweging{*knopen * 1.1 + 0.05, gegevens->LengteFout};
+    return std::nullopt;
 }
 
 Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment)

@@ -14,6 +14,12 @@
 // bases and components as the service computes them; a midpoint whose components lie
 // nearly opposite (where the shorter arc may flip) is left to the library.
 //
+// Once the library's value of a body is known at one moment of an interval, the
+// estimate's error there is known too: later estimates in that interval are corrected by
+// it, and their bound becomes the bound of the difference of two errors, which is far
+// smaller close by. So a bisection or minimiser that had to ask the library once near
+// its end seldom has to ask again.
+//
 // Not thread-safe: one sampler belongs to one worker on one thread. The evaluations it
 // made are added to ZoekPrimitieven::AantalEvaluaties when it is destroyed.
 
@@ -26,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -57,6 +64,15 @@ public:
     Monster GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment);
     Monster GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment);
 
+    // A bound on the point's motion, in degrees a day, over the period of the node table
+    // (filled); none without a table, for a midpoint (whose shorter arc may flip) or a
+    // point whose body has no nodes.
+    struct Beweging {
+        double Snelheid; // degrees a day
+        double Fout;     // the bound of the point's estimates
+    };
+    std::optional<Beweging> GrootsteSnelheid(AstroPoint punt);
+
     // The body numbers behind points: their own, their bases', their components'.
     static std::vector<int> Lichamen(std::span<const AstroPoint> punten);
 
@@ -82,7 +98,7 @@ private:
     };
 
     const Onthouden& Bereken(AstroPoint punt, const DateTimeOffset& moment);
-    bool Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte = 0);
+    bool Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte = 0, bool ruw = false);
     const Recept& ReceptVan(AstroPoint punt);
 
     EphemerisSessionPool::Entry& entry_;
@@ -95,6 +111,24 @@ private:
     std::array<Onthouden, 8> geheugen_{};
     std::size_t volgende_ = 0;
     std::vector<Recept> recepten_;
+    // The last intervals used, per body: most samples fall into the one before.
+    struct LaatsteInterval {
+        int Lichaam = -1;
+        Steunpunten::Interval Interval;
+    };
+    std::array<LaatsteInterval, 2> intervallen_{};
+    std::size_t volgendInterval_ = 0;
+    // The last known error of an interval's estimates: at `Jd` the estimate minus the
+    // library's value was `Correctie`.
+    struct Anker {
+        int Lichaam = -1;
+        std::uint64_t Stuk = 0;
+        double Jd = 0.0;
+        double Correctie = 0.0;
+    };
+    std::array<Anker, 2> ankers_{};
+    std::size_t volgendAnker_ = 0;
+    void Veranker(AstroPoint punt, const DateTimeOffset& moment, double lengte);
 };
 
 } // namespace vdv

@@ -120,6 +120,21 @@ Steunpunten::Steunpunten(const Steunpunten& zoals, std::span<const int> lichamen
 {
 }
 
+std::optional<double> Steunpunten::GrootsteSnelheid(int lichaam) const
+{
+    const int i = Index(lichaam);
+    if (i < 0) return std::nullopt;
+    const Reeks& r = reeksen_[static_cast<std::size_t>(i)];
+    std::optional<double> grootste;
+    const auto neem = [&grootste](const Knopen& k) {
+        for (std::size_t j = 0; j < k.Knoop.size(); ++j)
+            if (k.Knoop[j] == Goed) grootste = std::max(grootste.value_or(0.0), std::fabs(k.Snelheid[j]));
+    };
+    neem(r.Hoofd);
+    for (const Knopen& f : r.Fijner) neem(f);
+    return grootste;
+}
+
 int Steunpunten::Index(int lichaam) const noexcept
 {
     for (std::size_t i = 0; i < reeksen_.size(); ++i)
@@ -155,8 +170,9 @@ bool Steunpunten::ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& l
     const auto k = static_cast<std::size_t>(x);
     if (k + 1 >= zon.Hoofd.Knoop.size()) return false;
     if (zon.Hoofd.Interval[k] == Onbekend) BeoordeelInterval(zon, k, entry);
+    Interval iv;
     Schatting s;
-    if (!InterpoleerIn(zon.Hoofd, zon.Gegevens, jd, 1, s)) return false;
+    if (!IntervalIn(zon.Hoofd, zon.Gegevens, jd, 1, iv) || !iv.Schat(jd, s)) return false;
     // As the library gives it, without the extra offset of the estimates.
     lengte = siderisch_ ? s.Lengte - zodiacOffset_ : s.Lengte;
     return true;
@@ -288,32 +304,49 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
                            }));
 }
 
-bool Steunpunten::InterpoleerIn(const Knopen& kn, const Reeksgegevens& g, double jd, std::uint64_t stuk,
-                                Schatting& uit) const
+bool Steunpunten::Interval::Schat(double jd, Schatting& uit) const noexcept
+{
+    // The cubic through both nodes with their speeds (Hermite), in the fraction u of the
+    // interval, relative to the first node's longitude.
+    const double h = Stap;
+    const double u = (jd - Begin) / h;
+    const double u2 = u * u;
+    const double u3 = u2 * u;
+    const double p = (u3 - 2.0 * u2 + u) * h * Snelheid0 + (3.0 * u2 - 2.0 * u3) * Verschil + (u3 - u2) * h * Snelheid1;
+    const double v =
+        (3.0 * u2 - 4.0 * u + 1.0) * Snelheid0 + (6.0 * u - 6.0 * u2) / h * Verschil + (3.0 * u2 - 2.0 * u) * Snelheid1;
+    // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
+    double lengte = Lengte0 + p + Offset;
+    if (!(std::fabs(lengte - 180.0) < 540.0)) return false;
+    if (lengte < 0.0) lengte += 360.0;
+    if (lengte >= 360.0) lengte -= 360.0;
+    if (lengte >= 360.0) lengte -= 360.0;
+    uit.Lengte = lengte;
+    uit.Snelheid = v;
+    uit.LengteFout = LengteFout;
+    uit.SnelheidFout = SnelheidFout;
+    uit.Vloer = Vloer;
+    uit.Stuk = Stuk;
+    return true;
+}
+
+bool Steunpunten::IntervalIn(const Knopen& kn, const Reeksgegevens& g, double jd, std::uint64_t stuk,
+                             Interval& uit) const
 {
     const double h = kn.StapDagen;
     const double x = (jd - kn.Begin) / h;
     if (!(x >= 0.0)) return false;
     const auto k = static_cast<std::size_t>(x);
     if (k + 1 >= kn.Knoop.size() || kn.Interval[k] != Goed) return false;
-    // The cubic through both nodes with their speeds (Hermite), in the fraction u of the
-    // interval, relative to the first node's longitude.
-    const double u = x - static_cast<double>(k);
-    const double u2 = u * u;
-    const double u3 = u2 * u;
-    const double v0 = kn.Snelheid[k];
-    const double v1 = kn.Snelheid[k + 1];
-    const double d = Gevouwen(kn.Lengte[k + 1] - kn.Lengte[k]);
-    const double p = (u3 - 2.0 * u2 + u) * h * v0 + (3.0 * u2 - 2.0 * u3) * d + (u3 - u2) * h * v1;
-    const double v = (3.0 * u2 - 4.0 * u + 1.0) * v0 + (6.0 * u - 6.0 * u2) / h * d + (3.0 * u2 - 2.0 * u) * v1;
-    // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
-    double lengte = kn.Lengte[k] + p + (siderisch_ ? zodiacOffset_ : 0.0);
-    if (!(std::fabs(lengte - 180.0) < 540.0)) return false; // an offset beyond a turn: no estimate
-    if (lengte < 0.0) lengte += 360.0;
-    if (lengte >= 360.0) lengte -= 360.0;
-    if (lengte >= 360.0) lengte -= 360.0;
-    uit.Lengte = lengte;
-    uit.Snelheid = v;
+    uit.Begin = kn.Begin + static_cast<double>(k) * h;
+    uit.Eind = uit.Begin + h;
+    if (!(jd >= uit.Begin && jd < uit.Eind)) return false; // at the edge of rounding
+    uit.Stap = h;
+    uit.Lengte0 = kn.Lengte[k];
+    uit.Verschil = Gevouwen(kn.Lengte[k + 1] - kn.Lengte[k]);
+    uit.Snelheid0 = kn.Snelheid[k];
+    uit.Snelheid1 = kn.Snelheid[k + 1];
+    uit.Offset = siderisch_ ? zodiacOffset_ : 0.0;
     uit.LengteFout = g.LengteFout;
     uit.SnelheidFout = g.SnelheidFout;
     uit.Vloer = g.Vloer;
@@ -321,7 +354,7 @@ bool Steunpunten::InterpoleerIn(const Knopen& kn, const Reeksgegevens& g, double
     return true;
 }
 
-bool Steunpunten::Interpoleer(const Reeks& r, double jd, Schatting& uit) const
+bool Steunpunten::IntervalVan(const Reeks& r, double jd, Interval& uit) const
 {
     const double x = (jd - r.Hoofd.Begin) / r.Hoofd.StapDagen;
     if (!(x >= 0.0)) return false;
@@ -332,19 +365,25 @@ bool Steunpunten::Interpoleer(const Reeks& r, double jd, Schatting& uit) const
     const auto reeks = static_cast<std::uint64_t>(&r - reeksen_.data()) << 56;
     if (r.Hoofd.Interval[k] == Verfijnd) {
         const std::int32_t f = r.Verfijning[k];
-        return f >= 0 && InterpoleerIn(r.Fijner[static_cast<std::size_t>(f)], r.Gegevens, jd,
-                                       reeks | (static_cast<std::uint64_t>(f + 1) << 32) | 1, uit);
+        return f >= 0 && IntervalIn(r.Fijner[static_cast<std::size_t>(f)], r.Gegevens, jd,
+                                    reeks | (static_cast<std::uint64_t>(f + 1) << 32) | 1, uit);
     }
-    return InterpoleerIn(r.Hoofd, r.Gegevens, jd, reeks | 1, uit);
+    return IntervalIn(r.Hoofd, r.Gegevens, jd, reeks | 1, uit);
+}
+
+bool Steunpunten::ZoekInterval(int lichaam, double jd, Interval& uit) const
+{
+    const int i = Index(lichaam);
+    return i >= 0 && IntervalVan(reeksen_[static_cast<std::size_t>(i)], jd, uit);
 }
 
 bool Steunpunten::Schat(int lichaam, double jd, Schatting& uit) const
 {
-    const int i = Index(lichaam);
-    return i >= 0 && Interpoleer(reeksen_[static_cast<std::size_t>(i)], jd, uit);
+    Interval iv;
+    return ZoekInterval(lichaam, jd, iv) && iv.Schat(jd, uit);
 }
 
-bool Steunpunten::SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit)
+bool Steunpunten::ZoekIntervalOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Interval& uit)
 {
     const int i = Index(lichaam);
     if (i < 0) return false;
@@ -358,7 +397,13 @@ bool Steunpunten::SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::E
         // Filled as it goes, one thread: an interval near the Sun is left to the library.
         if (r.Hoofd.Interval[k] == Verfijnd) r.Hoofd.Interval[k] = Ongeschikt;
     }
-    return Interpoleer(r, jd, uit);
+    return IntervalVan(r, jd, uit);
+}
+
+bool Steunpunten::SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit)
+{
+    Interval iv;
+    return ZoekIntervalOpVerzoek(lichaam, jd, entry, iv) && iv.Schat(jd, uit);
 }
 
 } // namespace vdv

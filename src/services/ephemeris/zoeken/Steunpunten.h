@@ -68,6 +68,28 @@ public:
         std::uint64_t Stuk; // the interval the estimate came from, never 0
     };
 
+    // One interval between two nodes, with what its estimates need: a sampler that asks
+    // one body at moments close together keeps it and estimates without a table lookup.
+    struct Interval {
+        double Begin = 0.0; // Julian days
+        double Eind = 0.0;
+        double Stap = 0.0; // days
+        double Lengte0 = 0.0;
+        double Verschil = 0.0; // the second node's longitude minus the first's, (-180, 180]
+        double Snelheid0 = 0.0;
+        double Snelheid1 = 0.0;
+        double Offset = 0.0; // added to the longitude (the sidereal zodiacOffset)
+        double LengteFout = 0.0;
+        double SnelheidFout = 0.0;
+        double Vloer = 0.0;
+        std::uint64_t Stuk = 0;
+
+        bool Bevat(double jd) const noexcept { return jd >= Begin && jd < Eind; }
+        // The estimate at `jd` within the interval; false in the rare case the offset
+        // takes it more than a turn away.
+        bool Schat(double jd, Schatting& uit) const noexcept;
+    };
+
     // None for a body that is not interpolated.
     static std::optional<Reeksgegevens> Gegevens(int lichaam, Dichtheid dichtheid) noexcept;
 
@@ -85,12 +107,21 @@ public:
 
     // The estimate of `lichaam` at `jd` from a filled table; false when there is none.
     bool Schat(int lichaam, double jd, Schatting& uit) const;
+    // The interval that gives it.
+    bool ZoekInterval(int lichaam, double jd, Interval& uit) const;
 
     // The same for a table filled as it goes: the nodes it needs are computed on `entry`
     // (active on this thread, sidereal mode set) when first asked for.
     bool SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit);
+    bool ZoekIntervalOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Interval& uit);
 
     bool Bevat(int lichaam) const noexcept { return Index(lichaam) >= 0; }
+    Dichtheid Soort() const noexcept { return dichtheid_; }
+
+    // The largest speed (degrees a day, absolute) of `lichaam` at any of its computed
+    // nodes; none when it has none. Between nodes the speed can exceed it only by what
+    // it changes over half a spacing.
+    std::optional<double> GrootsteSnelheid(int lichaam) const;
 
     // An empty Fijn table of `lichamen` over the period of `zoals`, with its flags, to be
     // filled as it goes (for a bisection on one thread).
@@ -129,8 +160,8 @@ private:
     // from it; false when the Sun is not known there.
     bool VerVanZon(const Knopen& k, std::size_t i, double afstand, EphemerisSessionPool::Entry* entry);
     void Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& entry);
-    bool Interpoleer(const Reeks& r, double jd, Schatting& uit) const;
-    bool InterpoleerIn(const Knopen& k, const Reeksgegevens& g, double jd, std::uint64_t stuk, Schatting& uit) const;
+    bool IntervalVan(const Reeks& r, double jd, Interval& uit) const;
+    bool IntervalIn(const Knopen& k, const Reeksgegevens& g, double jd, std::uint64_t stuk, Interval& uit) const;
     // The Sun's longitude at a node moment, from its own nodes; false when unknown.
     bool ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte);
 

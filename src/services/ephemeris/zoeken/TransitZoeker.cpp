@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -106,9 +107,9 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             bakken[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(j));
     }
 
-    // Per natal point the separation from it, folded into [0, 180], of the three samples
-    // in turn; per aspect its deviation from the exact angle is | separation - angle |,
-    // as ZoekPrimitieven::OrbAfwijking computes it.
+    // Per natal point the separation from it, folded into [0, 180]; per aspect its
+    // deviation from the exact angle is | separation - angle |, as
+    // ZoekPrimitieven::OrbAfwijking computes it.
     const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan = [&](std::size_t index,
                                                                                                   std::stop_token
                                                                                                       token) {
@@ -121,25 +122,29 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
 
         const std::size_t n = nataal.size();
-        std::vector<double> scheiding(3 * n);
-        double* sVorige = scheiding.data();
-        double* sHuidige = sVorige + n;
-        double* sVolgende = sHuidige + n;
-        const auto vouw = [&](double lengte, double* s) {
-            for (std::size_t i = 0; i < n; ++i)
-                s[i] = std::fabs(ZoekPrimitieven::GetekendVerschil(lengte - nataal[i].Lengte));
+        const auto scheiding = [&](const Monster& l, std::size_t i) {
+            return std::fabs(ZoekPrimitieven::GetekendVerschil(l.Waarde - nataal[i].Lengte));
         };
-
         const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1);
+
+        // A natal point far from every aspect need not be looked at for as many steps as
+        // the body cannot close the gap in: with the largest motion over the period, the
+        // distance between two samples is at most `delta` (their bounds included), so a
+        // deviation changes by no more than that per step.
+        const std::optional<Bemonsteraar::Beweging> beweging = monster.GrootsteSnelheid(punt);
+        const double delta = beweging ? beweging->Snelheid * stap.TotalDays() + 2.0 * beweging->Fout : 0.0;
+        const double perDelta = delta > 0.0 ? 1.0 / delta : 0.0;
+        const double drempel = beweging ? delta + 3.0 * beweging->Fout : 0.0;
+        std::vector<std::int64_t> volgendeKeer(n, 0);
+
         DateTimeOffset vorige = van;
         DateTimeOffset huidige = van + stap;
         Monster lVorige = schat(vorige);
         Monster lHuidige = schat(huidige);
-        vouw(lVorige.Waarde, sVorige);
-        vouw(lHuidige.Waarde, sHuidige);
-        for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested(); volgende += stap) {
+        std::int64_t stapNummer = 0;
+        for (DateTimeOffset volgende = huidige + stap; volgende <= naar && !token.stop_requested();
+             volgende += stap, ++stapNummer) {
             const Monster lVolgende = schat(volgende);
-            vouw(lVolgende.Waarde, sVolgende);
             const Monster maxBeweging{
                 std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - lVorige.Waarde)),
                          std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende.Waarde - lHuidige.Waarde))),
@@ -149,30 +154,55 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             const double marge = maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout;
             const bool metBakken = marge < BakMarge;
             for (std::size_t i = 0; i < n; ++i) {
-                const double si = sHuidige[i];
+                if (stapNummer < volgendeKeer[i]) continue;
+                const double si = scheiding(lHuidige, i);
                 if (!(si >= 0.0 && si <= 180.0)) continue;
+                if (delta > 0.0) {
+                    double kloof = std::numeric_limits<double>::infinity();
+                    for (const ZoekAspect& a : soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
+                    // Rounded down; at least one free step is needed to skip anything.
+                    const double vrij = (kloof - drempel) * perDelta;
+                    if (vrij >= 1.0) volgendeKeer[i] = stapNummer + 1 + static_cast<std::int64_t>(std::min(vrij, 1e9));
+                }
                 const std::vector<std::uint32_t>& bak = metBakken ? bakken[static_cast<std::size_t>(si)] : alleSoorten;
                 if (bak.empty()) continue;
                 const NataalPunt& nat = nataal[i];
+                const double sVorige = scheiding(lVorige, i);
+                const double sVolgende = scheiding(lVolgende, i);
                 for (const std::uint32_t j : bak) {
                     const ZoekAspect& a = soorten[j];
                     const double f = std::fabs(si - a.Hoek);
                     if (!(f < a.Orb + marge)) continue;
                     const Beslissing b = ZoekPrimitieven::IsKandidaat(
-                        Monster{std::fabs(sVorige[i] - a.Hoek), lVorige.Fout}, Monster{f, lHuidige.Fout},
-                        Monster{std::fabs(sVolgende[i] - a.Hoek), lVolgende.Fout}, a.Orb, maxBeweging);
+                        Monster{std::fabs(sVorige - a.Hoek), lVorige.Fout}, Monster{f, lHuidige.Fout},
+                        Monster{std::fabs(sVolgende - a.Hoek), lVolgende.Fout}, a.Orb, maxBeweging);
                     if (b == Beslissing::Nee) continue;
                     if (b == Beslissing::Onzeker) {
-                        const double xv = exact(vorige);
-                        const double xh = exact(huidige);
-                        const double xn = exact(volgende);
-                        const double mb = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(xh - xv)),
-                                                   std::fabs(ZoekPrimitieven::GetekendVerschil(xn - xh)));
-                        if (!ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(xv, nat.Lengte, a.Hoek),
-                                                          ZoekPrimitieven::OrbAfwijking(xh, nat.Lengte, a.Hoek),
-                                                          ZoekPrimitieven::OrbAfwijking(xn, nat.Lengte, a.Hoek), a.Orb,
-                                                          mb))
-                            continue;
+                        // The library's value in the middle first, which sharpens the
+                        // estimates beside it (Bemonsteraar); then at all three.
+                        const Monster mh{exact(huidige), 0.0};
+                        const Monster mv = schat(vorige);
+                        const Monster mn = schat(volgende);
+                        const Monster mb{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(mh.Waarde - mv.Waarde)),
+                                                  std::fabs(ZoekPrimitieven::GetekendVerschil(mn.Waarde - mh.Waarde))),
+                                         std::max(mv.Fout, mn.Fout)};
+                        const Beslissing scherper = ZoekPrimitieven::IsKandidaat(
+                            ZoekPrimitieven::OrbAfwijking(mv, nat.Lengte, a.Hoek),
+                            ZoekPrimitieven::OrbAfwijking(mh, nat.Lengte, a.Hoek),
+                            ZoekPrimitieven::OrbAfwijking(mn, nat.Lengte, a.Hoek), a.Orb, mb);
+                        if (scherper == Beslissing::Nee) continue;
+                        if (scherper == Beslissing::Onzeker) {
+                            const double xv = exact(vorige);
+                            const double xh = mh.Waarde;
+                            const double xn = exact(volgende);
+                            const double bw = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(xh - xv)),
+                                                       std::fabs(ZoekPrimitieven::GetekendVerschil(xn - xh)));
+                            if (!ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(xv, nat.Lengte, a.Hoek),
+                                                              ZoekPrimitieven::OrbAfwijking(xh, nat.Lengte, a.Hoek),
+                                                              ZoekPrimitieven::OrbAfwijking(xn, nat.Lengte, a.Hoek),
+                                                              a.Orb, bw))
+                                continue;
+                        }
                     }
                     const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
                         [&](const DateTimeOffset& x) {
@@ -197,8 +227,6 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             huidige = volgende;
             lVorige = lHuidige;
             lHuidige = lVolgende;
-            std::swap(sVorige, sHuidige);
-            std::swap(sHuidige, sVolgende);
         }
         return uit;
     };

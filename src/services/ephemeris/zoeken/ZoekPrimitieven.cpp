@@ -86,6 +86,9 @@ DateTimeOffset ZoekPrimitieven::KruisingBisectie(const std::function<Monster(con
     for (int i = 0; i < maxStappen; ++i) {
         const DateTimeOffset m = Midden(t0, t1);
         Beslissing b = KorteBoogBevat(schat(t0), schat(m), doel);
+        // Where open: the library's value at one end, which may sharpen the estimate of
+        // the other (Bemonsteraar), then at both.
+        if (b == Beslissing::Onzeker) b = KorteBoogBevat(Monster{exact(t0), 0.0}, schat(m), doel);
         if (b == Beslissing::Onzeker) b = KorteBoogBevat(exact(t0), exact(m), doel) ? Beslissing::Ja : Beslissing::Nee;
         if (b == Beslissing::Ja)
             t1 = m;
@@ -119,10 +122,18 @@ DateTimeOffset ZoekPrimitieven::GoudenSnede(const std::function<Monster(const Da
     // f(x1) < f(x2); where the estimates leave it open, both become the library's values
     // (kept for the later steps that reuse them).
     const auto kleiner = [&] {
-        const Beslissing b = IsKleiner(f1, f2);
+        Beslissing b = IsKleiner(f1, f2);
         if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
-        f1 = Monster{exact(x1), 0.0};
-        f2 = Monster{exact(x2), 0.0};
+        // The library's value at one point first, which may sharpen the estimate at the
+        // other (Bemonsteraar); then at both.
+        if (f1.Fout != 0.0) {
+            f1 = Monster{exact(x1), 0.0};
+            if (f2.Fout != 0.0) f2 = schat(x2);
+            b = IsKleiner(f1, f2);
+            if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
+        }
+        if (f2.Fout != 0.0) f2 = Monster{exact(x2), 0.0};
+        if (f1.Fout != 0.0) f1 = Monster{exact(x1), 0.0};
         return f1.Waarde < f2.Waarde;
     };
     for (int i = 0; i < 30 && t1 - t0 >= tolerantie; ++i) {
