@@ -1,6 +1,8 @@
 // Loading the whole person list with its charts, as the side bar does at start-up:
-// 10,000 persons with 3 charts each, every chart carrying cached positions (40 points)
-// and cusps (12), through PersonRepository::GetAll. The target is under 300 ms.
+// 10,000 and 100,000 persons with 3 charts each, every chart carrying cached positions
+// (40 points) and cusps (12), through PersonRepository::GetAll. Besides the time it
+// reports "piek_mib": how far the process's resident memory rose at most while loading
+// the list once, measured in a child process after it gave the parent's free heap back.
 //
 //   build/<preset>/bench/vdv_bench --benchmark_filter=PersonenGetAll
 #include "core/interfaces/IPlatformService.h"
@@ -13,8 +15,13 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -47,8 +54,9 @@ private:
 struct Database {
     std::string map;
     std::shared_ptr<SqliteConnectionFactory> factory;
+    int personen;
 
-    explicit Database(bool metCache)
+    Database(int aantal, bool metCache) : personen(aantal)
     {
         std::string sjabloon = (fs::temp_directory_path() / "vdv-bench-XXXXXX").string();
         if (::mkdtemp(sjabloon.data()) == nullptr) std::abort();
@@ -73,7 +81,7 @@ struct Database {
 
         auto c = SqliteVerbinding::OpenDirect(factory->Open(true)->Pad(), SqliteVerbinding::Modus::LezenSchrijven);
         c->Exec("BEGIN");
-        for (int i = 1; i <= 10000; ++i) {
+        for (int i = 1; i <= aantal; ++i) {
             SqliteOpdracht p(*c, "INSERT INTO Personen (Id, Voornaam, Achternaam, AangemaaktOp) VALUES ($Id, $V, $A, "
                                  "'2024-01-01T10:00:00.0000000Z')");
             p.Param("$Id", i);
@@ -101,6 +109,44 @@ struct Database {
     ~Database() { fs::remove_all(map); }
 };
 
+// A status line of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long StatusKiB(const char* veld)
+{
+    std::ifstream status("/proc/self/status");
+    std::string regel;
+    const std::string kop = std::string(veld) + ":";
+    while (std::getline(status, regel))
+        if (regel.rfind(kop, 0) == 0) return std::strtol(regel.c_str() + kop.size(), nullptr, 10);
+    return -1;
+}
+
+// The rise of the resident memory, in MiB, while `werk` runs once in a child process.
+double PiekMiB(const std::function<void()>& werk)
+{
+    int buis[2];
+    if (::pipe(buis) != 0) return -1.0;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(buis[0]);
+        // Free memory the parent's heap still holds goes back first, and the peak is
+        // counted from here on.
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long voor = StatusKiB("VmRSS");
+        werk();
+        const long piek = StatusKiB("VmHWM") - voor;
+        const ssize_t geschreven = ::write(buis[1], &piek, sizeof piek);
+        ::_exit(geschreven == sizeof piek ? 0 : 1);
+    }
+    ::close(buis[1]);
+    long piek = -1;
+    if (::read(buis[0], &piek, sizeof piek) != sizeof piek) piek = -1;
+    ::close(buis[0]);
+    int toestand = 0;
+    ::waitpid(kind, &toestand, 0);
+    return static_cast<double>(piek) / 1024.0;
+}
+
 void Laad(benchmark::State& state, Database& db)
 {
     PersonRepository repo(db.factory);
@@ -115,12 +161,13 @@ void Laad(benchmark::State& state, Database& db)
         lijst.clear();
         state.ResumeTiming();
     }
-    state.counters["personen"] = 10000;
+    state.counters["personen"] = db.personen;
     state.counters["kaarten"] = static_cast<double>(kaarten);
+    state.counters["piek_mib"] = PiekMiB([&repo] { benchmark::DoNotOptimize(repo.GetAll()); });
 }
 void BM_PersonenGetAll(benchmark::State& state)
 {
-    static Database db(true);
+    static Database db(10000, true);
     Laad(state, db);
 }
 BENCHMARK(BM_PersonenGetAll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -128,10 +175,18 @@ BENCHMARK(BM_PersonenGetAll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseR
 // The same list without cached positions and cusps: what the rows cost by themselves.
 void BM_PersonenGetAllZonderCache(benchmark::State& state)
 {
-    static Database db(false);
+    static Database db(10000, false);
     Laad(state, db);
 }
 BENCHMARK(BM_PersonenGetAllZonderCache)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// 100,000 persons with 3 charts each.
+void BM_PersonenGetAll100000(benchmark::State& state)
+{
+    static Database db(100000, true);
+    Laad(state, db);
+}
+BENCHMARK(BM_PersonenGetAll100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 } // namespace vdv
