@@ -29,7 +29,8 @@ DateTimeOffset Midden(const DateTimeOffset& a, const DateTimeOffset& b)
 
 } // namespace
 
-double SyzygyZoeker::BerekenFase(const DateTimeOffset& moment, std::stop_token ct)
+std::optional<std::pair<PuntPositie, PuntPositie>> SyzygyZoeker::ZonEnMaanOp(const DateTimeOffset& moment,
+                                                                             std::stop_token ct)
 {
     const std::vector<PuntPositie> posities =
         efemeris_.CalculatePositions(moment, ZonEnMaan, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, std::move(ct));
@@ -37,8 +38,17 @@ double SyzygyZoeker::BerekenFase(const DateTimeOffset& moment, std::stop_token c
     PuntPositie maan;
     if (!PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) ||
         !PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan))
+        return std::nullopt;
+    return std::pair{zon, maan};
+}
+
+double SyzygyZoeker::BerekenFase(const DateTimeOffset& moment, std::stop_token ct)
+{
+    const auto posities = ZonEnMaanOp(moment, std::move(ct));
+    if (!posities)
         throw OngeldigeBewerkingFout("[Syzygy] Ephemeris leverde Zon of Maan niet op " +
                                      FormatteerDatum(moment, "o", Cultuur::Invariant()) + " — kan fase niet bepalen.");
+    const auto& [zon, maan] = *posities;
     return std::fmod(std::fmod(maan.Longitude - zon.Longitude, 360.0) + 360.0, 360.0);
 }
 
@@ -71,13 +81,9 @@ DateTimeOffset SyzygyZoeker::VerfijnWortel(const DateTimeOffset& start, double d
     constexpr double GrensDagen = 1.0 / 24.0;
     DateTimeOffset t = start;
     for (int i = 0; i < 4; ++i) {
-        const std::vector<PuntPositie> posities =
-            efemeris_.CalculatePositions(t, ZonEnMaan, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
-        PuntPositie zon;
-        PuntPositie maan;
-        if (!PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) ||
-            !PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan))
-            return start;
+        const auto posities = ZonEnMaanOp(t, ct);
+        if (!posities) return start;
+        const auto& [zon, maan] = *posities;
         double afstand = std::fmod(maan.Longitude - zon.Longitude - doel, 360.0);
         if (afstand > 180.0) afstand -= 360.0;
         if (afstand <= -180.0) afstand += 360.0;
@@ -123,14 +129,9 @@ std::optional<SyzygyZoeker::SyzygyMoment> SyzygyZoeker::ZoekVorige(const DateTim
 
     const DateTimeOffset t =
         VerfijnWortel(BisectFase(eerder, later, ct, 30), type == SyzygyType::NieuweManen ? 0.0 : 180.0, ct);
-    const std::vector<PuntPositie> posities =
-        efemeris_.CalculatePositions(t, ZonEnMaan, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
-    PuntPositie zon;
-    PuntPositie maan;
-    if (!PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) ||
-        !PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan))
-        return std::nullopt;
-    return SyzygyMoment{t, type, zon.Longitude, maan.Longitude};
+    const auto posities = ZonEnMaanOp(t, ct);
+    if (!posities) return std::nullopt;
+    return SyzygyMoment{t, type, posities->first.Longitude, posities->second.Longitude};
 }
 
 } // namespace vdv

@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 namespace vdv {
 
@@ -49,6 +50,10 @@ public:
                               int maxStappen = 30);
 
 private:
+    // The tropical positions of the Sun and the Moon at a moment; none when the ephemeris
+    // gives either not.
+    std::optional<std::pair<PuntPositie, PuntPositie>> ZonEnMaanOp(const DateTimeOffset& moment, std::stop_token ct);
+
     // The moment near `start` at which the phase angle equals `doel` (0 or 180), to well
     // under a second; `start` itself when the ephemeris gives no usable positions.
     DateTimeOffset VerfijnWortel(const DateTimeOffset& start, double doel, std::stop_token ct);

@@ -89,6 +89,20 @@ std::vector<int> Bemonsteraar::Lichamen(std::span<const AstroPoint> punten)
     return uit;
 }
 
+std::unique_ptr<Steunpunten> Bemonsteraar::ZoekTabel(bool aan, std::span<const AstroPoint> punten, int vlaggen,
+                                                     int siderischeModus, double zodiacOffset,
+                                                     const DateTimeOffset& van, const DateTimeOffset& naar,
+                                                     Steunpunten::Dichtheid dichtheid, EphemerisSessionPool& pool,
+                                                     std::size_t werkers, std::stop_token ct)
+{
+    if (!aan || punten.empty()) return nullptr;
+    auto tabel = std::make_unique<Steunpunten>(Lichamen(punten), vlaggen, siderischeModus, zodiacOffset,
+                                               HoekWiskunde::NaarJulianDag(van),
+                                               HoekWiskunde::NaarJulianDag(std::max(van, naar)), dichtheid);
+    tabel->Vul(pool, werkers, std::move(ct));
+    return tabel;
+}
+
 const Bemonsteraar::Recept& Bemonsteraar::ReceptVan(AstroPoint punt)
 {
     for (const Recept& r : recepten_)

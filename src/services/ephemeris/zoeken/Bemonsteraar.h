@@ -32,8 +32,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,14 @@ public:
 
     // The body numbers behind points: their own, their bases', their components'.
     static std::vector<int> Lichamen(std::span<const AstroPoint> punten);
+
+    // The node table of a search that follows `punten` from `van` to `naar` (in either
+    // order), filled on up to `werkers` search workers; null when `aan` is false or
+    // there is no point to follow.
+    static std::unique_ptr<Steunpunten> ZoekTabel(bool aan, std::span<const AstroPoint> punten, int vlaggen,
+                                                  int siderischeModus, double zodiacOffset, const DateTimeOffset& van,
+                                                  const DateTimeOffset& naar, Steunpunten::Dichtheid dichtheid,
+                                                  EphemerisSessionPool& pool, std::size_t werkers, std::stop_token ct);
 
     int Vlaggen() const noexcept { return vlaggen_; }
     std::int64_t Evaluaties() const noexcept { return evaluaties_; }

@@ -55,20 +55,16 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
-    std::optional<Steunpunten> tabel;
-    if (metSteunpunten_ && !lichamen.empty()) {
-        tabel.emplace(Bemonsteraar::Lichamen(lichamen), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
-                      HoekWiskunde::NaarJulianDag(van), HoekWiskunde::NaarJulianDag(std::max(van, naar)),
-                      Steunpunten::Dichtheid::Grof);
-        tabel->Vul(pool_, werkers, ct);
-    }
+    const std::unique_ptr<Steunpunten> tabel =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
+                                Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
 
     const std::function<std::vector<HuisIngresGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const AstroPoint punt = lichamen[index];
             std::vector<HuisIngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
             const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
             const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
             // The bisections on close nodes of this body, computed where they are needed.

@@ -27,12 +27,9 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
-    std::optional<Steunpunten> tabel;
-    if (metSteunpunten_ && !lichamen.empty()) {
-        tabel.emplace(Bemonsteraar::Lichamen(lichamen), vlaggen, modus, zodiacOffset, HoekWiskunde::NaarJulianDag(van),
-                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Grof);
-        tabel->Vul(pool_, werkers, ct);
-    }
+    const std::unique_ptr<Steunpunten> tabel =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
+                                Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
 
     const std::function<std::vector<IngresGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
@@ -40,7 +37,7 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
             std::vector<IngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
             if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel ? &*tabel : nullptr);
+            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
             const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
             const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
             // The bisections on close nodes of this body, computed where they are needed.

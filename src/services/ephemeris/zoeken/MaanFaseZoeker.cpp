@@ -62,14 +62,11 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         if (ct.stop_requested()) throw GeannuleerdFout();
     };
     EphemerisSessionPool::Lening entry(pool_);
-    std::optional<Steunpunten> tabel;
-    if (metSteunpunten_) {
-        const std::vector<int> lichamen = {SE_SUN, SE_MOON};
-        tabel.emplace(lichamen, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, HoekWiskunde::NaarJulianDag(van),
-                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Grof);
-        tabel->Vul(pool_, 1, ct);
-    }
-    Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+    const std::vector<AstroPoint> zonEnMaan = {AstroPoint::Zon, AstroPoint::Maan};
+    const std::unique_ptr<Steunpunten> tabel =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, zonEnMaan, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
+                                Steunpunten::Dichtheid::Grof, pool_, 1, ct);
+    Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
     // The bisections on close nodes, computed where they are needed.
     std::optional<Steunpunten> dicht;
     if (tabel) dicht.emplace(*tabel, std::vector<int>{SE_SUN, SE_MOON});

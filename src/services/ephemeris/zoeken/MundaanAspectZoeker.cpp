@@ -71,20 +71,16 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
     }
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
-    std::optional<Steunpunten> tabel;
-    if (metSteunpunten_ && !paren.empty()) {
-        tabel.emplace(Bemonsteraar::Lichamen(b), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
-                      HoekWiskunde::NaarJulianDag(van), HoekWiskunde::NaarJulianDag(std::max(van, naar)),
-                      Steunpunten::Dichtheid::Fijn);
-        tabel->Vul(pool_, werkers, ct);
-    }
+    const std::unique_ptr<Steunpunten> tabel =
+        Bemonsteraar::ZoekTabel(metSteunpunten_ && !paren.empty(), b, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van,
+                                naar, Steunpunten::Dichtheid::Fijn, pool_, werkers, ct);
 
     const std::function<std::vector<MundaanAspectGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t index, std::stop_token token) {
             const auto [pa, pb] = paren[index];
             std::vector<MundaanAspectGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr);
+            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
             // The separation lon B - lon A in (-180, 180]; NaN when either sample failed.
             const auto scheiding = [&](const DateTimeOffset& t) {
                 const Monster la = monster.GeschatteLengte(pa, t);

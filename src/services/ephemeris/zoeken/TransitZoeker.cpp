@@ -86,12 +86,9 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
-    std::optional<Steunpunten> tabel;
-    if (metSteunpunten_ && !lichamen.empty()) {
-        tabel.emplace(Bemonsteraar::Lichamen(lichamen), vlaggen, modus, zodiacOffset, HoekWiskunde::NaarJulianDag(van),
-                      HoekWiskunde::NaarJulianDag(std::max(van, naar)), Steunpunten::Dichtheid::Fijn);
-        tabel->Vul(pool_, werkers, ct);
-    }
+    const std::unique_ptr<Steunpunten> tabel =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
+                                Steunpunten::Dichtheid::Fijn, pool_, werkers, ct);
 
     // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
     // BakMarge for the motion over a step, reaches into it.
@@ -117,7 +114,7 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         std::vector<TransitGebeurtenis> uit;
         EphemerisSessionPool::Lening entry(pool_);
         if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel ? &*tabel : nullptr);
+        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
         const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
         const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
 
