@@ -84,33 +84,8 @@ public:
         AstroPoint::NachtPars,
     };
     static constexpr std::array<AstroPoint, 2> PuntenZonderHuis = {AstroPoint::Ascendant, AstroPoint::Midhemel};
-    // The partners whose aspects are told (tested on the text point).
-    static constexpr std::array<AstroPoint, 24> AspectPartners = {
-        AstroPoint::Zon,
-        AstroPoint::Maan,
-        AstroPoint::Mercurius,
-        AstroPoint::Venus,
-        AstroPoint::Mars,
-        AstroPoint::Jupiter,
-        AstroPoint::Saturnus,
-        AstroPoint::Uranus,
-        AstroPoint::Neptunus,
-        AstroPoint::Pluto,
-        AstroPoint::Knoop,
-        AstroPoint::Chiron,
-        AstroPoint::ZwarteMaanGemiddeld,
-        AstroPoint::ZwarteMaanGecorrigeerd,
-        AstroPoint::WitteMaan,
-        AstroPoint::Vertex,
-        AstroPoint::Ceres,
-        AstroPoint::Pallas,
-        AstroPoint::Juno,
-        AstroPoint::Vesta,
-        AstroPoint::Ascendant,
-        AstroPoint::Midhemel,
-        AstroPoint::ParsFortunae,
-        AstroPoint::NachtPars,
-    };
+    // The partners whose aspects are told (tested on the text point): every text point.
+    static constexpr std::array<AstroPoint, 24> AspectPartners = DuidingTabelSleutels::TekenPunten;
     // Major aspects between two of these points are told by the text of the pair.
     static constexpr std::array<AstroPoint, 15> PaarTekstPunten = {
         AstroPoint::Zon,      AstroPoint::Maan,      AstroPoint::Mercurius, AstroPoint::Venus,

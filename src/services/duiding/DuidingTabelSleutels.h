@@ -53,32 +53,7 @@ struct DuidingTabelSleutels {
         AspectType::Conjunctie, AspectType::Sextiel,  AspectType::Kwadrant,
         AspectType::Trigon,     AspectType::Quincunx, AspectType::Oppositie,
     };
-    // Rows of the point-in-house tables.
-    static constexpr std::array<AstroPoint, 22> HuisPunten = {
-        AstroPoint::Zon,
-        AstroPoint::Maan,
-        AstroPoint::Mercurius,
-        AstroPoint::Venus,
-        AstroPoint::Mars,
-        AstroPoint::Jupiter,
-        AstroPoint::Saturnus,
-        AstroPoint::Uranus,
-        AstroPoint::Neptunus,
-        AstroPoint::Pluto,
-        AstroPoint::Knoop,
-        AstroPoint::Chiron,
-        AstroPoint::ZwarteMaanGemiddeld,
-        AstroPoint::ZwarteMaanGecorrigeerd,
-        AstroPoint::WitteMaan,
-        AstroPoint::Vertex,
-        AstroPoint::Ceres,
-        AstroPoint::Pallas,
-        AstroPoint::Juno,
-        AstroPoint::Vesta,
-        AstroPoint::ParsFortunae,
-        AstroPoint::NachtPars,
-    };
-    // Rows of the point-in-sign tables: the house rows with the Ascendant and the Midheaven.
+    // Rows of the point-in-sign tables: the 24 text points of the interpretation.
     static constexpr std::array<AstroPoint, 24> TekenPunten = {
         AstroPoint::Zon,
         AstroPoint::Maan,
@@ -105,6 +80,14 @@ struct DuidingTabelSleutels {
         AstroPoint::ParsFortunae,
         AstroPoint::NachtPars,
     };
+    // Rows of the point-in-house tables: the sign rows without the Ascendant and the Midheaven.
+    static constexpr std::array<AstroPoint, 22> HuisPunten = [] {
+        std::array<AstroPoint, 22> rijen{};
+        std::size_t n = 0;
+        for (AstroPoint p : TekenPunten)
+            if (p != AstroPoint::Ascendant && p != AstroPoint::Midhemel) rijen[n++] = p;
+        return rijen;
+    }();
     // The chart kinds with a wording of their own, in the order of the rows.
     static constexpr std::array<ChartType, 2> Kaarten = {ChartType::Geboortekaart, ChartType::ZonneReturn};
     // Chapters of the full narrative that have a transition after them.
