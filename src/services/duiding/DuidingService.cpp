@@ -38,7 +38,37 @@ std::optional<int> HuisVan(std::span<const HuisCusp> huizen, double lengte)
     return HuisHeerschappij::ZoekHuis(huizen, lengte);
 }
 
+bool IsKnoop(AstroPoint p) noexcept
+{
+    return p == AstroPoint::Knoop || p == AstroPoint::NoordknoopWaar;
+}
+
+bool IsZwarteMaan(AstroPoint p) noexcept
+{
+    return p == AstroPoint::ZwarteMaanGemiddeld || p == AstroPoint::ZwarteMaanWaar ||
+           p == AstroPoint::ZwarteMaanGecorrigeerd;
+}
+
 } // namespace
+
+std::vector<Aspect> DuidingService::VertelbareAspecten(std::span<const Aspect> aspecten,
+                                                       std::span<const PuntPositie> posities)
+{
+    PuntPositie gevonden;
+    const bool metWareKnoop = PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::NoordknoopWaar, gevonden);
+    const bool metWareZwarteMaan = PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::ZwarteMaanWaar, gevonden);
+    auto vervangen = [&](AstroPoint p) {
+        return (p == AstroPoint::Knoop && metWareKnoop) || (p == AstroPoint::ZwarteMaanGemiddeld && metWareZwarteMaan);
+    };
+    std::vector<Aspect> uit;
+    uit.reserve(aspecten.size());
+    for (const Aspect& a : aspecten) {
+        if (vervangen(a.PuntA) || vervangen(a.PuntB)) continue;
+        if ((IsKnoop(a.PuntA) && IsKnoop(a.PuntB)) || (IsZwarteMaan(a.PuntA) && IsZwarteMaan(a.PuntB))) continue;
+        uit.push_back(a);
+    }
+    return uit;
+}
 
 DuidingService::DuidingService(std::shared_ptr<ISternwaldLogger> logger, DuidingCellen cellen)
     : logger_(NullSternwaldLogger::OfNull(std::move(logger))),
@@ -78,6 +108,7 @@ DuidingRapport DuidingService::GenereerDuiding(std::span<const PuntPositie> posi
     const bool metWareKnoop = PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::NoordknoopWaar, gevonden);
     const bool metWareZwarteMaan = PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::ZwarteMaanWaar, gevonden);
 
+    const std::vector<Aspect> vertelbaar = VertelbareAspecten(aspecten, posities);
     std::vector<DuidingSectie> secties;
     for (AstroPoint punt : RapportPunten) {
         if (punt == AstroPoint::Knoop && metWareKnoop) continue;
@@ -108,7 +139,7 @@ DuidingRapport DuidingService::GenereerDuiding(std::span<const PuntPositie> posi
         // One sentence per partner and aspect kind; the true node and the mean node are one partner.
         std::vector<DuidingAlinea> zinnen;
         std::set<std::pair<AstroPoint, AspectType>> genomen;
-        for (const Aspect& a : aspecten) {
+        for (const Aspect& a : vertelbaar) {
             if (a.IsSpiegelpunt() || (a.PuntA != punt && a.PuntB != punt)) continue;
             const AstroPoint ander = a.PuntA == punt ? a.PuntB : a.PuntA;
             if (!In(AspectPartners, TekstPunt(ander))) continue;

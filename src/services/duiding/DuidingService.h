@@ -113,6 +113,13 @@ public:
         return punt;
     }
 
+    // The aspects the report and the narrative tell, in list order: none to the mean node or the
+    // mean Black Moon where the chart has the true one (the report tells the true one in its
+    // place), and none between two variants of one point (the nodes, the Black Moons), which
+    // stand together by their nature and say nothing.
+    static std::vector<Aspect> VertelbareAspecten(std::span<const Aspect> aspecten,
+                                                  std::span<const PuntPositie> posities);
+
     // ---- Text tables (nothing when the table has no text for the key) --------------------
 
     std::optional<std::string_view> TekenTekst(ChartType kaarttype, AstroPoint punt, Zodiac teken,

@@ -119,6 +119,7 @@ DuidingVerhaal DuidingService::GenereerVerhaal(const DuidingRapport& rapport, st
     const std::vector<HuisHeerser> huisHeersers = HuisHeerschappij::BerekenHuisHeersers(huizen, posities, true);
     const std::span<const DuidingSectie> secties(rapport.Secties.Vector());
     std::set<GebruiktAspect> gebruikteAspecten;
+    const std::vector<Aspect> vertelbaar = VertelbareAspecten(aspecten, posities);
 
     if (thema != DuidingThema::Volledig) {
         const auto punten = SignificatorPunten(thema, secties, huisHeersers, gebruikModerneHeersers);
@@ -127,7 +128,7 @@ DuidingVerhaal DuidingService::GenereerVerhaal(const DuidingRapport& rapport, st
         for (AstroPoint p : punten) {
             const auto it = perPunt.find(p);
             if (it == perPunt.end()) continue;
-            VoegToe(alineas, HoofdstukAlineas(kaarttype, p, *it->second, aspecten, taal, gebruikteAspecten));
+            VoegToe(alineas, HoofdstukAlineas(kaarttype, p, *it->second, vertelbaar, taal, gebruikteAspecten));
             ++verteld;
         }
         if (verteld == 0)
@@ -159,7 +160,7 @@ DuidingVerhaal DuidingService::GenereerVerhaal(const DuidingRapport& rapport, st
                 if (!gezien.insert(p).second) continue;
                 const auto it = perPunt.find(p);
                 if (it != perPunt.end())
-                    VoegToe(alineas, HoofdstukAlineas(kaarttype, p, *it->second, aspecten, taal, gebruikteAspecten));
+                    VoegToe(alineas, HoofdstukAlineas(kaarttype, p, *it->second, vertelbaar, taal, gebruikteAspecten));
             }
         }
         if (const auto overgang = DuidingVerhaalVolgorde::Overgang(static_cast<int>(i), kaarttype, taal, cellen_))

@@ -247,6 +247,40 @@ TEST_F(DuidingRapportTest, OneSentencePerPartnerAndKindAndNoneForMirrorsHiddenOr
     EXPECT_TRUE(Sectie(verborgen, P::Zon).Alineas.empty());
 }
 
+TEST_F(DuidingRapportTest, TheTrueNodeAndBlackMoonTakeTheAspectsAndVariantsOfOnePointTellNoneAmongThemselves)
+{
+    cellen_.Zet(DuidingTabel::NatalAspectPairs, S::PaarIndex(P::Zon, P::Knoop, AspectType::Sextiel), "Zon-Knoop.");
+    const std::vector<PuntPositie> posities = {Op(P::Zon, 15),
+                                               Op(P::ZwarteMaanGemiddeld, 100),
+                                               Op(P::ZwarteMaanWaar, 101),
+                                               Op(P::ZwarteMaanGecorrigeerd, 102),
+                                               Op(P::Knoop, 75),
+                                               Op(P::NoordknoopWaar, 76)};
+    const std::vector<Aspect> aspecten = {
+        Tussen(P::Zon, P::ZwarteMaanGemiddeld, AspectType::Kwadrant), // the mean one: not in this chart's report
+        Tussen(P::Zon, P::ZwarteMaanWaar, AspectType::SemiSextiel),
+        Tussen(P::ZwarteMaanWaar, P::ZwarteMaanGecorrigeerd, AspectType::Conjunctie),
+        Tussen(P::ZwarteMaanGemiddeld, P::ZwarteMaanWaar, AspectType::Conjunctie),
+        Tussen(P::Knoop, P::NoordknoopWaar, AspectType::Conjunctie),
+        Tussen(P::Zon, P::Knoop, AspectType::Trigon),
+        Tussen(P::Zon, P::NoordknoopWaar, AspectType::Sextiel),
+    };
+    const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
+                                            ZodiacSystem::Tropisch, "nl");
+    const std::string halfSextiel = "Een zachte aanpassing die om een kleine, bewuste stap vraagt tussen ";
+    EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
+              (std::vector<std::string>{"# Aspecten",
+                                        halfSextiel + "de Zon (je vitale kern en wil om te schijnen) en de Zwarte "
+                                                      "Maan (de plek waar je je niet gezien of gehoord voelt).",
+                                        "Zon-Knoop."}));
+    EXPECT_EQ(Teksten(Sectie(r, P::ZwarteMaanWaar)),
+              (std::vector<std::string>{"# Aspecten", halfSextiel + "de Zwarte Maan (de plek waar je je niet gezien "
+                                                                    "of gehoord voelt) en de Zon (je vitale kern en "
+                                                                    "wil om te schijnen)."}));
+    EXPECT_TRUE(Sectie(r, P::ZwarteMaanGecorrigeerd).Alineas.empty());
+    EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop."}));
+}
+
 TEST_F(DuidingRapportTest, TheIntroductionTellsTheReadingTheDayOrNightAndTheDominants)
 {
     const std::vector<PuntPositie> dag = {Op(P::Zon, 290), Op(P::Ascendant, 0), Op(P::Maan, 10), Op(P::Mars, 130)};
