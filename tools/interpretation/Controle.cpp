@@ -2,13 +2,13 @@
 // name and never name, the year of the solar-return texts, the texts fixed word for word,
 // and no text twice.
 
+#include "Taalregels.h"
 #include "Tabellen.h"
 #include "Vormen.h"
-#include "core/enums/Zodiac.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
 
-#include <regex>
+#include <algorithm>
 #include <set>
 
 namespace vdv::duidingtabellen {
@@ -31,252 +31,6 @@ std::string Samen(const std::vector<std::string>& s)
 }
 
 const std::array<std::string_view, 4> kTags = {"[b]", "[/b]", "[i]", "[/i]"};
-
-std::string ZonderOpmaak(std::string_view tekst)
-{
-    std::string uit(tekst);
-    for (std::string_view tag : kTags) {
-        for (std::size_t p = uit.find(tag); p != std::string::npos; p = uit.find(tag, p)) uit.erase(p, tag.size());
-    }
-    return uit;
-}
-
-// The sentences of a text without its markup.
-std::vector<std::string> Zinnen(std::string_view tekst)
-{
-    const std::u32string t = DecodeerUtf8(ZonderOpmaak(tekst));
-    std::vector<std::string> uit;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char32_t c = t[i];
-        if (c != U'.' && c != U'!' && c != U'?') continue;
-        std::size_t j = i + 1;
-        while (j < t.size() && (t[j] == U'"' || t[j] == U'\'' || t[j] == U')')) ++j;
-        if (j >= t.size() || (t[j] != U' ' && t[j] != kNbsp)) continue;
-        std::size_t k = j;
-        while (k < t.size() && (t[k] == U' ' || t[k] == kNbsp)) ++k;
-        if (k >= t.size() || IsLower(t[k])) continue;
-        uit.push_back(EncodeerUtf8(t.substr(begin, j - begin)));
-        begin = k;
-        i = k - 1;
-    }
-    if (begin < t.size()) uit.push_back(EncodeerUtf8(t.substr(begin)));
-    return uit;
-}
-
-// --- Dutch words ---------------------------------------------------------------------------
-
-// How the report texts name a point (also the pair texts).
-std::string NlPuntNaam(const std::string& punt)
-{
-    static const std::map<std::string, std::string> namen = {
-        {"Knoop", "Noordknoop"},
-        {"ZwarteMaanGemiddeld", "Zwarte Maan"},
-        {"ZwarteMaanGecorrigeerd", "Gecorrigeerde Zwarte Maan"},
-        {"WitteMaan", "Witte Maan"},
-        {"ParsFortunae", "Gelukspunt"},
-        {"NachtPars", "Geestespunt"},
-    };
-    const auto it = namen.find(punt);
-    return it == namen.end() ? punt : it->second;
-}
-
-const std::array<std::string, 12> kNlTekens = {"Ram",          "Stier",    "Tweelingen", "Kreeft",
-                                               "Leeuw",        "Maagd",    "Weegschaal", "Schorpioen",
-                                               "Boogschutter", "Steenbok", "Waterman",   "Vissen"};
-const std::array<std::string, 12> kNlRangtelwoorden = {"eerste",  "tweede",  "derde",   "vierde", "vijfde", "zesde",
-                                                       "zevende", "achtste", "negende", "tiende", "elfde",  "twaalfde"};
-
-// Whether the text holds the word (or words) as a whole: no letter or digit right before or after.
-bool HeeftWoord(const std::string& tekst, const std::string& woord)
-{
-    const std::u32string t = DecodeerUtf8(tekst);
-    const std::u32string w = DecodeerUtf8(woord);
-    for (std::size_t p = t.find(w); p != std::u32string::npos; p = t.find(w, p + 1)) {
-        const bool voor = p == 0 || !IsLetterOrDigit(t[p - 1]);
-        const bool na = p + w.size() == t.size() || !IsLetterOrDigit(t[p + w.size()]);
-        if (voor && na) return true;
-    }
-    return false;
-}
-
-// The houses a Dutch text names: "het vierde huis", "4e huis", "huis 4".
-std::set<int> NlHuizen(const std::string& tekst)
-{
-    std::set<int> uit;
-    for (int h = 0; h < 12; ++h) {
-        std::string w = kNlRangtelwoorden[static_cast<std::size_t>(h)];
-        const std::regex r("(^|[^A-Za-z])[" + std::string(1, static_cast<char>(w[0] - 'a' + 'A')) + w[0] + "]" +
-                           w.substr(1) + "\\s+huis(?![A-Za-z])");
-        if (std::regex_search(tekst, r)) uit.insert(h + 1);
-    }
-    static const std::regex cijfer1(R"((^|[^0-9])([0-9]{1,2})e\s+huis(?![A-Za-z]))");
-    static const std::regex cijfer2(R"((^|[^A-Za-z])huis\s+([0-9]{1,2})(?![0-9]))");
-    for (const auto* r : {&cijfer1, &cijfer2}) {
-        for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), *r); it != std::sregex_iterator(); ++it)
-            uit.insert(std::stoi((*it)[2].str()));
-    }
-    return uit;
-}
-
-std::set<int> NlTekens(const std::string& tekst)
-{
-    std::set<int> uit;
-    for (int t = 0; t < 12; ++t)
-        if (HeeftWoord(tekst, kNlTekens[static_cast<std::size_t>(t)])) uit.insert(t);
-    return uit;
-}
-
-bool NlHeeftJaar(const std::string& tekst)
-{
-    static const std::regex jaar(
-        R"((^|[^A-Za-z])([Dd]it (Solaar-)?jaar|[Hh]et komende jaar|[Dd]it (wordt )?een jaar|[Ee]en jaar (waarin|van|om|dat|met|vol|waar)|[Vv]an verjaardag tot verjaardag|[Tt]ot je volgende verjaardag|[Hh]et hele jaar|[Dd]eze twaalf maanden)(?![A-Za-z]))");
-    return std::regex_search(tekst, jaar);
-}
-
-struct NlRegels {
-    std::vector<std::string> Fouten;
-    void Eis(bool goed, std::string tekst)
-    {
-        if (!goed) Fouten.push_back(std::move(tekst));
-    }
-};
-
-std::string Lijst(const std::set<int>& s, bool tekens)
-{
-    std::string uit;
-    for (int v : s)
-        uit += (uit.empty() ? "" : ", ") + (tekens ? kNlTekens[static_cast<std::size_t>(v)] : std::to_string(v));
-    return uit;
-}
-
-void NlInhoud(const TabelDefinitie& d, const std::vector<std::string>& sleutel, int deel, const std::string& tekst,
-              NlRegels& r)
-{
-    const std::string kaal = ZonderOpmaak(tekst);
-    const auto zinnen = Zinnen(tekst);
-    const std::string eerste = zinnen.empty() ? std::string() : zinnen.front();
-    bool zonneReturn = d.ZonneReturn;
-    if (d.Aard == Soort::Kader) zonneReturn = sleutel[1] == "ZonneReturn";
-
-    static const std::regex formeel(R"((^|[^A-Za-z])(u|uw|Uw|U)(?![A-Za-z]))");
-    r.Eis(!std::regex_search(kaal, formeel), "Dutch speaks to the reader as je, never as u");
-
-    // The solar-return term is spelled one way; the birth-chart texts never speak of the year.
-    static const std::regex solaarVorm(R"([Ss][Oo][Ll][Aa][Aa][Rr][- ]?[Jj][Aa][Aa][Rr])");
-    for (auto it = std::sregex_iterator(kaal.begin(), kaal.end(), solaarVorm); it != std::sregex_iterator(); ++it)
-        r.Eis(it->str() == "Solaar-jaar", "the solar-return year is written Solaar-jaar, not " + it->str());
-    const bool metJaar = d.Aard != Soort::Sabian;
-    if (metJaar && zonneReturn) {
-        r.Eis(NlHeeftJaar(kaal), "a solar-return text places itself in the year (dit Solaar-jaar, dit jaar, het "
-                                 "komende jaar, een jaar waarin ...)");
-    } else if (metJaar) {
-        static const std::regex ditJaar(R"((^|[^A-Za-z])[Dd]it jaar(?![A-Za-z]))");
-        r.Eis(kaal.find("Solaar") == std::string::npos && !std::regex_search(kaal, ditJaar),
-              "a birth-chart text does not speak of the solar-return year (Solaar-jaar, dit jaar)");
-    }
-
-    switch (d.Aard) {
-    case Soort::AspectPaar: {
-        const std::string& a = sleutel[0];
-        const std::string& b = sleutel[1];
-        const std::string& soort = sleutel[2];
-        if (!zonneReturn) {
-            const std::string voor = kaal.substr(0, kaal.find(':'));
-            r.Eis(HeeftWoord(voor, NlPuntNaam(a)) && HeeftWoord(voor, NlPuntNaam(b)),
-                  "before its colon the text names " + NlPuntNaam(a) + " and " + NlPuntNaam(b));
-        }
-        if (soort == "Oppositie" && a != "Ascendant" && (b == "Ascendant" || b == "Midhemel")) {
-            const std::string hoek = b == "Ascendant" ? "Descendant" : "IC";
-            const std::string zin =
-                zonneReturn ? "dus conjunct je " + hoek : "wat neerkomt op een conjunctie met je " + hoek;
-            r.Eis(kaal.find(zin) != std::string::npos, "an opposition to the " + b + " says '" + zin + "'");
-        }
-        if (!zonneReturn && a == "Ascendant" && (soort == "Conjunctie" || soort == "Oppositie")) {
-            r.Eis(kaal.find("hoge breedte") != std::string::npos,
-                  "this stand of Ascendant and Midhemel is rare and occurs only at high latitudes (hoge "
-                  "breedtegraden)");
-            if (soort == "Oppositie")
-                r.Eis(HeeftWoord(kaal, "IC"), "the opposition adds that the Ascendant then lies close to the IC");
-        }
-        break;
-    }
-    case Soort::HuisRapport: {
-        const int huis = std::stoi(sleutel[1]);
-        const auto huizen = NlHuizen(kaal);
-        r.Eis(huizen.contains(huis),
-              "a report text names its house: het " + kNlRangtelwoorden[static_cast<std::size_t>(huis - 1)] + " huis");
-        std::set<int> ander = huizen;
-        ander.erase(huis);
-        r.Eis(ander.empty(), "names another house (" + Lijst(ander, false) + ")");
-        const std::string naam = NlPuntNaam(sleutel[0]);
-        r.Eis(HeeftWoord(kaal, naam), "a report text names its point: " + naam);
-        if (zonneReturn) {
-            r.Eis(HeeftWoord(eerste, naam) && NlHuizen(eerste).contains(huis) && NlHeeftJaar(eerste),
-                  "the first sentence names the point, the house and the year");
-        }
-        break;
-    }
-    case Soort::HuisVerhaal: {
-        const auto huizen = NlHuizen(kaal);
-        r.Eis(huizen.empty(), "a narrative text never names the house (" + Lijst(huizen, false) + ")");
-        break;
-    }
-    case Soort::TekenRapport: {
-        const int teken = static_cast<int>(EnumUitNaam<Zodiac>(sleutel[1]).value_or(Zodiac::Ram));
-        const auto tekens = NlTekens(kaal);
-        const std::string naam = NlPuntNaam(sleutel[0]);
-        r.Eis(tekens.contains(teken), "a report text names its sign: " + sleutel[1]);
-        std::set<int> ander = tekens;
-        ander.erase(teken);
-        r.Eis(ander.empty(), "names another sign (" + Lijst(ander, true) + ")");
-        r.Eis(HeeftWoord(kaal, naam), "a report text names its point: " + naam);
-        if (zonneReturn)
-            r.Eis(HeeftWoord(eerste, naam) && NlTekens(eerste).contains(teken),
-                  "the first sentence names the point and the sign");
-        break;
-    }
-    case Soort::TekenVerhaal: {
-        const auto tekens = NlTekens(kaal);
-        r.Eis(tekens.empty(), "a narrative text never names the sign (" + Lijst(tekens, true) + ")");
-        break;
-    }
-    case Soort::Sabian:
-    case Soort::Kader:
-        (void)deel;
-        break;
-    }
-}
-
-// Lengths of the Dutch texts, in characters without markup.
-std::pair<int, int> NlLengte(const TabelDefinitie& d, int deel)
-{
-    switch (d.Tabel) {
-    case DuidingTabel::NatalAspectPairs:
-        return {124, 461};
-    case DuidingTabel::ReturnAspectPairs:
-        return {93, 230};
-    case DuidingTabel::NatalHouseReport:
-    case DuidingTabel::NatalHouseNarrative:
-        return {87, 480};
-    case DuidingTabel::ReturnHouseReport:
-        return {127, 357};
-    case DuidingTabel::ReturnHouseNarrative:
-        return {87, 375};
-    case DuidingTabel::NatalSignReport:
-        return {189, 563};
-    case DuidingTabel::NatalSignNarrative:
-        return {182, 426};
-    case DuidingTabel::ReturnSignReport:
-        return {118, 374};
-    case DuidingTabel::ReturnSignNarrative:
-        return {92, 335};
-    case DuidingTabel::SabianSymbols:
-        return deel == 0 ? std::pair{41, 166} : std::pair{118, 438};
-    default:
-        return {40, 400};
-    }
-}
 
 // Markup: only the narrative tables carry it, exactly one span of the kind the row asks for.
 void Opmaak(const TabelDefinitie& d, const Rij& rij, const std::string& tekst, std::vector<std::string>& fouten)
@@ -414,16 +168,13 @@ std::vector<std::string> CelFouten(const Tabel& tabel, std::size_t index, int ta
             fouten.push_back(std::to_string(dubbelepunten) + " colons where the key takes " + std::to_string(verwacht));
     }
 
-    if (taal == 0) {
-        const auto [min, max] = NlLengte(d, deel);
-        const auto lengte = static_cast<int>(DecodeerUtf8(ZonderOpmaak(tekst)).size());
-        if (lengte < min || lengte > max)
-            fouten.push_back(std::to_string(lengte) + " characters; this table's texts run from " +
-                             std::to_string(min) + " to " + std::to_string(max));
-        NlRegels r;
-        NlInhoud(d, d.Sleutels[index], deel, tekst, r);
-        fouten.insert(fouten.end(), r.Fouten.begin(), r.Fouten.end());
-    }
+    const auto [min, max] = Lengte(d, taal, deel);
+    const auto lengte = static_cast<int>(DecodeerUtf8(ZonderOpmaak(tekst)).size());
+    if (lengte < min || lengte > max)
+        fouten.push_back(std::to_string(lengte) + " characters; this table's texts run from " + std::to_string(min) +
+                         " to " + std::to_string(max));
+    const auto inhoud = InhoudFouten(d, d.Sleutels[index], taal, deel, tekst);
+    fouten.insert(fouten.end(), inhoud.begin(), inhoud.end());
     return fouten;
 }
 

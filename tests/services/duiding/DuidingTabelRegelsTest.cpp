@@ -3,6 +3,7 @@
 
 #include "Tabellen.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,14 +26,14 @@ std::string Samen(const std::vector<std::string>& s, char scheiding)
 // The file of a table with all its keys, the form columns `vorm` and the texts of `sleutel`, the
 // other cells empty (and the other rows with the first form each column allows).
 std::string Bestand(DuidingTabel tabel, const std::string& sleutel, const std::vector<std::string>& vorm,
-                    const std::vector<std::string>& nl, const std::vector<std::string>& fr = {})
+                    const std::vector<std::string>& nl, const std::vector<std::string>& ander = {}, int taal = 3)
 {
     const TabelDefinitie& d = Def(tabel);
     std::vector<std::string> kop = d.SleutelKolommen;
     kop.insert(kop.end(), d.VormKolommen.begin(), d.VormKolommen.end());
     for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) kop.push_back(TekstKolom(d, 0, deel));
-    if (!fr.empty())
-        for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) kop.push_back(TekstKolom(d, 3, deel));
+    if (!ander.empty())
+        for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) kop.push_back(TekstKolom(d, taal, deel));
     std::string uit = Samen(kop, '\t') + "\n";
     for (const auto& s : d.Sleutels) {
         std::vector<std::string> rij = s;
@@ -42,7 +43,8 @@ std::string Bestand(DuidingTabel tabel, const std::string& sleutel, const std::v
             rij.push_back(deze ? vorm.at(i) : (k == "opmaak" ? "-" : "1"));
         }
         for (std::size_t deel = 0; deel < d.Delen.size(); ++deel) rij.push_back(deze ? nl.at(deel) : "");
-        for (std::size_t deel = 0; deel < d.Delen.size() && !fr.empty(); ++deel) rij.push_back(deze ? fr.at(deel) : "");
+        for (std::size_t deel = 0; deel < d.Delen.size() && !ander.empty(); ++deel)
+            rij.push_back(deze ? ander.at(deel) : "");
         uit += Samen(rij, '\t') + "\n";
     }
     return uit;
@@ -68,7 +70,7 @@ std::vector<std::string> Fouten(DuidingTabel tabel, const std::string& sleutel, 
                                 const std::string& tekst, int taal = 0)
 {
     const Tabel t = taal == 0 ? LeesTabel(Def(tabel), Bestand(tabel, sleutel, vorm, {tekst, tekst}))
-                              : LeesTabel(Def(tabel), Bestand(tabel, sleutel, vorm, {"", ""}, {tekst, tekst}));
+                              : LeesTabel(Def(tabel), Bestand(tabel, sleutel, vorm, {"", ""}, {tekst, tekst}, taal));
     EXPECT_TRUE(t.Fouten.empty()) << t.Fouten.front().Tekst;
     return CelFouten(t, Index(tabel, sleutel), taal, 0);
 }
@@ -323,16 +325,132 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
     }
 }
 
+// The same rules in the words of the translations.
+TEST(DuidingTabelRegels, TheTranslationsKeepTheRulesInTheirOwnWords)
+{
+    struct Geval {
+        const char* wat;
+        T tabel;
+        std::string sleutel;
+        std::vector<std::string> vorm;
+        int taal;
+        std::string tekst;
+        std::string verwacht; // part of the fault; empty: none
+    };
+    const std::vector<Geval> gevallen = {
+        {"German, well written",
+         T::NatalAspectPairs,
+         "Zon Mars Kwadrant",
+         {"1"},
+         2,
+         "Sonne und Mars reiben sich hier aneinander: Ihr Wille stößt auf Ihre Ungeduld, und gerade diese Reibung "
+         "macht "
+         "Sie entschlossen, wenn es darauf ankommt.",
+         ""},
+        {"German goes on with a capital",
+         T::NatalAspectPairs,
+         "Zon Mars Kwadrant",
+         {"1"},
+         2,
+         "Sonne und Mars reiben sich hier aneinander: ihr Wille stößt auf Ungeduld, und gerade diese Reibung macht "
+         "Sie entschlossen, wenn es darauf ankommt.",
+         "capital"},
+        {"German du",
+         T::NatalAspectPairs,
+         "Zon Mars Kwadrant",
+         {"1"},
+         2,
+         "Sonne und Mars reiben sich hier aneinander: Dein Wille stößt auf deine Ungeduld, und gerade diese Reibung "
+         "macht dich entschlossen, wenn es darauf ankommt.",
+         "never as du"},
+        {"German names a declined sign in a narrative",
+         T::NatalSignNarrative,
+         "Mars Leeuw",
+         {"3", "-"},
+         2,
+         "Ihr Mars handelt mit Stolz. Wie im Löwen üblich, wollen Sie gesehen werden. Sie verteidigen, wen Sie lieben, "
+         "ohne zu zögern und mit ganzem Herzen.",
+         "never names the sign (Löwe)"},
+        {"English names another sign",
+         T::NatalSignReport,
+         "Zon Leeuw",
+         {"3"},
+         1,
+         "The Sun in Leo wants to be seen. Unlike the Sun in Virgo, you shine when you stand in the middle of things. "
+         "Warmth and pride go together, and you give generously to those you love.",
+         "names another sign (Virgo)"},
+        {"English without the year",
+         T::ReturnSignNarrative,
+         "Mars Leeuw",
+         {"2", "b"},
+         1,
+         "[b]Your drive wants an audience.[/b] You act with more pride and flair than usual and like to be seen doing "
+         "it.",
+         "places itself in the year"},
+        {"English birth chart speaking of the year",
+         T::NatalSignNarrative,
+         "Mars Leeuw",
+         {"3", "-"},
+         1,
+         "Your Mars acts with pride. This year you want to be seen more than ever. You defend the ones you love "
+         "without hesitation and with your whole heart.",
+         "does not speak of the solar-return year"},
+        {"French, the right house",
+         T::ReturnHouseReport,
+         "Vesta 7",
+         {"1"},
+         3,
+         "Dans cette révolution solaire, Vesta tombe en maison VII\u00A0: le partenaire ou un contrat reçoit toute "
+         "votre attention, une attention fidèle.",
+         ""},
+        {"French, another house",
+         T::ReturnHouseReport,
+         "Vesta 7",
+         {"1"},
+         3,
+         "Dans cette révolution solaire, Vesta tombe en maison VIII\u00A0: le partenaire ou un contrat reçoit toute "
+         "votre attention, une attention fidèle.",
+         "names its house (house 7)"},
+        {"French opposition without the opposite angle",
+         T::NatalAspectPairs,
+         "Mars Ascendant Oppositie",
+         {"1"},
+         3,
+         "Mars s'oppose ici à votre Ascendant\u00A0: vous rencontrez votre propre force chez les autres, et les "
+         "conflits vous apprennent à défendre votre place sans l'imposer.",
+         "names the opposite angle"},
+        {"French tu",
+         T::NatalSignReport,
+         "Zon Leeuw",
+         {"3"},
+         3,
+         "Le Soleil en Lion veut être vu. Tu brilles quand tu te tiens au centre des choses, avec chaleur. La fierté "
+         "et "
+         "la générosité vont ensemble chez toi, et tu donnes beaucoup à ceux que tu aimes.",
+         "never as tu"},
+    };
+    for (const auto& g : gevallen) {
+        const auto f = Alles(Fouten(g.tabel, g.sleutel, g.vorm, g.tekst, g.taal));
+        if (g.verwacht.empty())
+            EXPECT_EQ(f, "") << g.wat;
+        else
+            EXPECT_NE(f.find(g.verwacht), std::string::npos) << g.wat << ":\n" << f;
+    }
+}
+
 TEST(DuidingTabelRegels, FrenchPutsANoBreakSpaceBeforeColonsAndTranslationsKeepTheDutchSentences)
 {
     const std::string nl = "Zon en Maan vallen hier samen: wil en gevoel spreken met één stem, en wat je wilt en wat "
                            "je voelt trekken zelden tegen elkaar in.";
     const std::string goed = "Le Soleil et la Lune se rejoignent ici\u00A0: la volonté et le sentiment parlent d'une "
-                             "seule voix.";
+                             "seule voix, et ce que vous voulez et ce que vous ressentez tirent rarement en sens "
+                             "contraire.";
     const std::string gewoon = "Le Soleil et la Lune se rejoignent ici : la volonté et le sentiment parlent d'une "
-                               "seule voix.";
-    const std::string twee = "Le Soleil et la Lune se rejoignent ici\u00A0: ils parlent d'une seule voix. La "
-                             "volonté suit.";
+                               "seule voix, et ce que vous voulez et ce que vous ressentez tirent rarement en sens "
+                               "contraire.";
+    const std::string twee = "Le Soleil et la Lune se rejoignent ici\u00A0: la volonté et le sentiment parlent d'une "
+                             "seule voix. Ce que vous voulez et ce que vous ressentez tirent rarement en sens "
+                             "contraire.";
     const auto& d = Def(T::NatalAspectPairs);
     for (const auto& [fr, verwacht] : std::vector<std::pair<std::string, std::string>>{
              {goed, ""}, {gewoon, "no-break space"}, {twee, "where the Dutch text has 1"}}) {
@@ -343,6 +461,37 @@ TEST(DuidingTabelRegels, FrenchPutsANoBreakSpaceBeforeColonsAndTranslationsKeepT
         else
             EXPECT_NE(f.find(verwacht), std::string::npos) << f;
     }
+}
+
+// The texts the program fixes word for word, in every language, follow the rules of their table
+// (the translations set into the rows of the tables as they are written now).
+TEST(DuidingTabelRegels, EveryQuotedTextFollowsTheRulesOfItsTable)
+{
+    const std::filesystem::path map = std::filesystem::path(VDV_SOURCE_DIR) / "data" / "interpretation";
+    const auto tabellen = LeesTabellen(map);
+    const auto referentie = LeesReferentie(map / "reference");
+    ASSERT_GT(referentie.Vast.size(), 100u);
+    int gezien = 0;
+    for (const VasteTekst& v : referentie.Vast) {
+        if (v.AlleenBegin) continue;
+        for (const Tabel& t : tabellen) {
+            const TabelDefinitie& d = *t.Definitie;
+            if (d.Bestand != v.Bestand) continue;
+            for (int taal = 0; taal < 4; ++taal) {
+                for (int deel = 0; deel < static_cast<int>(d.Delen.size()); ++deel) {
+                    if (TekstKolom(d, taal, deel) != v.Kolom) continue;
+                    Tabel kopie = t;
+                    kopie.Talen[static_cast<std::size_t>(taal)] = true;
+                    const std::size_t i = Index(d.Tabel, v.Sleutel);
+                    kopie.Rijen[i].Tekst[static_cast<std::size_t>(taal)][static_cast<std::size_t>(deel)] = v.Tekst;
+                    EXPECT_EQ(Alles(CelFouten(kopie, i, taal, deel)), "")
+                        << v.Bestand << " " << v.Sleutel << " " << v.Kolom;
+                    ++gezien;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(gezien, static_cast<int>(referentie.Vast.size()) - 2); // all but the two opening words
 }
 
 TEST(DuidingTabelRegels, SentencesEndAtAStopBeforeACapitalAndMarkupDoesNotCount)
