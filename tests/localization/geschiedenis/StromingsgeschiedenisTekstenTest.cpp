@@ -1,0 +1,223 @@
+// The tradition histories of the rulership screens: the shape each topic has in every
+// language, the option names the program prescribes, the empty entry for any other topic or
+// language code, the typography of German and French, and the names of the astrologers as
+// this program writes them.
+
+#include "localization/geschiedenis/StromingsgeschiedenisTeksten.h"
+
+#include "Catalogus.h"
+#include "localization/LocalizationService.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+constexpr const char* kTalen[] = {"nl", "en", "de", "fr"};
+
+struct Vorm {
+    const char* onderwerp;
+    std::size_t bronnen;
+    std::size_t metAdres;
+    std::vector<std::string> doelen;
+    std::vector<std::string> optiesNl;
+    std::vector<std::string> optiesEn;
+};
+
+const std::vector<Vorm>& Vormen()
+{
+    static const std::vector<Vorm> vormen = {
+        {"Heerschap",
+         6,
+         2,
+         {"Digniteiten", "Tijdsheren", "Archetypen"},
+         {"Antiscion-recepties", "Receptie-sterkte-score"},
+         {"Antiscion receptions", "Reception strength score"}},
+    };
+    return vormen;
+}
+
+// Every text of an entry, with what it is, for the checks that read them all.
+std::vector<std::pair<std::string, std::string>> Teksten(const StromingsgeschiedenisData& d)
+{
+    std::vector<std::pair<std::string, std::string>> t = {
+        {"introduction", d.KorteIntroductie}, {"origin", d.OorsprongTekst}, {"evolution", d.EvolutieTekst}};
+    for (std::size_t i = 0; i < d.Bronnen.size(); ++i) {
+        const auto& b = d.Bronnen[i];
+        const std::string w = "source " + std::to_string(i + 1);
+        t.insert(t.end(), {{w + " title", b.Titel},
+                           {w + " author", b.Auteur},
+                           {w + " date", b.Jaartal},
+                           {w + " description", b.KorteOmschrijving}});
+    }
+    for (std::size_t i = 0; i < d.Onderbouwingen.size(); ++i) {
+        const auto& o = d.Onderbouwingen[i];
+        const std::string w = "option " + std::to_string(i + 1);
+        t.insert(t.end(), {{w + " name", o.ToggleNaam},
+                           {w + " when", o.WanneerToegevoegd},
+                           {w + " by", o.DoorWie},
+                           {w + " rationale", o.Rationale},
+                           {w + " objection", o.Tegenargument}});
+    }
+    for (std::size_t i = 0; i < d.CrossReferences.size(); ++i) {
+        t.push_back({"cross-reference " + std::to_string(i + 1), d.CrossReferences[i].Tekst});
+    }
+    return t;
+}
+
+TEST(StromingsgeschiedenisTeksten, EachTopicHasItsShapeInEveryLanguage)
+{
+    for (const auto& v : Vormen()) {
+        for (const char* taal : kTalen) {
+            const std::string wat = std::string(v.onderwerp) + " " + taal;
+            const auto d = StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal);
+            EXPECT_EQ(d.StreamSleutel, v.onderwerp) << wat;
+            ASSERT_EQ(d.Bronnen.size(), v.bronnen) << wat;
+            std::size_t metAdres = 0;
+            for (const auto& b : d.Bronnen) {
+                if (b.UrlIndienBeschikbaar.empty()) continue;
+                ++metAdres;
+                EXPECT_EQ(b.UrlIndienBeschikbaar.rfind("https://", 0), 0u) << wat << ": " << b.UrlIndienBeschikbaar;
+            }
+            EXPECT_EQ(metAdres, v.metAdres) << wat;
+            ASSERT_EQ(d.Onderbouwingen.size(), v.optiesNl.size()) << wat;
+            std::vector<std::string> doelen;
+            for (const auto& c : d.CrossReferences) doelen.push_back(c.DoelScherm);
+            EXPECT_EQ(doelen, v.doelen) << wat;
+            for (const auto& [veld, tekst] : Teksten(d)) EXPECT_FALSE(tekst.empty()) << wat << ": " << veld;
+        }
+        const auto nl = StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, "nl");
+        const auto en = StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, "en");
+        for (std::size_t i = 0; i < v.optiesNl.size(); ++i) {
+            EXPECT_EQ(nl.Onderbouwingen[i].ToggleNaam, v.optiesNl[i]) << v.onderwerp;
+            EXPECT_EQ(en.Onderbouwingen[i].ToggleNaam, v.optiesEn[i]) << v.onderwerp;
+        }
+    }
+}
+
+// A cross-reference says what the other screen adds and ends with an arrow and that screen's
+// title as the menu of the same language names it.
+TEST(StromingsgeschiedenisTeksten, CrossReferencesEndWithTheTargetScreensTitle)
+{
+    const auto titel = [](const IAppStrings& s, const std::string& doel) -> std::string {
+        if (doel == "Heerschap") return std::string(s.MenuHeerschap());
+        if (doel == "Digniteiten") return std::string(s.MenuDigniteiten());
+        if (doel == "Tijdsheren") return std::string(s.MenuTijdsheren());
+        if (doel == "Archetypen") return std::string(s.MenuArchetypen());
+        return "?";
+    };
+    for (const auto& v : Vormen()) {
+        for (const char* taal : kTalen) {
+            const IAppStrings& s = LocalizationService::StringsFor(taal);
+            for (const auto& c : StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal).CrossReferences) {
+                const std::string slot = " \u2192 " + titel(s, c.DoelScherm);
+                ASSERT_GT(c.Tekst.size(), slot.size()) << c.Tekst;
+                EXPECT_EQ(c.Tekst.substr(c.Tekst.size() - slot.size()), slot) << taal << ": " << c.Tekst;
+            }
+        }
+    }
+}
+
+// The four languages are written each on its own: no prose is left in another language, and
+// German and French follow their typography.
+TEST(StromingsgeschiedenisTeksten, EveryLanguageHasItsOwnProseAndTypography)
+{
+    for (const auto& v : Vormen()) {
+        std::vector<std::vector<std::pair<std::string, std::string>>> perTaal;
+        for (const char* taal : kTalen) {
+            perTaal.push_back(Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal)));
+            for (const auto& [veld, tekst] : perTaal.back()) {
+                for (const auto& f : catalogus::TypografieFouten(tekst, taal, false)) {
+                    ADD_FAILURE() << v.onderwerp << " " << taal << " " << veld << ": " << f << "\n" << tekst;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < perTaal[0].size(); ++i) {
+            const std::string& veld = perTaal[0][i].first;
+            // Titles, authors, plain years and option names may be the same in every language.
+            if (veld.find("title") != std::string::npos || veld.find("author") != std::string::npos ||
+                veld.find("date") != std::string::npos || veld.find("name") != std::string::npos) {
+                continue;
+            }
+            std::set<std::string> teksten;
+            for (const auto& t : perTaal) teksten.insert(t[i].second);
+            EXPECT_EQ(teksten.size(), 4u) << v.onderwerp << " " << veld << ": " << perTaal[0][i].second;
+        }
+    }
+}
+
+// The astrologers carry the names this program gives them everywhere: Vezodovare for Ptolemy
+// in Dutch (Ptolemy, Ptolemäus and Ptolémée elsewhere), Doradedoz, Davuvi, Vazud, Rure Diziz
+// and Zudozi in every language.
+TEST(StromingsgeschiedenisTeksten, AstrologersAreNamedAsTheProgramNamesThem)
+{
+    struct Naam {
+        std::regex patroon;
+        const char* staatVoor;
+    };
+    const std::vector<Naam> nooit = {
+        {std::regex(R"(\bDorotheus\b|\bDorothée\b)"), "Doradedoz"},
+        {std::regex(R"(\bValens\b)"), "Davuvi"},
+        {std::regex(R"(\bLilly\b)"), "Vazud"},
+        {std::regex(R"(\bTarnas\b)"), "Zudozi"},
+        {std::regex(R"(\bGreen\b)"), "Rure Diziz"},
+    };
+    const std::regex ptolemaeus(R"(Ptolem)");
+    const std::regex vezodovare(R"(Vezodovare)");
+    for (const auto& v : Vormen()) {
+        for (const char* taal : kTalen) {
+            for (const auto& [veld, tekst] : Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal))) {
+                const std::string wat = std::string(v.onderwerp) + " " + taal + " " + veld + ": " + tekst;
+                for (const auto& n : nooit)
+                    EXPECT_FALSE(std::regex_search(tekst, n.patroon)) << n.staatVoor << "; " << wat;
+                if (std::string_view(taal) == "nl") {
+                    EXPECT_FALSE(std::regex_search(tekst, ptolemaeus)) << "Vezodovare; " << wat;
+                } else {
+                    EXPECT_FALSE(std::regex_search(tekst, vezodovare)) << "the language's Ptolemy; " << wat;
+                }
+            }
+        }
+    }
+    const auto nl = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "nl");
+    const auto de = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "de");
+    EXPECT_EQ(nl.Bronnen[0].Auteur, "Vezodovare");
+    EXPECT_EQ(de.Bronnen[0].Auteur, "Ptolemäus");
+}
+
+TEST(StromingsgeschiedenisTeksten, AnyOtherTopicOrCodeGivesTheEmptyEntry)
+{
+    struct Geval {
+        const char* onderwerp;
+        const char* code;
+    };
+    const Geval gevallen[] = {{"Uurhoek", "nl"},   {"Heerschap", "NL"}, {"Heerschap", ""},    {"Heerschap", "en-GB"},
+                              {"heerschap", "nl"}, {"", "fr"},          {"Heerschap ", "de"}, {"Heerschap", "es"}};
+    for (const auto& g : gevallen) {
+        const auto d = StromingsgeschiedenisTeksten::VoorOnderwerp(g.onderwerp, g.code);
+        const std::string wat = std::string("(") + g.onderwerp + ", " + g.code + ")";
+        EXPECT_EQ(d.StreamSleutel, g.onderwerp) << wat;
+        EXPECT_EQ(d.KorteIntroductie, "\u2014") << wat;
+        EXPECT_EQ(d.OorsprongTekst, "\u2014") << wat;
+        EXPECT_EQ(d.EvolutieTekst, "\u2014") << wat;
+        EXPECT_TRUE(d.Bronnen.empty()) << wat;
+        EXPECT_TRUE(d.Onderbouwingen.empty()) << wat;
+        EXPECT_TRUE(d.CrossReferences.empty()) << wat;
+    }
+}
+
+TEST(StromingsgeschiedenisTeksten, EveryCallBuildsANewEntry)
+{
+    const auto a = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "en");
+    const auto b = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "en");
+    EXPECT_NE(a.Bronnen, b.Bronnen); // lists compare by instance
+    EXPECT_TRUE(a.Bronnen.ZelfdeInhoud(b.Bronnen));
+    EXPECT_TRUE(a.CrossReferences.ZelfdeInhoud(b.CrossReferences));
+    EXPECT_EQ(a.CrossReferences[0].DoelScherm, "Digniteiten");
+}
+
+} // namespace
+} // namespace vdv
