@@ -45,6 +45,7 @@ StromingsgeschiedenisData StromingsgeschiedenisTeksten::VoorOnderwerp(std::strin
     };
     static constexpr Rij kOnderwerpen[] = {
         {"Heerschap", &geschiedenis::Heerschap},
+        {"Digniteiten", &geschiedenis::Digniteiten},
     };
     if (const auto taal = TaalTabelIndex(taalCode)) {
         for (const auto& r : kOnderwerpen) {

@@ -37,6 +37,12 @@ const std::vector<Vorm>& Vormen()
          {"Digniteiten", "Tijdsheren", "Archetypen"},
          {"Antiscion-recepties", "Receptie-sterkte-score"},
          {"Antiscion receptions", "Reception strength score"}},
+        {"Digniteiten",
+         6,
+         0,
+         {"Heerschap", "Tijdsheren"},
+         {"Ibn Ezra bonus-modifiers", "Modern 7-punts Almuten (experimenteel)", "Indische decanaten (Drekkana)"},
+         {"Ibn Ezra bonus modifiers", "Modern 7-point Almuten (experimental)", "Indian decanates (Drekkana)"}},
     };
     return vormen;
 }
@@ -138,11 +144,13 @@ TEST(StromingsgeschiedenisTeksten, EveryLanguageHasItsOwnProseAndTypography)
         }
         for (std::size_t i = 0; i < perTaal[0].size(); ++i) {
             const std::string& veld = perTaal[0][i].first;
-            // Titles, authors, plain years and option names may be the same in every language.
-            if (veld.find("title") != std::string::npos || veld.find("author") != std::string::npos ||
-                veld.find("date") != std::string::npos || veld.find("name") != std::string::npos) {
-                continue;
-            }
+            // Titles, authors, plain years, option names and who added an option may be names
+            // or numbers, the same in every language; the prose may not.
+            const bool prosa =
+                veld == "introduction" || veld == "origin" || veld == "evolution" ||
+                veld.find("description") != std::string::npos || veld.find("rationale") != std::string::npos ||
+                veld.find("objection") != std::string::npos || veld.find("cross-reference") != std::string::npos;
+            if (!prosa) continue;
             std::set<std::string> teksten;
             for (const auto& t : perTaal) teksten.insert(t[i].second);
             EXPECT_EQ(teksten.size(), 4u) << v.onderwerp << " " << veld << ": " << perTaal[0][i].second;
