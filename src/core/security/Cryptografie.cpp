@@ -52,4 +52,15 @@ bool Cryptografie::GelijkInConstanteTijd(std::span<const std::uint8_t> a, std::s
     return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+void Cryptografie::WisGeheugen(void* data, std::size_t lengte) noexcept
+{
+    if (data != nullptr && lengte > 0) OPENSSL_cleanse(data, lengte);
+}
+
+void Cryptografie::WisTekst(std::string& tekst) noexcept
+{
+    WisGeheugen(tekst.data(), tekst.capacity());
+    tekst.clear();
+}
+
 } // namespace vdv

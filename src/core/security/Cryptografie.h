@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -29,6 +31,34 @@ struct Cryptografie {
     // once (the length of a stored key is not a secret); for equal lengths every byte is
     // looked at.
     static bool GelijkInConstanteTijd(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) noexcept;
+
+    // Overwrites memory that held a secret with zeros in a way the compiler may not leave
+    // out. For a text the whole buffer it owns is wiped (also what lies beyond its size,
+    // which may hold an earlier, longer value), then it is emptied.
+    static void WisGeheugen(void* data, std::size_t lengte) noexcept;
+    static void WisTekst(std::string& tekst) noexcept;
+};
+
+// A text that holds a secret (a PIN, a password, the hashed input made of them), wiped
+// when it goes. It cannot be copied, so no unwiped copy is made by accident.
+struct GeheimeTekst {
+    std::string Tekst;
+
+    GeheimeTekst() = default;
+    explicit GeheimeTekst(std::string tekst) noexcept : Tekst(std::move(tekst)) {}
+    GeheimeTekst(const GeheimeTekst&) = delete;
+    GeheimeTekst& operator=(const GeheimeTekst&) = delete;
+    GeheimeTekst(GeheimeTekst&& ander) noexcept : Tekst(std::move(ander.Tekst)) { Cryptografie::WisTekst(ander.Tekst); }
+    GeheimeTekst& operator=(GeheimeTekst&& ander) noexcept
+    {
+        if (this != &ander) {
+            Cryptografie::WisTekst(Tekst);
+            Tekst = std::move(ander.Tekst);
+            Cryptografie::WisTekst(ander.Tekst);
+        }
+        return *this;
+    }
+    ~GeheimeTekst() { Cryptografie::WisTekst(Tekst); }
 };
 
 } // namespace vdv

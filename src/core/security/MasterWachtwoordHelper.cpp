@@ -1,5 +1,6 @@
 #include "core/security/MasterWachtwoordHelper.h"
 
+#include "core/security/Cryptografie.h"
 #include "core/security/Pbkdf2Sleutel.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
@@ -52,14 +53,16 @@ bool MasterWachtwoordHelper::Verifieer(std::string_view wachtwoord, std::string_
 
 std::future<MasterWachtwoordHelper::HashResultaat> MasterWachtwoordHelper::HashAsync(std::string wachtwoord)
 {
-    return std::async(std::launch::async, [w = std::move(wachtwoord)] { return Hash(w); });
+    return std::async(std::launch::async, [w = GeheimeTekst(std::move(wachtwoord))] { return Hash(w.Tekst); });
 }
 
 std::future<bool> MasterWachtwoordHelper::VerifieerAsync(std::string wachtwoord, std::string hash, std::string salt,
                                                          int iteraties)
 {
-    return std::async(std::launch::async, [w = std::move(wachtwoord), h = std::move(hash), s = std::move(salt),
-                                           iteraties] { return Verifieer(w, h, s, iteraties); });
+    return std::async(std::launch::async,
+                      [w = GeheimeTekst(std::move(wachtwoord)), h = std::move(hash), s = std::move(salt), iteraties] {
+                          return Verifieer(w.Tekst, h, s, iteraties);
+                      });
 }
 
 bool MasterWachtwoordHelper::BepaalSterkte(std::string_view wachtwoord)

@@ -48,7 +48,8 @@ bool VerifieerPbkdf2(int mapId, std::string_view pin, std::string_view opgeslage
     const auto telling = delen[1];
     const auto [eind, fout] = std::from_chars(telling.data(), telling.data() + telling.size(), iteraties);
     if (fout != std::errc{} || eind != telling.data() + telling.size() || telling.empty()) return false;
-    return Pbkdf2Sleutel::Verifieer(PincodeHelper::GehashteTekst(mapId, pin), delen[2], delen[3], iteraties);
+    const GeheimeTekst invoer(PincodeHelper::GehashteTekst(mapId, pin));
+    return Pbkdf2Sleutel::Verifieer(invoer.Tekst, delen[2], delen[3], iteraties);
 }
 
 bool VerifieerSha256(int mapId, std::string_view pin, std::string_view opgeslagen)
@@ -57,7 +58,8 @@ bool VerifieerSha256(int mapId, std::string_view pin, std::string_view opgeslage
     std::array<std::uint8_t, 32> verwacht{};
     for (std::size_t i = 0; i < verwacht.size(); ++i)
         verwacht[i] = static_cast<std::uint8_t>((HexWaarde(opgeslagen[2 * i]) << 4) | HexWaarde(opgeslagen[2 * i + 1]));
-    const auto digest = Cryptografie::Sha256(PincodeHelper::GehashteTekst(mapId, pin));
+    const GeheimeTekst invoer(PincodeHelper::GehashteTekst(mapId, pin));
+    const auto digest = Cryptografie::Sha256(invoer.Tekst);
     return Cryptografie::GelijkInConstanteTijd(digest, verwacht);
 }
 
@@ -74,7 +76,8 @@ std::string PincodeHelper::GehashteTekst(int mapId, std::string_view pin)
 
 std::string PincodeHelper::Hash(int mapId, std::string_view pin)
 {
-    const auto sleutel = Pbkdf2Sleutel::Maak(GehashteTekst(mapId, pin));
+    const GeheimeTekst invoer(GehashteTekst(mapId, pin));
+    const auto sleutel = Pbkdf2Sleutel::Maak(invoer.Tekst);
     std::string uit(Schema);
     uit += '$';
     uit += std::to_string(Pbkdf2Sleutel::StandaardIteraties);
@@ -129,13 +132,14 @@ std::optional<DateTime> PincodeHelper::BerekenVergrendelingTot(int mislukt)
 
 std::future<std::string> PincodeHelper::HashAsync(int mapId, std::string pin)
 {
-    return std::async(std::launch::async, [mapId, p = std::move(pin)] { return Hash(mapId, p); });
+    return std::async(std::launch::async, [mapId, p = GeheimeTekst(std::move(pin))] { return Hash(mapId, p.Tekst); });
 }
 
 std::future<bool> PincodeHelper::VerifieerAsync(int mapId, std::string pin, std::string opgeslagen)
 {
-    return std::async(std::launch::async,
-                      [mapId, p = std::move(pin), o = std::move(opgeslagen)] { return Verifieer(mapId, p, o); });
+    return std::async(std::launch::async, [mapId, p = GeheimeTekst(std::move(pin)), o = std::move(opgeslagen)] {
+        return Verifieer(mapId, p.Tekst, o);
+    });
 }
 
 } // namespace vdv

@@ -136,5 +136,28 @@ TEST(Base64, RefusesAnythingButCanonicalPaddedText)
     for (const char* s : slecht) EXPECT_FALSE(Base64::ProbeerDecodeer(s).has_value()) << s;
 }
 
+// A secret that was once longer than the text now held leaves bytes beyond the size; the
+// wipe covers them too, and a moved secret leaves nothing readable behind.
+TEST(Cryptografie, WipingATextZeroesItsWholeBuffer)
+{
+    for (const std::string& begin : {std::string("1234"), std::string(200, 'g')}) {
+        std::string tekst = begin;
+        tekst.resize(2);
+        const char* buffer = tekst.data();
+        const std::size_t capaciteit = tekst.capacity();
+        Cryptografie::WisTekst(tekst);
+        EXPECT_TRUE(tekst.empty());
+        ASSERT_EQ(tekst.data(), buffer) << "the buffer itself is kept, not reallocated";
+        for (std::size_t i = 0; i < capaciteit; ++i) ASSERT_EQ(buffer[i], '\0') << begin.size() << " at " << i;
+    }
+
+    GeheimeTekst bron(std::string(100, 's'));
+    const char* oud = bron.Tekst.data();
+    GeheimeTekst doel(std::move(bron));
+    EXPECT_EQ(doel.Tekst, std::string(100, 's'));
+    EXPECT_EQ(doel.Tekst.data(), oud) << "a long text moves its buffer";
+    EXPECT_TRUE(bron.Tekst.empty());
+}
+
 } // namespace
 } // namespace vdv
