@@ -12,6 +12,7 @@
 #include "infrastructure/repositories/RadixRepository.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/backup/BackupService.h"
+#include "services/beveiliging/BeveiligingSessie.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
@@ -101,6 +102,9 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<IDatabaseStatusService>([](ServiceContainer&) { return std::make_shared<DatabaseStatusService>(); });
     d.Registreer<IDuidingService>(
         [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
+    // The folders unlocked in this run: one session for the whole process.
+    d.Registreer<IBeveiligingSessie>(
+        [](ServiceContainer& c) { return std::make_shared<BeveiligingSessie>(c.Geef<ISternwaldLogger>()); });
     return d;
 }
 
