@@ -20,6 +20,7 @@
 #include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/beveiliging/ISecurityOrchestrator.h"
+#include "desktop/hoofdvenster/IKaartPoort.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QString>
@@ -30,9 +31,8 @@
 
 namespace vdv {
 
-class KaartToegangsPoort {
+class KaartToegangsPoort final : public IKaartPoort {
 public:
-    using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
     using Afgerond = std::function<void(std::exception_ptr fout)>;
 
     struct Venster {
@@ -54,7 +54,7 @@ public:
     KaartToegangsPoort(std::shared_ptr<ISecurityOrchestrator> orchestrator, std::shared_ptr<IRadixRepository> radices,
                        std::shared_ptr<IPersonRepository> personen, std::shared_ptr<IMapRepository> mappen,
                        std::shared_ptr<ISternwaldLogger> logger, ITaakUitvoerder& uitvoerder, Venster venster);
-    ~KaartToegangsPoort();
+    ~KaartToegangsPoort() override;
 
     KaartToegangsPoort(const KaartToegangsPoort&) = delete;
     KaartToegangsPoort& operator=(const KaartToegangsPoort&) = delete;
@@ -63,26 +63,26 @@ public:
     // failure "Fout bij laden: <message>"; a proof that lapsed while the dialogs were open
     // (the session was locked meanwhile) gives null and leaves the status alone. When a PIN
     // was asked, the side bar's charts are reloaded before the proof is handed over.
-    void VraagKaartToegang(std::shared_ptr<Radix> kaart, std::function<void(Bewijs)> klaar);
+    void VraagKaartToegang(std::shared_ptr<Radix> kaart, std::function<void(Bewijs)> klaar) override;
     // As above for the chart with that id; an id without a chart gives null and the status
     // "Fout bij laden: Niet gevonden".
-    void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar);
+    void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;
     // The same request as a function, for the screens that are handed it.
     std::function<void(int radixId, std::function<void(Bewijs)> klaar)> ToegangOpIdFunctie();
 
-    bool IsBewijsVerlopen(const VrijgegevenKaart& bewijs) const;
+    bool IsBewijsVerlopen(const VrijgegevenKaart& bewijs) const override;
 
     // Shows the live chart instead of one that may no longer be shown. Callers clear the
     // window's busy state first (the live chart refuses to start while it is set). Errors
     // are logged and swallowed.
-    void HerstelNaVerlopenBewijs(std::function<void()> klaar = {});
+    void HerstelNaVerlopenBewijs(std::function<void()> klaar) override;
 
     // Drops the active chart when one of its persons is no longer reachable under the
     // session (also when that cannot be determined); asks nothing.
-    void WisActieveKaartAlsNietMeerToegankelijk(std::function<void()> klaar = {});
+    void WisActieveKaartAlsNietMeerToegankelijk(std::function<void()> klaar) override;
 
     // Errors are logged and swallowed.
-    void VerversZijbalkHoroscopen(std::function<void()> klaar = {});
+    void VerversZijbalkHoroscopen(std::function<void()> klaar) override;
 
 private:
     struct Anker {};

@@ -219,7 +219,7 @@ TEST_F(KaartToegangsPoortTest, StatusTextsFollowTheLanguageOfTheMoment)
 
 TEST_F(KaartToegangsPoortTest, TheActiveChartIsDroppedOnlyWhenItBecameUnreachable)
 {
-    poort.WisActieveKaartAlsNietMeerToegankelijk();
+    poort.WisActieveKaartAlsNietMeerToegankelijk({});
     VoerAllesUit();
     EXPECT_TRUE(gebeurd.empty()) << "no active chart, nothing to do";
     EXPECT_EQ(uitvoerder.Wachtend(), 0u);
@@ -230,7 +230,7 @@ TEST_F(KaartToegangsPoortTest, TheActiveChartIsDroppedOnlyWhenItBecameUnreachabl
     ASSERT_TRUE(actief);
     gebeurd.clear();
 
-    poort.WisActieveKaartAlsNietMeerToegankelijk();
+    poort.WisActieveKaartAlsNietMeerToegankelijk({});
     VoerAllesUit();
     EXPECT_TRUE(gebeurd.empty()) << "still reachable";
 
@@ -250,7 +250,7 @@ TEST_F(KaartToegangsPoortTest, TheActiveChartIsDroppedOnlyWhenItBecameUnreachabl
 
     gebeurd.clear();
     mappen->Tabel.Faal = true;
-    poort.WisActieveKaartAlsNietMeerToegankelijk();
+    poort.WisActieveKaartAlsNietMeerToegankelijk({});
     VoerAllesUit();
     EXPECT_EQ(gebeurd, std::vector<std::string>{"wis"}) << "an error counts as unreachable";
     EXPECT_EQ(logger->Met("ERROR", "kaart gewist").size(), 1u);
