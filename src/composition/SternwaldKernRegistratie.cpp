@@ -100,11 +100,11 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
             c.Geef<IDatabaseBestanden>(), c.Geef<ISternwaldLogger>(), c.Geef<IDatabaseWijzigingTracker>());
     });
     d.Registreer<IDatabaseStatusService>([](ServiceContainer&) { return std::make_shared<DatabaseStatusService>(); });
-    d.Registreer<IDuidingService>(
-        [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
     // The folders unlocked in this run: one session for the whole process.
     d.Registreer<IBeveiligingSessie>(
         [](ServiceContainer& c) { return std::make_shared<BeveiligingSessie>(c.Geef<ISternwaldLogger>()); });
+    d.Registreer<IDuidingService>(
+        [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
     return d;
 }
 
