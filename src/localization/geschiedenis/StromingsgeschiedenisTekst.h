@@ -52,5 +52,6 @@ StromingsgeschiedenisData MaakRecord(std::string_view sleutel, const Stromingsge
 // The topics, by the language's place in the tables: 0 nl, 1 en, 2 de, 3 fr.
 const StromingsgeschiedenisTekst& Heerschap(std::size_t taal);
 const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal);
+const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal);
 
 } // namespace vdv::geschiedenis

@@ -46,6 +46,7 @@ StromingsgeschiedenisData StromingsgeschiedenisTeksten::VoorOnderwerp(std::strin
     static constexpr Rij kOnderwerpen[] = {
         {"Heerschap", &geschiedenis::Heerschap},
         {"Digniteiten", &geschiedenis::Digniteiten},
+        {"Tijdsheren", &geschiedenis::Tijdsheren},
     };
     if (const auto taal = TaalTabelIndex(taalCode)) {
         for (const auto& r : kOnderwerpen) {

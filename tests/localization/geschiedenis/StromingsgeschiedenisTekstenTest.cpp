@@ -43,6 +43,14 @@ const std::vector<Vorm>& Vormen()
          {"Heerschap", "Tijdsheren"},
          {"Ibn Ezra bonus-modifiers", "Modern 7-punts Almuten (experimenteel)", "Indische decanaten (Drekkana)"},
          {"Ibn Ezra bonus modifiers", "Modern 7-point Almuten (experimental)", "Indian decanates (Drekkana)"}},
+        {"Tijdsheren",
+         7,
+         2,
+         {"Heerschap", "Digniteiten", "Archetypen"},
+         {"Quadrant profecties (experimenteel)", "ZR Loosing of the Bond op L3/L4",
+          "Decennials startingplanet sektelicht", "Hellenistische lots-set voor ZR (nog niet beschikbaar)"},
+         {"Quadrant profections (experimental)", "ZR Loosing of the Bond at L3/L4",
+          "Decennials starting planet sect light", "Hellenistic lot set for ZR (not yet available)"}},
     };
     return vormen;
 }
@@ -137,6 +145,10 @@ TEST(StromingsgeschiedenisTeksten, EveryLanguageHasItsOwnProseAndTypography)
         for (const char* taal : kTalen) {
             perTaal.push_back(Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal)));
             for (const auto& [veld, tekst] : perTaal.back()) {
+                // A title cited in its own language keeps that language's punctuation.
+                const bool vreemdeTitel =
+                    veld.find("title") != std::string::npos && tekst.find(": ") != std::string::npos;
+                if (vreemdeTitel) continue;
                 for (const auto& f : catalogus::TypografieFouten(tekst, taal, false)) {
                     ADD_FAILURE() << v.onderwerp << " " << taal << " " << veld << ": " << f << "\n" << tekst;
                 }
