@@ -53,5 +53,6 @@ StromingsgeschiedenisData MaakRecord(std::string_view sleutel, const Stromingsge
 const StromingsgeschiedenisTekst& Heerschap(std::size_t taal);
 const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal);
 const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal);
+const StromingsgeschiedenisTekst& Archetypen(std::size_t taal);
 
 } // namespace vdv::geschiedenis

@@ -47,6 +47,7 @@ StromingsgeschiedenisData StromingsgeschiedenisTeksten::VoorOnderwerp(std::strin
         {"Heerschap", &geschiedenis::Heerschap},
         {"Digniteiten", &geschiedenis::Digniteiten},
         {"Tijdsheren", &geschiedenis::Tijdsheren},
+        {"Archetypen", &geschiedenis::Archetypen},
     };
     if (const auto taal = TaalTabelIndex(taalCode)) {
         for (const auto& r : kOnderwerpen) {

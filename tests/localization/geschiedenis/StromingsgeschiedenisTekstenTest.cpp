@@ -51,6 +51,14 @@ const std::vector<Vorm>& Vormen()
           "Decennials startingplanet sektelicht", "Hellenistische lots-set voor ZR (nog niet beschikbaar)"},
          {"Quadrant profections (experimental)", "ZR Loosing of the Bond at L3/L4",
           "Decennials starting planet sect light", "Hellenistic lot set for ZR (not yet available)"}},
+        {"Archetypen",
+         6,
+         0,
+         {"Heerschap", "Tijdsheren", "Digniteiten"},
+         {"Buitenplaneten als heersers", "Pluto-polariteit (Rure Diziz)", "Skipped Steps (Forrest)",
+          "Planeten-knopen (Forrest)"},
+         {"Outer planets as rulers", "Pluto polarity (Rure Diziz)", "Skipped Steps (Forrest)",
+          "Planetary nodes (Forrest)"}},
     };
     return vormen;
 }
