@@ -1,6 +1,6 @@
 // The interpolation between exact library positions on which the searches sample: its
 // distance from direct library calls over twenty decades stays well inside the bound each
-// estimate carries, for every interpolated body, in both densities, in the tropical and a
+// estimate carries, for every interpolated body, in every density, in the tropical and a
 // sidereal zodiac; near the Sun and where the library has no file it gives no estimate.
 #include "services/ephemeris/zoeken/Steunpunten.h"
 
@@ -64,10 +64,11 @@ TEST_F(SteunpuntenTest, EstimatesStayWellInsideTheirBoundsOverTwentyDecades)
                             SE_URANUS, SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_MEAN_APOG, SE_CHIRON,  SE_PHOLUS,
                             SE_CERES,  SE_PALLAS,  SE_JUNO,    SE_VESTA,     SE_INTP_APOG};
     for (const int lichaam : lichamen) {
-        for (const auto dichtheid : {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof}) {
+        for (const auto dichtheid :
+             {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof, Steunpunten::Dichtheid::Wijd}) {
             for (const bool siderisch : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "lichaam " << lichaam << (siderisch ? " siderisch" : "")
-                                                << (dichtheid == Steunpunten::Dichtheid::Fijn ? " fijn" : " grof"));
+                                                << " dichtheid " << static_cast<int>(dichtheid));
                 const Afstanden a = Meet(Service(), lichaam, dichtheid, siderisch);
                 // Most moments are estimated (not those of a planet near the Sun), and
                 // every estimate lies within half its bound of the library's value.

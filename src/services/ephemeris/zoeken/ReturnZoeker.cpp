@@ -155,7 +155,7 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
     std::optional<Steunpunten> grof;
     std::optional<Steunpunten> fijn;
     if (metSteunpunten_) {
-        grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Grof);
+        grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Wijd);
         fijn.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Fijn);
     }
     Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, grof ? &*grof : nullptr, true);
@@ -175,6 +175,13 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         const auto [l, v] = monster.LongitudeEnSnelheid(punt, t);
         return Meting{Monster{l, 0.0}, Monster{adaptief ? v : 0.0, 0.0}};
     };
+    // Where the wide nodes leave a test open, the close ones come first (computed as they
+    // are needed), and only then the library.
+    const auto nader = [&](const DateTimeOffset& t) {
+        ControleerAnnulering(ct);
+        return Meting{nauwkeurig.GeschatteLengte(punt, t),
+                      adaptief ? nauwkeurig.GeschatteSnelheid(punt, t) : Monster{0.0, 0.0}};
+    };
     const auto bisectie = [&](const DateTimeOffset& a, const DateTimeOffset& b, bool metFijn) {
         ControleerAnnulering(ct);
         const auto schat = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
@@ -191,7 +198,11 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
     for (;;) {
         TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(2) : TimeSpan::FromDays(1);
         if (adaptief) {
-            const std::optional<TimeSpan> zeker = AdaptieveStap(punt, mVorige.Lengte, mVorige.Snelheid, doelLongitude);
+            std::optional<TimeSpan> zeker = AdaptieveStap(punt, mVorige.Lengte, mVorige.Snelheid, doelLongitude);
+            if (!zeker) {
+                mVorige = nader(vorige);
+                zeker = AdaptieveStap(punt, mVorige.Lengte, mVorige.Snelheid, doelLongitude);
+            }
             if (!zeker) mVorige = exact(vorige);
             stap = zeker ? *zeker : AdaptieveStap(punt, mVorige.Lengte.Waarde, mVorige.Snelheid.Waarde, doelLongitude);
         }
@@ -200,6 +211,11 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         Meting m = meet(volgende);
 
         Beslissing bevat = ZoekPrimitieven::KorteBoogBevat(mVorige.Lengte, m.Lengte, doelLongitude);
+        if (bevat == Beslissing::Onzeker) {
+            mVorige = nader(vorige);
+            m = nader(volgende);
+            bevat = ZoekPrimitieven::KorteBoogBevat(mVorige.Lengte, m.Lengte, doelLongitude);
+        }
         if (bevat == Beslissing::Onzeker) {
             mVorige = exact(vorige);
             m = exact(volgende);
@@ -210,8 +226,15 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         // The passage test needs a change of the speed's sign within the step; where the
         // estimates do not rule that out, it runs on the library's values.
         const auto zekerTeken = [](const Monster& v) { return v.Fout == 0.0 || std::fabs(v.Waarde) > v.Fout; };
-        if (adaptief && !(zekerTeken(mVorige.Snelheid) && zekerTeken(m.Snelheid) &&
-                          (mVorige.Snelheid.Waarde > 0.0) == (m.Snelheid.Waarde > 0.0))) {
+        const auto zelfdeTeken = [&] {
+            return zekerTeken(mVorige.Snelheid) && zekerTeken(m.Snelheid) &&
+                   (mVorige.Snelheid.Waarde > 0.0) == (m.Snelheid.Waarde > 0.0);
+        };
+        if (adaptief && !zelfdeTeken()) {
+            mVorige = nader(vorige);
+            m = nader(volgende);
+        }
+        if (adaptief && !zelfdeTeken()) {
             mVorige = exact(vorige);
             m = exact(volgende);
         }

@@ -24,6 +24,7 @@ struct Rij {
     int Lichaam;
     Steunpunten::Reeksgegevens Fijn;
     Steunpunten::Reeksgegevens Grof;
+    Steunpunten::Reeksgegevens Wijd;
 };
 
 // Spacing in days, the bounds of longitude (degrees) and speed (degrees a day), and the
@@ -34,25 +35,25 @@ struct Rij {
 // time between. Every spacing is a whole multiple of the smallest of its density (0.5
 // and 2 days).
 constexpr Rij Tabel[] = {
-    {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {8.0, 1e-3, 4e-4, 1e-8, false}},
-    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}},
-    {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {2.0, 4e-3, 6e-3, 2e-8, true}},
-    {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {4.0, 3e-3, 2e-3, 2e-8, true}},
-    {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {8.0, 6e-3, 3e-3, 1e-8, true}},
-    {SE_JUPITER, {2.0, 5e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
-    {SE_SATURN, {2.0, 5e-6, 2e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
-    {SE_URANUS, {2.0, 4e-6, 1e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
-    {SE_NEPTUNE, {2.0, 4e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
-    {SE_PLUTO, {2.0, 2e-5, 1e-4, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}},
-    {SE_MEAN_NODE, {2.0, 4e-6, 6e-6, 1e-8, false}, {8.0, 6e-4, 2e-4, 1e-8, false}},
-    {SE_MEAN_APOG, {2.0, 6e-6, 3e-5, 2e-8, false}, {8.0, 6e-4, 2e-4, 2e-8, false}},
-    {SE_CHIRON, {2.0, 8e-6, 3e-5, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}},
-    {SE_PHOLUS, {2.0, 3e-5, 2e-4, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}},
-    {SE_CERES, {1.0, 8e-6, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
-    {SE_PALLAS, {1.0, 2e-5, 2.5e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
-    {SE_JUNO, {1.0, 4e-5, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
-    {SE_VESTA, {1.0, 1e-5, 8e-5, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}},
-    {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {4.0, 6e-4, 5e-4, 2e-7, false}},
+    {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {8.0, 1e-3, 4e-4, 1e-8, false}, {16.0, 8.5e-3, 1.7e-3, 1e-8, false}},
+    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}},
+    {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {2.0, 4e-3, 6e-3, 2e-8, true}, {4.0, 6e-2, 5e-2, 2e-8, true}},
+    {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {4.0, 3e-3, 2e-3, 2e-8, true}, {8.0, 4e-2, 1.5e-2, 2e-8, true}},
+    {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {8.0, 6e-3, 3e-3, 1e-8, true}, {16.0, 8e-2, 1.6e-2, 1e-8, true}},
+    {SE_JUPITER, {2.0, 5e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 8e-2, 8e-3, 1e-8, true}},
+    {SE_SATURN, {2.0, 5e-6, 2e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 3.5e-2, 4e-3, 1e-8, true}},
+    {SE_URANUS, {2.0, 4e-6, 1e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1.5e-2, 2e-3, 1e-8, true}},
+    {SE_NEPTUNE, {2.0, 4e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1e-2, 1.3e-3, 1e-8, true}},
+    {SE_PLUTO, {2.0, 2e-5, 1e-4, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1e-2, 1.2e-3, 1e-8, true}},
+    {SE_MEAN_NODE, {2.0, 4e-6, 6e-6, 1e-8, false}, {8.0, 6e-4, 2e-4, 1e-8, false}, {32.0, 4e-3, 7e-4, 1e-8, false}},
+    {SE_MEAN_APOG, {2.0, 6e-6, 3e-5, 2e-8, false}, {8.0, 6e-4, 2e-4, 2e-8, false}, {32.0, 4e-3, 7e-4, 2e-8, false}},
+    {SE_CHIRON, {2.0, 8e-6, 3e-5, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
+    {SE_PHOLUS, {2.0, 3e-5, 2e-4, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
+    {SE_CERES, {1.0, 8e-6, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_PALLAS, {1.0, 2e-5, 2.5e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_JUNO, {1.0, 4e-5, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_VESTA, {1.0, 1e-5, 8e-5, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {4.0, 6e-4, 5e-4, 2e-7, false}, {8.0, 9e-3, 3.5e-3, 2e-7, false}},
 };
 
 constexpr double BasisStap(Steunpunten::Dichtheid d)
@@ -74,7 +75,8 @@ double Gevouwen(double x) noexcept
 std::optional<Steunpunten::Reeksgegevens> Steunpunten::Gegevens(int lichaam, Dichtheid dichtheid) noexcept
 {
     for (const Rij& r : Tabel)
-        if (r.Lichaam == lichaam) return dichtheid == Dichtheid::Fijn ? r.Fijn : r.Grof;
+        if (r.Lichaam == lichaam)
+            return dichtheid == Dichtheid::Fijn ? r.Fijn : dichtheid == Dichtheid::Grof ? r.Grof : r.Wijd;
     return std::nullopt;
 }
 
@@ -93,11 +95,14 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
         nodig.push_back(l);
         afbuiging = afbuiging || g->Afbuiging;
     }
-    // The distance from the Sun needs the Sun, computed first at each moment.
-    if (afbuiging && std::find(nodig.begin(), nodig.end(), SE_SUN) == nodig.end()) nodig.insert(nodig.begin(), SE_SUN);
+    // The distance from the Sun needs the Sun, computed first at each moment; when the
+    // search does not follow the Sun itself, its nodes are wide apart (their error stays
+    // under a hundredth of a degree, nothing against the thresholds of 3° and 0.5°).
+    const bool zonGevraagd = std::find(nodig.begin(), nodig.end(), SE_SUN) != nodig.end();
+    if (afbuiging && !zonGevraagd) nodig.insert(nodig.begin(), SE_SUN);
     std::stable_partition(nodig.begin(), nodig.end(), [](int l) { return l == SE_SUN; });
     for (int l : nodig) {
-        Reeks r{l, *Gegevens(l, dichtheid), 0, {}, {}, {}};
+        Reeks r{l, *Gegevens(l, l == SE_SUN && !zonGevraagd ? Dichtheid::Wijd : dichtheid), 0, {}, {}, {}};
         const double h = r.Gegevens.StapDagen;
         r.Eerste = static_cast<std::int64_t>(std::floor((jdVan - J2000) / h)) - 1;
         const auto laatste = static_cast<std::int64_t>(std::ceil((jdTot - J2000) / h)) + 1;

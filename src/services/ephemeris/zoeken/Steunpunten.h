@@ -24,9 +24,11 @@
 // The node moments are whole multiples of the spacing from J2000, the same for every
 // search, so an estimate does not depend on the period searched.
 //
-// Two densities: Fijn for searches that compare samples among themselves (transits,
-// aspects, stations, phases, ingresses), Grof for the returns, which only test whether a
-// fixed longitude lies between two samples.
+// Three densities: Fijn for searches that compare samples among themselves (transits and
+// mundane aspects) and for bisections, Grof for those that test samples against fixed
+// values on grids of hours (stations, ingresses, phases), Wijd for the return scan,
+// whose steps are days long and whose only test is whether a longitude lies between two
+// samples.
 //
 // A table filled with Vul is only read afterwards: any number of threads may estimate at
 // once. A table filled as it goes (SchatOpVerzoek) belongs to one thread.
@@ -45,7 +47,7 @@ namespace vdv {
 
 class Steunpunten {
 public:
-    enum class Dichtheid { Fijn, Grof };
+    enum class Dichtheid { Fijn, Grof, Wijd };
 
     // The interpolation of one body: node spacing and the bounds of the estimates.
     struct Reeksgegevens {
