@@ -40,6 +40,13 @@ bool IsKlassiek(AstroPoint p) noexcept
 
 } // namespace
 
+std::optional<double> AccidenteleWaardigheidService::GemiddeldeDagbeweging(AstroPoint planeet) noexcept
+{
+    const auto* gegevens = GegevensVan(planeet);
+    if (gegevens == nullptr) return std::nullopt;
+    return gegevens->GemiddeldeSnelheid;
+}
+
 double AccidenteleWaardigheidService::HoekAfstand(double a, double b) noexcept
 {
     const double d = std::fmod(std::fabs(a - b), 360.0);

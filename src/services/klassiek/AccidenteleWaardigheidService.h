@@ -32,6 +32,8 @@ public:
                                                     bool ptolemaeischeTermen, bool planeetSpecifiekeVerbrandOrb,
                                                     bool indischeDecanaten, bool moderneDecanaten);
 
+    // The mean daily motion in degrees a day of Sun to Pluto; none for any other point.
+    static std::optional<double> GemiddeldeDagbeweging(AstroPoint planeet) noexcept;
     // The shorter arc between two longitudes, 0..180.
     static double HoekAfstand(double a, double b) noexcept;
     // Houses 1, 4, 7, 10 angular; 2, 5, 8, 11 succedent; every other number cadent.
