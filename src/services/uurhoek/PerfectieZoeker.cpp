@@ -1,0 +1,103 @@
+#include "services/uurhoek/PerfectieZoeker.h"
+
+#include "core/calculation/OrbTradities.h"
+#include "core/models/chart/PuntPositieExtensions.h"
+#include "core/utilities/HoekWiskunde.h"
+#include "services/uurhoek/UurhoekHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vdv {
+
+namespace {
+
+constexpr std::array<AspectType, 9> Soorten{
+    AspectType::Conjunctie,      AspectType::Sextiel,   AspectType::Kwadrant,
+    AspectType::Trigon,          AspectType::Oppositie, AspectType::Antiscion,
+    AspectType::ContraAntiscion, AspectType::Quincunx,  AspectType::SemiSextiel};
+
+// The room a planet has left in its sign in its own direction of motion.
+double RuimteInTeken(const PuntPositie& p)
+{
+    const double graad = std::fmod(HoekWiskunde::Normaliseer360(p.Longitude), 30.0);
+    return p.Speed < 0.0 ? graad : 30.0 - graad;
+}
+
+bool ZelfdeTeken(const PuntPositie& a, const PuntPositie& b)
+{
+    const auto teken = UurhoekHelpers::TekenVan(a.Longitude);
+    return teken && teken == UurhoekHelpers::TekenVan(b.Longitude);
+}
+
+} // namespace
+
+bool PerfectieZoeker::IsAfgesneden(const std::optional<PuntPositie>& a, const std::optional<PuntPositie>& b, double orb)
+{
+    if (!a || !b) return false;
+    const double u = std::abs(a->Speed - b->Speed);
+    if (!(u > 0.000001)) return false;
+    const double wegA = std::abs(a->Speed) / u * orb;
+    const double wegB = std::abs(b->Speed) / u * orb;
+    return wegA > RuimteInTeken(*a) || wegB > RuimteInTeken(*b);
+}
+
+std::span<const AspectType> PerfectieZoeker::AspectSoorten(bool inclusiefMinorAspecten) noexcept
+{
+    return std::span<const AspectType>(Soorten.data(), inclusiefMinorAspecten ? 9 : 7);
+}
+
+bool PerfectieZoeker::BinnenToegestaneOrb(const Aspect& aspect, AspectOrbStrategie strategie, VazudOrbKolom kolom)
+{
+    if (strategie != AspectOrbStrategie::MoietyVazud) return true;
+    return aspect.Orb <= OrbTradities::OrbVolgensStrategie(aspect.PuntA, aspect.PuntB, strategie, kolom);
+}
+
+std::vector<SignificatorAspect>
+PerfectieZoeker::SignificatorAspecten(const SignificatorInfo& a, const SignificatorInfo& b,
+                                      std::span<const Aspect> aspecten, std::span<const PuntPositie> posities,
+                                      bool inclusiefMinorAspecten, bool soepeleRefranatie, AspectOrbStrategie strategie,
+                                      VazudOrbKolom kolom)
+{
+    const auto soorten = AspectSoorten(inclusiefMinorAspecten);
+    const auto posA = PuntPositieExtensions::FindByPunt(posities, a.Punt);
+    const auto posB = PuntPositieExtensions::FindByPunt(posities, b.Punt);
+    const bool eenRetrograde = posA && posB && (posA->IsRetrograde() != posB->IsRetrograde());
+
+    std::vector<SignificatorAspect> uit;
+    for (const Aspect& aspect : aspecten) {
+        const bool verbindt =
+            (aspect.PuntA == a.Punt && aspect.PuntB == b.Punt) || (aspect.PuntA == b.Punt && aspect.PuntB == a.Punt);
+        if (!verbindt) continue;
+        if (std::find(soorten.begin(), soorten.end(), aspect.Type) == soorten.end()) continue;
+        if (!BinnenToegestaneOrb(aspect, strategie, kolom)) continue;
+
+        bool perfectie = aspect.IsApplying;
+        bool refranatie = false;
+        bool abscisie = false;
+        bool terugkeer = false;
+        const bool spiegel = aspect.IsSpiegelpunt();
+        if (!spiegel && perfectie) {
+            if (!soepeleRefranatie && eenRetrograde) {
+                refranatie = true;
+                perfectie = false;
+            } else if (IsAfgesneden(posA, posB, aspect.Orb)) {
+                abscisie = true;
+                perfectie = false;
+            }
+        }
+        // A separating aspect in one sign between a direct and a retrograde planet comes
+        // back to exactness once the retrograde one turns.
+        if (!spiegel && !perfectie && !refranatie && !abscisie && !aspect.IsApplying && aspect.Orb <= 10.0 &&
+            eenRetrograde && ZelfdeTeken(*posA, *posB)) {
+            perfectie = true;
+            terugkeer = true;
+        }
+        uit.push_back(SignificatorAspect{a.Punt, a.Naam, b.Punt, b.Naam, aspect.Type, aspect.Orb, aspect.IsApplying,
+                                         perfectie, refranatie, abscisie, terugkeer});
+    }
+    return uit;
+}
+
+} // namespace vdv
