@@ -427,9 +427,10 @@ std::string UurhoekOordeelStringsFr::MaanVorigAspectTekst(Tekst aspect, Tekst pl
 std::string UurhoekOordeelStringsFr::MalefiekAspect(Tekst malefiekNaam, Tekst aspect, Tekst significatorNaam,
                                                     bool isApplying, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "{0} {1} un {2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
-                           malefiekNaam, isApplying ? "s'applique à" : "se sépare d'", Klein(aspect), significatorNaam,
-                           orb, isApplying ? "blocage/retard" : "ancien blocage, maintenant allégé");
+    // "se sépare d'un carré": the article is elided onto the verb, with no space between.
+    return FormatteerTekst(Cultuur::Invariant(), "{0} {1} {2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
+                           malefiekNaam, isApplying ? "s'applique à un" : "se sépare d'un", Klein(aspect),
+                           significatorNaam, orb, isApplying ? "blocage/retard" : "ancien blocage, maintenant allégé");
 }
 
 std::string UurhoekOordeelStringsFr::PartieleReceptieTekst(Tekst ontvangerNaam, Tekst ontvangenNaam,
