@@ -77,11 +77,17 @@ const std::vector<S>& UitgebreideTabel()
             {"Achernar", "Jupiter"},
             {"Markab", "Mars/Mercurius"},
         };
+        // The catalogue spells Ras Alhague as one word, and holds two stars called Menkar:
+        // the library's name lookup finds lambda Ceti, the Bayer designation finds alpha,
+        // the Menkar of tradition.
+        const auto catalogusNaam = [](std::string_view naam) -> std::string {
+            if (naam == "Ras Alhague") return "Rasalhague";
+            if (naam == "Menkar") return ",alCet";
+            return std::string(naam);
+        };
         std::vector<S> uit;
-        for (const auto& [naam, kwaliteit] : sterren) {
-            const std::string swe = std::string_view(naam) == "Ras Alhague" ? "Rasalhague" : naam;
-            uit.push_back(S{naam, swe, kwaliteit, std::nullopt});
-        }
+        for (const auto& [naam, kwaliteit] : sterren)
+            uit.push_back(S{naam, catalogusNaam(naam), kwaliteit, std::nullopt});
         return uit;
     }();
     return tabel;
