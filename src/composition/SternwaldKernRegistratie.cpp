@@ -21,6 +21,7 @@
 #include "services/prenataal/PrenataleKaartService.h"
 #include "services/settings/AppSettingsService.h"
 #include "services/timezone/TimezoneService.h"
+#include "services/uurhoek/UurhoekAnalyseService.h"
 
 #include <filesystem>
 
@@ -103,6 +104,7 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     // The folders unlocked in this run: one session for the whole process.
     d.Registreer<IBeveiligingSessie>(
         [](ServiceContainer& c) { return std::make_shared<BeveiligingSessie>(c.Geef<ISternwaldLogger>()); });
+    d.Registreer<IUurhoekAnalyseService>([](ServiceContainer&) { return std::make_shared<UurhoekAnalyseService>(); });
     d.Registreer<IDuidingService>(
         [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
     return d;

@@ -4,8 +4,9 @@
 // request, in this order: logger, platform service, connection factory, schema
 // initializer, change tracker, the five stores, ephemeris service, pre-natal syzygy and
 // pre-natal chart services, time-zone service, aspect engine, chart assembler, planet
-// pattern analyzer, settings service, database files, backup service, database status and the
-// interpretation service. Services of techniques that this build does not have yet are not registered.
+// pattern analyzer, settings service, database files, backup service, database status,
+// security session, horary analysis and the interpretation service. Services of
+// techniques that this build does not have yet are not registered.
 //
 // Nothing here touches a file or the database: the path line "[DB] Actief pad: " and the
 // ephemeris folder lines are logged when those services are first requested.

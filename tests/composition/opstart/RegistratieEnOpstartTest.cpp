@@ -8,6 +8,7 @@
 #include "core/interfaces/IPlaneetPatroonAnalyzer.h"
 #include "core/interfaces/IPreNatalSyzygyService.h"
 #include "core/interfaces/IPrenataleKaartService.h"
+#include "core/interfaces/IUurhoekAnalyseService.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
@@ -88,6 +89,21 @@ TEST_F(OpstartTest, ThePrenatalServicesBuildTheEphemerisServiceFirst)
     EXPECT_EQ(plaats("vdv::IPreNatalSyzygyService"), plaats("vdv::IEphemerisService") + 1);
     EXPECT_EQ(plaats("vdv::IPrenataleKaartService"), plaats("vdv::IEphemerisService") + 2);
     EXPECT_EQ(plaats("vdv::IPlaneetPatroonAnalyzer"), plaats("vdv::ChartAssembler") + 1);
+}
+
+TEST_F(OpstartTest, TheHoraryAnalysisIsOneInstanceBeforeTheInterpretationService)
+{
+    ServiceContainer d;
+    SternwaldKernRegistratie::AddSternwaldKern(d, platform, logger);
+    const auto uurhoek = d.Geef<IUurhoekAnalyseService>();
+    ASSERT_NE(uurhoek, nullptr);
+    EXPECT_EQ(uurhoek.get(), d.Geef<IUurhoekAnalyseService>().get());
+    EXPECT_EQ(uurhoek->BenodigdeVasteSterren().size(), 53u);
+    const auto namen = d.Registraties();
+    const auto plaats = [&](const std::string& naam) {
+        return std::find(namen.begin(), namen.end(), naam) - namen.begin();
+    };
+    EXPECT_EQ(plaats("vdv::IUurhoekAnalyseService") + 1, plaats("vdv::IDuidingService"));
 }
 
 TEST_F(OpstartTest, TheInterpretationServiceComesLastAndLogsThroughTheSharedLogger)
