@@ -198,9 +198,10 @@ TEST(UurhoekOordeelFormatter, VruchtbaarheidTeltBijKindervragen)
         a.MaanVruchtbaarheid = MoonVruchtbaarheidSoort::Vruchtbaar;
         const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
         EXPECT_EQ(o.TotaalGewicht, gewicht);
-        if (gewicht)
+        if (gewicht) {
             EXPECT_EQ(o.VoorIndicatoren[0].Omschrijving,
                       "Moon in fruitful sign (Cancer) — favourable for fertility/children");
+        }
     }
     // The 5th counted from another house (the children of the partner: 5th from the 7th).
     auto afgeleid = Radicaal();
