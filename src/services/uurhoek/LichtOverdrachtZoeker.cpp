@@ -19,18 +19,6 @@ const ReceptieDetector& Detector()
     return detector;
 }
 
-ReceptieDetectorOpties Opties(bool isDag)
-{
-    return ReceptieDetectorOpties{isDag,
-                                  TermenSysteem::Egyptisch,
-                                  DecanatenSysteem::Klassiek,
-                                  TripliciteitSysteem::Dorotheaans,
-                                  false,
-                                  OrbStrictheid::Standaard,
-                                  1.0,
-                                  true};
-}
-
 std::vector<AstroPoint> Kandidaten(std::initializer_list<AstroPoint> eerst, bool buitenplaneten, bool chiron)
 {
     std::vector<AstroPoint> k(eerst);
@@ -104,6 +92,18 @@ Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
 }
 
 } // namespace
+
+ReceptieDetectorOpties LichtOverdrachtZoeker::ReceptieOpties(bool isDag)
+{
+    return ReceptieDetectorOpties{isDag,
+                                  TermenSysteem::Egyptisch,
+                                  DecanatenSysteem::Klassiek,
+                                  TripliciteitSysteem::Dorotheaans,
+                                  false,
+                                  OrbStrictheid::Standaard,
+                                  1.0,
+                                  true};
+}
 
 double LichtOverdrachtZoeker::TijdTotPerfectie(AstroPoint a, AstroPoint b, std::span<const PuntPositie> posities,
                                                double orb)
@@ -209,7 +209,7 @@ std::optional<WederzijdseReceptie> LichtOverdrachtZoeker::ZoekWederzijdseRecepti
 {
     return Detector().BepaalWederzijdseReceptie(PuntPositie{.Punt = a.Punt, .Longitude = a.Longitude}, a.Naam,
                                                 PuntPositie{.Punt = b.Punt, .Longitude = b.Longitude}, b.Naam,
-                                                Opties(isDag));
+                                                ReceptieOpties(isDag));
 }
 
 std::vector<PartieleReceptie> LichtOverdrachtZoeker::ZoekPartieleRecepties(const std::optional<SignificatorInfo>& a,
@@ -221,7 +221,7 @@ std::vector<PartieleReceptie> LichtOverdrachtZoeker::ZoekPartieleRecepties(const
         return PuntPositie{
             .Punt = s.Punt, .Longitude = s.Longitude, .Latitude = 0.0, .Distance = 1.0, .Speed = s.Speed};
     };
-    return Detector().ZoekPartieleRecepties(positie(*a), a->Naam, positie(*b), b->Naam, Opties(isDag));
+    return Detector().ZoekPartieleRecepties(positie(*a), a->Naam, positie(*b), b->Naam, ReceptieOpties(isDag));
 }
 
 std::optional<ProhibitieInfo> LichtOverdrachtZoeker::ZoekProhibitie(

@@ -18,6 +18,7 @@
 #include "core/models/uurhoek/ProhibitieInfo.h"
 #include "core/models/uurhoek/SignificatorAspect.h"
 #include "core/models/uurhoek/SignificatorInfo.h"
+#include "services/klassiek/ReceptieDetectorOpties.h"
 
 #include <optional>
 #include <set>
@@ -40,6 +41,10 @@ public:
          std::span<const Aspect> aspecten, bool inclusiefBuitenplaneten, bool inclusiefChiron,
          const std::optional<PuntPositie>& zon, bool isDag, bool ptolemaeischeTripliciteit, bool indischeDecanaten,
          bool translatorStrict, AspectOrbStrategie strategie, VazudOrbKolom kolom);
+
+    // The reception options of the horary tests: Egyptian terms, Chaldean faces,
+    // Dorothean triplicities by the chart's sect, no antiscia.
+    static ReceptieDetectorOpties ReceptieOpties(bool isDag);
 
     static std::optional<WederzijdseReceptie> ZoekWederzijdseReceptie(const SignificatorInfo& a,
                                                                       const SignificatorInfo& b, bool isDag);

@@ -9,7 +9,9 @@
 #include "core/text/Unicode.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +77,16 @@ inline std::string TijdseenheidIn(std::string_view indicatie, std::string_view d
         }
     }
     return std::string(indicatie);
+}
+
+// A translation table of Dutch texts, compared character for character.
+using Vertalingen = std::map<std::string, std::string, std::less<>>;
+
+// The translation of the text, or the text itself when the table has none.
+inline std::string Vertaal(const Vertalingen& tabel, std::string_view tekst)
+{
+    const auto it = tabel.find(tekst);
+    return it != tabel.end() ? it->second : std::string(tekst);
 }
 
 inline std::string Klein(std::string_view tekst)

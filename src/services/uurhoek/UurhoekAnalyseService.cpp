@@ -401,14 +401,7 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
         std::vector<const PuntPositie*> klassiek;
         for (const auto& p : posities)
             if (UurhoekHelpers::IsTraditioneel(p.Punt)) klassiek.push_back(&p);
-        const ReceptieDetectorOpties receptieOpties{isDag,
-                                                    TermenSysteem::Egyptisch,
-                                                    DecanatenSysteem::Klassiek,
-                                                    TripliciteitSysteem::Dorotheaans,
-                                                    false,
-                                                    OrbStrictheid::Standaard,
-                                                    1.0,
-                                                    true};
+        const ReceptieDetectorOpties receptieOpties = LichtOverdrachtZoeker::ReceptieOpties(isDag);
         std::vector<PartieleReceptie> breed;
         for (std::size_t i = 0; i < klassiek.size(); ++i) {
             for (std::size_t j = i + 1; j < klassiek.size(); ++j) {

@@ -1,6 +1,7 @@
 #include "services/uurhoek/UurhoekOordeelFormatter.h"
 
 #include "services/klassiek/AccidenteleWaardigheidService.h"
+#include "services/uurhoek/OordeelFormatterHulp.h"
 #include "services/uurhoek/UurhoekHelpers.h"
 #include "services/uurhoek/UurhoekTekstOpmaak.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace vdv {
+
+using namespace oordeeltekst;
 
 namespace {
 
@@ -27,23 +30,6 @@ private:
     std::vector<UurhoekTestimonie> voor_;
     std::vector<UurhoekTestimonie> tegen_;
 };
-
-std::string Teken(const IUurhoekOordeelStrings& s, double longitude)
-{
-    const auto teken = UurhoekHelpers::TekenVan(longitude);
-    return teken ? s.TekenNaam(AlsGetal(*teken)) : std::string();
-}
-
-template <class T> std::span<const T> Of(const std::optional<Lijst<T>>& lijst)
-{
-    if (!lijst) return {};
-    return lijst->Vector();
-}
-
-bool IsSpiegel(AspectType t)
-{
-    return t == AspectType::Antiscion || t == AspectType::ContraAntiscion;
-}
 
 int PerfectieGewicht(AspectType t)
 {

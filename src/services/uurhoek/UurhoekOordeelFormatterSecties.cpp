@@ -6,6 +6,7 @@
 #include "core/format/Formatteer.h"
 #include "core/models/uurhoek/AccidenteelNiveauBepaler.h"
 #include "core/text/Unicode.h"
+#include "services/uurhoek/OordeelFormatterHulp.h"
 #include "services/uurhoek/UurhoekHelpers.h"
 #include "services/uurhoek/UurhoekOordeelFormatter.h"
 #include "services/uurhoek/UurhoekTekstOpmaak.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace vdv {
+
+using namespace oordeeltekst;
 
 namespace {
 
@@ -47,23 +50,6 @@ UurhoekOordeelSectie Sectie(OordeelSectieSoort soort, const Tekst& tekst, const 
                             bool isPositief = true)
 {
     return UurhoekOordeelSectie{soort, s.SectieLabel(soort), tekst.Klaar(), isPositief};
-}
-
-std::string Teken(const IUurhoekOordeelStrings& s, double longitude)
-{
-    const auto teken = UurhoekHelpers::TekenVan(longitude);
-    return teken ? s.TekenNaam(AlsGetal(*teken)) : std::string();
-}
-
-template <class T> std::span<const T> Of(const std::optional<Lijst<T>>& lijst)
-{
-    if (!lijst) return {};
-    return lijst->Vector();
-}
-
-bool IsSpiegel(AspectType t)
-{
-    return t == AspectType::Antiscion || t == AspectType::ContraAntiscion;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
-#include <map>
 #include <stdexcept>
 
 namespace vdv {
@@ -12,9 +11,9 @@ using namespace oordeeltekst;
 
 namespace {
 
-const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
+const Vertalingen& ThemaVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"vitaliteit/levensenergie", "Vitalität/Lebensenergie"},
         {"lichamelijke conditie/energie", "körperlicher Zustand/Energie"},
         {"zenuwen/ledematen/communicatie", "Nerven/Gliedmaßen/Kommunikation"},
@@ -42,9 +41,9 @@ const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
     return tabel;
 }
 
-const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen()
+const Vertalingen& AandachtspuntVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 und Aszendent sind primär"},
         {"Maan als co-significator extra belangrijk", "Mond als Co-Signifikator besonders wichtig"},
         {"Let op Maan-snelheid en -fase", "Mondgeschwindigkeit und -phase beachten"},
@@ -89,12 +88,6 @@ const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen(
 constexpr std::array<const char*, 12> TekenNamen{"Widder",  "Stier",     "Zwillinge",  "Krebs",
                                                  "Löwe",    "Jungfrau",  "Waage",      "Skorpion",
                                                  "Schütze", "Steinbock", "Wassermann", "Fische"};
-
-std::string Vertaal(const std::map<std::string, std::string, std::less<>>& tabel, std::string_view tekst)
-{
-    const auto it = tabel.find(tekst);
-    return it != tabel.end() ? it->second : std::string(tekst);
-}
 
 enum class ReceptieVorm { Kort, Lang, Partieel };
 

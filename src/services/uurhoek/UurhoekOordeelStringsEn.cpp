@@ -3,7 +3,6 @@
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
-#include <map>
 #include <stdexcept>
 
 namespace vdv {
@@ -12,9 +11,9 @@ using namespace oordeeltekst;
 
 namespace {
 
-const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
+const Vertalingen& ThemaVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"vitaliteit/levensenergie", "vitality/life energy"},
         {"lichamelijke conditie/energie", "physical condition/energy"},
         {"zenuwen/ledematen/communicatie", "nerves/limbs/communication"},
@@ -42,9 +41,9 @@ const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
     return tabel;
 }
 
-const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen()
+const Vertalingen& AandachtspuntVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 and Ascendant are primary"},
         {"Maan als co-significator extra belangrijk", "Moon as co-significator especially important"},
         {"Let op Maan-snelheid en -fase", "Note Moon speed and phase"},
@@ -87,12 +86,6 @@ const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen(
 
 constexpr std::array<const char*, 12> TekenNamen{"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                                  "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-
-std::string Vertaal(const std::map<std::string, std::string, std::less<>>& tabel, std::string_view tekst)
-{
-    const auto it = tabel.find(tekst);
-    return it != tabel.end() ? it->second : std::string(tekst);
-}
 
 // The kind of a mutual reception: the short form of the testimony, the long one of
 // the perfection route.

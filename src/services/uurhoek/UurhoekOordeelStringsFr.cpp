@@ -3,7 +3,6 @@
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
-#include <map>
 #include <stdexcept>
 
 // Every "\u00A0" below is the no-break space that French sets before ":", ";" and "?".
@@ -14,9 +13,9 @@ using namespace oordeeltekst;
 
 namespace {
 
-const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
+const Vertalingen& ThemaVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"vitaliteit/levensenergie", "vitalité/énergie vitale"},
         {"lichamelijke conditie/energie", "condition physique/énergie"},
         {"zenuwen/ledematen/communicatie", "nerfs/membres/communication"},
@@ -44,9 +43,9 @@ const std::map<std::string, std::string, std::less<>>& ThemaVertalingen()
     return tabel;
 }
 
-const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen()
+const Vertalingen& AandachtspuntVertalingen()
 {
-    static const std::map<std::string, std::string, std::less<>> tabel{
+    static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 et Ascendant sont primaires"},
         {"Maan als co-significator extra belangrijk", "La Lune comme co-significateur est particulièrement importante"},
         {"Let op Maan-snelheid en -fase", "Attention à la vitesse et à la phase de la Lune"},
@@ -93,12 +92,6 @@ const std::map<std::string, std::string, std::less<>>& AandachtspuntVertalingen(
 constexpr std::array<const char*, 12> TekenNamen{"Bélier",     "Taureau",    "Gémeaux", "Cancer",
                                                  "Lion",       "Vierge",     "Balance", "Scorpion",
                                                  "Sagittaire", "Capricorne", "Verseau", "Poissons"};
-
-std::string Vertaal(const std::map<std::string, std::string, std::less<>>& tabel, std::string_view tekst)
-{
-    const auto it = tabel.find(tekst);
-    return it != tabel.end() ? it->second : std::string(tekst);
-}
 
 enum class ReceptieVorm { Kort, Lang, Partieel };
 
