@@ -93,6 +93,22 @@ constexpr std::array<const char*, 12> TekenNamen{"Bélier",     "Taureau",    "G
                                                  "Lion",       "Vierge",     "Balance", "Scorpion",
                                                  "Sagittaire", "Capricorne", "Verseau", "Poissons"};
 
+// A lot's formula arrives with its source joined by "; " and ": " as every language
+// writes it; inside a French sentence those signs take their no-break space too.
+std::string AvecEspacesInsecables(std::string_view tekst)
+{
+    constexpr std::string_view nbsp = "\u00A0";
+    std::string uit;
+    for (const char c : tekst) {
+        if (c == ':' || c == ';' || c == '?') {
+            if (uit.ends_with(' ')) uit.pop_back();
+            if (!uit.ends_with(nbsp)) uit.append(nbsp);
+        }
+        uit += c;
+    }
+    return uit;
+}
+
 enum class ReceptieVorm { Kort, Lang, Partieel };
 
 std::string_view ReceptieSoort(ReceptieType type, ReceptieVorm vorm)
@@ -470,7 +486,7 @@ std::string UurhoekOordeelStringsFr::MalefischeTranslator(Tekst naam) const
 
 std::string UurhoekOordeelStringsFr::AanvullendLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"• ", lotNaam, "\u00A0: ", teken, ", maison ", Heel(huis), " (", formule, ")"});
+    return Plak({"• ", lotNaam, "\u00A0: ", teken, ", maison ", Heel(huis), " (", AvecEspacesInsecables(formule), ")"});
 }
 
 std::string UurhoekOordeelStringsFr::AandachtspuntenKop(int huis, Tekst thema) const
@@ -719,8 +735,8 @@ std::string UurhoekOordeelStringsFr::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsFr::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak(
-        {"Lot arabe (", lotNaam, ")\u00A0: ", teken, ", maison ", Heel(huis), ". Formule\u00A0: ", formule, "."});
+    return Plak({"Lot arabe (", lotNaam, ")\u00A0: ", teken, ", maison ", Heel(huis),
+                 ". Formule\u00A0: ", AvecEspacesInsecables(formule), "."});
 }
 
 std::string UurhoekOordeelStringsFr::LotAdvies() const

@@ -418,6 +418,13 @@ TEST(UurhoekOordeelStrings, FranseHardeSpaties)
             Fr.RadicaliteitMelding(static_cast<RadicaliteitCheckSoort>(soort), "Mars", 1.0);
     for (int soort = 0; soort <= 7; ++soort)
         leden["VerdictAdvies " + std::to_string(soort)] = Fr.VerdictAdvies(static_cast<VerdictSoort>(soort));
+    // A lot's formula with its source, joined the same way in every language.
+    const std::string formule = "Asc + Lune − Soleil (nuit); source: Paulus, on the father: Jupiter";
+    leden["ArabischLotRegel met bron"] = Fr.ArabischLotRegel("Part du père", "Lion", 5, formule);
+    leden["AanvullendLotRegel met bron"] = Fr.AanvullendLotRegel("Part d'Esprit", "Lion", 5, formule);
+    EXPECT_EQ(leden["AanvullendLotRegel met bron"], "• Part d'Esprit\u00A0: Lion, maison 5 (Asc + Lune − Soleil "
+                                                    "(nuit)\u00A0; source\u00A0: Paulus, on the father\u00A0: "
+                                                    "Jupiter)");
     const std::string nbsp = "\u00A0";
     for (const auto& [naam, tekst] : leden) {
         SCOPED_TRACE(naam);
