@@ -65,16 +65,16 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
     const std::vector<AstroPoint> zonEnMaan = {AstroPoint::Zon, AstroPoint::Maan};
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, zonEnMaan, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
-                                Steunpunten::Dichtheid::Grof, pool_, 1, ct);
+                                Steunpunten::Dichtheid::Wijd, pool_, 1, ct);
     Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
     // The bisections on close nodes, computed where they are needed.
     std::optional<Steunpunten> dicht;
     if (tabel) dicht.emplace(*tabel, std::vector<int>{SE_SUN, SE_MOON});
     Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr, true);
     const auto normaal = [](double x) { return std::fmod(std::fmod(x, 360.0) + 360.0, 360.0); };
-    const auto exacteFase = [&](const DateTimeOffset& t) {
-        const double maan = monster.Longitude(AstroPoint::Maan, t);
-        const double zon = monster.Longitude(AstroPoint::Zon, t);
+    const auto exacteFase = [&](Bemonsteraar& m, const DateTimeOffset& t) {
+        const double maan = m.Longitude(AstroPoint::Maan, t);
+        const double zon = m.Longitude(AstroPoint::Zon, t);
         return Monster{normaal(maan - zon), 0.0};
     };
     const auto geschat = [&](Bemonsteraar& m, const DateTimeOffset& t) {
@@ -83,13 +83,19 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         return Monster{normaal(maan.Waarde - zon.Waarde), maan.Fout + zon.Fout};
     };
     const auto fase = [&](const DateTimeOffset& t) { return geschat(monster, t); };
-    // The crossing test on the phases a (at ta) and b (at tb); where the estimates
-    // leave it open both become the library's phases.
-    const auto gekruist = [&](Monster& a, const DateTimeOffset& ta, Monster& b, const DateTimeOffset& tb, double k) {
+    // The crossing test on the phases a (at ta) and b (at tb) of sampler m; where the
+    // estimates leave it open they become the library's phases, b first (the library's
+    // value corrects m's estimates close by, so a may not be needed).
+    const auto gekruist = [&](Bemonsteraar& m, Monster& a, const DateTimeOffset& ta, Monster& b,
+                              const DateTimeOffset& tb, double k) {
         const Beslissing zeker = IsFaseGekruist(a, b, k);
         if (zeker != Beslissing::Onzeker) return zeker == Beslissing::Ja;
-        a = exacteFase(ta);
-        b = exacteFase(tb);
+        // The later end first: its library value sharpens the estimate at the other.
+        b = exacteFase(m, tb);
+        a = geschat(m, ta);
+        const Beslissing scherper = IsFaseGekruist(a, b, k);
+        if (scherper != Beslissing::Onzeker) return scherper == Beslissing::Ja;
+        a = exacteFase(m, ta);
         return IsFaseGekruist(a.Waarde, b.Waarde, k);
     };
     // One halving of [t0, t1] towards target k; false (and nothing changed) when the
@@ -98,7 +104,7 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
         Monster fm = geschat(nauwkeurig, m);
         if (std::isnan(fm.Waarde)) return false;
-        if (!gekruist(f0, t0, fm, m, k)) {
+        if (!gekruist(nauwkeurig, f0, t0, fm, m, k)) {
             t0 = m;
             f0 = fm;
         } else {
@@ -116,7 +122,12 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         if (std::isnan(f.Waarde)) continue; // failed sample: keep the last valid one
         if (!std::isnan(fVorige.Waarde)) {
             for (const auto& [doel, soort] : Doelen) {
-                if (!gekruist(fVorige, tVorige, f, t, doel)) continue;
+                // Where the wide nodes leave the test open, the close ones decide first.
+                if (IsFaseGekruist(fVorige, f, doel) == Beslissing::Onzeker) {
+                    fVorige = geschat(nauwkeurig, tVorige);
+                    f = geschat(nauwkeurig, t);
+                }
+                if (!gekruist(nauwkeurig, fVorige, tVorige, f, t, doel)) continue;
                 DateTimeOffset t0 = tVorige;
                 DateTimeOffset t1 = t;
                 Monster f0 = fVorige;

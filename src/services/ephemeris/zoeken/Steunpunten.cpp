@@ -33,10 +33,10 @@ struct Rij {
 // Lahiri's (outside 3° from the Sun), were about a tenth of these; so was the largest
 // difference of two errors 1 second to 1 hour apart, less the speed bound times the
 // time between. Every spacing is a whole multiple of the smallest of its density (0.5
-// and 2 days).
+// days for Fijn, 2 for the others).
 constexpr Rij Tabel[] = {
     {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {8.0, 1e-3, 4e-4, 1e-8, false}, {16.0, 8.5e-3, 1.7e-3, 1e-8, false}},
-    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}},
+    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}, {4.0, 4e-1, 3e-1, 2e-6, false}},
     {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {2.0, 4e-3, 6e-3, 2e-8, true}, {4.0, 6e-2, 5e-2, 2e-8, true}},
     {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {4.0, 3e-3, 2e-3, 2e-8, true}, {8.0, 4e-2, 1.5e-2, 2e-8, true}},
     {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {8.0, 6e-3, 3e-3, 1e-8, true}, {16.0, 8e-2, 1.6e-2, 1e-8, true}},

@@ -26,9 +26,9 @@
 //
 // Three densities: Fijn for searches that compare samples among themselves (transits and
 // mundane aspects) and for bisections, Grof for those that test samples against fixed
-// values on grids of hours (stations, ingresses, phases), Wijd for the return scan,
-// whose steps are days long and whose only test is whether a longitude lies between two
-// samples.
+// values on grids of hours (stations, ingresses), Wijd for the return scan, whose steps
+// are days long and whose only test is whether a longitude lies between two samples, and
+// for the moon-phase grid, whose phase moves three degrees a step.
 //
 // A table filled with Vul is only read afterwards: any number of threads may estimate at
 // once. A table filled as it goes (SchatOpVerzoek) belongs to one thread.
