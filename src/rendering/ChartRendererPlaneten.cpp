@@ -114,13 +114,27 @@ std::vector<float> ChartRenderer::AsObstakels(const ChartRenderData& data, float
 
 std::vector<AsLabelZone> ChartRenderer::AsLabelZones(const ChartRenderData& data, float rotatie, float Rg) const
 {
+    // Every axis label that is drawn keeps the planet glyphs off it. The ASC and DSC labels
+    // stand beside their axis on the side of increasing screen angle, the MC and IC labels
+    // (the same offset direction, turned a quarter) before and after theirs.
     std::vector<AsLabelZone> zones;
-    if (!settings_.Layers->AscDscAssen()) return zones;
+    const LayerVisibility& lagen = *settings_.Layers;
+    const bool mcIc = lagen.McIcAssen() && lagen.Houses();
+    if (!lagen.AscDscAssen() && !mcIc) return zones;
     const AsLabelMaten g = AsLabelGeometrie(settings_.SymbolSize, Rg);
-    const float aAsc = HoekVoorLengte(data.Asc, rotatie);
-    if (IsZichtbaar(AstroPoint::Ascendant)) zones.push_back({Normaliseer(aAsc + g.delta1), g.w1 + g.gh, aAsc});
-    if (IsZichtbaar(AstroPoint::Descendant))
-        zones.push_back({Normaliseer(aAsc + 180.0f - g.delta1), g.w1 + g.gh, Normaliseer(aAsc + 180.0f)});
+    if (lagen.AscDscAssen()) {
+        const float aAsc = HoekVoorLengte(data.Asc, rotatie);
+        if (IsZichtbaar(AstroPoint::Ascendant)) zones.push_back({Normaliseer(aAsc + g.delta1), g.w1 + g.gh, aAsc});
+        if (IsZichtbaar(AstroPoint::Descendant))
+            zones.push_back({Normaliseer(aAsc + 180.0f - g.delta1), g.w1 + g.gh, Normaliseer(aAsc + 180.0f)});
+    }
+    if (mcIc) {
+        const float aMc = HoekVoorLengte(data.Mc, rotatie);
+        if (IsZichtbaar(AstroPoint::Midhemel))
+            zones.push_back({Normaliseer(aMc - g.delta2), g.w2 + g.gh, Normaliseer(aMc)});
+        if (IsZichtbaar(AstroPoint::ImumCoeli))
+            zones.push_back({Normaliseer(aMc + 180.0f + g.delta2), g.w2 + g.gh, Normaliseer(aMc + 180.0f)});
+    }
     return zones;
 }
 

@@ -129,6 +129,48 @@ TEST_F(ChartRendererTest, AsLijnenLiggenWaarDeHoekenZeggen)
     EXPECT_NEAR(hoeken[3], 90.0f, 1e-2);
 }
 
+TEST_F(ChartRendererTest, AsLabelsHoudenPlaneetglyphsBuiten)
+{
+    settings.Layers->ZetHouses(true);
+    settings.Layers->ZetAscDscAssen(true);
+    settings.Layers->ZetMcIcAssen(true);
+    settings.Layers->ZetHouseNumbers(false);
+    settings.Layers->ZetPlanets(true);
+    for (AstroPoint hoek : {AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel, AstroPoint::ImumCoeli})
+        settings.PlanetVisible.Zet(hoek, true);
+    ChartRenderData d = Data({}, 200.0);
+    d.Mc = 110.0; // MC at the top (270), IC at the bottom (90)
+
+    // By hand, S = 20, r = 480: zi = 0.82·480 = 393.6, L = 16, R2 = zi − 0.8·L = 380.8;
+    // the MC/IC label lies atan2(16, 380.8) = 2.4060° off its axis, half as wide as
+    // atan2(9.6, √(380.8² + 16²)) = 1.4429°, plus half a glyph at Rg = 369.6:
+    // (20 / 739.2)·57.29578 = 1.5502°. The MC's label stands before its axis, the IC's after.
+    ChartRenderer r(context, vlak, settings, 0, 0, 1000, 1000);
+    const auto zones = r.AsLabelZones(d, 200.0f, 369.6f);
+    ASSERT_EQ(zones.size(), 4u); // ASC, DSC, MC, IC
+    EXPECT_NEAR(zones[2].Centrum, 267.5940f, 1e-3);
+    EXPECT_NEAR(zones[2].HalveBreedte, 2.9931f, 1e-3);
+    EXPECT_NEAR(zones[2].As, 270.0f, 1e-4);
+    EXPECT_NEAR(zones[3].Centrum, 92.4060f, 1e-3);
+    EXPECT_NEAR(zones[3].As, 90.0f, 1e-4);
+
+    // A planet right behind the IC label (true angle 92.4, longitude 180 + 200 − 92.4) is
+    // moved out of the label on its own side of the axis; one before the MC label likewise.
+    ChartRenderData metPlaneten =
+        Data({PuntPositie{AstroPoint::Zon, 287.6}, PuntPositie{AstroPoint::Maan, 112.4}}, 200.0);
+    metPlaneten.Mc = 110.0;
+    const auto hits = Render(metPlaneten);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_GE(Hoek({hits[0].X, hits[0].Y}), 92.406f + 2.993f);
+    EXPECT_LT(Hoek({hits[0].X, hits[0].Y}), 100.0f);
+    EXPECT_LE(Hoek({hits[1].X, hits[1].Y}), 267.594f - 2.993f);
+    EXPECT_GT(Hoek({hits[1].X, hits[1].Y}), 260.0f);
+
+    // Without houses there is no MC/IC axis and so no label to keep free.
+    settings.Layers->ZetHouses(false);
+    EXPECT_EQ(r.AsLabelZones(d, 200.0f, 369.6f).size(), 2u);
+}
+
 TEST_F(ChartRendererTest, ZonderHuizenGeenMcAsEnAscVanuitHetMidden)
 {
     settings.Layers->ZetAscDscAssen(true);

@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         PngGeval{{"Amsterdam vijfde harmonische", 1990, 6, 21, 12, 0, 52.37, 4.90, ZodiacSystem::Tropisch,
                   ChartType::Harmonisch, 5.0},
                  "amsterdam-harmonisch-5.png",
-                 false}),
+                 false},
+        // Neptune and the Moon just before the IC, the Sun just after the MC: the axis labels
+        // stay free.
+        PngGeval{{"Amsterdam bij het IC", 1990, 6, 21, 23, 20, 52.37, 4.90}, "amsterdam-bij-ic.png", false},
+        PngGeval{{"Amsterdam bij het MC", 1990, 6, 21, 11, 30, 52.37, 4.90}, "amsterdam-bij-mc.png", false}),
     [](const auto& geval) {
         std::string n = geval.param.bestand;
         n = n.substr(0, n.find('.'));
