@@ -76,14 +76,27 @@ void ChartWheelControl::SetOmgeving(WielOmgeving* omgeving)
 
 void ChartWheelControl::SetChartData(std::shared_ptr<const ChartRenderData> data)
 {
+    // Also the same data again: a view model re-announces data it changed in place.
     data_ = std::move(data);
     update();
+    emit chartDataGewijzigd();
 }
 
 void ChartWheelControl::SetSettings(std::shared_ptr<const ChartDisplaySettings> settings)
 {
     settings_ = settings ? std::move(settings) : std::make_shared<const ChartDisplaySettings>();
+    // A mirror-point tooltip in the colours of the old scheme must not come back.
+    spiegelTooltip_.reset();
+    spiegelTooltipSleutel_.reset();
     update();
+    emit settingsGewijzigd();
+}
+
+void ChartWheelControl::SetSelectedPlanet(OptionelePuntPositie positie)
+{
+    if (selectedPlanet_ == positie) return;
+    selectedPlanet_ = std::move(positie);
+    emit selectedPlanetGewijzigd();
 }
 
 QString ChartWheelControl::HoveredPlanetNaam() const
@@ -194,6 +207,7 @@ void ChartWheelControl::VerwerkBeweging(QPointF p)
         emit weergaveGewijzigd();
         return;
     }
+    tooltipPositie_ = p;
     const auto planeten = PlaneetHits();
     if (const PlaneetHit* hit = Dichtste(planeten.get(), p)) {
         ZetHoveredPlanet(*hit);

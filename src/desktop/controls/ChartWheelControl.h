@@ -11,12 +11,19 @@
 // paint() may run on the scene graph's render thread while the pointer handlers run on
 // the user-interface thread: the three hit lists cross only as whole read-only lists,
 // published with a release store and read once per event with an acquire load.
+//
+// From QML: `chartData` and `settings` take the values a view model hands out (see
+// ControlWaarden.h); `selectedPlanet` is there for a layout to bind and is never set or
+// read by the control; `hoveredPlanet` is the point under the pointer. The tooltip is
+// shown by the layout (Horoscoopwiel.qml) from `tooltipTekst`, `tooltipOpen`, its colours
+// and `tooltipPositie`: a mirror point's tooltip has a background colour, the others none.
 
 #include "core/rendering/ChartRenderData.h"
 #include "core/rendering/PlaneetHit.h"
 #include "core/rendering/SpiegelHit.h"
 #include "core/rendering/SterHit.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/controls/ControlWaarden.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "rendering/WielContext.h"
 
@@ -44,7 +51,13 @@ class ChartWheelControl : public QQuickPaintedItem {
     Q_PROPERTY(bool tooltipOpen READ TooltipOpen NOTIFY tooltipGewijzigd)
     Q_PROPERTY(QColor tooltipAchtergrond READ TooltipAchtergrond NOTIFY tooltipGewijzigd)
     Q_PROPERTY(QColor tooltipTekstKleur READ TooltipTekstKleur NOTIFY tooltipGewijzigd)
-    Q_PROPERTY(QString hoveredPlanet READ HoveredPlanetNaam NOTIFY hoveredPlanetGewijzigd)
+    Q_PROPERTY(vdv::ChartRenderDataPtr chartData READ ChartData WRITE SetChartData NOTIFY chartDataGewijzigd)
+    Q_PROPERTY(vdv::ChartDisplaySettingsPtr settings READ Settings WRITE SetSettings NOTIFY settingsGewijzigd)
+    Q_PROPERTY(vdv::OptionelePuntPositie selectedPlanet READ SelectedPlanet WRITE SetSelectedPlanet NOTIFY
+                   selectedPlanetGewijzigd)
+    Q_PROPERTY(vdv::OptionelePuntPositie hoveredPlanet READ HoveredPlanetPositie NOTIFY hoveredPlanetGewijzigd)
+    Q_PROPERTY(QString hoveredPlanetNaam READ HoveredPlanetNaam NOTIFY hoveredPlanetGewijzigd)
+    Q_PROPERTY(QPointF tooltipPositie READ TooltipPositie NOTIFY tooltipGewijzigd)
     Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY omgevingGewijzigd)
 
 public:
@@ -75,8 +88,13 @@ public:
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
     const std::optional<PlaneetHit>& HoveredPlanet() const { return hoveredPlanet_; }
-    // Available for binding; the control itself never sets or reads it.
-    std::optional<PlaneetHit> SelectedPlanet;
+    OptionelePuntPositie HoveredPlanetPositie() const
+    {
+        return hoveredPlanet_ ? OptionelePuntPositie(hoveredPlanet_->Positie) : std::nullopt;
+    }
+    // Available for binding; the control itself never acts on it.
+    const OptionelePuntPositie& SelectedPlanet() const { return selectedPlanet_; }
+    void SetSelectedPlanet(OptionelePuntPositie positie);
 
     double Zoom() const { return zoom_; }
     QPointF PanOffset() const { return panOffset_; }
@@ -84,6 +102,8 @@ public:
     bool TooltipOpen() const { return tooltipOpen_; }
     QColor TooltipAchtergrond() const { return tooltipAchtergrond_; }
     QColor TooltipTekstKleur() const { return tooltipTekstKleur_; }
+    // Where the pointer was when the tooltip was last set, in control pixels.
+    QPointF TooltipPositie() const { return tooltipPositie_; }
     QString HoveredPlanetNaam() const;
     // The cached mirror-point tooltip (identity shows reuse).
     std::shared_ptr<const SpiegelTooltip> HuidigeSpiegelTooltip() const { return spiegelTooltip_; }
@@ -122,6 +142,9 @@ public:
                                  const ChartDisplaySettings& settings, int grootte);
 
 signals:
+    void chartDataGewijzigd();
+    void settingsGewijzigd();
+    void selectedPlanetGewijzigd();
     void weergaveGewijzigd();
     void tooltipGewijzigd();
     void hoveredPlanetGewijzigd();
@@ -145,6 +168,7 @@ private:
     std::shared_ptr<const WielContext> context_;
     QPointer<WielOmgeving> omgeving_;
     std::optional<PlaneetHit> hoveredPlanet_;
+    OptionelePuntPositie selectedPlanet_;
 
     std::atomic<std::shared_ptr<const std::vector<PlaneetHit>>> planeetHits_;
     std::atomic<std::shared_ptr<const std::vector<SterHit>>> sterHits_;
@@ -161,6 +185,7 @@ private:
     bool tooltipOpen_ = false;
     QColor tooltipAchtergrond_;
     QColor tooltipTekstKleur_;
+    QPointF tooltipPositie_{0, 0};
 };
 
 } // namespace vdv

@@ -299,3 +299,72 @@ TEST(ChartWheelControlScene, WielInEenQmlScene)
 
 } // namespace
 } // namespace vdv
+
+namespace vdv {
+namespace {
+
+// The wheel as layouts place it: its data and settings bound from another object through
+// QML, and the bordered tooltip of a mirror point in the scheme's colour.
+TEST(ChartWheelControlScene, HoroscoopwielBindtDataEnToontDeSpiegelpuntTooltip)
+{
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml")); // the module's QML files
+    WielOmgeving omgeving(TestContext());
+    view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        import Vededuvezi
+        Rectangle {
+            width: 400; height: 400; color: "white"
+            ChartWheelControl { id: bron; objectName: "bron"; visible: false }
+            Horoscoopwiel {
+                objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving
+                chartData: bron.chartData; settings: bron.settings; selectedPlanet: bron.hoveredPlanet
+            }
+        })",
+                      QUrl());
+    QObject* root = component.create();
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    view.setContent(QUrl(), &component, root);
+    auto* bron = root->findChild<ChartWheelControl*>("bron");
+    auto* wiel = root->findChild<ChartWheelControl*>("wiel");
+    ASSERT_TRUE(bron && wiel);
+
+    auto data = std::make_shared<ChartRenderData>();
+    data->Asc = 100.0;
+    data->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 190.0, 0, 1, 0.9856}};
+    auto settings = std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy());
+    settings->Layers->ZetPlanets(false);
+    settings->Layers->ZetAntisciaRing(true);
+    settings->Colors->AspectColors.Zet("Antiscion", "#CC203060");
+    bron->SetChartData(data);
+    bron->SetSettings(settings);
+    EXPECT_EQ(wiel->ChartData(), bron->ChartData());
+    EXPECT_EQ(wiel->Settings(), bron->Settings());
+
+    view.show();
+    (void)view.grabWindow(); // one drawing pass: the hit lists
+    ASSERT_EQ(wiel->SpiegelHits()->size(), 1u);
+    const SpiegelHit a = wiel->SpiegelHits()->front();
+    wiel->VerwerkBeweging({a.X, a.Y});
+    QCoreApplication::processEvents();
+    auto* achtergrond = root->findChild<QQuickItem*>("wielTooltipAchtergrond");
+    auto* tekst = root->findChild<QQuickItem*>("wielTooltipTekst");
+    ASSERT_TRUE(achtergrond && tekst);
+    EXPECT_TRUE(achtergrond->isVisible());
+    // #CC203060 keeps its alpha; luminance (0.299·32 + 0.587·48 + 0.114·96)/255 = 0.19: light text.
+    EXPECT_EQ(achtergrond->property("color").value<QColor>(), QColor(0x20, 0x30, 0x60, 0xCC));
+    EXPECT_EQ(achtergrond->property("radius").toDouble(), 4.0);
+    EXPECT_EQ(tekst->property("color").value<QColor>(), QColor(240, 240, 240));
+    EXPECT_TRUE(tekst->property("text").toString().startsWith("⟳ Zon  "));
+
+    // The same settings object changed in place and announced again: the wheel redraws with it.
+    settings->Layers->ZetAntisciaRing(false);
+    bron->SetSettings(settings);
+    (void)view.grabWindow();
+    EXPECT_TRUE(wiel->SpiegelHits()->empty());
+}
+
+} // namespace
+} // namespace vdv
