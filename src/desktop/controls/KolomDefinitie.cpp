@@ -1,0 +1,44 @@
+#include "desktop/controls/KolomDefinitie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vdv {
+
+namespace {
+
+double Geldig(double w)
+{
+    return std::isfinite(w) ? std::max(w, 0.0) : 0.0;
+}
+
+} // namespace
+
+void KolomDefinitie::SetBreedte(double breedte)
+{
+    Zet(breedte, eenheid_);
+}
+
+void KolomDefinitie::SetEenheid(Eenheid eenheid)
+{
+    Zet(breedte_, eenheid);
+}
+
+void KolomDefinitie::Zet(double breedte, Eenheid eenheid)
+{
+    breedte = Geldig(breedte);
+    if (breedte == breedte_ && eenheid == eenheid_) return;
+    breedte_ = breedte;
+    eenheid_ = eenheid;
+    emit gewijzigd();
+}
+
+void KolomDefinitie::SetMinimum(double minimum)
+{
+    minimum = Geldig(minimum);
+    if (minimum == minimum_) return;
+    minimum_ = minimum;
+    emit gewijzigd();
+}
+
+} // namespace vdv
