@@ -64,8 +64,7 @@ TEST_F(SteunpuntenTest, EstimatesStayWellInsideTheirBoundsOverTwentyDecades)
                             SE_URANUS, SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_MEAN_APOG, SE_CHIRON,  SE_PHOLUS,
                             SE_CERES,  SE_PALLAS,  SE_JUNO,    SE_VESTA,     SE_INTP_APOG};
     for (const int lichaam : lichamen) {
-        for (const auto dichtheid :
-             {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof, Steunpunten::Dichtheid::Wijd}) {
+        for (const auto dichtheid : {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof}) {
             for (const bool siderisch : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "lichaam " << lichaam << (siderisch ? " siderisch" : "")
                                                 << " dichtheid " << static_cast<int>(dichtheid));
@@ -123,13 +122,13 @@ TEST_F(SteunpuntenTest, NoEstimateNearTheSunOrWithoutAFile)
                           test::Bibliotheek(SE_SUN, test::Utc(2024, 5, 18, 12)).first),
               1.0);
     const std::vector<int> jupiter = {SE_JUPITER};
-    Steunpunten grof(jupiter, vlaggen, -1, 0.0, conjunctie - 30, conjunctie + 30, Steunpunten::Dichtheid::Grof);
+    Steunpunten grof(jupiter, vlaggen, -1, 0.0, conjunctie - 60, conjunctie + 30, Steunpunten::Dichtheid::Grof);
     grof.Vul(Service().Pool(), 4);
     Steunpunten fijn(jupiter, vlaggen, -1, 0.0, conjunctie - 30, conjunctie + 30, Steunpunten::Dichtheid::Fijn);
     fijn.Vul(Service().Pool(), 4);
     Steunpunten::Schatting s;
     EXPECT_FALSE(grof.Schat(SE_JUPITER, conjunctie, s));
-    EXPECT_TRUE(grof.Schat(SE_JUPITER, conjunctie - 20, s));
+    EXPECT_TRUE(grof.Schat(SE_JUPITER, conjunctie - 40, s)); // an interval (32 days) earlier
     for (double d = -6.0; d <= 6.0; d += 0.05) {
         const DateTimeOffset t = ZoekPrimitieven::MomentUitJulianDag(conjunctie + d);
         const double afstand = HoekAfstand(test::Bibliotheek(SE_JUPITER, t).first, test::Bibliotheek(SE_SUN, t).first);
@@ -150,6 +149,28 @@ TEST_F(SteunpuntenTest, NoEstimateNearTheSunOrWithoutAFile)
     Steunpunten analytisch(maan, vlaggen, -1, 0.0, conjunctie - 3, conjunctie + 3, Steunpunten::Dichtheid::Fijn);
     analytisch.Vul(leeg.Pool(), 2);
     EXPECT_FALSE(analytisch.Schat(SE_MOON, conjunctie, s)); // the analytic theory is not interpolated
+}
+
+TEST_F(SteunpuntenTest, OppositeTheSunEveryMomentIsEstimated)
+{
+    // Jupiter's opposition of 2024 December 7: the distance from the Sun passes 180°
+    // within one interval of every density, far from the Sun all the same.
+    const DateTimeOffset oppositie = test::Utc(2024, 12, 7, 12);
+    ASSERT_GT(HoekAfstand(test::Bibliotheek(SE_JUPITER, oppositie).first, test::Bibliotheek(SE_SUN, oppositie).first),
+              179.0);
+    const double jd = HoekWiskunde::NaarJulianDag(oppositie);
+    const std::vector<int> jupiter = {SE_JUPITER};
+    for (const auto dichtheid : {Steunpunten::Dichtheid::Fijn, Steunpunten::Dichtheid::Grof}) {
+        SCOPED_TRACE(static_cast<int>(dichtheid));
+        Steunpunten tabel(jupiter, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, jd - 40, jd + 40, dichtheid);
+        tabel.Vul(Service().Pool(), 4);
+        for (double d = -20.0; d <= 20.0; d += 0.5) {
+            const DateTimeOffset t = ZoekPrimitieven::MomentUitJulianDag(jd + d);
+            Steunpunten::Schatting s;
+            ASSERT_TRUE(tabel.Schat(SE_JUPITER, HoekWiskunde::NaarJulianDag(t), s)) << t;
+            EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, t).first), 0.5 * s.LengteFout) << t;
+        }
+    }
 }
 
 } // namespace

@@ -202,6 +202,11 @@ Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, const DateTimeOffset& mom
     const double jd = HoekWiskunde::NaarJulianDag(moment);
     if (steunpunten_ != nullptr && Schat(punt, jd, s))
         return Monster{s.Lengte, s.LengteFout, s.Stuk, s.Stuk != 0 ? 1 : 0, jd, s.SnelheidFout, s.Vloer};
+    if (terugval_ != nullptr) {
+        // Of another table: not to be compared with this one's on their errors' difference.
+        const Monster m = terugval_->GeschatteLengte(punt, moment);
+        return Monster{m.Waarde, m.Fout};
+    }
     return {Longitude(punt, moment), 0.0};
 }
 
@@ -210,6 +215,7 @@ Monster Bemonsteraar::GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& m
     Steunpunten::Schatting s;
     if (steunpunten_ != nullptr && Schat(punt, HoekWiskunde::NaarJulianDag(moment), s))
         return {s.Snelheid, s.SnelheidFout};
+    if (terugval_ != nullptr) return terugval_->GeschatteSnelheid(punt, moment);
     return {Snelheid(punt, moment), 0.0};
 }
 

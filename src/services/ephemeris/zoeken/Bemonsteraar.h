@@ -9,10 +9,10 @@
 // bracket end, the minimiser's last points) does not call the library again.
 //
 // With a node table (Steunpunten) the estimates (GeschatteLengte, GeschatteSnelheid) come
-// from its interpolation where it has one, with their bounds; elsewhere they are the
-// library's values with bound 0. Derived points and midpoints are estimated from their
-// bases and components as the service computes them; a midpoint whose components lie
-// nearly opposite (where the shorter arc may flip) is left to the library.
+// from its interpolation where it has one, with their bounds; elsewhere they are those of
+// a sampler on closer nodes (ZetTerugval), or the library's values with bound 0. Derived points and midpoints are
+// estimated from their bases and components as the service computes them; a midpoint whose components lie nearly
+// opposite (where the shorter arc may flip) is left to the library.
 //
 // Once the library's value of a body is known at one moment of an interval, the
 // estimate's error there is known too: later estimates in that interval are corrected by
@@ -66,6 +66,11 @@ public:
     Monster GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment);
     Monster GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment);
 
+    // Where the table has no estimate (near the Sun, beyond the files), the estimates
+    // of `terugval`, a sampler on closer nodes of the same entry, rather than the
+    // library's values.
+    void ZetTerugval(Bemonsteraar* terugval) noexcept { terugval_ = terugval; }
+
     // A bound on the point's motion, in degrees a day, over the period of the node table
     // (filled); none without a table, for a midpoint (whose shorter arc may flip) or a
     // point whose body has no nodes.
@@ -117,6 +122,7 @@ private:
     ISternwaldLogger& logger_;
     Steunpunten* steunpunten_;
     bool opVerzoek_;
+    Bemonsteraar* terugval_ = nullptr;
     std::int64_t evaluaties_ = 0;
     std::array<Onthouden, 8> geheugen_{};
     std::size_t volgende_ = 0;

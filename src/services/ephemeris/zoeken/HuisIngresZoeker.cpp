@@ -65,24 +65,29 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             std::vector<HuisIngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
             Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
-            const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
-            const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
-            // The bisections on close nodes of this body, computed where they are needed.
+            // Close to a cusp and in the bisections: close nodes of this body, computed
+            // where they are needed, and the library.
             std::optional<Steunpunten> dicht;
             if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
             Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
                                     true);
+            if (tabel) monster.ZetTerugval(&nauwkeurig);
             const auto schatNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
-            const auto exactNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
+            const auto exact = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
             // A sample whose house is certain: an estimate further from every cusp than
-            // its bound, or else the library's value.
-            const auto lengte = [&](const DateTimeOffset& t) {
-                const Monster l = schat(t);
-                if (l.Fout == 0.0) return l;
-                if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, 0.0) > l.Fout)) return Monster{exact(t), 0.0};
+            // its bound, on the wide nodes or else the close ones, or else the library's
+            // value.
+            const auto zeker = [&](const Monster& l) {
+                if (l.Fout == 0.0) return true;
+                if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, 0.0) > l.Fout)) return false;
                 for (const HuisCusp& c : natalCusps)
-                    if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, c.Longitude) > l.Fout)) return Monster{exact(t), 0.0};
-                return l;
+                    if (!(ZoekPrimitieven::BoogAfstand(l.Waarde, c.Longitude) > l.Fout)) return false;
+                return true;
+            };
+            const auto lengte = [&](const DateTimeOffset& t) {
+                if (const Monster l = monster.GeschatteLengte(punt, t); zeker(l)) return l;
+                if (const Monster l = schatNauwkeurig(t); zeker(l)) return l;
+                return Monster{exact(t), 0.0};
             };
             const TimeSpan stap = Stap(punt, kleinste);
 
@@ -104,8 +109,8 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
                         w = richting(exact(tVorige), exact(t));
                     const bool retrograde = w - 180.0 < 0.0;
                     const double cusp = cuspLengte(retrograde ? hVorige : h);
-                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(
-                        schatNauwkeurig, exactNauwkeurig, tVorige, t, cusp, 30, TimeSpan::FromSeconds(1));
+                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(schatNauwkeurig, exact, tVorige, t,
+                                                                                    cusp, 30, TimeSpan::FromSeconds(1));
                     uit.push_back(HuisIngresGebeurtenis{moment, punt, hVorige, h, cusp, retrograde});
                 }
                 tVorige = t;

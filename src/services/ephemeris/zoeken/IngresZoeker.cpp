@@ -38,21 +38,24 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
             EphemerisSessionPool::Lening entry(pool_);
             if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
             Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
-            const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
-            const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
-            // The bisections on close nodes of this body, computed where they are needed.
+            // Close to a sign boundary and in the bisections: close nodes of this body,
+            // computed where they are needed, and the library.
             std::optional<Steunpunten> dicht;
             if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
             Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, dicht ? &*dicht : nullptr, true);
+            if (tabel) monster.ZetTerugval(&nauwkeurig);
             const auto schatNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
-            const auto exactNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
+            const auto exact = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };
             // A sample whose sign is certain: an estimate further from a sign boundary
-            // than its bound, or else the library's value.
+            // than its bound, on the wide nodes or else the close ones, or else the
+            // library's value.
+            const auto zeker = [](const Monster& l) {
+                return l.Fout == 0.0 ||
+                       ZoekPrimitieven::BoogAfstand(l.Waarde, 30.0 * std::round(l.Waarde / 30.0)) > l.Fout;
+            };
             const auto lengte = [&](const DateTimeOffset& t) {
-                const Monster l = schat(t);
-                if (l.Fout == 0.0 ||
-                    ZoekPrimitieven::BoogAfstand(l.Waarde, 30.0 * std::round(l.Waarde / 30.0)) > l.Fout)
-                    return l;
+                if (const Monster l = monster.GeschatteLengte(punt, t); zeker(l)) return l;
+                if (const Monster l = schatNauwkeurig(t); zeker(l)) return l;
                 return Monster{exact(t), 0.0};
             };
             const TimeSpan stap = punt == AstroPoint::Maan ? TimeSpan::FromHours(6) : TimeSpan::FromDays(1);
@@ -75,8 +78,8 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
                         w = richting(exact(tVorige), exact(t));
                     const bool retrograde = w - 180.0 < 0.0;
                     const double doel = 30.0 * (retrograde ? *sVorige : *s);
-                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(
-                        schatNauwkeurig, exactNauwkeurig, tVorige, t, doel, 30, TimeSpan::FromSeconds(1));
+                    const DateTimeOffset moment = ZoekPrimitieven::KruisingBisectie(schatNauwkeurig, exact, tVorige, t,
+                                                                                    doel, 30, TimeSpan::FromSeconds(1));
                     uit.push_back(IngresGebeurtenis{moment, punt, static_cast<Zodiac>(*sVorige),
                                                     static_cast<Zodiac>(*s), retrograde});
                 }

@@ -65,12 +65,13 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
     const std::vector<AstroPoint> zonEnMaan = {AstroPoint::Zon, AstroPoint::Maan};
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, zonEnMaan, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
-                                Steunpunten::Dichtheid::Wijd, pool_, 1, ct);
+                                Steunpunten::Dichtheid::Grof, pool_, 1, ct);
     Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
     // The bisections on close nodes, computed where they are needed.
     std::optional<Steunpunten> dicht;
     if (tabel) dicht.emplace(*tabel, std::vector<int>{SE_SUN, SE_MOON});
     Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr, true);
+    if (tabel) monster.ZetTerugval(&nauwkeurig);
     const auto normaal = [](double x) { return std::fmod(std::fmod(x, 360.0) + 360.0, 360.0); };
     const auto exacteFase = [&](Bemonsteraar& m, const DateTimeOffset& t) {
         const double maan = m.Longitude(AstroPoint::Maan, t);

@@ -155,7 +155,7 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
     std::optional<Steunpunten> grof;
     std::optional<Steunpunten> fijn;
     if (metSteunpunten_) {
-        grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Wijd);
+        grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Grof);
         fijn.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Fijn);
     }
     Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, grof ? &*grof : nullptr, true);

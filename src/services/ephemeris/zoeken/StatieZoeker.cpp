@@ -37,13 +37,17 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
             if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
             Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
                                     true);
-            // The speed at t, as an estimate whose sign is certain, or the library's value.
-            const auto zeker = [](Bemonsteraar& m, AstroPoint p, const DateTimeOffset& t) {
-                const Monster v = m.GeschatteSnelheid(p, t);
-                return std::fabs(v.Waarde) > v.Fout ? v.Waarde : m.Snelheid(p, t);
+            if (tabel) monster.ZetTerugval(&nauwkeurig);
+            // The speed at t, as an estimate whose sign is certain (on the close nodes
+            // where the wide ones leave it open), or the library's value.
+            const auto snelheidNauwkeurig = [&](const DateTimeOffset& t) {
+                const Monster v = nauwkeurig.GeschatteSnelheid(punt, t);
+                return std::fabs(v.Waarde) > v.Fout ? v.Waarde : nauwkeurig.Snelheid(punt, t);
             };
-            const auto snelheid = [&](const DateTimeOffset& t) { return zeker(monster, punt, t); };
-            const auto snelheidNauwkeurig = [&](const DateTimeOffset& t) { return zeker(nauwkeurig, punt, t); };
+            const auto snelheid = [&](const DateTimeOffset& t) {
+                const Monster v = monster.GeschatteSnelheid(punt, t);
+                return std::fabs(v.Waarde) > v.Fout ? v.Waarde : snelheidNauwkeurig(t);
+            };
             const TimeSpan stap = TimeSpan::FromHours(6);
 
             // Only the signs of the speeds decide below, and those are the library's.

@@ -24,7 +24,6 @@ struct Rij {
     int Lichaam;
     Steunpunten::Reeksgegevens Fijn;
     Steunpunten::Reeksgegevens Grof;
-    Steunpunten::Reeksgegevens Wijd;
 };
 
 // Spacing in days, the bounds of longitude (degrees) and speed (degrees a day), and the
@@ -35,25 +34,25 @@ struct Rij {
 // time between. Every spacing is a whole multiple of the smallest of its density (0.5
 // days for Fijn, 2 for the others).
 constexpr Rij Tabel[] = {
-    {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {8.0, 1e-3, 4e-4, 1e-8, false}, {16.0, 8.5e-3, 1.7e-3, 1e-8, false}},
-    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {2.0, 3e-2, 5e-2, 2e-6, false}, {4.0, 4e-1, 3e-1, 2e-6, false}},
-    {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {2.0, 4e-3, 6e-3, 2e-8, true}, {4.0, 6e-2, 5e-2, 2e-8, true}},
-    {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {4.0, 3e-3, 2e-3, 2e-8, true}, {8.0, 4e-2, 1.5e-2, 2e-8, true}},
-    {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {8.0, 6e-3, 3e-3, 1e-8, true}, {16.0, 8e-2, 1.6e-2, 1e-8, true}},
-    {SE_JUPITER, {2.0, 5e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 8e-2, 8e-3, 1e-8, true}},
-    {SE_SATURN, {2.0, 5e-6, 2e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 3.5e-2, 4e-3, 1e-8, true}},
-    {SE_URANUS, {2.0, 4e-6, 1e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1.5e-2, 2e-3, 1e-8, true}},
-    {SE_NEPTUNE, {2.0, 4e-6, 1.5e-5, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1e-2, 1.3e-3, 1e-8, true}},
-    {SE_PLUTO, {2.0, 2e-5, 1e-4, 1e-8, true}, {8.0, 1e-3, 4e-4, 1e-8, true}, {32.0, 1e-2, 1.2e-3, 1e-8, true}},
-    {SE_MEAN_NODE, {2.0, 4e-6, 6e-6, 1e-8, false}, {8.0, 6e-4, 2e-4, 1e-8, false}, {32.0, 4e-3, 7e-4, 1e-8, false}},
-    {SE_MEAN_APOG, {2.0, 6e-6, 3e-5, 2e-8, false}, {8.0, 6e-4, 2e-4, 2e-8, false}, {32.0, 4e-3, 7e-4, 2e-8, false}},
-    {SE_CHIRON, {2.0, 8e-6, 3e-5, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
-    {SE_PHOLUS, {2.0, 3e-5, 2e-4, 1e-8, true}, {8.0, 8e-4, 3e-4, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
-    {SE_CERES, {1.0, 8e-6, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
-    {SE_PALLAS, {1.0, 2e-5, 2.5e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
-    {SE_JUNO, {1.0, 4e-5, 1e-4, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
-    {SE_VESTA, {1.0, 1e-5, 8e-5, 1e-8, true}, {4.0, 4e-4, 3e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
-    {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {4.0, 6e-4, 5e-4, 2e-7, false}, {8.0, 9e-3, 3.5e-3, 2e-7, false}},
+    {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {16.0, 8.5e-3, 1.7e-3, 1e-8, false}},
+    {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {4.0, 4e-1, 3e-1, 2e-6, false}},
+    {SE_MERCURY, {0.5, 1.5e-5, 1.5e-4, 2e-8, true}, {4.0, 6e-2, 5e-2, 2e-8, true}},
+    {SE_VENUS, {1.0, 1e-5, 6e-5, 2e-8, true}, {8.0, 4e-2, 1.5e-2, 2e-8, true}},
+    {SE_MARS, {2.0, 3e-5, 5e-5, 1e-8, true}, {16.0, 8e-2, 1.6e-2, 1e-8, true}},
+    {SE_JUPITER, {2.0, 5e-6, 1.5e-5, 1e-8, true}, {32.0, 8e-2, 8e-3, 1e-8, true}},
+    {SE_SATURN, {2.0, 5e-6, 2e-5, 1e-8, true}, {32.0, 3.5e-2, 4e-3, 1e-8, true}},
+    {SE_URANUS, {2.0, 4e-6, 1e-5, 1e-8, true}, {32.0, 1.5e-2, 2e-3, 1e-8, true}},
+    {SE_NEPTUNE, {2.0, 4e-6, 1.5e-5, 1e-8, true}, {32.0, 1e-2, 1.3e-3, 1e-8, true}},
+    {SE_PLUTO, {2.0, 2e-5, 1e-4, 1e-8, true}, {32.0, 1e-2, 1.2e-3, 1e-8, true}},
+    {SE_MEAN_NODE, {2.0, 4e-6, 6e-6, 1e-8, false}, {32.0, 4e-3, 7e-4, 1e-8, false}},
+    {SE_MEAN_APOG, {2.0, 6e-6, 3e-5, 2e-8, false}, {32.0, 4e-3, 7e-4, 2e-8, false}},
+    {SE_CHIRON, {2.0, 8e-6, 3e-5, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
+    {SE_PHOLUS, {2.0, 3e-5, 2e-4, 1e-8, true}, {32.0, 3.5e-2, 3.5e-3, 1e-8, true}},
+    {SE_CERES, {1.0, 8e-6, 1e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_PALLAS, {1.0, 2e-5, 2.5e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_JUNO, {1.0, 4e-5, 1e-4, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_VESTA, {1.0, 1e-5, 8e-5, 1e-8, true}, {8.0, 4e-3, 1.6e-3, 1e-8, true}},
+    {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {8.0, 9e-3, 3.5e-3, 2e-7, false}},
 };
 
 constexpr double BasisStap(Steunpunten::Dichtheid d)
@@ -75,8 +74,7 @@ double Gevouwen(double x) noexcept
 std::optional<Steunpunten::Reeksgegevens> Steunpunten::Gegevens(int lichaam, Dichtheid dichtheid) noexcept
 {
     for (const Rij& r : Tabel)
-        if (r.Lichaam == lichaam)
-            return dichtheid == Dichtheid::Fijn ? r.Fijn : dichtheid == Dichtheid::Grof ? r.Grof : r.Wijd;
+        if (r.Lichaam == lichaam) return dichtheid == Dichtheid::Fijn ? r.Fijn : r.Grof;
     return std::nullopt;
 }
 
@@ -96,13 +94,13 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
         afbuiging = afbuiging || g->Afbuiging;
     }
     // The distance from the Sun needs the Sun, computed first at each moment; when the
-    // search does not follow the Sun itself, its nodes are wide apart (their error stays
-    // under a hundredth of a degree, nothing against the thresholds of 3° and 0.5°).
+    // search does not follow the Sun itself, its nodes are Grof's (their error stays under
+    // a hundredth of a degree, nothing against the thresholds of 3° and 0.5°).
     const bool zonGevraagd = std::find(nodig.begin(), nodig.end(), SE_SUN) != nodig.end();
     if (afbuiging && !zonGevraagd) nodig.insert(nodig.begin(), SE_SUN);
     std::stable_partition(nodig.begin(), nodig.end(), [](int l) { return l == SE_SUN; });
     for (int l : nodig) {
-        Reeks r{l, *Gegevens(l, l == SE_SUN && !zonGevraagd ? Dichtheid::Wijd : dichtheid), 0, {}, {}, {}};
+        Reeks r{l, *Gegevens(l, l == SE_SUN && !zonGevraagd ? Dichtheid::Grof : dichtheid), 0, {}, {}, {}};
         const double h = r.Gegevens.StapDagen;
         r.Eerste = static_cast<std::int64_t>(std::floor((jdVan - J2000) / h)) - 1;
         const auto laatste = static_cast<std::int64_t>(std::ceil((jdTot - J2000) / h)) + 1;
@@ -189,11 +187,13 @@ bool Steunpunten::VerVanZon(const Knopen& k, std::size_t i, double afstand, Ephe
     double z0 = 0.0;
     double z1 = 0.0;
     if (!ZonOp(t0, entry, z0) || !ZonOp(t0 + k.StapDagen, entry, z1)) return false;
-    // On one side of the Sun at both ends and far enough from it: the distance changes
-    // too slowly to come close in between.
+    // On one side of the Sun at both ends, or passing opposite it (both ends more than a
+    // quarter circle away: no body moves that far from the Sun within one spacing), and
+    // far enough from it: the distance changes too slowly to come close in between.
     const double a = Gevouwen(k.Lengte[i] - z0);
     const double b = Gevouwen(k.Lengte[i + 1] - z1);
-    return a * b > 0.0 && std::fabs(a) >= afstand && std::fabs(b) >= afstand;
+    const bool tegenover = std::fabs(a) > 90.0 && std::fabs(b) > 90.0;
+    return (a * b > 0.0 || tegenover) && std::fabs(a) >= afstand && std::fabs(b) >= afstand;
 }
 
 void Steunpunten::BeoordeelInterval(Reeks& r, std::size_t k, EphemerisSessionPool::Entry* entry)

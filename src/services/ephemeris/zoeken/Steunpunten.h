@@ -24,11 +24,12 @@
 // The node moments are whole multiples of the spacing from J2000, the same for every
 // search, so an estimate does not depend on the period searched.
 //
-// Three densities: Fijn for searches that compare samples among themselves (transits and
-// mundane aspects) and for bisections, Grof for those that test samples against fixed
-// values on grids of hours (stations, ingresses), Wijd for the return scan, whose steps
-// are days long and whose only test is whether a longitude lies between two samples, and
-// for the moon-phase grid, whose phase moves three degrees a step.
+// Two densities: Fijn for searches that compare samples among themselves (transits and
+// mundane aspects) and for bisections, Grof (nodes 4 to 32 days apart) for the grids
+// that only test samples against fixed values (stations, sign and house ingresses, moon
+// phases, the return scan): where Grof's wider bounds leave such a test open, the search
+// asks close nodes next (Bemonsteraar::ZetTerugval, and a Fijn table filled as it goes),
+// then the library.
 //
 // A table filled with Vul is only read afterwards: any number of threads may estimate at
 // once. A table filled as it goes (SchatOpVerzoek) belongs to one thread.
@@ -47,7 +48,7 @@ namespace vdv {
 
 class Steunpunten {
 public:
-    enum class Dichtheid { Fijn, Grof, Wijd };
+    enum class Dichtheid { Fijn, Grof };
 
     // The interpolation of one body: node spacing and the bounds of the estimates.
     struct Reeksgegevens {
