@@ -1,0 +1,36 @@
+#pragma once
+
+// Writes the text of a CSV export to a file the user chooses: UTF-8 with a byte-order
+// mark (EF BB BF), so spreadsheets read the accented names right. The caller builds the
+// text (cells through CsvCel, rows ending in a line feed).
+//
+// The file is replaced atomically: the text goes to "<file>.tmp" beside it, is flushed,
+// read back and only then renamed over the target, so a failed export leaves an earlier
+// file of that name as it was. Blocking: runs on a worker thread, and so does the
+// chooser it is given (the platform's blocking save picker).
+
+#include "core/interfaces/ISternwaldLogger.h"
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace vdv {
+
+class CsvBestandSchrijver {
+public:
+    // The path the user chose, or none when the user cancelled.
+    using BestandKiezer = std::function<std::optional<std::string>()>;
+
+    CsvBestandSchrijver() = delete;
+
+    // False only when writing failed (logged as "[Export] CSV schrijven mislukt - " with the
+    // shortened error text); a cancelled chooser writes nothing and gives true. A stop
+    // request before the rename throws GeannuleerdFout and leaves the target untouched.
+    static bool Schrijf(const BestandKiezer& kiezer, std::string_view tekst, ISternwaldLogger& logger,
+                        std::stop_token ct = {});
+};
+
+} // namespace vdv
