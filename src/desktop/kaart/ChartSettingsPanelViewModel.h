@@ -231,6 +231,9 @@ signals:
     void layoutAanpassenKnopTekstChanged();
     void lagenChanged();
 
+public:
+    using LocalizedViewModel::Dispose;
+
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
