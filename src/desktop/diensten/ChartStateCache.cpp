@@ -1,0 +1,281 @@
+#include "desktop/diensten/ChartStateCache.h"
+
+#include "core/base/Fouten.h"
+#include "core/calculation/ElementAnalyse.h"
+#include "core/calculation/PlaneetverdelingBerekenaar.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/diensten/TerugkeerSnapshot.h"
+#include "desktop/kaart/ChartViewModel.h"
+#include "services/klassiek/HuisHeerschappij.h"
+
+#include <cmath>
+#include <set>
+
+namespace vdv {
+
+namespace {
+
+bool ZelfdeHoek(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+const char* ChartStateCache::SlotNaam(Slot slot) noexcept
+{
+    static constexpr const char* namen[AantalSlots] = {
+        "LastProgressies",    "LastTransities",       "LastLevenslijn",         "LastHeerschap",
+        "LastDigniteiten",    "LastTijdsheren",       "LastArchetypen",         "LastHalfsommen",
+        "LastAspectPatronen", "LastAstrocartografie", "LastLunaarLocatieZoeker"};
+    return namen[static_cast<std::size_t>(slot)];
+}
+
+ChartStateCache::ChartStateCache(std::shared_ptr<ISternwaldLogger> logger, QObject* ouder)
+    : QObject(ouder), logger_(NullSternwaldLogger::OfNull(std::move(logger)))
+{
+}
+
+ChartStateCache::~ChartStateCache() = default;
+
+void ChartStateCache::ZetActieveKaart(Bewijs kaart)
+{
+    if (kaart == actieveKaart_) return;
+    actieveKaart_ = std::move(kaart);
+    emit actieveKaartChanged();
+    emit actieveRadixChanged();
+}
+
+void ChartStateCache::ZetActievePersoonNaam(std::optional<std::string> naam)
+{
+    if (naam == persoonNaam_) return;
+    persoonNaam_ = std::move(naam);
+    emit actievePersoonNaamChanged();
+}
+
+void ChartStateCache::ZetActieveChartVm(std::shared_ptr<ChartViewModel> vm)
+{
+    if (vm == chartVm_) return;
+    if (behoudEenmalig_) {
+        behoudEenmalig_ = false;
+    } else if (chartVm_) {
+        chartVm_->Dispose();
+    }
+    chartVm_ = std::move(vm);
+    emit actieveChartVmChanged();
+}
+
+void ChartStateCache::ZetActievePosities(std::optional<Lijst<PuntPositie>> p)
+{
+    if (p == posities_) return;
+    posities_ = std::move(p);
+    emit actievePositiesChanged();
+}
+
+void ChartStateCache::ZetActieveHuizen(std::optional<Lijst<HuisCusp>> h)
+{
+    if (h == huizen_) return;
+    huizen_ = std::move(h);
+    emit actieveHuizenChanged();
+}
+
+void ChartStateCache::ZetActieveAspecten(std::optional<Lijst<Aspect>> a)
+{
+    if (a == aspecten_) return;
+    aspecten_ = std::move(a);
+    emit actieveAspectenChanged();
+}
+
+void ChartStateCache::ZetActieveAsc(double w)
+{
+    if (ZelfdeHoek(w, asc_)) return;
+    asc_ = w;
+    emit actieveAscChanged();
+}
+
+void ChartStateCache::ZetActieveMc(double w)
+{
+    if (ZelfdeHoek(w, mc_)) return;
+    mc_ = w;
+    emit actieveMcChanged();
+}
+
+void ChartStateCache::ZetActieveHerkomst(PositieHerkomst h)
+{
+    if (h == herkomst_) return;
+    herkomst_ = std::move(h);
+    emit actieveHerkomstChanged();
+}
+
+void ChartStateCache::ZetHasActiveChart(bool w)
+{
+    if (w == hasActiveChart_) return;
+    hasActiveChart_ = w;
+    emit hasActiveChartChanged();
+}
+
+void ChartStateCache::ZetLabel(std::string label)
+{
+    if (label == label_) return;
+    label_ = std::move(label);
+    emit activeChartLabelChanged();
+}
+
+void ChartStateCache::ZetLast(Slot slot, Scherm scherm)
+{
+    Scherm& vak = slots_[static_cast<std::size_t>(slot)];
+    if (vak && vak != scherm) DisposeScherm(vak);
+    vak = std::move(scherm);
+}
+
+int ChartStateCache::GetSchermTabIndex(const std::string& sleutel) const
+{
+    const auto it = tabs_.find(sleutel);
+    return it != tabs_.end() ? it->second : 0;
+}
+
+void ChartStateCache::SelecteerPlaneet(std::optional<AstroPoint> planeet)
+{
+    if (planeet == planeet_) return;
+    planeet_ = planeet;
+    emit geselecteerdePlaneetVeranderd(planeet);
+}
+
+void ChartStateCache::StartLaden(Bewijs kaart)
+{
+    if (!kaart) throw ArgumentNullFout("kaart");
+    const auto radix = kaart->Kaart();
+    ZetActieveKaart(std::move(kaart));
+    ZetHasActiveChart(true);
+    ZetLabel(radix ? radix->Label : std::string());
+}
+
+void ChartStateCache::WisAfgeleideCaches()
+{
+    syzygy_.reset();
+    for (std::size_t i = 0; i < AantalSlots; ++i) {
+        Scherm scherm = std::move(slots_[i]);
+        slots_[i].reset();
+        if (!scherm) continue;
+        try {
+            DisposeScherm(scherm);
+        } catch (...) {
+            logger_->Fout(std::string("[Chart] WisAfgeleideCaches: Dispose van ") + SlotNaam(static_cast<Slot>(i)) +
+                              " mislukt \u2014 veld staat alsnog op null",
+                          std::current_exception());
+        }
+    }
+}
+
+bool ChartStateCache::BevatView(const QObject* view) const
+{
+    if (view == nullptr) return false;
+    if (chartVm_ && static_cast<const QObject*>(chartVm_.get()) == view) return true;
+    for (const Scherm& s : slots_)
+        if (s.get() == view) return true;
+    return false;
+}
+
+void ChartStateCache::Wis()
+{
+    ZetActieveKaart(nullptr);
+    ZetActievePersoonNaam(std::nullopt);
+    ZetActieveChartVm(nullptr);
+    ZetActievePosities(std::nullopt);
+    ZetActieveHuizen(std::nullopt);
+    ZetActieveAspecten(std::nullopt);
+    ZetActieveAsc(0.0);
+    ZetActieveMc(0.0);
+    ZetActieveHerkomst(PositieHerkomst{});
+    ZetHasActiveChart(false);
+    ZetLabel(std::string());
+    syzygy_.reset();
+    for (Scherm& s : slots_) {
+        if (s) DisposeScherm(s);
+        s.reset();
+    }
+    SelecteerPlaneet(std::nullopt);
+}
+
+PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSysteem) const
+{
+    const auto radix = ActieveRadix();
+    if (!radix) throw OngeldigeBewerkingFout("Geen actieve horoscoop.");
+    const std::vector<PuntPositie> leeg;
+    const std::vector<PuntPositie>& posities = posities_ ? posities_->Vector() : leeg;
+    const std::vector<HuisCusp> geenHuizen;
+    const std::vector<HuisCusp>& huizen = huizen_ ? huizen_->Vector() : geenHuizen;
+
+    // The points the chart screen shows, or every computed point when it has no map.
+    const auto wiel = chartVm_ ? chartVm_->DisplaySettings() : nullptr;
+    std::set<AstroPoint> filter;
+    if (wiel && !wiel->PlanetVisible.empty()) {
+        for (const auto& [punt, zichtbaar] : wiel->PlanetVisible)
+            if (zichtbaar) filter.insert(punt);
+    } else {
+        for (const PuntPositie& p : posities) filter.insert(p.Punt);
+    }
+    std::vector<std::pair<AstroPoint, int>> paren;
+    for (const PuntPositie& p : posities) {
+        if (!filter.contains(p.Punt)) continue;
+        int huis = 0;
+        switch (p.Punt) {
+        case AstroPoint::Ascendant:
+            huis = 1;
+            break;
+        case AstroPoint::Descendant:
+            huis = 7;
+            break;
+        case AstroPoint::Midhemel:
+            huis = 10;
+            break;
+        case AstroPoint::ImumCoeli:
+            huis = 4;
+            break;
+        default:
+            huis = HuisHeerschappij::BepaalHuis(huizen, nullptr, p.Longitude);
+            break;
+        }
+        if (huis >= 1 && huis <= 12) paren.emplace_back(p.Punt, huis);
+    }
+
+    PrintExportGegevens g;
+    g.Radix_ = radix;
+    g.PersoonNaam = persoonNaam_.value_or(radix->Label);
+    if (posities_) g.Posities = *posities_;
+    if (huizen_) g.Huizen = *huizen_;
+    if (aspecten_) g.Aspecten = *aspecten_;
+    g.Asc = asc_;
+    g.Mc = mc_;
+    g.Herkomst = herkomst_;
+    g.GlobalHuisSysteem = globaalHuisSysteem;
+    if (chartVm_) {
+        g.RenderData = chartVm_->RenderData();
+        g.WielInstellingen = chartVm_->DisplaySettings();
+    }
+    g.AspectPatronen = Last(Slot::AspectPatronen);
+    g.ElementenData = ElementAnalyse::TelElementen(posities, filter);
+    g.ModaliteitenData = ElementAnalyse::TelModaliteiten(posities, filter);
+    g.PolariteitenData = ElementAnalyse::TelPolariteiten(posities, filter);
+    if (!paren.empty()) g.Planeetverdeling = PlaneetverdelingBerekenaar::Bereken(paren);
+    return g;
+}
+
+TerugkeerKaartStaat TerugkeerKaartStaat::Vastleggen(const ChartStateCache& c)
+{
+    return {c.ActievePosities(), c.ActieveHuizen(),  c.ActieveAspecten(), c.ActieveAsc(),
+            c.ActieveMc(),       c.ActieveChartVm(), c.ActieveHerkomst()};
+}
+
+void TerugkeerKaartStaat::HerstelIn(ChartStateCache& c) const
+{
+    c.ZetActievePosities(Posities);
+    c.ZetActieveHuizen(Huizen);
+    c.ZetActieveAspecten(Aspecten);
+    c.ZetActieveAsc(Asc);
+    c.ZetActieveMc(Mc);
+    c.ZetActieveChartVm(ChartVm);
+    c.ZetActieveHerkomst(Herkomst);
+}
+
+} // namespace vdv
