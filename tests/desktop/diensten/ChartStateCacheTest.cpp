@@ -164,7 +164,9 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
     EXPECT_EQ(g.ElementenData.Totaal(), 3);
     ASSERT_TRUE(g.Planeetverdeling);
     for (const auto& v : g.Planeetverdeling->Punten)
-        if (v.Punt == AstroPoint::Ascendant) EXPECT_EQ(v.Huis, 1);
+        if (v.Punt == AstroPoint::Ascendant) {
+            EXPECT_EQ(v.Huis, 1);
+        }
 
     // With a chart screen whose map hides the Moon, the Moon is left out.
     ChartDisplaySettings d;

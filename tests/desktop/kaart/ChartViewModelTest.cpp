@@ -107,10 +107,18 @@ TEST(ChartViewModelTest, ALoadedChartFillsTheTablesAndCountsOnlyVisiblePoints)
     ASSERT_TRUE(s.Vm->PlaneetverdelingData().has_value());
     int gevonden = 0;
     for (const auto& v : s.Vm->PlaneetverdelingData()->Punten) {
-        if (v.Punt == AstroPoint::Ascendant) EXPECT_EQ(v.Huis, 1);
-        if (v.Punt == AstroPoint::Midhemel) EXPECT_EQ(v.Huis, 10);
-        if (v.Punt == AstroPoint::Zon) EXPECT_EQ(v.Huis, 12);
-        if (v.Punt == AstroPoint::Ceres) ADD_FAILURE() << "Ceres hoort niet in de verdeling";
+        if (v.Punt == AstroPoint::Ascendant) {
+            EXPECT_EQ(v.Huis, 1);
+        }
+        if (v.Punt == AstroPoint::Midhemel) {
+            EXPECT_EQ(v.Huis, 10);
+        }
+        if (v.Punt == AstroPoint::Zon) {
+            EXPECT_EQ(v.Huis, 12);
+        }
+        if (v.Punt == AstroPoint::Ceres) {
+            ADD_FAILURE() << "Ceres hoort niet in de verdeling";
+        }
         ++gevonden;
     }
     EXPECT_EQ(gevonden, 4);
