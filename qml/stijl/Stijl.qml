@@ -16,6 +16,9 @@ QtObject {
     readonly property color tabHoverBg: donker ? "#383838" : "#E4E4E4"
 
     readonly property color kaartOverrideBadgeBrush: "#E65100"
+    // The error line of a dialog, and the line that says until when an entry is locked.
+    readonly property color foutTekst: "#FF0000"
+    readonly property color vergrendeldTekst: "#FF4500"
     readonly property color actiefAchtergrond: "#1565C0"
     readonly property color actiefTekst: "#FFFFFF"
 
