@@ -1,6 +1,14 @@
 // Runs the layout tests (tst_*.qml) under Qt Quick Test on the offscreen platform, with
 // the program's style and fonts and a factory of view models on fakes as `TestFabriek`.
 #include "core/interfaces/DatabaseToestand.h"
+#include "core/security/Base64.h"
+#include "core/security/Cryptografie.h"
+#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/MasterInstellenDialogViewModel.h"
+#include "desktop/beveiliging/MasterResetDialogViewModel.h"
+#include "desktop/beveiliging/MasterWachtwoordBeherenDialogViewModel.h"
+#include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
+#include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
@@ -18,17 +26,91 @@
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
+#include <deque>
 #include <stdexcept>
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 namespace vdv {
+
+// The worker pool of the layouts under test: work waits until the test runs it
+// (TestFabriek.voerWerkUit), so a test can act while a check is running.
+class WachtendeUitvoerder final : public ITaakUitvoerder {
+public:
+    void Voer(std::function<void()> werk) override { wachtrij.push_back(std::move(werk)); }
+    std::deque<std::function<void()>> wachtrij;
+};
 
 // View models for the layouts under test, each on fakes; QML owns what it gets.
 class TestFabriek : public QObject {
     Q_OBJECT
 public:
     explicit TestFabriek(QObject* ouder) : QObject(ouder) {}
+
+    // Runs the waiting work on threads of its own and delivers the results.
+    Q_INVOKABLE void voerWerkUit()
+    {
+        while (!uitvoerder_.wachtrij.empty()) {
+            auto werk = std::move(uitvoerder_.wachtrij.front());
+            uitvoerder_.wachtrij.pop_front();
+            std::thread(std::move(werk)).join();
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    Q_INVOKABLE int wachtend() const { return static_cast<int>(uitvoerder_.wachtrij.size()); }
+
+    // A new-PIN dialog for folder 7.
+    Q_INVOKABLE QObject* pincodeInstellenDialog(bool zonderMaster)
+    {
+        return new PincodeInstellenDialogViewModel(7, zonderMaster, uitvoerder_);
+    }
+    Q_INVOKABLE bool nieuweHashVoor(QObject* vm, const QString& pin) const
+    {
+        auto* d = qobject_cast<PincodeInstellenDialogViewModel*>(vm);
+        return d != nullptr && d->NieuweHash() && PincodeHelper::Verifieer(7, pin.toStdString(), *d->NieuweHash());
+    }
+    // The PIN entry of folder "Familie" (PIN 2468) with `mislukt` failures stored and a
+    // lock-out that ends `seconden` from now (none for 0); wrong PINs are counted in memory.
+    Q_INVOKABLE QObject* pincodeInvoerDialog(int mislukt, int seconden, bool master)
+    {
+        auto map = std::make_shared<PersoonMap>();
+        map->Id = 12;
+        map->Naam = "Familie";
+        map->PincodeHash = SnelleHash(12, "2468");
+        map->PincodeMislukt = mislukt;
+        if (seconden != 0) map->PincodeVergrendeldTot = DateTime::UtcNow().AddSeconds(seconden);
+        return new PincodeInvoerDialogViewModel(*map, master, uitvoerder_, [map](std::stop_token) {
+            map->RegistreerFoutePogingen(1, [](int n) { return PincodeHelper::BerekenVergrendelingTot(n); });
+            return PogingDialogViewModel::FoutStand{map->PincodeMislukt, map->PincodeVergrendeldTot};
+        });
+    }
+    Q_INVOKABLE bool pincodeGelukt(QObject* vm) const
+    {
+        auto* d = qobject_cast<PincodeInvoerDialogViewModel*>(vm);
+        return d != nullptr && d->Resultaat().Gelukt;
+    }
+    Q_INVOKABLE int foutePogingen(QObject* vm) const
+    {
+        auto* d = qobject_cast<PogingDialogViewModel*>(vm);
+        return d != nullptr ? d->FoutePogingen() : -1;
+    }
+    Q_INVOKABLE QObject* masterInstellenDialog() { return new MasterInstellenDialogViewModel; }
+    // The management and reset dialogs of the master password "Het oude wachtwoord", with
+    // `mislukt` failures stored.
+    Q_INVOKABLE QObject* masterBeherenDialog(int mislukt)
+    {
+        return new MasterWachtwoordBeherenDialogViewModel(Master(mislukt), uitvoerder_, MasterTeller(mislukt));
+    }
+    Q_INVOKABLE QObject* masterResetDialog(int mislukt)
+    {
+        return new MasterResetDialogViewModel(Master(mislukt), uitvoerder_, MasterTeller(mislukt));
+    }
+    Q_INVOKABLE bool masterGelukt(QObject* vm) const
+    {
+        auto* d = qobject_cast<MasterResetDialogViewModel*>(vm);
+        return d != nullptr && d->Gelukt();
+    }
     Q_INVOKABLE QObject* berichtDialog(const QString& bericht) { return new BerichtDialogViewModel(bericht); }
     Q_INVOKABLE QObject* bevestigDialog(const QString& vraag) { return new BevestigDialogViewModel(vraag); }
     Q_INVOKABLE bool bevestigd(QObject* vm) const
@@ -84,6 +166,34 @@ public:
         palet.setColor(QPalette::Window, donker ? QColor("#202020") : QColor("#F0F0F0"));
         QGuiApplication::setPalette(palet);
     }
+
+private:
+    static std::string SnelleHash(int mapId, std::string_view pin)
+    {
+        const auto salt = Cryptografie::WillekeurigeBytes(16);
+        const auto sleutel = Cryptografie::Pbkdf2Sha256(PincodeHelper::GehashteTekst(mapId, pin), salt, 1000, 32);
+        return "pbkdf2$1000$" + Base64::Codeer(salt) + "$" + Base64::Codeer(sleutel);
+    }
+    static BeveiligingInstellingen Master(int mislukt)
+    {
+        const auto salt = Cryptografie::WillekeurigeBytes(16);
+        BeveiligingInstellingen b;
+        b.MasterWachtwoordSalt = Base64::Codeer(salt);
+        b.MasterWachtwoordHash = Base64::Codeer(Cryptografie::Pbkdf2Sha256("Het oude wachtwoord", salt, 1000, 32));
+        b.Iteraties = 1000;
+        b.MasterMislukt = mislukt;
+        return b;
+    }
+    static PogingDialogViewModel::RegistreerFout MasterTeller(int mislukt)
+    {
+        auto teller = std::make_shared<int>(mislukt);
+        return [teller](std::stop_token) {
+            ++*teller;
+            return PogingDialogViewModel::FoutStand{*teller, PincodeHelper::BerekenVergrendelingTot(*teller)};
+        };
+    }
+
+    WachtendeUitvoerder uitvoerder_;
 };
 
 class Opzet : public QObject {

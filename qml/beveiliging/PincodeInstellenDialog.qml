@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// A new four-digit folder PIN, twice. Enter presses OK, Escape cancels.
+Dialoogvenster {
+    id: venster
+    required property PincodeInstellenDialogViewModel vm
+    dialoog: vm
+    width: 360
+    // The size of the layout, higher when a language needs more lines.
+    height: Math.max(280, inhoud.implicitHeight + 40)
+
+    ColumnLayout {
+        id: inhoud
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        anchors.topMargin: 20
+        anchors.bottomMargin: 20
+        spacing: 0
+
+        Label {
+            objectName: "TitelText"
+            text: venster.vm.kop
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+        }
+        Label {
+            objectName: "NieuwLabel"
+            text: venster.vm.nieuwLabel
+            font.pixelSize: 12
+            opacity: 0.75
+            Layout.bottomMargin: 4
+        }
+        TextField {
+            id: nieuwBox
+            objectName: "NieuwBox"
+            text: venster.vm.nieuw
+            onTextEdited: venster.vm.nieuw = text
+            echoMode: TextInput.Password
+            passwordCharacter: "\u25CF"
+            maximumLength: 4
+            inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            font.pixelSize: 16
+            horizontalAlignment: TextInput.AlignHCenter
+            enabled: !venster.vm.bezig
+            focus: true
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            Accessible.name: venster.vm.nieuwLabel
+            KeyNavigation.tab: bevestigBox
+        }
+        Label {
+            objectName: "BevestigLabel"
+            text: venster.vm.bevestigLabel
+            font.pixelSize: 12
+            opacity: 0.75
+            Layout.bottomMargin: 4
+        }
+        TextField {
+            id: bevestigBox
+            objectName: "BevestigBox"
+            text: venster.vm.bevestiging
+            onTextEdited: venster.vm.bevestiging = text
+            echoMode: TextInput.Password
+            passwordCharacter: "\u25CF"
+            maximumLength: 4
+            inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            font.pixelSize: 16
+            horizontalAlignment: TextInput.AlignHCenter
+            enabled: !venster.vm.bezig
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            Accessible.name: venster.vm.bevestigLabel
+        }
+        Label {
+            objectName: "WaarschuwingText"
+            text: venster.vm.waarschuwingTekst
+            visible: text.length > 0
+            color: Stijl.vergrendeldTekst
+            opacity: 0.85
+            font.pixelSize: 10
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+        }
+        Item { Layout.fillHeight: true }
+        ColumnLayout {
+            spacing: 6
+            Layout.fillWidth: true
+            Label {
+                objectName: "FoutText"
+                text: venster.vm.foutTekst
+                visible: text.length > 0
+                color: Stijl.foutTekst
+                font.pixelSize: 11
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                spacing: 8
+                Layout.alignment: Qt.AlignHCenter
+                Button {
+                    objectName: "OkKnop"
+                    text: venster.vm.okTekst
+                    enabled: !venster.vm.bezig
+                    highlighted: true
+                    Layout.minimumWidth: 140
+                    Accessible.name: text
+                    onClicked: venster.vm.ok()
+                }
+                Button {
+                    objectName: "AnnuleerKnop"
+                    text: venster.vm.annuleerTekst
+                    Layout.minimumWidth: 90
+                    Accessible.name: text
+                    onClicked: venster.vm.annuleer()
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: venster.vm
+        function onInvoerFocus() { nieuwBox.forceActiveFocus() }
+    }
+
+    standaardActie: function () { venster.vm.ok() }
+    annuleerActie: function () { venster.vm.annuleer() }
+}

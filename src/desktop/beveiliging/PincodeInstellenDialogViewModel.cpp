@@ -1,0 +1,95 @@
+#include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
+
+#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/GeheimeInvoer.h"
+#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/QtTekst.h"
+#include "platform/log/SternwaldLog.h"
+
+#include <memory>
+
+namespace vdv {
+
+PincodeInstellenDialogViewModel::PincodeInstellenDialogViewModel(int mapId, bool waarschuwZonderMaster,
+                                                                 ITaakUitvoerder& uitvoerder, QObject* ouder)
+    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), mapId_(mapId),
+      kop_(QTekst(LocalizedViewModel::Teksten().PincodeInstellenTitel())),
+      nieuwLabel_(QTekst(LocalizedViewModel::Teksten().PincodeNieuwLabel())),
+      bevestigLabel_(QTekst(LocalizedViewModel::Teksten().PincodeBevestigLabel())),
+      okTekst_(QTekst(LocalizedViewModel::Teksten().ButtonPincodeInstellen())),
+      annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleren())),
+      waarschuwingTekst_(waarschuwZonderMaster
+                             ? QTekst(LocalizedViewModel::Teksten().PincodeZonderMasterWachtwoordWaarschuwing())
+                             : QString()),
+      taak_(uitvoerder)
+{
+    taak_.ZetBezigGewijzigd([this](bool) { emit bezigChanged(); });
+}
+
+PincodeInstellenDialogViewModel::~PincodeInstellenDialogViewModel()
+{
+    WisInvoer(nieuw_);
+    WisInvoer(bevestiging_);
+}
+
+void PincodeInstellenDialogViewModel::setNieuw(const QString& tekst)
+{
+    if (tekst.left(4) == nieuw_) return;
+    WisInvoer(nieuw_);
+    nieuw_ = tekst.left(4);
+    emit nieuwChanged();
+}
+
+void PincodeInstellenDialogViewModel::setBevestiging(const QString& tekst)
+{
+    if (tekst.left(4) == bevestiging_) return;
+    WisInvoer(bevestiging_);
+    bevestiging_ = tekst.left(4);
+    emit bevestigingChanged();
+}
+
+void PincodeInstellenDialogViewModel::ToonFout(const QString& tekst)
+{
+    foutTekst_ = tekst;
+    emit foutTekstChanged();
+    WisInvoer(nieuw_);
+    WisInvoer(bevestiging_);
+    emit nieuwChanged();
+    emit bevestigingChanged();
+    emit invoerFocus();
+}
+
+void PincodeInstellenDialogViewModel::ok()
+{
+    if (IsGesloten() || taak_.IsBezig()) return;
+    const auto& teksten = LocalizedViewModel::Teksten();
+    auto pin = std::make_shared<GeheimeTekst>(AlsGeheim(nieuw_));
+    if (!PincodeHelper::IsGeldigFormaat(pin->Tekst)) {
+        ToonFout(QTekst(teksten.FoutPincodeVierCijfers()));
+        return;
+    }
+    if (bevestiging_ != nieuw_) {
+        ToonFout(QTekst(teksten.FoutPincodesVerschillen()));
+        return;
+    }
+    taak_.Start<std::string>(
+        [pin, mapId = mapId_](std::stop_token) {
+            auto hash = PincodeHelper::Hash(mapId, pin->Tekst);
+            Cryptografie::WisTekst(pin->Tekst);
+            return hash;
+        },
+        [this](std::string hash) {
+            nieuweHash_ = std::move(hash);
+            WisInvoer(nieuw_);
+            WisInvoer(bevestiging_);
+            SluitMetAntwoord();
+        },
+        [this](std::exception_ptr fout) {
+            // The PIN stays in the boxes, so OK can simply be pressed again.
+            SternwaldLog::Error("[Pincode] Nieuwe pincode hashen mislukt", fout);
+            foutTekst_ = QTekst(LocalizedViewModel::Teksten().FoutBijOpslaan());
+            emit foutTekstChanged();
+        });
+}
+
+} // namespace vdv
