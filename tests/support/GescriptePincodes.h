@@ -31,6 +31,7 @@ public:
         return juist;
     }
     bool BevestigMetPincode(PersoonMap& map, std::stop_token ct) override { return VerifieerPincode(map, ct); }
+    bool StelPincodeIn(int, std::stop_token) override { return false; }
 
     std::map<int, bool> Antwoord;
     std::vector<int> Gevraagd;
