@@ -88,37 +88,34 @@ Dialoogvenster {
             Accessible.name: venster.vm.bevestigLabel
         }
         Item { Layout.fillHeight: true }
-        ColumnLayout {
-            spacing: 6
+        Label {
+            objectName: "FoutText"
+            text: venster.vm.foutTekst
+            visible: text.length > 0
+            color: Stijl.foutTekst
+            font.pixelSize: 11
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
-            Label {
-                objectName: "FoutText"
-                text: venster.vm.foutTekst
-                visible: text.length > 0
-                color: Stijl.foutTekst
-                font.pixelSize: 11
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                Layout.fillWidth: true
+            Layout.bottomMargin: 6
+        }
+        RowLayout {
+            spacing: 8
+            Layout.alignment: Qt.AlignHCenter
+            Button {
+                objectName: "OkKnop"
+                text: venster.vm.okTekst
+                highlighted: true
+                Layout.minimumWidth: 100
+                Accessible.name: text
+                onClicked: venster.vm.ok()
             }
-            RowLayout {
-                spacing: 8
-                Layout.alignment: Qt.AlignHCenter
-                Button {
-                    objectName: "OkKnop"
-                    text: venster.vm.okTekst
-                    highlighted: true
-                    Layout.minimumWidth: 100
-                    Accessible.name: text
-                    onClicked: venster.vm.ok()
-                }
-                Button {
-                    objectName: "SlaOverKnop"
-                    text: venster.vm.annuleerTekst
-                    Layout.minimumWidth: 90
-                    Accessible.name: text
-                    onClicked: venster.vm.annuleer()
-                }
+            Button {
+                objectName: "SlaOverKnop"
+                text: venster.vm.annuleerTekst
+                Layout.minimumWidth: 90
+                Accessible.name: text
+                onClicked: venster.vm.annuleer()
             }
         }
     }

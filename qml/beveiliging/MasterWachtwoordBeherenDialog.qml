@@ -107,7 +107,6 @@ Dialoogvenster {
             Layout.bottomMargin: 8
             Accessible.name: venster.vm.bevestigLabel
         }
-        Item { Layout.fillHeight: true }
         Label {
             objectName: "FoutText"
             text: venster.vm.foutTekst
@@ -130,6 +129,7 @@ Dialoogvenster {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
         }
+        Item { Layout.fillHeight: true }
         RowLayout {
             spacing: 8
             Layout.alignment: Qt.AlignHCenter

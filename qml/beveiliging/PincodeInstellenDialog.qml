@@ -91,38 +91,35 @@ Dialoogvenster {
             Layout.bottomMargin: 8
         }
         Item { Layout.fillHeight: true }
-        ColumnLayout {
-            spacing: 6
+        Label {
+            objectName: "FoutText"
+            text: venster.vm.foutTekst
+            visible: text.length > 0
+            color: Stijl.foutTekst
+            font.pixelSize: 11
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
-            Label {
-                objectName: "FoutText"
-                text: venster.vm.foutTekst
-                visible: text.length > 0
-                color: Stijl.foutTekst
-                font.pixelSize: 11
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                Layout.fillWidth: true
+            Layout.bottomMargin: 6
+        }
+        RowLayout {
+            spacing: 8
+            Layout.alignment: Qt.AlignHCenter
+            Button {
+                objectName: "OkKnop"
+                text: venster.vm.okTekst
+                enabled: !venster.vm.bezig
+                highlighted: true
+                Layout.minimumWidth: 140
+                Accessible.name: text
+                onClicked: venster.vm.ok()
             }
-            RowLayout {
-                spacing: 8
-                Layout.alignment: Qt.AlignHCenter
-                Button {
-                    objectName: "OkKnop"
-                    text: venster.vm.okTekst
-                    enabled: !venster.vm.bezig
-                    highlighted: true
-                    Layout.minimumWidth: 140
-                    Accessible.name: text
-                    onClicked: venster.vm.ok()
-                }
-                Button {
-                    objectName: "AnnuleerKnop"
-                    text: venster.vm.annuleerTekst
-                    Layout.minimumWidth: 90
-                    Accessible.name: text
-                    onClicked: venster.vm.annuleer()
-                }
+            Button {
+                objectName: "AnnuleerKnop"
+                text: venster.vm.annuleerTekst
+                Layout.minimumWidth: 90
+                Accessible.name: text
+                onClicked: venster.vm.annuleer()
             }
         }
     }

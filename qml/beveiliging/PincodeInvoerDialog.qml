@@ -88,6 +88,7 @@ Dialoogvenster {
             font.pixelSize: 11
             opacity: 0.7
             topPadding: 4
+            leftPadding: 0
             Layout.alignment: Qt.AlignLeft
             Accessible.name: text
             onClicked: venster.vm.vergeten()

@@ -2,7 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/FoutePogingen.h"
 #include "desktop/beveiliging/MasterResetDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
@@ -93,11 +93,6 @@ DesktopPincodeDialogService::DesktopPincodeDialogService(std::shared_ptr<IMapRep
 {
 }
 
-std::optional<DateTime> DesktopPincodeDialogService::VergrendelingTot(int mislukt) const
-{
-    return PincodeHelper::BerekenVergrendelingTot(mislukt, nu_);
-}
-
 std::shared_ptr<PersoonMap> DesktopPincodeDialogService::LeesMap(int id, std::stop_token ct)
 {
     return mappen_->GetById(id, std::move(ct));
@@ -141,14 +136,7 @@ bool DesktopPincodeDialogService::VerifieerMetDialog(std::shared_ptr<PersoonMap>
     // Each wrong PIN is written as it is typed. The copy in hand keeps counting when the
     // folder was deleted while the dialog was open.
     auto inHand = std::make_shared<PersoonMap>(*map);
-    auto registreer = [mappen = mappen_, inHand, nu = nu_, id](std::stop_token t) {
-        auto vers = mappen->GetById(id, t);
-        PersoonMap& doel = vers ? *vers : *inHand;
-        doel.RegistreerFoutePogingen(1, [&nu](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu); });
-        mappen->Update(doel, t);
-        if (vers) *inHand = *vers;
-        return PogingDialogViewModel::FoutStand{doel.PincodeMislukt, doel.PincodeVergrendeldTot};
-    };
+    auto registreer = FoutePogingen::VoorMap(mappen_, inHand, nu_);
     const PersoonMap getoond = *map;
     const auto uitslag = DialoogWachter::Vraag<PincodeInvoerDialogViewModel, PincodeInvoerDialogViewModel::Uitslag>(
         host_,
@@ -179,7 +167,8 @@ bool DesktopPincodeDialogService::VerifieerMetDialog(std::shared_ptr<PersoonMap>
 
     if (!(master && uitslag->VergetenGeklikt)) {
         if (uitslag->FoutePogingen > 0) {
-            if (uitslag->NietVastgelegd > 0) LegMapFoutenVast(id, *inHand, uitslag->NietVastgelegd, ct);
+            if (uitslag->NietVastgelegd > 0)
+                FoutePogingen::LegMapVast(*mappen_, *inHand, uitslag->NietVastgelegd, nu_, ct);
             const auto na = LeesMap(id, ct);
             const int totaal = na ? na->PincodeMislukt : inHand->PincodeMislukt;
             logger_->Info("[Pincode] " + std::to_string(uitslag->FoutePogingen) +
@@ -190,23 +179,6 @@ bool DesktopPincodeDialogService::VerifieerMetDialog(std::shared_ptr<PersoonMap>
         return false;
     }
     return MasterReset(id, std::move(instellingen), ct);
-}
-
-void DesktopPincodeDialogService::LegMapFoutenVast(int mapId, const PersoonMap& inHand, int aantal, std::stop_token ct)
-{
-    auto vers = LeesMap(mapId, ct);
-    PersoonMap doel = vers ? *vers : inHand;
-    doel.RegistreerFoutePogingen(aantal, [this](int n) { return VergrendelingTot(n); });
-    mappen_->Update(doel, ct);
-}
-
-void DesktopPincodeDialogService::LegMasterFoutenVast(const std::shared_ptr<BeveiligingInstellingen>& inHand,
-                                                      int aantal, std::stop_token ct)
-{
-    auto vers = beveiliging_->Get(ct);
-    BeveiligingInstellingen& doel = vers ? *vers : *inHand;
-    doel.RegistreerMasterFouten(aantal, [this](int n) { return VergrendelingTot(n); });
-    beveiliging_->Upsert(doel, ct);
 }
 
 bool DesktopPincodeDialogService::MasterReset(int mapId, std::shared_ptr<BeveiligingInstellingen> instellingen,
@@ -225,14 +197,7 @@ bool DesktopPincodeDialogService::MasterReset(int mapId, std::shared_ptr<Beveili
     }
 
     auto inHand = std::make_shared<BeveiligingInstellingen>(*instellingen);
-    auto registreer = [beveiliging = beveiliging_, inHand, nu = nu_](std::stop_token t) {
-        auto vers = beveiliging->Get(t);
-        BeveiligingInstellingen& doel = vers ? *vers : *inHand;
-        doel.RegistreerMasterFouten(1, [&nu](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu); });
-        beveiliging->Upsert(doel, t);
-        if (vers) *inHand = *vers;
-        return PogingDialogViewModel::FoutStand{doel.MasterMislukt, doel.MasterVergrendeldTot};
-    };
+    auto registreer = FoutePogingen::VoorMaster(beveiliging_, inHand, nu_);
     const BeveiligingInstellingen getoond = *instellingen;
     const auto uitslag = DialoogWachter::Vraag<MasterResetDialogViewModel, ResetUitslag>(
         host_,
@@ -246,7 +211,8 @@ bool DesktopPincodeDialogService::MasterReset(int mapId, std::shared_ptr<Beveili
     if (!uitslag) return false;
 
     if (!uitslag->Gelukt) {
-        if (uitslag->NietVastgelegd > 0) LegMasterFoutenVast(inHand, uitslag->NietVastgelegd, ct);
+        if (uitslag->NietVastgelegd > 0)
+            FoutePogingen::LegMasterVast(*beveiliging_, *inHand, uitslag->NietVastgelegd, nu_, ct);
         logger_->Info("[Pincode] Master-reset geannuleerd, mapId=" + Id(mapId));
         return false;
     }

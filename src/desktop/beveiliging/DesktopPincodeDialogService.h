@@ -44,10 +44,6 @@ private:
     bool VerifieerMetDialog(std::shared_ptr<PersoonMap> map, std::stop_token ct);
     bool MasterReset(int mapId, std::shared_ptr<BeveiligingInstellingen> instellingen, std::stop_token ct);
     std::shared_ptr<PersoonMap> LeesMap(int id, std::stop_token ct);
-    // Writes failures the dialog could not write itself (the write failed there).
-    void LegMapFoutenVast(int mapId, const PersoonMap& inHand, int aantal, std::stop_token ct);
-    void LegMasterFoutenVast(const std::shared_ptr<BeveiligingInstellingen>& inHand, int aantal, std::stop_token ct);
-    std::optional<DateTime> VergrendelingTot(int mislukt) const;
 
     std::shared_ptr<IMapRepository> mappen_;
     std::shared_ptr<IBeveiligingRepository> beveiliging_;

@@ -27,6 +27,12 @@ MasterWachtwoordBeherenDialogViewModel::MasterWachtwoordBeherenDialogViewModel(
       verwijderenTekst_(QTekst(LocalizedViewModel::Teksten().MasterWachtwoordVerwijderenKnop())),
       annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleren()))
 {
+    // Once locked, the wrong password that locked it does not stay in the box.
+    connect(this, &PogingDialogViewModel::vergrendeldChanged, this, [this] {
+        if (huidig_.isEmpty()) return;
+        WisInvoer(huidig_);
+        emit huidigChanged();
+    });
 }
 
 MasterWachtwoordBeherenDialogViewModel::~MasterWachtwoordBeherenDialogViewModel()

@@ -3,7 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/security/MasterWachtwoordHelper.h"
-#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/FoutePogingen.h"
 #include "desktop/beveiliging/MasterInstellenDialogViewModel.h"
 #include "desktop/beveiliging/MasterWachtwoordBeherenDialogViewModel.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
@@ -94,14 +94,7 @@ MasterBeheerResultaat SecurityOrchestrator::Beheren(std::shared_ptr<BeveiligingI
     // Each wrong current password is written as it is typed; the record in hand keeps
     // counting when the row is gone meanwhile.
     auto inHand = std::make_shared<BeveiligingInstellingen>(*instellingen);
-    auto registreer = [beveiliging = d_.Beveiliging, inHand, nu = nu_](std::stop_token t) {
-        auto vers = beveiliging->Get(t);
-        BeveiligingInstellingen& doel = vers ? *vers : *inHand;
-        doel.RegistreerMasterFouten(1, [&nu](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu); });
-        beveiliging->Upsert(doel, t);
-        if (vers) *inHand = *vers;
-        return PogingDialogViewModel::FoutStand{doel.MasterMislukt, doel.MasterVergrendeldTot};
-    };
+    auto registreer = FoutePogingen::VoorMaster(d_.Beveiliging, inHand, nu_);
     const BeveiligingInstellingen getoond = *instellingen;
     auto uitslag = DialoogWachter::Vraag<MasterWachtwoordBeherenDialogViewModel, BeheerUitslag>(
         host_,
@@ -114,14 +107,9 @@ MasterBeheerResultaat SecurityOrchestrator::Beheren(std::shared_ptr<BeveiligingI
         ct);
     if (!uitslag) return MasterBeheerResultaat::Geblokkeerd;
 
-    if (uitslag->NietVastgelegd > 0) {
-        // The dialog could not write these itself; they count whatever the user did next.
-        auto vers = d_.Beveiliging->Get(ct);
-        BeveiligingInstellingen& doel = vers ? *vers : *inHand;
-        doel.RegistreerMasterFouten(uitslag->NietVastgelegd,
-                                    [this](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu_); });
-        d_.Beveiliging->Upsert(doel, ct);
-    }
+    // The dialog could not write these itself; they count whatever the user did next.
+    if (uitslag->NietVastgelegd > 0)
+        FoutePogingen::LegMasterVast(*d_.Beveiliging, *inHand, uitslag->NietVastgelegd, nu_, ct);
     if (uitslag->Actie == MasterBeheerActie::Wijzigen && uitslag->NieuwWachtwoord) {
         SlaNieuwOp(std::move(*uitslag->NieuwWachtwoord), ct);
         d_.Logger->Info("[Pincode] Masterwachtwoord gewijzigd");

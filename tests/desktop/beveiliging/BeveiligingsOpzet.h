@@ -9,6 +9,7 @@
 #include "core/security/Cryptografie.h"
 #include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
+#include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/beveiliging/PogingDialogViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -115,6 +116,20 @@ private:
 
     std::deque<std::vector<Stap>> scripts_;
 };
+
+// The steps most scripts are made of: a PIN typed and Enter, and Escape.
+inline Draaiboek::Stap Typ(const char* pin)
+{
+    return [pin](DialoogViewModel& d) {
+        auto& p = dynamic_cast<PincodeInvoerDialogViewModel&>(d);
+        p.setPincode(QString::fromUtf8(pin));
+        p.bevestig();
+    };
+}
+inline Draaiboek::Stap Escape()
+{
+    return [](DialoogViewModel& d) { dynamic_cast<PogingDialogViewModel&>(d).annuleer(); };
+}
 
 // A PIN hash in the current form with few iterations, so that tests check quickly; the
 // dialogs verify it as they verify every stored hash.

@@ -16,15 +16,9 @@ namespace vdv {
 namespace {
 
 using testhulp::Draaiboek;
+using testhulp::Escape;
+using testhulp::Typ;
 
-Draaiboek::Stap Typ(const char* pin)
-{
-    return [pin](DialoogViewModel& d) {
-        auto& p = dynamic_cast<PincodeInvoerDialogViewModel&>(d);
-        p.setPincode(QString::fromUtf8(pin));
-        p.bevestig();
-    };
-}
 Draaiboek::Stap TypMaster(const char* wachtwoord)
 {
     return [wachtwoord](DialoogViewModel& d) {
@@ -32,10 +26,6 @@ Draaiboek::Stap TypMaster(const char* wachtwoord)
         m.setWachtwoord(QString::fromUtf8(wachtwoord));
         m.bevestig();
     };
-}
-Draaiboek::Stap Escape()
-{
-    return [](DialoogViewModel& d) { dynamic_cast<PogingDialogViewModel&>(d).annuleer(); };
 }
 Draaiboek::Stap Vergeten()
 {

@@ -19,19 +19,9 @@ namespace vdv {
 namespace {
 
 using testhulp::Draaiboek;
+using testhulp::Escape;
+using testhulp::Typ;
 
-Draaiboek::Stap Typ(const char* pin)
-{
-    return [pin](DialoogViewModel& d) {
-        auto& p = dynamic_cast<PincodeInvoerDialogViewModel&>(d);
-        p.setPincode(QString::fromUtf8(pin));
-        p.bevestig();
-    };
-}
-Draaiboek::Stap Escape()
-{
-    return [](DialoogViewModel& d) { dynamic_cast<PogingDialogViewModel&>(d).annuleer(); };
-}
 // The management dialog: the current password, then the new one twice.
 Draaiboek::Stap Wijzig(const char* huidig, const char* nieuw)
 {
