@@ -2,8 +2,10 @@
 // the real PIN dialogs (answered by a script), and managing the master password.
 #include "desktop/beveiliging/SecurityOrchestrator.h"
 
+#include "composition/DatabaseOpstart.h"
 #include "core/security/Base64.h"
 #include "core/security/MasterWachtwoordHelper.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/beveiliging/BeveiligingsOpzet.h"
 #include "desktop/beveiliging/DesktopPincodeDialogService.h"
 #include "desktop/beveiliging/MasterInstellenDialogViewModel.h"
@@ -238,6 +240,29 @@ TEST_F(SecurityOrchestratorTest, WithoutAMainWindowNothingCanBeManaged)
     host.HeeftEigenaar = false;
     EXPECT_EQ(Beheer(), MasterBeheerResultaat::Geblokkeerd);
     EXPECT_EQ(beveiliging->Get(), nullptr);
+}
+
+// Built from the program's services, every orchestrator shares the one session: a lock
+// through one lapses the proofs issued through another.
+TEST(BeveiligingsDiensten, OrchestratorsOfOneProgramShareItsSession)
+{
+    test::TijdelijkeMap map;
+    auto platform = std::make_shared<test::TestPlatform>(map.Pad());
+    auto opstart = DatabaseOpstart::Start(platform, std::make_shared<test::VastleggendeLogger>());
+    testhulp::GescripteDialogHost host;
+    const auto eerste = BeveiligingsDiensten::Maak(*opstart.Diensten, host, WerkPool::Gedeeld());
+    const auto tweede = BeveiligingsDiensten::Maak(*opstart.Diensten, host, WerkPool::Gedeeld());
+    EXPECT_EQ(eerste.Orchestrator->Sessie(), opstart.Diensten->Geef<IBeveiligingSessie>());
+
+    auto persoon = std::make_shared<Persoon>();
+    persoon->Voornaam = "Anna";
+    auto kaart = std::make_shared<Radix>();
+    kaart->PersoonId = opstart.Diensten->Geef<IPersonRepository>()->Add(persoon)->Id;
+    kaart = opstart.Diensten->Geef<IRadixRepository>()->Add(kaart);
+    const auto bewijs = testhulp::OpWerkdraad([&] { return eerste.Orchestrator->VraagKaartToegang(kaart); });
+    ASSERT_TRUE(bewijs);
+    tweede.Orchestrator->VergrendelSessie();
+    EXPECT_FALSE(eerste.Orchestrator->IsNogGeldig(*bewijs));
 }
 
 } // namespace
