@@ -1,0 +1,126 @@
+#include "rendering/PlaneetpositiesRenderer.h"
+
+#include "core/rendering/KleurTekst.h"
+#include "core/rendering/WielVerf.h"
+#include "rendering/ChartRenderer.h"
+#include "rendering/DiagramTekst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vdv {
+
+std::vector<PuntPositie> PlaneetpositiesRenderer::Rijen(std::span<const PuntPositie> posities,
+                                                        const ChartDisplaySettings& s)
+{
+    std::vector<PuntPositie> rijen;
+    for (const PuntPositie& p : posities) {
+        const bool* zichtbaar = s.PlanetVisible.empty() ? nullptr : s.PlanetVisible.Zoek(p.Punt);
+        if (zichtbaar && !*zichtbaar) continue;
+        rijen.push_back(p);
+    }
+    std::stable_sort(rijen.begin(), rijen.end(), [](const PuntPositie& a, const PuntPositie& b) {
+        return static_cast<int>(a.Punt) < static_cast<int>(b.Punt);
+    });
+    return rijen;
+}
+
+int PlaneetpositiesRenderer::PassendeRijen(float hoogte) noexcept
+{
+    int n = 0;
+    for (float y = 19.0f; y + 13.0f <= hoogte - 5.0f; y += 13.0f) ++n;
+    return n;
+}
+
+int PlaneetpositiesRenderer::BepaalHuis(double lengte, std::span<const HuisCusp> huizen)
+{
+    if (huizen.empty()) return 0;
+    std::vector<HuisCusp> cusps(huizen.begin(), huizen.end());
+    std::stable_sort(cusps.begin(), cusps.end(), [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
+    const std::size_t n = cusps.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double c = cusps[i].Longitude;
+        const double b = cusps[(i + 1) % n].Longitude;
+        const double d = lengte < c ? lengte + 360.0 : lengte;
+        const double e = c > b ? b + 360.0 : b;
+        if (c <= d && d < e) return cusps[i].Huis;
+    }
+    return cusps.front().Huis;
+}
+
+std::string PlaneetpositiesRenderer::FormatDms(double lengte)
+{
+    const double d = std::fmod(lengte, 30.0);
+    const int graden = static_cast<int>(d);
+    const double rest = (d - graden) * 60.0;
+    const int minuten = static_cast<int>(rest);
+    const int seconden = static_cast<int>((rest - minuten) * 60.0);
+    char tekst[48];
+    std::snprintf(tekst, sizeof tekst, "%02d\u00B0%02d'%02d\"", graden, minuten, seconden);
+    return tekst;
+}
+
+std::uint32_t PlaneetpositiesRenderer::Parse(std::string_view hex) noexcept
+{
+    return KleurTekst::Parse(hex).value_or(0xFF808080u);
+}
+
+void PlaneetpositiesRenderer::Teken(const WielContext& context, IWielTekenVlak& vlak, float breedte, float hoogte,
+                                    std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
+                                    const ChartDisplaySettings& s, std::string_view titel, std::string_view huisWoord)
+{
+    if (posities.empty()) return;
+    const ColorScheme& c = *s.Colors;
+    const std::uint32_t tekst = Parse(c.TextPrimary);
+    const std::uint32_t zacht = WielVerf::MetAlpha(tekst, 160);
+    const std::uint32_t dun = WielVerf::MetAlpha(Parse(c.RingStroke), 80);
+
+    WielVerf vulling = WielVerf::Vulling(WielVerf::MetAlpha(Parse(c.RingBackground), 225));
+    vulling.AntiAlias = false;
+    vlak.TekenRechthoek(WielRechthoek{0, 0, breedte, hoogte}, vulling);
+    vlak.TekenRechthoek(WielRechthoek{0.5f, 0.5f, breedte - 0.5f, hoogte - 0.5f},
+                        WielVerf::Streek(WielVerf::MetAlpha(Parse(c.RingStroke), 150), 1.0f));
+
+    const auto& klein = context.Lettertypen->AstroTypeface(); // null: the surface's default
+    vlak.TekenTekst(titel, 5.0f, 12.0f, TekstUitlijning::Links, WielFont{klein, 7.0f, 1.0f, 0.0f},
+                    WielVerf::Vulling(zacht));
+    vlak.TekenLijn({5.0f, 14.0f}, {breedte - 5.0f, 14.0f}, WielVerf::Streek(dun, 0.4f));
+
+    auto glyphFont = [&](std::string_view glyph) {
+        return WielFont{context.Lettertypen->TypefaceVoor(glyph), 9.0f, 1.0f, 0.0f};
+    };
+    const std::vector<PuntPositie> rijen = Rijen(posities, s);
+    float G = 12.0f;
+    for (const PuntPositie& p : rijen) {
+        const std::string glyph = context.Lettertypen->SymboolVoor(p.Punt);
+        if (!glyph.empty()) G = std::max(G, vlak.MeetTekst(glyph, glyphFont(glyph)));
+    }
+    G += 4.0f;
+
+    const WielFont positieFont{klein, 7.5f, 1.0f, 0.0f};
+    const WielFont huisFont{klein, 7.0f, 1.0f, 0.0f};
+    const std::string prefix = std::string(huisWoord) + " ";
+    const WielVerf tekstVerf = WielVerf::Vulling(tekst);
+    float y = 19.0f;
+    for (const PuntPositie& p : rijen) {
+        if (y + 13.0f > hoogte - 5.0f) break;
+        const float basis = y + 10.01f;
+        const std::string glyph = context.Lettertypen->SymboolVoor(p.Punt);
+        if (!glyph.empty())
+            DiagramTekst::TekenVet(vlak, glyph, 5.0f, basis, TekstUitlijning::Links, glyphFont(glyph), tekstVerf);
+        vlak.TekenTekst(FormatDms(p.Longitude), G + 5.0f, basis, TekstUitlijning::Links, positieFont, tekstVerf);
+        const int teken = static_cast<int>(std::trunc(p.Longitude / 30.0)) % 12;
+        const std::string tekenGlyph = ChartRenderer::TekenSymbool(teken < 0 ? teken + 12 : teken);
+        DiagramTekst::TekenVet(vlak, tekenGlyph, G + 5.0f + 52.0f, basis, TekstUitlijning::Links, glyphFont(tekenGlyph),
+                               tekstVerf);
+        if (!huizen.empty()) {
+            if (const int huis = BepaalHuis(p.Longitude, huizen); huis > 0)
+                vlak.TekenTekst(prefix + std::to_string(huis), G + 5.0f + 52.0f + 14.0f + 2.0f, basis,
+                                TekstUitlijning::Links, huisFont, WielVerf::Vulling(zacht));
+        }
+        y += 13.0f;
+    }
+}
+
+} // namespace vdv

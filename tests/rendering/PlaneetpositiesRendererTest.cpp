@@ -1,0 +1,106 @@
+// The dashboard's positions table on a recording surface (a text measures half its size per
+// character): rows, columns, visibility, the degree text and the house lookup by hand.
+
+#include "rendering/PlaneetpositiesRenderer.h"
+
+#include "EchteKaarten.h"
+#include "OpnameTekenVlak.h"
+
+#include <gtest/gtest.h>
+
+namespace vdv::test {
+namespace {
+
+// Equal houses of 30° from 100° (house 1) on, handed over out of order.
+std::vector<HuisCusp> GelijkeHuizen()
+{
+    std::vector<HuisCusp> h;
+    for (int i : {7, 1, 12, 4, 2, 9, 3, 10, 5, 11, 6, 8}) h.push_back({i, std::fmod(100.0 + (i - 1) * 30.0, 360.0)});
+    return h;
+}
+
+TEST(PlaneetpositiesRenderer, GraadTekstKaptAf)
+{
+    struct Geval {
+        double lengte;
+        const char* tekst;
+    };
+    for (const Geval& g : {Geval{359.99, "29°59'24\""}, Geval{15.9999, "15°59'59\""}, Geval{0.0, "00°00'00\""},
+                           Geval{45.5, "15°30'00\""}, Geval{127.0 + 5.0 / 60 + 9.5 / 3600, "07°05'09\""}})
+        EXPECT_EQ(PlaneetpositiesRenderer::FormatDms(g.lengte), g.tekst) << g.lengte;
+}
+
+TEST(PlaneetpositiesRenderer, HuisVanEenLengte)
+{
+    const auto huizen = GelijkeHuizen();
+    struct Geval {
+        double lengte;
+        int huis;
+    };
+    // On a cusp: the house that begins there; the houses across 0° Aries too.
+    for (const Geval& g : {Geval{100.0, 1}, Geval{99.9, 12}, Geval{75.0, 12}, Geval{5.0, 9}, Geval{340.0, 9},
+                           Geval{339.99, 8}, Geval{129.99, 1}, Geval{130.0, 2}})
+        EXPECT_EQ(PlaneetpositiesRenderer::BepaalHuis(g.lengte, huizen), g.huis) << g.lengte;
+    EXPECT_EQ(PlaneetpositiesRenderer::BepaalHuis(10.0, {}), 0);
+}
+
+TEST(PlaneetpositiesRenderer, ZichtbaarheidEnPassendeRijen)
+{
+    ChartDisplaySettings s;
+    const std::vector<PuntPositie> posities{{AstroPoint::Mars, 1}, {AstroPoint::Zon, 2}, {AstroPoint::Maan, 3}};
+    GeordendeMap<AstroPoint, bool> zichtbaar;
+    zichtbaar.Zet(AstroPoint::Zon, false);
+    zichtbaar.Zet(AstroPoint::Mars, true);
+    s.PlanetVisible = zichtbaar;
+    // The Moon has no entry and is shown; the Sun is off.
+    auto rijen = PlaneetpositiesRenderer::Rijen(posities, s);
+    ASSERT_EQ(rijen.size(), 2u);
+    EXPECT_EQ(rijen[0].Punt, AstroPoint::Maan);
+    EXPECT_EQ(rijen[1].Punt, AstroPoint::Mars);
+    s.PlanetVisible = {};
+    EXPECT_EQ(PlaneetpositiesRenderer::Rijen(posities, s).size(), 3u);
+    // 238 high: rows from 19 in steps of 13 while they end by 233: 16 rows (the 16th ends at 227).
+    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(238), 16);
+    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(37), 1); // 19 + 13 = 32 ≤ 37 − 5
+    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(36), 0);
+}
+
+TEST(PlaneetpositiesRenderer, KolommenVanEenRij)
+{
+    const WielContext context = TestContext();
+    ChartDisplaySettings s;
+    s.PlanetVisible = {};
+    OpnameTekenVlak vlak;
+    const std::vector<PuntPositie> posities{{AstroPoint::Zon, 359.99}, {AstroPoint::Maan, 100.0}};
+    PlaneetpositiesRenderer::Teken(context, vlak, 197, 238, posities, GelijkeHuizen(), s, "Planeetposities", "Huis");
+    // Glyphs of 9 measure 4.5 here, below the minimum 12: the glyph column is 16 wide.
+    // First row (the Sun) on the baseline 19 + 10.01, the second 13 lower.
+    const auto dms = vlak.Teksten("29°59'24\"");
+    ASSERT_EQ(dms.size(), 1u);
+    EXPECT_FLOAT_EQ(dms[0].a.X, 21);
+    EXPECT_FLOAT_EQ(dms[0].a.Y, 29.01f);
+    EXPECT_FLOAT_EQ(dms[0].grootte, 7.5f);
+    // The sign glyph of 359.99 (Pisces) at 16 + 5 + 52, drawn twice for bold.
+    const auto vissen = vlak.Teksten("♓");
+    ASSERT_EQ(vissen.size(), 2u);
+    EXPECT_FLOAT_EQ(vissen[0].a.X, 73);
+    EXPECT_GT(vissen[1].a.X, vissen[0].a.X);
+    // The house after the sign: 359.99 lies in house 9 (340 to 10).
+    const auto huis = vlak.Teksten("Huis 9");
+    ASSERT_EQ(huis.size(), 1u);
+    EXPECT_FLOAT_EQ(huis[0].a.X, 89);
+    EXPECT_EQ(vlak.Teksten("Huis 1").size(), 1u); // the Moon on the cusp of house 1
+    EXPECT_FLOAT_EQ(vlak.Teksten("Huis 1")[0].a.Y, 42.01f);
+    ASSERT_EQ(vlak.Teksten("Planeetposities").size(), 1u);
+
+    // Without cusps the house column stays empty; no positions draw nothing.
+    vlak.opnames.clear();
+    PlaneetpositiesRenderer::Teken(context, vlak, 197, 238, posities, {}, s, "Planeetposities", "Huis");
+    for (const Opname& o : vlak.Van(Opname::Tekst)) EXPECT_EQ(o.tekst.rfind("Huis", 0), std::string::npos);
+    vlak.opnames.clear();
+    PlaneetpositiesRenderer::Teken(context, vlak, 197, 238, {}, {}, s, "Planeetposities", "Huis");
+    EXPECT_TRUE(vlak.opnames.empty());
+}
+
+} // namespace
+} // namespace vdv::test
