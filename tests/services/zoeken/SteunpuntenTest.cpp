@@ -151,6 +151,26 @@ TEST_F(SteunpuntenTest, NoEstimateNearTheSunOrWithoutAFile)
     EXPECT_FALSE(analytisch.Schat(SE_MOON, conjunctie, s)); // the analytic theory is not interpolated
 }
 
+TEST_F(SteunpuntenTest, ATableFilledAsItGoesTakesTheDistanceFromTheSunFromItsModel)
+{
+    // Around Jupiter's conjunction of 2024 May 18: the close table computes Jupiter's
+    // nodes only, and still gives nothing at the conjunction.
+    const double conjunctie = HoekWiskunde::NaarJulianDag(test::Utc(2024, 5, 18, 12));
+    const std::vector<int> jupiter = {SE_JUPITER};
+    Steunpunten grof(jupiter, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, conjunctie - 60, conjunctie + 30,
+                     Steunpunten::Dichtheid::Grof);
+    grof.Vul(Service().Pool(), 4);
+    Steunpunten dicht(grof, jupiter);
+    EphemerisSessionPool::Lening entry(Service().Pool());
+    Steunpunten::Schatting s;
+    const DateTimeOffset t = test::Utc(2024, 4, 8);
+    ASSERT_TRUE(dicht.SchatOpVerzoek(SE_JUPITER, HoekWiskunde::NaarJulianDag(t), *entry, s));
+    EXPECT_EQ(dicht.Aanroepen(), 2);
+    EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, t).first), 0.5 * s.LengteFout);
+    EXPECT_FALSE(dicht.SchatOpVerzoek(SE_JUPITER, conjunctie, *entry, s));
+    EXPECT_EQ(dicht.Aanroepen(), 4);
+}
+
 TEST_F(SteunpuntenTest, OppositeTheSunEveryMomentIsEstimated)
 {
     // Jupiter's opposition of 2024 December 7: the distance from the Sun passes 180°

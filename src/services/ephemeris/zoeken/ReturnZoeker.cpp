@@ -156,7 +156,7 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
     std::optional<Steunpunten> fijn;
     if (metSteunpunten_) {
         grof.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Grof);
-        fijn.emplace(lichamen, vlaggen, modus, zodiacOffset, jdVan, jdTot, Steunpunten::Dichtheid::Fijn);
+        fijn.emplace(*grof, lichamen);
     }
     Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, grof ? &*grof : nullptr, true);
     Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, fijn ? &*fijn : nullptr, true);

@@ -97,7 +97,8 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
     // search does not follow the Sun itself, its nodes are Grof's (their error stays under
     // a hundredth of a degree, nothing against the thresholds of 3° and 0.5°).
     const bool zonGevraagd = std::find(nodig.begin(), nodig.end(), SE_SUN) != nodig.end();
-    if (afbuiging && !zonGevraagd) nodig.insert(nodig.begin(), SE_SUN);
+    zonAlsHulp_ = afbuiging && !zonGevraagd;
+    if (zonAlsHulp_) nodig.insert(nodig.begin(), SE_SUN);
     std::stable_partition(nodig.begin(), nodig.end(), [](int l) { return l == SE_SUN; });
     for (int l : nodig) {
         Reeks r{l, *Gegevens(l, l == SE_SUN && !zonGevraagd ? Dichtheid::Grof : dichtheid), 0, {}, {}, {}};
@@ -117,10 +118,11 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
     }
 }
 
-Steunpunten::Steunpunten(const Steunpunten& zoals, std::span<const int> lichamen)
+Steunpunten::Steunpunten(Steunpunten& zoals, std::span<const int> lichamen)
     : Steunpunten(lichamen, zoals.vlaggen_, zoals.siderischeModus_, zoals.zodiacOffset_, zoals.jdVan_, zoals.jdTot_,
                   Dichtheid::Fijn)
 {
+    if (zonAlsHulp_ && zoals.zon_ >= 0) zonBron_ = zoals.zonBron_ != nullptr ? zoals.zonBron_ : &zoals;
 }
 
 std::optional<double> Steunpunten::GrootsteSnelheid(int lichaam) const
@@ -166,6 +168,8 @@ void Steunpunten::BerekenKnoop(const Reeks& r, Knopen& knopen, std::size_t k, Ep
 
 bool Steunpunten::ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte)
 {
+    // A filled table is only read (every interval of its Sun was judged by Vul).
+    if (zonBron_ != nullptr) return zonBron_->ZonOp(jd, zonBron_->gevuld_ ? nullptr : entry, lengte);
     if (zon_ < 0) return false;
     Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
     const double x = (jd - zon.Hoofd.Begin) / zon.Hoofd.StapDagen;
@@ -239,6 +243,7 @@ void Steunpunten::Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& 
 
 void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::stop_token ct)
 {
+    gevuld_ = true;
     if (reeksen_.empty()) return;
     // The moments as multiples of the base spacing from J2000, over all series.
     std::int64_t van = 0;

@@ -127,8 +127,10 @@ public:
     std::optional<double> GrootsteSnelheid(int lichaam) const;
 
     // An empty Fijn table of `lichamen` over the period of `zoals`, with its flags, to be
-    // filled as it goes (for a bisection on one thread).
-    Steunpunten(const Steunpunten& zoals, std::span<const int> lichamen);
+    // filled as it goes (for a bisection on one thread). The distance from the Sun comes
+    // from the Sun of `zoals` where that has one (filled, or filled as it goes on the same
+    // thread), so the Sun's nodes are not computed twice; `zoals` must outlive it.
+    Steunpunten(Steunpunten& zoals, std::span<const int> lichamen);
 
     // The library calls made for nodes.
     std::int64_t Aanroepen() const noexcept;
@@ -175,8 +177,11 @@ private:
     double zodiacOffset_;
     bool siderisch_;
     Dichtheid dichtheid_;
-    double basisStap_ = 0.0; // the smallest spacing; every spacing is a whole multiple of it
-    int zon_ = -1;           // index of the Sun's series, for the distance from the Sun
+    double basisStap_ = 0.0;         // the smallest spacing; every spacing is a whole multiple of it
+    int zon_ = -1;                   // index of the Sun's series, for the distance from the Sun
+    bool zonAlsHulp_ = false;        // the Sun is there only for that distance
+    Steunpunten* zonBron_ = nullptr; // the table whose Sun gives that distance instead
+    bool gevuld_ = false;            // filled with Vul: read only from then on
     std::vector<Reeks> reeksen_;
     std::atomic<std::int64_t> aanroepen_{0};
 };
