@@ -4,6 +4,7 @@
 #include "core/format/Getal.h"
 #include "core/text/Unicode.h"
 
+#include <cmath>
 #include <string>
 
 namespace vdv {
@@ -17,7 +18,7 @@ bool GetalInvoer::ProbeerParse(std::string_view tekst, double& waarde)
     for (char& c : genormaliseerd)
         if (c == ',') c = '.';
     const auto getal = ParseDouble(genormaliseerd, Cultuur::Invariant());
-    if (!getal) return false;
+    if (!getal || !std::isfinite(*getal)) return false;
     waarde = *getal;
     return true;
 }

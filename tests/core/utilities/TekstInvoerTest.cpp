@@ -18,12 +18,29 @@ TEST(GetalInvoer, ReadsCommaOrPoint)
         double waarde;
     };
     const Case cases[] = {
-        {"52,37", true, 52.37},  {"52.37", true, 52.37},  {"  -4,9 ", true, -4.9},
-        {"\t+4.5\n", true, 4.5}, {"1e3", true, 1000.0},   {"2,5E-2", true, 0.025},
-        {"0", true, 0.0},        {"1.234,5", false, 0.0}, // becomes 1.234.5
-        {"1,234.5", false, 0.0}, {"1 000", false, 0.0},   {"", false, 0.0},
-        {"   ", false, 0.0},     {"abc", false, 0.0},     {"5,", true, 5.0},
-        {",5", true, 0.5},       {"--5", false, 0.0},
+        {"52,37", true, 52.37},
+        {"52.37", true, 52.37},
+        {"  -4,9 ", true, -4.9},
+        {"\t+4.5\n", true, 4.5},
+        {"1e3", true, 1000.0},
+        {"2,5E-2", true, 0.025},
+        {"0", true, 0.0},
+        {"1.234,5", false, 0.0}, // becomes 1.234.5
+        {"1,234.5", false, 0.0},
+        {"1 000", false, 0.0},
+        {"", false, 0.0},
+        {"   ", false, 0.0},
+        {"abc", false, 0.0},
+        {"5,", true, 5.0},
+        {",5", true, 0.5},
+        {"--5", false, 0.0},
+        // Not finite: the culture's NaN and infinity symbols, and a value beyond the range.
+        {"NaN", false, 0.0},
+        {"nan", false, 0.0},
+        {"Infinity", false, 0.0},
+        {"-Infinity", false, 0.0},
+        {"1e999", false, 0.0},
+        {"-1e400", false, 0.0},
     };
     for (const auto& c : cases) {
         double waarde = 99.0;
