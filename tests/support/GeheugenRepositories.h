@@ -69,11 +69,17 @@ private:
     int volgende_ = 1;
 };
 
+class GeheugenKaarten;
+
 class GeheugenPersonen final : public IPersonRepository {
 public:
     std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token = {}) override { return Tabel.Alle(); }
     std::shared_ptr<Persoon> GetById(int id, std::stop_token = {}) override { return Tabel.Zoek(id); }
     std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> p, std::stop_token = {}) override { return Tabel.Voeg(p); }
+    // Stores the chart in `Kaarten` when that is set (the two tables of one database);
+    // fails as a whole, storing nothing, while either table is told to fail.
+    std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> p, std::shared_ptr<Radix> r,
+                                         std::stop_token = {}) override;
     void Update(const Persoon& p, std::stop_token = {}) override { Tabel.Schrijf(p); }
     void Delete(int id, std::stop_token = {}) override { Tabel.Wis(id); }
 
@@ -86,6 +92,7 @@ public:
     }
 
     GeheugenTabel<Persoon> Tabel;
+    GeheugenKaarten* Kaarten = nullptr;
 };
 
 class GeheugenKaarten final : public IRadixRepository {
@@ -121,6 +128,17 @@ public:
 
     GeheugenTabel<Radix> Tabel;
 };
+
+inline std::shared_ptr<Persoon> GeheugenPersonen::AddMetKaart(std::shared_ptr<Persoon> p, std::shared_ptr<Radix> r,
+                                                              std::stop_token)
+{
+    if (Tabel.Faal || (Kaarten != nullptr && Kaarten->Tabel.Faal)) throw IoFout("database niet schrijfbaar");
+    Tabel.Voeg(p);
+    r->PersoonId = p->Id;
+    if (Kaarten != nullptr) Kaarten->Tabel.Voeg(r);
+    p->VoegHoroscoopToe(r);
+    return p;
+}
 
 class GeheugenMappen final : public IMapRepository {
 public:

@@ -24,6 +24,12 @@ public:
     // Stores a new person and returns it with the Id the database assigned.
     virtual std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> persoon, std::stop_token ct = {}) = 0;
 
+    // A new person with its first chart, in one transaction: either both are stored or
+    // neither is. The chart's PersoonId becomes the person's new Id; both get their Ids and
+    // the chart is added to the person's charts.
+    virtual std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> persoon, std::shared_ptr<Radix> kaart,
+                                                 std::stop_token ct = {}) = 0;
+
     // Writes the name parts, notes, folder and the missing-time mark; neither the creation
     // moment nor the charts.
     virtual void Update(const Persoon& persoon, std::stop_token ct = {}) = 0;

@@ -145,6 +145,32 @@ std::shared_ptr<Persoon> PersonRepository::Add(std::shared_ptr<Persoon> persoon,
     return persoon;
 }
 
+std::shared_ptr<Persoon> PersonRepository::AddMetKaart(std::shared_ptr<Persoon> persoon, std::shared_ptr<Radix> kaart,
+                                                       std::stop_token ct)
+{
+    if (!persoon) throw ArgumentNullFout("persoon");
+    if (!kaart) throw ArgumentNullFout("kaart");
+    RepositoryHelpers::StopAlsGeannuleerd(ct);
+    const auto conn = factory_->OpenWrite(ct);
+    // The Ids are given to the objects only after the commit, so a failed store leaves
+    // them as they came.
+    Persoon opgeslagen = *persoon;
+    Radix kaartKopie = *kaart;
+    {
+        SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
+        VoerInsertUit(*conn, opgeslagen);
+        kaartKopie.PersoonId = opgeslagen.Id;
+        RadixRepository::VoerInsertUit(*conn, kaartKopie);
+        tx.Commit();
+    }
+    persoon->Id = opgeslagen.Id;
+    kaart->PersoonId = kaartKopie.PersoonId;
+    kaart->Id = kaartKopie.Id;
+    persoon->VoegHoroscoopToe(kaart);
+    RepositoryHelpers::Markeer(tracker_);
+    return persoon;
+}
+
 void PersonRepository::Update(const Persoon& persoon, std::stop_token ct)
 {
     const auto conn = factory_->OpenWrite(ct);

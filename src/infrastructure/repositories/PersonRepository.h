@@ -31,6 +31,8 @@ public:
     std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token ct = {}) override;
     std::shared_ptr<Persoon> GetById(int id, std::stop_token ct = {}) override;
     std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> persoon, std::stop_token ct = {}) override;
+    std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> persoon, std::shared_ptr<Radix> kaart,
+                                         std::stop_token ct = {}) override;
     void Update(const Persoon& persoon, std::stop_token ct = {}) override;
     void Delete(int id, std::stop_token ct = {}) override;
     int Count(std::stop_token ct = {}) override;

@@ -69,12 +69,17 @@ std::shared_ptr<Radix> RadixRepository::Add(std::shared_ptr<Radix> chart, std::s
 {
     if (!chart) throw ArgumentNullFout("chart");
     const auto conn = factory_->OpenWrite(ct);
-    SqliteOpdracht cmd(*conn, std::string("INSERT INTO Horoscopen (") + RadixMapper::KolommenZonderId + ") VALUES (" +
-                                  RadixMapper::ParametersZonderId + "); SELECT last_insert_rowid();");
-    RadixMapper::BindNonId(cmd, *chart);
-    chart->Id = cmd.ScalarInt32();
+    VoerInsertUit(*conn, *chart);
     RepositoryHelpers::Markeer(tracker_);
     return chart;
+}
+
+void RadixRepository::VoerInsertUit(const IDbVerbinding& conn, Radix& chart)
+{
+    SqliteOpdracht cmd(conn, std::string("INSERT INTO Horoscopen (") + RadixMapper::KolommenZonderId + ") VALUES (" +
+                                 RadixMapper::ParametersZonderId + "); SELECT last_insert_rowid();");
+    RadixMapper::BindNonId(cmd, chart);
+    chart.Id = cmd.ScalarInt32();
 }
 
 void RadixRepository::Update(const Radix& chart, std::stop_token ct)

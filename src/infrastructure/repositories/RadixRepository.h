@@ -38,6 +38,9 @@ public:
     // parent reference to a chart that no longer exists.
     void Delete(int id, std::stop_token ct = {}) override;
 
+    // The insert on an open connection (inside the caller's transaction, if any); sets the Id.
+    static void VoerInsertUit(const IDbVerbinding& conn, Radix& chart);
+
     // The chart query by person (also used by the person store).
     static std::vector<std::shared_ptr<Radix>> LeesVanPersoon(const IDbVerbinding& conn, int personId,
                                                               ISternwaldLogger* logger);

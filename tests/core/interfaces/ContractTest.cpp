@@ -116,6 +116,10 @@ public:
     }
     std::shared_ptr<Persoon> GetById(int, std::stop_token) override { return nullptr; }
     std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> p, std::stop_token) override { return p; }
+    std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> p, std::shared_ptr<Radix>, std::stop_token) override
+    {
+        return p;
+    }
     void Update(const Persoon&, std::stop_token) override {}
     void Delete(int, std::stop_token) override {}
 };

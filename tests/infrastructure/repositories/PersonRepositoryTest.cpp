@@ -215,6 +215,42 @@ TEST_F(PersonTest, AFailingDeleteLeavesEverythingAsItWas)
     EXPECT_EQ(ander.Count(), 1);
 }
 
+TEST_F(PersonTest, APersonWithTheFirstChartIsStoredWhollyOrNotAtAll)
+{
+    auto p = std::make_shared<Persoon>();
+    p->Voornaam = "Anna";
+    auto r = std::make_shared<Radix>();
+    r->Label = "Radix";
+    r->GeboorteTijdUtc = DateTimeOffset(DateTime(1990, 6, 21, 10, 0), TimeSpan::Zero());
+    EXPECT_EQ(repo.AddMetKaart(p, r).get(), p.get());
+    EXPECT_GT(p->Id, 0);
+    EXPECT_GT(r->Id, 0);
+    EXPECT_EQ(r->PersoonId, p->Id);
+    ASSERT_EQ(p->Horoscopen().size(), 1u);
+    EXPECT_TRUE(tracker->IsGewijzigd());
+    const auto terug = repo.GetById(p->Id);
+    ASSERT_TRUE(terug);
+    ASSERT_EQ(terug->Horoscopen().size(), 1u);
+    EXPECT_EQ(terug->Horoscopen()[0]->Id, r->Id);
+    EXPECT_EQ(terug->Horoscopen()[0]->Label, "Radix");
+
+    // The chart's insert fails after the person's went in: nothing of either stays.
+    db.Voer("CREATE TRIGGER blokkeer BEFORE INSERT ON Horoscopen BEGIN SELECT RAISE(ABORT, 'geblokkeerd'); END;");
+    const auto voor = Dump(*db.Direct());
+    auto schoon = std::make_shared<DatabaseWijzigingTracker>();
+    PersonRepository ander(db.factory, schoon, db.logger);
+    auto q = std::make_shared<Persoon>();
+    q->Voornaam = "Bram";
+    auto k = std::make_shared<Radix>();
+    EXPECT_THROW(ander.AddMetKaart(q, k), SqliteFout);
+    EXPECT_EQ(Dump(*db.Direct()), voor);
+    EXPECT_FALSE(schoon->IsGewijzigd());
+    EXPECT_EQ(q->Id, 0);
+    EXPECT_EQ(k->Id, 0);
+    EXPECT_TRUE(q->Horoscopen().empty());
+    EXPECT_THROW(ander.AddMetKaart(q, nullptr), ArgumentNullFout);
+}
+
 TEST_F(PersonTest, ADamagedJsonCellDoesNotMakeTheListUnreadable)
 {
     const auto p = Persoon_("a", "b");
