@@ -1,0 +1,71 @@
+#include "desktop/notities/OpmaakTekst.h"
+
+#include "core/utilities/TekstOpmaak.h"
+#include "desktop/notities/NotitieOpmaak.h"
+
+#include <QFont>
+#include <QQuickTextDocument>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVariant>
+
+namespace vdv {
+
+OpmaakTekst::OpmaakTekst(QObject* host) : QObject(host), host_(host) {}
+
+void OpmaakTekst::SetMarkup(const QString& markup)
+{
+    if (markup == markup_) return;
+    markup_ = markup;
+    emit markupGewijzigd();
+    OnMarkupChanged();
+}
+
+QTextCharFormat OpmaakTekst::BouwDecoraties(const NotitieSegment& segment)
+{
+    QTextCharFormat f;
+    f.setFontWeight(segment.Vet ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(segment.Cursief);
+    f.setFontUnderline(segment.Onderstreept);
+    f.setFontStrikeOut(segment.Doorgehaald);
+    return f;
+}
+
+void OpmaakTekst::OnMarkupChanged()
+{
+    if (host_ == nullptr) return;
+    // Plain text before anything else: the host must never read the text as HTML.
+    host_->setProperty("textFormat", 0);
+    if (markup_.isEmpty()) {
+        if (geschreven_) host_->setProperty("text", QString());
+        geschreven_ = false;
+        return;
+    }
+
+    struct Stuk {
+        int Start;
+        int Lengte;
+        QTextCharFormat Formaat;
+    };
+    QString tekst;
+    std::vector<Stuk> stukken;
+    for (const auto& s : NotitieOpmaak::Ontleed(markup_)) {
+        const QString zichtbaar = QString::fromStdString(TekstOpmaak::VerwijderStuurtekens(s.Tekst.toStdString()));
+        if (zichtbaar.isEmpty()) continue;
+        stukken.push_back({static_cast<int>(tekst.size()), static_cast<int>(zichtbaar.size()), BouwDecoraties(s)});
+        tekst.append(zichtbaar);
+    }
+    host_->setProperty("text", tekst);
+    geschreven_ = true;
+
+    auto* document = host_->property("textDocument").value<QQuickTextDocument*>();
+    if (document == nullptr || document->textDocument() == nullptr) return;
+    QTextCursor cursor(document->textDocument());
+    for (const auto& stuk : stukken) {
+        cursor.setPosition(stuk.Start);
+        cursor.setPosition(stuk.Start + stuk.Lengte, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(stuk.Formaat);
+    }
+}
+
+} // namespace vdv
