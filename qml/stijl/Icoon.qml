@@ -8,10 +8,12 @@ Item {
     property color kleur: "black"
     implicitWidth: 16
     implicitHeight: 16
+    // Qt 6.4 has only the geometry renderer; multisampling smooths its edges.
+    layer.enabled: true
+    layer.samples: 4
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         transform: Scale { xScale: icoon.width / 24; yScale: icoon.height / 24 }
         ShapePath {
             fillColor: icoon.kleur
