@@ -2,11 +2,13 @@
 
 #include "core/base/Fouten.h"
 #include "core/places/ExoniemenTabel.h"
+#include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/Landnamen.h"
 
+#include <QVariantMap>
 #include <cmath>
 
 namespace vdv {
@@ -205,6 +207,21 @@ QString PlaatsResultaatConverter::Convert(const GeoResultaat& r, std::string_vie
         if (!gevonden.empty() && gevonden != naam) return QTekst(gevonden + tekst.substr(naam.size()));
     }
     return QTekst(tekst);
+}
+
+QVariantList SymboolRijenConverter::Convert(const QVariant& rijen)
+{
+    auto lijst = [](const std::vector<SymboolRij>& r) {
+        QVariantList uit;
+        for (const SymboolRij& s : r)
+            uit.push_back(QVariantMap{{QStringLiteral("symbool"), QString::fromStdString(s.Symbool)},
+                                      {QStringLiteral("naam"), QString::fromStdString(s.Naam)},
+                                      {QStringLiteral("uitleg"), QString::fromStdString(s.Uitleg)}});
+        return uit;
+    };
+    if (rijen.metaType() == QMetaType::fromType<SymboolRijLijst>())
+        return lijst(rijen.value<SymboolRijLijst>().Vector());
+    return {};
 }
 
 } // namespace vdv

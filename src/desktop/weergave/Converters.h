@@ -22,6 +22,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,12 @@ struct InstellingKeuzeNaamConverter {
 // pass through. Display only.
 struct LandnaamConverter {
     static QVariant Convert(const QVariant& waarde);
+};
+
+// The rows of a symbol legend (a Lijst<SymboolRij>, SymboolRijLijst) as QML reads them:
+// a list of maps with symbool, naam and uitleg; anything else is an empty list.
+struct SymboolRijenConverter {
+    static QVariantList Convert(const QVariant& rijen);
 };
 
 // A place search result with its place name in the interface language (the exonym table's

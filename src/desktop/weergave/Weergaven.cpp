@@ -1,6 +1,10 @@
 #include "desktop/weergave/Weergaven.h"
 
 #include "desktop/weergave/Converters.h"
+#include "desktop/weergave/InvoerTekst.h"
+
+#include <QDateTime>
+#include <QTime>
 
 namespace vdv {
 
@@ -54,6 +58,49 @@ QVariant Weergaven::instellingKeuzeNaam(const QVariant& keuze) const
 QVariant Weergaven::landnaam(const QVariant& code) const
 {
     return LandnaamConverter::Convert(code);
+}
+
+QVariantList Weergaven::symboolRijen(const QVariant& rijen) const
+{
+    return SymboolRijenConverter::Convert(rijen);
+}
+
+QString Weergaven::getalTekst(double waarde, const QString& formaat) const
+{
+    return InvoerTekst::Getal(waarde, formaat);
+}
+
+QVariant Weergaven::leesGetal(const QString& tekst) const
+{
+    const auto w = InvoerTekst::LeesGetal(tekst);
+    return w ? QVariant(*w) : QVariant();
+}
+
+QString Weergaven::datumTekst(const QDate& datum) const
+{
+    return InvoerTekst::Datum(datum);
+}
+
+QVariant Weergaven::leesDatum(const QString& tekst) const
+{
+    const auto d = InvoerTekst::LeesDatum(tekst);
+    return d ? QVariant(*d) : QVariant();
+}
+
+QString Weergaven::tijdTekst(const QVariant& tijd) const
+{
+    if (tijd.typeId() == QMetaType::QString) {
+        const auto t = InvoerTekst::LeesTijd(tijd.toString());
+        return t ? InvoerTekst::Tijd(*t) : tijd.toString();
+    }
+    if (tijd.typeId() == QMetaType::QDateTime) return InvoerTekst::Tijd(tijd.toDateTime().time());
+    return InvoerTekst::Tijd(tijd.toTime());
+}
+
+QVariant Weergaven::leesTijd(const QString& tekst) const
+{
+    const auto t = InvoerTekst::LeesTijd(tekst);
+    return t ? QVariant(InvoerTekst::Tijd(*t)) : QVariant();
 }
 
 } // namespace vdv

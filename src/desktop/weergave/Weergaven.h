@@ -9,9 +9,11 @@
 // the text must follow a language switch by itself (`Strings.LanguageCode, Weergaven.x(...)`).
 
 #include <QColor>
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vdv {
@@ -34,6 +36,16 @@ public:
     Q_INVOKABLE QString kleurHex(const QVariant& kleur) const;
     Q_INVOKABLE QVariant instellingKeuzeNaam(const QVariant& keuze) const;
     Q_INVOKABLE QVariant landnaam(const QVariant& code) const;
+    Q_INVOKABLE QVariantList symboolRijen(const QVariant& rijen) const;
+
+    // The shared form fields (InvoerTekst): numbers, dates and times in the current culture.
+    // The readers give undefined for a text that is not a value.
+    Q_INVOKABLE QString getalTekst(double waarde, const QString& formaat) const;
+    Q_INVOKABLE QVariant leesGetal(const QString& tekst) const;
+    Q_INVOKABLE QString datumTekst(const QDate& datum) const;
+    Q_INVOKABLE QVariant leesDatum(const QString& tekst) const;
+    Q_INVOKABLE QString tijdTekst(const QVariant& tijd) const;
+    Q_INVOKABLE QVariant leesTijd(const QString& tekst) const;
 };
 
 } // namespace vdv

@@ -18,6 +18,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "localization/LocalizationService.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -159,6 +160,8 @@ public:
         auto* h = qobject_cast<DatabaseHerstelViewModel*>(vm);
         return h != nullptr ? static_cast<int>(h->Resultaat()) : -1;
     }
+    // The interface language ("nl", "en", "de", "fr"), as the language menu switches it.
+    Q_INVOKABLE void zetTaal(const QString& code) { LocalizationService::Instance().SetLanguage(code.toStdString()); }
     // The system switching between light and dark.
     Q_INVOKABLE void zetDonker(bool donker)
     {

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Vededuvezi
+
+// A date picker: a text field showing `datum` as "d MMMM yyyy" in the current language
+// (21 juni 1990) with a calendar button that opens a month grid. A typed date is read in
+// that form or as a numeric date (21-6-1990); a text that is no date marks the field and
+// leaves `datum` as it was, as does clearing the field: a date picker always holds a date.
+// `bewerkt` tells the date the user chose.
+//
+//   DatumKiezer { datum: vm.datum; onBewerkt: (d) => vm.datum = d }
+FocusScope {
+    id: root
+    property date datum: new Date()
+    readonly property bool geldig: veld.text.length === 0 || Weergaven.leesDatum(veld.text) !== undefined
+    property alias veld: veld
+    property alias kalender: kalender
+    signal bewerkt(date datum)
+
+    implicitWidth: rij.implicitWidth
+    implicitHeight: rij.implicitHeight
+
+    function toon() { veld.text = (Strings.LanguageCode, Weergaven.datumTekst(root.datum)) }
+    function kies(d) {
+        root.datum = d
+        root.bewerkt(d)
+        toon()
+    }
+
+    Component.onCompleted: toon()
+    onDatumChanged: if (!veld.activeFocus) toon()
+    Connections {
+        target: Strings
+        function onTaalCodeGewijzigd() { root.toon() }
+    }
+
+    RowLayout {
+        id: rij
+        anchors.fill: parent
+        spacing: 2
+        TextField {
+            id: veld
+            objectName: "datumVeld"
+            Layout.fillWidth: true
+            focus: true
+            selectByMouse: true
+            placeholderText: Strings.PlaceholderKiesDatum
+            Accessible.name: Strings.PlaceholderKiesDatum
+            onTextEdited: {
+                const d = Weergaven.leesDatum(text)
+                if (d !== undefined) {
+                    root.datum = d
+                    root.bewerkt(d)
+                }
+            }
+            onEditingFinished: root.toon()
+            background: Rectangle {
+                implicitWidth: 160
+                implicitHeight: 32
+                color: veld.Universal.background
+                border.width: !root.geldig || veld.activeFocus ? 2 : 1
+                border.color: !root.geldig ? "#E81123"
+                            : veld.activeFocus ? veld.Universal.accent : veld.Universal.chromeDisabledLowColor
+            }
+        }
+        DatumKnop {
+            id: knop
+            objectName: "datumKnop"
+            ToolTip.text: Strings.PlaceholderKiesDatum
+            onClicked: kalender.open()
+        }
+    }
+
+    MaandRaster { id: raster }
+
+    Popup {
+        id: kalender
+        objectName: "datumKalender"
+        y: root.height + 2
+        x: Math.max(0, root.width - width)
+        padding: 8
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // Opens on the month of the date it holds.
+        onAboutToShow: raster.toon(root.datum)
+
+        contentItem: ColumnLayout {
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                Button {
+                    objectName: "vorigeMaand"
+                    text: "\u25C0"
+                    flat: true
+                    onClicked: raster.vorige()
+                    Accessible.name: raster.titel
+                }
+                Label {
+                    objectName: "maandTitel"
+                    text: raster.titel
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "volgendeMaand"
+                    text: "\u25B6"
+                    flat: true
+                    onClicked: raster.volgende()
+                    Accessible.name: raster.titel
+                }
+            }
+            Grid {
+                columns: 7
+                spacing: 2
+                Repeater {
+                    model: raster.dagNamen
+                    Label {
+                        required property string modelData
+                        width: 32
+                        text: modelData
+                        font.pixelSize: 11
+                        opacity: 0.7
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+                Repeater {
+                    objectName: "dagen"
+                    model: raster.dagen
+                    Button {
+                        id: dag
+                        required property var modelData
+                        readonly property bool gekozen: modelData.datum.getFullYear() === root.datum.getFullYear()
+                                                        && modelData.datum.getMonth() === root.datum.getMonth()
+                                                        && modelData.datum.getDate() === root.datum.getDate()
+                        objectName: "dag" + modelData.dag + (modelData.inMaand ? "" : "buiten")
+                        width: 32
+                        height: 28
+                        padding: 0
+                        flat: !gekozen
+                        highlighted: gekozen
+                        text: modelData.dag
+                        opacity: modelData.inMaand ? 1.0 : 0.45
+                        onClicked: {
+                            root.kies(modelData.datum)
+                            kalender.close()
+                        }
+                        Accessible.name: Weergaven.datumTekst(modelData.datum)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+// One row of the place suggestions: the place with its region in the current language and
+// its country, and below it, smaller and fainter, its latitude and longitude with three
+// decimals (52,370°, 4,890°). Reads the roles `tekst`, `land`, `latitude`, `longitude` of
+// the suggestions model.
+ItemDelegate {
+    id: rij
+    required property int index
+    required property string tekst
+    required property string land
+    required property double latitude
+    required property double longitude
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    padding: 6
+    leftPadding: 8
+    Accessible.name: plaats.text
+
+    contentItem: Column {
+        spacing: 1
+        Label {
+            id: plaats
+            objectName: "plaatsNaam"
+            width: parent.width
+            elide: Text.ElideRight
+            text: (Strings.LanguageCode, rij.tekst + ", " + Weergaven.landnaam(rij.land))
+        }
+        Label {
+            objectName: "plaatsCoordinaten"
+            font.pixelSize: 11
+            opacity: 0.65
+            text: (Strings.LanguageCode, Weergaven.getalTekst(rij.latitude, "F3") + "°, "
+                   + Weergaven.getalTekst(rij.longitude, "F3") + "°")
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+
+// An expander: a header over the full width with a chevron and its text, and below it the
+// content while it is open. Clicking the header, or Space or Enter while it has the focus,
+// opens or closes it; `open` follows, and setting `open` opens or closes it. The content is
+// what the expander holds (its default property), `inhoudMarge` above it.
+//
+//   Uitklapper { titel: Strings.HeaderLagen; open: true; Column { … } }
+FocusScope {
+    id: root
+    property string titel
+    property bool open: false
+    property real inhoudMarge: 6
+    property alias kop: kop
+    default property alias inhoud: lichaam.data
+
+    implicitWidth: Math.max(kop.implicitWidth, lichaam.childrenRect.width)
+    implicitHeight: kop.height + (open ? inhoudMarge + lichaam.childrenRect.height : 0)
+    activeFocusOnTab: true
+
+    AbstractButton {
+        id: kop
+        objectName: "uitklapperKop"
+        width: parent.width
+        focus: true
+        hoverEnabled: true
+        padding: 6
+        leftPadding: 8
+        checkable: true
+        checked: root.open
+        onToggled: root.open = checked
+        Accessible.role: Accessible.Button
+        Accessible.name: root.titel
+
+        contentItem: Row {
+            spacing: 6
+            Text {
+                text: root.open ? "\u25BE" : "\u25B8"
+                font.pixelSize: kop.font.pixelSize
+                color: kop.Universal.foreground
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                objectName: "uitklapperTitel"
+                text: root.titel
+                font: kop.font
+                color: kop.Universal.foreground
+                elide: Text.ElideRight
+                width: kop.availableWidth - 20
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        background: Rectangle {
+            color: kop.down ? kop.Universal.baseMediumLowColor
+                 : kop.hovered ? kop.Universal.baseLowColor : kop.Universal.chromeLowColor
+            border.width: kop.visualFocus ? 2 : 0
+            border.color: kop.Universal.baseHighColor
+        }
+    }
+
+    Item {
+        id: lichaam
+        objectName: "uitklapperInhoud"
+        y: kop.height + root.inhoudMarge
+        width: parent.width
+        height: childrenRect.height
+        visible: root.open
+    }
+}
