@@ -196,6 +196,8 @@ Uitslag Controleer(const std::vector<Tabel>& tabellen, const Referentie& referen
         u.Fouten.insert(u.Fouten.end(), t.Fouten.begin(), t.Fouten.end());
         const auto vormen = ControleerVormen(t);
         u.Fouten.insert(u.Fouten.end(), vormen.begin(), vormen.end());
+        const auto tellingen = TellingFouten(t);
+        u.Fouten.insert(u.Fouten.end(), tellingen.begin(), tellingen.end());
         for (int taal = 0; taal < 4; ++taal) {
             if (!t.Talen[static_cast<std::size_t>(taal)]) continue;
             const std::size_t cellen = t.Rijen.size() * d.Delen.size();

@@ -7,6 +7,7 @@
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -327,6 +328,23 @@ std::set<int> Tekens(const Woorden& w, const std::string& tekst)
     return uit;
 }
 
+// The narrative sign texts of these points never name them: they speak of the reader or of the
+// area of life.
+const std::vector<std::string> kVerhaalZonderPuntGeboorte = {"Ascendant", "Midhemel", "Vertex"};
+const std::vector<std::string> kVerhaalZonderPuntSolaar = {
+    "Jupiter",      "Chiron",   "ZwarteMaanGemiddeld", "ZwarteMaanGecorrigeerd",
+    "Vertex",       "Juno",     "Ascendant",           "Midhemel",
+    "ParsFortunae", "NachtPars"};
+
+// How many written texts of a whole table name their point, where the table fixes it.
+constexpr int kHuisRapportGeboorteMetPunt = 229; // of the 264 Dutch birth-chart house reports
+constexpr int kTekenVerhaalSolaarMetPunt = 143;  // of the 288 solar-return narrative sign texts
+
+bool In(const std::vector<std::string>& lijst, const std::string& naam)
+{
+    return std::find(lijst.begin(), lijst.end(), naam) != lijst.end();
+}
+
 std::string Lijst(const Woorden& w, const std::set<int>& s, bool tekens)
 {
     std::string uit;
@@ -442,9 +460,9 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
         std::set<int> ander = huizen;
         ander.erase(huis);
         eis(ander.empty(), "names another house (" + Lijst(w, ander, false) + ")");
-        // Some birth-chart house texts of the translations paraphrase their point; the Dutch
-        // names it in every one, and the solar return in every language.
-        if (nl || zonneReturn)
+        // A birth-chart house text may paraphrase its point (the table's count of those that
+        // name it is checked as a whole, TellingFouten); a solar-return one names it.
+        if (zonneReturn)
             eis(Noemt(kaal, punt(sleutel[0]), w.Stam), "a report text names its point: " + Eerste(punt(sleutel[0])));
         if (zonneReturn)
             eis(Noemt(eerste, punt(sleutel[0]), w.Stam) && Huizen(w, eerste).contains(huis) &&
@@ -474,6 +492,12 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
     case Soort::TekenVerhaal: {
         const auto tekens = Tekens(w, kaal);
         eis(tekens.empty(), "a narrative text never names the sign (" + Lijst(w, tekens, true) + ")");
+        // One English birth-chart Vertex text may name its point (TellingFouten counts it).
+        const bool uitzondering = !zonneReturn && taal == 1 && sleutel[0] == "Vertex";
+        if (In(zonneReturn ? kVerhaalZonderPuntSolaar : kVerhaalZonderPuntGeboorte, sleutel[0]) && !uitzondering)
+            eis(!Noemt(kaal, punt(sleutel[0]), w.Stam),
+                "a narrative text of this point speaks of its area of life and never names it (" +
+                    Eerste(punt(sleutel[0])) + ")");
         break;
     }
     case Soort::Sabian:
@@ -513,6 +537,71 @@ std::pair<int, int> Lengte(const TabelDefinitie& d, int taal, int deel)
     default:
         return {40, 400};
     }
+}
+
+bool NoemtPunt(int taal, const std::string& punt, std::string_view tekst)
+{
+    const Woorden& w = WoordenVan(taal);
+    return Noemt(ZonderOpmaak(tekst), w.Punten.at(punt), w.Stam);
+}
+
+std::vector<Melding> TellingFouten(const Tabel& t)
+{
+    std::vector<Melding> fouten;
+    const TabelDefinitie& d = *t.Definitie;
+    const bool huisGeboorte = d.Tabel == DuidingTabel::NatalHouseReport;
+    const bool tekenVerhaal =
+        d.Tabel == DuidingTabel::NatalSignNarrative || d.Tabel == DuidingTabel::ReturnSignNarrative;
+    if (!t.Aanwezig || (!huisGeboorte && !tekenVerhaal)) return fouten;
+    auto tekst = [&](std::size_t i, int taal) -> const std::string& {
+        return t.Rijen[i].Tekst[static_cast<std::size_t>(taal)][0];
+    };
+    auto plaats = [&](std::size_t i) { return d.Bestand + ":" + std::to_string(t.Rijen[i].Regel); };
+
+    // The Dutch count, once every Dutch cell is written.
+    const int verwacht = huisGeboorte                                   ? kHuisRapportGeboorteMetPunt
+                         : d.Tabel == DuidingTabel::ReturnSignNarrative ? kTekenVerhaalSolaarMetPunt
+                                                                        : -1;
+    if (verwacht >= 0 && t.Talen[0]) {
+        int geschreven = 0;
+        int metPunt = 0;
+        for (std::size_t i = 0; i < t.Rijen.size(); ++i) {
+            if (tekst(i, 0).empty()) continue;
+            ++geschreven;
+            if (NoemtPunt(0, d.Sleutels[i][0], tekst(i, 0))) ++metPunt;
+        }
+        if (geschreven == static_cast<int>(t.Rijen.size()) && metPunt != verwacht)
+            fouten.push_back({d.Bestand, std::to_string(metPunt) + " of the " + std::to_string(geschreven) +
+                                             " Dutch texts name their point; the table names it in " +
+                                             std::to_string(verwacht) +
+                                             " and speaks of it in other words in the rest"});
+    }
+    // The narrative sign texts name their point in the same keys in every language.
+    if (d.Tabel == DuidingTabel::ReturnSignNarrative) {
+        for (int taal = 1; taal < 4; ++taal) {
+            if (!t.Talen[static_cast<std::size_t>(taal)]) continue;
+            for (std::size_t i = 0; i < t.Rijen.size(); ++i) {
+                if (tekst(i, 0).empty() || tekst(i, taal).empty()) continue;
+                const bool nl = NoemtPunt(0, d.Sleutels[i][0], tekst(i, 0));
+                if (NoemtPunt(taal, d.Sleutels[i][0], tekst(i, taal)) != nl)
+                    fouten.push_back({plaats(i), d.Sleutels[i][0] + " " + d.Sleutels[i][1] + " (" +
+                                                     std::string(kDuidingTalen[static_cast<std::size_t>(taal)]) +
+                                                     "): names its point where the Dutch text " +
+                                                     (nl ? "does" : "does not")});
+            }
+        }
+    }
+    // Of the English birth-chart Vertex texts one names its point, no more.
+    if (d.Tabel == DuidingTabel::NatalSignNarrative && t.Talen[1]) {
+        int metPunt = 0;
+        for (std::size_t i = 0; i < t.Rijen.size(); ++i)
+            if (d.Sleutels[i][0] == "Vertex" && !tekst(i, 1).empty() && NoemtPunt(1, "Vertex", tekst(i, 1))) ++metPunt;
+        if (metPunt > 1)
+            fouten.push_back({d.Bestand, std::to_string(metPunt) +
+                                             " English Vertex texts name the Vertex; one may, the others speak of "
+                                             "what befalls the reader"});
+    }
+    return fouten;
 }
 
 } // namespace vdv::duidingtabellen

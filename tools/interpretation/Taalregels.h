@@ -25,6 +25,13 @@ std::vector<std::string> Zinnen(std::string_view tekst);
 std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector<std::string>& sleutel, int taal,
                                       int deel, const std::string& tekst);
 
+// Whether a text of language `taal` names the point of member name `punt` in that language's words.
+bool NoemtPunt(int taal, const std::string& punt, std::string_view tekst);
+
+// The counts a whole table keeps: how many of its texts name their point, and in which keys the
+// translations name it.
+std::vector<Melding> TellingFouten(const Tabel& tabel);
+
 // The lengths the texts of a table run to in a language, in characters without markup.
 std::pair<int, int> Lengte(const TabelDefinitie& d, int taal, int deel);
 

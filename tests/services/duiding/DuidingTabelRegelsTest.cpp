@@ -1,6 +1,7 @@
 // The rules of the interpretation text tables, on tables made in the test: every key row of
 // the table, one cell written.
 
+#include "Taalregels.h"
 #include "Tabellen.h"
 
 #include <filesystem>
@@ -228,13 +229,26 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          "De Zon in het eerste huis maakt van je verschijning een visitekaartje, net zoals het zevende huis dat voor "
          "de ander doet die tegenover je staat.",
          "names another house (7)"},
-        {"the point not named",
-         T::NatalHouseReport,
+        {"the point not named in a solar-return house report",
+         T::ReturnHouseReport,
          "Mars 1",
-         {"1"},
-         "In het eerste huis zit je drive vooraan: je stapt een ruimte binnen alsof er iets te winnen valt, en "
-         "anderen merken dat meteen aan je houding.",
+         {"2"},
+         "Dit Solaar-jaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
+         "winnen valt, en anderen merken dat meteen aan je houding.",
          "names its point: Mars"},
+        {"the Ascendant named in its narrative sign text",
+         T::NatalSignNarrative,
+         "Ascendant Ram",
+         {"2", "-"},
+         "Met je Ascendant stap je de wereld tegemoet voordat je goed en wel hebt nagedacht. Je eerste beweging is "
+         "er een van actie, niet van afwachten, en verlegenheid groeit niet aan jouw lijf.",
+         "never names it (Ascendant)"},
+        {"Jupiter named in its solar-return narrative sign text",
+         T::ReturnSignNarrative,
+         "Jupiter Ram",
+         {"2", "-"},
+         "Je Jupiter maakt dit jaar moedig. Een nieuw begin ligt binnen handbereik als je durft te springen.",
+         "never names it (Jupiter)"},
         {"the house in a narrative text",
          T::NatalHouseNarrative,
          "Zon 10",
@@ -545,6 +559,52 @@ TEST(DuidingTabelRegels, WholeTablesAndTheReference)
     EXPECT_NE(alles.find("287 cells of nl are empty in a table that is declared complete"), std::string::npos) << alles;
     // The filler rows each take zinnen 1, far from the counts the sign table keeps.
     EXPECT_NE(alles.find("268 keys take zinnen 3"), std::string::npos) << alles;
+}
+
+// Where a whole table fixes how many of its texts name their point: the Dutch count once every
+// cell is written, and in the translations the same keys as in Dutch.
+TEST(DuidingTabelRegels, TheCountOfTextsThatNameTheirPoint)
+{
+    // Every cell written; the first `metPunt` keys name their point, the others speak of "het".
+    auto tabel = [](T soort, std::size_t metPunt, const std::string& frans = "") {
+        const TabelDefinitie& d = Def(soort);
+        std::string uit = Samen(d.SleutelKolommen, '\t') + "\t" + Samen(d.VormKolommen, '\t') + "\tnl" +
+                          (frans.empty() ? "" : "\tfr") + "\n";
+        for (std::size_t i = 0; i < d.Sleutels.size(); ++i) {
+            const std::string& p = d.Sleutels[i][0];
+            const std::string naam = p == "Knoop"                    ? "Noordknoop"
+                                     : p == "ZwarteMaanGemiddeld"    ? "Zwarte Maan"
+                                     : p == "ZwarteMaanGecorrigeerd" ? "Gecorrigeerde Zwarte Maan"
+                                     : p == "WitteMaan"              ? "Witte Maan"
+                                     : p == "ParsFortunae"           ? "Gelukspunt"
+                                     : p == "NachtPars"              ? "Geestespunt"
+                                                                     : p;
+            uit += Samen(d.Sleutels[i], '\t') + (d.VormKolommen.size() == 2 ? "\t1\t-\t" : "\t1\t") +
+                   (i < metPunt ? naam + " staat er." : "Het staat er.") + (frans.empty() ? "" : "\t" + frans) + "\n";
+        }
+        return LeesTabel(Def(soort), uit);
+    };
+    auto alles = [](const std::vector<Melding>& m) {
+        std::string s;
+        for (const auto& f : m) s += f.Plaats + ": " + f.Tekst + "\n";
+        return s;
+    };
+    // 229 of the 264 birth-chart house reports name their point.
+    EXPECT_EQ(alles(TellingFouten(tabel(T::NatalHouseReport, 229))), "");
+    EXPECT_NE(alles(TellingFouten(tabel(T::NatalHouseReport, 264))).find("264 of the 264 Dutch texts name their point"),
+              std::string::npos);
+    EXPECT_NE(alles(TellingFouten(tabel(T::NatalHouseReport, 200))).find("the table names it in 229"),
+              std::string::npos);
+    // 143 of the 288 solar-return narrative sign texts.
+    EXPECT_EQ(alles(TellingFouten(tabel(T::ReturnSignNarrative, 143))), "");
+    EXPECT_NE(alles(TellingFouten(tabel(T::ReturnSignNarrative, 144))).find("144 of the 288"), std::string::npos);
+    // A French text that leaves out the Sun where the Dutch names it (the first key, Zon Ram).
+    const std::string fout = alles(TellingFouten(tabel(T::ReturnSignNarrative, 143, "Il est là.")));
+    EXPECT_NE(fout.find("Zon Ram (fr): names its point where the Dutch text does\n"), std::string::npos) << fout;
+    // A table not written to the end is not counted yet.
+    Tabel half = tabel(T::NatalHouseReport, 264);
+    half.Rijen.back().Tekst[0][0].clear();
+    EXPECT_EQ(alles(TellingFouten(half)), "");
 }
 
 TEST(DuidingTabelRegels, RowsAreCheckedAgainstTheKeysOfTheTable)
