@@ -92,7 +92,8 @@ int main(int argc, char** argv)
     if (!rapport.Beschikbaar) std::cout << rapport.RedenNietBeschikbaar.value_or("") << "\n";
     Schrijf(rapport.Inleiding);
     for (const auto& sectie : rapport.Secties) {
-        std::cout << "== " << DuidingService::PuntNaam(DuidingService::TekstPunt(sectie.Punt), "nl") << " in " << NaamOfGetal(sectie.Teken)
+        std::cout << "== " << DuidingService::PuntNaam(DuidingService::TekstPunt(sectie.Punt), "nl") << " in "
+                  << NaamOfGetal(sectie.Teken)
                   << (sectie.Huis ? ", huis " + std::to_string(*sectie.Huis) : std::string()) << " ==\n\n";
         Schrijf(sectie.Alineas);
     }
