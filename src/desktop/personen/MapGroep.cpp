@@ -1,0 +1,44 @@
+#include "desktop/personen/MapGroep.h"
+
+#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/QtTekst.h"
+
+namespace vdv {
+
+MapGroep::MapGroep(std::shared_ptr<PersoonMap> map, bool isSub, QObject* ouder)
+    : QObject(ouder), map_(std::move(map)), isSub_(isSub)
+{
+}
+
+std::optional<int> MapGroep::MapId() const
+{
+    if (!map_) return std::nullopt;
+    return map_->Id;
+}
+
+QString MapGroep::naam() const
+{
+    if (!map_) return QTekst(LocalizedViewModel::Teksten().LabelGeenMap());
+    return QTekst(map_->Naam);
+}
+
+bool MapGroep::hasPincode() const
+{
+    return map_ && map_->PincodeHash && !map_->PincodeHash->empty();
+}
+
+void MapGroep::ZetOntgrendeld(bool ontgrendeld)
+{
+    if (ontgrendeld == isOntgrendeld_) return;
+    isOntgrendeld_ = ontgrendeld;
+    emit isOntgrendeldChanged();
+}
+
+void MapGroep::ZetOpen(bool open)
+{
+    if (open == isOpen_) return;
+    isOpen_ = open;
+    emit isOpenChanged();
+}
+
+} // namespace vdv

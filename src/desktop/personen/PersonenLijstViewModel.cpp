@@ -1,0 +1,535 @@
+#include "desktop/personen/PersonenLijstViewModel.h"
+
+#include "core/base/Fouten.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/personen/MapSortering.h"
+#include "desktop/personen/NaamVolgorde.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <unordered_set>
+
+namespace vdv {
+
+namespace {
+
+constexpr int GeenMapSleutel = -1;
+
+template <class T> T* Als(const QVariant& parameter)
+{
+    return qobject_cast<T*>(parameter.value<QObject*>());
+}
+
+// Rows and groups that left the lists go once the view has let go of them.
+template <class Kaart> void RuimOp(const Kaart& oud, const Kaart& nieuw)
+{
+    for (const auto& [sleutel, object] : oud) {
+        const auto n = nieuw.find(sleutel);
+        if (n == nieuw.end() || n->second != object) object->deleteLater();
+    }
+}
+
+} // namespace
+
+PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)),
+      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
+      stappen_(uitvoerder_), toegang_(d_.Sessie)
+{
+    if (!d_.Personen) throw ArgumentNullFout("personen");
+    if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
+    if (!d_.Mappen) throw ArgumentNullFout("mappen");
+    if (!d_.PincodeDialogs) throw ArgumentNullFout("pincodeDialogs");
+
+    debounce_.setSingleShot(true);
+    connect(&debounce_, &QTimer::timeout, this, [this] {
+        emit zoekWachtendChanged();
+        HerlaadGroepen();
+    });
+
+    wisselGroep_ = new Command([this](const QVariant& p) { WisselGroep(Als<MapGroep>(p)); }, this);
+    kiesPersoon_ = new Command(
+        [this](const QVariant& p) {
+            if (auto* rij = Als<PersoonRij>(p)) KiesPersoon(rij->Persoon());
+        },
+        this);
+    openHoroscoop_ = new Command([this](const QVariant& p) { OpenHoroscoop(Als<KaartRij>(p)); }, this);
+    sluitHoroscopen_ = new Command([this](const QVariant&) { SluitHoroscopen(); }, this);
+    refresh_ = new Command([this](const QVariant&) { Laad(); }, this);
+    verwijderPersoon_ = new Command(
+        [this](const QVariant& p) {
+            if (auto* rij = Als<PersoonRij>(p)) VerwijderPersoon(rij->Persoon());
+        },
+        this);
+}
+
+PersonenLijstViewModel::~PersonenLijstViewModel() = default;
+
+void PersonenLijstViewModel::Dispose(bool disposing)
+{
+    if (disposing) {
+        debounce_.stop();
+        stappen_.AnnuleerAlles();
+    }
+    LocalizedViewModel::Dispose(disposing);
+}
+
+void PersonenLijstViewModel::ZetLoading(bool bezig)
+{
+    if (bezig == isLoading_) return;
+    isLoading_ = bezig;
+    emit isLoadingChanged();
+}
+
+void PersonenLijstViewModel::ZetToonHoroscopen(bool toon)
+{
+    if (toon == toonHoroscopen_) return;
+    toonHoroscopen_ = toon;
+    emit toonHoroscopenChanged();
+}
+
+void PersonenLijstViewModel::ZetGeselecteerde(std::shared_ptr<Persoon> persoon)
+{
+    if (persoon == geselecteerde_) return;
+    geselecteerde_ = std::move(persoon);
+    emit geselecteerdePersoonChanged();
+    SyncGeselecteerd();
+}
+
+QString PersonenLijstViewModel::geselecteerdePersoonNaam() const
+{
+    return geselecteerde_ ? QTekst(geselecteerde_->Naam()) : QString();
+}
+
+void PersonenLijstViewModel::setZoekDebounceMs(int ms)
+{
+    if (ms == zoekDebounceMs_) return;
+    zoekDebounceMs_ = ms;
+    emit zoekDebounceMsChanged();
+}
+
+void PersonenLijstViewModel::setZoekterm(const QString& term)
+{
+    if (term == zoekterm_) return;
+    zoekterm_ = term;
+    emit zoektermChanged();
+
+    const bool wachtte = debounce_.isActive();
+    debounce_.stop();
+    // White space counts as text here: it waits like any other text, and clearing the box
+    // brings the full groups back at once.
+    if (!term.isEmpty() && zoekDebounceMs_ > 0) {
+        debounce_.start(zoekDebounceMs_);
+        if (!wachtte) emit zoekWachtendChanged();
+        return;
+    }
+    if (wachtte) emit zoekWachtendChanged();
+    HerlaadGroepen();
+}
+
+void PersonenLijstViewModel::Laad(Afgerond klaar)
+{
+    ZetLoading(true);
+    struct Uitslag {
+        std::vector<std::shared_ptr<PersoonMap>> Mappen;
+        std::vector<std::shared_ptr<Persoon>> Personen;
+    };
+    stappen_.Voer<Uitslag>(
+        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
+            Uitslag u;
+            u.Mappen = mappen->GetAll(ct);
+            u.Personen = personen->GetAll(ct);
+            return u;
+        },
+        [this, klaar](Uitslag u) {
+            alleMappen_ = std::move(u.Mappen);
+            std::erase(alleMappen_, nullptr);
+            std::erase(u.Personen, nullptr);
+
+            // One sort at load by last name, then first name, in the order of the interface
+            // language; every list of the side bar keeps this order.
+            const NaamVolgorde volgorde;
+            struct Sleutels {
+                QCollatorSortKey Achter;
+                QCollatorSortKey Voor;
+            };
+            std::vector<std::pair<Sleutels, Geladen>> rijen;
+            rijen.reserve(u.Personen.size());
+            for (auto& p : u.Personen) {
+                Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
+                QString naam = QTekst(p->Naam());
+                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
+            }
+            std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+                const int c = a.first.Achter.compare(b.first.Achter);
+                return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
+            });
+            allePersonen_.clear();
+            allePersonen_.reserve(rijen.size());
+            for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
+
+            HerlaadGroepen();
+            ZetLoading(false);
+            if (klaar) klaar(nullptr);
+        },
+        [this, klaar](std::exception_ptr fout) {
+            ZetLoading(false);
+            if (klaar) klaar(fout);
+        });
+}
+
+const PersoonMap* PersonenLijstViewModel::ZoekMap(std::optional<int> mapId) const
+{
+    if (!mapId) return nullptr;
+    for (const auto& m : alleMappen_)
+        if (m->Id == *mapId) return m.get();
+    return nullptr;
+}
+
+QString PersonenLijstViewModel::GeefMapLabel(std::optional<int> mapId) const
+{
+    if (!mapId) return QTekst(Teksten().LabelGeenMap());
+    const PersoonMap* map = ZoekMap(mapId);
+    if (map == nullptr) return {};
+    if (map->ParentMapId) {
+        if (const PersoonMap* ouder = ZoekMap(map->ParentMapId))
+            return QTekst(ouder->Naam) + QStringLiteral(" · ") + QTekst(map->Naam);
+    }
+    return QTekst(map->Naam);
+}
+
+std::vector<PersoonRij*> PersonenLijstViewModel::Rijen(const std::vector<const Geladen*>& personen,
+                                                       const QString& sleutel, const QString& mapLabel, bool inSub,
+                                                       std::unordered_map<const Persoon*, PersoonRij*>& oud,
+                                                       std::unordered_map<const Persoon*, PersoonRij*>& nieuw)
+{
+    std::vector<PersoonRij*> uit;
+    for (const Geladen* g : personen) {
+        if (!sleutel.isEmpty() && !g->Naam.contains(sleutel, Qt::CaseInsensitive)) continue;
+        PersoonRij* rij = nullptr;
+        if (const auto o = oud.find(g->Persoon.get()); o != oud.end()) {
+            rij = o->second;
+            rij->ZetMapLabel(mapLabel);
+        } else {
+            rij = new PersoonRij(g->Persoon, mapLabel, this);
+        }
+        rij->ZetInSubgroep(inSub);
+        nieuw[g->Persoon.get()] = rij;
+        uit.push_back(rij);
+    }
+    return uit;
+}
+
+MapGroep* PersonenLijstViewModel::Groep(const std::shared_ptr<PersoonMap>& map, bool isSub,
+                                        std::unordered_map<int, MapGroep*>& oud)
+{
+    const int sleutel = map ? map->Id : GeenMapSleutel;
+    const auto o = oud.find(sleutel);
+    const bool zelfdeSoort = o != oud.end() && o->second->isSub() == isSub;
+    if (zelfdeSoort && o->second->Map() == map) return o->second;
+    auto* groep = new MapGroep(map, isSub, this);
+    // After a reload the folder is a new object; its group opens as the old one was.
+    if (zelfdeSoort) groep->ZetOpen(o->second->isOpen());
+    connect(groep, &MapGroep::isOpenChanged, this, [this] {
+        if (!bouwtGroepen_) BouwRegels();
+    });
+    return groep;
+}
+
+void PersonenLijstViewModel::HerlaadGroepen()
+{
+    if (debounce_.isActive()) {
+        debounce_.stop();
+        emit zoekWachtendChanged();
+    }
+    toegang_.Herbouw(alleMappen_);
+    bouwtGroepen_ = true;
+
+    const QString sleutel = zoekterm_.trimmed();
+
+    std::unordered_map<int, std::vector<const Geladen*>> perMap;
+    std::vector<const Geladen*> zonderMap;
+    for (const auto& g : allePersonen_) {
+        if (g.Persoon->MapId)
+            perMap[*g.Persoon->MapId].push_back(&g);
+        else
+            zonderMap.push_back(&g);
+    }
+    const auto personenIn = [&](int mapId) -> const std::vector<const Geladen*>& {
+        static const std::vector<const Geladen*> geen;
+        const auto p = perMap.find(mapId);
+        return p != perMap.end() ? p->second : geen;
+    };
+    // A folder locked by its own PIN is closed; otherwise a group keeps the state it had.
+    const auto zetOpen = [&](MapGroep* groep, bool eerder) {
+        groep->ZetOntgrendeld(groep->Map() && d_.Sessie && d_.Sessie->IsOntgrendeld(groep->Map()->Id));
+        groep->ZetOpen(groep->isVergrendeld() ? false : eerder);
+    };
+
+    auto oudeGroepen = std::move(groepPerMap_);
+    groepPerMap_.clear();
+    std::unordered_map<const Persoon*, PersoonRij*> rijen;
+    std::vector<MapGroep*> groepen;
+
+    if (auto eigen = Rijen(zonderMap, sleutel, QString(), false, groepRijen_, rijen); !eigen.empty()) {
+        MapGroep* groep = Groep(nullptr, false, oudeGroepen);
+        groep->personen()->Vervang(eigen);
+        groep->subgroepen()->Wis();
+        groepPerMap_[GeenMapSleutel] = groep;
+        groepen.push_back(groep);
+    }
+
+    std::vector<std::shared_ptr<PersoonMap>> wortels;
+    for (const auto& m : alleMappen_)
+        if (!m->ParentMapId) wortels.push_back(m);
+    for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
+        const QString naam = QTekst(map->Naam);
+        auto eigen = Rijen(personenIn(map->Id), sleutel, naam, false, groepRijen_, rijen);
+        std::vector<MapGroep*> subs;
+        for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
+            MapGroep* sub = Groep(kind, true, oudeGroepen);
+            zetOpen(sub, sub->isOpen());
+            sub->personen()->Vervang(Rijen(personenIn(kind->Id), sleutel,
+                                           naam + QStringLiteral(" · ") + QTekst(kind->Naam), true, groepRijen_,
+                                           rijen));
+            groepPerMap_[kind->Id] = sub;
+            subs.push_back(sub);
+        }
+        MapGroep* groep = Groep(map, false, oudeGroepen);
+        zetOpen(groep, groep->isOpen());
+        groep->personen()->Vervang(eigen);
+        groep->subgroepen()->Vervang(subs);
+        groepPerMap_[map->Id] = groep;
+        groepen.push_back(groep);
+    }
+
+    std::unordered_map<const Persoon*, PersoonRij*> gevonden;
+    std::vector<PersoonRij*> resultaten;
+    if (!sleutel.isEmpty()) {
+        for (const auto& g : allePersonen_) {
+            if (!toegang_.IsToegankelijk(g.Persoon->MapId) || !g.Naam.contains(sleutel, Qt::CaseInsensitive)) continue;
+            PersoonRij* rij = nullptr;
+            if (const auto o = zoekRijen_.find(g.Persoon.get()); o != zoekRijen_.end())
+                rij = o->second;
+            else
+                rij = new PersoonRij(g.Persoon, {}, this);
+            rij->ZetMapLabel(GeefMapLabel(g.Persoon->MapId));
+            gevonden[g.Persoon.get()] = rij;
+            resultaten.push_back(rij);
+        }
+    }
+
+    groepen_.Vervang(groepen);
+    zoekresultaten_.Vervang(resultaten);
+    bouwtGroepen_ = false;
+    BouwRegels();
+
+    RuimOp(oudeGroepen, groepPerMap_);
+    RuimOp(groepRijen_, rijen);
+    RuimOp(zoekRijen_, gevonden);
+    groepRijen_ = std::move(rijen);
+    zoekRijen_ = std::move(gevonden);
+
+    SyncGeselecteerd();
+}
+
+void PersonenLijstViewModel::BouwRegels()
+{
+    std::vector<QObject*> regels;
+    regels.reserve(groepRijen_.size() + groepPerMap_.size());
+    const auto voegToe = [&](MapGroep* groep) {
+        regels.push_back(groep);
+        if (!groep->isOpen()) return false;
+        const auto& rijen = groep->personen()->Items();
+        regels.insert(regels.end(), rijen.begin(), rijen.end());
+        return true;
+    };
+    for (auto* groep : groepen_.Als<MapGroep>()) {
+        if (!voegToe(groep)) continue;
+        for (auto* sub : groep->subgroepen()->Als<MapGroep>()) voegToe(sub);
+    }
+    regels_.Vervang(regels);
+}
+
+void PersonenLijstViewModel::SyncGeselecteerd()
+{
+    const auto zet = [this](PersoonRij* rij) {
+        rij->ZetGeselecteerd(geselecteerde_ && rij->Persoon()->Id == geselecteerde_->Id);
+    };
+    for (const auto& [p, rij] : groepRijen_) zet(rij);
+    for (const auto& [p, rij] : zoekRijen_) zet(rij);
+}
+
+MapGroep* PersonenLijstViewModel::ZoekGroep(std::optional<int> mapId) const
+{
+    for (auto* groep : groepen_.Als<MapGroep>()) {
+        if (groep->MapId() == mapId) return groep;
+        if (!mapId) continue;
+        for (auto* sub : groep->subgroepen()->Als<MapGroep>())
+            if (sub->MapId() == mapId) return sub;
+    }
+    return nullptr;
+}
+
+void PersonenLijstViewModel::WisHoroscopen()
+{
+    horoscopen_.Wis();
+    for (auto* rij : kaartRijen_) rij->deleteLater();
+    kaartRijen_.clear();
+}
+
+void PersonenLijstViewModel::ZetHoroscopen(std::vector<KaartRij::Gegevens> gegevens)
+{
+    WisHoroscopen();
+    for (auto& g : gegevens) kaartRijen_.push_back(new KaartRij(std::move(g), true, this));
+    horoscopen_.Vervang(kaartRijen_);
+    ZetToonHoroscopen(!kaartRijen_.empty());
+}
+
+void PersonenLijstViewModel::BouwRijen(int persoonId, std::function<void(std::vector<KaartRij::Gegevens>)> klaar,
+                                       Afgerond fout)
+{
+    toegang_.Herbouw(alleMappen_);
+    stappen_.Voer<std::vector<KaartRij::Gegevens>>(
+        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, persoonId](std::stop_token ct) {
+            auto lijst = kaarten->GetByPerson(persoonId, ct);
+            std::erase(lijst, nullptr);
+            std::stable_sort(lijst.begin(), lijst.end(), [](const auto& a, const auto& b) {
+                const bool ga = a->Type == ChartType::Geboortekaart;
+                const bool gb = b->Type == ChartType::Geboortekaart;
+                if (ga != gb) return ga;
+                return a->Id < b->Id;
+            });
+            return KaartRij::BepaalAlle(lijst, kaarten, personen, toegang, ct);
+        },
+        std::move(klaar),
+        [fout](std::exception_ptr f) {
+            if (fout) fout(f);
+        });
+}
+
+void PersonenLijstViewModel::KiesPersoon(const std::shared_ptr<Persoon>& persoon)
+{
+    if (!persoon) return;
+    ZetGeselecteerde(persoon);
+    WisHoroscopen();
+    BouwRijen(persoon->Id,
+              [this, persoon](std::vector<KaartRij::Gegevens> gegevens) {
+                  // A later choice came in meanwhile: these rows are no longer wanted.
+                  if (geselecteerde_ != persoon) return;
+                  ZetHoroscopen(std::move(gegevens));
+                  if (isZoekActief()) {
+                      setZoekterm(QString());
+                      if (auto* groep = ZoekGroep(persoon->MapId)) groep->ZetOpen(true);
+                      if (const PersoonMap* map = ZoekMap(persoon->MapId); map != nullptr && map->ParentMapId) {
+                          if (auto* ouder = ZoekGroep(map->ParentMapId)) ouder->ZetOpen(true);
+                      }
+                  }
+                  if (!kaartRijen_.empty() && d_.OnOpenKaart) d_.OnOpenKaart(kaartRijen_.front()->Id());
+              },
+              {});
+}
+
+void PersonenLijstViewModel::HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId, Afgerond klaar)
+{
+    const auto gedaan = [klaar](std::exception_ptr f) {
+        if (klaar) klaar(f);
+    };
+    if (!geselecteerde_ || (persoonId && *persoonId != geselecteerde_->Id)) return gedaan(nullptr);
+    toegang_.Herbouw(alleMappen_);
+    if (!toegang_.IsToegankelijk(geselecteerde_->MapId)) {
+        WisHoroscopen();
+        ZetToonHoroscopen(false);
+        ZetGeselecteerde(nullptr);
+        return gedaan(nullptr);
+    }
+    auto persoon = geselecteerde_;
+    BouwRijen(
+        persoon->Id,
+        [this, persoon, gedaan](std::vector<KaartRij::Gegevens> gegevens) {
+            if (geselecteerde_ == persoon) ZetHoroscopen(std::move(gegevens));
+            gedaan(nullptr);
+        },
+        gedaan);
+}
+
+void PersonenLijstViewModel::WisselGroep(MapGroep* groep)
+{
+    if (groep == nullptr) return;
+    if (!groep->isVergrendeld()) {
+        groep->ZetOpen(!groep->isOpen());
+        return;
+    }
+    if (!groep->Map()) return;
+    const int mapId = groep->Map()->Id;
+    // The dialog service counts failures on the folder it is given; the list's own copy is
+    // read on this thread meanwhile, so the dialog gets one of its own.
+    auto map = std::make_shared<PersoonMap>(*groep->Map());
+    stappen_.Voer<bool>(
+        [pincodes = d_.PincodeDialogs, map](std::stop_token ct) { return pincodes->VerifieerPincode(*map, ct); },
+        [this, mapId](bool juist) {
+            if (!juist) return;
+            // The groups may have been rebuilt while the dialog was open.
+            if (auto* g = ZoekGroep(mapId)) {
+                g->ZetOntgrendeld(true);
+                g->ZetOpen(true);
+            }
+            // Persons below the folder can now be found and their charts shown.
+            HerlaadGroepen();
+        },
+        [](std::exception_ptr) {});
+}
+
+void PersonenLijstViewModel::OpenHoroscoop(const KaartRij* rij)
+{
+    if (rij != nullptr && d_.OnOpenKaart) d_.OnOpenKaart(rij->Id());
+}
+
+void PersonenLijstViewModel::SluitHoroscopen()
+{
+    ZetToonHoroscopen(false);
+}
+
+void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& persoon)
+{
+    // Deleting takes every chart and note of the person with it: it is always asked first,
+    // and nothing is deleted where no question can be shown.
+    if (!persoon || d_.DialogHost == nullptr) return;
+    auto vraag = std::make_shared<BevestigDialogViewModel>(QTekst(Teksten().ConfirmVerwijderenPersoon()));
+    d_.DialogHost->Toon(vraag, [this, vraag, persoon, levend = QPointer<PersonenLijstViewModel>(this)] {
+        if (!levend || IsDisposed() || !vraag->Bevestigd()) return;
+        std::shared_ptr<PersoonMap> map;
+        if (const PersoonMap* m = ZoekMap(persoon->MapId); m != nullptr && m->PincodeHash && !m->PincodeHash->empty())
+            map = std::make_shared<PersoonMap>(*m);
+        const int id = persoon->Id;
+        stappen_.Voer<bool>(
+            [pincodes = d_.PincodeDialogs, personen = d_.Personen, map, id](std::stop_token ct) {
+                // The PIN is asked even while the folder is unlocked.
+                if (map && !pincodes->BevestigMetPincode(*map, ct)) return false;
+                personen->Delete(id, ct);
+                return true;
+            },
+            [this, id](bool verwijderd) {
+                if (!verwijderd) return;
+                std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
+                if (geselecteerde_ && geselecteerde_->Id == id) {
+                    ZetGeselecteerde(nullptr);
+                    WisHoroscopen();
+                    ZetToonHoroscopen(false);
+                }
+                HerlaadGroepen();
+            });
+    });
+}
+
+void PersonenLijstViewModel::OnLanguageChanged()
+{
+    for (auto* groep : groepen_.Als<MapGroep>()) groep->VerversTaal();
+    for (auto* rij : kaartRijen_) rij->VerversTaal();
+    for (const auto& [p, rij] : zoekRijen_) rij->ZetMapLabel(GeefMapLabel(p->MapId));
+}
+
+} // namespace vdv

@@ -1,0 +1,210 @@
+#pragma once
+
+// The side bar of the main window: every person of the user database grouped by folder,
+// a search by name, the charts of the selected person and the way to open one.
+//
+// Folders with a PIN the session has not unlocked are locked: their group stays closed
+// until the PIN is entered (WisselGroep asks it), the persons in and below them never show
+// in the search results, and charts that involve such a person are masked. Two levels of
+// folders are shown; persons deeper down are found by searching.
+//
+// `regels` is the folder tree as one flat list (each group header followed, while it is
+// open, by its person rows and subgroups), so the layout's list view creates delegates only
+// for what is on screen, also with ten thousand persons. Rows and groups are kept across
+// rebuilds where they stay the same, so a view keeps its delegates and its place.
+//
+// The main window loads it with Laad, reloads it after changes in other screens with Laad
+// and HerlaadHoroscopenVanGeselecteerde, and passes the way to open a chart by id. Reading
+// the database and asking PINs runs on the worker pool; everything else on the
+// user-interface thread.
+
+#include "core/interfaces/IBeveiligingSessie.h"
+#include "core/interfaces/IMapRepository.h"
+#include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IPincodeDialogService.h"
+#include "core/interfaces/IRadixRepository.h"
+#include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/Command.h"
+#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/ObjectLijst.h"
+#include "desktop/personen/KaartRij.h"
+#include "desktop/personen/MapGroep.h"
+#include "desktop/personen/PersoonRij.h"
+#include "services/beveiliging/MapToegankelijkheid.h"
+
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace vdv {
+
+class IDialogHost;
+class ITaakUitvoerder;
+
+class PersonenLijstViewModel : public LocalizedViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The side bar is made by the main window.")
+    Q_PROPERTY(vdv::ObjectLijst* groepen READ groepen CONSTANT)
+    Q_PROPERTY(vdv::ObjectLijst* regels READ regels CONSTANT)
+    Q_PROPERTY(vdv::ObjectLijst* zoekresultaten READ zoekresultaten CONSTANT)
+    Q_PROPERTY(vdv::ObjectLijst* horoscopenVanPersoon READ horoscopenVanPersoon CONSTANT)
+    Q_PROPERTY(QString zoekterm READ zoekterm WRITE setZoekterm NOTIFY zoektermChanged)
+    Q_PROPERTY(bool isZoekActief READ isZoekActief NOTIFY zoektermChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool heeftGeselecteerdePersoon READ heeftGeselecteerdePersoon NOTIFY geselecteerdePersoonChanged)
+    Q_PROPERTY(QString geselecteerdePersoonNaam READ geselecteerdePersoonNaam NOTIFY geselecteerdePersoonChanged)
+    Q_PROPERTY(bool toonHoroscopen READ toonHoroscopen NOTIFY toonHoroscopenChanged)
+    Q_PROPERTY(int zoekDebounceMs READ zoekDebounceMs WRITE setZoekDebounceMs NOTIFY zoekDebounceMsChanged)
+    Q_PROPERTY(bool zoekWachtend READ zoekWachtend NOTIFY zoekWachtendChanged)
+
+    // Parameter: the MapGroep of a header.
+    Q_PROPERTY(vdv::Command* wisselGroepCommand READ wisselGroepCommand CONSTANT)
+    // Parameter: a PersoonRij.
+    Q_PROPERTY(vdv::Command* kiesPersoonCommand READ kiesPersoonCommand CONSTANT)
+    // Parameter: a KaartRij.
+    Q_PROPERTY(vdv::Command* openHoroscoopCommand READ openHoroscoopCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* sluitHoroscopenCommand READ sluitHoroscopenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* refreshCommand READ refreshCommand CONSTANT)
+    // Parameter: a PersoonRij. Always asks first; a folder with a PIN asks its PIN too.
+    Q_PROPERTY(vdv::Command* verwijderPersoonCommand READ verwijderPersoonCommand CONSTANT)
+
+public:
+    using Afgerond = std::function<void(std::exception_ptr fout)>;
+
+    struct Diensten {
+        std::shared_ptr<IPersonRepository> Personen;
+        std::shared_ptr<IRadixRepository> Kaarten;
+        std::shared_ptr<IMapRepository> Mappen;
+        std::shared_ptr<IPincodeDialogService> PincodeDialogs;
+        std::shared_ptr<IBeveiligingSessie> Sessie;
+        // Opens the chart with that id (the main window's chart opener).
+        std::function<void(int radixId)> OnOpenKaart;
+        ITaakUitvoerder* Uitvoerder = nullptr; // the program's pool when absent
+        IDialogHost* DialogHost = nullptr;     // without it no person is deleted
+    };
+
+    explicit PersonenLijstViewModel(Diensten diensten, QObject* ouder = nullptr);
+    ~PersonenLijstViewModel() override;
+
+    ObjectLijst* groepen() { return &groepen_; }
+    ObjectLijst* regels() { return &regels_; }
+    ObjectLijst* zoekresultaten() { return &zoekresultaten_; }
+    ObjectLijst* horoscopenVanPersoon() { return &horoscopen_; }
+    QString zoekterm() const { return zoekterm_; }
+    void setZoekterm(const QString& term);
+    bool isZoekActief() const { return !zoekterm_.trimmed().isEmpty(); }
+    bool isLoading() const { return isLoading_; }
+    bool heeftGeselecteerdePersoon() const { return geselecteerde_ != nullptr; }
+    QString geselecteerdePersoonNaam() const;
+    bool toonHoroscopen() const { return toonHoroscopen_; }
+    int zoekDebounceMs() const { return zoekDebounceMs_; }
+    void setZoekDebounceMs(int ms);
+    // A debounced search waits to run.
+    bool zoekWachtend() const { return debounce_.isActive(); }
+
+    Command* wisselGroepCommand() const { return wisselGroep_; }
+    Command* kiesPersoonCommand() const { return kiesPersoon_; }
+    Command* openHoroscoopCommand() const { return openHoroscoop_; }
+    Command* sluitHoroscopenCommand() const { return sluitHoroscopen_; }
+    Command* refreshCommand() const { return refresh_; }
+    Command* verwijderPersoonCommand() const { return verwijderPersoon_; }
+
+    const std::shared_ptr<Persoon>& GeselecteerdePersoon() const noexcept { return geselecteerde_; }
+
+    // Loads folders and persons and rebuilds the groups; `klaar` gets the error, if any.
+    void Laad(Afgerond klaar = {});
+    // Rebuilds the chart rows of the selected person; with an id, only when that person is
+    // the selected one. A person whose folder is no longer accessible is unselected.
+    void HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId = std::nullopt, Afgerond klaar = {});
+    // Rebuilds the groups and search results from what was loaded, at once.
+    void HerlaadGroepen();
+
+    void WisselGroep(MapGroep* groep);
+    void KiesPersoon(const std::shared_ptr<Persoon>& persoon);
+    void OpenHoroscoop(const KaartRij* rij);
+    void SluitHoroscopen();
+    void VerwijderPersoon(const std::shared_ptr<Persoon>& persoon);
+
+    // The group of that folder, or without an id the group of persons without folder;
+    // subgroups are searched after their top group.
+    MapGroep* ZoekGroep(std::optional<int> mapId) const;
+    // "Ouder · Kind" for a subfolder, the name for a top folder, LabelGeenMap without one,
+    // empty for a folder that was not loaded.
+    QString GeefMapLabel(std::optional<int> mapId) const;
+
+signals:
+    void zoektermChanged();
+    void isLoadingChanged();
+    void geselecteerdePersoonChanged();
+    void toonHoroscopenChanged();
+    void zoekDebounceMsChanged();
+    void zoekWachtendChanged();
+
+protected:
+    void OnLanguageChanged() override;
+    void Dispose(bool disposing) override;
+
+private:
+    struct Geladen {
+        std::shared_ptr<vdv::Persoon> Persoon;
+        QString Naam;
+    };
+
+    void ZetLoading(bool bezig);
+    void ZetToonHoroscopen(bool toon);
+    void ZetGeselecteerde(std::shared_ptr<Persoon> persoon);
+    void ZetHoroscopen(std::vector<KaartRij::Gegevens> gegevens);
+    void WisHoroscopen();
+    void SyncGeselecteerd();
+    void BouwRegels();
+    // The rows of the persons (in load order) that match the key, from the cache of the
+    // last rebuild where possible.
+    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& sleutel,
+                                   const QString& mapLabel, bool inSub,
+                                   std::unordered_map<const Persoon*, PersoonRij*>& oud,
+                                   std::unordered_map<const Persoon*, PersoonRij*>& nieuw);
+    MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
+    // The chart rows of the person, natal charts first, each part by id; on the pool.
+    void BouwRijen(int persoonId, std::function<void(std::vector<KaartRij::Gegevens>)> klaar, Afgerond fout);
+    const PersoonMap* ZoekMap(std::optional<int> mapId) const;
+
+    Diensten d_;
+    ITaakUitvoerder& uitvoerder_;
+    AchtergrondStappen stappen_;
+    MapToegankelijkheid toegang_;
+    QTimer debounce_;
+
+    std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
+    std::vector<Geladen> allePersonen_; // by last name, then first name
+    std::unordered_map<const Persoon*, PersoonRij*> groepRijen_;
+    std::unordered_map<const Persoon*, PersoonRij*> zoekRijen_;
+    std::unordered_map<int, MapGroep*> groepPerMap_; // -1: the group without folder
+    std::vector<KaartRij*> kaartRijen_;
+
+    ObjectLijst groepen_;
+    ObjectLijst regels_;
+    ObjectLijst zoekresultaten_;
+    ObjectLijst horoscopen_;
+    QString zoekterm_;
+    bool isLoading_ = false;
+    std::shared_ptr<Persoon> geselecteerde_;
+    bool toonHoroscopen_ = false;
+    int zoekDebounceMs_ = 200;
+    bool bouwtGroepen_ = false;
+
+    Command* wisselGroep_ = nullptr;
+    Command* kiesPersoon_ = nullptr;
+    Command* openHoroscoop_ = nullptr;
+    Command* sluitHoroscopen_ = nullptr;
+    Command* refresh_ = nullptr;
+    Command* verwijderPersoon_ = nullptr;
+};
+
+} // namespace vdv

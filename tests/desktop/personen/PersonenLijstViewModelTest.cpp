@@ -1,0 +1,343 @@
+// The side bar on in-memory repositories: groups and search, locked folders, choosing a
+// person and opening its chart, and deleting a person.
+#include "desktop/personen/PersonenLijstViewModel.h"
+
+#include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using testhulp::GescripteDialogHost;
+using testhulp::HandmatigeUitvoerder;
+
+std::vector<std::string> Namen(ObjectLijst* lijst)
+{
+    std::vector<std::string> uit;
+    for (auto* o : lijst->Items()) {
+        if (auto* rij = qobject_cast<PersoonRij*>(o))
+            uit.push_back(rij->naam().toStdString());
+        else if (auto* groep = qobject_cast<MapGroep*>(o))
+            uit.push_back("[" + groep->naam().toStdString() + "]");
+    }
+    return uit;
+}
+
+// Folders: Familie (open) with the subfolder Neven, which has the subfolder Verre neven;
+// Kliënten, locked by a PIN, with the subfolder Oud; and persons outside every folder.
+class PersonenLijstTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        familie = mappen->Maak("Familie");
+        neven = mappen->Maak("Neven", familie->Id);
+        verre = mappen->Maak("Verre neven", neven->Id);
+        klienten = mappen->Maak("Kliënten", std::nullopt, "hash");
+        oud = mappen->Maak("Oud", klienten->Id);
+
+        johanna = Persoon("Johanna", "Visser", familie->Id);
+        piet = Persoon("Piet", "de Boer", familie->Id);
+        karel = Persoon("Karel", "Anker", neven->Id);
+        diederik = Persoon("Diederik", "Ver", verre->Id);
+        anneke = Persoon("Anneke", "Smit", klienten->Id);
+        hanna = Persoon("Hanna", "Oud", oud->Id);
+        zwerver = Persoon("Zeno", "Zwerver", std::nullopt);
+
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = mappen;
+        d.PincodeDialogs = pincodes;
+        d.Sessie = sessie;
+        d.OnOpenKaart = [this](int id) { geopend.push_back(id); };
+        d.Uitvoerder = &uitvoerder;
+        d.DialogHost = &host;
+    }
+
+    std::shared_ptr<vdv::Persoon> Persoon(std::string voor, std::string achter, std::optional<int> map)
+    {
+        auto p = personen->Maak(voor, map);
+        p->Achternaam = std::move(achter);
+        return p;
+    }
+
+    std::unique_ptr<PersonenLijstViewModel> Maak(int debounce = 0)
+    {
+        auto vm = std::make_unique<PersonenLijstViewModel>(d);
+        vm->setZoekDebounceMs(debounce);
+        vm->Laad();
+        uitvoerder.VoerUitEnLever();
+        return vm;
+    }
+
+    MapGroep* Groep(PersonenLijstViewModel& vm, const std::shared_ptr<PersoonMap>& map)
+    {
+        return vm.ZoekGroep(map ? std::optional<int>(map->Id) : std::nullopt);
+    }
+
+    test::Taal taal{"nl"};
+    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
+    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
+    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
+    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
+    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
+    HandmatigeUitvoerder uitvoerder;
+    GescripteDialogHost host;
+    PersonenLijstViewModel::Diensten d;
+    std::vector<int> geopend;
+
+    std::shared_ptr<PersoonMap> familie, neven, verre, klienten, oud;
+    std::shared_ptr<vdv::Persoon> johanna, piet, karel, diederik, anneke, hanna, zwerver;
+};
+
+TEST_F(PersonenLijstTest, GroupsListTwoLevelsOfFoldersWithTheirPersonsByLastName)
+{
+    auto vm = Maak();
+    // The group without folder first, then the top folders by name.
+    EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()), (std::vector<std::string>{"Piet de Boer", "Johanna Visser"}));
+    EXPECT_EQ(Namen(Groep(*vm, familie)->subgroepen()), (std::vector<std::string>{"[Neven]"}));
+    // A subfolder of a subfolder gets no group.
+    EXPECT_EQ(Groep(*vm, verre), nullptr);
+    EXPECT_EQ(vm->GeefMapLabel(verre->Id), QStringLiteral("Neven · Verre neven"));
+    EXPECT_EQ(vm->GeefMapLabel(neven->Id), QStringLiteral("Familie · Neven"));
+    EXPECT_EQ(vm->GeefMapLabel(std::nullopt), QStringLiteral("(Geen map)"));
+    EXPECT_EQ(vm->GeefMapLabel(999), QString());
+
+    // Closed groups show only their headers; opening one shows its rows and subgroups.
+    EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
+    vm->WisselGroep(Groep(*vm, familie));
+    vm->WisselGroep(Groep(*vm, neven));
+    EXPECT_EQ(Namen(vm->regels()),
+              (std::vector<std::string>{"[(Geen map)]", "[Familie]", "Piet de Boer", "Johanna Visser", "[Neven]",
+                                        "Karel Anker", "[Kliënten]"}));
+}
+
+TEST_F(PersonenLijstTest, SearchIgnoresCaseAndNeverListsPersonsBehindALockedFolder)
+{
+    auto vm = Maak();
+    vm->setZoekterm(QStringLiteral("  ANN "));
+    EXPECT_TRUE(vm->isZoekActief());
+    // Johanna (Familie) matches in the middle of her name; Anneke (Kliënten, locked) and
+    // Hanna (below Kliënten) never show in the results.
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Johanna Visser"}));
+    EXPECT_EQ(vm->zoekresultaten()->Op<PersoonRij>(0)->mapLabel(), QStringLiteral("Familie"));
+    // The groups are filtered too; the group without folder has no match and goes, the
+    // folder groups stay, also when empty.
+    EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[Familie]", "[Kliënten]"}));
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()), (std::vector<std::string>{"Johanna Visser"}));
+    EXPECT_EQ(Namen(Groep(*vm, klienten)->personen()), (std::vector<std::string>{"Anneke Smit"}));
+    EXPECT_FALSE(Groep(*vm, klienten)->isOpen());
+
+    // A person two levels down is found by searching, with the path of its folder.
+    vm->setZoekterm(QStringLiteral("diederik"));
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Diederik Ver"}));
+    EXPECT_EQ(vm->zoekresultaten()->Op<PersoonRij>(0)->mapLabel(), QStringLiteral("Neven · Verre neven"));
+
+    vm->setZoekterm(QString());
+    EXPECT_FALSE(vm->isZoekActief());
+    EXPECT_TRUE(vm->zoekresultaten()->IsLeeg());
+    EXPECT_EQ(vm->groepen()->Grootte(), 3u);
+}
+
+TEST_F(PersonenLijstTest, TheSearchWaitsForTheDebounceAndOnlySpacesIsNoSearch)
+{
+    auto vm = Maak(20);
+    vm->setZoekterm(QStringLiteral("piet"));
+    EXPECT_TRUE(vm->zoekWachtend());
+    EXPECT_TRUE(vm->zoekresultaten()->IsLeeg());
+    // Each change restarts the wait; only the last text is searched.
+    vm->setZoekterm(QStringLiteral("   "));
+    EXPECT_FALSE(vm->isZoekActief());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vm->zoekWachtend(); }));
+    EXPECT_TRUE(vm->zoekresultaten()->IsLeeg());
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()), (std::vector<std::string>{"Piet de Boer", "Johanna Visser"}));
+    EXPECT_EQ(vm->groepen()->Grootte(), 3u);
+
+    // Clearing the text needs no wait.
+    vm->setZoekterm(QStringLiteral("zeno"));
+    vm->setZoekterm(QString());
+    EXPECT_FALSE(vm->zoekWachtend());
+}
+
+TEST_F(PersonenLijstTest, ALockedFolderOpensOnlyAfterItsPinAndThenKeepsItsState)
+{
+    auto vm = Maak();
+    MapGroep* groep = Groep(*vm, klienten);
+    ASSERT_NE(groep, nullptr);
+    EXPECT_TRUE(groep->isVergrendeld());
+
+    pincodes->Antwoord[klienten->Id] = false;
+    vm->WisselGroep(groep);
+    uitvoerder.VoerUitEnLever();
+    EXPECT_TRUE(Groep(*vm, klienten)->isVergrendeld());
+    EXPECT_FALSE(Groep(*vm, klienten)->isOpen());
+
+    pincodes->Antwoord[klienten->Id] = true;
+    vm->WisselGroep(Groep(*vm, klienten));
+    uitvoerder.VoerUitEnLever();
+    EXPECT_EQ(pincodes->Gevraagd, (std::vector<int>{klienten->Id, klienten->Id}));
+    groep = Groep(*vm, klienten);
+    EXPECT_TRUE(groep->isOntgrendeld());
+    EXPECT_FALSE(groep->isVergrendeld());
+    EXPECT_TRUE(groep->isOpen());
+    // Unlocked, its persons are found by searching.
+    vm->setZoekterm(QStringLiteral("hanna"));
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Hanna Oud", "Johanna Visser"}));
+    vm->setZoekterm(QString());
+
+    // A reload keeps it open while it stays unlocked ...
+    vm->Laad();
+    uitvoerder.VoerUitEnLever();
+    EXPECT_TRUE(Groep(*vm, klienten)->isOpen());
+    // ... and closes it once the session locks it again, whatever it was before.
+    sessie->Vergrendel(klienten->Id);
+    vm->HerlaadGroepen();
+    EXPECT_FALSE(Groep(*vm, klienten)->isOpen());
+    EXPECT_TRUE(Groep(*vm, klienten)->isVergrendeld());
+}
+
+TEST_F(PersonenLijstTest, ChoosingAPersonDuringASearchOpensItsFoldersAndItsFirstNatalChart)
+{
+    auto composiet = kaarten->Maak(karel->Id, 900, 901); // lowest id, but not a natal chart
+    auto tweede = kaarten->Maak(karel->Id);              // natal
+    auto eerste = kaarten->Maak(karel->Id);              // natal, higher id
+    auto zonne = kaarten->Maak(karel->Id);
+    zonne->Type = ChartType::ZonneReturn;
+    auto vm = Maak();
+    vm->setZoekterm(QStringLiteral("karel"));
+    ASSERT_EQ(vm->zoekresultaten()->Grootte(), 1u);
+
+    vm->kiesPersoonCommand()->execute(QVariant::fromValue<QObject*>(vm->zoekresultaten()->at(0)));
+    uitvoerder.VoerUitEnLever();
+
+    EXPECT_EQ(vm->GeselecteerdePersoon(), karel);
+    EXPECT_EQ(vm->geselecteerdePersoonNaam(), QStringLiteral("Karel Anker"));
+    EXPECT_TRUE(vm->toonHoroscopen());
+    // Natal charts first, then the others, each part by id.
+    std::vector<int> ids;
+    for (auto* rij : vm->horoscopenVanPersoon()->Als<KaartRij>()) ids.push_back(rij->Id());
+    EXPECT_EQ(ids, (std::vector<int>{tweede->Id, eerste->Id, composiet->Id, zonne->Id}));
+    EXPECT_EQ(geopend, (std::vector<int>{tweede->Id}));
+
+    EXPECT_FALSE(vm->isZoekActief());
+    EXPECT_TRUE(Groep(*vm, neven)->isOpen());
+    EXPECT_TRUE(Groep(*vm, familie)->isOpen());
+    bool gemarkeerd = false;
+    for (auto* rij : Groep(*vm, neven)->personen()->Als<PersoonRij>()) gemarkeerd |= rij->isGeselecteerd();
+    EXPECT_TRUE(gemarkeerd);
+
+    // The close button hides the panel; the rows stay.
+    vm->SluitHoroscopen();
+    EXPECT_FALSE(vm->toonHoroscopen());
+    EXPECT_EQ(vm->horoscopenVanPersoon()->Grootte(), 4u);
+}
+
+TEST_F(PersonenLijstTest, APersonWithoutChartsOpensNothingAndLateRowsOfAnEarlierChoiceAreDropped)
+{
+    kaarten->Maak(johanna->Id);
+    auto vanPiet = kaarten->Maak(piet->Id);
+    auto vm = Maak();
+
+    vm->KiesPersoon(zwerver);
+    uitvoerder.VoerUitEnLever();
+    EXPECT_FALSE(vm->toonHoroscopen());
+    EXPECT_TRUE(geopend.empty());
+
+    // Johanna's rows are still being read when Piet is chosen.
+    vm->KiesPersoon(johanna);
+    vm->KiesPersoon(piet);
+    uitvoerder.VoerUitEnLever();
+    ASSERT_EQ(vm->horoscopenVanPersoon()->Grootte(), 1u);
+    EXPECT_EQ(vm->horoscopenVanPersoon()->Op<KaartRij>(0)->Id(), vanPiet->Id);
+    EXPECT_EQ(geopend, (std::vector<int>{vanPiet->Id}));
+}
+
+TEST_F(PersonenLijstTest, ReloadingTheChartsOfAPersonWhoseFolderLockedAgainUnselects)
+{
+    sessie->Ontgrendel(klienten->Id);
+    kaarten->Maak(anneke->Id);
+    auto vm = Maak();
+    vm->KiesPersoon(anneke);
+    uitvoerder.VoerUitEnLever();
+    ASSERT_TRUE(vm->toonHoroscopen());
+
+    vm->HerlaadHoroscopenVanGeselecteerde(johanna->Id); // another person: nothing happens
+    EXPECT_EQ(vm->GeselecteerdePersoon(), anneke);
+
+    sessie->Vergrendel(klienten->Id);
+    vm->HerlaadHoroscopenVanGeselecteerde();
+    EXPECT_EQ(vm->GeselecteerdePersoon(), nullptr);
+    EXPECT_FALSE(vm->toonHoroscopen());
+    EXPECT_TRUE(vm->horoscopenVanPersoon()->IsLeeg());
+}
+
+TEST_F(PersonenLijstTest, DeletingAPersonIsAlwaysAskedAndAFolderWithAPinAsksItsPinToo)
+{
+    kaarten->Maak(piet->Id);
+    sessie->Ontgrendel(klienten->Id);
+    auto vm = Maak();
+    vm->KiesPersoon(piet);
+    uitvoerder.VoerUitEnLever();
+
+    struct Geval {
+        std::shared_ptr<vdv::Persoon> persoon;
+        bool ja;
+        std::optional<bool> pin; // none: no PIN may be asked
+        bool verwijderd;
+    };
+    const std::vector<Geval> gevallen{
+        {piet, false, std::nullopt, false},
+        {anneke, true, false, false}, // unlocked, and still its PIN is asked
+        {anneke, true, true, true},
+        {piet, true, std::nullopt, true},
+    };
+    for (const auto& g : gevallen) {
+        host.Antwoord = [ja = g.ja](DialoogViewModel& dialoog) {
+            auto& vraag = dynamic_cast<BevestigDialogViewModel&>(dialoog);
+            ja ? vraag.ja() : vraag.nee();
+        };
+        pincodes->Gevraagd.clear();
+        if (g.pin) pincodes->Antwoord[klienten->Id] = *g.pin;
+        const auto getoond = host.Getoond.size();
+        vm->VerwijderPersoon(g.persoon);
+        uitvoerder.VoerUitEnLever();
+        EXPECT_EQ(host.Getoond.size(), getoond + 1) << g.persoon->Voornaam;
+        EXPECT_EQ(pincodes->Gevraagd.size(), g.pin ? 1u : 0u) << g.persoon->Voornaam;
+        EXPECT_EQ(personen->GetById(g.persoon->Id) == nullptr, g.verwijderd) << g.persoon->Voornaam;
+    }
+    // Piet was selected: his chart rows went with him.
+    EXPECT_EQ(vm->GeselecteerdePersoon(), nullptr);
+    EXPECT_FALSE(vm->toonHoroscopen());
+    EXPECT_TRUE(vm->horoscopenVanPersoon()->IsLeeg());
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()), (std::vector<std::string>{"Johanna Visser"}));
+}
+
+TEST_F(PersonenLijstTest, WithoutAWindowToAskInNoPersonIsDeleted)
+{
+    d.DialogHost = nullptr;
+    auto vm = Maak();
+    vm->VerwijderPersoon(piet);
+    uitvoerder.VoerUitEnLever();
+    EXPECT_NE(personen->GetById(piet->Id), nullptr);
+}
+
+TEST_F(PersonenLijstTest, ALanguageSwitchRenamesTheGroupWithoutFolder)
+{
+    auto vm = Maak();
+    LocalizationService::Instance().SetLanguage("en");
+    EXPECT_EQ(vm->groepen()->Op<MapGroep>(0)->naam(), QStringLiteral("(No folder)"));
+}
+
+} // namespace
+} // namespace vdv
