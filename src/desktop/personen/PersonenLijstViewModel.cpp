@@ -23,13 +23,28 @@ template <class T> T* Als(const QVariant& parameter)
     return qobject_cast<T*>(parameter.value<QObject*>());
 }
 
-// Rows and groups that left the lists go once the view has let go of them.
-template <class Kaart> void RuimOp(const Kaart& oud, const Kaart& nieuw)
+// Groups that left the list go once the view has let go of them.
+void RuimOp(const std::unordered_map<int, MapGroep*>& oud, const std::unordered_map<int, MapGroep*>& nieuw)
 {
-    for (const auto& [sleutel, object] : oud) {
+    for (const auto& [sleutel, groep] : oud) {
         const auto n = nieuw.find(sleutel);
-        if (n == nieuw.end() || n->second != object) object->deleteLater();
+        if (n == nieuw.end() || n->second != groep) groep->deleteLater();
     }
+}
+
+// The rows of persons that are still loaded are kept for the next search, also while they
+// are not shown, so typing and clearing a search make no new rows; the others go.
+void Bewaar(std::unordered_map<const Persoon*, PersoonRij*>& oud,
+            std::unordered_map<const Persoon*, PersoonRij*>& nieuw, const std::unordered_set<const Persoon*>& geladen)
+{
+    for (const auto& [persoon, rij] : oud) {
+        if (nieuw.contains(persoon)) continue;
+        if (geladen.contains(persoon))
+            nieuw.emplace(persoon, rij);
+        else
+            rij->deleteLater();
+    }
+    oud = std::move(nieuw);
 }
 
 } // namespace
@@ -328,10 +343,11 @@ void PersonenLijstViewModel::HerlaadGroepen()
     BouwRegels();
 
     RuimOp(oudeGroepen, groepPerMap_);
-    RuimOp(groepRijen_, rijen);
-    RuimOp(zoekRijen_, gevonden);
-    groepRijen_ = std::move(rijen);
-    zoekRijen_ = std::move(gevonden);
+    std::unordered_set<const Persoon*> geladen;
+    geladen.reserve(allePersonen_.size());
+    for (const auto& g : allePersonen_) geladen.insert(g.Persoon.get());
+    Bewaar(groepRijen_, rijen, geladen);
+    Bewaar(zoekRijen_, gevonden, geladen);
 
     SyncGeselecteerd();
 }

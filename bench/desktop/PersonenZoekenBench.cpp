@@ -1,0 +1,155 @@
+// The side bar's search over 10,000 persons in 40 folders (half of them subfolders): the
+// rebuild of groups and results after the debounce, for a narrowing search as it is typed
+// ("j", "ja", "jan"), and clearing it (every group back). The figure to compare with is the
+// time a user waits beyond the 200 ms debounce.
+//
+//   build/<preset>/bench/vdv_desktop_bench --benchmark_filter=PersonenZoeken
+#include "desktop/kit/ITaakUitvoerder.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <mutex>
+
+namespace vdv {
+namespace {
+
+template <class T> class Tabel {
+public:
+    std::vector<std::shared_ptr<T>> Alle()
+    {
+        std::vector<std::shared_ptr<T>> uit;
+        for (auto& [id, r] : rijen) uit.push_back(r);
+        return uit;
+    }
+    std::shared_ptr<T> Zoek(int id)
+    {
+        const auto r = rijen.find(id);
+        return r != rijen.end() ? r->second : nullptr;
+    }
+    std::map<int, std::shared_ptr<T>> rijen;
+};
+
+class Personen final : public IPersonRepository {
+public:
+    std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token) override { return tabel.Alle(); }
+    std::shared_ptr<Persoon> GetById(int id, std::stop_token) override { return tabel.Zoek(id); }
+    std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> p, std::stop_token) override { return p; }
+    void Update(const Persoon&, std::stop_token) override {}
+    void Delete(int, std::stop_token) override {}
+    Tabel<Persoon> tabel;
+};
+
+class Kaarten final : public IRadixRepository {
+public:
+    std::vector<std::shared_ptr<Radix>> GetByPerson(int, std::stop_token) override { return {}; }
+    std::vector<std::shared_ptr<Radix>> GetByType(ChartType, std::stop_token) override { return {}; }
+    std::shared_ptr<Radix> GetById(int, std::stop_token) override { return nullptr; }
+    std::shared_ptr<Radix> Add(std::shared_ptr<Radix> r, std::stop_token) override { return r; }
+    void Update(const Radix&, std::stop_token) override {}
+    void Delete(int, std::stop_token) override {}
+};
+
+class Mappen final : public IMapRepository {
+public:
+    std::vector<std::shared_ptr<PersoonMap>> GetAll(std::stop_token) override { return tabel.Alle(); }
+    std::shared_ptr<PersoonMap> GetById(int id, std::stop_token) override { return tabel.Zoek(id); }
+    std::shared_ptr<PersoonMap> Add(std::shared_ptr<PersoonMap> m, std::stop_token) override { return m; }
+    void Update(const PersoonMap&, std::stop_token) override {}
+    void Delete(int, std::stop_token) override {}
+    Tabel<PersoonMap> tabel;
+};
+
+class GeenPincodes final : public IPincodeDialogService {
+public:
+    std::optional<std::string> VraagNieuwePincode(int, std::stop_token) override { return std::nullopt; }
+    bool VerifieerPincode(PersoonMap&, std::stop_token) override { return false; }
+    bool BevestigMetPincode(PersoonMap&, std::stop_token) override { return false; }
+    bool StelPincodeIn(int, std::stop_token) override { return false; }
+};
+
+// Runs the work at once; its result reaches the view model with the posted events.
+class DirecteUitvoerder final : public ITaakUitvoerder {
+public:
+    void Voer(std::function<void()> werk) override { werk(); }
+};
+
+std::unique_ptr<PersonenLijstViewModel> ZijbalkMet10000Personen(DirecteUitvoerder& uitvoerder)
+{
+    static const char* const voornamen[] = {"Jan",   "Johanna", "Pieter", "Anna",   "Kees",  "Marije", "Willem",
+                                            "Sanne", "Hendrik", "Femke",  "Joris",  "Lotte", "Bram",   "Émile",
+                                            "Daan",  "Ineke",   "Gerrit", "Sophie", "Ruud",  "Noor"};
+    static const char* const achternamen[] = {"de Vries", "Jansen",  "Bakker", "Visser",   "Smit",   "Meijer",
+                                              "de Boer",  "Mulder",  "Bos",    "Vos",      "Peters", "Hendriks",
+                                              "Dekker",   "Brouwer", "de Wit", "Dijkstra", "Smits",  "de Graaf",
+                                              "van Dijk", "Jonker",  "Kok",    "Willems",  "Prins",  "Huisman"};
+    auto mappen = std::make_shared<Mappen>();
+    auto personen = std::make_shared<Personen>();
+    for (int m = 1; m <= 40; ++m) {
+        auto map = std::make_shared<PersoonMap>();
+        map->Id = m;
+        map->Naam = "Map " + std::to_string(m);
+        if (m > 20) map->ParentMapId = m - 20;
+        mappen->tabel.rijen[m] = map;
+    }
+    for (int i = 1; i <= 10000; ++i) {
+        auto p = std::make_shared<Persoon>();
+        p->Id = i;
+        p->Voornaam = voornamen[i % 20];
+        p->Achternaam = std::string(achternamen[(i / 20) % 24]) + " " + std::to_string(i);
+        if (i % 10 != 0) p->MapId = 1 + i % 40;
+        personen->tabel.rijen[i] = p;
+    }
+    PersonenLijstViewModel::Diensten d;
+    d.Personen = personen;
+    d.Kaarten = std::make_shared<Kaarten>();
+    d.Mappen = mappen;
+    d.PincodeDialogs = std::make_shared<GeenPincodes>();
+    d.Uitvoerder = &uitvoerder;
+    auto vm = std::make_unique<PersonenLijstViewModel>(d);
+    vm->setZoekDebounceMs(0);
+    vm->Laad();
+    QCoreApplication::sendPostedEvents();
+    // Every group open, as after a user opened them all: the flat list holds every row.
+    for (auto* groep : vm->groepen()->Als<MapGroep>()) {
+        groep->ZetOpen(true);
+        for (auto* sub : groep->subgroepen()->Als<MapGroep>()) sub->ZetOpen(true);
+    }
+    return vm;
+}
+
+void BM_PersonenZoekenTypen(benchmark::State& state)
+{
+    DirecteUitvoerder uitvoerder;
+    auto vm = ZijbalkMet10000Personen(uitvoerder);
+    const QString termen[] = {QStringLiteral("j"), QStringLiteral("ja"), QStringLiteral("jan")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        vm->setZoekterm(termen[i++ % 3]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(vm->zoekresultaten()->count());
+    }
+    state.counters["regels"] = static_cast<double>(vm->regels()->count());
+}
+BENCHMARK(BM_PersonenZoekenTypen)->Unit(benchmark::kMillisecond);
+
+void BM_PersonenZoekenWissen(benchmark::State& state)
+{
+    DirecteUitvoerder uitvoerder;
+    auto vm = ZijbalkMet10000Personen(uitvoerder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        vm->setZoekterm(QStringLiteral("jan"));
+        state.ResumeTiming();
+        vm->setZoekterm(QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(vm->regels()->count());
+    }
+    state.counters["regels"] = static_cast<double>(vm->regels()->count());
+}
+BENCHMARK(BM_PersonenZoekenWissen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vdv
