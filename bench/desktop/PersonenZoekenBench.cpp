@@ -37,6 +37,10 @@ public:
     std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token) override { return tabel.Alle(); }
     std::shared_ptr<Persoon> GetById(int id, std::stop_token) override { return tabel.Zoek(id); }
     std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> p, std::stop_token) override { return p; }
+    std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> p, std::shared_ptr<Radix>, std::stop_token) override
+    {
+        return p;
+    }
     void Update(const Persoon&, std::stop_token) override {}
     void Delete(int, std::stop_token) override {}
     Tabel<Persoon> tabel;
