@@ -336,6 +336,26 @@ const std::vector<std::string> kVerhaalZonderPuntSolaar = {
     "Vertex",       "Juno",     "Ascendant",           "Midhemel",
     "ParsFortunae", "NachtPars"};
 
+// The birth-chart house texts of these points always name them.
+const std::vector<std::string> kHuisRapportMetPunt = {"Knoop", "ZwarteMaanGecorrigeerd", "ParsFortunae", "NachtPars"};
+
+// The opening of a birth-chart Ascendant text: the fire and air signs (even Zodiac values) in one
+// form, the earth and water signs in the other.
+std::string AscendantOpening(int taal, int teken, const std::string& naam)
+{
+    const bool vuurOfLucht = teken % 2 == 0;
+    switch (taal) {
+    case 1:
+        return vuurOfLucht ? "With " + naam + " rising" : "A " + naam + " Ascendant";
+    case 2:
+        return vuurOfLucht ? "Mit Aszendent " + naam : "Der Aszendent ";
+    case 3:
+        return vuurOfLucht ? "Avec un Ascendant " + naam + "," : "L'Ascendant en " + naam;
+    default:
+        return vuurOfLucht ? "Met " + naam + " als Ascendant" : "De Ascendant in " + naam;
+    }
+}
+
 // How many written texts of a whole table name their point, where the table fixes it.
 constexpr int kHuisRapportGeboorteMetPunt = 229; // of the 264 Dutch birth-chart house reports
 constexpr int kTekenVerhaalSolaarMetPunt = 143;  // of the 288 solar-return narrative sign texts
@@ -461,8 +481,9 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
         ander.erase(huis);
         eis(ander.empty(), "names another house (" + Lijst(w, ander, false) + ")");
         // A birth-chart house text may paraphrase its point (the table's count of those that
-        // name it is checked as a whole, TellingFouten); a solar-return one names it.
-        if (zonneReturn)
+        // name it is checked as a whole, TellingFouten), except in the rows of the node, the
+        // corrected Black Moon and the lots; a solar-return one names it.
+        if (zonneReturn || In(kHuisRapportMetPunt, sleutel[0]))
             eis(Noemt(kaal, punt(sleutel[0]), w.Stam), "a report text names its point: " + Eerste(punt(sleutel[0])));
         if (zonneReturn)
             eis(Noemt(eerste, punt(sleutel[0]), w.Stam) && Huizen(w, eerste).contains(huis) &&
@@ -487,6 +508,13 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
         if (zonneReturn)
             eis(Noemt(eerste, punt(sleutel[0]), w.Stam) && Tekens(w, eerste).contains(teken),
                 "the first sentence names the point and the sign");
+        if (!zonneReturn && sleutel[0] == "Ascendant") {
+            const std::string opening =
+                AscendantOpening(taal, teken, Eerste(w.Tekens[static_cast<std::size_t>(teken)]));
+            eis(kaal.starts_with(opening), "the Ascendant in a " +
+                                               std::string(teken % 2 == 0 ? "fire or air" : "earth or water") +
+                                               " sign begins '" + opening + "'");
+        }
         break;
     }
     case Soort::TekenVerhaal: {

@@ -236,6 +236,20 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          "Dit Solaar-jaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
          "winnen valt, en anderen merken dat meteen aan je houding.",
          "names its point: Mars"},
+        {"the Part of Spirit paraphrased in its birth-chart house report",
+         T::NatalHouseReport,
+         "NachtPars 1",
+         {"2"},
+         "Wat je ziel wil, zie je in het eerste huis terug in elke stap die je zet. Je kiest liever je eigen weg "
+         "dan een gebaand pad.",
+         "names its point: Geestespunt"},
+        {"an Ascendant in an earth sign with the opening of the fire signs",
+         T::NatalSignReport,
+         "Ascendant Stier",
+         {"2"},
+         "Met Stier als Ascendant geef je een rustige, aardse indruk en neem je de tijd voordat je iemand "
+         "vertrouwt. Wie je leert kennen, merkt hoe trouw en geduldig je bent.",
+         "begins 'De Ascendant in Stier'"},
         {"the Ascendant named in its narrative sign text",
          T::NatalSignNarrative,
          "Ascendant Ram",
