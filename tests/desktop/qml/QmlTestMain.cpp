@@ -17,8 +17,12 @@
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "localization/LocalizationService.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -148,6 +152,41 @@ public:
                                                            "Er is nog {0} MB vrij op schijf {1}.", "Sluiten");
     }
     Q_INVOKABLE QObject* hoofdvenster() { return new MainWindowViewModel; }
+    // The side bar over folders Familie (subfolder Neven) and Kliënten (PIN 2468, locked),
+    // with a person outside every folder; Karel Anker (Neven) has a natal chart. Loading
+    // waits for voerWerkUit.
+    Q_INVOKABLE QObject* personenLijst()
+    {
+        auto mappen = std::make_shared<test::GeheugenMappen>();
+        auto personen = std::make_shared<test::GeheugenPersonen>();
+        auto kaarten = std::make_shared<test::GeheugenKaarten>();
+        auto sessie = std::make_shared<BeveiligingSessie>();
+        const auto familie = mappen->Maak("Familie");
+        const auto neven = mappen->Maak("Neven", familie->Id);
+        const auto klienten = mappen->Maak("Kliënten", std::nullopt, SnelleHash(3, "2468"));
+        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
+            auto p = personen->Maak(voor, map);
+            p->Achternaam = achter;
+            return p;
+        };
+        persoon("Johanna", "Visser", familie->Id);
+        persoon("Piet", "de Boer", familie->Id);
+        const auto karel = persoon("Karel", "Anker", neven->Id);
+        persoon("Anneke", "Smit", klienten->Id);
+        persoon("Zeno", "Zwerver", std::nullopt);
+        kaarten->Maak(karel->Id)->Label = "Karel Anker";
+        PersonenLijstViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = mappen;
+        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
+        d.Sessie = sessie;
+        d.Uitvoerder = &uitvoerder_;
+        auto* vm = new PersonenLijstViewModel(d);
+        vm->setZoekDebounceMs(0);
+        vm->Laad();
+        return vm;
+    }
     // A repair window for a damaged database whose check failed with `oorzaak`.
     Q_INVOKABLE QObject* herstel(const QString& pad, const QString& oorzaak, const QString& logPad)
     {

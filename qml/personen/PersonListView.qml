@@ -1,0 +1,298 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Vededuvezi
+
+// The side bar of the main window: the search box, the persons grouped by folder (or,
+// while a search is entered, the matching persons), and the charts of the selected person.
+// The folder tree is one flat list of the view model (`regels`): a folder header, then,
+// while it is open, its persons and subfolders; only what is on screen gets a delegate.
+Item {
+    id: root
+    objectName: "Root"
+    required property PersonenLijstViewModel vm
+
+    // The accent background of a selected person ("geselecteerd").
+    readonly property color geselecteerdKleur: Qt.rgba(Universal.accent.r, Universal.accent.g, Universal.accent.b, 0.6)
+
+    component PlatteKnop: Button {
+        flat: true
+        background: Rectangle { color: parent.down ? Universal.baseLowColor : "transparent" }
+    }
+
+    component PersoonKnop: Button {
+        id: knop
+        required property var rij
+        property int tekstGrootte: 12
+        property bool metMapLabel: false
+        Layout.fillWidth: true
+        width: ListView.view ? ListView.view.width : implicitWidth
+        leftPadding: metMapLabel ? 6 : 4
+        rightPadding: leftPadding
+        topPadding: metMapLabel ? 4 : 2
+        bottomPadding: topPadding
+        objectName: "persoon_" + rij.persoonId
+        Accessible.name: rij.naam
+        onClicked: root.vm.kiesPersoonCommand.execute(rij)
+        background: Rectangle {
+            color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
+                 : knop.down ? knop.Universal.baseMediumLowColor : knop.Universal.baseLowColor
+        }
+        contentItem: Column {
+            spacing: 1
+            Label {
+                width: parent.width
+                text: knop.rij.naam
+                font.pixelSize: knop.tekstGrootte
+                elide: Text.ElideRight
+            }
+            Label {
+                width: parent.width
+                visible: knop.metMapLabel
+                text: knop.rij.mapLabel
+                font.pixelSize: 10
+                opacity: 0.5
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: raster
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6
+            spacing: 4
+            TextField {
+                id: zoekveld
+                objectName: "Zoekveld"
+                Layout.fillWidth: true
+                text: root.vm.zoekterm
+                placeholderText: Strings.ZoekPersoon
+                Accessible.name: Strings.ZoekPersoon
+                onTextEdited: root.vm.zoekterm = text
+            }
+            PlatteKnop {
+                objectName: "Vernieuwen"
+                text: "↻"
+                font.pixelSize: 14
+                leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
+                enabled: root.vm.refreshCommand.canExecute
+                onClicked: root.vm.refreshCommand.execute()
+                ToolTip.visible: hovered
+                ToolTip.text: Strings.TooltipVernieuwen
+                Accessible.name: Strings.TooltipVernieuwen
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: mappenBoom
+                objectName: "MappenBoom"
+                anchors.fill: parent
+                visible: !root.vm.isZoekActief
+                clip: true
+                model: root.vm.regels
+                reuseItems: true
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Loader {
+                    id: regel
+                    required property var modelData
+                    width: mappenBoom.width
+                    sourceComponent: modelData.isPersoon ? persoonRegel : groepRegel
+                }
+            }
+
+            ListView {
+                id: zoekLijst
+                objectName: "Zoekresultaten"
+                anchors.fill: parent
+                visible: root.vm.isZoekActief
+                clip: true
+                spacing: 1
+                model: root.vm.zoekresultaten
+                reuseItems: true
+                ScrollBar.vertical: ScrollBar {}
+                delegate: PersoonKnop {
+                    required property var modelData
+                    rij: modelData
+                    metMapLabel: true
+                }
+            }
+        }
+
+        Rectangle {
+            id: kaartPaneel
+            objectName: "KaartPaneel"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.preferredHeight: Weergaven.horoscoopPaneelHoogte(raster.height)
+            visible: root.vm.toonHoroscopen
+            color: "transparent"
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 1
+                color: Universal.baseLowColor
+            }
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: 6
+                spacing: 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "PersoonNaam"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 2
+                        Layout.bottomMargin: 2
+                        text: root.vm.geselecteerdePersoonNaam
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        opacity: 0.7
+                        elide: Text.ElideRight
+                    }
+                    PlatteKnop {
+                        objectName: "SluitHoroscopen"
+                        text: "✕"
+                        font.pixelSize: 10
+                        leftPadding: 6; rightPadding: 6; topPadding: 2; bottomPadding: 2
+                        onClicked: root.vm.sluitHoroscopenCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: Strings.Sluiten
+                        Accessible.name: Strings.Sluiten
+                    }
+                }
+                ListView {
+                    id: kaartLijst
+                    objectName: "Horoscopen"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 1
+                    model: root.vm.horoscopenVanPersoon
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: PlatteKnop {
+                        id: kaartKnop
+                        required property var modelData
+                        objectName: "kaart_" + modelData.id
+                        width: kaartLijst.width
+                        leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
+                        Accessible.name: modelData.label
+                        onClicked: root.vm.openHoroscoopCommand.execute(modelData)
+                        contentItem: Column {
+                            spacing: 1
+                            Label {
+                                width: parent.width
+                                text: kaartKnop.modelData.label
+                                font.pixelSize: 12
+                                font.weight: Font.Medium
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                width: parent.width
+                                text: kaartKnop.modelData.typeNaam
+                                font.pixelSize: 10
+                                opacity: 0.6
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: groepRegel
+        PlatteKnop {
+            id: kop
+            readonly property var groep: parent ? parent.modelData : null
+            readonly property bool sub: groep ? groep.isSub : false
+            objectName: "groep_" + (groep ? groep.naam : "")
+            leftPadding: sub ? 12 : 4
+            rightPadding: 4
+            topPadding: sub ? 4 : 5
+            bottomPadding: topPadding
+            Accessible.name: groep ? groep.naam : ""
+            onClicked: root.vm.wisselGroepCommand.execute(groep)
+            contentItem: RowLayout {
+                spacing: 4
+                Label {
+                    text: kop.groep && kop.groep.isOpen ? "▼" : "▶"
+                    font.pixelSize: kop.sub ? 8 : 9
+                    opacity: kop.sub ? 0.6 : 0.7
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Icoon {
+                    objectName: "mapIcoon"
+                    geometrie: kop.sub ? Stijl.openMapGeometry : Stijl.mapGeometry
+                    kleur: kop.Universal.foreground
+                    implicitWidth: kop.sub ? 13 : 15
+                    implicitHeight: implicitWidth
+                    opacity: 0.8
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Label {
+                    text: kop.groep ? kop.groep.naam : ""
+                    font.pixelSize: kop.sub ? 11 : 12
+                    font.weight: kop.sub ? Font.Bold : Font.DemiBold
+                    elide: Text.ElideRight
+                    Layout.maximumWidth: kop.availableWidth - 60
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Icoon {
+                    objectName: "slot"
+                    visible: kop.groep ? kop.groep.isVergrendeld : false
+                    geometrie: Stijl.slotGeometry
+                    kleur: kop.Universal.foreground
+                    implicitWidth: kop.sub ? 11 : 12
+                    implicitHeight: implicitWidth
+                    Accessible.name: Strings.TooltipMapVergrendeld
+                    Layout.alignment: Qt.AlignVCenter
+                    ToolTip.visible: slotMuis.containsMouse
+                    ToolTip.text: Strings.TooltipMapVergrendeld
+                    MouseArea { id: slotMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                }
+                Icoon {
+                    objectName: "open"
+                    visible: kop.groep ? kop.groep.isOntgrendeld : false
+                    geometrie: Stijl.slotOpenGeometry
+                    kleur: kop.Universal.foreground
+                    implicitWidth: kop.sub ? 11 : 12
+                    implicitHeight: implicitWidth
+                    opacity: 0.6
+                    Accessible.name: Strings.TooltipMapOntgrendeld
+                    Layout.alignment: Qt.AlignVCenter
+                    ToolTip.visible: openMuis.containsMouse
+                    ToolTip.text: Strings.TooltipMapOntgrendeld
+                    MouseArea { id: openMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+
+    Component {
+        id: persoonRegel
+        Item {
+            readonly property var rij: parent ? parent.modelData : null
+            implicitHeight: knop.implicitHeight + 1
+            PersoonKnop {
+                id: knop
+                x: rij && rij.inSubgroep ? 20 : 12
+                y: 1
+                width: parent.width - x
+                rij: parent.rij
+                tekstGrootte: rij && rij.inSubgroep ? 11 : 12
+            }
+        }
+    }
+}
