@@ -93,6 +93,7 @@ public:
     // Names the chart as active; its computed members still hold the previous chart's values.
     void StartLaden(Bewijs kaart);
     void BehoudActieveChartVmEenmalig(bool behoud) noexcept { behoudEenmalig_ = behoud; }
+    bool BehoudtActieveChartVmEenmalig() const noexcept { return behoudEenmalig_; }
     // Forgets the derived screens (the chart stays).
     void WisAfgeleideCaches();
     void ZetAspecten(Lijst<Aspect> aspecten) { ZetActieveAspecten(std::move(aspecten)); }

@@ -36,6 +36,7 @@ public:
     // Disposes the snapshot's screen and chart screen and forgets it.
     void VerwerpTerugkeer();
     void BehoudUitgaandeEenmalig(bool behoud) noexcept { behoudUitgaand_ = behoud; }
+    bool BehoudtUitgaandeEenmalig() const noexcept { return behoudUitgaand_; }
     bool WordtVastgehouden(const QObject* view) const;
 
 signals:

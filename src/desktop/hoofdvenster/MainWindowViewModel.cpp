@@ -1,32 +1,595 @@
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 
+#include "core/base/FoutBericht.h"
+#include "core/base/Fouten.h"
+#include "core/enums/BackupReden.h"
+#include "core/format/Formatteer.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/diensten/TijdWeergaveMelder.h"
+#include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/WerkPool.h"
+#include "localization/LocalizationService.h"
+#include "services/settings/FoutTypeNaam.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 namespace vdv {
 
-MainWindowViewModel::MainWindowViewModel(QObject* ouder)
-    : LocalizedViewModel(ouder), statusTekst_(QTekst(Teksten().StatusGereed()))
+namespace {
+
+bool IsComposietOfCombineType(ChartType t)
 {
+    return t == ChartType::Composiet || t == ChartType::Combine;
 }
 
-void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> klaar)
+} // namespace
+
+std::optional<ChartType> MainWindowViewModel::NieuweKaartSoort(const QString& soort)
 {
-    if (klaar) klaar(nullptr);
+    static const std::pair<const char*, ChartType> tabel[] = {
+        {"Solaar", ChartType::ZonneReturn},
+        {"Lunaar", ChartType::MaanReturn},
+        {"Ingres", ChartType::Ingres},
+        {"Uurhoek", ChartType::Horary},
+        {"Harmonische", ChartType::Harmonisch},
+        {"PrenatalSyzygie", ChartType::PrenatalSyzygie},
+        {"PrenatalLunatie", ChartType::PrenatalLunatie},
+        {"PrenatalEclips", ChartType::PrenatalEclips},
+        {"PrimaireDirecties", ChartType::PrimaireDirectie},
+        {"SecundaireDirecties", ChartType::SecundaireProgressie},
+        {"TertiaireDirecties", ChartType::TertiaireProgressie},
+        {"MinEenSysteemDirecties", ChartType::MinEenProgressie},
+        {"ZonneboogDirecties", ChartType::SolaireArc},
+    };
+    for (const auto& [tekst, type] : tabel)
+        if (soort == QLatin1String(tekst)) return type;
+    return std::nullopt;
 }
 
-void MainWindowViewModel::ZetStatus(QString tekst)
+MainWindowViewModel::MainWindowViewModel() : MainWindowViewModel(Diensten{}) {}
+
+MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)),
+      stappen_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld()))
 {
-    statusRust_ = false;
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
+    d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
+    if (d_.Uitvoerder == nullptr) d_.Uitvoerder = &WerkPool::Gedeeld();
+    if (!d_.Cache) d_.Cache = std::make_shared<ChartStateCache>(d_.Logger);
+    if (!d_.Navigatie) d_.Navigatie = std::make_shared<NavigationService>(*d_.Cache);
+    if (!d_.NuLokaal) d_.NuLokaal = [] { return DateTime::Now(); };
+    if (!d_.NuUtc) d_.NuUtc = [] { return DateTime::UtcNow(); };
+    if (d_.Fabriek.Ephemeris && d_.Fabriek.Aspects)
+        assembler_ = std::make_shared<ChartAssembler>(d_.Fabriek.Ephemeris, d_.Fabriek.Aspects);
+
+    KaartToegangsPoort::Venster venster;
+    venster.ZetStatus = [this](const QString& t) { ZetStatus(t); };
+    venster.HerlaadZijbalkHoroscopen = [this](KaartToegangsPoort::Afgerond klaar) {
+        if (IPersonenLijst* lijst = PersonenLijst())
+            lijst->HerlaadHoroscopenVanGeselecteerde(std::move(klaar));
+        else if (klaar)
+            klaar(nullptr);
+    };
+    venster.HuidigeMoment = [this](KaartToegangsPoort::Afgerond klaar) { HuidigeMoment(std::move(klaar)); };
+    venster.ActieveKaart = [this] { return d_.Cache->ActieveKaart(); };
+    venster.WisActieveKaart = [this] {
+        d_.Navigatie->VerwerpTerugkeer();
+        d_.Cache->Wis();
+        WisHerkomstEnHarmonisch();
+    };
+    poort_ = std::make_unique<KaartToegangsPoort>(d_.Orchestrator, d_.Kaarten, d_.Personen, d_.Mappen, d_.Logger,
+                                                  *d_.Uitvoerder, std::move(venster));
+
+    ChartStateCache* cache = d_.Cache.get();
+    NavigationService* nav = d_.Navigatie.get();
+    verbindingen_
+        << connect(nav, &NavigationService::currentViewChanged, this, [this] { OnNavigationChanged("CurrentView"); })
+        << connect(nav, &NavigationService::titleChanged, this, [this] { OnNavigationChanged("Title"); })
+        << connect(nav, &NavigationService::heeftTerugkeerChanged, this,
+                   [this] { OnNavigationChanged("HeeftTerugkeer"); })
+        << connect(cache, &ChartStateCache::hasActiveChartChanged, this, [this] { OnStateChanged("HasActiveChart"); })
+        << connect(cache, &ChartStateCache::activeChartLabelChanged, this,
+                   [this] { OnStateChanged("ActiveChartLabel"); })
+        << connect(cache, &ChartStateCache::actieveRadixChanged, this, [this] { OnStateChanged("ActieveRadix"); });
+
+    statusText_ = QTekst(Teksten().StatusGereed());
+    if (d_.Instellingen) {
+        laatsteToonUtcTijd_ = Huidig()->ToonUtcTijd;
+        std::weak_ptr<bool> levend = levend_;
+        instellingenAbonnement_ = d_.Instellingen->AbonneerGewijzigd([this, levend](AppSettingsService&) {
+            // Raised on any thread: the work goes to the user-interface thread.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, levend] {
+                    if (levend.lock()) OnInstellingenGewijzigd();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    MaakCommandos();
+}
+
+MainWindowViewModel::~MainWindowViewModel()
+{
+    levend_.reset();
+    if (d_.Instellingen && instellingenAbonnement_ != 0) d_.Instellingen->OpzeggenGewijzigd(instellingenAbonnement_);
+    instellingenAbonnement_ = 0;
+}
+
+void MainWindowViewModel::Dispose(bool disposing)
+{
+    if (disposing) {
+        for (const auto& v : verbindingen_) disconnect(v);
+        verbindingen_.clear();
+        if (d_.Instellingen && instellingenAbonnement_ != 0)
+            d_.Instellingen->OpzeggenGewijzigd(instellingenAbonnement_);
+        instellingenAbonnement_ = 0;
+    }
+    LocalizedViewModel::Dispose(disposing);
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void MainWindowViewModel::MaakCommandos()
+{
+    const auto plain = [this](std::function<void()> doe, Command::Voorwaarde mag = {}) {
+        return new Command([doe = std::move(doe)](const QVariant&) { doe(); }, std::move(mag), this);
+    };
+    // The screen this command opens comes with a later part of the program: it cannot run yet.
+    const auto nogNiet = [this] { return new Command([](const QVariant&) {}, [] { return false; }, this); };
+    const auto actief = [this] { return d_.Cache->HasActiveChart(); };
+
+    cWisselSidebar_ = plain([this] { WisselSidebar(); });
+    cTerugNaarVorigeView_ = plain([this] { TerugNaarVorigeView(); }, [this] { return kanTerug(); });
+    cWisselChartPaneel_ = plain([this] { WisselChartPaneel(); });
+    cBewerktGeboortegegevensInChart_ = nogNiet();
+    cNavigateToPersonList_ = plain([this] { NavigateToPersonList(); });
+    cPersonenBeheer_ = nogNiet();
+    cOpenBackupDialog_ = nogNiet();
+    cOpenBedrijfsgegevensDialog_ = nogNiet();
+    cNewChart_ = nogNiet();
+    cExporteerPdf_ = nogNiet();
+    cExporteerStatistiekenPdf_ = nogNiet();
+    cToonChart_ = plain([this] { ToonChart(); }, actief);
+    cToonHoroscoopgegevens_ = nogNiet();
+    cToonNotities_ = nogNiet();
+    cToonAspectenlijst_ = nogNiet();
+    cToonHalfsommen_ = nogNiet();
+    cToonTransities_ = nogNiet();
+    cToonAspecten_ = nogNiet();
+    cToonWindroos_ = nogNiet();
+    cToonLocalSpace_ = nogNiet();
+    cToonAstrocartografie_ = nogNiet();
+    cToonHarmonics_ = nogNiet();
+    cToonAntiscionen_ = nogNiet();
+    cToonDecanaten_ = nogNiet();
+    cToonAiDuiding_ = nogNiet();
+    cToonDuidingen_ = nogNiet();
+    cToonDispositor_ = nogNiet();
+    cToonPlaneetwaardering_ = nogNiet();
+    cToonPlaneetverdeling_ = nogNiet();
+    cToonAspectPatronen_ = nogNiet();
+    cToonPlaneetPatronen_ = nogNiet();
+    cToonComposietCombineView_ = nogNiet();
+    cToonUurhoekAnalyse_ = nogNiet();
+    cToonTweeWielen_ = nogNiet();
+    cCombineer_ = nogNiet();
+    cToonProgressies_ = nogNiet();
+    cMasterWachtwoordBeheren_ =
+        plain([this] { MasterWachtwoordBeheren(); }, [this] { return d_.Orchestrator != nullptr; });
+    cVergrendelSessie_ = plain([this] { VergrendelSessie(); }, [this] { return d_.Orchestrator != nullptr; });
+    cToonSynastrie_ = nogNiet();
+    cKaartMetTransits_ = nogNiet();
+    cCombineerBuitenRing_ = nogNiet();
+    cToonLevenslijn_ = nogNiet();
+    cToonMaandatums_ = nogNiet();
+    cToonRetrogradePeriodes_ = nogNiet();
+    // Deleting a chart with its notes cannot be undone: the command asks first.
+    cVerwijderChart_ = plain(
+        [this] { VraagBevestiging(QTekst(Teksten().ConfirmVerwijderenHoroscoop()), [this] { VerwijderChart(); }); },
+        actief);
+    cHuidigeMoment_ = plain([this] { HuidigeMoment(); }, [this] { return static_cast<bool>(d_.MaakLiveHoroscoop); });
+    cOrbReductie_ = plain([this] { OrbReductie(); }, actief);
+    cDuidingMaken_ = new Command([this](const QVariant&) { DuidingMaken(); }, [] { return false; }, this);
+    cOpenPlaneetInstellingen_ = nogNiet();
+    cOpenAspectInstellingen_ = nogNiet();
+    cOpenSettings_ = nogNiet();
+    cOpenKleurenAanpassen_ = nogNiet();
+    cStelTaalIn_ = new Command([this](const QVariant& code) { StelTaalIn(code.toString()); }, this);
+    cToonAstrologischeBegrippen_ = nogNiet();
+    cToonGeschiedenis_ = nogNiet();
+    cToonOver_ = nogNiet();
+    cExit_ = plain([this] { Exit(); });
+    cToonHeerschap_ = nogNiet();
+    cToonDigniteiten_ = nogNiet();
+    cToonTijdsheren_ = nogNiet();
+    cToonArchetypenZielsevolutie_ = nogNiet();
+}
+
+void MainWindowViewModel::NotifyChartCommands()
+{
+    for (Command* c : {cNewChart_,
+                       cVerwijderChart_,
+                       cToonChart_,
+                       cToonHoroscoopgegevens_,
+                       cToonNotities_,
+                       cToonAspecten_,
+                       cToonAspectenlijst_,
+                       cToonWindroos_,
+                       cToonHarmonics_,
+                       cToonHeerschap_,
+                       cToonDigniteiten_,
+                       cToonTijdsheren_,
+                       cToonTransities_,
+                       cToonProgressies_,
+                       cToonLevenslijn_,
+                       cToonHalfsommen_,
+                       cToonDecanaten_,
+                       cToonDispositor_,
+                       cToonPlaneetwaardering_,
+                       cToonPlaneetverdeling_,
+                       cToonAspectPatronen_,
+                       cToonPlaneetPatronen_,
+                       cToonAntiscionen_,
+                       cCombineer_,
+                       cToonSynastrie_,
+                       cCombineerBuitenRing_,
+                       cOrbReductie_,
+                       cDuidingMaken_,
+                       cToonUurhoekAnalyse_,
+                       cToonComposietCombineView_,
+                       cToonTweeWielen_})
+        c->VerversKanUitvoeren();
+}
+
+// ---- Notifications of the services ----------------------------------------------------------
+
+void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
+{
+    const std::string_view e = eigenschap;
+    if (e == "CurrentView") {
+        emit currentViewChanged();
+        cBewerktGeboortegegevensInChart_->VerversKanUitvoeren();
+        cKaartMetTransits_->VerversKanUitvoeren();
+    } else if (e == "Title") {
+        emit titleChanged();
+    } else if (e == "HeeftTerugkeer") {
+        emit heeftTerugkeerChanged();
+        emit kanTerugChanged();
+        cTerugNaarVorigeView_->VerversKanUitvoeren();
+    }
+}
+
+void MainWindowViewModel::OnStateChanged(const char* eigenschap)
+{
+    const std::string_view e = eigenschap;
+    if (e == "HasActiveChart") {
+        emit hasActiveChartChanged();
+        NotifyChartCommands();
+        emit actieveKaartSoortChanged();
+        cToonDuidingen_->VerversKanUitvoeren();
+    } else if (e == "ActiveChartLabel") {
+        emit activeChartLabelChanged();
+    } else if (e == "ActieveRadix") {
+        emit actieveKaartSoortChanged();
+        emit hasActiveChartChanged(); // HasActiveOpgeslagenChart follows the chart record
+        cToonUurhoekAnalyse_->VerversKanUitvoeren();
+        cToonComposietCombineView_->VerversKanUitvoeren();
+        cToonNotities_->VerversKanUitvoeren();
+        cToonDuidingen_->VerversKanUitvoeren();
+    }
+}
+
+void MainWindowViewModel::OnInstellingenGewijzigd()
+{
+    try {
+        MeldTijdWeergaveAlsGewijzigd();
+        emit actieveKaartSoortChanged();
+        cToonDuidingen_->VerversKanUitvoeren();
+        if (const auto& vm = d_.Cache->ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+        HerberekenActieveAspecten();
+    } catch (...) {
+        d_.Logger->Fout("[Aspect] Live-propagatie van instellingen-wijziging gefaald", std::current_exception());
+    }
+}
+
+void MainWindowViewModel::MeldTijdWeergaveAlsGewijzigd()
+{
+    if (!d_.Instellingen) return;
+    const bool toon = Huidig()->ToonUtcTijd;
+    if (toon == laatsteToonUtcTijd_) return;
+    laatsteToonUtcTijd_ = toon;
+    TijdWeergaveMelder::MeldGewijzigd();
 }
 
 void MainWindowViewModel::OnLanguageChanged()
 {
-    if (!statusRust_) return;
-    statusTekst_ = QTekst(Teksten().StatusGereed());
-    emit statusTekstChanged();
+    if (const auto* titel = dynamic_cast<const IHeeftSchermTitel*>(currentView()))
+        d_.Navigatie->ZetTitel(titel->SchermTitel());
+    if (composietBlokkade_) {
+        const QString tekst = ComposietBlokkadeTekst(*composietBlokkade_);
+        if (tekst != statusText_) {
+            statusText_ = tekst;
+            emit statusTextChanged();
+        }
+    }
+    ZetRekenwijzeWaarschuwing(BouwRekenwijzeWaarschuwing());
+}
+
+// ---- State -------------------------------------------------------------------------------------
+
+void MainWindowViewModel::setIsBusy(bool w)
+{
+    if (w == isBusy_) return;
+    isBusy_ = w;
+    cTerugNaarVorigeView_->VerversKanUitvoeren();
+    emit kanTerugChanged();
+    emit isBusyChanged();
+}
+
+void MainWindowViewModel::setSidebarVisible(bool w)
+{
+    if (w == sidebarVisible_) return;
+    sidebarVisible_ = w;
+    emit sidebarVisibleChanged();
+}
+
+void MainWindowViewModel::ZetStatus(QString tekst)
+{
+    composietBlokkade_.reset();
+    if (tekst == statusText_) return;
+    statusText_ = std::move(tekst);
+    emit statusTextChanged();
+}
+
+QString MainWindowViewModel::ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const
+{
+    return QTekst(reden == ComposietVertrouwenReden::GeenContext ? Teksten().ComposietWielContextOntbreektMelding()
+                                                                 : Teksten().ComposietWielAndereInstellingMelding());
+}
+
+void MainWindowViewModel::ZetComposietBlokkade(ComposietVertrouwenReden reden)
+{
+    composietBlokkade_ = reden;
+    const QString tekst = ComposietBlokkadeTekst(reden);
+    if (tekst == statusText_) return;
+    statusText_ = tekst;
+    emit statusTextChanged();
+}
+
+void MainWindowViewModel::ZetRekenwijzeWaarschuwing(QString tekst)
+{
+    if (tekst == rekenwijzeWaarschuwing_) return;
+    rekenwijzeWaarschuwing_ = std::move(tekst);
+    emit rekenwijzeWaarschuwingChanged();
+}
+
+void MainWindowViewModel::ZetKaartHerkomst(PositieHerkomst herkomst)
+{
+    herkomst_ = std::move(herkomst);
+    ZetRekenwijzeWaarschuwing(BouwRekenwijzeWaarschuwing());
+}
+
+void MainWindowViewModel::WisHerkomstEnHarmonisch()
+{
+    harmonischeComposiet_ = false;
+    ZetKaartHerkomst(PositieHerkomst{});
+}
+
+QString MainWindowViewModel::BouwRekenwijzeWaarschuwing() const
+{
+    const PositieHerkomst& h = herkomst_;
+    const int totaal = h.AantalUitBestanden + h.AantalUitBenadering + h.AantalMislukt;
+    if (totaal == 0 || (h.AantalUitBenadering == 0 && h.AantalMislukt == 0)) return {};
+    const IAppStrings& t = Teksten();
+    std::vector<std::string> zinnen;
+    if (h.BestandenOnleesbaar)
+        zinnen.emplace_back(t.RekenwijzeEphemerideOnleesbaarMelding());
+    else if (h.AantalUitBenadering > 0)
+        zinnen.push_back(FormatteerTekst(t.RekenwijzeAnalytischModelMelding(), h.AantalUitBenadering, totaal));
+    if (h.AantalMislukt > 0)
+        zinnen.push_back(FormatteerTekst(t.RekenwijzeZonderPositieMelding(), h.AantalMislukt, totaal));
+    if (h.GezochteBestanden && !h.GezochteBestanden->empty())
+        zinnen.push_back(FormatteerTekst(t.RekenwijzeBestandenNietGevondenMelding(), *h.GezochteBestanden));
+    std::string uit;
+    for (const std::string& z : zinnen) {
+        if (!uit.empty()) uit += ' ';
+        uit += z;
+    }
+    return QTekst(uit);
+}
+
+bool MainWindowViewModel::BlokkeerAfgeleidSchermVoorHarmonischeComposiet()
+{
+    if (!harmonischeComposiet_) return false;
+    ZetStatus(QTekst(Teksten().ComposietHarmonischNietBeschikbaar()));
+    return true;
+}
+
+QString MainWindowViewModel::TitelVoorHerstel(const QObject* view, const QString& terugval)
+{
+    if (const auto* t = dynamic_cast<const IHeeftSchermTitel*>(view)) return t->SchermTitel();
+    return terugval;
+}
+
+void MainWindowViewModel::ZetCurrentView(Scherm view)
+{
+    if (d_.Navigatie->HeeftTerugkeer() && !behoudTerugkeer_) d_.Navigatie->VerwerpTerugkeer();
+    const QString titel = d_.Navigatie->Title();
+    d_.Navigatie->ZetCurrentView(std::move(view));
+    d_.Navigatie->ZetTitel(titel);
+}
+
+void MainWindowViewModel::WisselSidebar()
+{
+    setSidebarVisible(!sidebarVisible_);
+}
+
+void MainWindowViewModel::WisselChartPaneel()
+{
+    if (auto* chart = qobject_cast<ChartViewModel*>(currentView())) chart->WisselPaneel();
+}
+
+void MainWindowViewModel::Exit()
+{
+    if (d_.Afsluiten) {
+        d_.Afsluiten();
+        return;
+    }
+    if (QCoreApplication::instance() != nullptr)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+QString MainWindowViewModel::activeChartLabel() const
+{
+    return QTekst(d_.Cache->ActiveChartLabel());
+}
+
+bool MainWindowViewModel::hasActiveOpgeslagenChart() const
+{
+    const auto r = ActieveRadix();
+    return r && r->Id > 0;
+}
+
+bool MainWindowViewModel::isUurhoekActief() const
+{
+    const auto r = ActieveRadix();
+    return hasActiveChart() && r && r->Type == ChartType::Horary;
+}
+
+bool MainWindowViewModel::isComposietOfCombine() const
+{
+    const auto r = ActieveRadix();
+    return hasActiveChart() && r && IsComposietOfCombineType(r->Type);
+}
+
+bool MainWindowViewModel::IsComposietRadix() const
+{
+    const auto r = ActieveRadix();
+    return r && r->Type == ChartType::Composiet;
+}
+
+bool MainWindowViewModel::duidingBeschikbaar() const
+{
+    const auto r = ActieveRadix();
+    return hasActiveChart() && d_.Instellingen && Huidig()->ZodiacSysteem == ZodiacSystem::Tropisch && r &&
+           (r->Type == ChartType::Geboortekaart || r->Type == ChartType::ZonneReturn);
+}
+
+bool MainWindowViewModel::isChartView() const
+{
+    return qobject_cast<ChartViewModel*>(currentView()) != nullptr;
+}
+
+bool MainWindowViewModel::heeftChartPaneel() const
+{
+    // The live chart screen has a side panel too; it comes with its own screen.
+    return isChartView();
+}
+
+bool MainWindowViewModel::isTransitView() const
+{
+    return false; // the transit drawing comes with its own screen
+}
+
+bool MainWindowViewModel::kanGeboortegegevensBewerken() const
+{
+    const auto* chart = qobject_cast<ChartViewModel*>(currentView());
+    return chart != nullptr && chart->kanGeboortegegevensBewerken();
+}
+
+QVariantList MainWindowViewModel::talen() const
+{
+    QVariantList uit;
+    for (const auto& taal : LocalizationService::AvailableLanguages())
+        uit.push_back(QVariantMap{{QStringLiteral("code"), QTekst(taal.Code)},
+                                  {QStringLiteral("naam"), QTekst(taal.DisplayName)}});
+    return uit;
+}
+
+std::shared_ptr<const AppSettings> MainWindowViewModel::Huidig() const
+{
+    if (d_.Instellingen) return d_.Instellingen->Huidig();
+    static const auto standaard = std::make_shared<const AppSettings>();
+    return standaard;
+}
+
+IPersonenLijst* MainWindowViewModel::PersonenLijst() const
+{
+    return dynamic_cast<IPersonenLijst*>(sidebarVm_.get());
+}
+
+void MainWindowViewModel::VraagBevestiging(const QString& vraag, std::function<void()> ja)
+{
+    if (d_.DialogHost == nullptr) return;
+    auto dialoog = std::make_shared<BevestigDialogViewModel>(vraag);
+    d_.DialogHost->Toon(dialoog, [dialoog, ja = std::move(ja)] {
+        if (dialoog->Bevestigd() && ja) ja();
+    });
+}
+
+// ---- Initialisation ----------------------------------------------------------------------------
+
+void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> klaar)
+{
+    // 1. Language: the stored one, else the system's when it is one of ours, else English.
+    const auto s = Huidig();
+    const std::string opgeslagen = s->TaalCode.value_or("");
+    std::string code = opgeslagen;
+    if (code.empty()) {
+        const std::string systeem = d_.Platform ? d_.Platform->GetUserPreferredUiLanguage() : std::string();
+        code = "en";
+        for (const auto& taal : LocalizationService::AvailableLanguages())
+            if (taal.Code == systeem) code = systeem;
+    }
+    LocalizationService::Instance().SetLanguage(code);
+
+    // 2. The daily backup, in the background; what goes wrong there is only logged.
+    if (d_.Backup && d_.Instellingen) {
+        auto logger = d_.Logger;
+        auto backup = d_.Backup;
+        auto instellingen = d_.Instellingen;
+        auto nuLokaal = d_.NuLokaal;
+        auto nuUtc = d_.NuUtc;
+        d_.Uitvoerder->Voer([logger, backup, instellingen, nuLokaal, nuUtc] {
+            try {
+                MaakDagelijkseBackupAlsNodig(*instellingen, *backup, *logger, nuLokaal(), nuUtc());
+            } catch (...) {
+                logger->Fout("[Backup] Dagelijkse backup mislukt", std::current_exception());
+            }
+        });
+    }
+
+    // 3. The side bar, then 4. the live chart.
+    const auto naZijbalk = [this, klaar] {
+        HuidigeMoment([klaar](std::exception_ptr fout) {
+            if (klaar) klaar(fout);
+        });
+    };
+    if (d_.MaakPersonenLijst) {
+        auto lijst = d_.MaakPersonenLijst([this](int radixId) { OpenKaartOpId(radixId); });
+        auto* personen = dynamic_cast<IPersonenLijst*>(lijst.get());
+        if (personen == nullptr) {
+            sidebarVm_ = std::move(lijst);
+            emit sidebarVmChanged();
+            naZijbalk();
+            return;
+        }
+        personen->Laad([this, lijst, naZijbalk, klaar](std::exception_ptr fout) {
+            if (fout) {
+                if (klaar) klaar(fout);
+                return;
+            }
+            sidebarVm_ = lijst;
+            emit sidebarVmChanged();
+            naZijbalk();
+        });
+        return;
+    }
+    naZijbalk();
 }
 
 } // namespace vdv

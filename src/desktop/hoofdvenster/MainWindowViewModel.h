@@ -1,48 +1,510 @@
 #pragma once
 
-// The main window's view model. This is the frame the main window's screens are built
-// into: its title, its status line (resting at "Gereed" in the current language) and its
-// start-up step (Initialiseer), which the application object runs behind the splash.
+// The main window's view model: what the window shows (the current screen and its title,
+// the status line, the calculation-method warning, the side bar), the road from a chosen
+// chart to the chart screen behind the access gate, the way back, the language, the daily
+// backup, the session lock, and the full command table of the menu. The commands whose
+// screens belong to later parts of the program are there and report that they cannot run.
+//
+// Everything runs on the user-interface thread; blocking work (repositories, the chart
+// computation, the settings and backup writes, the security dialogs) runs on the worker
+// pool and comes back here. IsBusy is the one guard against a second chart run or section
+// screen. A screen is held as a shared Scherm: the navigation service shows it, the chart
+// state cache keeps the chart screen and the cached screens, and each disposes by its rule.
 
+#include "core/calculation/ComposietVertrouwenReden.h"
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IDuidingService.h"
+#include "core/interfaces/IMapRepository.h"
+#include "core/interfaces/INotitieRepository.h"
+#include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IPincodeDialogService.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/IRadixRepository.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/chart/PositieHerkomst.h"
+#include "core/settings/ComposietInstellingen.h"
+#include "desktop/beveiliging/ISecurityOrchestrator.h"
+#include "desktop/dialogen/IDialogHost.h"
+#include "desktop/diensten/ChartFactory.h"
+#include "desktop/diensten/ChartStateCache.h"
+#include "desktop/diensten/NavigationService.h"
+#include "desktop/hoofdvenster/IKaartPoort.h"
+#include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/settings/AppSettingsService.h"
 
+#include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace vdv {
+
+class KaartToegangsPoort;
+
+// The person list in the side bar, as the main window drives it.
+class IPersonenLijst {
+public:
+    using Afgerond = std::function<void(std::exception_ptr fout)>;
+    virtual ~IPersonenLijst() = default;
+    virtual void Laad(Afgerond klaar) = 0;
+    virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
+};
 
 class MainWindowViewModel : public LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main window's view model is made at start-up.")
-    Q_PROPERTY(QString titel READ titel NOTIFY titelChanged)
-    Q_PROPERTY(QString statusTekst READ statusTekst NOTIFY statusTekstChanged)
+    Q_PROPERTY(QObject* currentView READ currentView NOTIFY currentViewChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(QString rekenwijzeWaarschuwing READ rekenwijzeWaarschuwing NOTIFY rekenwijzeWaarschuwingChanged)
+    Q_PROPERTY(bool heeftRekenwijzeWaarschuwing READ heeftRekenwijzeWaarschuwing NOTIFY rekenwijzeWaarschuwingChanged)
+    Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY sidebarVisibleChanged)
+    Q_PROPERTY(QObject* sidebarVm READ sidebarVm NOTIFY sidebarVmChanged)
+    Q_PROPERTY(bool heeftTerugkeer READ heeftTerugkeer NOTIFY heeftTerugkeerChanged)
+    Q_PROPERTY(bool kanTerug READ kanTerug NOTIFY kanTerugChanged)
+    Q_PROPERTY(bool hasActiveChart READ hasActiveChart NOTIFY hasActiveChartChanged)
+    Q_PROPERTY(QString activeChartLabel READ activeChartLabel NOTIFY activeChartLabelChanged)
+    Q_PROPERTY(bool hasActiveOpgeslagenChart READ hasActiveOpgeslagenChart NOTIFY hasActiveChartChanged)
+    Q_PROPERTY(bool isUurhoekActief READ isUurhoekActief NOTIFY actieveKaartSoortChanged)
+    Q_PROPERTY(bool isComposietOfCombine READ isComposietOfCombine NOTIFY actieveKaartSoortChanged)
+    Q_PROPERTY(bool duidingBeschikbaar READ duidingBeschikbaar NOTIFY actieveKaartSoortChanged)
+    Q_PROPERTY(bool heeftChartPaneel READ heeftChartPaneel NOTIFY currentViewChanged)
+    Q_PROPERTY(bool isChartView READ isChartView NOTIFY currentViewChanged)
+    Q_PROPERTY(bool isTransitView READ isTransitView NOTIFY currentViewChanged)
+    Q_PROPERTY(bool isChartOfTransitView READ isChartOfTransitView NOTIFY currentViewChanged)
+    Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken NOTIFY currentViewChanged)
+    // The languages of the language menu: {code, naam}.
+    Q_PROPERTY(QVariantList talen READ talen CONSTANT)
+    Q_PROPERTY(vdv::Command* wisselSidebarCommand READ wisselSidebarCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugNaarVorigeViewCommand READ terugNaarVorigeViewCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* wisselChartPaneelCommand READ wisselChartPaneelCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* bewerktGeboortegegevensInChartCommand READ bewerktGeboortegegevensInChartCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* navigateToPersonListCommand READ navigateToPersonListCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* personenBeheerCommand READ personenBeheerCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openBackupDialogCommand READ openBackupDialogCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openBedrijfsgegevensDialogCommand READ openBedrijfsgegevensDialogCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* newChartCommand READ newChartCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* exporteerPdfCommand READ exporteerPdfCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* exporteerStatistiekenPdfCommand READ exporteerStatistiekenPdfCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonChartCommand READ toonChartCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonHoroscoopgegevensCommand READ toonHoroscoopgegevensCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonNotitiesCommand READ toonNotitiesCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAspectenlijstCommand READ toonAspectenlijstCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonHalfsommenCommand READ toonHalfsommenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonTransitiesCommand READ toonTransitiesCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAspectenCommand READ toonAspectenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonWindroosCommand READ toonWindroosCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonLocalSpaceCommand READ toonLocalSpaceCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAstrocartografieCommand READ toonAstrocartografieCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonHarmonicsCommand READ toonHarmonicsCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAntiscionenCommand READ toonAntiscionenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonDecanatenCommand READ toonDecanatenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAiDuidingCommand READ toonAiDuidingCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonDuidingenCommand READ toonDuidingenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonDispositorCommand READ toonDispositorCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonPlaneetwaarderingCommand READ toonPlaneetwaarderingCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonPlaneetverdelingCommand READ toonPlaneetverdelingCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAspectPatronenCommand READ toonAspectPatronenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonPlaneetPatronenCommand READ toonPlaneetPatronenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonComposietCombineViewCommand READ toonComposietCombineViewCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonUurhoekAnalyseCommand READ toonUurhoekAnalyseCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonTweeWielenCommand READ toonTweeWielenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* combineerCommand READ combineerCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonProgressiesCommand READ toonProgressiesCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* masterWachtwoordBeherenCommand READ masterWachtwoordBeherenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* vergrendelSessieCommand READ vergrendelSessieCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonSynastrieCommand READ toonSynastrieCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* kaartMetTransitsCommand READ kaartMetTransitsCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* combineerBuitenRingCommand READ combineerBuitenRingCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonLevenslijnCommand READ toonLevenslijnCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonMaandatumsCommand READ toonMaandatumsCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonRetrogradePeriodesCommand READ toonRetrogradePeriodesCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* verwijderChartCommand READ verwijderChartCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* huidigeMomentCommand READ huidigeMomentCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* orbReductieCommand READ orbReductieCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* duidingMakenCommand READ duidingMakenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openPlaneetInstellingenCommand READ openPlaneetInstellingenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openAspectInstellingenCommand READ openAspectInstellingenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openSettingsCommand READ openSettingsCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* openKleurenAanpassenCommand READ openKleurenAanpassenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* stelTaalInCommand READ stelTaalInCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonAstrologischeBegrippenCommand READ toonAstrologischeBegrippenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonGeschiedenisCommand READ toonGeschiedenisCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonOverCommand READ toonOverCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* exitCommand READ exitCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonHeerschapCommand READ toonHeerschapCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonDigniteitenCommand READ toonDigniteitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonTijdsherenCommand READ toonTijdsherenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* toonArchetypenZielsevolutieCommand READ toonArchetypenZielsevolutieCommand CONSTANT)
 
 public:
-    explicit MainWindowViewModel(QObject* ouder = nullptr);
+    using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
+    using Afgerond = std::function<void(std::exception_ptr fout)>;
+    using Uitkomst = std::function<void(bool getoond)>;
 
-    QString titel() const { return titel_; }
-    QString statusTekst() const { return statusTekst_; }
+    // The live chart of the present moment, made by its own screen; until that screen is
+    // there the main window shows nothing in its place.
+    struct LiveHoroscoopVerzoek {
+        std::string Plaatsnaam;
+        std::string TijdzoneId;
+        double Latitude = 0.0;
+        double Longitude = 0.0;
+        bool Composiet = false;
+    };
+    struct SchermMetTitel {
+        Scherm View;
+        QString Titel;
+    };
+    using LiveHoroscoopFabriek =
+        std::function<void(const LiveHoroscoopVerzoek&, std::function<void(SchermMetTitel)> getoond, Afgerond geladen)>;
+    // The side bar's person list, given the way to open a chart by id.
+    using PersonenLijstFabriek = std::function<std::shared_ptr<QObject>(std::function<void(int radixId)> openKaart)>;
 
-    // Prepares the window's content; `klaar` runs on the user-interface thread when that
-    // is done, with the error when it failed. The blocking parts run on the worker pool.
+    struct Diensten {
+        std::shared_ptr<IPersonRepository> Personen;
+        std::shared_ptr<IRadixRepository> Kaarten;
+        std::shared_ptr<INotitieRepository> Notities;
+        std::shared_ptr<IMapRepository> Mappen;
+        std::shared_ptr<IPincodeDialogService> Pincode;
+        std::shared_ptr<IBeveiligingSessie> Sessie;
+        std::shared_ptr<AppSettingsService> Instellingen;
+        std::shared_ptr<IBackupService> Backup;
+        std::shared_ptr<IPlatformService> Platform;
+        std::shared_ptr<ChartStateCache> Cache;
+        std::shared_ptr<NavigationService> Navigatie;
+        std::shared_ptr<ISecurityOrchestrator> Orchestrator;
+        ChartFactory Fabriek;
+        std::shared_ptr<IDuidingService> Duiding;
+        std::shared_ptr<ISternwaldLogger> Logger; // the null logger when absent
+        ITaakUitvoerder* Uitvoerder = nullptr;    // the program's pool when absent
+        IDialogHost* DialogHost = nullptr;        // no dialogs when absent
+        LiveHoroscoopFabriek MaakLiveHoroscoop;
+        PersonenLijstFabriek MaakPersonenLijst;
+        // The local clock, for the daily backup; the system's when absent.
+        std::function<DateTime()> NuLokaal;
+        std::function<DateTime()> NuUtc;
+        // Asks the desktop to end; QCoreApplication::exit(0) when absent.
+        std::function<void()> Afsluiten;
+    };
+
+    // The chart types the new-chart command's kind texts preselect (exact, case-sensitive).
+    static std::optional<ChartType> NieuweKaartSoort(const QString& soort);
+
+    // Without services: a window with nothing to show (the layout tests use it).
+    MainWindowViewModel();
+    explicit MainWindowViewModel(Diensten diensten, QObject* ouder = nullptr);
+    ~MainWindowViewModel() override;
+
+    // ---- Initialisation, back navigation and maintenance --------------------------------
+    // Language, daily backup in the background, side bar, live chart; `klaar` with the
+    // error when the side bar or the live chart failed.
     virtual void Initialiseer(std::function<void(std::exception_ptr)> klaar);
+    // The daily backup rule, blocking (for a worker thread). A last-daily date after today
+    // (the clock was moved back) and backups stamped in the future do not hold it off.
+    static void MaakDagelijkseBackupAlsNodig(AppSettingsService& instellingen, IBackupService& backup,
+                                             ISternwaldLogger& logger, DateTime lokaalNu, DateTime utcNu);
+    void TerugNaarVorigeView();
+    void HerlaadSidebar(Afgerond klaar = {});
+    // A restore from the backup dialog replaced the database: the session locked, the side
+    // bar and the live chart reloaded.
+    void OnHerstelVoltooid(Afgerond klaar = {});
+    void StelTaalIn(const QString& code, Afgerond opgeslagen = {});
+
+    // ---- Chart selection ----------------------------------------------------------------
+    void NavigateToChart(std::shared_ptr<Radix> kaart, bool behoudStaat, Uitkomst klaar = {});
+    void OpenKaartOpId(int radixId, Uitkomst klaar = {});
+    void NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
+    void NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
+    void ToonChart(Uitkomst klaar = {});
+
+    // ---- Section screens and display settings -------------------------------------------
+    using TerugNaarKaart = std::function<void()>;
+    using SchermFabriek =
+        std::function<void(Bewijs, TerugNaarKaart, std::function<void(SchermMetTitel)> gebouwd, Afgerond fout)>;
+    using NaTonen = std::function<void(const Scherm&, Afgerond klaar)>;
+    // Builds a screen behind the busy mark and shows it when the proof still holds
+    // afterwards; a lapsed proof discards it and shows the live chart. `klaar` with the
+    // error of the factory or the after-show step (the busy mark cleared first).
+    void VoerSectieSchermUit(Bewijs bewijs, SchermFabriek fabriek, NaTonen naTonen, Afgerond klaar = {});
+    ChartDisplaySettings BouwDisplaySettings(const AppSettings& s) const;
+    ChartDisplaySettings MaakComposietDisplaySettings() const;
+    static void WisselNode(GeordendeMap<AstroPoint, bool>& kaart, AstroPoint gemiddeld, AstroPoint waar,
+                           bool gebruikWaar);
+    void HerberekenActieveAspecten();
+    // The ayanamsa in degrees and the zodiac offset for the mirror points of a chart.
+    std::pair<double, double> BerekenSpiegelpuntZodiacTriplet(const Radix& kaart) const;
+    PrintExportGegevens MaakBasisGegevens() const;
+    void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
+
+    // ---- Person, chart and moment commands ------------------------------------------------
+    void HuidigeMoment(Afgerond klaar = {});
+    void NavigateToPersonList(Afgerond klaar = {});
+    void VerwijderChart(Afgerond klaar = {});
+    void VergrendelSessie(Afgerond klaar = {});
+    void VergrendelEnHerlaad(Afgerond klaar = {});
+    void MasterWachtwoordBeheren(Afgerond klaar = {});
+    void EnsureSyzygy(Afgerond klaar = {});
+    void BepaalActieveTijdOnbekend(std::function<void(bool)> klaar);
+    bool IsComposietRadix() const;
+    void OrbReductie();
+    void DuidingMaken();
+
+    // ---- State ---------------------------------------------------------------------------
+    void ZetStatus(QString tekst);
+    void ZetKaartHerkomst(PositieHerkomst herkomst);
+    QString BouwRekenwijzeWaarschuwing() const;
+    bool BlokkeerAfgeleidSchermVoorHarmonischeComposiet();
+    static QString TitelVoorHerstel(const QObject* view, const QString& terugval);
+    void ZetCurrentView(Scherm view);
+    void WisselSidebar();
+    void WisselChartPaneel();
+    void NotifyChartCommands();
+    void MeldTijdWeergaveAlsGewijzigd();
+    void Exit();
+    IKaartPoort& Poort() const { return *poort_; }
+    const std::shared_ptr<ChartStateCache>& Cache() const noexcept { return d_.Cache; }
+    const std::shared_ptr<NavigationService>& Navigatie() const noexcept { return d_.Navigatie; }
+    const std::optional<ComposietVertrouwenReden>& ComposietBlokkade() const noexcept { return composietBlokkade_; }
+    bool HarmonischeComposiet() const noexcept { return harmonischeComposiet_; }
+    // Runs blocking work on the pool for this window; the answer comes back here.
+    AchtergrondStappen& Stappen() { return stappen_; }
+
+    // ---- Properties ------------------------------------------------------------------------
+    QObject* currentView() const { return d_.Navigatie->CurrentView().get(); }
+    QString title() const { return d_.Navigatie->Title(); }
+    QString statusText() const { return statusText_; }
+    bool isBusy() const { return isBusy_; }
+    void setIsBusy(bool w);
+    QString rekenwijzeWaarschuwing() const { return rekenwijzeWaarschuwing_; }
+    bool heeftRekenwijzeWaarschuwing() const { return !rekenwijzeWaarschuwing_.isEmpty(); }
+    bool sidebarVisible() const { return sidebarVisible_; }
+    void setSidebarVisible(bool w);
+    QObject* sidebarVm() const { return sidebarVm_.get(); }
+    bool heeftTerugkeer() const { return d_.Navigatie->HeeftTerugkeer(); }
+    bool kanTerug() const { return heeftTerugkeer() && !isBusy_; }
+    bool hasActiveChart() const { return d_.Cache->HasActiveChart(); }
+    QString activeChartLabel() const;
+    bool hasActiveOpgeslagenChart() const;
+    bool isUurhoekActief() const;
+    bool isComposietOfCombine() const;
+    bool duidingBeschikbaar() const;
+    bool heeftChartPaneel() const;
+    bool isChartView() const;
+    bool isTransitView() const;
+    bool isChartOfTransitView() const { return isChartView() || isTransitView(); }
+    bool kanGeboortegegevensBewerken() const;
+    QVariantList talen() const;
+    Command* wisselSidebarCommand() const { return cWisselSidebar_; }
+    Command* terugNaarVorigeViewCommand() const { return cTerugNaarVorigeView_; }
+    Command* wisselChartPaneelCommand() const { return cWisselChartPaneel_; }
+    Command* bewerktGeboortegegevensInChartCommand() const { return cBewerktGeboortegegevensInChart_; }
+    Command* navigateToPersonListCommand() const { return cNavigateToPersonList_; }
+    Command* personenBeheerCommand() const { return cPersonenBeheer_; }
+    Command* openBackupDialogCommand() const { return cOpenBackupDialog_; }
+    Command* openBedrijfsgegevensDialogCommand() const { return cOpenBedrijfsgegevensDialog_; }
+    Command* newChartCommand() const { return cNewChart_; }
+    Command* exporteerPdfCommand() const { return cExporteerPdf_; }
+    Command* exporteerStatistiekenPdfCommand() const { return cExporteerStatistiekenPdf_; }
+    Command* toonChartCommand() const { return cToonChart_; }
+    Command* toonHoroscoopgegevensCommand() const { return cToonHoroscoopgegevens_; }
+    Command* toonNotitiesCommand() const { return cToonNotities_; }
+    Command* toonAspectenlijstCommand() const { return cToonAspectenlijst_; }
+    Command* toonHalfsommenCommand() const { return cToonHalfsommen_; }
+    Command* toonTransitiesCommand() const { return cToonTransities_; }
+    Command* toonAspectenCommand() const { return cToonAspecten_; }
+    Command* toonWindroosCommand() const { return cToonWindroos_; }
+    Command* toonLocalSpaceCommand() const { return cToonLocalSpace_; }
+    Command* toonAstrocartografieCommand() const { return cToonAstrocartografie_; }
+    Command* toonHarmonicsCommand() const { return cToonHarmonics_; }
+    Command* toonAntiscionenCommand() const { return cToonAntiscionen_; }
+    Command* toonDecanatenCommand() const { return cToonDecanaten_; }
+    Command* toonAiDuidingCommand() const { return cToonAiDuiding_; }
+    Command* toonDuidingenCommand() const { return cToonDuidingen_; }
+    Command* toonDispositorCommand() const { return cToonDispositor_; }
+    Command* toonPlaneetwaarderingCommand() const { return cToonPlaneetwaardering_; }
+    Command* toonPlaneetverdelingCommand() const { return cToonPlaneetverdeling_; }
+    Command* toonAspectPatronenCommand() const { return cToonAspectPatronen_; }
+    Command* toonPlaneetPatronenCommand() const { return cToonPlaneetPatronen_; }
+    Command* toonComposietCombineViewCommand() const { return cToonComposietCombineView_; }
+    Command* toonUurhoekAnalyseCommand() const { return cToonUurhoekAnalyse_; }
+    Command* toonTweeWielenCommand() const { return cToonTweeWielen_; }
+    Command* combineerCommand() const { return cCombineer_; }
+    Command* toonProgressiesCommand() const { return cToonProgressies_; }
+    Command* masterWachtwoordBeherenCommand() const { return cMasterWachtwoordBeheren_; }
+    Command* vergrendelSessieCommand() const { return cVergrendelSessie_; }
+    Command* toonSynastrieCommand() const { return cToonSynastrie_; }
+    Command* kaartMetTransitsCommand() const { return cKaartMetTransits_; }
+    Command* combineerBuitenRingCommand() const { return cCombineerBuitenRing_; }
+    Command* toonLevenslijnCommand() const { return cToonLevenslijn_; }
+    Command* toonMaandatumsCommand() const { return cToonMaandatums_; }
+    Command* toonRetrogradePeriodesCommand() const { return cToonRetrogradePeriodes_; }
+    Command* verwijderChartCommand() const { return cVerwijderChart_; }
+    Command* huidigeMomentCommand() const { return cHuidigeMoment_; }
+    Command* orbReductieCommand() const { return cOrbReductie_; }
+    Command* duidingMakenCommand() const { return cDuidingMaken_; }
+    Command* openPlaneetInstellingenCommand() const { return cOpenPlaneetInstellingen_; }
+    Command* openAspectInstellingenCommand() const { return cOpenAspectInstellingen_; }
+    Command* openSettingsCommand() const { return cOpenSettings_; }
+    Command* openKleurenAanpassenCommand() const { return cOpenKleurenAanpassen_; }
+    Command* stelTaalInCommand() const { return cStelTaalIn_; }
+    Command* toonAstrologischeBegrippenCommand() const { return cToonAstrologischeBegrippen_; }
+    Command* toonGeschiedenisCommand() const { return cToonGeschiedenis_; }
+    Command* toonOverCommand() const { return cToonOver_; }
+    Command* exitCommand() const { return cExit_; }
+    Command* toonHeerschapCommand() const { return cToonHeerschap_; }
+    Command* toonDigniteitenCommand() const { return cToonDigniteiten_; }
+    Command* toonTijdsherenCommand() const { return cToonTijdsheren_; }
+    Command* toonArchetypenZielsevolutieCommand() const { return cToonArchetypenZielsevolutie_; }
 
 signals:
-    void titelChanged();
-    void statusTekstChanged();
+    void currentViewChanged();
+    void titleChanged();
+    void statusTextChanged();
+    void isBusyChanged();
+    void rekenwijzeWaarschuwingChanged();
+    void sidebarVisibleChanged();
+    void sidebarVmChanged();
+    void heeftTerugkeerChanged();
+    void kanTerugChanged();
+    void hasActiveChartChanged();
+    void activeChartLabelChanged();
+    void actieveKaartSoortChanged();
+
+public:
+    using LocalizedViewModel::Dispose;
 
 protected:
-    void ZetStatus(QString tekst);
-    // The resting status ("Gereed") follows the language.
     void OnLanguageChanged() override;
+    void Dispose(bool disposing) override;
 
 private:
-    QString titel_ = QStringLiteral("Sternwald");
-    QString statusTekst_;
-    bool statusRust_ = true;
+    struct VorigeStaat {
+        Bewijs Kaart;
+        std::optional<std::string> PersoonNaam;
+        std::shared_ptr<ChartViewModel> ChartVm;
+        std::optional<Lijst<PuntPositie>> Posities;
+        std::optional<Lijst<HuisCusp>> Huizen;
+        std::optional<Lijst<Aspect>> Aspecten;
+        double Asc = 0.0;
+        double Mc = 0.0;
+        bool HarmonischeComposiet = false;
+        PositieHerkomst Herkomst;
+    };
+    struct PijplijnUitslag;
+
+    void MaakCommandos();
+    void OnNavigationChanged(const char* eigenschap);
+    void OnStateChanged(const char* eigenschap);
+    void OnInstellingenGewijzigd();
+    void ZetRekenwijzeWaarschuwing(QString tekst);
+    void ZetComposietBlokkade(ComposietVertrouwenReden reden);
+    QString ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const;
+    void WisHerkomstEnHarmonisch();
+    void RolTerugNaarVorigeStaat(const VorigeStaat& vorige);
+    void RondPijplijnAf(bool resultaat, bool herstelNodig, std::exception_ptr fout, Uitkomst klaar);
+    void ToonPijplijnResultaat(Bewijs bewijs, bool behoud, const VorigeStaat& vorige, bool zelfdeKaart,
+                               PijplijnUitslag uitslag, Uitkomst klaar);
+    std::shared_ptr<ChartViewModel> MaakChartScherm(Bewijs bewijs, const AppSettings& s,
+                                                    std::optional<DateTimeOffset> geboorteMoment,
+                                                    std::optional<GeoLocation> geboortePlaats);
+    void SlaSynastrieOp(std::shared_ptr<Radix> kaart, Afgerond klaar);
+    void VraagBevestiging(const QString& vraag, std::function<void()> ja);
+    IPersonenLijst* PersonenLijst() const;
+    std::shared_ptr<Radix> ActieveRadix() const { return d_.Cache->ActieveRadix(); }
+    // The current settings; the defaults when the window has no settings service.
+    std::shared_ptr<const AppSettings> Huidig() const;
+
+    Diensten d_;
+    std::unique_ptr<IKaartPoort> poort_;
+    AchtergrondStappen stappen_;
+    std::shared_ptr<ChartAssembler> assembler_;
+
+    QString statusText_;
+    bool isBusy_ = false;
+    QString rekenwijzeWaarschuwing_;
+    bool sidebarVisible_ = true;
+    std::shared_ptr<QObject> sidebarVm_;
+    PositieHerkomst herkomst_;
+    bool harmonischeComposiet_ = false;
+    std::optional<ComposietVertrouwenReden> composietBlokkade_;
+    bool behoudTerugkeer_ = false;
+    bool laatsteToonUtcTijd_ = false;
+    AppSettingsService::AbonnementId instellingenAbonnement_ = 0;
+    std::shared_ptr<bool> levend_ = std::make_shared<bool>(true);
+    QList<QMetaObject::Connection> verbindingen_;
+
+    Command* cWisselSidebar_ = nullptr;
+    Command* cTerugNaarVorigeView_ = nullptr;
+    Command* cWisselChartPaneel_ = nullptr;
+    Command* cBewerktGeboortegegevensInChart_ = nullptr;
+    Command* cNavigateToPersonList_ = nullptr;
+    Command* cPersonenBeheer_ = nullptr;
+    Command* cOpenBackupDialog_ = nullptr;
+    Command* cOpenBedrijfsgegevensDialog_ = nullptr;
+    Command* cNewChart_ = nullptr;
+    Command* cExporteerPdf_ = nullptr;
+    Command* cExporteerStatistiekenPdf_ = nullptr;
+    Command* cToonChart_ = nullptr;
+    Command* cToonHoroscoopgegevens_ = nullptr;
+    Command* cToonNotities_ = nullptr;
+    Command* cToonAspectenlijst_ = nullptr;
+    Command* cToonHalfsommen_ = nullptr;
+    Command* cToonTransities_ = nullptr;
+    Command* cToonAspecten_ = nullptr;
+    Command* cToonWindroos_ = nullptr;
+    Command* cToonLocalSpace_ = nullptr;
+    Command* cToonAstrocartografie_ = nullptr;
+    Command* cToonHarmonics_ = nullptr;
+    Command* cToonAntiscionen_ = nullptr;
+    Command* cToonDecanaten_ = nullptr;
+    Command* cToonAiDuiding_ = nullptr;
+    Command* cToonDuidingen_ = nullptr;
+    Command* cToonDispositor_ = nullptr;
+    Command* cToonPlaneetwaardering_ = nullptr;
+    Command* cToonPlaneetverdeling_ = nullptr;
+    Command* cToonAspectPatronen_ = nullptr;
+    Command* cToonPlaneetPatronen_ = nullptr;
+    Command* cToonComposietCombineView_ = nullptr;
+    Command* cToonUurhoekAnalyse_ = nullptr;
+    Command* cToonTweeWielen_ = nullptr;
+    Command* cCombineer_ = nullptr;
+    Command* cToonProgressies_ = nullptr;
+    Command* cMasterWachtwoordBeheren_ = nullptr;
+    Command* cVergrendelSessie_ = nullptr;
+    Command* cToonSynastrie_ = nullptr;
+    Command* cKaartMetTransits_ = nullptr;
+    Command* cCombineerBuitenRing_ = nullptr;
+    Command* cToonLevenslijn_ = nullptr;
+    Command* cToonMaandatums_ = nullptr;
+    Command* cToonRetrogradePeriodes_ = nullptr;
+    Command* cVerwijderChart_ = nullptr;
+    Command* cHuidigeMoment_ = nullptr;
+    Command* cOrbReductie_ = nullptr;
+    Command* cDuidingMaken_ = nullptr;
+    Command* cOpenPlaneetInstellingen_ = nullptr;
+    Command* cOpenAspectInstellingen_ = nullptr;
+    Command* cOpenSettings_ = nullptr;
+    Command* cOpenKleurenAanpassen_ = nullptr;
+    Command* cStelTaalIn_ = nullptr;
+    Command* cToonAstrologischeBegrippen_ = nullptr;
+    Command* cToonGeschiedenis_ = nullptr;
+    Command* cToonOver_ = nullptr;
+    Command* cExit_ = nullptr;
+    Command* cToonHeerschap_ = nullptr;
+    Command* cToonDigniteiten_ = nullptr;
+    Command* cToonTijdsheren_ = nullptr;
+    Command* cToonArchetypenZielsevolutie_ = nullptr;
 };
 
 } // namespace vdv

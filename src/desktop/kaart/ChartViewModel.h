@@ -100,6 +100,8 @@ public:
     using SlaOpSynastrie = std::function<void(std::shared_ptr<Radix> kaart, Afgerond klaar)>;
 
     static constexpr double ObliquiteitFallback = 23.4393;
+    // The side panel's tabs: positions, aspects, declinations, houses, statistics, settings.
+    static constexpr int InstellingenTab = 5;
 
     // What a load needs beyond the computed chart, from the settings and the ephemeris at
     // the chart's moment: blocking, for a worker thread.

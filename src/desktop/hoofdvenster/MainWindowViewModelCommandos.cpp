@@ -1,0 +1,359 @@
+// The live chart, the person list, deleting and locking, the master password, the way
+// back, the language, the side bar and the daily backup.
+#include "core/base/FoutBericht.h"
+#include "core/enums/BackupReden.h"
+#include "core/models/chart/PuntPositieExtensions.h"
+#include "core/time/TimeSpan.h"
+#include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/hoofdvenster/KaartToegangsPoort.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/QtTekst.h"
+#include "localization/LocalizationService.h"
+
+#include <cmath>
+
+namespace vdv {
+
+void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
+{
+    const auto antwoord = [klaar](std::exception_ptr fout) {
+        if (klaar) klaar(fout);
+    };
+    if (isBusy_) return antwoord(nullptr);
+    d_.Logger->Info("[LiveHoroscoop] HuidigeMomentAsync aangeroepen");
+    const auto s = Huidig();
+    const auto radix = ActieveRadix();
+    LiveHoroscoopVerzoek verzoek;
+    verzoek.Latitude = radix ? radix->Latitude : s->StandaardLatitude;
+    verzoek.Longitude = radix ? radix->Longitude : s->StandaardLongitude;
+    verzoek.Plaatsnaam = radix && !radix->Plaatsnaam.empty() ? radix->Plaatsnaam : s->StandaardPlaatsnaam.value_or("");
+    verzoek.TijdzoneId = radix && !radix->TijdzoneId.empty() ? radix->TijdzoneId : s->StandaardTijdzoneId.value_or("");
+    verzoek.Composiet = radix && (radix->Type == ChartType::Composiet || radix->Type == ChartType::Combine);
+    if (!d_.MaakLiveHoroscoop) return antwoord(nullptr); // the live chart screen is not there yet
+    setIsBusy(true);
+    const auto fout = [this, antwoord](std::exception_ptr e) {
+        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(e)));
+        d_.Logger->Fout("[LiveHoroscoop] HuidigeMomentAsync mislukt", e);
+        setIsBusy(false);
+        antwoord(nullptr);
+    };
+    try {
+        d_.MaakLiveHoroscoop(
+            verzoek,
+            [this](SchermMetTitel scherm) {
+                ZetCurrentView(scherm.View);
+                d_.Navigatie->ZetTitel(scherm.Titel);
+            },
+            [this, fout, antwoord](std::exception_ptr e) {
+                if (e) return fout(e);
+                ZetStatus(QTekst(Teksten().StatusHuidigMomentGeladen()));
+                setIsBusy(false);
+                antwoord(nullptr);
+            });
+    } catch (...) {
+        fout(std::current_exception());
+    }
+}
+
+void MainWindowViewModel::HerlaadSidebar(Afgerond klaar)
+{
+    IPersonenLijst* lijst = PersonenLijst();
+    if (lijst == nullptr) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    lijst->Laad([this, klaar](std::exception_ptr fout) {
+        IPersonenLijst* l = PersonenLijst();
+        if (fout || l == nullptr) {
+            if (klaar) klaar(fout);
+            return;
+        }
+        l->HerlaadHoroscopenVanGeselecteerde([klaar](std::exception_ptr f) {
+            if (klaar) klaar(f);
+        });
+    });
+}
+
+void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
+{
+    if (isBusy_) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    setSidebarVisible(true);
+    HerlaadSidebar([this, klaar](std::exception_ptr fout) {
+        if (fout) {
+            if (klaar) klaar(fout);
+            return;
+        }
+        if (const auto vm = d_.Cache->ActieveChartVm()) {
+            ZetCurrentView(vm);
+            d_.Navigatie->ZetTitel(vm->SchermTitel());
+            if (klaar) klaar(nullptr);
+            return;
+        }
+        HuidigeMoment(klaar);
+    });
+}
+
+void MainWindowViewModel::VerwijderChart(Afgerond klaar)
+{
+    const auto radix = ActieveRadix();
+    if (!radix) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    stappen_.Voer([kaarten = d_.Kaarten, id = radix->Id](std::stop_token ct) { kaarten->Delete(id, ct); },
+                  [this, klaar] {
+                      d_.Navigatie->VerwerpTerugkeer();
+                      d_.Navigatie->ZetCurrentView(nullptr);
+                      d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
+                      d_.Cache->Wis();
+                      WisHerkomstEnHarmonisch();
+                      ZetStatus(QTekst(Teksten().StatusHoroscoopVerwijderd()));
+                      if (klaar) klaar(nullptr);
+                  },
+                  [this, klaar](std::exception_ptr fout) {
+                      if (klaar)
+                          klaar(fout);
+                      else
+                          d_.Logger->Fout("UnobservedTaskException", fout);
+                  });
+}
+
+void MainWindowViewModel::VergrendelSessie(Afgerond klaar)
+{
+    d_.Logger->Info("[Pincode] Sessie vergrendeld \u2014 staat gewist, terug naar huidig moment");
+    VergrendelEnHerlaad([this, klaar](std::exception_ptr fout) {
+        if (!fout) ZetStatus(QTekst(Teksten().MeldingSessieVergrendeld()));
+        if (klaar) klaar(fout);
+    });
+}
+
+void MainWindowViewModel::VergrendelEnHerlaad(Afgerond klaar)
+{
+    d_.Navigatie->VerwerpTerugkeer();
+    d_.Navigatie->ZetCurrentView(nullptr);
+    d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
+    d_.Cache->Wis();
+    WisHerkomstEnHarmonisch();
+    if (d_.Orchestrator) d_.Orchestrator->VergrendelSessie();
+    HerlaadSidebar([this, klaar](std::exception_ptr fout) {
+        if (fout) {
+            if (klaar) klaar(fout);
+            return;
+        }
+        HuidigeMoment(klaar);
+    });
+}
+
+void MainWindowViewModel::MasterWachtwoordBeheren(Afgerond klaar)
+{
+    if (!d_.Orchestrator) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    // The dialogs keep the worker thread waiting until the user has answered.
+    stappen_.Voer<MasterBeheerResultaat>(
+        [orchestrator = d_.Orchestrator](std::stop_token ct) { return orchestrator->BeheerMaster(ct); },
+        [this, klaar](MasterBeheerResultaat uitkomst) {
+            switch (uitkomst) {
+            case MasterBeheerResultaat::Ingesteld:
+            case MasterBeheerResultaat::Gewijzigd:
+                ZetStatus(QTekst(Teksten().MeldingMasterWachtwoordIngesteld()));
+                break;
+            case MasterBeheerResultaat::Verwijderd:
+                ZetStatus(QTekst(Teksten().MeldingMasterWachtwoordVerwijderd()));
+                break;
+            default:
+                ZetStatus(statusText_);
+                break;
+            }
+            if (klaar) klaar(nullptr);
+        },
+        [klaar](std::exception_ptr fout) {
+            if (klaar) klaar(fout);
+        });
+}
+
+void MainWindowViewModel::EnsureSyzygy(Afgerond klaar)
+{
+    const auto klaarNu = [klaar](std::exception_ptr f) {
+        if (klaar) klaar(f);
+    };
+    ChartStateCache& c = *d_.Cache;
+    if (c.LastSyzygy()) return klaarNu(nullptr);
+    const auto radix = ActieveRadix();
+    if (!radix || !d_.Fabriek.Syzygy) return klaarNu(nullptr);
+    const auto s = Huidig();
+    const AlmutenInstellingen almuten = s->HeersersDigniteiten && s->HeersersDigniteiten->Almuten
+                                            ? *s->HeersersDigniteiten->Almuten
+                                            : AlmutenInstellingen{};
+    if (almuten.GebruikExacteSyzygy && !*almuten.GebruikExacteSyzygy) return klaarNu(nullptr);
+    bool dag = false;
+    if (c.ActievePosities()) {
+        const auto zon = PuntPositieExtensions::FindByPunt(*c.ActievePosities(), AstroPoint::Zon);
+        const auto asc = PuntPositieExtensions::FindByPunt(*c.ActievePosities(), AstroPoint::Ascendant);
+        if (zon && asc) {
+            double d = std::fmod(zon->Longitude - asc->Longitude, 360.0);
+            if (d < 0) d += 360.0;
+            dag = d == 0.0 || d > 180.0; // the Sun above the horizon
+        }
+    }
+    stappen_.Voer<std::optional<PreNatalSyzygyResultaat>>(
+        [dienst = d_.Fabriek.Syzygy, kaart = *radix, dag, regel = almuten.OppositieRegel, s](std::stop_token ct) {
+            return dienst->Bereken(kaart.GeboorteTijdUtc, kaart.Latitude, kaart.Longitude, dag, regel, s->ZodiacSysteem,
+                                   s->Ayanamsa, s->ZodiacOffset, ct);
+        },
+        [this, klaarNu](std::optional<PreNatalSyzygyResultaat> r) {
+            d_.Cache->ZetLastSyzygy(std::move(r));
+            klaarNu(nullptr);
+        },
+        klaarNu);
+}
+
+void MainWindowViewModel::BepaalActieveTijdOnbekend(std::function<void(bool)> klaar)
+{
+    const auto radix = ActieveRadix();
+    if (!radix) {
+        if (klaar) klaar(false);
+        return;
+    }
+    stappen_.Voer<bool>(
+        [personen = d_.Personen, id = radix->PersoonId](std::stop_token ct) {
+            const auto p = personen->GetById(id, ct);
+            return p && p->IsTijdOnbekend;
+        },
+        [klaar](bool onbekend) {
+            if (klaar) klaar(onbekend);
+        },
+        [this, klaar](std::exception_ptr fout) {
+            d_.Logger->Fout("UnobservedTaskException", fout);
+            if (klaar) klaar(false);
+        });
+}
+
+void MainWindowViewModel::OrbReductie()
+{
+    const auto vm = d_.Cache->ActieveChartVm();
+    if (!vm) return;
+    vm->setPaneelZichtbaar(true);
+    // The orb control lies on the settings tab of the side panel.
+    vm->setActieveTab(ChartViewModel::InstellingenTab);
+    ZetCurrentView(vm);
+    d_.Navigatie->ZetTitel(vm->SchermTitel());
+    ZetStatus(QTekst(Teksten().StatusOrbReductie()));
+}
+
+void MainWindowViewModel::DuidingMaken()
+{
+    ZetStatus(QTekst(Teksten().StatusDuidingNietBeschikbaar()));
+}
+
+// ---- The way back ---------------------------------------------------------------------------------
+
+void MainWindowViewModel::TerugNaarVorigeView()
+{
+    auto snapshot = d_.Navigatie->PopTerugkeer();
+    if (!snapshot) return;
+    ChartStateCache& c = *d_.Cache;
+    const auto actief = c.ActieveKaart();
+    const auto terug = snapshot->ActieveKaart;
+    const bool zelfde = actief && terug &&
+                        (actief == terug || actief->Kaart() == terug->Kaart() ||
+                         (actief->KaartId() > 0 && actief->KaartId() == terug->KaartId()));
+    const QString titel = TitelVoorHerstel(snapshot->View.get(), snapshot->Title);
+    d_.Navigatie->ZetCurrentView(snapshot->View);
+    d_.Navigatie->ZetTitel(titel);
+    if (terug)
+        c.StartLaden(terug);
+    else
+        c.Wis();
+    c.ZetActievePersoonNaam(snapshot->ActievePersoonNaam);
+    snapshot->KaartStaat.HerstelIn(c);
+    if (const auto& vm = c.ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+    ZetKaartHerkomst(snapshot->KaartStaat.Herkomst);
+    if (!zelfde) c.WisAfgeleideCaches();
+    harmonischeComposiet_ = snapshot->HarmonischeComposiet;
+}
+
+// ---- Language and restore ----------------------------------------------------------------------
+
+void MainWindowViewModel::StelTaalIn(const QString& code, Afgerond opgeslagen)
+{
+    const std::string c = StdTekst(code);
+    LocalizationService::Instance().SetLanguage(c);
+    if (!composietBlokkade_) {
+        const QString gereed = QTekst(Teksten().StatusGereed());
+        if (gereed != statusText_) {
+            statusText_ = gereed;
+            emit statusTextChanged();
+        }
+    }
+    if (!d_.Instellingen) {
+        if (opgeslagen) opgeslagen(nullptr);
+        return;
+    }
+    stappen_.Voer([instellingen = d_.Instellingen,
+                   c](std::stop_token) { instellingen->WerkBij([c](AppSettings& s) { s.TaalCode = c; }); },
+                  [opgeslagen] {
+                      if (opgeslagen) opgeslagen(nullptr);
+                  },
+                  [this, opgeslagen](std::exception_ptr fout) {
+                      // The language stays switched for this run.
+                      d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
+                      if (opgeslagen) opgeslagen(fout);
+                  });
+}
+
+void MainWindowViewModel::OnHerstelVoltooid(Afgerond klaar)
+{
+    VergrendelEnHerlaad([this, klaar](std::exception_ptr fout) {
+        if (fout) {
+            d_.Logger->Fout("[Backup] Sidebar herladen na herstel mislukt", fout);
+        } else {
+            ZetStatus(QTekst(Teksten().BackupMeldingHersteld()));
+            d_.Logger->Info("[Backup] Sidebar + chart-cache gereset na herstel (hot-swap)");
+        }
+        if (klaar) klaar(fout);
+    });
+}
+
+// ---- The daily backup ------------------------------------------------------------------------------
+
+void MainWindowViewModel::MaakDagelijkseBackupAlsNodig(AppSettingsService& instellingen, IBackupService& backup,
+                                                       ISternwaldLogger& logger, DateTime lokaalNu, DateTime utcNu)
+{
+    const auto s = instellingen.Huidig();
+    const BackupInstellingen b = s->Backup.value_or(BackupInstellingen{});
+    if (!b.DagelijkseBackup) return;
+    if (b.LaatsteDagelijkse) {
+        const DateTime laatste = b.LaatsteDagelijkse->Date();
+        if (laatste == lokaalNu.Date()) return;
+        // A date after today means the clock was moved back: it does not hold the backup off.
+        if (laatste > lokaalNu.Date())
+            logger.Waarschuwing("[Backup] Datum van de laatste dagelijkse backup ligt in de toekomst; genegeerd");
+    }
+    try {
+        const DateTime grens = utcNu.Add(TimeSpan::FromHours(-24));
+        for (const BackupBestand& bestand : backup.LijstBackups()) {
+            const DateTime t =
+                bestand.Tijdstip.Kind() == DateTimeKind::Utc ? bestand.Tijdstip : bestand.Tijdstip.ToUniversalTime();
+            // A recent backup counts; one stamped after now (clock moved back) does not.
+            if (t.Ticks() >= grens.Ticks() && t.Ticks() <= utcNu.Ticks()) return;
+        }
+    } catch (...) {
+        logger.Waarschuwing("[Backup] Backup-lijst ophalen mislukt: " + FoutBericht(std::current_exception()));
+    }
+    try {
+        backup.MaakBackup(BackupReden::Dagelijks);
+        instellingen.MarkeerDagelijkseBackupGedaan(lokaalNu);
+        backup.Opruimen();
+    } catch (...) {
+        const auto fout = std::current_exception();
+        logger.Waarschuwing("[Backup] Dagelijkse backup mislukt: " + ExportFoutSanering::TypeNaam(fout) + ": " +
+                            FoutBericht(fout));
+    }
+}
+
+} // namespace vdv

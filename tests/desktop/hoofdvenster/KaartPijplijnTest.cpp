@@ -1,0 +1,200 @@
+// The road from a chosen chart to the chart screen, in every way it can end: what the
+// cache holds, whether the window is still busy, the flags that keep a screen once, the
+// current screen, which screens were disposed and what the status line says.
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/support/QtAfdruk.h"
+
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+using testhulp::HoofdvensterOmgeving;
+
+enum class Afloop { Getoond, GetoondBehouden, VerlopenVooraf, VerlopenTijdens, RekenFout, ComposietGeweigerd };
+
+TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
+{
+    struct Geval {
+        Afloop Afloop_;
+        bool Uitkomst;
+        // What the cache names as active afterwards: the new chart, the previous one, none.
+        enum { Nieuw, Vorig, Geen } Actief;
+        bool NieuwSchermGetoond;
+        bool VorigSchermDisposed;
+        const char* Status; // a part of the status text; "" for unchanged
+        const char* LogRegel;
+    };
+    const Geval gevallen[] = {
+        {Afloop::Getoond, true, Geval::Nieuw, true, true, "Gereed", "[Chart] Navigatie volledig voltooid"},
+        {Afloop::GetoondBehouden, true, Geval::Nieuw, true, false, "Gereed", "[Chart] Navigatie volledig voltooid"},
+        {Afloop::VerlopenVooraf, false, Geval::Vorig, false, false, "",
+         "[Pincode] Navigatie geweigerd: bewijs verlopen"},
+        {Afloop::VerlopenTijdens, false, Geval::Geen, false, true, "",
+         "[Pincode] Navigatie afgebroken: bewijs verlopen tijdens het berekenen"},
+        {Afloop::RekenFout, false, Geval::Vorig, false, false, "Fout bij laden: ephemeride onleesbaar",
+         "[Chart] NavigateToChartAsync mislukt"},
+        {Afloop::ComposietGeweigerd, false, Geval::Vorig, false, false, "zijn berekencontext bijhield",
+         "[Chart] Composietkaart niet vertrouwd (GeenContext)"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.Afloop_));
+        HoofdvensterOmgeving o;
+        const auto anna = o.Kaarten.Kaart("Anna");
+        ASSERT_EQ(o.Open(anna), true);
+        const auto vorigScherm = o.ChartScherm();
+        ASSERT_TRUE(vorigScherm);
+        o.Vm->ZetStatus(QStringLiteral("vooraf"));
+
+        const auto bram = o.Kaarten.Kaart("Bram", g.Afloop_ == Afloop::ComposietGeweigerd ? ChartType::Composiet
+                                                                                          : ChartType::Geboortekaart);
+        auto bewijs = o.Kaarten.Bewijs(bram);
+        if (g.Afloop_ == Afloop::VerlopenVooraf) o.Kaarten.Sessie->VergrendelAlles();
+        if (g.Afloop_ == Afloop::RekenFout) o.Ephemeris->Faal = true;
+        std::optional<bool> uitkomst;
+        o.Vm->NavigeerNaarVrijgegevenKaart(bewijs, g.Afloop_ == Afloop::GetoondBehouden,
+                                           [&](bool getoond) { uitkomst = getoond; });
+        if (g.Afloop_ != Afloop::VerlopenVooraf) EXPECT_TRUE(o.Vm->isBusy());
+        if (g.Afloop_ == Afloop::VerlopenTijdens) o.Kaarten.Sessie->VergrendelAlles(); // while it computes
+        o.Draai();
+
+        EXPECT_EQ(uitkomst, g.Uitkomst);
+        EXPECT_FALSE(o.Vm->isBusy());
+        EXPECT_FALSE(o.Cache->BehoudtActieveChartVmEenmalig());
+        EXPECT_FALSE(o.Navigatie->BehoudtUitgaandeEenmalig());
+        switch (g.Actief) {
+        case Geval::Nieuw:
+            EXPECT_EQ(o.Cache->ActieveRadix(), bram);
+            EXPECT_EQ(o.Cache->ActievePersoonNaam(), "Bram");
+            EXPECT_TRUE(o.Cache->ActievePosities().has_value());
+            break;
+        case Geval::Vorig:
+            EXPECT_EQ(o.Cache->ActieveKaart()->KaartId(), anna->Id);
+            EXPECT_EQ(o.Cache->ActieveChartVm(), vorigScherm);
+            EXPECT_EQ(o.Cache->ActievePersoonNaam(), "Anna");
+            break;
+        case Geval::Geen:
+            EXPECT_FALSE(o.Cache->HasActiveChart());
+            EXPECT_FALSE(o.Cache->ActieveChartVm());
+            EXPECT_FALSE(o.Cache->ActievePosities().has_value());
+            break;
+        }
+        const auto nu = o.ChartScherm();
+        if (g.NieuwSchermGetoond) {
+            ASSERT_TRUE(nu);
+            EXPECT_NE(nu, vorigScherm);
+            EXPECT_EQ(nu->Kaart(), bram);
+            EXPECT_EQ(o.Cache->ActieveChartVm(), nu);
+            EXPECT_FALSE(nu->IsDisposed());
+            EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald \u2014 Bram"));
+        } else {
+            EXPECT_EQ(nu, vorigScherm); // the screen shown before stays on screen
+        }
+        EXPECT_EQ(vorigScherm->IsDisposed(), g.VorigSchermDisposed);
+        if (std::string(g.Status).empty())
+            EXPECT_EQ(o.Vm->statusText(), QStringLiteral("vooraf"));
+        else
+            EXPECT_TRUE(o.Vm->statusText().contains(QString::fromUtf8(g.Status))) << o.Vm->statusText().toStdString();
+        EXPECT_FALSE(o.Logger->Met("", g.LogRegel).empty()) << g.LogRegel;
+    }
+}
+
+TEST(KaartPijplijnTest, ReopeningTheSameChartKeepsItsDerivedScreensAnotherChartDropsThem)
+{
+    HoofdvensterOmgeving o;
+    const auto anna = o.Kaarten.Kaart("Anna");
+    o.Open(anna);
+    auto afgeleid = MaakScherm<LocalizedViewModel>();
+    o.Cache->ZetLast(ChartStateCache::Slot::Halfsommen, afgeleid);
+
+    // The same stored chart read again (another object, the same id).
+    auto kopie = std::make_shared<Radix>(*anna);
+    EXPECT_EQ(o.Open(kopie), true);
+    EXPECT_EQ(o.Cache->Last(ChartStateCache::Slot::Halfsommen), afgeleid);
+
+    EXPECT_EQ(o.Open(o.Kaarten.Kaart("Bram")), true);
+    EXPECT_FALSE(o.Cache->Last(ChartStateCache::Slot::Halfsommen));
+    EXPECT_TRUE(afgeleid->IsDisposed());
+
+    // Any entry while the window is busy does nothing.
+    o.Vm->setIsBusy(true);
+    std::optional<bool> uitkomst;
+    o.Vm->NavigateToChart(anna, false, [&](bool g) { uitkomst = g; });
+    EXPECT_EQ(uitkomst, false);
+    EXPECT_EQ(o.Pool.Wachtend(), 0u);
+}
+
+TEST(KaartPijplijnTest, ADerivedChartIsComputedFromThePersonsBirthChart)
+{
+    HoofdvensterOmgeving o;
+    const auto harmonisch = o.Kaarten.Kaart("Anna", ChartType::Harmonisch);
+    harmonisch->DirectieWaarde = 5;
+    o.Open(harmonisch);
+    EXPECT_EQ(o.Ephemeris->positieMomenten.back(), harmonisch->GeboorteTijdUtc); // no birth chart: its own moment
+
+    auto geboorte = o.Kaarten.Kaarten->Maak(harmonisch->PersoonId);
+    geboorte->GeboorteTijdUtc = DateTimeOffset(1970, 1, 2, 3, 4, 5, TimeSpan::Zero());
+    o.Open(harmonisch);
+    EXPECT_EQ(o.Ephemeris->positieMomenten.back(), geboorte->GeboorteTijdUtc);
+}
+
+TEST(KaartPijplijnTest, AStoredSynastryOpensItsFirstSourceWithTheSecondAsOuterRing)
+{
+    HoofdvensterOmgeving o;
+    const auto zonder = o.Kaarten.Kaart("Anna", ChartType::Synastrie);
+    std::optional<bool> uitkomst;
+    o.Vm->NavigateToChart(zonder, false, [&](bool g) { uitkomst = g; });
+    o.Draai();
+    EXPECT_EQ(uitkomst, false);
+    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Bronkaarten niet gevonden \u2014 kan composiet niet heropenen"));
+
+    // A first source and no second: the synastry chart itself is the outer ring.
+    const auto bron = o.Kaarten.Kaart("Bram");
+    auto synastrie = o.Kaarten.Kaarten->Maak(bron->PersoonId, bron->Id);
+    synastrie->Type = ChartType::Synastrie;
+    synastrie->Label = "Bram en Cees";
+    o.Vm->NavigateToChart(synastrie, false, [&](bool g) { uitkomst = g; });
+    o.Draai();
+    EXPECT_EQ(uitkomst, true);
+    const auto scherm = o.ChartScherm();
+    ASSERT_TRUE(scherm);
+    EXPECT_EQ(scherm->Kaart(), bron);
+    EXPECT_TRUE(scherm->heeftBuitenRing());
+    EXPECT_EQ(scherm->buitenRingLabelTonen(), QStringLiteral("Bram en Cees"));
+    EXPECT_EQ(o.Vm->title(), scherm->SchermTitel());
+    EXPECT_FALSE(o.Vm->isBusy());
+}
+
+TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
+{
+    HoofdvensterOmgeving o;
+    const auto anna = o.Kaarten.Kaart("Anna");
+    o.Open(anna);
+    const auto scherm = o.ChartScherm();
+    auto ander = MaakScherm<LocalizedViewModel>();
+    // A screen that replaces the chart screen for a while and remembers the way back.
+    o.Navigatie->OnthouTerugkeer(scherm, o.Vm->title(), o.Cache->ActieveKaart(), o.Cache->ActievePersoonNaam(), false,
+                                 TerugkeerKaartStaat::Vastleggen(*o.Cache));
+    o.Navigatie->ZetCurrentView(ander);
+    EXPECT_TRUE(o.Vm->kanTerug());
+    o.Vm->setIsBusy(true);
+    EXPECT_FALSE(o.Vm->kanTerug());
+    EXPECT_FALSE(o.Vm->terugNaarVorigeViewCommand()->canExecute());
+    o.Vm->setIsBusy(false);
+
+    o.Vm->terugNaarVorigeViewCommand()->execute();
+    EXPECT_EQ(o.ChartScherm(), scherm);
+    EXPECT_FALSE(scherm->IsDisposed());
+    EXPECT_EQ(o.Vm->title(), scherm->SchermTitel());
+    EXPECT_FALSE(o.Vm->heeftTerugkeer());
+    EXPECT_TRUE(ander->IsDisposed());
+
+    // Ordinary navigation forgets the way back.
+    o.Navigatie->OnthouTerugkeer(ander, QStringLiteral("x"), nullptr, std::nullopt, false, {});
+    o.Vm->ZetCurrentView(MaakScherm<LocalizedViewModel>());
+    EXPECT_FALSE(o.Vm->heeftTerugkeer());
+    o.Vm->TerugNaarVorigeView(); // nothing to go back to: nothing changes
+}
+
+} // namespace
+} // namespace vdv
