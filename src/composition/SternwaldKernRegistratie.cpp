@@ -14,6 +14,7 @@
 #include "services/backup/BackupService.h"
 #include "services/beveiliging/BeveiligingSessie.h"
 #include "services/chart/ChartAssembler.h"
+#include "services/composiet/ComposietCalculator.h"
 #include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
@@ -104,6 +105,10 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     // The folders unlocked in this run: one session for the whole process.
     d.Registreer<IBeveiligingSessie>(
         [](ServiceContainer& c) { return std::make_shared<BeveiligingSessie>(c.Geef<ISternwaldLogger>()); });
+    d.Registreer<IComposietCalculator>([](ServiceContainer& c) {
+        return std::make_shared<ComposietCalculator>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>(),
+                                                     c.Geef<AppSettingsService>());
+    });
     d.Registreer<IUurhoekAnalyseService>([](ServiceContainer&) { return std::make_shared<UurhoekAnalyseService>(); });
     d.Registreer<IDuidingService>(
         [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });

@@ -5,7 +5,7 @@
 // initializer, change tracker, the five stores, ephemeris service, pre-natal syzygy and
 // pre-natal chart services, time-zone service, aspect engine, chart assembler, planet
 // pattern analyzer, settings service, database files, backup service, database status,
-// security session, horary analysis and the interpretation service. Services of
+// security session, composite calculator, horary analysis and the interpretation service. Services of
 // techniques that this build does not have yet are not registered.
 //
 // Nothing here touches a file or the database: the path line "[DB] Actief pad: " and the
