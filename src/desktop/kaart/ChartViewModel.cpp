@@ -45,16 +45,6 @@ bool IsGerichteKaart(ChartType t)
            t == ChartType::Harmonisch || t == ChartType::TertiaireProgressie || t == ChartType::MinEenProgressie;
 }
 
-QVariantMap AlsMap(const LosseObjectLayout& l)
-{
-    return {{QStringLiteral("modus"), static_cast<int>(l.Modus)},
-            {QStringLiteral("x"), l.X},
-            {QStringLiteral("y"), l.Y},
-            {QStringLiteral("breedte"), l.Breedte},
-            {QStringLiteral("hoogte"), l.Hoogte},
-            {QStringLiteral("zIndex"), l.ZIndex}};
-}
-
 template <class Rij> QVariantList AlsLijst(const std::vector<Rij>& rijen)
 {
     QVariantList uit;
@@ -251,16 +241,6 @@ void ChartViewModel::HerstellenNaarVastLayout()
         (*werk_).*veld = LosseObjectLayout{};
     }
     HerberekeLayoutEffectief();
-}
-
-QVariantMap ChartViewModel::layouts() const
-{
-    return {{QStringLiteral("wiel"), AlsMap(wielLayout_)},
-            {QStringLiteral("grid"), AlsMap(gridLayout_)},
-            {QStringLiteral("elementen"), AlsMap(elementenLayout_)},
-            {QStringLiteral("modaliteiten"), AlsMap(modaliteitenLayout_)},
-            {QStringLiteral("polariteiten"), AlsMap(polariteitenLayout_)},
-            {QStringLiteral("planeetverdelingMini"), AlsMap(verdelingLayout_)}};
 }
 
 // ---- Loading ------------------------------------------------------------------------------

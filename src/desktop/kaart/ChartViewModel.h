@@ -23,6 +23,7 @@
 #include "core/rendering/ChartRenderData.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "core/values/GeoLocation.h"
+#include "desktop/controls/ControlWaarden.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/kaart/DispositorViewModel.h"
 #include "desktop/kaart/WielPaneelOpslag.h"
@@ -82,9 +83,27 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(QVariantList houses READ houses NOTIFY rijenChanged)
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY rijenChanged)
     Q_PROPERTY(QVariantList spiegelpunten READ spiegelpunten NOTIFY rijenChanged)
-    // The effective places of the wheel and the five canvas objects: {modus, x, y, breedte,
-    // hoogte, zIndex}, fractions of the canvas.
-    Q_PROPERTY(QVariantMap layouts READ layouts NOTIFY layoutsChanged)
+    // What the wheel and the small diagrams draw (values for their controls).
+    Q_PROPERTY(vdv::ChartRenderDataPtr renderData READ RenderData NOTIFY renderDataChanged)
+    Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings NOTIFY displaySettingsChanged)
+    Q_PROPERTY(vdv::ElementTelling elementenData READ ElementenData NOTIFY statistiekChanged)
+    Q_PROPERTY(vdv::ModaliteitTelling modaliteitenData READ ModaliteitenData NOTIFY statistiekChanged)
+    Q_PROPERTY(vdv::PolariteitTelling polariteitenData READ PolariteitenData NOTIFY statistiekChanged)
+    Q_PROPERTY(vdv::PlaneetverdelingResultaat planeetverdelingData READ planeetverdelingData NOTIFY statistiekChanged)
+    Q_PROPERTY(bool heeftPlaneetverdeling READ heeftPlaneetverdeling NOTIFY statistiekChanged)
+    // The effective places of the wheel and the five canvas objects, fractions of the
+    // canvas; the view writes a free object back while the user drags it.
+    Q_PROPERTY(vdv::LosseObjectLayout wielLayoutEffectief READ WielLayoutEffectief NOTIFY layoutsChanged)
+    Q_PROPERTY(vdv::LosseObjectLayout gridLayoutEffectief READ GridLayoutEffectief WRITE ZetGridLayoutEffectief NOTIFY
+                   layoutsChanged)
+    Q_PROPERTY(vdv::LosseObjectLayout elementenLayoutEffectief READ ElementenLayoutEffectief WRITE
+                   ZetElementenLayoutEffectief NOTIFY layoutsChanged)
+    Q_PROPERTY(vdv::LosseObjectLayout modaliteitenLayoutEffectief READ ModaliteitenLayoutEffectief WRITE
+                   ZetModaliteitenLayoutEffectief NOTIFY layoutsChanged)
+    Q_PROPERTY(vdv::LosseObjectLayout polariteitenLayoutEffectief READ PolariteitenLayoutEffectief WRITE
+                   ZetPolariteitenLayoutEffectief NOTIFY layoutsChanged)
+    Q_PROPERTY(vdv::LosseObjectLayout planeetverdelingMiniLayoutEffectief READ PlaneetverdelingMiniLayoutEffectief WRITE
+                   ZetPlaneetverdelingMiniLayoutEffectief NOTIFY layoutsChanged)
     Q_PROPERTY(vdv::DispositorViewModel* dispositor READ dispositor CONSTANT)
     Q_PROPERTY(vdv::ChartSettingsPanelViewModel* settingsPanelViewModel READ settingsPanelViewModel CONSTANT)
     Q_PROPERTY(vdv::Command* wisselPaneelCommand READ wisselPaneelCommand CONSTANT)
@@ -229,7 +248,8 @@ public:
     QVariantList houses() const;
     QVariantList aspects() const;
     QVariantList spiegelpunten() const;
-    QVariantMap layouts() const;
+    PlaneetverdelingResultaat planeetverdelingData() const { return verdeling_.value_or(PlaneetverdelingResultaat{}); }
+    bool heeftPlaneetverdeling() const { return verdeling_.has_value(); }
     DispositorViewModel* dispositor() const { return dispositor_; }
     ChartSettingsPanelViewModel* settingsPanelViewModel() const { return panel_; }
     Command* wisselPaneelCommand() const { return wisselPaneelCommand_; }
