@@ -54,7 +54,9 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
         std::optional<bool> uitkomst;
         o.Vm->NavigeerNaarVrijgegevenKaart(bewijs, g.Afloop_ == Afloop::GetoondBehouden,
                                            [&](bool getoond) { uitkomst = getoond; });
-        if (g.Afloop_ != Afloop::VerlopenVooraf) EXPECT_TRUE(o.Vm->isBusy());
+        if (g.Afloop_ != Afloop::VerlopenVooraf) {
+            EXPECT_TRUE(o.Vm->isBusy());
+        }
         if (g.Afloop_ == Afloop::VerlopenTijdens) o.Kaarten.Sessie->VergrendelAlles(); // while it computes
         o.Draai();
 
