@@ -12,7 +12,7 @@ ApplicationWindow {
 
     required property MainWindowViewModel vm
 
-    title: vm.titel
+    title: vm.title
     width: 1280
     height: 800
     minimumWidth: 900
@@ -23,7 +23,7 @@ ApplicationWindow {
             anchors.fill: parent
             anchors.leftMargin: 12
             Label {
-                text: hoofdvenster.vm.titel
+                text: hoofdvenster.vm.title
                 font.pixelSize: 18
                 font.bold: true
             }
@@ -64,7 +64,7 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: hoofdvenster.vm.statusTekst
+            text: hoofdvenster.vm.statusText
         }
     }
 }
