@@ -62,6 +62,8 @@ NotitiesViewModel::NotitiesViewModel(Argumenten a, const std::vector<std::shared
         if (n) notities_.push_back(new NotitieRegelVm(*n, this));
     }
     HerberekeKlapStatus();
+    lijst_ = new ObjectLijst(this);
+    lijst_->Vervang(notities_);
 
     schrijven_.ZetBezigGewijzigd([this](bool) {
         emit schrijftNuChanged();
@@ -175,12 +177,10 @@ bool NotitiesViewModel::HeeftOnopgeslagenInvoer() const
 
 // ---- Rows ----------------------------------------------------------------------------
 
-QList<QObject*> NotitiesViewModel::NotitieObjecten() const
+void NotitiesViewModel::ToonRijen()
 {
-    QList<QObject*> uit;
-    uit.reserve(static_cast<qsizetype>(notities_.size()));
-    for (auto* r : notities_) uit.append(r);
-    return uit;
+    lijst_->Vervang(notities_);
+    emit notitiesChanged();
 }
 
 NotitieRegelVm* NotitiesViewModel::ZoekRegel(int id) const
@@ -244,7 +244,7 @@ void NotitiesViewModel::Opslaan()
             if (opgeslagen) {
                 notities_.insert(notities_.begin(), new NotitieRegelVm(*opgeslagen, this));
                 HerberekeKlapStatus();
-                emit notitiesChanged();
+                ToonRijen();
                 logger_->Info("[Notities] Toegevoegd id=" + std::to_string(opgeslagen->Id) +
                               " radixId=" + std::to_string(radixId));
             }
@@ -299,7 +299,7 @@ void NotitiesViewModel::Verwijderen(NotitieRegelVm* regel)
                              if (auto* r = ZoekRegel(id)) {
                                  notities_.erase(std::find(notities_.begin(), notities_.end(), r));
                                  HerberekeKlapStatus();
-                                 emit notitiesChanged();
+                                 ToonRijen();
                                  r->deleteLater();
                              }
                              if (bewerkId_ == id) ResetEditor();

@@ -20,10 +20,10 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/ObjectLijst.h"
 #include "desktop/notities/NotitieRegelVm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
-#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -50,7 +50,7 @@ class NotitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(vdv::ChartRenderDataPtr wielData READ WielData CONSTANT)
     Q_PROPERTY(bool heeftWiel READ HeeftWiel CONSTANT)
     Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings CONSTANT)
-    Q_PROPERTY(QList<QObject*> notities READ NotitieObjecten NOTIFY notitiesChanged)
+    Q_PROPERTY(vdv::ObjectLijst* notities READ NotitieLijst CONSTANT)
     Q_PROPERTY(bool heeftNotities READ HeeftNotities NOTIFY notitiesChanged)
     Q_PROPERTY(QString editorTekst READ EditorTekst WRITE SetEditorTekst NOTIFY editorTekstChanged)
     Q_PROPERTY(QString editorTitel READ EditorTitel WRITE SetEditorTitel NOTIFY editorTitelChanged)
@@ -100,7 +100,7 @@ public:
     bool HeeftWiel() const noexcept { return wielData_ != nullptr; }
     ChartDisplaySettingsPtr DisplaySettings() const { return displaySettings_; }
     const std::vector<NotitieRegelVm*>& Notities() const noexcept { return notities_; }
-    QList<QObject*> NotitieObjecten() const;
+    ObjectLijst* NotitieLijst() const noexcept { return lijst_; }
     bool HeeftNotities() const noexcept { return !notities_.empty(); }
     QString EditorTekst() const { return editorTekst_; }
     void SetEditorTekst(const QString& tekst);
@@ -152,6 +152,8 @@ private:
     void ResetEditor();
     void ZetBewerkId(std::optional<int> id);
     void HerberekeKlapStatus();
+    // The rows to the list the layout shows.
+    void ToonRijen();
     void BerekenMomentTeksten();
     NotitieRegelVm* ZoekRegel(int id) const;
     // Asks a yes/no question; `verder(ja, gevraagd)`: `gevraagd` false when there was no
@@ -179,6 +181,7 @@ private:
     ChartRenderDataPtr wielData_;
     ChartDisplaySettingsPtr displaySettings_;
     std::vector<NotitieRegelVm*> notities_;
+    ObjectLijst* lijst_ = nullptr;
     QString editorTekst_;
     QString editorTitel_;
     std::optional<int> bewerkId_;

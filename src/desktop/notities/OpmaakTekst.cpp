@@ -4,6 +4,8 @@
 #include "desktop/notities/NotitieOpmaak.h"
 
 #include <QFont>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,7 +13,14 @@
 
 namespace vdv {
 
-OpmaakTekst::OpmaakTekst(QObject* host) : QObject(host), host_(host) {}
+OpmaakTekst::OpmaakTekst(QObject* host) : QObject(host), host_(host)
+{
+    // A text that is still being made replaces its document when it completes, dropping
+    // the styles put on before: they go on again then.
+    if (QObject* component = qmlAttachedPropertiesObject<QQmlComponent>(host_, true)) {
+        connect(component, SIGNAL(completed()), this, SLOT(HostKlaar()));
+    }
+}
 
 void OpmaakTekst::SetMarkup(const QString& markup)
 {
@@ -29,6 +38,11 @@ QTextCharFormat OpmaakTekst::BouwDecoraties(const NotitieSegment& segment)
     f.setFontUnderline(segment.Onderstreept);
     f.setFontStrikeOut(segment.Doorgehaald);
     return f;
+}
+
+void OpmaakTekst::HostKlaar()
+{
+    if (!markup_.isEmpty()) OnMarkupChanged();
 }
 
 void OpmaakTekst::OnMarkupChanged()
@@ -60,6 +74,8 @@ void OpmaakTekst::OnMarkupChanged()
 
     auto* document = host_->property("textDocument").value<QQuickTextDocument*>();
     if (document == nullptr || document->textDocument() == nullptr) return;
+    // Not filled yet while the host is being made; the styles follow when it completes.
+    if (document->textDocument()->characterCount() != tekst.size() + 1) return;
     QTextCursor cursor(document->textDocument());
     for (const auto& stuk : stukken) {
         cursor.setPosition(stuk.Start);

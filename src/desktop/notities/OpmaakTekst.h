@@ -42,6 +42,9 @@ public:
 signals:
     void markupGewijzigd();
 
+private slots:
+    void HostKlaar();
+
 private:
     void OnMarkupChanged();
 

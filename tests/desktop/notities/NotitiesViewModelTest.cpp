@@ -9,6 +9,7 @@
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
+#include "support/GeheugenNotities.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
@@ -23,64 +24,9 @@
 namespace vdv {
 namespace {
 
+using test::GeheugenNotities;
 using testhulp::GescripteDialogHost;
 using testhulp::HandmatigeUitvoerder;
-
-// Notes in memory, newest first as the database gives them; records every write.
-class GeheugenNotities final : public INotitieRepository {
-public:
-    std::vector<std::shared_ptr<Notitie>> GetByRadix(int radixId, std::stop_token = {}) override
-    {
-        std::vector<std::shared_ptr<Notitie>> uit;
-        for (auto it = rijen.rbegin(); it != rijen.rend(); ++it) {
-            if (it->second->RadixId == radixId) uit.push_back(std::make_shared<Notitie>(*it->second));
-        }
-        return uit;
-    }
-    std::shared_ptr<Notitie> Add(std::shared_ptr<Notitie> n, std::stop_token ct = {}) override
-    {
-        Token(ct);
-        if (faal) throw std::runtime_error("schijf vol");
-        auto kopie = std::make_shared<Notitie>(*n);
-        kopie->Id = volgende++;
-        rijen[kopie->Id] = kopie;
-        return std::make_shared<Notitie>(*kopie);
-    }
-    void Update(const Notitie& n, std::stop_token ct = {}) override
-    {
-        Token(ct);
-        if (faal) throw std::runtime_error("schijf vol");
-        rijen[n.Id] = std::make_shared<Notitie>(n);
-    }
-    void Delete(int id, std::stop_token ct = {}) override
-    {
-        Token(ct);
-        rijen.erase(id);
-        ++verwijderd;
-    }
-
-    std::shared_ptr<Notitie> Voeg(int radixId, std::string tekst, std::string titel, DateTime aangemaakt)
-    {
-        auto n = std::make_shared<Notitie>();
-        n->RadixId = radixId;
-        n->Tekst = std::move(tekst);
-        n->Titel = std::move(titel);
-        n->AangemaaktOp = aangemaakt;
-        return Add(n);
-    }
-
-    std::map<int, std::shared_ptr<Notitie>> rijen;
-    int volgende = 1;
-    int verwijderd = 0;
-    bool faal = false;
-    bool stopGevraagd = false;
-
-private:
-    void Token(std::stop_token ct)
-    {
-        if (ct.stop_requested()) stopGevraagd = true;
-    }
-};
 
 class NepKlembord final : public IKlembord {
 public:
@@ -186,6 +132,7 @@ TEST_F(NotitiesViewModelTest, ToontDeNotitiesNieuwsteEerstEnKlaptDeVijfNieuwsteO
     uitvoerder.VoerUitEnLever();
     ASSERT_EQ(vm->Notities().size(), 6u);
     EXPECT_EQ(lijst.count(), 1);
+    EXPECT_EQ(vm->NotitieLijst()->count(), 6);
     EXPECT_EQ(vm->Notities()[0]->Markup(), QStringLiteral("[b]nieuw[/b]"));
     EXPECT_TRUE(vm->Notities()[0]->IsUitgeklapt());
     EXPECT_TRUE(vm->Notities()[4]->IsUitgeklapt());

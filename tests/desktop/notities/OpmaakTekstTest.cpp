@@ -3,6 +3,7 @@
 #include "desktop/notities/OpmaakTekst.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QTextBlock>
@@ -18,13 +19,20 @@ struct Weergave {
     QQmlEngine engine;
     std::unique_ptr<QObject> tekst;
 
-    Weergave()
+    // `begin`: the markup the text is made with, as a layout binds it.
+    explicit Weergave(const QString& begin = {})
     {
         QQmlComponent component(&engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("begin"), begin);
         component.setData(R"(
             import QtQuick
             import Vededuvezi
-            TextEdit { readOnly: true; width: 300; property string bron: ""; OpmaakTekst.markup: bron })",
+            TextEdit {
+                property string bron: begin
+                OpmaakTekst.markup: bron
+                readOnly: true; selectByMouse: true; wrapMode: TextEdit.Wrap; width: 300
+                color: "black"; font.pixelSize: 13
+            })",
                           QUrl());
         tekst.reset(component.create());
         EXPECT_NE(tekst, nullptr) << component.errorString().toStdString();
@@ -57,6 +65,16 @@ TEST(OpmaakTekstTest, ZetDeStijlenOpDeJuisteTekens)
     EXPECT_FALSE(w.FormaatVan(2).fontStrikeOut());
     EXPECT_TRUE(w.FormaatVan(3).fontStrikeOut());
     EXPECT_EQ(w.FormaatVan(4).fontWeight(), QFont::Normal);
+}
+
+TEST(OpmaakTekstTest, DeStijlenStaanOokAlsDeMarkupBijHetMakenKomt)
+{
+    // The binding is evaluated while the text's own properties (font, colour) are still
+    // being set; the styles must survive that.
+    Weergave w(QStringLiteral("a[b]v[/b][i]c[/i]"));
+    EXPECT_EQ(w.Document()->toPlainText(), QStringLiteral("avc"));
+    EXPECT_EQ(w.FormaatVan(1).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(w.FormaatVan(2).fontItalic());
 }
 
 TEST(OpmaakTekstTest, HtmlInEenNotitieBlijftTekst)
