@@ -320,6 +320,7 @@ Item {
                                             Layout.fillWidth: true
                                         }
                                         Label {
+                                            objectName: "bewerktTekst"
                                             text: rij.modelData.laatstBewerktTekst
                                             font.pixelSize: 10
                                             opacity: 0.6

@@ -16,11 +16,15 @@
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/localization/StringsObject.h"
+#include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/KaartOmgeving.h"
 #include "localization/LocalizationService.h"
 #include "services/beveiliging/BeveiligingSessie.h"
+#include "support/GeheugenNotities.h"
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"
 
@@ -32,6 +36,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -199,6 +204,29 @@ public:
         auto* h = qobject_cast<DatabaseHerstelViewModel*>(vm);
         return h != nullptr ? static_cast<int>(h->Resultaat()) : -1;
     }
+    // The notes screen of a stored natal chart with `aantal` notes in memory ("notitie 1"
+    // oldest; the newest, "[b]notitie N[/b]", edited once); questions are answered yes.
+    Q_INVOKABLE QObject* notitiesScherm(int aantal)
+    {
+        auto& o = *notitieOmgevingen_.emplace_back(std::make_unique<NotitieOmgeving>());
+        auto kaart = o.Kaarten.Kaart("Anna");
+        for (int i = 1; i <= aantal; ++i) {
+            const std::string tekst = "notitie " + std::to_string(i);
+            auto n = o.Notities->Voeg(kaart->Id, i == aantal ? "[b]" + tekst + "[/b]" : tekst, "",
+                                      DateTime(2024, 1, i, 9, 0, 0, 0, DateTimeKind::Utc));
+            if (i == aantal) {
+                n->LaatstGewijzigdOp = DateTime(2024, 2, 1, 9, 0, 0, 0, DateTimeKind::Utc);
+                o.Notities->Update(*n);
+            }
+        }
+        o.Dialogen.Antwoord = [](DialoogViewModel& d) { static_cast<BevestigDialogViewModel&>(d).ja(); };
+        NotitiesViewModel::Argumenten a;
+        a.Thema = o.Kaarten.Bewijs(kaart);
+        a.Repo = o.Notities;
+        return new NotitiesViewModel(a, NotitiesViewModel::LeesNotities(*o.Notities, kaart->Id), uitvoerder_,
+                                     o.Dialogen);
+    }
+
     // The interface language ("nl", "en", "de", "fr"), as the language menu switches it.
     Q_INVOKABLE void zetTaal(const QString& code) { LocalizationService::Instance().SetLanguage(code.toStdString()); }
     // The system switching between light and dark.
@@ -236,6 +264,12 @@ private:
     }
 
     WachtendeUitvoerder uitvoerder_;
+    struct NotitieOmgeving {
+        testhulp::KaartOmgeving Kaarten;
+        std::shared_ptr<test::GeheugenNotities> Notities = std::make_shared<test::GeheugenNotities>();
+        testhulp::GescripteDialogHost Dialogen;
+    };
+    std::deque<std::unique_ptr<NotitieOmgeving>> notitieOmgevingen_;
 };
 
 class Opzet : public QObject {
