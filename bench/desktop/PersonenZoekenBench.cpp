@@ -1,7 +1,9 @@
 // The side bar's search over 10,000 persons in 40 folders (half of them subfolders): the
 // rebuild of groups and results after the debounce, for a narrowing search as it is typed
 // ("j", "ja", "jan"), and clearing it (every group back). The figure to compare with is the
-// time a user waits beyond the 200 ms debounce.
+// time a user waits beyond the 200 ms debounce. And the side bar's layout over the same
+// 10,000 persons with every folder open, scrolled a page at a time: the time to lay out and
+// fill the next page of the folder tree, to compare with a 16 ms frame.
 //
 //   build/<preset>/bench/vdv_desktop_bench --benchmark_filter=PersonenZoeken
 #include "desktop/kit/ITaakUitvoerder.h"
@@ -9,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <mutex>
@@ -154,6 +159,34 @@ void BM_PersonenZoekenWissen(benchmark::State& state)
     state.counters["regels"] = static_cast<double>(vm->regels()->count());
 }
 BENCHMARK(BM_PersonenZoekenWissen)->Unit(benchmark::kMillisecond);
+
+void BM_PersonenZoekenZijbalkScrollen(benchmark::State& state)
+{
+    DirecteUitvoerder uitvoerder;
+    auto vm = ZijbalkMet10000Personen(uitvoerder);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vededuvezi\nPersonListView { width: 300; height: 800 }\n", QUrl());
+    std::unique_ptr<QObject> zijbalk(
+        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(vm.get())}}));
+    auto* boom = zijbalk ? zijbalk->findChild<QQuickItem*>(QStringLiteral("MappenBoom")) : nullptr;
+    if (boom == nullptr) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QMetaObject::invokeMethod(boom, "forceLayout");
+    const double pagina = boom->height() - 20;
+    for (auto _ : state) {
+        const double hoogte = boom->property("contentHeight").toDouble();
+        double y = boom->property("contentY").toDouble() + pagina;
+        if (y > hoogte - boom->height()) y = 0;
+        boom->setProperty("contentY", y);
+        QMetaObject::invokeMethod(boom, "forceLayout");
+    }
+    state.counters["regels"] = static_cast<double>(vm->regels()->count());
+}
+BENCHMARK(BM_PersonenZoekenZijbalkScrollen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vdv
