@@ -23,6 +23,7 @@
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IRadixRepository.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -47,7 +48,7 @@ namespace vdv {
 class IDialogHost;
 class ITaakUitvoerder;
 
-class PersonenLijstViewModel : public LocalizedViewModel {
+class PersonenLijstViewModel : public LocalizedViewModel, public IPersonenLijst {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side bar is made by the main window.")
@@ -76,8 +77,6 @@ class PersonenLijstViewModel : public LocalizedViewModel {
     Q_PROPERTY(vdv::Command* verwijderPersoonCommand READ verwijderPersoonCommand CONSTANT)
 
 public:
-    using Afgerond = std::function<void(std::exception_ptr fout)>;
-
     struct Diensten {
         std::shared_ptr<IPersonRepository> Personen;
         std::shared_ptr<IRadixRepository> Kaarten;
@@ -119,7 +118,13 @@ public:
     const std::shared_ptr<Persoon>& GeselecteerdePersoon() const noexcept { return geselecteerde_; }
 
     // Loads folders and persons and rebuilds the groups; `klaar` gets the error, if any.
-    void Laad(Afgerond klaar = {});
+    void Laad(Afgerond klaar) override;
+    void Laad() { Laad(Afgerond()); }
+    // The chart rows of the selected person again, whoever it is.
+    void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) override
+    {
+        HerlaadHoroscopenVanGeselecteerde(std::nullopt, std::move(klaar));
+    }
     // Rebuilds the chart rows of the selected person; with an id, only when that person is
     // the selected one. A person whose folder is no longer accessible is unselected.
     void HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId = std::nullopt, Afgerond klaar = {});
