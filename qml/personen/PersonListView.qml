@@ -35,6 +35,13 @@ Item {
         objectName: "persoon_" + rij.persoonId
         Accessible.name: rij.naam
         onClicked: root.vm.kiesPersoonCommand.execute(rij)
+        // The person's own actions: a right click or the menu key.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: root.toonPersoonMenu(knop)
+        }
+        Keys.onMenuPressed: root.toonPersoonMenu(knop)
         background: Rectangle {
             color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
                  : knop.down ? knop.Universal.baseMediumLowColor : knop.Universal.baseLowColor
@@ -55,6 +62,22 @@ Item {
                 opacity: 0.5
                 elide: Text.ElideRight
             }
+        }
+    }
+
+    // One menu for every person row; it acts on the row it was opened for.
+    property var menuRij: null
+    function toonPersoonMenu(knop) {
+        menuRij = knop.rij
+        persoonMenu.popup(knop)
+    }
+    Menu {
+        id: persoonMenu
+        objectName: "PersoonMenu"
+        MenuItem {
+            objectName: "VerwijderPersoon"
+            text: Strings.Verwijderen
+            onTriggered: root.vm.verwijderPersoonCommand.execute(root.menuRij)
         }
     }
 

@@ -8,6 +8,8 @@
 //   zoek      the search "an": the flat result list with the folder of each person
 //   kies      "Karel Anker" chosen: his charts in the panel below
 //   slot      the locked folder "Kliënten" clicked: the PIN entry (PIN 2468)
+//   verwijder deleting "Zeno Zwerver": the question that always comes first
+//   veel      10,000 more persons in "Vrienden", the folder open, to scroll through
 //
 // Opening a chart and the outcome of every step are printed.
 #include "core/security/PincodeHelper.h"
@@ -33,6 +35,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -101,7 +104,13 @@ int main(int argc, char** argv)
     persoon("Karel", "Anker", neven->Id,
             {{ChartType::ZonneReturn, "Zonnerevolutie 2026"}, {ChartType::Geboortekaart, "Karel Anker"}});
     persoon("Anneke", "Smit", klienten->Id, {{ChartType::Geboortekaart, "Anneke Smit"}});
-    persoon("Zeno", "Zwerver", std::nullopt, {});
+    const auto zeno = persoon("Zeno", "Zwerver", std::nullopt, {});
+    if (scenario == "veel") {
+        const auto vrienden = mappen->GetAll();
+        const auto doel =
+            std::find_if(vrienden.begin(), vrienden.end(), [](const auto& m) { return m->Naam == "Vrienden"; });
+        for (int i = 0; i < 10000; ++i) persoon("Vriend", "Nummer " + std::to_string(10000 + i), (*doel)->Id, {});
+    }
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -159,6 +168,11 @@ int main(int argc, char** argv)
             for (auto* rij : vm.ZoekGroep(neven->Id)->personen()->Als<PersoonRij>()) vm.KiesPersoon(rij->Persoon());
         }
         if (scenario == "slot") vm.WisselGroep(vm.ZoekGroep(klienten->Id));
+        if (scenario == "verwijder") vm.VerwijderPersoon(zeno);
+        if (scenario == "veel") {
+            for (auto* groep : vm.groepen()->Als<MapGroep>())
+                if (groep->naam() == QStringLiteral("Vrienden")) vm.WisselGroep(groep);
+        }
     });
 
     const int uitkomst = QGuiApplication::exec();

@@ -81,4 +81,16 @@ TestCase {
         verify(!paneel.visible)
         compare(w.vm.horoscopenVanPersoon.count, 1)
     }
+
+    function test_aRightClickOnAPersonOffersToDeleteIt() {
+        const w = toon()
+        mouseClick(kop(w, "(Geen map)"))
+        tryVerify(() => findChild(w.contentItem, "persoon_5") !== null)
+        const zeno = findChild(w.contentItem, "persoon_5")
+        waitForRendering(w.contentItem)
+        mouseClick(zeno, 10, 5, Qt.RightButton)
+        const menu = findChild(findChild(w.contentItem, "Root"), "PersoonMenu")
+        tryVerify(() => menu.opened)
+        compare(findChild(menu.contentItem, "VerwijderPersoon").text, "Verwijderen")
+    }
 }
