@@ -16,11 +16,14 @@ class PlanetToggleViewModel : public LocalizedViewModel {
     QML_UNCREATABLE("De rijen horen bij het instellingenpaneel.")
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
     Q_PROPERTY(bool isVisible READ isVisible WRITE setIsVisible NOTIFY isVisibleChanged)
+    // The point's value, for the row's glyph.
+    Q_PROPERTY(int astroPoint READ astroPointWaarde CONSTANT)
 
 public:
     PlanetToggleViewModel(vdv::AstroPoint punt, bool zichtbaar, QObject* ouder = nullptr);
 
     vdv::AstroPoint AstroPoint() const noexcept { return punt_; }
+    int astroPointWaarde() const noexcept { return static_cast<int>(punt_); }
     QString label() const { return label_; }
     bool isVisible() const { return zichtbaar_; }
     void setIsVisible(bool waarde);
