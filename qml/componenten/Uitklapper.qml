@@ -16,7 +16,9 @@ FocusScope {
     property alias kop: kop
     default property alias inhoud: lichaam.data
 
-    implicitWidth: Math.max(kop.implicitWidth, lichaam.childrenRect.width)
+    // From what the header and the content would like, not from their widths: content that
+    // fills the expander's width would otherwise feed its own width back.
+    implicitWidth: Math.max(kop.implicitWidth, lichaam.gewensteBreedte)
     implicitHeight: kop.height + (open ? inhoudMarge + lichaam.childrenRect.height : 0)
     activeFocusOnTab: true
 
@@ -64,6 +66,11 @@ FocusScope {
         id: lichaam
         objectName: "uitklapperInhoud"
         y: kop.height + root.inhoudMarge
+        readonly property real gewensteBreedte: {
+            let w = 0
+            for (let i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+            return w
+        }
         width: parent.width
         height: childrenRect.height
         visible: root.open

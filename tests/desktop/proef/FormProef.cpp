@@ -3,9 +3,13 @@
 // with two suggestions, education panel, symbol legend), for looking at them under Xvfb or
 // as a picture.
 //
-//   vdv_form_proef [nl|en|de|fr] [picture.png] [donker]
+//   vdv_form_proef [nl|en|de|fr] [picture.png] [donker] [paneel]
+//
+// With "paneel" it shows the chart settings panel on default display settings instead, its
+// point and aspect lists open, in a window as tall as the panel.
 //
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
+#include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "localization/LocalizationService.h"
@@ -13,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -91,6 +96,47 @@ ApplicationWindow {
 }
 )";
 
+const char* const kPaneel = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: 640
+    height: 1500
+    visible: true
+    title: "ChartSettingsPanel"
+    Row {
+        anchors.fill: parent
+        ChartSettingsPanel { id: a; vm: paneelVm; width: 300; height: parent.height }
+        ChartSettingsPanel { id: b; vm: paneelVm; width: 300; height: parent.height }
+    }
+    Component.onCompleted: {
+        const open = (p, namen, aan) => {
+            for (const n of namen) {
+                const s = zoek(p, n)
+                if (s) s.open = aan
+            }
+        }
+        open(b, ["sectieKleurenschema", "sectieLagen", "sectieMiniPanelen", "sectieOverig"], false)
+        open(b, ["sectiePlaneten", "sectieLijnachtig", "sectieMajeureAspecten", "sectieVasteSterren"], true)
+    }
+    function zoek(item, naam) {
+        if (item.objectName === naam) return item
+        const kinderen = item.children !== undefined ? item.children : []
+        for (let i = 0; i < kinderen.length; ++i) {
+            const r = zoek(kinderen[i], naam)
+            if (r) return r
+        }
+        if (item.contentItem && item.contentItem !== item) {
+            const r = zoek(item.contentItem, naam)
+            if (r) return r
+        }
+        return null
+    }
+}
+)";
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,7 +155,14 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.loadData(kVenster);
+    const bool paneel = args.contains(QStringLiteral("paneel"));
+    if (paneel) {
+        auto* vm = new ChartSettingsPanelViewModel(
+            std::make_shared<ChartDisplaySettings>(), false, false, {}, {}, {}, nullptr, std::nullopt,
+            std::vector<VasteSterInstelling>{{"Algol", "Algol", true}, {"Spica", "Spica", false}}, &app);
+        engine.rootContext()->setContextProperty(QStringLiteral("paneelVm"), vm);
+    }
+    engine.loadData(paneel ? kPaneel : kVenster);
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {

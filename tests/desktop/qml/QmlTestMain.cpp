@@ -15,6 +15,7 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
@@ -227,6 +228,22 @@ public:
                                      o.Dialogen);
     }
 
+    // The chart settings panel on default display settings, with two fixed stars (Algol shown)
+    // or none; `opgeslagen` counts its saves.
+    Q_INVOKABLE QObject* chartSettingsPanel(bool metSterren)
+    {
+        opgeslagen_ = 0;
+        std::optional<std::vector<VasteSterInstelling>> sterren;
+        if (metSterren) sterren = std::vector<VasteSterInstelling>{{"Algol", "Algol", true}, {"Spica", "Spica", false}};
+        return new ChartSettingsPanelViewModel(
+            std::make_shared<ChartDisplaySettings>(), false, false,
+            [this](std::function<void()> daarna) {
+                ++opgeslagen_;
+                if (daarna) daarna();
+            },
+            {}, {}, nullptr, std::nullopt, std::move(sterren));
+    }
+    Q_INVOKABLE int opgeslagen() const { return opgeslagen_; }
     // The interface language ("nl", "en", "de", "fr"), as the language menu switches it.
     Q_INVOKABLE void zetTaal(const QString& code) { LocalizationService::Instance().SetLanguage(code.toStdString()); }
     // The system switching between light and dark.
@@ -270,6 +287,7 @@ private:
         testhulp::GescripteDialogHost Dialogen;
     };
     std::deque<std::unique_ptr<NotitieOmgeving>> notitieOmgevingen_;
+    int opgeslagen_ = 0;
 };
 
 class Opzet : public QObject {
