@@ -1,0 +1,85 @@
+// The wheel control redrawing itself in a 1280 × 800 window area (the chart screen's wheel
+// canvas at the program's usual window size), with every layer on and an outer ring: what
+// a resize costs per frame. 60 frames per second leave 16 ms.
+//   build/default/bench/vdv_desktop_bench --benchmark_filter=WielControl
+
+#include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/models/entiteiten/Radix.h"
+#include "core/settings/AppSettings.h"
+#include "desktop/controls/ChartWheelControl.h"
+#include "rendering/GlyphLettertypen.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/ephemeris/EphemerisService.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace vdv {
+namespace {
+
+std::shared_ptr<const ChartRenderData> VolleKaart()
+{
+    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                             std::make_shared<AspectEngine>()};
+    Radix radix;
+    radix.GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+    radix.Latitude = 52.37;
+    radix.Longitude = 4.90;
+    AppSettings instellingen;
+    instellingen.Spiegelpunten = SpiegelpuntInstellingen{SpiegelpuntModus::KreeftSteenbok};
+    if (instellingen.VasteSterren)
+        for (std::size_t i = 0; i < instellingen.VasteSterren->size() && i < 5; ++i)
+            (*instellingen.VasteSterren)[i].Tonen = true;
+    const ChartBerekeningResultaat r =
+        assembler.Build(radix, instellingen, AspectConfiguratieBouwer::Bouw(instellingen));
+    auto d = std::make_shared<ChartRenderData>();
+    d->Posities = r.ActievePosities;
+    d->Huizen = r.Huizen;
+    d->Aspecten = r.Aspecten;
+    d->Asc = r.Asc;
+    d->Mc = r.Mc;
+    d->VasteSterren = r.VasteSterren;
+    d->BuitenRingPosities = r.ActievePosities;
+    d->BuitenRingLabel = "Transits";
+    return d;
+}
+
+std::shared_ptr<const ChartDisplaySettings> AlleLagen()
+{
+    auto s = std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy());
+    LayerVisibility& l = *s->Layers;
+    l.ZetPlanetDegrees(true);
+    l.ZetAntisciaRing(true);
+    l.ZetAntisciaLines(true);
+    l.ZetContraAntisciaRing(true);
+    l.ZetContraAntisciaLines(true);
+    l.ZetVasteSterren(true);
+    for (auto& [punt, zichtbaar] : s->PlanetVisible) zichtbaar = true;
+    return s;
+}
+
+void BM_WielControlHertekenen1280x800(benchmark::State& state)
+{
+    auto context = std::make_shared<WielContext>();
+    context->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
+    ChartWheelControl wiel;
+    wiel.SetContext(context);
+    wiel.setSize(QSizeF(1280, 800));
+    wiel.SetChartData(VolleKaart());
+    wiel.SetSettings(AlleLagen());
+    QImage beeld(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&beeld);
+        wiel.paint(&painter);
+    }
+    const auto hits = wiel.PlaneetHits();
+    state.counters["glyphs"] = hits ? static_cast<double>(hits->size()) : 0.0;
+}
+BENCHMARK(BM_WielControlHertekenen1280x800)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vdv
