@@ -160,7 +160,10 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
-    void ZetTooltip(std::optional<QString> tekst, QColor achtergrond = {}, QColor tekstKleur = {});
+    // Without colours (a planet, star or sign) the background is transparent, which the
+    // layout reads as "the theme's tooltip"; an invalid QColor would read as opaque black.
+    void ZetTooltip(std::optional<QString> tekst, QColor achtergrond = QColor(Qt::transparent),
+                    QColor tekstKleur = QColor(Qt::transparent));
     void ZetHoveredPlanet(std::optional<PlaneetHit> hit);
 
     std::shared_ptr<const ChartRenderData> data_;

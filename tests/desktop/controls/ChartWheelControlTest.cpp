@@ -361,9 +361,21 @@ TEST(ChartWheelControlScene, HoroscoopwielBindtDataEnToontDeSpiegelpuntTooltip)
 
     // The same settings object changed in place and announced again: the wheel redraws with it.
     settings->Layers->ZetAntisciaRing(false);
+    settings->Layers->ZetPlanets(true);
     bron->SetSettings(settings);
     (void)view.grabWindow();
     EXPECT_TRUE(wiel->SpiegelHits()->empty());
+
+    // A planet's tooltip is the theme's: no mirror-point colour, its text readable on it.
+    ASSERT_EQ(wiel->PlaneetHits()->size(), 1u);
+    wiel->VerwerkBeweging({wiel->PlaneetHits()->front().X, wiel->PlaneetHits()->front().Y});
+    EXPECT_TRUE(tekst->property("text").toString().startsWith("Zon")) << wiel->TooltipTekst().toStdString();
+    EXPECT_EQ(achtergrond->property("radius").toDouble(), 0.0);
+    const QColor vlak = achtergrond->property("color").value<QColor>();
+    const QColor letters = tekst->property("color").value<QColor>();
+    EXPECT_EQ(vlak.alpha(), 255);
+    EXPECT_GT(std::abs(vlak.lightness() - letters.lightness()), 100)
+        << vlak.name().toStdString() << " " << letters.name().toStdString();
 }
 
 } // namespace
