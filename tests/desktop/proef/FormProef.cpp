@@ -6,15 +6,28 @@
 //   vdv_form_proef [nl|en|de|fr] [picture.png] [donker] [paneel]
 //
 // With "paneel" it shows the chart settings panel on default display settings instead, its
-// point and aspect lists open, in a window as tall as the panel.
+// point and aspect lists open, in a window as tall as the panel. With "wiel" or "wiel-planeet"
+// it shows the wheel of 21 June 1990, 12:00 UTC in Amsterdam with the mirror-point rings on,
+// the pointer on its first mirror point (or its first planet) so that its tooltip shows.
 //
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
+#include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/models/entiteiten/Radix.h"
+#include "core/settings/AppSettings.h"
+#include "desktop/controls/ChartWheelControl.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/StringsObject.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "localization/LocalizationService.h"
+#include "rendering/GlyphLettertypen.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -137,6 +150,47 @@ ApplicationWindow {
 }
 )";
 
+const char* const kWiel = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: 800
+    height: 800
+    visible: true
+    title: "Horoscoopwiel"
+    Horoscoopwiel {
+        objectName: "wiel"
+        anchors.fill: parent
+        chartData: wielData
+        settings: wielInstellingen
+        omgeving: wielOmgeving
+    }
+}
+)";
+
+std::shared_ptr<const ChartRenderData> ProefKaart()
+{
+    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                             std::make_shared<AspectEngine>()};
+    Radix radix;
+    radix.GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+    radix.Latitude = 52.37;
+    radix.Longitude = 4.90;
+    AppSettings instellingen;
+    instellingen.Spiegelpunten = SpiegelpuntInstellingen{SpiegelpuntModus::KreeftSteenbok};
+    const ChartBerekeningResultaat r =
+        assembler.Build(radix, instellingen, AspectConfiguratieBouwer::Bouw(instellingen));
+    auto d = std::make_shared<ChartRenderData>();
+    d->Posities = r.ActievePosities;
+    d->Huizen = r.Huizen;
+    d->Aspecten = r.Aspecten;
+    d->Asc = r.Asc;
+    d->Mc = r.Mc;
+    return d;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,11 +216,46 @@ int main(int argc, char** argv)
             std::vector<VasteSterInstelling>{{"Algol", "Algol", true}, {"Spica", "Spica", false}}, &app);
         engine.rootContext()->setContextProperty(QStringLiteral("paneelVm"), vm);
     }
-    engine.loadData(paneel ? kPaneel : kVenster);
+    const bool wiel = args.contains(QStringLiteral("wiel")) || args.contains(QStringLiteral("wiel-planeet"));
+    if (wiel) {
+        auto settings = std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy());
+        settings->Layers->ZetAntisciaRing(true);
+        settings->Layers->ZetContraAntisciaRing(true);
+        engine.rootContext()->setContextProperty(QStringLiteral("wielData"), QVariant::fromValue(ProefKaart()));
+        // As the program does: the glyph fonts and the texts of the language.
+        auto context = std::make_shared<WielContext>();
+        context->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
+        auto* omgeving = new WielOmgevingPerTaal(std::move(context), &app);
+        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), omgeving->Huidig());
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("wielInstellingen"),
+            QVariant::fromValue(std::shared_ptr<const ChartDisplaySettings>(std::move(settings))));
+    }
+    engine.loadData(paneel ? kPaneel : wiel ? kWiel : kVenster);
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
         const QString pad = args[2];
+        if (wiel) {
+            // Once drawn, the pointer goes to the first mirror point or planet.
+            const bool planeet = args.contains(QStringLiteral("wiel-planeet"));
+            // A real pointer move: the window repeats the pointer's hover at every frame.
+            QTimer::singleShot(400, &app, [venster, planeet] {
+                auto* control = venster->findChild<ChartWheelControl*>(QStringLiteral("wiel"));
+                if (!control) return;
+                QPointF punt;
+                if (planeet && control->PlaneetHits() && !control->PlaneetHits()->empty())
+                    punt = QPointF(control->PlaneetHits()->front().X, control->PlaneetHits()->front().Y);
+                else if (!planeet && control->SpiegelHits() && !control->SpiegelHits()->empty())
+                    punt = QPointF(control->SpiegelHits()->front().X, control->SpiegelHits()->front().Y);
+                else
+                    return;
+                const QPointF inVenster = control->mapToScene(punt);
+                QMouseEvent beweging(QEvent::MouseMove, inVenster, inVenster, venster->mapToGlobal(inVenster),
+                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QGuiApplication::sendEvent(venster, &beweging);
+            });
+        }
         QTimer::singleShot(800, &app, [venster, pad] {
             const bool ok = venster->grabWindow().save(pad);
             std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(pad));
