@@ -1,6 +1,7 @@
 // Runs the layout tests (tst_*.qml) under Qt Quick Test on the offscreen platform, with
 // the program's style and fonts and a factory of view models on fakes as `TestFabriek`.
 #include "core/interfaces/DatabaseToestand.h"
+#include "core/rendering/DashboardLayoutRecept.h"
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
 #include "core/security/PincodeHelper.h"
@@ -9,6 +10,7 @@
 #include "desktop/beveiliging/MasterWachtwoordBeherenDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
+#include "desktop/controls/ControlWaarden.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
@@ -244,6 +246,36 @@ public:
             {}, {}, nullptr, std::nullopt, std::move(sterren));
     }
     Q_INVOKABLE int opgeslagen() const { return opgeslagen_; }
+    // A panel's layout of the standard dashboard ("Wiel", "Metadata", ...), and a layout's
+    // fields (modus, x, y, breedte, hoogte, zIndex) for a test to read.
+    Q_INVOKABLE QVariant dashboardLayout(const QString& paneel) const
+    {
+        const DashboardZoneLayout d = DashboardLayoutRecept::Standaard();
+        const std::pair<const char*, const std::optional<LosseObjectLayout>*> panelen[] = {
+            {"Metadata", &d.Metadata},
+            {"Aspectgrid", &d.Aspectgrid},
+            {"Wiel", &d.Wiel},
+            {"Planeetverdeling", &d.Planeetverdeling},
+            {"Planeetposities", &d.Planeetposities},
+            {"Polariteiten", &d.Polariteiten},
+            {"Elementen", &d.Elementen},
+            {"Modaliteiten", &d.Modaliteiten},
+            {"Bedrijfsgegevens", &d.Bedrijfsgegevens}};
+        for (const auto& [naam, layout] : panelen)
+            if (paneel == QLatin1String(naam) && layout->has_value()) return QVariant::fromValue(**layout);
+        return {};
+    }
+    Q_INVOKABLE QVariantMap layoutVelden(const QVariant& layout) const
+    {
+        if (!layout.canConvert<LosseObjectLayout>()) return {};
+        const auto l = layout.value<LosseObjectLayout>();
+        return {{"modus", static_cast<int>(l.Modus)},
+                {"x", l.X},
+                {"y", l.Y},
+                {"breedte", l.Breedte},
+                {"hoogte", l.Hoogte},
+                {"zIndex", l.ZIndex}};
+    }
     // The interface language ("nl", "en", "de", "fr"), as the language menu switches it.
     Q_INVOKABLE void zetTaal(const QString& code) { LocalizationService::Instance().SetLanguage(code.toStdString()); }
     // The system switching between light and dark.
