@@ -9,11 +9,14 @@
 // point and aspect lists open, in a window as tall as the panel. With "wiel" or "wiel-planeet"
 // it shows the wheel of 21 June 1990, 12:00 UTC in Amsterdam with the mirror-point rings on,
 // the pointer on its first mirror point (or its first planet) so that its tooltip shows.
+// With "dashboard" it shows that chart's dashboard page in preview, in the standard layout.
 //
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/calculation/ElementAnalyse.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
+#include "core/rendering/DashboardLayoutRecept.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
@@ -170,6 +173,54 @@ ApplicationWindow {
 }
 )";
 
+const char* const kDashboard = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: 1123
+    height: 794
+    visible: true
+    title: "DashboardPreview"
+    QtObject {
+        id: vm
+        property bool isEditModus: false
+        property color dashboardAchtergrondKleur: "white"
+        property var dashboardEffectiefRenderData: wielData
+        property var dashboardRenderData: wielData
+        property var dashboardWielInstellingen: wielInstellingen
+        property var dashboardElementenInstellingen: wielInstellingen
+        property var dashboardPosities: dashboard.posities
+        property var dashboardHuizen: dashboard.huizen
+        property var dashboardElementenData: dashboard.elementen
+        property var dashboardModaliteitenData: dashboard.modaliteiten
+        property var dashboardPolariteitenData: dashboard.polariteiten
+        property string dashboardPersoonNaam: "Anna de Vries"
+        property bool dashboardHeeftRadixLabel: true
+        property string dashboardRadixLabel: "Radix"
+        property string dashboardDatumTijd: "21 juni 1990 14:00"
+        property string dashboardPlaatsnaam: "Amsterdam, Nederland"
+        property string dashboardHuisSystemNaam: "Placidus"
+        property color dashboardTekstKleur: "#202020"
+        property color dashboardGrijsKleur: "#707070"
+        property bool dashboardBedrijfsgegevensZichtbaar: true
+        property string dashboardBedrijfsgegevensVoorbeeldTekst: "Astrologiepraktijk De Sterren · Amsterdam"
+        property var dashboardWielLayout: dashboard.layouts["Wiel"]
+        property var dashboardMetadataLayout: dashboard.layouts["Metadata"]
+        property var dashboardAspectgridLayout: dashboard.layouts["Aspectgrid"]
+        property var dashboardPlaneetverdelingLayout: dashboard.layouts["Planeetverdeling"]
+        property var dashboardPlaneetpositiesLayout: dashboard.layouts["Planeetposities"]
+        property var dashboardPolariteitenLayout: dashboard.layouts["Polariteiten"]
+        property var dashboardElementenLayout: dashboard.layouts["Elementen"]
+        property var dashboardModaliteitenLayout: dashboard.layouts["Modaliteiten"]
+        property var dashboardBedrijfsgegevensLayout: dashboard.layouts["Bedrijfsgegevens"]
+    }
+    Rectangle { anchors.fill: parent; color: "#606060" }
+    DashboardPreview { anchors.fill: parent; anchors.margins: 20; vm: vm; omgeving: wielOmgeving }
+}
+)";
+
 std::shared_ptr<const ChartRenderData> ProefKaart()
 {
     ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
@@ -231,7 +282,42 @@ int main(int argc, char** argv)
             QStringLiteral("wielInstellingen"),
             QVariant::fromValue(std::shared_ptr<const ChartDisplaySettings>(std::move(settings))));
     }
-    engine.loadData(paneel ? kPaneel : wiel ? kWiel : kVenster);
+    const bool dashboard = args.contains(QStringLiteral("dashboard"));
+    if (dashboard) {
+        const auto kaart = ProefKaart();
+        engine.rootContext()->setContextProperty(QStringLiteral("wielData"), QVariant::fromValue(kaart));
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("wielInstellingen"),
+            QVariant::fromValue(std::shared_ptr<const ChartDisplaySettings>(
+                std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy()))));
+        auto context = std::make_shared<WielContext>();
+        context->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
+        auto* omgeving = new WielOmgevingPerTaal(std::move(context), &app);
+        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), omgeving->Huidig());
+        const std::set<AstroPoint> planeten{
+            AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+            AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
+        const std::vector<PuntPositie> posities(kaart->Posities.begin(), kaart->Posities.end());
+        const DashboardZoneLayout d = DashboardLayoutRecept::Standaard();
+        QVariantMap layouts{{"Metadata", QVariant::fromValue(*d.Metadata)},
+                            {"Aspectgrid", QVariant::fromValue(*d.Aspectgrid)},
+                            {"Wiel", QVariant::fromValue(*d.Wiel)},
+                            {"Planeetverdeling", QVariant::fromValue(*d.Planeetverdeling)},
+                            {"Planeetposities", QVariant::fromValue(*d.Planeetposities)},
+                            {"Polariteiten", QVariant::fromValue(*d.Polariteiten)},
+                            {"Elementen", QVariant::fromValue(*d.Elementen)},
+                            {"Modaliteiten", QVariant::fromValue(*d.Modaliteiten)},
+                            {"Bedrijfsgegevens", QVariant::fromValue(*d.Bedrijfsgegevens)}};
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("dashboard"),
+            QVariantMap{{"layouts", layouts},
+                        {"posities", QVariant::fromValue(PuntPositieLijst(kaart->Posities))},
+                        {"huizen", QVariant::fromValue(HuisCuspLijst(kaart->Huizen))},
+                        {"elementen", QVariant::fromValue(ElementAnalyse::TelElementen(posities, planeten))},
+                        {"modaliteiten", QVariant::fromValue(ElementAnalyse::TelModaliteiten(posities, planeten))},
+                        {"polariteiten", QVariant::fromValue(ElementAnalyse::TelPolariteiten(posities, planeten))}});
+    }
+    engine.loadData(paneel ? kPaneel : wiel ? kWiel : dashboard ? kDashboard : kVenster);
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
