@@ -1,7 +1,9 @@
 // Every period search on interpolated samples against the same search with a library
 // call for every sample (the reference): over a year, for every point the searches can
 // follow, in the tropical zodiac and a sidereal one with an extra offset, the same
-// events at the same moments, to the tick, with the same reported values.
+// events at the same moments, to the tick, with the same reported values. Each on the
+// distribution's files alone (the numbered asteroids fail) and with the shipped asteroid
+// files beside them (they compute, from the library on every sample).
 #include "core/calculation/PointCatalog.h"
 #include "services/ephemeris/zoeken/HuisIngresZoeker.h"
 #include "services/ephemeris/zoeken/IngresZoeker.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -51,7 +55,20 @@ constexpr Zodiak Zodiakken[] = {{ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0},
 
 class SnelEnDirect : public test::ZoekTest {};
 
-TEST_F(SnelEnDirect, Transits)
+// The searches that follow every point, numbered asteroids among them.
+class SnelEnDirectAllePunten : public SnelEnDirect, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        SnelEnDirect::SetUp();
+        if (MetAsteroiden())
+            service_ =
+                std::make_unique<EphemerisService>(std::string(test::DebianEphe) + ":" + test::EpheExtra(), logger_);
+    }
+    static bool MetAsteroiden() { return GetParam(); }
+};
+
+TEST_P(SnelEnDirectAllePunten, Transits)
 {
     const std::vector<AstroPoint> punten = AllePunten();
     const std::vector<TransitZoeker::AspectMetOrb> aspecten = {{AspectType::Conjunctie, 2.0},
@@ -69,6 +86,9 @@ TEST_F(SnelEnDirect, Transits)
         };
         const auto snel = zoek(true);
         EXPECT_GT(snel.size(), 1000U);
+        const bool metHygiea = std::any_of(
+            snel.begin(), snel.end(), [](const TransitGebeurtenis& e) { return e.TransitPunt == AstroPoint::Hygiea; });
+        EXPECT_EQ(metHygiea, MetAsteroiden());
         VergelijkGesorteerd(snel, zoek(false), [](const TransitGebeurtenis& e) {
             return std::tuple(e.Moment, e.TransitPunt, e.RadixPunt, e.Aspect, e.Orb, e.IsIngaand);
         });
@@ -102,7 +122,7 @@ TEST_F(SnelEnDirect, MundaneAspects)
     });
 }
 
-TEST_F(SnelEnDirect, StationsAndSignAndHouseIngresses)
+TEST_P(SnelEnDirectAllePunten, StationsAndSignAndHouseIngresses)
 {
     const std::vector<AstroPoint> punten = AllePunten();
     const auto staties = [&](bool met) {
@@ -143,7 +163,7 @@ TEST_F(SnelEnDirect, MoonPhases)
                         [](const MaanFaseGebeurtenis& e) { return std::tuple(e.Moment, e.Fase, e.MaanLon); });
 }
 
-TEST_F(SnelEnDirect, Returns)
+TEST_P(SnelEnDirectAllePunten, Returns)
 {
     // Every followed point to two longitudes from two starts, in both zodiacs.
     for (const AstroPoint p : AllePunten()) {
@@ -160,6 +180,11 @@ TEST_F(SnelEnDirect, Returns)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bestanden, SnelEnDirectAllePunten, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "MetAsteroidebestanden" : "Distributie";
+                         });
 
 } // namespace
 } // namespace vdv

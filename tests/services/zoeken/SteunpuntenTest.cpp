@@ -153,22 +153,38 @@ TEST_F(SteunpuntenTest, NoEstimateNearTheSunOrWithoutAFile)
 
 TEST_F(SteunpuntenTest, ATableFilledAsItGoesTakesTheDistanceFromTheSunFromItsModel)
 {
-    // Around Jupiter's conjunction of 2024 May 18: the close table computes Jupiter's
-    // nodes only, and still gives nothing at the conjunction.
+    // Around Jupiter's conjunction of 2024 May 18: the close tables compute Jupiter's
+    // nodes only and give nothing at the conjunction; one that samples near the Sun puts
+    // nodes 6 hours apart into the interval there.
     const double conjunctie = HoekWiskunde::NaarJulianDag(test::Utc(2024, 5, 18, 12));
     const std::vector<int> jupiter = {SE_JUPITER};
     Steunpunten grof(jupiter, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, conjunctie - 60, conjunctie + 30,
                      Steunpunten::Dichtheid::Grof);
     grof.Vul(Service().Pool(), 4);
-    Steunpunten dicht(grof, jupiter);
-    EphemerisSessionPool::Lening entry(Service().Pool());
-    Steunpunten::Schatting s;
     const DateTimeOffset t = test::Utc(2024, 4, 8);
-    ASSERT_TRUE(dicht.SchatOpVerzoek(SE_JUPITER, HoekWiskunde::NaarJulianDag(t), *entry, s));
-    EXPECT_EQ(dicht.Aanroepen(), 2);
-    EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, t).first), 0.5 * s.LengteFout);
-    EXPECT_FALSE(dicht.SchatOpVerzoek(SE_JUPITER, conjunctie, *entry, s));
-    EXPECT_EQ(dicht.Aanroepen(), 4);
+    // Two days before the conjunction, about 1.4° from the Sun.
+    const DateTimeOffset dichtBij = test::Utc(2024, 5, 16, 12);
+    const double afstandZon =
+        HoekAfstand(test::Bibliotheek(SE_JUPITER, dichtBij).first, test::Bibliotheek(SE_SUN, dichtBij).first);
+    ASSERT_GT(afstandZon, 0.5);
+    ASSERT_LT(afstandZon, 3.0);
+    for (const bool dichtBijZon : {false, true}) {
+        SCOPED_TRACE(dichtBijZon);
+        Steunpunten dicht(grof, jupiter, dichtBijZon);
+        EphemerisSessionPool::Lening entry(Service().Pool());
+        Steunpunten::Schatting s;
+        ASSERT_TRUE(dicht.SchatOpVerzoek(SE_JUPITER, HoekWiskunde::NaarJulianDag(t), *entry, s));
+        EXPECT_EQ(dicht.Aanroepen(), 2);
+        EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, t).first), 0.5 * s.LengteFout);
+        EXPECT_FALSE(dicht.SchatOpVerzoek(SE_JUPITER, conjunctie, *entry, s));
+        // The interval's two nodes, and with close nodes near the Sun the seven between.
+        EXPECT_EQ(dicht.Aanroepen(), dichtBijZon ? 2 + 2 + 7 : 2 + 2);
+        const bool geschat = dicht.SchatOpVerzoek(SE_JUPITER, HoekWiskunde::NaarJulianDag(dichtBij), *entry, s);
+        EXPECT_EQ(geschat, dichtBijZon);
+        if (geschat) {
+            EXPECT_LT(HoekAfstand(s.Lengte, test::Bibliotheek(SE_JUPITER, dichtBij).first), 0.5 * s.LengteFout);
+        }
+    }
 }
 
 TEST_F(SteunpuntenTest, OppositeTheSunEveryMomentIsEstimated)

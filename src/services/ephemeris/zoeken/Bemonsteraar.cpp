@@ -6,13 +6,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vdv {
 
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The interval id of estimates corrected by the library's value at `jd`. Uncorrected ids
+// keep the top bit clear (the series number in the top byte is small), these set it, so
+// the two never meet; two different corrections share one only by a 64-bit hash collision.
+std::uint64_t MengStuk(std::uint64_t stuk, double jd) noexcept
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &jd, sizeof bits);
+    std::uint64_t h = stuk * 0x9e3779b97f4a7c15ULL ^ bits;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h | (std::uint64_t{1} << 63);
 }
+} // namespace
 
 Bemonsteraar::~Bemonsteraar()
 {
@@ -153,6 +168,9 @@ bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit
             if (l >= 360.0) l -= 360.0;
             uit.Lengte = l;
             uit.LengteFout = grens;
+            // A corrected estimate's error is another than an uncorrected one's: only
+            // estimates corrected at the same moment share an interval for comparison.
+            uit.Stuk = MengStuk(uit.Stuk, a.Jd);
             break;
         }
         return true;

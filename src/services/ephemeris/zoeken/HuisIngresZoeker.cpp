@@ -68,7 +68,7 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             // Close to a cusp and in the bisections: close nodes of this body, computed
             // where they are needed, and the library.
             std::optional<Steunpunten> dicht;
-            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
+            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)), true);
             Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
                                     true);
             if (tabel) monster.ZetTerugval(&nauwkeurig);

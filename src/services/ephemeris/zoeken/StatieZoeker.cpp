@@ -34,7 +34,7 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
             Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
             // The bisections on close nodes of this body, computed where they are needed.
             std::optional<Steunpunten> dicht;
-            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)));
+            if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)), true);
             Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
                                     true);
             if (tabel) monster.ZetTerugval(&nauwkeurig);

@@ -32,7 +32,7 @@ struct Rij {
 // Lahiri's (outside 3° from the Sun), were about a tenth of these; so was the largest
 // difference of two errors 1 second to 1 hour apart, less the speed bound times the
 // time between. Every spacing is a whole multiple of the smallest of its density (0.5
-// days for Fijn, 2 for the others).
+// days for Fijn, 2 for Grof).
 constexpr Rij Tabel[] = {
     {SE_SUN, {2.0, 6e-6, 2e-5, 1e-8, false}, {16.0, 8.5e-3, 1.7e-3, 1e-8, false}},
     {SE_MOON, {0.5, 1.2e-4, 1.5e-3, 2e-6, false}, {4.0, 4e-1, 3e-1, 2e-6, false}},
@@ -118,10 +118,11 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
     }
 }
 
-Steunpunten::Steunpunten(Steunpunten& zoals, std::span<const int> lichamen)
+Steunpunten::Steunpunten(Steunpunten& zoals, std::span<const int> lichamen, bool dichtBijZon)
     : Steunpunten(lichamen, zoals.vlaggen_, zoals.siderischeModus_, zoals.zodiacOffset_, zoals.jdVan_, zoals.jdTot_,
                   Dichtheid::Fijn)
 {
+    dichtBijZon_ = dichtBijZon;
     if (zonAlsHulp_ && zoals.zon_ >= 0) zonBron_ = zoals.zonBron_ != nullptr ? zoals.zonBron_ : &zoals;
 }
 
@@ -404,8 +405,15 @@ bool Steunpunten::ZoekIntervalOpVerzoek(int lichaam, double jd, EphemerisSession
     if (k + 1 >= r.Hoofd.Knoop.size()) return false;
     if (r.Hoofd.Interval[k] == Onbekend) {
         BeoordeelInterval(r, k, &entry);
-        // Filled as it goes, one thread: an interval near the Sun is left to the library.
-        if (r.Hoofd.Interval[k] == Verfijnd) r.Hoofd.Interval[k] = Ongeschikt;
+        // Near the Sun: its closer nodes at once (an interval copies what it needs, so
+        // the list may grow under earlier ones), or the library.
+        if (r.Hoofd.Interval[k] == Verfijnd && dichtBijZon_) {
+            r.Verfijning[k] = static_cast<std::int32_t>(r.Fijner.size());
+            r.Fijner.emplace_back();
+            Verfijn(r, k, entry);
+        } else if (r.Hoofd.Interval[k] == Verfijnd) {
+            r.Hoofd.Interval[k] = Ongeschikt;
+        }
     }
     return IntervalVan(r, jd, uit);
 }

@@ -16,20 +16,22 @@
 // the osculating apogee wobble within hours; asteroids by number are not measured), nor
 // for a node the library could not give from its files (a failure, or the analytic
 // theory): the caller asks the library. Where a planet stands within 3° of the Sun in
-// longitude the bending of its light by the Sun changes within hours: a filled Fijn
-// table puts nodes every 6 hours into such an interval (where the distances from direct
-// calls were below a tenth of the body's bounds down to 0.5° from the Sun), a Grof one
-// gives no estimate there, and neither does any table within 0.5° of the Sun.
+// longitude the bending of its light by the Sun changes within hours: a Fijn table (filled
+// or filled as it goes) puts nodes every 6 hours into such an interval (where the
+// distances from direct calls were below a tenth of the body's bounds down to 0.5° from
+// the Sun), a Grof one gives no estimate there, and neither does any table within 0.5° of
+// the Sun.
 //
 // The node moments are whole multiples of the spacing from J2000, the same for every
 // search, so an estimate does not depend on the period searched.
 //
-// Two densities: Fijn for searches that compare samples among themselves (transits and
-// mundane aspects) and for bisections, Grof (nodes 4 to 32 days apart) for the grids
-// that only test samples against fixed values (stations, sign and house ingresses, moon
-// phases, the return scan): where Grof's wider bounds leave such a test open, the search
-// asks close nodes next (Bemonsteraar::ZetTerugval, and a Fijn table filled as it goes),
-// then the library.
+// Two densities: Fijn for searches that compare samples of two moving bodies (mundane
+// aspects), for the transits of points that follow the Moon (an event every few hours),
+// and for bisections and minimisers; Grof (nodes 4 to 32 days apart) for the grids that
+// test samples against fixed values (the other transits, stations, sign and house
+// ingresses, moon phases, the return scan): where
+// Grof's wider bounds leave such a test open, the search asks close nodes next
+// (Bemonsteraar::ZetTerugval, and a Fijn table filled as it goes), then the library.
 //
 // A table filled with Vul is only read afterwards: any number of threads may estimate at
 // once. A table filled as it goes (SchatOpVerzoek) belongs to one thread.
@@ -129,8 +131,11 @@ public:
     // An empty Fijn table of `lichamen` over the period of `zoals`, with its flags, to be
     // filled as it goes (for a bisection on one thread). The distance from the Sun comes
     // from the Sun of `zoals` where that has one (filled, or filled as it goes on the same
-    // thread), so the Sun's nodes are not computed twice; `zoals` must outlive it.
-    Steunpunten(Steunpunten& zoals, std::span<const int> lichamen);
+    // thread), so the Sun's nodes are not computed twice; `zoals` must outlive it. Within
+    // 3° of the Sun it gives nothing (a bisection asks the library a few times there),
+    // or, `dichtBijZon`, computes the interval's nodes 6 hours apart (for a search that
+    // samples there every hour).
+    Steunpunten(Steunpunten& zoals, std::span<const int> lichamen, bool dichtBijZon = false);
 
     // The library calls made for nodes.
     std::int64_t Aanroepen() const noexcept;
@@ -182,6 +187,7 @@ private:
     bool zonAlsHulp_ = false;        // the Sun is there only for that distance
     Steunpunten* zonBron_ = nullptr; // the table whose Sun gives that distance instead
     bool gevuld_ = false;            // filled with Vul: read only from then on
+    bool dichtBijZon_ = false;       // filled as it goes: close nodes near the Sun too
     std::vector<Reeks> reeksen_;
     std::atomic<std::int64_t> aanroepen_{0};
 };

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <swephexp.h>
 #include <tuple>
 
 namespace vdv {
@@ -86,9 +87,22 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
-    const std::unique_ptr<Steunpunten> tabel =
-        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
+    // The Moon comes within orb of some aspect every few hours: points that follow it
+    // sample on close nodes. The others on wide ones, whose bounds seldom leave a test
+    // open: two samples of one interval an hour apart differ in error by far less than
+    // the bound, and the minimiser asks the library where that is not enough.
+    std::vector<AstroPoint> metMaan;
+    std::vector<AstroPoint> zonderMaan;
+    for (AstroPoint p : lichamen) {
+        const std::vector<int> l = Bemonsteraar::Lichamen(std::span(&p, 1));
+        (std::find(l.begin(), l.end(), SE_MOON) != l.end() ? metMaan : zonderMaan).push_back(p);
+    }
+    const std::unique_ptr<Steunpunten> dicht =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, metMaan, vlaggen, modus, zodiacOffset, van, naar,
                                 Steunpunten::Dichtheid::Fijn, pool_, werkers, ct);
+    const std::unique_ptr<Steunpunten> wijd =
+        Bemonsteraar::ZoekTabel(metSteunpunten_, zonderMaan, vlaggen, modus, zodiacOffset, van, naar,
+                                Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
 
     // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
     // BakMarge for the motion over a step, reaches into it.
@@ -114,9 +128,23 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
         std::vector<TransitGebeurtenis> uit;
         EphemerisSessionPool::Lening entry(pool_);
         if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
+        const bool volgtMaan = std::find(metMaan.begin(), metMaan.end(), punt) != metMaan.end();
+        Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, volgtMaan ? dicht.get() : wijd.get());
+        // The tests the wide nodes leave open, and the minimiser, on close nodes of this
+        // body computed where they are needed; then on the library.
+        std::optional<Steunpunten> dichtbij;
+        if (!volgtMaan && wijd) dichtbij.emplace(*wijd, Bemonsteraar::Lichamen(std::span(&punt, 1)), true);
+        Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, dichtbij ? &*dichtbij : nullptr, true);
+        Bemonsteraar& fijn = dichtbij ? nauwkeurig : monster;
+        if (dichtbij) monster.ZetTerugval(&nauwkeurig);
         const auto schat = [&](const DateTimeOffset& t) { return monster.GeschatteLengte(punt, t); };
-        const auto exact = [&](const DateTimeOffset& t) { return monster.Longitude(punt, t); };
+        const auto schatFijn = [&](const DateTimeOffset& t) { return fijn.GeschatteLengte(punt, t); };
+        const auto exact = [&](const DateTimeOffset& t) { return fijn.Longitude(punt, t); };
+        const auto beweging3 = [](const Monster& v, const Monster& h, const Monster& n) {
+            return Monster{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(h.Waarde - v.Waarde)),
+                                    std::fabs(ZoekPrimitieven::GetekendVerschil(n.Waarde - h.Waarde))),
+                           std::max(v.Fout + h.Fout, h.Fout + n.Fout)};
+        };
 
         const std::size_t n = nataal.size();
         const auto scheiding = [&](const Monster& l, std::size_t i) {
@@ -164,22 +192,30 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
                 const std::vector<std::uint32_t>& bak = metBakken ? bakken[static_cast<std::size_t>(si)] : alleSoorten;
                 if (bak.empty()) continue;
                 const NataalPunt& nat = nataal[i];
-                const double sVorige = scheiding(lVorige, i);
-                const double sVolgende = scheiding(lVolgende, i);
                 for (const std::uint32_t j : bak) {
                     const ZoekAspect& a = soorten[j];
                     const double f = std::fabs(si - a.Hoek);
                     if (!(f < a.Orb + marge)) continue;
-                    const Beslissing b = ZoekPrimitieven::IsKandidaat(
-                        Monster{std::fabs(sVorige - a.Hoek), lVorige.Fout}, Monster{f, lHuidige.Fout},
-                        Monster{std::fabs(sVolgende - a.Hoek), lVolgende.Fout}, a.Orb, maxBeweging);
+                    Beslissing b = ZoekPrimitieven::IsKandidaat(
+                        ZoekPrimitieven::OrbAfwijking(lVorige, nat.Lengte, a.Hoek),
+                        ZoekPrimitieven::OrbAfwijking(lHuidige, nat.Lengte, a.Hoek),
+                        ZoekPrimitieven::OrbAfwijking(lVolgende, nat.Lengte, a.Hoek), a.Orb, maxBeweging);
+                    if (b == Beslissing::Onzeker && dichtbij) {
+                        const Monster fv = schatFijn(vorige);
+                        const Monster fh = schatFijn(huidige);
+                        const Monster fn = schatFijn(volgende);
+                        b = ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(fv, nat.Lengte, a.Hoek),
+                                                         ZoekPrimitieven::OrbAfwijking(fh, nat.Lengte, a.Hoek),
+                                                         ZoekPrimitieven::OrbAfwijking(fn, nat.Lengte, a.Hoek), a.Orb,
+                                                         beweging3(fv, fh, fn));
+                    }
                     if (b == Beslissing::Nee) continue;
                     if (b == Beslissing::Onzeker) {
                         // The library's value in the middle first, which sharpens the
                         // estimates beside it (Bemonsteraar); then at all three.
                         const Monster mh{exact(huidige), 0.0};
-                        const Monster mv = schat(vorige);
-                        const Monster mn = schat(volgende);
+                        const Monster mv = schatFijn(vorige);
+                        const Monster mn = schatFijn(volgende);
                         const Monster mb{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(mh.Waarde - mv.Waarde)),
                                                   std::fabs(ZoekPrimitieven::GetekendVerschil(mn.Waarde - mh.Waarde))),
                                          std::max(mv.Fout, mn.Fout)};
@@ -203,14 +239,14 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
                     }
                     const DateTimeOffset t = ZoekPrimitieven::GoudenSnede(
                         [&](const DateTimeOffset& x) {
-                            return ZoekPrimitieven::OrbAfwijking(schat(x), nat.Lengte, a.Hoek);
+                            return ZoekPrimitieven::OrbAfwijking(schatFijn(x), nat.Lengte, a.Hoek);
                         },
                         [&](const DateTimeOffset& x) {
                             return ZoekPrimitieven::OrbAfwijking(exact(x), nat.Lengte, a.Hoek);
                         },
                         vorige, volgende);
                     // The reported deviation and motion are the library's at that moment.
-                    const auto [l, v] = monster.LongitudeEnSnelheid(punt, t);
+                    const auto [l, v] = fijn.LongitudeEnSnelheid(punt, t);
                     const double afwijking = ZoekPrimitieven::OrbAfwijking(l, nat.Lengte, a.Hoek);
                     if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
                     // Without a speed there is no direction of motion: not applying.

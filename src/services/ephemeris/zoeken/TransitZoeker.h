@@ -12,8 +12,10 @@
 // different longitudes are logged once ("[Transits] ..."). An aspect type without an
 // exact angle fails the whole search (ArgumentBuitenBereikFout) before any work.
 //
-// The grid samples come from a table of exact positions at wider nodes (Steunpunten,
-// Fijn), computed first for all bodies, and every test and comparison on them that the
+// The grid samples come from tables of exact positions at wider nodes (Steunpunten),
+// computed first for all bodies: close nodes (Fijn) for points that follow the Moon,
+// nodes weeks apart (Grof) for the others, whose open tests and minimiser go to close
+// nodes of that body computed where they are needed. Every test and comparison that the
 // bounds of the estimates leave open is made on the library's values; the reported
 // deviation and motion are the library's at the found moment. So the events and moments
 // are exactly those of a library call for every sample.

@@ -36,8 +36,8 @@ Beslissing ZoekPrimitieven::IsKandidaat(Monster e, Monster f, Monster g, double 
     const double de = e.Waarde - f.Waarde;
     const double dg = g.Waarde - f.Waarde;
     const double dm = orb + maxBeweging.Waarde - f.Waarde;
-    const double fe = e.Fout + f.Fout;
-    const double fg = g.Fout + f.Fout;
+    const double fe = GrensVanVerschil(e, f);
+    const double fg = GrensVanVerschil(g, f);
     const double fm = maxBeweging.Fout + f.Fout;
     if (de < -fe || dg < -fg || dm < -fm) return Beslissing::Nee;
     if (de > fe && dg > fg && dm > fm) return Beslissing::Ja;
@@ -55,12 +55,18 @@ Beslissing ZoekPrimitieven::KorteBoogBevat(Monster a, Monster b, double c) noexc
     return KorteBoogBevat(a.Waarde, b.Waarde, c) ? Beslissing::Ja : Beslissing::Nee;
 }
 
-Beslissing ZoekPrimitieven::IsKleiner(const Monster& a, const Monster& b) noexcept
+double ZoekPrimitieven::GrensVanVerschil(const Monster& a, const Monster& b) noexcept
 {
-    if (a.Fout == 0.0 && b.Fout == 0.0) return a.Waarde < b.Waarde ? Beslissing::Ja : Beslissing::Nee;
     double grens = a.Fout + b.Fout;
     if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
         grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
+    return grens;
+}
+
+Beslissing ZoekPrimitieven::IsKleiner(const Monster& a, const Monster& b) noexcept
+{
+    if (a.Fout == 0.0 && b.Fout == 0.0) return a.Waarde < b.Waarde ? Beslissing::Ja : Beslissing::Nee;
+    const double grens = GrensVanVerschil(a, b);
     const double d = b.Waarde - a.Waarde;
     if (d > grens) return Beslissing::Ja;
     if (d < -grens) return Beslissing::Nee;

@@ -125,8 +125,14 @@ public:
     {
         return e > f && f < g && f < orb + maxBeweging;
     }
-    // The same on estimates: each deviation with its bound, maxBeweging with its own.
+    // The same on estimates: each deviation with its bound, maxBeweging with its own;
+    // the difference of two from one interval with the bound of GrensVanVerschil.
     static Beslissing IsKandidaat(Monster e, Monster f, Monster g, double orb, Monster maxBeweging) noexcept;
+
+    // A bound on the error of b minus a: the sum of their bounds, or, for two estimates of
+    // one interval that follow the longitude the same way, the far smaller bound of a
+    // difference of errors.
+    static double GrensVanVerschil(const Monster& a, const Monster& b) noexcept;
 
     // KorteBoogBevat on estimates of a and b (c exact): open when an end may lie on
     // either side of c, or the arc may be just under or over half a circle.
