@@ -13,12 +13,14 @@
 // the service's time over bare calls for only the bodies that have a file (the bodies
 // without one, Nessus, Lilith and Eros in the Debian data, fail once per service and are
 // not asked again; the target is at most 1.1). BM_KaartViaService and BM_KaartKaal report
-// charts per second over 1 to 8 threads.
+// charts per second over 1 to 8 threads. With the asteroid files on the path
+// (VDV_BENCH_EPHE, see support/EphemerisPad.h) Hygiea, Haumea, Eris and Makemake compute.
 #include "core/calculation/PointCatalog.h"
 #include "core/settings/VasteSterInstelling.h"
 #include "core/values/GeoLocation.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "support/EphemerisPad.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -31,8 +33,6 @@
 
 namespace vdv {
 namespace {
-
-constexpr const char* Ephe = "/usr/share/libswe/ephe";
 
 const std::vector<VasteSterInstelling>& Sterren()
 {
@@ -71,7 +71,7 @@ const std::vector<int>& Lichamen()
 const std::vector<int>& LichamenMetBestand()
 {
     static const std::vector<int> l = [] {
-        swe_set_ephe_path(const_cast<char*>(Ephe));
+        swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
         SwissEphInstantie::VergeetDraadToestand();
         std::vector<int> v;
         double xx[6];
@@ -138,14 +138,14 @@ double KaleAanroepen(const DateTimeOffset& moment, const std::vector<int>& licha
 
 EphemerisService& Service()
 {
-    static EphemerisService service(Ephe);
+    static EphemerisService service(bench::EphemerisPad());
     return service;
 }
 
 void BM_KaartVerhouding(benchmark::State& state)
 {
     AspectEngine engine;
-    swe_set_ephe_path(const_cast<char*>(Ephe));
+    swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
     SwissEphInstantie::VergeetDraadToestand();
     using Klok = std::chrono::steady_clock;
     Klok::duration viaService{};
@@ -193,7 +193,7 @@ BENCHMARK(BM_KaartViaService)->ThreadRange(1, 8)->UseRealTime()->Unit(benchmark:
 
 void BM_KaartKaal(benchmark::State& state)
 {
-    swe_set_ephe_path(const_cast<char*>(Ephe));
+    swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
     SwissEphInstantie::VergeetDraadToestand();
     std::int64_t i = state.thread_index() * 1'000'000;
     for (auto _ : state) benchmark::DoNotOptimize(KaleAanroepen(MomentNummer(i++)));

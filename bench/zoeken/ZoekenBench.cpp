@@ -19,13 +19,15 @@
 // opened their files by then.
 //
 // The transit case: the ten planets transiting the ten natal planets of a chart (1985-03-21
-// 10:30 UT) with the five major aspects, as an astrologer's year ahead.
+// 10:30 UT) with the five major aspects, as an astrologer's year ahead (also over 10 and
+// 100 years). The ephemeris path is bench::EphemerisPad() (VDV_BENCH_EPHE).
 #include "core/calculation/PointCatalog.h"
 #include "core/values/GeoLocation.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphInstantie.h"
 #include "support/BestandsOpeningen.h"
+#include "support/EphemerisPad.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -40,7 +42,6 @@
 namespace vdv {
 namespace {
 
-constexpr const char* Ephe = "/usr/share/libswe/ephe";
 using Klok = std::chrono::steady_clock;
 using Aanroepen = std::vector<SweAanroepRegistratie::Aanroep>;
 
@@ -59,7 +60,7 @@ DateTimeOffset Utc(int j, int m, int d, int u = 0, int mi = 0)
 
 EphemerisService& Service()
 {
-    static EphemerisService service(Ephe);
+    static EphemerisService service(bench::EphemerisPad());
     return service;
 }
 
@@ -93,7 +94,7 @@ double ProcesCpuSeconden()
 double KaleLus(const Aanroepen& aanroepen, int siderischeModus)
 {
     if (std::none_of(aanroepen.begin(), aanroepen.end(), [](const auto& a) { return a.Lichaam >= 0; })) return 0.0;
-    swe_set_ephe_path(const_cast<char*>(Ephe));
+    swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
     SwissEphInstantie::VergeetDraadToestand();
     if (siderischeModus >= 0) swe_set_sid_mode(siderischeModus, 0, 0);
     double xx[6];
@@ -180,6 +181,8 @@ BENCHMARK(BM_Zoeken_Transits)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime();
+// A century, to see that the cost grows with the period and no faster.
+BENCHMARK(BM_Zoeken_Transits)->Args({100, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Args: workers. The ten planets among themselves over one year.
 void BM_Zoeken_Mundaan(benchmark::State& state)
