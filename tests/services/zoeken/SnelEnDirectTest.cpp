@@ -95,31 +95,39 @@ TEST_P(SnelEnDirectAllePunten, Transits)
     }
 }
 
-TEST_F(SnelEnDirect, MundaneAspects)
+TEST_P(SnelEnDirectAllePunten, MundaneAspects)
 {
-    // Pairs of fast and slow bodies, an opposite point and a midpoint among them.
-    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,
-                                              AstroPoint::Maan,
-                                              AstroPoint::Mercurius,
-                                              AstroPoint::Venus,
-                                              AstroPoint::Mars,
-                                              AstroPoint::Jupiter,
-                                              AstroPoint::Saturnus,
-                                              AstroPoint::Pluto,
-                                              AstroPoint::Chiron,
-                                              AstroPoint::WitteMaan,
-                                              AstroPoint::MidpointJupiterSaturnus};
+    // Every pair of a list is searched, so the bodies go in two lists: pairs of fast and
+    // slow bodies with an opposite point and a midpoint among them, and the other bodies
+    // the searches follow with the Moon.
+    struct Geval {
+        std::vector<AstroPoint> Lichamen;
+        std::size_t MinstensGebeurtenissen;
+    };
+    const Geval gevallen[] = {
+        {{AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mercurius, AstroPoint::Venus, AstroPoint::Mars,
+          AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Pluto, AstroPoint::Chiron, AstroPoint::WitteMaan,
+          AstroPoint::MidpointJupiterSaturnus},
+         200},
+        {{AstroPoint::Maan, AstroPoint::Uranus, AstroPoint::Neptunus, AstroPoint::Knoop, AstroPoint::NoordknoopWaar,
+          AstroPoint::Pholus, AstroPoint::ZwarteMaanGemiddeld, AstroPoint::ZwarteMaanWaar,
+          AstroPoint::ZwarteMaanGecorrigeerd, AstroPoint::Ceres, AstroPoint::Pallas, AstroPoint::Juno,
+          AstroPoint::Vesta, AstroPoint::Hygiea, AstroPoint::Eris},
+         100},
+    };
     const std::vector<MundaanAspectZoeker::AspectMetOrb> aspecten = {
         {AspectType::Conjunctie, 1.0}, {AspectType::Kwadrant, 1.0}, {AspectType::Oppositie, 1.0}};
-    const auto zoek = [&](bool metSteunpunten) {
-        return MundaanAspectZoeker(Pool(), *logger_, metSteunpunten)
-            .Zoek(lichamen, Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten);
-    };
-    const auto snel = zoek(true);
-    EXPECT_GT(snel.size(), 200U);
-    VergelijkGesorteerd(snel, zoek(false), [](const MundaanAspectGebeurtenis& e) {
-        return std::tuple(e.Moment, e.PuntA, e.PuntB, e.Aspect, e.Orb, e.IsIngaand);
-    });
+    for (const Geval& g : gevallen) {
+        const auto zoek = [&](bool metSteunpunten) {
+            return MundaanAspectZoeker(Pool(), *logger_, metSteunpunten)
+                .Zoek(g.Lichamen, Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten);
+        };
+        const auto snel = zoek(true);
+        EXPECT_GT(snel.size(), g.MinstensGebeurtenissen);
+        VergelijkGesorteerd(snel, zoek(false), [](const MundaanAspectGebeurtenis& e) {
+            return std::tuple(e.Moment, e.PuntA, e.PuntB, e.Aspect, e.Orb, e.IsIngaand);
+        });
+    }
 }
 
 TEST_P(SnelEnDirectAllePunten, StationsAndSignAndHouseIngresses)

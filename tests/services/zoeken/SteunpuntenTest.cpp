@@ -187,6 +187,26 @@ TEST_F(SteunpuntenTest, ATableFilledAsItGoesTakesTheDistanceFromTheSunFromItsMod
     }
 }
 
+TEST_F(SteunpuntenTest, TheSunOfTheShortSeriesStaysWithinItsBound)
+{
+    // Against direct calls every 37.3 days over the years 0 to 3000 (universal time).
+    const double van = HoekWiskunde::NaarJulianDag(test::Utc(1, 1, 1));
+    const double tot = HoekWiskunde::NaarJulianDag(test::Utc(3000, 1, 1));
+    double grootsteDeel = 0.0;
+    for (double jd = van; jd < tot; jd += 37.3) {
+        const DateTimeOffset t = ZoekPrimitieven::MomentUitJulianDag(jd);
+        const double afstand =
+            HoekAfstand(Steunpunten::ZonBenaderd(HoekWiskunde::NaarJulianDag(t)), test::Bibliotheek(SE_SUN, t).first);
+        grootsteDeel = std::max(grootsteDeel, afstand / Steunpunten::ZonBenaderdFout(HoekWiskunde::NaarJulianDag(t)));
+    }
+    EXPECT_LT(grootsteDeel, 1.0);
+    // Around today it is close: within a hundredth of a degree.
+    const DateTimeOffset nu = test::Utc(2024, 6, 1);
+    EXPECT_LT(
+        HoekAfstand(Steunpunten::ZonBenaderd(HoekWiskunde::NaarJulianDag(nu)), test::Bibliotheek(SE_SUN, nu).first),
+        0.01);
+}
+
 TEST_F(SteunpuntenTest, OppositeTheSunEveryMomentIsEstimated)
 {
     // Jupiter's opposition of 2024 December 7: the distance from the Sun passes 180°

@@ -93,12 +93,14 @@ Steunpunten::Steunpunten(std::span<const int> lichamen, int vlaggen, int sideris
         nodig.push_back(l);
         afbuiging = afbuiging || g->Afbuiging;
     }
-    // The distance from the Sun needs the Sun, computed first at each moment; when the
-    // search does not follow the Sun itself, its nodes are Grof's (their error stays under
-    // a hundredth of a degree, nothing against the thresholds of 3° and 0.5°).
+    // The distance from the Sun needs the Sun. When the search does not follow it, the
+    // tropical Sun comes from its short series (ZonBenaderd, its bound added to the
+    // thresholds of 3° and 0.5°), the sidereal one from Grof's nodes, computed first at
+    // each moment (their error stays under a hundredth of a degree).
     const bool zonGevraagd = std::find(nodig.begin(), nodig.end(), SE_SUN) != nodig.end();
     zonAlsHulp_ = afbuiging && !zonGevraagd;
-    if (zonAlsHulp_) nodig.insert(nodig.begin(), SE_SUN);
+    zonBenaderd_ = zonAlsHulp_ && !siderisch_;
+    if (zonAlsHulp_ && !zonBenaderd_) nodig.insert(nodig.begin(), SE_SUN);
     std::stable_partition(nodig.begin(), nodig.end(), [](int l) { return l == SE_SUN; });
     for (int l : nodig) {
         Reeks r{l, *Gegevens(l, l == SE_SUN && !zonGevraagd ? Dichtheid::Grof : dichtheid), 0, {}, {}, {}};
@@ -124,6 +126,33 @@ Steunpunten::Steunpunten(Steunpunten& zoals, std::span<const int> lichamen, bool
 {
     dichtBijZon_ = dichtBijZon;
     if (zonAlsHulp_ && zoals.zon_ >= 0) zonBron_ = zoals.zonBron_ != nullptr ? zoals.zonBron_ : &zoals;
+}
+
+double Steunpunten::ZonBenaderd(double jd) noexcept
+{
+    // The Sun's apparent longitude from its mean elements and the equation of the centre,
+    // with aberration and the main term of nutation, in dynamical time (Meeus, Astronomical
+    // Algorithms, ch. 25); the universal time taken for it is allowed for in the bound.
+    constexpr double Graad = 3.14159265358979323846 / 180.0;
+    const double t = (jd - J2000) / 36525.0;
+    const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
+    const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * Graad;
+    const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(m) +
+                     (0.019993 - 0.000101 * t) * std::sin(2.0 * m) + 0.000289 * std::sin(3.0 * m);
+    const double omega = (125.04 - 1934.136 * t) * Graad;
+    return HoekWiskunde::Normaliseer360(l0 + c - 0.00569 - 0.00478 * std::sin(omega));
+}
+
+double Steunpunten::ZonBenaderdFout(double jd) noexcept
+{
+    // The series' own error (a hundredth of a degree around 2000, growing with the square
+    // of the time from it), and the Sun's motion over the difference of dynamical and
+    // universal time, bounded by 32 s times the square of the centuries from 1820 plus
+    // two minutes.
+    const double t = (jd - J2000) / 36525.0;
+    const double u = (jd - 2385800.5) / 36525.0; // 1820
+    const double deltaTDagen = (32.0 * u * u + 120.0) / 86400.0;
+    return 0.05 + 0.01 * t * t + 1.02 * deltaTDagen;
 }
 
 std::optional<double> Steunpunten::GrootsteSnelheid(int lichaam) const
@@ -171,6 +200,10 @@ bool Steunpunten::ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& l
 {
     // A filled table is only read (every interval of its Sun was judged by Vul).
     if (zonBron_ != nullptr) return zonBron_->ZonOp(jd, zonBron_->gevuld_ ? nullptr : entry, lengte);
+    if (zonBenaderd_) {
+        lengte = ZonBenaderd(jd);
+        return true;
+    }
     if (zon_ < 0) return false;
     Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
     const double x = (jd - zon.Hoofd.Begin) / zon.Hoofd.StapDagen;
@@ -197,8 +230,10 @@ bool Steunpunten::VerVanZon(const Knopen& k, std::size_t i, double afstand, Ephe
     // far enough from it: the distance changes too slowly to come close in between.
     const double a = Gevouwen(k.Lengte[i] - z0);
     const double b = Gevouwen(k.Lengte[i + 1] - z1);
-    const bool tegenover = std::fabs(a) > 90.0 && std::fabs(b) > 90.0;
-    return (a * b > 0.0 || tegenover) && std::fabs(a) >= afstand && std::fabs(b) >= afstand;
+    // The short series' error widens every threshold (the nodes' Sun counts as exact).
+    const double marge = zonBenaderd_ && zonBron_ == nullptr ? ZonBenaderdFout(t0 + k.StapDagen) : 0.0;
+    const bool tegenover = std::fabs(a) > 90.0 + marge && std::fabs(b) > 90.0 + marge;
+    return (a * b > 0.0 || tegenover) && std::fabs(a) >= afstand + marge && std::fabs(b) >= afstand + marge;
 }
 
 void Steunpunten::BeoordeelInterval(Reeks& r, std::size_t k, EphemerisSessionPool::Entry* entry)

@@ -140,6 +140,12 @@ public:
     // The library calls made for nodes.
     std::int64_t Aanroepen() const noexcept;
 
+    // The Sun's tropical longitude (degrees) at `jd` (universal time) from a short series,
+    // for the distance from the Sun of a table that does not follow the Sun; and a bound
+    // on its distance from the library's value.
+    static double ZonBenaderd(double jd) noexcept;
+    static double ZonBenaderdFout(double jd) noexcept;
+
 private:
     enum : std::uint8_t { Onbekend = 0, Goed = 1, Ongeschikt = 2, Verfijnd = 3 };
 
@@ -185,6 +191,7 @@ private:
     double basisStap_ = 0.0;         // the smallest spacing; every spacing is a whole multiple of it
     int zon_ = -1;                   // index of the Sun's series, for the distance from the Sun
     bool zonAlsHulp_ = false;        // the Sun is there only for that distance
+    bool zonBenaderd_ = false;       // and comes from ZonBenaderd
     Steunpunten* zonBron_ = nullptr; // the table whose Sun gives that distance instead
     bool gevuld_ = false;            // filled with Vul: read only from then on
     bool dichtBijZon_ = false;       // filled as it goes: close nodes near the Sun too
