@@ -24,6 +24,7 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/hoofdvenster/ZijbalkPersonenLijst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -414,6 +415,18 @@ int Program::Main(int argc, char* argv[])
                 m.Pincode = std::move(beveiliging.Pincode);
                 m.Orchestrator = std::move(beveiliging.Orchestrator);
             }
+            // The side bar asks its PINs through the same dialogs as the main window.
+            m.MaakPersonenLijst = [&d, dialogHost, pincode = m.Pincode](std::function<void(int)> openKaart) {
+                PersonenLijstViewModel::Diensten p;
+                p.Personen = d.Geef<IPersonRepository>();
+                p.Kaarten = d.Geef<IRadixRepository>();
+                p.Mappen = d.Geef<IMapRepository>();
+                p.PincodeDialogs = pincode;
+                p.Sessie = d.Geef<IBeveiligingSessie>();
+                p.OnOpenKaart = std::move(openKaart);
+                p.DialogHost = dialogHost;
+                return std::make_shared<ZijbalkPersonenLijst>(std::move(p));
+            };
             m.Instellingen = d.Geef<AppSettingsService>();
             m.Backup = d.Geef<IBackupService>();
             m.Platform = platform;
