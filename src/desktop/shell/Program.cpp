@@ -3,29 +3,14 @@
 #include "core/base/Fouten.h"
 #include "core/enums/AstroPoint.h"
 #include "core/format/Formatteer.h"
-#include "core/interfaces/IAspectEngine.h"
 #include "core/interfaces/IBackupService.h"
-#include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IDatabaseStatusService.h"
-#include "core/interfaces/IDuidingService.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
-#include "core/interfaces/IMapRepository.h"
-#include "core/interfaces/INotitieRepository.h"
-#include "core/interfaces/IPersonRepository.h"
-#include "core/interfaces/IPlaneetPatroonAnalyzer.h"
-#include "core/interfaces/IPreNatalSyzygyService.h"
-#include "core/interfaces/IPrenataleKaartService.h"
-#include "core/interfaces/IRadixRepository.h"
-#include "core/interfaces/ITimezoneService.h"
-#include "core/interfaces/IUurhoekAnalyseService.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/utilities/GraadNotatie.h"
-#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
-#include "desktop/hoofdvenster/ZijbalkPersonenLijst.h"
-#include "desktop/kit/WerkPool.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
@@ -33,6 +18,7 @@
 #include "desktop/shell/AfsluitSignalen.h"
 #include "desktop/shell/App.h"
 #include "desktop/shell/DesktopPlatformService.h"
+#include "desktop/shell/HoofdvensterOpbouw.h"
 #include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/stijl/Lettertypen.h"
@@ -43,7 +29,6 @@
 #include "platform/systeem/PlatformCapabilities.h"
 #include "rendering/GlyphLettertypen.h"
 #include "rendering/WielContext.h"
-#include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <QGuiApplication>
@@ -403,46 +388,8 @@ int Program::Main(int argc, char* argv[])
         diensten.Backup = d.Geef<IBackupService>();
         // The main window's dialogs open over it through the application's dialog host.
         IDialogHost* dialogHost = nullptr;
-        diensten.MaakHoofdvensterViewModel = [&d, &dialogHost, platform = opstart.Platform] {
-            MainWindowViewModel::Diensten m;
-            m.Personen = d.Geef<IPersonRepository>();
-            m.Kaarten = d.Geef<IRadixRepository>();
-            m.Notities = d.Geef<INotitieRepository>();
-            m.Mappen = d.Geef<IMapRepository>();
-            m.Sessie = d.Geef<IBeveiligingSessie>();
-            if (dialogHost != nullptr) {
-                auto beveiliging = BeveiligingsDiensten::Maak(d, *dialogHost, WerkPool::Gedeeld());
-                m.Pincode = std::move(beveiliging.Pincode);
-                m.Orchestrator = std::move(beveiliging.Orchestrator);
-            }
-            // The side bar asks its PINs through the same dialogs as the main window.
-            m.MaakPersonenLijst = [&d, dialogHost, pincode = m.Pincode](std::function<void(int)> openKaart) {
-                PersonenLijstViewModel::Diensten p;
-                p.Personen = d.Geef<IPersonRepository>();
-                p.Kaarten = d.Geef<IRadixRepository>();
-                p.Mappen = d.Geef<IMapRepository>();
-                p.PincodeDialogs = pincode;
-                p.Sessie = d.Geef<IBeveiligingSessie>();
-                p.OnOpenKaart = std::move(openKaart);
-                p.DialogHost = dialogHost;
-                return std::make_shared<ZijbalkPersonenLijst>(std::move(p));
-            };
-            m.Instellingen = d.Geef<AppSettingsService>();
-            m.Backup = d.Geef<IBackupService>();
-            m.Platform = platform;
-            m.Fabriek.Ephemeris = d.Geef<IEphemerisService>();
-            m.Fabriek.Aspects = d.Geef<IAspectEngine>();
-            m.Fabriek.PlaneetPatroonAnalyzer = d.Geef<IPlaneetPatroonAnalyzer>();
-            m.Fabriek.Geo = d.Geef<IGeoService>();
-            m.Fabriek.Timezone = d.Geef<ITimezoneService>();
-            m.Fabriek.Composiet = d.Geef<IComposietCalculator>();
-            m.Fabriek.Syzygy = d.Geef<IPreNatalSyzygyService>();
-            m.Fabriek.Prenataal = d.Geef<IPrenataleKaartService>();
-            m.Fabriek.UurhoekAnalyse = d.Geef<IUurhoekAnalyseService>();
-            m.Duiding = d.Geef<IDuidingService>();
-            m.Logger = SternwaldLog::Gedeeld();
-            m.DialogHost = dialogHost;
-            return std::make_unique<MainWindowViewModel>(std::move(m));
+        diensten.MaakHoofdvensterViewModel = [container = opstart.Diensten, &dialogHost, platform = opstart.Platform] {
+            return HoofdvensterOpbouw::Maak(container, dialogHost, platform);
         };
         diensten.MaakHerstelViewModel = [status = diensten.Status] {
             return std::make_unique<DatabaseHerstelViewModel>(status->Toestand(), SternwaldLog::LogPad());

@@ -1,0 +1,132 @@
+// The main window as the program makes it, over the program's own services on a fresh
+// user database: a chart in a folder with a PIN opens only after the PIN dialog, shown
+// through the dialog host the program gives, was answered with the folder's PIN; the side
+// bar is the person list.
+#include "desktop/shell/HoofdvensterOpbouw.h"
+
+#include "core/interfaces/IMapRepository.h"
+#include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IRadixRepository.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
+#include "desktop/kaart/ChartViewModel.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/shell/Program.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/Taal.h"
+#include "platform/linux/LinuxPlatformService.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Programma {
+    test::Taal Nl{"nl"};
+    test::TijdelijkeMap Home;
+    std::shared_ptr<IPlatformService> Platform;
+    std::shared_ptr<ServiceContainer> Diensten;
+    testhulp::GescripteDialogHost Dialogen;
+    std::shared_ptr<Radix> Kaart;
+
+    Programma()
+    {
+        LinuxPlatformService::Systeem systeem;
+        systeem.Home = Home.Pad().string();
+        systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+        // The build's program folder, for its ephemeris files.
+        systeem.ProgrammaMap = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin").string();
+        std::shared_ptr<ISternwaldLogger> logger(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
+        auto opstart = Program::ConfigureServices(
+            std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem), logger);
+        Platform = opstart.Platform;
+        Diensten = opstart.Diensten;
+        Program::Initialiseren(*Diensten, false);
+
+        auto mappen = Diensten->Geef<IMapRepository>();
+        auto familie = std::make_shared<PersoonMap>();
+        familie->Naam = "Familie";
+        familie = mappen->Add(familie);
+        familie->PincodeHash = PincodeHelper::Hash(familie->Id, "2468");
+        mappen->Update(*familie);
+        auto anna = std::make_shared<Persoon>();
+        anna->Voornaam = "Anna";
+        anna->MapId = familie->Id;
+        anna = Diensten->Geef<IPersonRepository>()->Add(anna);
+        auto kaart = std::make_shared<Radix>();
+        kaart->PersoonId = anna->Id;
+        kaart->Label = "Geboortekaart Anna";
+        kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 15, 12, 30, 0, TimeSpan::Zero());
+        kaart->TijdzoneId = "Europe/Amsterdam";
+        kaart->Latitude = 52.37;
+        kaart->Longitude = 4.89;
+        kaart->Plaatsnaam = "Amsterdam";
+        Kaart = Diensten->Geef<IRadixRepository>()->Add(kaart);
+    }
+
+    std::unique_ptr<MainWindowViewModel> Hoofdvenster()
+    {
+        return HoofdvensterOpbouw::Maak(Diensten, &Dialogen, Platform);
+    }
+};
+
+std::optional<bool> Open(MainWindowViewModel& vm, int radixId)
+{
+    std::optional<bool> getoond;
+    vm.OpenKaartOpId(radixId, [&](bool g) { getoond = g; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond.has_value(); }, 20000));
+    return getoond;
+}
+
+TEST(HoofdvensterOpbouwTest, AChartInALockedFolderOpensAfterItsPinDialog)
+{
+    Programma p;
+    auto vm = p.Hoofdvenster();
+    p.Dialogen.Antwoord = [](DialoogViewModel& d) {
+        auto* pin = dynamic_cast<PincodeInvoerDialogViewModel*>(&d);
+        ASSERT_NE(pin, nullptr);
+        pin->setPincode(QStringLiteral("2468"));
+        pin->bevestig();
+    };
+    EXPECT_EQ(Open(*vm, p.Kaart->Id), std::optional<bool>(true));
+    ASSERT_EQ(p.Dialogen.Getoond.size(), 1u);
+    auto* scherm = qobject_cast<ChartViewModel*>(vm->currentView());
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_FALSE(scherm->isLoading());
+    EXPECT_FALSE(scherm->positions().isEmpty());
+    EXPECT_TRUE(vm->hasActiveChart());
+    vm->Dispose();
+}
+
+TEST(HoofdvensterOpbouwTest, ACancelledPinDialogOpensNothing)
+{
+    Programma p;
+    auto vm = p.Hoofdvenster();
+    p.Dialogen.Antwoord = [](DialoogViewModel& d) { d.sluit(); };
+    EXPECT_EQ(Open(*vm, p.Kaart->Id), std::optional<bool>(false));
+    EXPECT_EQ(p.Dialogen.Getoond.size(), 1u);
+    EXPECT_EQ(qobject_cast<ChartViewModel*>(vm->currentView()), nullptr);
+    EXPECT_FALSE(vm->hasActiveChart());
+    vm->Dispose();
+}
+
+TEST(HoofdvensterOpbouwTest, TheSideBarIsThePersonList)
+{
+    Programma p;
+    auto vm = p.Hoofdvenster();
+    std::optional<std::exception_ptr> klaar;
+    vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, 20000));
+    EXPECT_FALSE(*klaar);
+    EXPECT_NE(qobject_cast<PersonenLijstViewModel*>(vm->sidebarVm()), nullptr);
+    vm->Dispose();
+}
+
+} // namespace
+} // namespace vdv
