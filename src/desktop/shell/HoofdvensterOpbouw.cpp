@@ -17,8 +17,8 @@
 #include "core/interfaces/ITimezoneService.h"
 #include "core/interfaces/IUurhoekAnalyseService.h"
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
-#include "desktop/hoofdvenster/ZijbalkPersonenLijst.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
 #include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -52,7 +52,7 @@ std::unique_ptr<MainWindowViewModel> HoofdvensterOpbouw::Maak(std::shared_ptr<Se
         p.OnOpenKaart = std::move(openKaart);
         p.Uitvoerder = uitvoerder;
         p.DialogHost = dialogHost;
-        return std::make_shared<ZijbalkPersonenLijst>(std::move(p));
+        return std::make_shared<PersonenLijstViewModel>(std::move(p));
     };
     m.Instellingen = d.Geef<AppSettingsService>();
     m.Backup = d.Geef<IBackupService>();
