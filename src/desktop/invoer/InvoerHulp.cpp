@@ -1,0 +1,124 @@
+#include "desktop/invoer/InvoerHulp.h"
+
+#include "core/format/Formatteer.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/weergave/Converters.h"
+#include "localization/plaatsen/Landnamen.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vdv {
+
+namespace {
+
+// "03:00 CEST (UTC+02:00)"; the date in front when it is not the typed one.
+std::string Genomen(const KaartTijd& tijd, const DateTime& getypt)
+{
+    const bool andereDag = tijd.Wandklok.Date() != getypt.Date();
+    std::string tekst = FormatteerDatum(tijd.Wandklok, andereDag ? "d MMMM yyyy HH:mm" : "HH:mm");
+    const std::string offset = KaartTijdzone::OffsetTekst(tijd.Offset);
+    const bool eigenNaam = !tijd.Afkorting.empty() && tijd.Afkorting.front() != '+' && tijd.Afkorting.front() != '-' &&
+                           tijd.Afkorting.rfind("UTC", 0) != 0;
+    if (eigenNaam) tekst += " " + tijd.Afkorting;
+    return tekst + " (" + offset + ")";
+}
+
+} // namespace
+
+std::optional<TimeSpan> InvoerHulp::LeesTijd(const QString& tekst)
+{
+    static const QRegularExpression patroon(QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$)"));
+    const auto m = patroon.match(tekst);
+    if (!m.hasMatch()) return std::nullopt;
+    const int uur = m.captured(1).toInt();
+    const int minuut = m.captured(2).toInt();
+    const int seconde = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    if (uur > 23 || minuut > 59 || seconde > 59) return std::nullopt;
+    return TimeSpan::FromSeconds(uur * 3600.0 + minuut * 60.0 + seconde);
+}
+
+QString InvoerHulp::WandklokMelding(const WandklokOplossing& o, const IAppStrings& teksten)
+{
+    switch (o.Soort) {
+    case WandklokSoort::Eenduidig:
+        return {};
+    case WandklokSoort::Overgeslagen:
+        if (o.DagOvergeslagen())
+            return QTekst(FormatteerTekst(teksten.MeldingDagOvergeslagen(), Genomen(o.Genomen, o.Wandklok)));
+        return QTekst(FormatteerTekst(teksten.MeldingTijdOvergeslagen(), FormatteerDatum(o.Wandklok, "HH:mm"),
+                                      Genomen(o.Genomen, o.Wandklok)));
+    case WandklokSoort::Dubbel:
+        return QTekst(FormatteerTekst(teksten.MeldingTijdDubbel(), FormatteerDatum(o.Wandklok, "HH:mm"),
+                                      Genomen(o.Genomen, o.Wandklok),
+                                      o.Later ? Genomen(*o.Later, o.Wandklok) : std::string()));
+    }
+    return {};
+}
+
+QString InvoerHulp::PlaatsTekst(const GeoResultaat& plaats, const IAppStrings& teksten)
+{
+    const QString naam = PlaatsResultaatConverter::Convert(plaats, teksten.TaalCode());
+    if (plaats.Land.empty()) return naam;
+    return naam + QStringLiteral(", ") + QTekst(Landnamen::Vertaal(plaats.Land));
+}
+
+QString InvoerHulp::PlaatsDetail(const GeoResultaat& plaats)
+{
+    return QTekst(FormatteerTekst("{0:F4}°, {1:F4}°  ·  {2}", plaats.Latitude, plaats.Longitude, plaats.TijdzoneId));
+}
+
+std::string InvoerHulp::OpgeslagenPlaatsnaam(const GeoResultaat& plaats)
+{
+    std::string naam = plaats.PlaatsnaamVoorOpslag();
+    if (!plaats.Land.empty()) naam += ", " + Landnamen::Vertaal(plaats.Land);
+    return naam;
+}
+
+std::vector<std::shared_ptr<PersoonMap>>
+InvoerHulp::Hierarchisch(const std::vector<std::shared_ptr<PersoonMap>>& mappen)
+{
+    std::unordered_map<int, std::vector<std::shared_ptr<PersoonMap>>> kinderen;
+    std::unordered_set<int> ids;
+    for (const auto& m : mappen) ids.insert(m->Id);
+    for (const auto& m : mappen) {
+        if (m->ParentMapId && ids.contains(*m->ParentMapId)) kinderen[*m->ParentMapId].push_back(m);
+    }
+    std::vector<std::shared_ptr<PersoonMap>> uit;
+    std::unordered_set<int> gezien;
+    const std::function<void(const std::shared_ptr<PersoonMap>&)> voeg = [&](const std::shared_ptr<PersoonMap>& m) {
+        if (!gezien.insert(m->Id).second) return;
+        uit.push_back(m);
+        if (const auto it = kinderen.find(m->Id); it != kinderen.end()) {
+            for (const auto& k : it->second) voeg(k);
+        }
+    };
+    for (const auto& m : mappen) {
+        if (!m->ParentMapId || !ids.contains(*m->ParentMapId)) voeg(m);
+    }
+    // A cycle of parents: no top-level folder reaches these.
+    for (const auto& m : mappen) voeg(m);
+    return uit;
+}
+
+QString InvoerHulp::Melding(std::exception_ptr fout, const IAppStrings& teksten)
+{
+    try {
+        std::rethrow_exception(fout);
+    } catch (const std::exception& e) {
+        try {
+            std::rethrow_if_nested(e);
+        } catch (const std::exception& binnen) {
+            return QTekst(binnen.what());
+        } catch (...) {
+        }
+        const QString eigen = QTekst(e.what());
+        return eigen.isEmpty() ? QTekst(teksten.Fout()) : eigen;
+    } catch (...) {
+        return QTekst(teksten.Fout());
+    }
+}
+
+} // namespace vdv

@@ -1,0 +1,449 @@
+#include "desktop/invoer/NieuweKaartViewModel.h"
+
+#include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/kaarttijd/KaartTijdzone.h"
+#include "core/kaarttijd/WandklokOplossing.h"
+#include "core/models/entiteiten/Persoon.h"
+#include "desktop/diensten/PlaatsZoeker.h"
+#include "desktop/invoer/InvoerHulp.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/kit/WerkPool.h"
+#include "infrastructure/places/NullGeoService.h"
+#include "localization/plaatsen/Landnamen.h"
+#include "services/timezone/TimezoneService.h"
+
+#include <unordered_set>
+
+namespace vdv {
+
+namespace {
+
+std::string Bijgesneden(const QString& tekst)
+{
+    return StdTekst(tekst.trimmed());
+}
+
+} // namespace
+
+NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)),
+      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : WerkPool::Gedeeld()), toegang_(d_.Sessie),
+      laden_(uitvoerder_), verificatie_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
+{
+    if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
+    if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
+    d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
+    datum_ = d_.Vandaag ? d_.Vandaag() : QDate::currentDate();
+
+    zoeker_ = std::make_unique<PlaatsZoeker>(
+        d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
+        [this](bool b) { ZetBezig(b); }, [] { return QTekst(Teksten().FoutZoeken()); },
+        [] { return QTekst(Teksten().FoutGeoDatabaseNietGevonden()); }, d_.Logger, PlaatsZoeker::Opties{});
+    connect(&suggesties_, &PlaatsSuggesties::countChanged, this, &NieuweKaartViewModel::toonPlaatsSuggestiesChanged);
+    opslaan_.ZetBezigGewijzigd([this](bool) {
+        emit wordtOpgeslagenChanged();
+        HerzieKanOpslaan();
+    });
+
+    terug_ = new Command(
+        [this](const QVariant&) {
+            if (d_.Terug) d_.Terug();
+        },
+        this);
+    toggleNieuweMap_ = new Command([this](const QVariant&) { setToonNieuweMap(!toonNieuweMap_); }, this);
+    maakNieuweMap_ =
+        new Command([this](const QVariant&) { MaakNieuweMap(); }, [this] { return !mapMaken_.IsBezig(); }, this);
+    zoekPlaats_ = new Command([this](const QVariant& p) { zoeker_->ZoekKnop(p.toString()); }, this);
+    slaOp_ = new Command([this](const QVariant&) { SlaOp(); }, [this] { return kanOpslaan(); }, this);
+    HerzieTijdMelding();
+}
+
+NieuweKaartViewModel::~NieuweKaartViewModel() = default;
+
+QString NieuweKaartViewModel::SchermTitel() const
+{
+    return QTekst(Teksten().NieuweRadixTitel());
+}
+
+void NieuweKaartViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
+{
+    laden_.Start<Mappen>([mappen = d_.Mappen](std::stop_token ct) { return mappen->GetAll(ct); },
+                         [this, klaar](Mappen alle) {
+                             alleMappen_ = std::move(alle);
+                             ToonMappen();
+                             std::shared_ptr<PersoonMap> standaard;
+                             for (const auto& m : getoondeMappen_) {
+                                 if (!m->PincodeHash || m->PincodeHash->empty() || !d_.Sessie ||
+                                     d_.Sessie->IsOntgrendeld(m->Id)) {
+                                     standaard = m;
+                                     break;
+                                 }
+                             }
+                             ZetMapStil(standaard);
+                             vorigeMap_ = standaard;
+                             if (klaar) klaar(nullptr);
+                         },
+                         [klaar](std::exception_ptr fout) {
+                             if (klaar) klaar(fout);
+                         });
+}
+
+// ---- Name, date and time ----------------------------------------------------------------
+
+void NieuweKaartViewModel::setPersoonVoornaam(const QString& v)
+{
+    if (v == voornaam_) return;
+    voornaam_ = v;
+    emit persoonVoornaamChanged();
+    HerzieKanOpslaan();
+}
+
+void NieuweKaartViewModel::setPersoonTussenvoegsels(const QString& v)
+{
+    if (v == tussenvoegsels_) return;
+    tussenvoegsels_ = v;
+    emit persoonTussenvoegselsChanged();
+}
+
+void NieuweKaartViewModel::setPersoonAchternaam(const QString& v)
+{
+    if (v == achternaam_) return;
+    achternaam_ = v;
+    emit persoonAchternaamChanged();
+    HerzieKanOpslaan();
+}
+
+void NieuweKaartViewModel::setGeboorteDatum(const QDate& d)
+{
+    if (!d.isValid() || d == datum_) return;
+    datum_ = d;
+    emit geboorteDatumChanged();
+    HerzieTijdMelding();
+}
+
+void NieuweKaartViewModel::setGeboorteTijd(const QString& t)
+{
+    if (t == tijdTekst_) return;
+    tijdTekst_ = t;
+    emit geboorteTijdChanged();
+    setTijdGeldig(InvoerHulp::LeesTijd(t).has_value());
+    HerzieTijdMelding();
+}
+
+void NieuweKaartViewModel::setTijdGeldig(bool g)
+{
+    if (g == tijdGeldig_) return;
+    tijdGeldig_ = g;
+    emit tijdGeldigChanged();
+    HerzieKanOpslaan();
+}
+
+void NieuweKaartViewModel::setIsTijdOnbekend(bool b)
+{
+    if (b == tijdOnbekend_) return;
+    tijdOnbekend_ = b;
+    emit isTijdOnbekendChanged();
+    HerzieTijdMelding();
+    HerzieKanOpslaan();
+}
+
+std::optional<DateTime> NieuweKaartViewModel::Wandklok() const
+{
+    const auto tijd =
+        tijdOnbekend_ ? std::optional<TimeSpan>(TimeSpan::FromHours(12)) : InvoerHulp::LeesTijd(tijdTekst_);
+    if (!tijd || !datum_.isValid()) return std::nullopt;
+    return DateTime(datum_.year(), datum_.month(), datum_.day()) + *tijd;
+}
+
+void NieuweKaartViewModel::HerzieTijdMelding()
+{
+    QString melding;
+    const auto klok = Wandklok();
+    if (klok && !tijdzoneId_.trimmed().isEmpty()) {
+        try {
+            const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId_), d_.Tijdzones, 0.0);
+            melding = InvoerHulp::WandklokMelding(WandklokOplossing::Bepaal(zone, *klok), Teksten());
+        } catch (const std::exception&) {
+            // An unknown zone is reported when saving; the status line says nothing.
+        }
+    }
+    if (melding == tijdMelding_) return;
+    tijdMelding_ = melding;
+    emit tijdMeldingChanged();
+}
+
+// ---- Place ------------------------------------------------------------------------------
+
+void NieuweKaartViewModel::setPlaatsZoekterm(const QString& t)
+{
+    if (t == zoekterm_) return;
+    zoekterm_ = t;
+    emit plaatsZoektermChanged();
+    zoeker_->OnZoektermChanged(t);
+}
+
+void NieuweKaartViewModel::kiesPlaats(int index)
+{
+    if (const auto* r = suggesties_.Op(index)) KiesPlaats(*r);
+}
+
+void NieuweKaartViewModel::KiesPlaats(const GeoResultaat& plaats)
+{
+    plaats_ = plaats;
+    const QString zone = QTekst(plaats.TijdzoneId);
+    if (zone != tijdzoneId_) {
+        tijdzoneId_ = zone;
+        emit tijdzoneIdChanged();
+    }
+    emit geselecteerdePlaatsChanged();
+    setPlaatsZoekterm(QString());
+    HerzieTijdMelding();
+    HerzieKanOpslaan();
+}
+
+QString NieuweKaartViewModel::plaatsTekst() const
+{
+    return plaats_ ? InvoerHulp::PlaatsTekst(*plaats_, Teksten()) : QString();
+}
+
+QString NieuweKaartViewModel::plaatsDetail() const
+{
+    return plaats_ ? InvoerHulp::PlaatsDetail(*plaats_) : QString();
+}
+
+void NieuweKaartViewModel::ZetBezig(bool bezig)
+{
+    if (bezig == bezig_) return;
+    bezig_ = bezig;
+    emit isBezigChanged();
+}
+
+// ---- Folders ----------------------------------------------------------------------------
+
+void NieuweKaartViewModel::ToonMappen()
+{
+    toegang_.Herbouw(alleMappen_);
+    getoondeMappen_.clear();
+    for (const auto& m : InvoerHulp::Hierarchisch(alleMappen_)) {
+        if (!toegang_.IsVerborgenDoorVergrendeldeOuder(m->Id)) getoondeMappen_.push_back(m);
+    }
+    emit mappenChanged();
+}
+
+QVariantList NieuweKaartViewModel::mappen() const
+{
+    QVariantList lijst;
+    for (const auto& m : getoondeMappen_) {
+        lijst.push_back(QVariantMap{{QStringLiteral("naam"), QTekst(m->Naam)},
+                                    {QStringLiteral("ingesprongen"), m->ParentMapId.has_value()}});
+    }
+    return lijst;
+}
+
+int NieuweKaartViewModel::geselecteerdeMapIndex() const
+{
+    for (std::size_t i = 0; i < getoondeMappen_.size(); ++i) {
+        if (getoondeMappen_[i] == geselecteerdeMap_) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void NieuweKaartViewModel::setGeselecteerdeMapIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(getoondeMappen_.size())) return;
+    KiesMap(getoondeMappen_[static_cast<std::size_t>(index)]);
+}
+
+void NieuweKaartViewModel::ZetMapStil(std::shared_ptr<PersoonMap> map)
+{
+    geselecteerdeMap_ = std::move(map);
+    emit geselecteerdeMapChanged();
+    HerzieKanOpslaan();
+}
+
+void NieuweKaartViewModel::KiesMap(std::shared_ptr<PersoonMap> map)
+{
+    if (map == geselecteerdeMap_) return;
+    geselecteerdeMap_ = map;
+    emit geselecteerdeMapChanged();
+    OpMapGekozen(std::move(map));
+    HerzieKanOpslaan();
+}
+
+void NieuweKaartViewModel::OpMapGekozen(std::shared_ptr<PersoonMap> map)
+{
+    const bool vergrendeld =
+        map && map->PincodeHash && !map->PincodeHash->empty() && d_.Sessie && !d_.Sessie->IsOntgrendeld(map->Id);
+    if (!vergrendeld) {
+        vorigeMap_ = std::move(map);
+        return;
+    }
+    if (bezigMetPincodeCheck_) {
+        ZetMapStil(vorigeMap_);
+        return;
+    }
+    VerifieerMap(std::move(map));
+}
+
+void NieuweKaartViewModel::VerifieerMap(std::shared_ptr<PersoonMap> map)
+{
+    bezigMetPincodeCheck_ = true;
+    HerzieKanOpslaan();
+    verificatie_.Start<bool>(
+        [pincode = d_.Pincode, map](std::stop_token ct) { return pincode->VerifieerPincode(*map, ct); },
+        [this, map](bool geopend) {
+            bezigMetPincodeCheck_ = false;
+            if (geopend) {
+                vorigeMap_ = map;
+                ToonMappen();
+                ZetMapStil(map);
+            } else {
+                ZetMapStil(vorigeMap_);
+            }
+        },
+        [this](std::exception_ptr fout) {
+            bezigMetPincodeCheck_ = false;
+            d_.Logger->Fout("[NieuweKaart] VerifieerMapAsync mislukt", fout);
+            HerzieKanOpslaan();
+        });
+}
+
+void NieuweKaartViewModel::setNieuweMapNaam(const QString& n)
+{
+    if (n == nieuweMapNaam_) return;
+    nieuweMapNaam_ = n;
+    emit nieuweMapNaamChanged();
+}
+
+void NieuweKaartViewModel::setToonNieuweMap(bool b)
+{
+    if (b == toonNieuweMap_) return;
+    toonNieuweMap_ = b;
+    emit toonNieuweMapChanged();
+}
+
+void NieuweKaartViewModel::MaakNieuweMap()
+{
+    const std::string naam = Bijgesneden(nieuweMapNaam_);
+    if (naam.empty()) return;
+    auto map = std::make_shared<PersoonMap>();
+    map->Naam = naam;
+    mapMaken_.Start<std::shared_ptr<PersoonMap>>(
+        [mappen = d_.Mappen, map](std::stop_token ct) { return mappen->Add(map, ct); },
+        [this](std::shared_ptr<PersoonMap> opgeslagen) {
+            maakNieuweMap_->VerversKanUitvoeren();
+            alleMappen_.push_back(opgeslagen);
+            ToonMappen();
+            ZetMapStil(opgeslagen);
+            setNieuweMapNaam(QString());
+            setToonNieuweMap(false);
+        },
+        [this](std::exception_ptr fout) {
+            maakNieuweMap_->VerversKanUitvoeren();
+            d_.Logger->Fout("[NieuweKaart] Map aanmaken mislukt", fout);
+            try {
+                std::rethrow_exception(fout);
+            } catch (const std::exception& e) {
+                ZetFoutmelding(QTekst(e.what()));
+            } catch (...) {
+                ZetFoutmelding(QTekst(Teksten().Fout()));
+            }
+        });
+    maakNieuweMap_->VerversKanUitvoeren();
+}
+
+// ---- Saving -----------------------------------------------------------------------------
+
+bool NieuweKaartViewModel::kanOpslaan() const
+{
+    const bool naam = !voornaam_.trimmed().isEmpty() || !achternaam_.trimmed().isEmpty();
+    const bool tijd = tijdOnbekend_ || tijdGeldig_;
+    return naam && tijd && geselecteerdeMap_ && !bezigMetPincodeCheck_ && plaats_.has_value() && !opslaan_.IsBezig();
+}
+
+void NieuweKaartViewModel::HerzieKanOpslaan()
+{
+    const bool nu = kanOpslaan();
+    if (nu != kanOpslaan_) {
+        kanOpslaan_ = nu;
+        emit kanOpslaanChanged();
+    }
+    slaOp_->VerversKanUitvoeren();
+}
+
+void NieuweKaartViewModel::ZetFoutmelding(std::optional<QString> tekst)
+{
+    if (tekst == foutmelding_) return;
+    foutmelding_ = std::move(tekst);
+    emit foutmeldingChanged();
+}
+
+void NieuweKaartViewModel::SlaOp()
+{
+    if (!kanOpslaan()) return;
+    ZetFoutmelding(std::nullopt);
+    std::shared_ptr<Persoon> persoon;
+    std::shared_ptr<Radix> kaart;
+    try {
+        const auto klok = Wandklok();
+        if (!klok) throw ArgumentFout("De geboortetijd is geen tijd.", "geboorteTijd");
+        const DateTimeOffset moment = d_.Tijdzones->ToUtc(*klok, StdTekst(tijdzoneId_));
+
+        persoon = std::make_shared<Persoon>();
+        persoon->Voornaam = Bijgesneden(voornaam_);
+        const std::string tussen = Bijgesneden(tussenvoegsels_);
+        if (!tussen.empty()) persoon->Tussenvoegsels = tussen;
+        persoon->Achternaam = Bijgesneden(achternaam_);
+        persoon->MapId = geselecteerdeMap_->Id;
+        persoon->IsTijdOnbekend = tijdOnbekend_;
+
+        kaart = std::make_shared<Radix>();
+        kaart->Label = std::string(Teksten().LabelRadix());
+        kaart->Type = ChartType::Geboortekaart;
+        kaart->GeboorteTijdUtc = moment;
+        kaart->TijdzoneId = StdTekst(tijdzoneId_);
+        kaart->Latitude = plaats_->Latitude;
+        kaart->Longitude = plaats_->Longitude;
+        kaart->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(*plaats_);
+    } catch (const std::exception& e) {
+        d_.Logger->Fout("Fout bij opslaan radix", std::current_exception());
+        ZetFoutmelding(QTekst(e.what()));
+        return;
+    }
+    opslaan_.Start<std::shared_ptr<Radix>>(
+        [personen = d_.Personen, persoon, kaart](std::stop_token ct) {
+            personen->AddMetKaart(persoon, kaart, ct);
+            return kaart;
+        },
+        [this](std::shared_ptr<Radix> opgeslagen) {
+            if (d_.Opgeslagen) d_.Opgeslagen(std::move(opgeslagen));
+        },
+        [this](std::exception_ptr fout) {
+            d_.Logger->Fout("Fout bij opslaan radix", fout);
+            ZetFoutmelding(InvoerHulp::Melding(fout, Teksten()));
+        });
+}
+
+// ---- Language and disposal --------------------------------------------------------------
+
+void NieuweKaartViewModel::OnLanguageChanged()
+{
+    emit schermTitelChanged();
+    if (plaats_) emit geselecteerdePlaatsChanged();
+    HerzieTijdMelding();
+}
+
+void NieuweKaartViewModel::Dispose(bool disposing)
+{
+    if (disposing && !disposed_) {
+        disposed_ = true;
+        zoeker_->Cancel();
+        laden_.Annuleer();
+        verificatie_.Annuleer();
+    }
+    LocalizedViewModel::Dispose(disposing);
+}
+
+} // namespace vdv

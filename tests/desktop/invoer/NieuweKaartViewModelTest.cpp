@@ -1,0 +1,336 @@
+// The new person screen: what a save stores (and that a failed save stores nothing), when
+// saving is allowed, how locked folders are offered and opened, the folder made on the
+// spot, and the status line for a birth time the clocks skipped or repeated.
+#include "desktop/invoer/NieuweKaartViewModel.h"
+
+#include "core/models/entiteiten/Persoon.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using testhulp::HandmatigeUitvoerder;
+
+GeoResultaat Utrecht()
+{
+    GeoResultaat r;
+    r.Name = "Utrecht";
+    r.Land = "NL";
+    r.TijdzoneId = "Europe/Amsterdam";
+    r.Latitude = 52.09083;
+    r.Longitude = 5.12222;
+    return r;
+}
+
+struct Opzet {
+    test::Taal taal{"nl"};
+    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
+    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
+    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
+    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
+    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
+    HandmatigeUitvoerder pool;
+    std::vector<std::shared_ptr<Radix>> opgeslagen;
+    std::unique_ptr<NieuweKaartViewModel> vm;
+
+    Opzet() { personen->Kaarten = kaarten.get(); }
+
+    NieuweKaartViewModel& Maak()
+    {
+        NieuweKaartViewModel::Diensten d;
+        d.Personen = personen;
+        d.Mappen = mappen;
+        d.Tijdzones = std::make_shared<TimezoneService>();
+        d.Pincode = pincodes;
+        d.Sessie = sessie;
+        d.Uitvoerder = &pool;
+        d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
+        d.Vandaag = [] { return QDate(2026, 12, 27); };
+        vm = std::make_unique<NieuweKaartViewModel>(std::move(d));
+        vm->Laad();
+        pool.VoerUitEnLever();
+        return *vm;
+    }
+
+    // A form that may be saved: a name, a folder and Utrecht.
+    NieuweKaartViewModel& Ingevuld()
+    {
+        mappen->Maak("Klanten");
+        auto& v = Maak();
+        v.setPersoonVoornaam(QStringLiteral("  Anna "));
+        v.setPersoonTussenvoegsels(QStringLiteral(" van der "));
+        v.setPersoonAchternaam(QStringLiteral("Berg"));
+        v.setGeboorteDatum(QDate(1990, 6, 21));
+        v.setGeboorteTijd(QStringLiteral("10:00"));
+        v.KiesPlaats(Utrecht());
+        return v;
+    }
+};
+
+TEST(NieuweKaartOpslaan, StoresThePersonAndTheNatalChartTogether)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    ASSERT_TRUE(vm.kanOpslaan());
+    EXPECT_EQ(vm.tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
+    EXPECT_TRUE(vm.plaatsZoekterm().isEmpty());
+    vm.slaOpCommand()->execute();
+    EXPECT_TRUE(vm.wordtOpgeslagen());
+    EXPECT_FALSE(vm.slaOpCommand()->canExecute()); // no second save while one runs
+    o.pool.VoerUitEnLever();
+    EXPECT_FALSE(vm.wordtOpgeslagen());
+
+    ASSERT_EQ(o.opgeslagen.size(), 1u);
+    const auto& r = *o.opgeslagen[0];
+    const auto p = o.personen->GetById(r.PersoonId);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Voornaam, "Anna");
+    EXPECT_EQ(p->Tussenvoegsels, std::optional<std::string>("van der"));
+    EXPECT_EQ(p->Achternaam, "Berg");
+    EXPECT_EQ(p->MapId, std::optional<int>(o.mappen->GetAll()[0]->Id));
+    EXPECT_FALSE(p->IsTijdOnbekend);
+    EXPECT_EQ(o.kaarten->GetById(r.Id).get(), o.opgeslagen[0].get());
+
+    EXPECT_EQ(r.Type, ChartType::Geboortekaart);
+    EXPECT_EQ(r.Label, "Radix");
+    // 21 June 1990 10:00 in Amsterdam is summer time, UTC+2: 08:00 universal time.
+    EXPECT_EQ(r.GeboorteTijdUtc.UtcDateTime(), DateTime(1990, 6, 21, 8, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(r.GeboorteTijdUtc.Offset(), TimeSpan::FromHours(2));
+    EXPECT_EQ(r.TijdzoneId, "Europe/Amsterdam");
+    EXPECT_DOUBLE_EQ(r.Latitude, 52.09083);
+    EXPECT_DOUBLE_EQ(r.Longitude, 5.12222);
+    EXPECT_EQ(r.Plaatsnaam, "Utrecht, Nederland");
+}
+
+TEST(NieuweKaartOpslaan, AnUnknownTimeIsStoredAsNoonAndMarksThePerson)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    vm.setPersoonTussenvoegsels(QStringLiteral("   "));
+    vm.setGeboorteTijd(QStringLiteral("23:5x")); // ignored: the time is not known
+    vm.setIsTijdOnbekend(true);
+    ASSERT_TRUE(vm.kanOpslaan());
+    vm.slaOpCommand()->execute();
+    o.pool.VoerUitEnLever();
+    ASSERT_EQ(o.opgeslagen.size(), 1u);
+    // Noon in Amsterdam in June is 10:00 universal time.
+    EXPECT_EQ(o.opgeslagen[0]->GeboorteTijdUtc.UtcDateTime(), DateTime(1990, 6, 21, 10, 0, 0, DateTimeKind::Utc));
+    const auto p = o.personen->GetById(o.opgeslagen[0]->PersoonId);
+    EXPECT_TRUE(p->IsTijdOnbekend);
+    EXPECT_FALSE(p->Tussenvoegsels.has_value());
+}
+
+TEST(NieuweKaartOpslaan, TheLabelFollowsTheLanguage)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    test::Taal engels("en");
+    vm.slaOpCommand()->execute();
+    o.pool.VoerUitEnLever();
+    ASSERT_EQ(o.opgeslagen.size(), 1u);
+    EXPECT_EQ(o.opgeslagen[0]->Label, "Natal");
+    EXPECT_EQ(o.opgeslagen[0]->Plaatsnaam, "Utrecht, Netherlands");
+}
+
+TEST(NieuweKaartOpslaan, AFailedStoreShowsWhyAndLeavesNeitherPersonNorChart)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    o.kaarten->Tabel.Faal = true;
+    vm.slaOpCommand()->execute();
+    o.pool.VoerUitEnLever();
+    EXPECT_TRUE(o.opgeslagen.empty());
+    EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
+    EXPECT_FALSE(vm.wordtOpgeslagen());
+    o.kaarten->Tabel.Faal = false;
+    EXPECT_TRUE(o.personen->GetAll().empty());
+    EXPECT_TRUE(o.kaarten->Tabel.Alle().empty());
+    // The user can try again once the database is writable.
+    EXPECT_TRUE(vm.slaOpCommand()->canExecute());
+}
+
+TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    auto plaats = Utrecht();
+    plaats.TijdzoneId = "Europe/Atlantis";
+    vm.KiesPlaats(plaats);
+    vm.slaOpCommand()->execute();
+    EXPECT_EQ(o.pool.Wachtend(), 0u);
+    EXPECT_TRUE(vm.foutmelding().contains(QStringLiteral("Europe/Atlantis")));
+    EXPECT_TRUE(o.personen->GetAll().empty());
+}
+
+TEST(NieuweKaartOpslaan, SavingNeedsANameAFolderAPlaceAndATimeThatReads)
+{
+    struct Geval {
+        const char* naam;
+        QString voornaam, achternaam, tijd;
+        bool onbekend, plaats, map, verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"first name only", "Anna", "", "10:00", false, true, true, true},
+        {"surname only", "", "Berg", "10:00", false, true, true, true},
+        {"both blank", "  ", " ", "10:00", false, true, true, false},
+        {"no place", "Anna", "", "10:00", false, false, true, false},
+        {"no folder", "Anna", "", "10:00", false, true, false, false},
+        {"time that is no time", "Anna", "", "10:6", false, true, true, false},
+        {"hour beyond the day", "Anna", "", "24:00", false, true, true, false},
+        {"time with seconds", "Anna", "", "7:05:30", false, true, true, true},
+        {"unreadable time, but unknown", "Anna", "", "abc", true, true, true, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opzet o;
+        if (g.map) o.mappen->Maak("Klanten");
+        auto& vm = o.Maak();
+        vm.setPersoonVoornaam(g.voornaam);
+        vm.setPersoonAchternaam(g.achternaam);
+        vm.setGeboorteTijd(g.tijd);
+        vm.setIsTijdOnbekend(g.onbekend);
+        if (g.plaats) vm.KiesPlaats(Utrecht());
+        EXPECT_EQ(vm.kanOpslaan(), g.verwacht);
+        EXPECT_EQ(vm.slaOpCommand()->canExecute(), g.verwacht);
+    }
+}
+
+TEST(NieuweKaartMappen, LockedFoldersAreNotPreselectedAndHideWhatLiesBelowThem)
+{
+    Opzet o;
+    const auto slot = o.mappen->Maak("Archief", std::nullopt, "hash");
+    const auto onder = o.mappen->Maak("Oud", slot->Id);
+    auto& vm = o.Maak();
+    // Only the locked folder is offered; nothing is chosen and saving waits for a folder.
+    ASSERT_EQ(vm.GetoondeMappen().size(), 1u);
+    EXPECT_EQ(vm.GeselecteerdeMap(), nullptr);
+    EXPECT_EQ(vm.geselecteerdeMapIndex(), -1);
+    EXPECT_FALSE(vm.geenMappen());
+
+    vm.setGeselecteerdeMapIndex(0);
+    EXPECT_TRUE(vm.IsBezigMetPincodeCheck());
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(o.pincodes->Gevraagd, std::vector<int>{slot->Id});
+    EXPECT_EQ(vm.GeselecteerdeMap(), slot);
+    // Opened: its sub-folder appears, indented under it.
+    ASSERT_EQ(vm.GetoondeMappen().size(), 2u);
+    EXPECT_EQ(vm.GetoondeMappen()[1], onder);
+    EXPECT_TRUE(vm.mappen()[1].toMap()[QStringLiteral("ingesprongen")].toBool());
+    EXPECT_FALSE(vm.mappen()[0].toMap()[QStringLiteral("ingesprongen")].toBool());
+}
+
+TEST(NieuweKaartMappen, ARefusedPinAndASecondChoiceDuringTheDialogGoBackToTheFolderBefore)
+{
+    Opzet o;
+    const auto open = o.mappen->Maak("Klanten");
+    const auto slot = o.mappen->Maak("Privé", std::nullopt, "hash");
+    const auto ander = o.mappen->Maak("Zakelijk", std::nullopt, "hash");
+    o.pincodes->Antwoord[slot->Id] = false;
+    auto& vm = o.Maak();
+    ASSERT_EQ(vm.GeselecteerdeMap(), open);
+
+    vm.KiesMap(slot);
+    // While its dialog is open, a second locked folder asks nothing and the choice snaps back.
+    vm.KiesMap(ander);
+    EXPECT_EQ(vm.GeselecteerdeMap(), open);
+    EXPECT_FALSE(vm.slaOpCommand()->canExecute());
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(o.pincodes->Gevraagd, std::vector<int>{slot->Id});
+    EXPECT_EQ(vm.GeselecteerdeMap(), open);
+    EXPECT_FALSE(vm.IsBezigMetPincodeCheck());
+}
+
+TEST(NieuweKaartMappen, AFolderMadeHereIsChosenAtOnce)
+{
+    Opzet o;
+    auto& vm = o.Maak();
+    EXPECT_TRUE(vm.geenMappen());
+    vm.setToonNieuweMap(true);
+    vm.setNieuweMapNaam(QStringLiteral("   "));
+    vm.maakNieuweMapCommand()->execute();
+    EXPECT_EQ(o.pool.Wachtend(), 0u);
+    EXPECT_TRUE(o.mappen->GetAll().empty());
+
+    vm.setNieuweMapNaam(QStringLiteral(" Familie "));
+    vm.maakNieuweMapCommand()->execute();
+    o.pool.VoerUitEnLever();
+    ASSERT_EQ(o.mappen->GetAll().size(), 1u);
+    EXPECT_EQ(o.mappen->GetAll()[0]->Naam, "Familie");
+    ASSERT_TRUE(vm.GeselecteerdeMap());
+    EXPECT_EQ(vm.GeselecteerdeMap()->Naam, "Familie");
+    EXPECT_FALSE(vm.geenMappen());
+    EXPECT_FALSE(vm.toonNieuweMap());
+    EXPECT_TRUE(vm.nieuweMapNaam().isEmpty());
+}
+
+// Clock changes of Europe/Amsterdam and Pacific/Apia as zdump shows them:
+//   Sun Mar 31 01:00:00 2024 UT = Sun Mar 31 03:00:00 2024 CEST (02:00-03:00 does not exist)
+//   Sun Oct 27 01:00:00 2024 UT = Sun Oct 27 02:00:00 2024 CET  (02:00-03:00 happens twice)
+//   Fri Dec 30 10:00:00 2011 UT = Sat Dec 31 00:00:00 2011 +14  (30 December 2011 skipped)
+TEST(NieuweKaartTijd, ASkippedOrRepeatedBirthTimeIsNamedInTheStatusLineAndStoredAsNamed)
+{
+    struct Geval {
+        const char* zone;
+        QDate datum;
+        const char* tijd;
+        QString melding;
+        DateTime utc;
+    };
+    const std::vector<Geval> gevallen = {
+        {"Europe/Amsterdam", QDate(2024, 6, 21), "10:00", QString(), DateTime(2024, 6, 21, 8, 0, 0, DateTimeKind::Utc)},
+        {"Europe/Amsterdam", QDate(2024, 3, 31), "02:30",
+         QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging vooruit); gerekend wordt met "
+                        "03:30 CEST (UTC+02:00)."),
+         DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc)},
+        {"Europe/Amsterdam", QDate(2024, 10, 27), "02:30",
+         QStringLiteral("02:30 komt op deze dag twee keer voor (de klok ging terug); de eerste keer is genomen, 02:30 "
+                        "CEST (UTC+02:00). De tweede keer is 02:30 CET (UTC+01:00)."),
+         DateTime(2024, 10, 27, 0, 30, 0, DateTimeKind::Utc)},
+        {"Pacific/Apia", QDate(2011, 12, 30), "12:00",
+         QStringLiteral("Deze datum bestaat niet in deze tijdzone (de zone sloeg een dag over); gerekend wordt met 31 "
+                        "december 2011 12:00 (UTC+14:00)."),
+         DateTime(2011, 12, 30, 22, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.zone + std::string(" ") + g.tijd);
+        Opzet o;
+        auto& vm = o.Ingevuld();
+        auto plaats = Utrecht();
+        plaats.TijdzoneId = g.zone;
+        vm.KiesPlaats(plaats);
+        vm.setGeboorteDatum(g.datum);
+        vm.setGeboorteTijd(QString::fromLatin1(g.tijd));
+        EXPECT_EQ(vm.tijdMelding(), g.melding);
+        vm.slaOpCommand()->execute();
+        o.pool.VoerUitEnLever();
+        ASSERT_EQ(o.opgeslagen.size(), 1u);
+        EXPECT_EQ(o.opgeslagen[0]->GeboorteTijdUtc.UtcDateTime(), g.utc);
+    }
+}
+
+TEST(NieuweKaartTijd, TheStatusLineFollowsTheLanguageAndClearsForAnOrdinaryTime)
+{
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    vm.setGeboorteDatum(QDate(2024, 3, 31));
+    vm.setGeboorteTijd(QStringLiteral("02:30"));
+    {
+        test::Taal engels("en");
+        EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 does not exist on this day in this time zone (the clocks "
+                                                   "went forward); 03:30 CEST (UTC+02:00) is used."));
+    }
+    vm.setGeboorteTijd(QStringLiteral("03:30"));
+    EXPECT_TRUE(vm.tijdMelding().isEmpty());
+}
+
+} // namespace
+} // namespace vdv
