@@ -1,0 +1,495 @@
+// The chart entry screen: the moment, status line and label each kind proposes, the typed
+// offset and coordinates and what they refuse, the saved chart, local mean time, the
+// folders with their PINs, and the exact return and ingress searched with the ephemeris.
+#include "desktop/invoer/NieuweHoroscoopViewModel.h"
+
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using testhulp::HandmatigeUitvoerder;
+
+// Anna, born 21 June 1990 10:00 in Amsterdam (summer time: 08:00 universal time). Stored
+// moments carry the zone's offset, as the entry screens store them.
+std::shared_ptr<Radix> Geboorte(int persoonId,
+                                DateTimeOffset utc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)))
+{
+    auto r = std::make_shared<Radix>();
+    r->PersoonId = persoonId;
+    r->Label = "Radix";
+    r->GeboorteTijdUtc = utc;
+    r->TijdzoneId = "Europe/Amsterdam";
+    r->Latitude = 52.37;
+    r->Longitude = 4.89;
+    r->Plaatsnaam = "Amsterdam, Nederland";
+    return r;
+}
+
+GeoResultaat Plaats(std::string zone, double lon = 4.89)
+{
+    GeoResultaat r;
+    r.Name = "Amsterdam";
+    r.Land = "NL";
+    r.TijdzoneId = std::move(zone);
+    r.Latitude = 52.37;
+    r.Longitude = lon;
+    return r;
+}
+
+struct Opzet {
+    test::Taal taal{"nl"};
+    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
+    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
+    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
+    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
+    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
+    std::shared_ptr<IEphemerisService> ephemeris;
+    HandmatigeUitvoerder pool;
+    std::vector<std::shared_ptr<Radix>> opgeslagen;
+    DateTimeOffset nu = DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero());
+    std::unique_ptr<NieuweHoroscoopViewModel> vm;
+
+    std::shared_ptr<Persoon> Persoon_(const std::string& voornaam, const std::string& achternaam,
+                                      std::optional<int> map = std::nullopt)
+    {
+        auto p = std::make_shared<Persoon>();
+        p->Voornaam = voornaam;
+        p->Achternaam = achternaam;
+        p->MapId = map;
+        return personen->Tabel.Voeg(p);
+    }
+
+    NieuweHoroscoopViewModel& Maak(ChartType type, bool metMappen = true)
+    {
+        NieuweHoroscoopViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        if (metMappen) d.Mappen = mappen;
+        d.Tijdzones = std::make_shared<TimezoneService>();
+        d.Ephemeris = ephemeris;
+        d.Pincode = pincodes;
+        d.Sessie = sessie;
+        d.Uitvoerder = &pool;
+        d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
+        d.NuUtc = [this] { return nu; };
+        vm = std::make_unique<NieuweHoroscoopViewModel>(std::move(d), type);
+        vm->Laad();
+        pool.VoerUitEnLever();
+        return *vm;
+    }
+
+    // Anna with her natal chart, chosen on the screen of `type`.
+    NieuweHoroscoopViewModel& MetAnna(ChartType type, std::shared_ptr<Radix> natal = nullptr)
+    {
+        const auto anna = Persoon_("Anna", "Berg");
+        natal = natal ? natal : Geboorte(anna->Id);
+        natal->PersoonId = anna->Id;
+        kaarten->Tabel.Voeg(natal);
+        auto& v = Maak(type);
+        v.KiesPersoon(anna);
+        Klaar();
+        return v;
+    }
+
+    // Runs the work, and the work the results started, until nothing waits.
+    void Klaar()
+    {
+        while (pool.Wachtend() > 0) pool.VoerUitEnLever();
+    }
+
+    std::shared_ptr<Radix> SlaOp()
+    {
+        vm->saveCommand()->execute();
+        pool.VoerUitEnLever();
+        return opgeslagen.empty() ? nullptr : opgeslagen.back();
+    }
+};
+
+TEST(NieuweHoroscoopRichting, SecondaryProgressionForAnotherYearStartsThatYearAndShowsAgeAndProgressedDate)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::SecundaireProgressie);
+    vm.setDirectieJaar(2000);
+    EXPECT_EQ(vm.datum(), QDate(2000, 1, 1));
+    EXPECT_EQ(vm.tijd(), QStringLiteral("00:00"));
+    // Age: 21 June 1990 08:00 UT to 1 January 2000 00:00 in Amsterdam (31 December 1999
+    // 23:00 UT) is 3480.625 days, / 365.2422 = 9.5296 years; one day per year after birth
+    // gives 30 June 1990 20:42 UT.
+    EXPECT_EQ(vm.returnStatus(),
+              QStringLiteral("Secundaire directie: 1 januari 2000 — Leeftijd: 9,53 — geprog. 30 juni 1990"))
+        << vm.returnStatus().toStdString();
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Sec. directie 2000"));
+
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Type, ChartType::SecundaireProgressie);
+    EXPECT_NEAR(r->DirectieWaarde, 9.5296, 1e-4);
+    EXPECT_EQ(r->Plaatsnaam, "Amsterdam, Nederland"); // the natal chart's place name as it was stored
+    EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(1999, 12, 31, 23, 0, 0, DateTimeKind::Utc));
+}
+
+TEST(NieuweHoroscoopRichting, SolarArcThisYearIsNowAndABirthdayOnLeapDayFallsBackToNewYear)
+{
+    Opzet o;
+    auto& vm =
+        o.MetAnna(ChartType::SolaireArc, Geboorte(0, DateTimeOffset(1988, 2, 29, 15, 30, 0, TimeSpan::FromHours(1))));
+    // Now is 27 December 2026 12:00 UT, 13:00 in Amsterdam.
+    EXPECT_EQ(vm.directieJaar(), 2026);
+    ASSERT_TRUE(vm.BerekendMoment());
+    EXPECT_EQ(*vm.BerekendMoment(), o.nu);
+    EXPECT_EQ(vm.datum(), QDate(2026, 12, 27));
+    EXPECT_EQ(vm.tijd(), QStringLiteral("13:00"));
+    vm.setDirectieJaar(2027);
+    // 2027 has no 29 February: 1 January at the birth time (15:30 in Amsterdam).
+    EXPECT_EQ(vm.datum(), QDate(2027, 1, 1));
+    EXPECT_EQ(vm.tijd(), QStringLiteral("15:30"));
+    vm.setDirectieJaar(2028);
+    EXPECT_EQ(vm.datum(), QDate(2028, 2, 29));
+}
+
+TEST(NieuweHoroscoopRichting, ConverseMarksTheLabelAndNegatesArcAndValue)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::PrimaireDirectie);
+    vm.setIsConversief(true);
+    vm.setDatum(QDate(2002, 9, 1));
+    // 21 June 1990 08:00 UT to 31 August 2002 22:00 UT: 4454.5833 days = 12.1962 years;
+    // times the Naibod key 0.98565 gives 12.02°.
+    EXPECT_TRUE(vm.returnStatus().contains(QStringLiteral("-12,02° RA"))) << vm.returnStatus().toStdString();
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (RA-boog) (Conversief)"));
+    vm.setPrimaireMethodeIndex(2);
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (Regiomontanus) (Conversief)"));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_LT(r->DirectieWaarde, -12.0);
+    EXPECT_EQ(r->DirectieMethode, "Regiomontanus");
+}
+
+TEST(NieuweHoroscoopRichting, HarmonicKeepsTheBirthMomentAndStoresItsFactor)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Harmonisch);
+    vm.setHarmonieFactor(5);
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Harmonisch H5"));
+    EXPECT_EQ(vm.returnStatus(), QStringLiteral("Harmonische factor H5: × 5"));
+    EXPECT_TRUE(vm.canSave()); // no place of its own needed
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 8, 0, 0, TimeSpan::Zero()));
+    EXPECT_DOUBLE_EQ(r->DirectieWaarde, 5.0);
+    {
+        test::Taal engels("en");
+        EXPECT_EQ(vm.returnStatus(), QStringLiteral("Harmonic factor H5: × 5"));
+    }
+}
+
+TEST(NieuweHoroscoopReturn, WithoutEphemerisTheLastBirthdayOrBirthDayOfMonthIsProposed)
+{
+    {
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::ZonneReturn);
+        EXPECT_EQ(vm.datum(), QDate(2026, 6, 21));
+        EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
+        EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2026"));
+    }
+    {
+        Opzet o;
+        o.nu = DateTimeOffset(2026, 5, 10, 12, 0, 0, TimeSpan::Zero());
+        // Born on 31 January: in a 30-day month the 30th; 10 May lies before it, so April.
+        auto& vm =
+            o.MetAnna(ChartType::MaanReturn, Geboorte(0, DateTimeOffset(1990, 1, 31, 6, 0, 0, TimeSpan::FromHours(1))));
+        EXPECT_EQ(vm.datum(), QDate(2026, 4, 30));
+        EXPECT_EQ(vm.tijd(), QStringLiteral("06:00"));
+        EXPECT_EQ(vm.labelTekst(), QStringLiteral("Lunaar april 2026"));
+    }
+}
+
+TEST(NieuweHoroscoopInvoer, ATypedOffsetIsReadAsATimeSpanOfAtMostFourteenHours)
+{
+    struct Geval {
+        QString tekst;
+        std::optional<TimeSpan> verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"+05:30", TimeSpan::FromMinutes(330)},
+        {"-03:30", TimeSpan::FromMinutes(-210)},
+        {"+14:00", TimeSpan::FromHours(14)},
+        {"14:30", std::nullopt},
+        {"5", std::nullopt}, // five days
+        {"0", TimeSpan::Zero()},
+        {"", std::nullopt},
+        {"+5:3x", std::nullopt},
+        {"NaN", std::nullopt},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst.toStdString());
+        EXPECT_EQ(NieuweHoroscoopViewModel::ParseUtcOffset(g.tekst), g.verwacht);
+    }
+    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromMinutes(-210)), QStringLiteral("-03:30"));
+    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromHours(1)), QStringLiteral("+01:00"));
+}
+
+TEST(NieuweHoroscoopInvoer, AHandTypedOffsetIsSavedWithTheWallClockAndAWrongOneStoresNothing)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    vm.setDatum(QDate(2024, 5, 1));
+    vm.setTijd(QStringLiteral("09:15"));
+    EXPECT_EQ(vm.utcOffsetTekst(), QStringLiteral("+02:00"));
+    EXPECT_EQ(vm.tijdzoneAfkorting(), QStringLiteral("CEST (Zomertijd)"));
+    vm.setBewerkOffsetHandmatig(true);
+    EXPECT_TRUE(vm.tijdzoneAfkorting().isEmpty());
+    vm.setUtcOffsetTekst(QStringLiteral("+14:30"));
+    EXPECT_EQ(o.SlaOp(), nullptr);
+    EXPECT_EQ(vm.errorMessage().toStdString(), "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)");
+    EXPECT_FALSE(vm.isSaving());
+    vm.setUtcOffsetTekst(QStringLiteral("+05:30"));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GeboorteTijdUtc, DateTimeOffset(2024, 5, 1, 9, 15, 0, TimeSpan::FromMinutes(330)));
+    vm.setBewerkOffsetHandmatig(false);
+    EXPECT_EQ(vm.utcOffsetTekst(), QStringLiteral("+02:00"));
+}
+
+TEST(NieuweHoroscoopInvoer, TypedCoordinatesMustBeFiniteDegreesWithinTheirRange)
+{
+    struct Geval {
+        QString lat, lon;
+        bool goed;
+    };
+    const std::vector<Geval> gevallen = {
+        {"52,37", "4.9", true}, {"-90", "180", true},      {"91", "4.9", false}, {"52", "-180.5", false},
+        {"NaN", "4.9", false},  {"52", "Infinity", false}, {"", "4.9", false},   {"52,3,7", "4", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.lat.toStdString() + " " + g.lon.toStdString());
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::Horary);
+        vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+        vm.setBewerkLocatieHandmatig(true);
+        vm.setLatitudeTekst(g.lat);
+        vm.setLongitudeTekst(g.lon);
+        const auto r = o.SlaOp();
+        EXPECT_EQ(r != nullptr, g.goed);
+        if (!g.goed) {
+            EXPECT_EQ(vm.errorMessage().toStdString(), "Ongeldige coördinaten (gebruik decimale graden, bv. 52.37)");
+            EXPECT_TRUE(o.kaarten->GetByPerson(vm.GeselecteerdePersoon()->Id).size() == 1u); // only the natal chart
+        }
+    }
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    vm.setBewerkLocatieHandmatig(true);
+    vm.setLatitudeTekst(QStringLiteral("52,37"));
+    vm.setLongitudeTekst(QStringLiteral("4.9"));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->Latitude, 52.37);
+    EXPECT_DOUBLE_EQ(r->Longitude, 4.9);
+}
+
+TEST(NieuweHoroscoopInvoer, ATypedDateReplacesTheComputedMomentAndSkippedTimesAreNamed)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    ASSERT_TRUE(vm.BerekendMoment());
+    EXPECT_TRUE(vm.tijdMelding().isEmpty());
+    vm.setDatum(QDate(2024, 3, 31));
+    vm.setTijd(QStringLiteral("02:30"));
+    EXPECT_FALSE(vm.BerekendMoment());
+    // zdump: Sun Mar 31 01:00:00 2024 UT = Sun Mar 31 03:00:00 2024 CEST.
+    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                                               "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc));
+    EXPECT_EQ(r->GeboorteTijdUtc.Offset(), TimeSpan::FromHours(2));
+
+    vm.setTijd(QStringLiteral("25:00"));
+    EXPECT_FALSE(vm.canSave());
+    EXPECT_FALSE(vm.saveCommand()->canExecute());
+}
+
+TEST(NieuweHoroscoopInvoer, ABlankZoneIsLocalMeanTimeAtTheLongitude)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    // 15° east: one hour ahead of universal time.
+    vm.KiesPlaats(Plaats("", 15.0));
+    vm.setDatum(QDate(2024, 5, 1));
+    vm.setTijd(QStringLiteral("12:00"));
+    EXPECT_TRUE(vm.tijdzoneAfkorting().isEmpty());
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 5, 1, 11, 0, 0, DateTimeKind::Utc));
+}
+
+TEST(NieuweHoroscoopInvoer, ALabelTypedByTheUserStaysUntilItIsReset)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.setVraagTekst(QStringLiteral(" Krijg ik de baan? "));
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Uurhoek: Krijg ik de baan?"));
+    vm.setLabelTekst(QStringLiteral("Sollicitatie"));
+    vm.setVraagTekst(QStringLiteral("Komt hij terug?"));
+    vm.setDatum(QDate(2024, 1, 2));
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Sollicitatie"));
+    vm.herstelLabelCommand()->execute();
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Uurhoek: Komt hij terug?"));
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Vraag, std::optional<std::string>("Komt hij terug?"));
+    EXPECT_EQ(r->Plaatsnaam, "Amsterdam, Nederland");
+}
+
+TEST(NieuweHoroscoopInvoer, SavingWaitsForAPersonAndForAPlaceWhereTheKindNeedsOne)
+{
+    struct Geval {
+        ChartType type;
+        bool plaatsNodig;
+    };
+    for (const auto g :
+         {Geval{ChartType::ZonneReturn, true}, Geval{ChartType::Horary, true}, Geval{ChartType::Ingres, true},
+          Geval{ChartType::SecundaireProgressie, false}, Geval{ChartType::PrenatalSyzygie, false}}) {
+        SCOPED_TRACE(static_cast<int>(g.type));
+        Opzet o;
+        auto& vm = o.Maak(g.type);
+        EXPECT_FALSE(vm.canSave());
+        const auto p = o.Persoon_("Bram", "Aa");
+        // A person without a natal chart: no proposal, no status.
+        vm.KiesPersoon(p);
+        o.pool.VoerUitEnLever();
+        EXPECT_EQ(vm.canSave(), !g.plaatsNodig);
+        vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+        EXPECT_TRUE(vm.canSave());
+    }
+}
+
+TEST(NieuweHoroscoopPersonen, LockedFoldersHideTheirPersonsAndAskThePinOnce)
+{
+    Opzet o;
+    const auto open = o.mappen->Maak("Klanten");
+    const auto slot = o.mappen->Maak("Privé", std::nullopt, "hash");
+    const auto ander = o.mappen->Maak("Zakelijk", std::nullopt, "hash");
+    o.Persoon_("Anna", "Zwart", open->Id);
+    o.Persoon_("Bram", "Aa");
+    o.Persoon_("Cor", "Geheim", slot->Id);
+    auto& vm = o.Maak(ChartType::Horary);
+    // Under "(Alle personen)": everyone outside the locked folders, by surname.
+    ASSERT_EQ(vm.GetoondeMappen().front()->Naam, "(Alle personen)");
+    ASSERT_EQ(vm.GetoondePersonen().size(), 2u);
+    EXPECT_EQ(vm.GetoondePersonen()[0]->Achternaam, "Aa");
+    EXPECT_EQ(vm.GetoondePersonen()[1]->Achternaam, "Zwart");
+
+    vm.KiesMap(slot);
+    vm.KiesMap(ander); // while the dialog is open: back to the folder before, no second dialog
+    EXPECT_EQ(vm.GeselecteerdeMap()->Id, -1);
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(o.pincodes->Gevraagd, std::vector<int>{slot->Id});
+    EXPECT_EQ(vm.GeselecteerdeMap()->Id, slot->Id);
+    ASSERT_EQ(vm.GetoondePersonen().size(), 1u);
+    EXPECT_EQ(vm.GetoondePersonen()[0]->Voornaam, "Cor");
+
+    o.pincodes->Antwoord[ander->Id] = false;
+    vm.KiesMap(ander);
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(vm.GeselecteerdeMap()->Id, slot->Id);
+    EXPECT_EQ(vm.GetoondePersonen().size(), 1u);
+
+    test::Taal engels("en");
+    vm.KiesMap(vm.GetoondeMappen().front());
+    EXPECT_EQ(vm.GetoondeMappen().front()->Naam, "(All persons)");
+}
+
+TEST(NieuweHoroscoopPersonen, WithoutFolderStoreEveryAccessiblePersonIsListed)
+{
+    Opzet o;
+    o.Persoon_("Anna", "Berg");
+    auto& vm = o.Maak(ChartType::Horary, false);
+    EXPECT_TRUE(vm.GetoondeMappen().empty());
+    EXPECT_EQ(vm.GetoondePersonen().size(), 1u);
+}
+
+TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
+{
+    Opzet o;
+    auto& vm = o.Maak(ChartType::Ingres);
+    EXPECT_EQ(vm.seizoenNamen(), (QStringList{"Lente-ingres", "Zomer-ingres", "Herfst-ingres", "Winter-ingres"}));
+    test::Taal engels("en");
+    EXPECT_EQ(vm.seizoenNamen(), (QStringList{"Spring ingress", "Summer ingress", "Autumn ingress", "Winter ingress"}));
+    EXPECT_EQ(NieuweHoroscoopViewModel::FormatGraden(125.5), QStringLiteral("05°30' Leo"));
+}
+
+// The ephemeris of the distribution. The moments were found independently by bisection with
+// swetest over the Sun's longitude (-p0 -fl):
+//   natal Sun of 21 June 1990 08:00 UT: 89.6998039°; it returns on 21 June 2026 00:51:36 UT;
+//   0° Aries in 2024: 20 March 2024 03:06:25 UT (the published equinox is 03:06 UTC).
+class NieuweHoroscoopEfemeride : public ::testing::Test {
+protected:
+    void SetUp() override { o.ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe"); }
+    Opzet o;
+};
+
+TEST_F(NieuweHoroscoopEfemeride, TheExactSolarReturnOfThisYearAndThePreviousOne)
+{
+    auto& vm = o.MetAnna(ChartType::ZonneReturn);
+    ASSERT_TRUE(vm.BerekendMoment()) << vm.returnStatus().toStdString() << " / " << vm.errorMessage().toStdString();
+    EXPECT_NEAR(
+        (vm.BerekendMoment()->UtcDateTime() - DateTime(2026, 6, 21, 0, 51, 36, DateTimeKind::Utc)).TotalSeconds(), 0.0,
+        2.0);
+    EXPECT_TRUE(vm.isBerekend());
+    EXPECT_EQ(vm.datum(), QDate(2026, 6, 21));
+    EXPECT_EQ(vm.tijd(), QStringLiteral("02:51"));
+    EXPECT_TRUE(vm.returnStatus().startsWith(QStringLiteral("Zon op 29°41' Tweelingen — 21 juni 2026 02:51:3")))
+        << vm.returnStatus().toStdString();
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2026"));
+
+    vm.vorigeReturnCommand()->execute();
+    o.Klaar();
+    ASSERT_TRUE(vm.BerekendMoment());
+    EXPECT_EQ(vm.BerekendMoment()->UtcDateTime().Year(), 2025);
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2025"));
+    vm.volgendeReturnCommand()->execute();
+    o.Klaar();
+    EXPECT_EQ(vm.BerekendMoment()->UtcDateTime().Year(), 2026);
+
+    // A return is cast for where the person is: a place must be chosen.
+    EXPECT_FALSE(vm.canSave());
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    const auto r = o.SlaOp();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GeboorteTijdUtc, *vm.BerekendMoment());
+    EXPECT_EQ(r->GeboorteTijdUtc.Offset(), TimeSpan::FromHours(2));
+}
+
+TEST_F(NieuweHoroscoopEfemeride, TheSpringIngressOfAYear)
+{
+    auto& vm = o.Maak(ChartType::Ingres);
+    vm.setIngresJaar(2024);
+    EXPECT_EQ(vm.returnStatus(), QStringLiteral("Seizoen: 0° Ram 2024 Berekenen..."));
+    o.pool.VoerUitEnLever();
+    ASSERT_TRUE(vm.BerekendMoment());
+    EXPECT_NEAR(
+        (vm.BerekendMoment()->UtcDateTime() - DateTime(2024, 3, 20, 3, 6, 25, DateTimeKind::Utc)).TotalSeconds(), 0.0,
+        2.0);
+    EXPECT_TRUE(vm.returnStatus().startsWith(QStringLiteral("Seizoen: 0° Ram — 20 maart 2024 04:06:2")))
+        << vm.returnStatus().toStdString();
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Lente-ingres 2024"));
+}
+
+} // namespace
+} // namespace vdv
