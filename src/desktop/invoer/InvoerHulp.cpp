@@ -6,9 +6,6 @@
 #include "localization/plaatsen/Landnamen.h"
 
 #include <QRegularExpression>
-#include <functional>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace vdv {
 
@@ -75,32 +72,6 @@ std::string InvoerHulp::OpgeslagenPlaatsnaam(const GeoResultaat& plaats)
     std::string naam = plaats.PlaatsnaamVoorOpslag();
     if (!plaats.Land.empty()) naam += ", " + Landnamen::Vertaal(plaats.Land);
     return naam;
-}
-
-std::vector<std::shared_ptr<PersoonMap>>
-InvoerHulp::Hierarchisch(const std::vector<std::shared_ptr<PersoonMap>>& mappen)
-{
-    std::unordered_map<int, std::vector<std::shared_ptr<PersoonMap>>> kinderen;
-    std::unordered_set<int> ids;
-    for (const auto& m : mappen) ids.insert(m->Id);
-    for (const auto& m : mappen) {
-        if (m->ParentMapId && ids.contains(*m->ParentMapId)) kinderen[*m->ParentMapId].push_back(m);
-    }
-    std::vector<std::shared_ptr<PersoonMap>> uit;
-    std::unordered_set<int> gezien;
-    const std::function<void(const std::shared_ptr<PersoonMap>&)> voeg = [&](const std::shared_ptr<PersoonMap>& m) {
-        if (!gezien.insert(m->Id).second) return;
-        uit.push_back(m);
-        if (const auto it = kinderen.find(m->Id); it != kinderen.end()) {
-            for (const auto& k : it->second) voeg(k);
-        }
-    };
-    for (const auto& m : mappen) {
-        if (!m->ParentMapId || !ids.contains(*m->ParentMapId)) voeg(m);
-    }
-    // A cycle of parents: no top-level folder reaches these.
-    for (const auto& m : mappen) voeg(m);
-    return uit;
 }
 
 QString InvoerHulp::Melding(std::exception_ptr fout, const IAppStrings& teksten)

@@ -2,11 +2,10 @@
 
 // What the chart entry screens share: reading a typed time of day, the status line for a
 // wall time the clocks skipped or repeated, the texts of a chosen place, the place name a
-// chart stores, the folders in tree order, and the message of a failed save.
+// chart stores, and the message of a failed save.
 
 #include "core/kaarttijd/WandklokOplossing.h"
 #include "core/models/entiteiten/GeoResultaat.h"
-#include "core/models/entiteiten/PersoonMap.h"
 #include "core/time/TimeSpan.h"
 #include "localization/IAppStrings.h"
 
@@ -35,11 +34,6 @@ struct InvoerHulp {
     // The stored place name: the display name (or the name), then ", " and the country's name
     // in the current language when the place has a country.
     static std::string OpgeslagenPlaatsnaam(const GeoResultaat& plaats);
-
-    // Top-level folders in the given order, each followed by its sub-folders (depth first);
-    // folders no top-level folder reaches come last.
-    static std::vector<std::shared_ptr<PersoonMap>>
-    Hierarchisch(const std::vector<std::shared_ptr<PersoonMap>>& mappen);
 
     // The message of the error's inner error when it has one, else its own; the text "Fout"
     // for an error without a message.

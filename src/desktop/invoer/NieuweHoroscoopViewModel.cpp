@@ -11,6 +11,8 @@
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/personen/MapSortering.h"
+#include "desktop/personen/NaamVolgorde.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/timezone/TimezoneService.h"
@@ -217,7 +219,7 @@ void NieuweHoroscoopViewModel::VulMappen()
     toegang_.Herbouw(alleMappen_);
     mappen_.clear();
     mappen_.push_back(allePersonenSentinel_);
-    for (const auto& m : InvoerHulp::Hierarchisch(alleMappen_)) {
+    for (const auto& m : MapSortering::Hierarchisch(alleMappen_)) {
         if (!toegang_.IsVerborgenDoorVergrendeldeOuder(m->Id)) mappen_.push_back(m);
     }
     emit mappenChanged();
@@ -319,10 +321,11 @@ void NieuweHoroscoopViewModel::FilterPersonen()
         for (const auto& p : allePersonen_) {
             if (filter ? p->MapId == filter : (!d_.Sessie || toegang_.IsToegankelijk(p->MapId))) personen_.push_back(p);
         }
-        std::stable_sort(personen_.begin(), personen_.end(), [](const auto& a, const auto& b) {
-            const int c = QString::localeAwareCompare(Q(a->Achternaam), Q(b->Achternaam));
+        const NaamVolgorde volgorde;
+        std::stable_sort(personen_.begin(), personen_.end(), [&volgorde](const auto& a, const auto& b) {
+            const int c = volgorde.Vergelijk(a->Achternaam, b->Achternaam);
             if (c != 0) return c < 0;
-            return QString::localeAwareCompare(Q(a->Voornaam), Q(b->Voornaam)) < 0;
+            return volgorde.Vergelijk(a->Voornaam, b->Voornaam) < 0;
         });
     }
     emit personenChanged();
@@ -923,9 +926,10 @@ void NieuweHoroscoopViewModel::BerekenExacteReturn(std::shared_ptr<Radix> kaart,
 {
     actieveGeboortekaart_ = kaart;
     const bool lunaar = type_ != ChartType::ZonneReturn;
-    const auto& t = Teksten();
-    ZetStatus(vorige ? Q(t.StatusVorigeReturnBerekenen())
-                     : Q(lunaar ? t.StatusExacteMaanpositieBerekenen() : t.StatusExacteZonpositieBerekenen()));
+    const auto& teksten = Teksten();
+    ZetStatus(vorige
+                  ? Q(teksten.StatusVorigeReturnBerekenen())
+                  : Q(lunaar ? teksten.StatusExacteMaanpositieBerekenen() : teksten.StatusExacteZonpositieBerekenen()));
     ZetIsBerekend(false);
     if (!vanaf) {
         if (lunaar) {

@@ -10,11 +10,10 @@
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/personen/MapSortering.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/plaatsen/Landnamen.h"
 #include "services/timezone/TimezoneService.h"
-
-#include <unordered_set>
 
 namespace vdv {
 
@@ -226,7 +225,7 @@ void NieuweKaartViewModel::ToonMappen()
 {
     toegang_.Herbouw(alleMappen_);
     getoondeMappen_.clear();
-    for (const auto& m : InvoerHulp::Hierarchisch(alleMappen_)) {
+    for (const auto& m : MapSortering::Hierarchisch(alleMappen_)) {
         if (!toegang_.IsVerborgenDoorVergrendeldeOuder(m->Id)) getoondeMappen_.push_back(m);
     }
     emit mappenChanged();
