@@ -9,10 +9,12 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/invoer/InvoerHulp.h"
+#include "desktop/invoer/PrenataleEducatieContent.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/personen/MapSortering.h"
 #include "desktop/personen/NaamVolgorde.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/timezone/TimezoneService.h"
@@ -137,6 +139,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     }
     HerberekenOffsetEnAfkorting();
     BerekenEnStelLabelIn();
+    VulEducatieIn();
     if (isLocatieNodig() && !d_.Geo->IsBeschikbaar()) ZetErrorMessage(Q(Teksten().FoutGeoDatabaseNietGevonden()));
     if (type_ == ChartType::Ingres) BerekenIngresDatum();
 }
@@ -1260,6 +1263,23 @@ void NieuweHoroscoopViewModel::setIngresJaar(int jaar)
     BerekenIngresDatum();
 }
 
+void NieuweHoroscoopViewModel::VulEducatieIn()
+{
+    if (!isPrenataal()) return;
+    for (auto* lijst : {&educatieAstroloog_, &educatieBeginner_}) {
+        for (const auto& v : *lijst) {
+            if (auto* rij = v.value<QObject*>()) rij->deleteLater();
+        }
+        lijst->clear();
+    }
+    const std::string_view taal = Teksten().TaalCode();
+    for (const auto& [kop, tekst] : PrenataleEducatieContent::Astroloog(taal))
+        educatieAstroloog_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
+    for (const auto& [kop, tekst] : PrenataleEducatieContent::Beginner(taal))
+        educatieBeginner_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
+    emit educatieChanged();
+}
+
 void NieuweHoroscoopViewModel::setToonBeginner(bool b)
 {
     if (b == toonBeginner_) return;
@@ -1383,6 +1403,7 @@ void NieuweHoroscoopViewModel::OnLanguageChanged()
     emit tijdzoneAfkortingChanged();
     if (plaats_) emit selectedPlaceChanged();
     HerzieTijdMelding();
+    VulEducatieIn();
 }
 
 void NieuweHoroscoopViewModel::Dispose(bool disposing)

@@ -121,6 +121,9 @@ class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermT
     Q_PROPERTY(int ingresJaar READ ingresJaar WRITE setIngresJaar NOTIFY ingresJaarChanged)
     Q_PROPERTY(bool toonBeginner READ toonBeginner WRITE setToonBeginner NOTIFY toonBeginnerChanged)
     Q_PROPERTY(bool toonAstroloog READ toonAstroloog NOTIFY toonBeginnerChanged)
+    // The education panels of the pre-natal kinds (EducatieRij objects); empty for the others.
+    Q_PROPERTY(QVariantList educatieAstroloogItems READ educatieAstroloogItems NOTIFY educatieChanged)
+    Q_PROPERTY(QVariantList educatieBeginnerItems READ educatieBeginnerItems NOTIFY educatieChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* searchPlaceCommand READ searchPlaceCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelLabelCommand READ herstelLabelCommand CONSTANT)
@@ -236,6 +239,8 @@ public:
     bool toonBeginner() const { return toonBeginner_; }
     void setToonBeginner(bool b);
     bool toonAstroloog() const { return !toonBeginner_; }
+    QVariantList educatieAstroloogItems() const { return educatieAstroloog_; }
+    QVariantList educatieBeginnerItems() const { return educatieBeginner_; }
 
     Command* terugCommand() const { return terug_; }
     Command* searchPlaceCommand() const { return searchPlace_; }
@@ -300,6 +305,7 @@ signals:
     void seizoenChanged();
     void ingresJaarChanged();
     void toonBeginnerChanged();
+    void educatieChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -344,6 +350,7 @@ private:
     QString SeizoenNaam() const;
     QString BerekenAutoLabel() const;
     void BerekenEnStelLabelIn();
+    void VulEducatieIn();
 
     void ZetStatus(QString tekst, StatusBouwer bouwer = {});
     void ZetIsBerekend(bool b);
@@ -409,6 +416,8 @@ private:
     IngresSeizoene seizoen_ = IngresSeizoene::Lentepunt;
     int ingresJaar_ = 0;
     bool toonBeginner_ = false;
+    QVariantList educatieAstroloog_;
+    QVariantList educatieBeginner_;
     std::shared_ptr<Radix> actieveGeboortekaart_;
     std::optional<DateTimeOffset> laatsteReturnMoment_;
     bool primaireDatumHandmatig_ = false;

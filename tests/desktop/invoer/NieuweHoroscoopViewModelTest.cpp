@@ -434,6 +434,21 @@ TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatGraden(125.5), QStringLiteral("05°30' Leo"));
 }
 
+TEST(NieuweHoroscoopTeksten, ThePrenatalKindsCarryTheirExplanationsInTheCurrentLanguage)
+{
+    Opzet o;
+    auto& vm = o.Maak(ChartType::PrenatalLunatie);
+    EXPECT_FALSE(vm.isDatumInvoerNodig());
+    EXPECT_FALSE(vm.isLocatieNodig());
+    ASSERT_EQ(vm.educatieAstroloogItems().size(), 4);
+    ASSERT_EQ(vm.educatieBeginnerItems().size(), 4);
+    const auto titel = [&] { return vm.educatieBeginnerItems()[0].value<QObject*>()->property("titel").toString(); };
+    EXPECT_EQ(titel(), QStringLiteral("Wat is een prenatale horoscoop?"));
+    test::Taal engels("en");
+    EXPECT_EQ(titel(), QStringLiteral("What is a prenatal chart?"));
+    EXPECT_TRUE(o.Maak(ChartType::Horary).educatieBeginnerItems().isEmpty());
+}
+
 // The ephemeris of the distribution. The moments were found independently by bisection with
 // swetest over the Sun's longitude (-p0 -fl):
 //   natal Sun of 21 June 1990 08:00 UT: 89.6998039°; it returns on 21 June 2026 00:51:36 UT;

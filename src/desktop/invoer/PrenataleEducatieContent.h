@@ -1,0 +1,37 @@
+#pragma once
+
+// The explanations beside the three pre-natal charts (syzygy, lunation, eclipse), for
+// beginners and for astrologers, in Dutch, English, German and French. Each set is four
+// (heading, text) pairs; a text is an opening paragraph, an empty line, a line "#" with a
+// subheading, and the closing paragraph on the next line (CR LF line ends), as an
+// education panel reads it. Every call makes the set anew.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vdv {
+
+class PrenataleEducatieContent {
+public:
+    using Sectie = std::pair<std::string, std::string>;
+    using Set = std::vector<Sectie>;
+
+    PrenataleEducatieContent() = delete;
+
+    // "en", "de" and "fr" give their language (compared exactly); every other code Dutch.
+    static Set Beginner(std::string_view taalCode);
+    static Set Astroloog(std::string_view taalCode);
+
+    static Set BeginnerNl();
+    static Set AstroloogNl();
+    static Set BeginnerEn();
+    static Set AstroloogEn();
+    static Set BeginnerDe();
+    static Set AstroloogDe();
+    static Set BeginnerFr();
+    static Set AstroloogFr();
+};
+
+} // namespace vdv
