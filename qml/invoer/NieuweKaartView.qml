@@ -1,0 +1,278 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Vededuvezi
+
+// The new person screen: name, folder (or a new one), birth date and time, birth place,
+// then save. Everything is bound to the NieuweKaartViewModel `vm`.
+Item {
+    id: root
+    required property var vm
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TerugKnop {
+            objectName: "terugKnop"
+            text: Strings.NavTerug
+            onClicked: root.vm.terugCommand.execute()
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: titel.implicitHeight + 24
+            color: root.Universal.chromeMediumColor
+            Label {
+                id: titel
+                objectName: "titel"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.vm.schermTitel
+                font.pixelSize: 18
+                font.weight: Font.Medium
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+
+            ColumnLayout {
+                width: Math.min(scroll.availableWidth - 48, 560)
+                x: 24
+                y: 24
+                spacing: 16
+
+                GroupBox {
+                    Layout.fillWidth: true
+                    title: Strings.HeaderPersoon
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 4
+                        TextField {
+                            objectName: "voornaam"
+                            Layout.fillWidth: true
+                            placeholderText: Strings.LabelVoornaam
+                            Accessible.name: Strings.LabelVoornaam
+                            text: root.vm.persoonVoornaam
+                            onTextEdited: root.vm.persoonVoornaam = text
+                        }
+                        TextField {
+                            objectName: "tussenvoegsels"
+                            Layout.fillWidth: true
+                            placeholderText: Strings.LabelTussenvoegsels
+                            Accessible.name: Strings.LabelTussenvoegsels
+                            text: root.vm.persoonTussenvoegsels
+                            onTextEdited: root.vm.persoonTussenvoegsels = text
+                        }
+                        TextField {
+                            objectName: "achternaam"
+                            Layout.fillWidth: true
+                            placeholderText: Strings.LabelAchternaam
+                            Accessible.name: Strings.LabelAchternaam
+                            text: root.vm.persoonAchternaam
+                            onTextEdited: root.vm.persoonAchternaam = text
+                        }
+                    }
+                }
+
+                GroupBox {
+                    Layout.fillWidth: true
+                    title: Strings.HeaderMap
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        Label {
+                            objectName: "geenMappen"
+                            Layout.fillWidth: true
+                            visible: root.vm.geenMappen
+                            text: Strings.MessageGeenMappen
+                            color: "#FF4500"
+                            font.pixelSize: 11
+                            wrapMode: Text.Wrap
+                        }
+                        RowLayout {
+                            visible: !root.vm.toonNieuweMap
+                            Layout.fillWidth: true
+                            spacing: 4
+                            ComboBox {
+                                id: mapKeuze
+                                objectName: "mapKeuze"
+                                Layout.fillWidth: true
+                                model: root.vm.mappen
+                                textRole: "naam"
+                                currentIndex: root.vm.geselecteerdeMapIndex
+                                displayText: currentIndex < 0 ? Strings.PlaceholderKiesMap : currentText
+                                Accessible.name: Strings.HeaderMap
+                                onActivated: (index) => root.vm.geselecteerdeMapIndex = index
+                                delegate: ItemDelegate {
+                                    required property var modelData
+                                    required property int index
+                                    width: mapKeuze.width
+                                    leftPadding: modelData.ingesprongen ? 28 : 12
+                                    text: modelData.naam
+                                    highlighted: mapKeuze.highlightedIndex === index
+                                }
+                            }
+                            Button {
+                                objectName: "nieuweMapKnop"
+                                text: "+"
+                                leftPadding: 8
+                                rightPadding: 8
+                                ToolTip.visible: hovered
+                                ToolTip.text: Strings.TooltipNieuweMap
+                                Accessible.name: Strings.TooltipNieuweMap
+                                onClicked: root.vm.toggleNieuweMapCommand.execute()
+                            }
+                        }
+                        RowLayout {
+                            visible: root.vm.toonNieuweMap
+                            Layout.fillWidth: true
+                            spacing: 4
+                            TextField {
+                                objectName: "nieuweMapNaam"
+                                Layout.fillWidth: true
+                                placeholderText: Strings.PlaceholderNieuweMap
+                                Accessible.name: Strings.PlaceholderNieuweMap
+                                text: root.vm.nieuweMapNaam
+                                onTextEdited: root.vm.nieuweMapNaam = text
+                                Keys.onReturnPressed: root.vm.maakNieuweMapCommand.execute()
+                            }
+                            Button {
+                                objectName: "maakMapKnop"
+                                text: Strings.ButtonAanmaken
+                                enabled: root.vm.maakNieuweMapCommand.canExecute
+                                onClicked: root.vm.maakNieuweMapCommand.execute()
+                            }
+                            Button {
+                                objectName: "annuleerMapKnop"
+                                text: "✕"
+                                ToolTip.visible: hovered
+                                ToolTip.text: Strings.Annuleren
+                                Accessible.name: Strings.Annuleren
+                                onClicked: root.vm.toggleNieuweMapCommand.execute()
+                            }
+                        }
+                    }
+                }
+
+                GroupBox {
+                    Layout.fillWidth: true
+                    title: Strings.HeaderDatumEnTijd
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 8
+                        DatumKiezer {
+                            objectName: "geboorteDatum"
+                            Layout.fillWidth: true
+                            datum: root.vm.geboorteDatum
+                            onBewerkt: (d) => root.vm.geboorteDatum = d
+                        }
+                        TijdVeld {
+                            objectName: "geboorteTijd"
+                            Layout.fillWidth: true
+                            tijd: root.vm.geboorteTijd
+                            enabled: !root.vm.isTijdOnbekend
+                            onBewerkt: (t) => root.vm.geboorteTijd = t
+                            onGeldigChanged: root.vm.tijdGeldig = geldig
+                        }
+                        CheckBox {
+                            objectName: "tijdOnbekend"
+                            text: Strings.GeboortetijdOnbekend
+                            checked: root.vm.isTijdOnbekend
+                            onToggled: root.vm.isTijdOnbekend = checked
+                            ToolTip.visible: hovered
+                            ToolTip.text: Strings.GeboortetijdOnbekendTooltip
+                            ToolTip.delay: 500
+                        }
+                        TextField {
+                            objectName: "tijdzone"
+                            Layout.fillWidth: true
+                            readOnly: true
+                            placeholderText: Strings.PlaceholderTijdzone
+                            Accessible.name: Strings.PlaceholderTijdzone
+                            text: root.vm.tijdzoneId
+                        }
+                        Label {
+                            objectName: "tijdMelding"
+                            Layout.fillWidth: true
+                            visible: text.length > 0
+                            text: root.vm.tijdMelding
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12
+                            font.italic: true
+                        }
+                    }
+                }
+
+                GroupBox {
+                    Layout.fillWidth: true
+                    title: Strings.Geboorteplaats
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 8
+                        PlaatsZoekVeld {
+                            objectName: "plaatsZoeken"
+                            Layout.fillWidth: true
+                            zoekterm: root.vm.plaatsZoekterm
+                            suggesties: root.vm.plaatsSuggesties
+                            toonSuggesties: root.vm.toonPlaatsSuggesties
+                            onZoektermBewerkt: (t) => root.vm.plaatsZoekterm = t
+                            onZoek: (t) => root.vm.zoekPlaatsCommand.execute(t)
+                            onGekozen: (i) => root.vm.kiesPlaats(i)
+                        }
+                        Rectangle {
+                            objectName: "plaatsKaart"
+                            Layout.fillWidth: true
+                            visible: root.vm.plaatsGekozen
+                            implicitHeight: kaartInhoud.implicitHeight + 20
+                            radius: 4
+                            border.width: 1
+                            border.color: root.Universal.accent
+                            color: root.Universal.chromeMediumLowColor
+                            ColumnLayout {
+                                id: kaartInhoud
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                spacing: 2
+                                Label {
+                                    objectName: "plaatsTekst"
+                                    text: root.vm.plaatsTekst
+                                    font.weight: Font.Medium
+                                }
+                                Label {
+                                    text: root.vm.plaatsDetail
+                                    font.pixelSize: 11
+                                    opacity: 0.75
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "foutmelding"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: root.vm.foutmelding
+                    color: Stijl.foutTekst
+                    wrapMode: Text.Wrap
+                }
+
+                Button {
+                    objectName: "opslaanKnop"
+                    Layout.alignment: Qt.AlignRight
+                    Layout.bottomMargin: 24
+                    text: Strings.OpslaanEnBerekenen
+                    enabled: root.vm.slaOpCommand.canExecute && !root.vm.wordtOpgeslagen
+                    onClicked: root.vm.slaOpCommand.execute()
+                }
+            }
+        }
+    }
+}

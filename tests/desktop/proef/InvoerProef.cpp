@@ -1,0 +1,198 @@
+// A small program that shows the chart entry screens on a user database in a temporary
+// folder, with a few places to search (Utrecht, Amsterdam, Apia), for looking at them
+// under Xvfb while the main window does not open them yet.
+//
+//   vdv_invoer_proef <scenario> [nl|en|de|fr]
+//
+//   persoon        the new person screen (folders "Familie", "Klanten" with "Oud")
+//   persoon-gat    the same, filled in with a birth time in the spring gap of 2024
+//   <kind>         the chart entry screen for a kind: solaar, lunaar, secundair, primair,
+//                  harmonisch, uurhoek, ingres, syzygie (Anna Berg has a natal chart)
+//
+// What is saved is printed; the window stays open until it is closed.
+#include "core/models/entiteiten/Persoon.h"
+#include "desktop/invoer/NieuweHoroscoopViewModel.h"
+#include "desktop/invoer/NieuweKaartViewModel.h"
+#include "desktop/localization/StringsObject.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "infrastructure/hulp/TestDatabase.h"
+#include "infrastructure/repositories/MapRepository.h"
+#include "infrastructure/repositories/PersonRepository.h"
+#include "infrastructure/repositories/RadixRepository.h"
+#include "localization/LocalizationService.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/prenataal/PrenataleKaartService.h"
+#include "services/timezone/TimezoneService.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+class ProefGeo final : public IGeoService {
+public:
+    bool IsBeschikbaar() override { return true; }
+    std::vector<GeoResultaat> Search(std::string_view query, int, std::stop_token) override
+    {
+        std::vector<GeoResultaat> uit;
+        const auto plaats = [&](std::string naam, std::string land, std::string zone, double lat, double lon) {
+            if (naam.rfind(std::string(query), 0) != 0) return;
+            GeoResultaat r;
+            r.Name = std::move(naam);
+            r.Land = std::move(land);
+            r.TijdzoneId = std::move(zone);
+            r.Latitude = lat;
+            r.Longitude = lon;
+            uit.push_back(r);
+        };
+        plaats("Utrecht", "NL", "Europe/Amsterdam", 52.09083, 5.12222);
+        plaats("Amsterdam", "NL", "Europe/Amsterdam", 52.37403, 4.88969);
+        plaats("Apia", "WS", "Pacific/Apia", -13.83333, -171.76666);
+        return uit;
+    }
+    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token) override { return std::nullopt; }
+    void EnumereerSteden(const StadOntvanger&, int, std::stop_token) override {}
+};
+
+void Meld(const std::string& tekst)
+{
+    std::printf("%s\n", tekst.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    QGuiApplication app(argc, argv);
+    const std::string scenario = argc > 1 ? argv[1] : "persoon";
+    LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
+    Lettertypen::Installeer();
+    StringsObject::RegistreerVoorQml();
+
+    testhulp::TestDatabase db;
+    auto mappen = std::make_shared<MapRepository>(db.factory, db.logger, db.tracker);
+    auto kaarten = std::make_shared<RadixRepository>(db.factory, db.tracker, db.logger);
+    auto personen = std::make_shared<PersonRepository>(db.factory, db.tracker);
+    auto familie = std::make_shared<PersoonMap>();
+    familie->Naam = "Familie";
+    mappen->Add(familie);
+    auto klanten = std::make_shared<PersoonMap>();
+    klanten->Naam = "Klanten";
+    mappen->Add(klanten);
+    auto oud = std::make_shared<PersoonMap>();
+    oud->Naam = "Oud";
+    oud->ParentMapId = klanten->Id;
+    mappen->Add(oud);
+    auto anna = std::make_shared<Persoon>();
+    anna->Voornaam = "Anna";
+    anna->Achternaam = "Berg";
+    anna->MapId = familie->Id;
+    auto natal = std::make_shared<Radix>();
+    natal->Label = "Radix";
+    natal->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2));
+    natal->TijdzoneId = "Europe/Amsterdam";
+    natal->Latitude = 52.09083;
+    natal->Longitude = 5.12222;
+    natal->Plaatsnaam = "Utrecht, Nederland";
+    personen->AddMetKaart(anna, natal);
+
+    const auto geo = std::make_shared<ProefGeo>();
+    const auto tz = std::make_shared<TimezoneService>();
+    const auto sessie = std::make_shared<BeveiligingSessie>();
+    const auto opgeslagen = [](std::shared_ptr<Radix> r) {
+        Meld("opgeslagen: " + r->Label + ", " + r->Plaatsnaam + ", " + r->GeboorteTijdUtc.UtcDateTime().ToString() +
+             " UT");
+    };
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow venster;
+    venster.resize(720, 860);
+    std::unique_ptr<QObject> vm;
+    QString layout;
+
+    const std::map<std::string, ChartType> soorten = {
+        {"solaar", ChartType::ZonneReturn},
+        {"lunaar", ChartType::MaanReturn},
+        {"secundair", ChartType::SecundaireProgressie},
+        {"primair", ChartType::PrimaireDirectie},
+        {"harmonisch", ChartType::Harmonisch},
+        {"uurhoek", ChartType::Horary},
+        {"ingres", ChartType::Ingres},
+        {"syzygie", ChartType::PrenatalSyzygie},
+    };
+    if (scenario.rfind("persoon", 0) == 0) {
+        NieuweKaartViewModel::Diensten d;
+        d.Personen = personen;
+        d.Mappen = mappen;
+        d.Geo = geo;
+        d.Tijdzones = tz;
+        d.Sessie = sessie;
+        d.Opgeslagen = opgeslagen;
+        auto* k = new NieuweKaartViewModel(std::move(d));
+        k->Laad();
+        if (scenario == "persoon-gat") {
+            k->setPersoonVoornaam(QStringLiteral("Bram"));
+            k->setPersoonAchternaam(QStringLiteral("de Vries"));
+            k->setGeboorteDatum(QDate(2024, 3, 31));
+            k->setGeboorteTijd(QStringLiteral("02:30"));
+            k->KiesPlaats(geo->Search("Utrecht", 1, {}).front());
+        }
+        vm.reset(k);
+        layout = QStringLiteral("invoer/NieuweKaartView.qml");
+    } else if (const auto s = soorten.find(scenario); s != soorten.end()) {
+        NieuweHoroscoopViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = mappen;
+        d.Geo = geo;
+        d.Tijdzones = tz;
+        d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+        d.Prenataal = std::make_shared<PrenataleKaartService>(d.Ephemeris);
+        d.Sessie = sessie;
+        d.Opgeslagen = opgeslagen;
+        auto* h = new NieuweHoroscoopViewModel(std::move(d), s->second);
+        h->Laad([h, anna](std::exception_ptr) { h->KiesPersoon(h->GetoondePersonen().front()); });
+        vm.reset(h);
+        layout = QStringLiteral("invoer/NieuweHoroscoopView.qml");
+    } else {
+        Meld("onbekend scenario: " + scenario);
+        return 2;
+    }
+
+    QStringList fouten;
+    auto* item = qobject_cast<QQuickItem*>(VensterFabriek::MaakObject(engine, layout, vm.get(), &fouten));
+    if (item == nullptr) {
+        for (const auto& f : fouten) Meld(f.toStdString());
+        return 1;
+    }
+    item->setParentItem(venster.contentItem());
+    item->setSize(venster.size());
+    QObject::connect(&venster, &QQuickWindow::widthChanged, item, [&] { item->setSize(venster.size()); });
+    QObject::connect(&venster, &QQuickWindow::heightChanged, item, [&] { item->setSize(venster.size()); });
+    venster.setColor(Qt::white);
+    venster.show();
+    // "<kind> educatie": the second tab with its first panel open.
+    if (argc > 3 && std::string(argv[3]) == "educatie") {
+        if (auto* tabs = item->findChild<QObject*>(QStringLiteral("tabs"))) tabs->setProperty("currentIndex", 1);
+        if (auto* h = qobject_cast<NieuweHoroscoopViewModel*>(vm.get()); h && !h->educatieAstroloogItems().isEmpty())
+            h->educatieAstroloogItems()[0].value<QObject*>()->setProperty("isGeopend", true);
+    }
+    return QGuiApplication::exec();
+}
