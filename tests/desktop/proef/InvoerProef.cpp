@@ -6,6 +6,7 @@
 //
 //   persoon        the new person screen (folders "Familie", "Klanten" with "Oud")
 //   persoon-gat    the same, filled in with a birth time in the spring gap of 2024
+//   bewerken       the chart edit screen for Anna Berg's natal chart
 //   <kind>         the chart entry screen for a kind: solaar, lunaar, secundair, primair,
 //                  harmonisch, uurhoek, ingres, syzygie (Anna Berg has a natal chart)
 //
@@ -13,6 +14,7 @@
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
+#include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
@@ -22,6 +24,7 @@
 #include "infrastructure/repositories/RadixRepository.h"
 #include "localization/LocalizationService.h"
 #include "services/beveiliging/BeveiligingSessie.h"
+#include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/prenataal/PrenataleKaartService.h"
 #include "services/timezone/TimezoneService.h"
@@ -66,6 +69,15 @@ public:
     }
     std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token) override { return std::nullopt; }
     void EnumereerSteden(const StadOntvanger&, int, std::stop_token) override {}
+};
+
+// No folder here has a PIN; a question would be answered "no".
+class GeenPincode final : public IPincodeDialogService {
+public:
+    std::optional<std::string> VraagNieuwePincode(int, std::stop_token) override { return std::nullopt; }
+    bool VerifieerPincode(PersoonMap&, std::stop_token) override { return false; }
+    bool BevestigMetPincode(PersoonMap&, std::stop_token) override { return false; }
+    bool StelPincodeIn(int, std::stop_token) override { return false; }
 };
 
 void Meld(const std::string& tekst)
@@ -156,6 +168,16 @@ int main(int argc, char** argv)
         }
         vm.reset(k);
         layout = QStringLiteral("invoer/NieuweKaartView.qml");
+    } else if (scenario == "bewerken") {
+        GeenPincode geenPincode;
+        RadixBewerkenViewModel::Diensten d;
+        d.Kaarten = kaarten;
+        d.Geo = geo;
+        d.Tijdzones = tz;
+        d.Opgeslagen = opgeslagen;
+        auto bewijs = VrijgegevenKaart::VraagAan(natal, kaarten, personen, mappen, sessie, geenPincode, nullptr);
+        vm = std::make_unique<RadixBewerkenViewModel>(std::move(bewijs), QStringLiteral("Anna Berg"), std::move(d));
+        layout = QStringLiteral("invoer/RadixBewerkenView.qml");
     } else if (const auto s = soorten.find(scenario); s != soorten.end()) {
         NieuweHoroscoopViewModel::Diensten d;
         d.Personen = personen;

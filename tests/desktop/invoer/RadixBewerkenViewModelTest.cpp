@@ -1,0 +1,199 @@
+// The chart edit screen: which moment a save stores (kept, kept with a hand-made offset,
+// or read by the new zone's rules), that the computed positions go, that a failed store
+// leaves the shared chart as it was, and what the form shows for an unknown zone, a
+// skipped wall time and a time that does not read.
+#include "desktop/invoer/RadixBewerkenViewModel.h"
+
+#include "core/models/entiteiten/Persoon.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+using testhulp::HandmatigeUitvoerder;
+
+GeoResultaat Plaats(std::string naam, std::string land, std::string zone, double lat, double lon)
+{
+    GeoResultaat r;
+    r.Name = std::move(naam);
+    r.Land = std::move(land);
+    r.TijdzoneId = std::move(zone);
+    r.Latitude = lat;
+    r.Longitude = lon;
+    return r;
+}
+
+struct Opzet {
+    test::Taal taal{"nl"};
+    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
+    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
+    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
+    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
+    HandmatigeUitvoerder pool;
+    std::shared_ptr<Radix> kaart = std::make_shared<Radix>();
+    std::vector<std::shared_ptr<Radix>> opgeslagen;
+    std::unique_ptr<RadixBewerkenViewModel> vm;
+
+    // A chart born 21 June 1990 10:00 in Amsterdam (08:00 UT), with computed positions.
+    Opzet()
+    {
+        auto p = std::make_shared<Persoon>();
+        p->Voornaam = "Anna";
+        personen->Tabel.Voeg(p);
+        kaart->PersoonId = p->Id;
+        kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2));
+        kaart->TijdzoneId = "Europe/Amsterdam";
+        kaart->Latitude = 52.37;
+        kaart->Longitude = 4.89;
+        kaart->Plaatsnaam = "Amsterdam, Nederland";
+        kaart->Label = "Radix";
+        kaart->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 89.7}};
+        kaart->Asc = 120.0;
+        kaarten->Tabel.Voeg(kaart);
+    }
+
+    RadixBewerkenViewModel& Maak()
+    {
+        test::GescriptePincodes pincodes(sessie);
+        auto bewijs = VrijgegevenKaart::VraagAan(kaart, kaarten, personen, mappen, sessie, pincodes, nullptr);
+        RadixBewerkenViewModel::Diensten d;
+        d.Kaarten = kaarten;
+        d.Tijdzones = std::make_shared<TimezoneService>();
+        d.Uitvoerder = &pool;
+        d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
+        vm = std::make_unique<RadixBewerkenViewModel>(std::move(bewijs), QStringLiteral("Anna"), std::move(d));
+        return *vm;
+    }
+
+    void SlaOp()
+    {
+        vm->opslaanCommand()->execute();
+        pool.VoerUitEnLever();
+    }
+};
+
+TEST(RadixBewerken, TheFormShowsTheStoredWallClockAndPlace)
+{
+    Opzet o;
+    auto& vm = o.Maak();
+    EXPECT_EQ(vm.datum(), QDate(1990, 6, 21));
+    EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
+    EXPECT_EQ(vm.tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
+    EXPECT_EQ(vm.plaatsZoek(), QStringLiteral("Amsterdam, Nederland"));
+    EXPECT_EQ(vm.gekozenPlaatsTekst(), QStringLiteral("✓ Amsterdam, Nederland (52,37°, 4,89°)"));
+    EXPECT_TRUE(vm.canSave());
+    EXPECT_TRUE(vm.foutmelding().isEmpty());
+    // Typing searches nothing on this screen.
+    vm.setPlaatsZoek(QStringLiteral("Utr"));
+    EXPECT_EQ(o.pool.Wachtend(), 0u);
+}
+
+TEST(RadixBewerken, SavingUnchangedKeepsTheMomentAndDropsTheComputedPositions)
+{
+    Opzet o;
+    auto& vm = o.Maak();
+    o.SlaOp();
+    ASSERT_EQ(o.opgeslagen.size(), 1u);
+    EXPECT_EQ(o.opgeslagen[0], o.kaart); // the shared chart, adopted
+    EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)));
+    EXPECT_EQ(o.kaart->GeboorteTijdUtc.Offset(), TimeSpan::FromHours(2));
+    EXPECT_FALSE(o.kaart->Posities.has_value());
+    EXPECT_FALSE(o.kaart->Asc.has_value());
+    EXPECT_FALSE(vm.isBezig());
+}
+
+TEST(RadixBewerken, TheMomentFollowsThePlaceOnlyWhenTheZoneOrTheClockChanged)
+{
+    struct Geval {
+        const char* naam;
+        GeoResultaat plaats;
+        DateTimeOffset verwacht;
+        const char* plaatsnaam;
+    };
+    const std::vector<Geval> gevallen = {
+        // Same zone, same wall clock: the stored instant stays.
+        {"Utrecht", Plaats("Utrecht", "NL", "Europe/Amsterdam", 52.09, 5.12),
+         DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)), "Utrecht, Nederland"},
+        // New York kept summer time in June 1990 (EDT, UTC-4): 10:00 there is 14:00 UT.
+        {"New York", Plaats("New York", "", "America/New_York", 40.71, -74.01),
+         DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(-4)), "New York"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opzet o;
+        auto& vm = o.Maak();
+        vm.KiesPlaats(g.plaats);
+        o.SlaOp();
+        ASSERT_EQ(o.opgeslagen.size(), 1u);
+        EXPECT_EQ(o.kaart->GeboorteTijdUtc, g.verwacht);
+        EXPECT_EQ(o.kaart->GeboorteTijdUtc.Offset(), g.verwacht.Offset());
+        EXPECT_EQ(o.kaart->Plaatsnaam, g.plaatsnaam);
+        EXPECT_DOUBLE_EQ(o.kaart->Latitude, g.plaats.Latitude);
+        EXPECT_EQ(o.kaart->TijdzoneId, g.plaats.TijdzoneId);
+    }
+}
+
+TEST(RadixBewerken, AHandMadeOffsetSurvivesAChangeOfDate)
+{
+    Opzet o;
+    // Entered with +00:20 (a local time of its own), not the zone's +02:00.
+    o.kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromMinutes(20));
+    auto& vm = o.Maak();
+    EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
+    vm.setDatum(QDate(1990, 6, 22));
+    o.SlaOp();
+    EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 22, 10, 0, 0, TimeSpan::FromMinutes(20)));
+}
+
+TEST(RadixBewerken, AFailedStoreLeavesTheSharedChartAsItWas)
+{
+    Opzet o;
+    auto& vm = o.Maak();
+    vm.setTijd(QStringLiteral("11:30"));
+    o.kaarten->Tabel.Faal = true;
+    o.SlaOp();
+    EXPECT_TRUE(o.opgeslagen.empty());
+    EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
+    EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)));
+    EXPECT_TRUE(o.kaart->Posities.has_value());
+    EXPECT_TRUE(vm.canSave());
+}
+
+TEST(RadixBewerken, ASkippedTimeIsNamedAndATimeThatDoesNotReadBlocksSaving)
+{
+    Opzet o;
+    auto& vm = o.Maak();
+    EXPECT_TRUE(vm.tijdMelding().isEmpty());
+    vm.setDatum(QDate(2024, 3, 31));
+    vm.setTijd(QStringLiteral("02:30"));
+    // zdump: Sun Mar 31 01:00:00 2024 UT = Sun Mar 31 03:00:00 2024 CEST.
+    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                                               "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
+    vm.setTijd(QStringLiteral("2:3"));
+    EXPECT_FALSE(vm.canSave());
+    EXPECT_FALSE(vm.opslaanCommand()->canExecute());
+    vm.setTijd(QStringLiteral("02:30"));
+    o.SlaOp();
+    EXPECT_EQ(o.kaart->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc));
+}
+
+TEST(RadixBewerken, AnUnknownStoredZoneStillOpensTheForm)
+{
+    Opzet o;
+    o.kaart->TijdzoneId = "Europe/Atlantis";
+    auto& vm = o.Maak();
+    EXPECT_EQ(vm.foutmelding(), QStringLiteral("Tijdzone onbekend — teruggevallen op UTC"));
+    EXPECT_TRUE(vm.canSave());
+}
+
+} // namespace
+} // namespace vdv
