@@ -154,7 +154,7 @@ void MainWindowViewModel::MaakCommandos()
     cExporteerStatistiekenPdf_ = nogNiet();
     cToonChart_ = plain([this] { ToonChart(); }, actief);
     cToonHoroscoopgegevens_ = nogNiet();
-    cToonNotities_ = nogNiet();
+    cToonNotities_ = plain([this] { ToonNotities(); }, [this] { return hasActiveOpgeslagenChart() && d_.Notities; });
     cToonAspectenlijst_ = nogNiet();
     cToonHalfsommen_ = nogNiet();
     cToonTransities_ = nogNiet();

@@ -227,6 +227,8 @@ public:
     void NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
     void NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
     void ToonChart(Uitkomst klaar = {});
+    // The notes screen of the active stored chart; closing it returns to the chart.
+    void ToonNotities(Afgerond klaar = {});
 
     // ---- Section screens and display settings -------------------------------------------
     using TerugNaarKaart = std::function<void()>;
