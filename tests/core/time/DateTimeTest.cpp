@@ -1,6 +1,7 @@
 #include "core/time/DateTime.h"
 
 #include "core/base/Fouten.h"
+#include "support/MetTijdzone.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 namespace vdv {
 namespace {
+
+using test::MetTijdzone;
 
 TEST(DateTime, UnixEpochAndExtremes)
 {
@@ -170,30 +173,6 @@ TEST(DateTime, UtcNowIsUniversalAndRecent)
 
 namespace vdv {
 namespace {
-
-// The machine's zone follows TZ (when it names a zone), so the test sets it for itself and
-// puts it back afterwards.
-class MetTijdzone {
-public:
-    explicit MetTijdzone(const char* zone)
-    {
-        if (const char* oud = std::getenv("TZ")) oud_ = oud;
-        ::setenv("TZ", zone, 1);
-    }
-    ~MetTijdzone()
-    {
-        if (oud_) {
-            ::setenv("TZ", oud_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-    }
-    MetTijdzone(const MetTijdzone&) = delete;
-    MetTijdzone& operator=(const MetTijdzone&) = delete;
-
-private:
-    std::optional<std::string> oud_;
-};
 
 TEST(DateTime, LocalConversionsInTheMachinesZone)
 {

@@ -10,6 +10,7 @@
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
 #include "support/GeheugenNotities.h"
+#include "support/MetTijdzone.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,7 @@ namespace vdv {
 namespace {
 
 using test::GeheugenNotities;
+using test::MetTijdzone;
 using testhulp::GescripteDialogHost;
 using testhulp::HandmatigeUitvoerder;
 
@@ -52,29 +54,6 @@ void Nee(DialoogViewModel& d)
 {
     static_cast<BevestigDialogViewModel&>(d).nee();
 }
-
-// The machine's zone for one test (DateTime's local time follows TZ), put back afterwards.
-class MetTijdzone {
-public:
-    explicit MetTijdzone(const char* zone)
-    {
-        if (const char* oud = std::getenv("TZ")) oud_ = oud;
-        ::setenv("TZ", zone, 1);
-    }
-    ~MetTijdzone()
-    {
-        if (oud_) {
-            ::setenv("TZ", oud_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-    }
-    MetTijdzone(const MetTijdzone&) = delete;
-    MetTijdzone& operator=(const MetTijdzone&) = delete;
-
-private:
-    std::optional<std::string> oud_;
-};
 
 DateTime Utc(int j, int m, int d, int u, int min)
 {
