@@ -41,4 +41,13 @@ QtObject {
     readonly property string openMapGeometry: "M2 5 L9 5 L11 7 L20 7 L20 9 L6.5 9 L3.5 19 L2 19 Z M7.5 10 L23 10 L20 19 L4.5 19 Z"
     readonly property string slotGeometry: "M5 10 L19 10 L19 21 L5 21 Z M7 10 L7 7 A5 5 0 0 1 17 7 L17 10 L14.5 10 L14.5 7 A2.5 2.5 0 0 0 9.5 7 L9.5 10 Z"
     readonly property string slotOpenGeometry: "M3 10 L17 10 L17 21 L3 21 Z M12 10 L12 6 A5 5 0 0 1 22 6 L22 8 L19.5 8 L19.5 6 A2.5 2.5 0 0 0 14.5 6 L14.5 10 Z"
+
+    // The tool bar of the main window (drawn at 32 × 32, holes by the even-odd rule).
+    readonly property string paneelIcoonGeometry: "M2 4H22V20H2Z M3.5 5.5V18.5H14.5V5.5Z M16 7H20.5V8.5H16Z M16 10H20.5V11.5H16Z M16 13H20.5V14.5H16Z"
+    readonly property string geboortegegevensIcoonGeometry: "M3 4H17V6H3Z M3 4H5V20H3Z M3 18H10V20H3Z M15 4H17V9H15Z M6.5 8H8.5V10H6.5Z M10 8H12V10H10Z M6.5 11.5H8.5V13.5H6.5Z M10 11.5H12V13.5H10Z M6.5 15H8.5V17H6.5Z M11 20.5V23H13.5L21 15.5L18.5 13Z M19.5 12L22 14.5L23 13.5C23.4 13.1 23.4 12.5 23 12.1L21.9 11C21.5 10.6 20.9 10.6 20.5 11Z"
+    readonly property string persoonIcoonGeometry: "M12 3A4.5 4.5 0 1 1 11.99 3Z M3.5 21C3.5 15.8 7.4 13.5 12 13.5C16.6 13.5 20.5 15.8 20.5 21Z"
+    readonly property string nieuweRadixIcoonGeometry: "M10 1.5A8.5 8.5 0 1 1 9.99 1.5Z M10 3A7 7 0 1 1 9.99 3Z M10 6.5A3.5 3.5 0 1 1 9.99 6.5Z M10 7.8A2.2 2.2 0 1 1 9.99 7.8Z M9.4 3H10.6V6.5H9.4Z M9.4 13.5H10.6V17H9.4Z M3 9.4H6.5V10.6H3Z M13.5 9.4H17V10.6H13.5Z M18 14.5H20V18H23.5V20H20V23.5H18V20H14.5V18H18Z"
+    readonly property string nuIcoonGeometry: "M12 1.5A10.5 10.5 0 1 1 11.99 1.5Z M12 3.3A8.7 8.7 0 1 1 11.99 3.3Z M11.1 5.5H12.9V12.1L17.2 14.6L16.3 16.2L11.1 13.2Z"
+    readonly property string transitsIcoonGeometry: "M12 1A11 11 0 1 1 11.99 1Z M12 2.6A9.4 9.4 0 1 1 11.99 2.6Z M12 6A6 6 0 1 1 11.99 6Z M12 7.6A4.4 4.4 0 1 1 11.99 7.6Z M11.3 9.2H12.7V11.3H14.8V12.7H12.7V14.8H11.3V12.7H9.2V11.3H11.3Z M11.2 2.6H12.8V6H11.2Z M11.2 18H12.8V21.4H11.2Z M2.6 11.2H6V12.8H2.6Z M18 11.2H21.4V12.8H18Z"
+    readonly property string synastrieIcoonGeometry: "M8.5 4A8 8 0 1 1 8.49 4Z M8.5 5.6A6.4 6.4 0 1 1 8.49 5.6Z M15.5 4A8 8 0 1 1 15.49 4Z M15.5 5.6A6.4 6.4 0 1 1 15.49 5.6Z"
 }
