@@ -4,30 +4,177 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import Vededuvezi
 
-// The main window's frame: the tool bar, the side bar for the person list, the content
-// area for the screens and the status line.
+// The main window: the menu bar, the tool bar, the calculation-method warning, the status
+// strip, the person side bar and the host of the current screen. Everything binds to the
+// window's view model; the hosts pick a screen's layout from SchermSjablonen and keep the
+// layout on screen when the next view model is of the same type.
 ApplicationWindow {
     id: hoofdvenster
     objectName: "hoofdvenster"
 
     required property MainWindowViewModel vm
+    readonly property var s: vm.Strings
 
     title: vm.title
     width: 1280
     height: 800
     minimumWidth: 900
     minimumHeight: 600
+    x: (Screen.width - width) / 2
+    y: (Screen.height - height) / 2
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            Label {
-                text: hoofdvenster.vm.title
-                font.pixelSize: 18
-                font.bold: true
+    menuBar: MenuBalk { vm: hoofdvenster.vm }
+
+    header: Column {
+        Rectangle {
+            objectName: "werkbalk"
+            width: parent.width
+            implicitHeight: werkbalkRij.implicitHeight + 12
+            color: hoofdvenster.Universal.chromeMediumColor
+
+            RowLayout {
+                id: werkbalkRij
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 6
+                anchors.bottomMargin: 6
+                spacing: 8
+
+                WerkbalkKnop {
+                    objectName: "persoonPaneelKnop"
+                    geometrie: Stijl.persoonIcoonGeometry
+                    tip: hoofdvenster.s.ToolbarPersonen
+                    commando: hoofdvenster.vm.wisselSidebarCommand
+                }
+                WerkbalkKnop {
+                    objectName: "nieuweRadixKnop"
+                    geometrie: Stijl.nieuweRadixIcoonGeometry
+                    tip: hoofdvenster.s.TooltipNieuweRadix
+                    commando: hoofdvenster.vm.newChartCommand
+                }
+                Button {
+                    objectName: "terugKnop"
+                    text: hoofdvenster.s.NavTerug
+                    visible: hoofdvenster.vm.kanTerug
+                    enabled: hoofdvenster.vm.terugNaarVorigeViewCommand.canExecute
+                    opacity: enabled ? 1.0 : 0.35
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 6
+                    bottomPadding: 6
+                    background: Rectangle {
+                        implicitHeight: 32
+                        radius: 6
+                        color: parent.down ? hoofdvenster.Universal.baseMediumLowColor
+                                           : hoofdvenster.Universal.baseLowColor
+                    }
+                    Accessible.name: text
+                    onClicked: hoofdvenster.vm.terugNaarVorigeViewCommand.execute()
+                }
+                WerkbalkScheiding {}
+                WerkbalkKnop {
+                    objectName: "huidigMomentKnop"
+                    geometrie: Stijl.nuIcoonGeometry
+                    tip: hoofdvenster.s.MenuHuidigeDateijdEnPlaats
+                    commando: hoofdvenster.vm.huidigeMomentCommand
+                }
+                WerkbalkKnop {
+                    objectName: "kaartMetTransitsKnop"
+                    geometrie: Stijl.transitsIcoonGeometry
+                    tip: hoofdvenster.s.MenuHoroscoopPlusTransits
+                    commando: hoofdvenster.vm.kaartMetTransitsCommand
+                    visible: hoofdvenster.vm.isChartOfTransitView
+                }
+                WerkbalkKnop {
+                    objectName: "synastrieKnop"
+                    geometrie: Stijl.synastrieIcoonGeometry
+                    tip: hoofdvenster.s.MenuSynastrie
+                    commando: hoofdvenster.vm.toonSynastrieCommand
+                    visible: hoofdvenster.vm.isChartView
+                }
+                WerkbalkScheiding {}
+                Label {
+                    objectName: "actieveKaartLabel"
+                    text: hoofdvenster.vm.activeChartLabel
+                    visible: hoofdvenster.vm.hasActiveChart
+                    font.weight: Font.Medium
+                    opacity: 0.75
+                    elide: Text.ElideRight
+                    Layout.maximumWidth: 420
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ProgressBar {
+                    objectName: "bezigBalk"
+                    indeterminate: true
+                    visible: hoofdvenster.vm.isBusy
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 4
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Item { Layout.fillWidth: true }
+                WerkbalkKnop {
+                    objectName: "geboortegegevensKnop"
+                    geometrie: Stijl.geboortegegevensIcoonGeometry
+                    tip: hoofdvenster.s.ButtonGeboortegegevensWijzigen
+                    commando: hoofdvenster.vm.bewerktGeboortegegevensInChartCommand
+                    visible: hoofdvenster.vm.isChartView
+                }
+                WerkbalkKnop {
+                    objectName: "kaartPaneelKnop"
+                    geometrie: Stijl.paneelIcoonGeometry
+                    tip: hoofdvenster.s.ToolbarPaneel
+                    commando: hoofdvenster.vm.wisselChartPaneelCommand
+                    visible: hoofdvenster.vm.heeftChartPaneel
+                }
             }
-            Item { Layout.fillWidth: true }
+        }
+
+        Rectangle {
+            objectName: "rekenwijzeBanner"
+            width: parent.width
+            visible: hoofdvenster.vm.heeftRekenwijzeWaarschuwing
+            height: visible ? bannerTekst.implicitHeight + 13 : 0
+            color: "#FFF3E0"
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: "#FB8C00"
+            }
+            Text {
+                id: bannerTekst
+                objectName: "rekenwijzeTekst"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 6
+                text: hoofdvenster.vm.rekenwijzeWaarschuwing
+                color: "#5D4037"
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    footer: Rectangle {
+        objectName: "statusStrook"
+        implicitHeight: statusregel.implicitHeight + 6
+        color: hoofdvenster.Universal.chromeMediumColor
+        Label {
+            id: statusregel
+            objectName: "statusregel"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: hoofdvenster.vm.statusText
+            font.pixelSize: 11
+            opacity: 0.6
+            elide: Text.ElideRight
         }
     }
 
@@ -35,36 +182,32 @@ ApplicationWindow {
         anchors.fill: parent
         spacing: 0
 
-        Rectangle {
+        Item {
             objectName: "zijbalk"
-            Layout.preferredWidth: 280
+            visible: hoofdvenster.vm.sidebarVisible
+            Layout.preferredWidth: 230
             Layout.fillHeight: true
-            color: hoofdvenster.Universal.chromeLowColor
+
+            SchermHost {
+                objectName: "zijbalkHost"
+                anchors.fill: parent
+                anchors.rightMargin: 1
+                viewModel: hoofdvenster.vm.sidebarVm
+                zijbalk: true
+            }
+            Rectangle {
+                anchors.right: parent.right
+                width: 1
+                height: parent.height
+                color: hoofdvenster.Universal.baseMediumLowColor
+            }
         }
 
-        Rectangle {
+        SchermHost {
             objectName: "inhoud"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: hoofdvenster.Universal.background
-        }
-    }
-
-    footer: Rectangle {
-        implicitHeight: statusregel.implicitHeight + 8
-        color: hoofdvenster.Universal.chromeLowColor
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: hoofdvenster.Universal.chromeDisabledLowColor
-        }
-        Label {
-            id: statusregel
-            objectName: "statusregel"
-            anchors.left: parent.left
-            anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: hoofdvenster.vm.statusText
+            viewModel: hoofdvenster.vm.currentView
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/qml/HoofdvensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -335,6 +336,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), new TestFabriek(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("HoofdvensterFabriek"),
+                                                  new HoofdvensterFabriek(engine));
     }
 };
 
@@ -350,3 +353,4 @@ int main(int argc, char** argv)
 }
 
 #include "QmlTestMain.moc"
+#include "moc_HoofdvensterFabriek.cpp"

@@ -1,0 +1,320 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+TestCase {
+    id: test
+    name: "Hoofdvenster"
+    when: windowShown
+
+    Component { id: hoofd; MainWindow {} }
+
+    function venster(soort, opgeslagen) {
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster(soort, opgeslagen), visible: true })
+        waitForRendering(w.contentItem)
+        return w
+    }
+    function deel(w, naam) {
+        return findChild(w.contentItem.parent, naam)
+    }
+
+    // The menu bar as the window's menu table gives it: per menu its text member and the
+    // member its enabled state binds to, and per entry "-" (separator), a sub-menu
+    // {sub, aan, items} or [text member, command, parameter, enabled member].
+    readonly property var tabel: [
+        { tekst: "MenuBestand", aan: "", items: [
+            ["MenuPersonenBeheren", "personenBeheerCommand", undefined, ""],
+            ["MenuMasterWachtwoordBeheren", "masterWachtwoordBeherenCommand", undefined, ""],
+            ["MenuVergrendelSessie", "vergrendelSessieCommand", undefined, ""],
+            "-",
+            ["MenuDatabaseBackupEnHerstel", "openBackupDialogCommand", undefined, ""],
+            "-",
+            ["MenuBedrijfsgegevens", "openBedrijfsgegevensDialogCommand", undefined, ""],
+            "-",
+            ["MenuAfsluiten", "exitCommand", undefined, ""]] },
+        { tekst: "MenuHoroscoop", aan: "", items: [
+            { sub: "MenuNieuweHoroscoop", aan: "", items: [
+                ["MenuRadix", "newChartCommand", "Radix", ""],
+                "-",
+                ["MenuSolaar", "newChartCommand", "Solaar", ""],
+                ["MenuLunaar", "newChartCommand", "Lunaar", ""],
+                ["MenuIngres", "newChartCommand", "Ingres", ""],
+                "-",
+                ["MenuHarmonische", "newChartCommand", "Harmonische", ""],
+                ["MenuUurhoek", "newChartCommand", "Uurhoek", ""],
+                "-",
+                ["MenuPrimaireDirecties", "newChartCommand", "PrimaireDirecties", ""],
+                ["MenuSecundaireDirecties", "newChartCommand", "SecundaireDirecties", ""],
+                ["MenuTertiaireDirecties", "newChartCommand", "TertiaireDirecties", ""],
+                ["MenuZonneboogDirecties", "newChartCommand", "ZonneboogDirecties", ""],
+                ["MenuMinEenSysteemDirecties", "newChartCommand", "MinEenSysteemDirecties", ""],
+                "-",
+                { sub: "MenuPrenatalHoroscoop", aan: "", items: [
+                    ["MenuPrenatalSyzygie", "newChartCommand", "PrenatalSyzygie", ""],
+                    ["MenuPrenatalLunatie", "newChartCommand", "PrenatalLunatie", ""],
+                    ["MenuPrenatalEclips", "newChartCommand", "PrenatalEclips", ""]] }] },
+            "-",
+            { sub: "MenuHoroscopenCombineren", aan: "hasActiveChart", items: [
+                ["MenuSynastrie", "toonSynastrieCommand", undefined, ""],
+                ["MenuComposiet", "combineerCommand", "Composiet", ""],
+                ["MenuCombineDavison", "combineerCommand", "Combine", ""]] },
+            "-",
+            ["MenuVergelijkHoroscopen", "toonTweeWielenCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuComposietCombineWeergave", "toonComposietCombineViewCommand", undefined, "isComposietOfCombine"],
+            ["MenuUurhoekAnalyse", "toonUurhoekAnalyseCommand", undefined, "isUurhoekActief"],
+            "-",
+            ["MenuExporteerPdf", "exporteerPdfCommand", undefined, "hasActiveChart"],
+            ["MenuExporteerStatistieken", "exporteerStatistiekenPdfCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuAiDuiding", "toonAiDuidingCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuNotities", "toonNotitiesCommand", undefined, "hasActiveOpgeslagenChart"]] },
+        { tekst: "MenuOverzicht", aan: "hasActiveChart", items: [
+            ["MenuHoroscoopgegevens", "toonHoroscoopgegevensCommand", undefined, ""],
+            ["MenuDuidingen", "toonDuidingenCommand", undefined, "duidingBeschikbaar"],
+            "-",
+            ["MenuDecanaten", "toonDecanatenCommand", undefined, ""],
+            ["MenuDisposities", "toonDispositorCommand", undefined, ""],
+            ["MenuHalfsommen", "toonHalfsommenCommand", undefined, ""],
+            ["MenuHarmonics", "toonHarmonicsCommand", undefined, ""],
+            { sub: "MenuHeersers", aan: "", items: [
+                ["MenuHeerschap", "toonHeerschapCommand", undefined, ""],
+                ["MenuDigniteiten", "toonDigniteitenCommand", undefined, ""],
+                ["MenuTijdsheren", "toonTijdsherenCommand", undefined, ""],
+                ["MenuArchetypen", "toonArchetypenZielsevolutieCommand", undefined, ""]] },
+            ["MenuPlaneetpatronen", "toonPlaneetPatronenCommand", undefined, ""],
+            ["MenuPlaneetverdeling", "toonPlaneetverdelingCommand", undefined, ""],
+            ["MenuPlaneetwaardering", "toonPlaneetwaarderingCommand", undefined, ""],
+            ["MenuAntiscionen", "toonAntiscionenCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuAspectenlijst", "toonAspectenlijstCommand", undefined, ""],
+            ["MenuAspectenGrid", "toonAspectenCommand", undefined, ""],
+            ["MenuAspectpatronen", "toonAspectPatronenCommand", undefined, ""],
+            "-",
+            ["MenuActueleTransits", "toonTransitiesCommand", undefined, ""],
+            ["MenuActueleProgressies", "toonProgressiesCommand", undefined, ""],
+            "-",
+            ["MenuLevenslijn", "toonLevenslijnCommand", undefined, ""]] },
+        { tekst: "MenuInstellingen", aan: "", items: [
+            ["MenuHoroscoopwiel", "openSettingsCommand", undefined, ""],
+            "-",
+            ["MenuSymbolen", "openPlaneetInstellingenCommand", undefined, ""],
+            "-",
+            ["MenuAspecten", "openAspectInstellingenCommand", undefined, ""],
+            "-",
+            ["MenuKleuren", "openKleurenAanpassenCommand", undefined, ""]] },
+        { tekst: "MenuWeergave", aan: "hasActiveChart", items: [
+            ["MenuTekening", "toonChartCommand", undefined, "hasActiveChart"],
+            ["MenuHoroscoopAspectenGrid", "toonAspectenCommand", undefined, "hasActiveChart"],
+            ["MenuHoroscoopPlusTransits", "combineerCommand", "DubbeleTransit", "hasActiveChart"],
+            "-",
+            ["MenuTweeWielen", "toonTweeWielenCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuAstrocartografie", "toonAstrocartografieCommand", undefined, "hasActiveChart"],
+            ["MenuLocalSpace", "toonLocalSpaceCommand", undefined, "hasActiveChart"],
+            ["MenuWindroos", "toonWindroosCommand", undefined, "hasActiveChart"],
+            "-",
+            ["MenuHuidigeDateijdEnPlaats", "huidigeMomentCommand", undefined, ""],
+            ["MenuMaanfasenEnEclipsen", "toonMaandatumsCommand", undefined, ""],
+            ["MenuRetrogradePeriodes", "toonRetrogradePeriodesCommand", undefined, ""]] },
+        { tekst: "MenuHelp", aan: "", items: [
+            ["MenuAstrologischeBegrippen", "toonAstrologischeBegrippenCommand", undefined, ""],
+            ["MenuGeschiedenis", "toonGeschiedenisCommand", undefined, ""],
+            "-",
+            ["MenuOver", "toonOverCommand", undefined, ""]] },
+        { tekst: "MenuTaal", aan: "", items: [
+            ["=Nederlands", "stelTaalInCommand", "nl", ""],
+            ["=English", "stelTaalInCommand", "en", ""],
+            ["=Deutsch", "stelTaalInCommand", "de", ""],
+            ["=Français", "stelTaalInCommand", "fr", ""]] }
+    ]
+
+    function tekstVan(lid) {
+        return lid.startsWith("=") ? lid.substring(1) : Strings[lid]
+    }
+    function aan(vm, lid) {
+        return lid === "" ? true : vm[lid]
+    }
+
+    // Walks one menu against its table rows; returns the counts {items, scheidingen, subs}.
+    function loopMenu(vm, menu, rijen, pad, telling) {
+        compare(menu.count, rijen.length, pad + ": number of entries")
+        for (let i = 0; i < rijen.length; ++i) {
+            const rij = rijen[i]
+            const item = menu.itemAt(i)
+            const waar = pad + " #" + (i + 1)
+            if (rij === "-") {
+                verify(item instanceof MenuSeparator, waar + " is a separator")
+                ++telling.scheidingen
+            } else if (rij.sub !== undefined) {
+                ++telling.items
+                ++telling.subs
+                verify(item.subMenu, waar + " opens a sub-menu")
+                compare(item.subMenu.title, Strings[rij.sub], waar)
+                compare(item.subMenu.enabled, aan(vm, rij.aan), waar + " enabled")
+                loopMenu(vm, item.subMenu, rij.items, pad + " > " + rij.sub, telling)
+            } else {
+                ++telling.items
+                compare(item.text, tekstVan(rij[0]), waar + " text")
+                verify(item.commando === vm[rij[1]], waar + " runs " + rij[1])
+                compare(item.parameter, rij[2], waar + " parameter")
+                compare(item.enabled, aan(vm, rij[3]) && vm[rij[1]].canExecute, waar + " enabled")
+                compare(item.icon.source.toString(), "", waar + " has no icon")
+                verify(!item.checkable, waar + " is not a toggle")
+            }
+        }
+    }
+
+    function loopMenuBalk(w) {
+        const balk = w.menuBar
+        compare(balk.count, tabel.length)
+        const telling = { items: 0, scheidingen: 0, subs: 0 }
+        for (let m = 0; m < tabel.length; ++m) {
+            const menu = balk.menuAt(m)
+            compare(menu.title, Strings[tabel[m].tekst])
+            compare(menu.enabled, aan(w.vm, tabel[m].aan), tabel[m].tekst + " enabled")
+            loopMenu(w.vm, menu, tabel[m].items, tabel[m].tekst, telling)
+        }
+        return telling
+    }
+
+    function test_menuBarHoldsEveryMenuItemAndSeparatorOfTheTable_data() {
+        // The states of the main window: the bound members as the window's rules give them.
+        return [
+            { tag: "no chart", soort: "", opgeslagen: true,
+              actief: false, opgeslagenKaart: false, uurhoek: false, composiet: false, duiding: false },
+            { tag: "stored natal chart", soort: "Geboortekaart", opgeslagen: true,
+              actief: true, opgeslagenKaart: true, uurhoek: false, composiet: false, duiding: true },
+            { tag: "natal chart not stored", soort: "Geboortekaart", opgeslagen: false,
+              actief: true, opgeslagenKaart: false, uurhoek: false, composiet: false, duiding: true },
+            { tag: "horary chart", soort: "Horary", opgeslagen: true,
+              actief: true, opgeslagenKaart: true, uurhoek: true, composiet: false, duiding: false },
+            { tag: "Davison chart", soort: "Combine", opgeslagen: true,
+              actief: true, opgeslagenKaart: true, uurhoek: false, composiet: true, duiding: false },
+        ]
+    }
+    function test_menuBarHoldsEveryMenuItemAndSeparatorOfTheTable(d) {
+        const w = venster(d.soort, d.opgeslagen)
+        compare(w.vm.hasActiveChart, d.actief)
+        compare(w.vm.hasActiveOpgeslagenChart, d.opgeslagenKaart)
+        compare(w.vm.isUurhoekActief, d.uurhoek)
+        compare(w.vm.isComposietOfCombine, d.composiet)
+        compare(w.vm.duidingBeschikbaar, d.duiding)
+        const telling = loopMenuBalk(w)
+        compare(telling.items, 75)
+        compare(telling.scheidingen, 24)
+        compare(telling.subs, 4)
+    }
+
+    function test_choosingAnItemRunsItsCommandAndALanguageRenamesTheMenus() {
+        const w = venster("", true)
+        const taal = w.menuBar.menuAt(6)
+        taal.itemAt(2).triggered() // "Deutsch"
+        HoofdvensterFabriek.draai()
+        compare(w.menuBar.menuAt(0).title, "Datei")
+        compare(w.menuBar.menuAt(1).title, "Horoskop")
+        compare(taal.title, "Sprache")
+        compare(taal.itemAt(0).text, "Nederlands")
+        compare(taal.itemAt(3).text, "Français")
+        // Two texts that read alike in English are two members.
+        compare(w.menuBar.menuAt(3).itemAt(0).text, "Horoskoprad")
+        compare(w.menuBar.menuAt(4).itemAt(0).text, "Horoskopzeichnung")
+        compare(deel(w, "nieuweRadixKnop").tip, "Neues Radixhoroskop")
+        taal.itemAt(0).triggered()
+        HoofdvensterFabriek.draai()
+        compare(w.menuBar.menuAt(0).title, "Bestand")
+        compare(deel(w, "nieuweRadixKnop").tip, "Nieuwe radix")
+        compare(deel(w, "terugKnop").text, "← Terug")
+    }
+
+    function test_aDisabledMenuCannotBeOpened() {
+        const w = venster("", true)
+        const overzicht = w.menuBar.menuAt(2)
+        verify(!overzicht.enabled)
+        const kop = w.menuBar.itemAt(2)
+        mouseClick(kop)
+        verify(!overzicht.opened)
+        mouseClick(w.menuBar.itemAt(0))
+        tryVerify(() => w.menuBar.menuAt(0).opened)
+        keyClick(Qt.Key_Escape)
+    }
+
+    function test_toolBarShowsWhatTheCurrentScreenAllows() {
+        const leeg = venster("", true)
+        compare(leeg.width, 1280)
+        compare(leeg.height, 800)
+        compare(leeg.minimumWidth, 900)
+        compare(leeg.minimumHeight, 600)
+        for (const naam of ["kaartPaneelKnop", "geboortegegevensKnop", "kaartMetTransitsKnop", "synastrieKnop",
+                            "actieveKaartLabel", "terugKnop", "bezigBalk", "rekenwijzeBanner"])
+            verify(!deel(leeg, naam).visible, naam + " hidden without a chart")
+        for (const naam of ["persoonPaneelKnop", "nieuweRadixKnop", "huidigMomentKnop"])
+            verify(deel(leeg, naam).visible, naam + " always shown")
+
+        const kaart = venster("Geboortekaart", true)
+        for (const naam of ["kaartPaneelKnop", "geboortegegevensKnop", "kaartMetTransitsKnop", "synastrieKnop"])
+            verify(deel(kaart, naam).visible, naam + " shown on the chart screen")
+        compare(deel(kaart, "actieveKaartLabel").text, kaart.vm.activeChartLabel)
+        verify(deel(kaart, "actieveKaartLabel").visible)
+        // The chart-panel button is the rightmost, the edit button stands left of it.
+        const paneel = deel(kaart, "kaartPaneelKnop")
+        const bewerk = deel(kaart, "geboortegegevensKnop")
+        verify(bewerk.x + bewerk.width <= paneel.x - 8)
+        compare(paneel.contentItem.width, 32)
+        compare(paneel.contentItem.height, 32)
+    }
+
+    function test_sideBarHidesAndComesBackAtItsWidth() {
+        const w = venster("", true)
+        const zijbalk = deel(w, "zijbalk")
+        const inhoud = deel(w, "inhoud")
+        compare(zijbalk.width, 230)
+        compare(inhoud.x, 230)
+        mouseClick(deel(w, "persoonPaneelKnop"))
+        verify(!zijbalk.visible)
+        tryCompare(inhoud, "x", 0)
+        compare(inhoud.width, w.width)
+        mouseClick(deel(w, "persoonPaneelKnop"))
+        verify(zijbalk.visible)
+        tryCompare(inhoud, "x", 230)
+    }
+
+    function test_warningBannerAndStatusStrip() {
+        const w = venster("", true)
+        const banner = deel(w, "rekenwijzeBanner")
+        verify(!banner.visible)
+        const zonderBanner = deel(w, "inhoud").mapToItem(null, 0, 0).y
+        // Two of twelve positions from the analytic model.
+        HoofdvensterFabriek.zetHerkomst(10, 2)
+        verify(banner.visible)
+        compare(deel(w, "rekenwijzeTekst").text, w.vm.rekenwijzeWaarschuwing)
+        verify(w.vm.rekenwijzeWaarschuwing.length > 0)
+        tryVerify(() => deel(w, "inhoud").mapToItem(null, 0, 0).y >= zonderBanner + banner.height)
+        // At the smallest width a long warning wraps and pushes the screen down further.
+        w.width = 900
+        tryVerify(() => deel(w, "rekenwijzeTekst").lineCount >= 1)
+        HoofdvensterFabriek.zetHerkomst(12, 0)
+        verify(!banner.visible)
+
+        HoofdvensterFabriek.zetStatus("Kaart van Anna geladen")
+        compare(deel(w, "statusregel").text, "Kaart van Anna geladen")
+    }
+
+    function test_everyTemplateNamesItsLayoutAndABuiltLayoutLoads() {
+        const typen = SchermSjablonen.viewModelTypen
+        compare(typen.length, 50)
+        for (const type of typen) {
+            const naam = SchermSjablonen.layoutNaam(type)
+            compare(naam, type.replace(/ViewModel$/, "View").replace(/^NieuweKaartView$/, "NewChartView"), type)
+            const bron = SchermSjablonen.layoutVoorType(type)
+            if (bron.toString() === "")
+                continue
+            verify(bron.toString().endsWith("/" + naam + ".qml"), type)
+            const component = Qt.createComponent(bron)
+            compare(component.status, Component.Ready, type + ": " + component.errorString())
+        }
+        compare(SchermSjablonen.layoutVoorType("OnbekendViewModel").toString(), "")
+    }
+}
