@@ -75,6 +75,12 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(bool opslaanBezig READ opslaanBezig NOTIFY opslaanBezigChanged)
     Q_PROPERTY(bool toonHeersers READ toonHeersers NOTIFY displaySettingsChanged)
     Q_PROPERTY(bool toonModerneHuisheersers READ toonModerneHuisheersers NOTIFY displaySettingsChanged)
+    // Which dashboard panels the canvas shows beside the wheel.
+    Q_PROPERTY(bool toonMiniAspectGrid READ toonMiniAspectGrid NOTIFY displaySettingsChanged)
+    Q_PROPERTY(bool toonElementenStaaf READ toonElementenStaaf NOTIFY displaySettingsChanged)
+    Q_PROPERTY(bool toonModaliteitenStaaf READ toonModaliteitenStaaf NOTIFY displaySettingsChanged)
+    Q_PROPERTY(bool toonPolariteitenStaaf READ toonPolariteitenStaaf NOTIFY displaySettingsChanged)
+    Q_PROPERTY(bool toonPlaneetverdelingMini READ toonPlaneetverdelingMini NOTIFY displaySettingsChanged)
     Q_PROPERTY(bool toonKlassiekeHuisheersers READ toonKlassiekeHuisheersers NOTIFY displaySettingsChanged)
     Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken CONSTANT)
     Q_PROPERTY(bool kanSynastrieOpslaan READ kanSynastrieOpslaan NOTIFY kanSynastrieOpslaanChanged)
@@ -240,6 +246,11 @@ public:
     bool opslaanBezig() const { return opslaanBezig_; }
     bool toonHeersers() const { return toonModerneHuisheersers() || toonKlassiekeHuisheersers(); }
     bool toonModerneHuisheersers() const { return displaySettings_ && displaySettings_->ToonModerneHuisheersers; }
+    bool toonMiniAspectGrid() const { return displaySettings_ && displaySettings_->ToonMiniAspectGrid; }
+    bool toonElementenStaaf() const { return displaySettings_ && displaySettings_->ToonElementenStaaf; }
+    bool toonModaliteitenStaaf() const { return displaySettings_ && displaySettings_->ToonModaliteitenStaaf; }
+    bool toonPolariteitenStaaf() const { return displaySettings_ && displaySettings_->ToonPolariteitenStaaf; }
+    bool toonPlaneetverdelingMini() const { return displaySettings_ && displaySettings_->ToonPlaneetverdelingMini; }
     bool toonKlassiekeHuisheersers() const { return displaySettings_ && displaySettings_->ToonKlassiekeHuisheersers; }
     bool kanGeboortegegevensBewerken() const;
     bool kanSynastrieOpslaan() const { return onSlaOpSynastrie_ && heeftBuitenRing_; }
