@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE QUrl layoutVoorType(const QString& viewModelType) const;
     // The layout name a type's row names (empty without a row), whether built or not.
     Q_INVOKABLE QString layoutNaam(const QString& viewModelType) const;
+    // A shared part's layout by its name (a panel a screen shows when it is built).
+    Q_INVOKABLE QUrl layoutMetNaam(const QString& naam) const { return ZoekLayout(naam); }
     // The same for the side bar's host.
     Q_INVOKABLE QUrl zijbalkLayoutVoor(const QObject* viewModel) const;
 

@@ -8,6 +8,7 @@
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -25,12 +26,15 @@ public:
     Q_INVOKABLE QObject* venster(const QString& soort, bool opgeslagen)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>());
+        // The Moon 5° north of the ecliptic at 100°: declination 28.1°, out of bounds; the
+        // Sun at 10° on the ecliptic: 4.0°.
+        o.Ephemeris->posities[1].Latitude = 5.0;
         if (!soort.isEmpty()) {
             auto kaart = o.Kaarten.Kaart("Anna Jansen", Soort(soort));
             if (!opgeslagen) kaart->Id = 0;
             o.Open(kaart);
         }
-        return o.Vm.get();
+        return Eigen(o.Vm.get());
     }
     // Opens another stored chart in the window made last.
     Q_INVOKABLE bool openAndere(const QString& persoon)
@@ -38,6 +42,8 @@ public:
         auto& o = *omgevingen_.back();
         return o.Open(o.Kaarten.Kaart(persoon.toStdString())).value_or(false);
     }
+    // The chart screen of the window made last (null when it shows another screen).
+    Q_INVOKABLE QObject* kaartScherm() { return Eigen(omgevingen_.back()->ChartScherm().get()); }
     // Runs the work the window made last has waiting.
     Q_INVOKABLE void draai() { omgevingen_.back()->Draai(); }
     Q_INVOKABLE void zetStatus(const QString& tekst) { omgevingen_.back()->Vm->ZetStatus(tekst); }
@@ -51,6 +57,12 @@ public:
     Q_INVOKABLE void zetTaal(const QString& code) { omgevingen_.back()->Vm->StelTaalIn(code); }
 
 private:
+    // What the factory hands out stays the fakes' own: QML must not collect it.
+    static QObject* Eigen(QObject* object)
+    {
+        if (object != nullptr) QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    }
     static ChartType Soort(const QString& naam)
     {
         return EnumUitNaam<ChartType>(naam.toStdString()).value_or(ChartType::Geboortekaart);

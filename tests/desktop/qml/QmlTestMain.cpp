@@ -11,6 +11,7 @@
 #include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/controls/WielOmgeving.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
@@ -338,6 +339,8 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), new TestFabriek(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("HoofdvensterFabriek"),
                                                   new HoofdvensterFabriek(engine));
+        // What the program gives the wheels of its layouts.
+        engine->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), new WielOmgeving(nullptr, engine));
     }
 };
 

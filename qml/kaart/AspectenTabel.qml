@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The aspects of the chart: the two points, the aspect and its orb.
+ColumnLayout {
+    id: tabel
+    required property var vm
+    readonly property int orbBreedte: 56
+    spacing: 0
+
+    KolomRaster {
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        Layout.topMargin: 4
+        Layout.rightMargin: 14
+        Layout.bottomMargin: 2
+        implicitHeight: 16
+        kolommen: [ KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 }, KolomDefinitie { breedte: 2 },
+                    KolomDefinitie { breedte: tabel.orbBreedte; eenheid: KolomDefinitie.Pixels } ]
+        KolomKop { KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPuntA; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { KolomRaster.kolom: 1; text: tabel.vm.Strings.KolAspect }
+        KolomKop { KolomRaster.kolom: 2; text: tabel.vm.Strings.KolPuntB; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { KolomRaster.kolom: 3; text: tabel.vm.Strings.KolOrb; leftPadding: 4; rightPadding: 4 }
+    }
+    ListView {
+        objectName: "aspectenLijst"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        model: tabel.vm.aspects
+        delegate: KolomRaster {
+            required property var modelData
+            width: ListView.view.width - 12
+            x: 6
+            implicitHeight: puntA.implicitHeight + 2
+            kolommen: [ KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 }, KolomDefinitie { breedte: 2 },
+                        KolomDefinitie { breedte: tabel.orbBreedte; eenheid: KolomDefinitie.Pixels } ]
+            Label {
+                id: puntA
+                KolomRaster.kolom: 0
+                text: modelData.puntA
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Label {
+                KolomRaster.kolom: 1
+                text: modelData.type
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+            Label {
+                KolomRaster.kolom: 2
+                text: modelData.puntB
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Label {
+                KolomRaster.kolom: 3
+                text: modelData.orb
+                font.pixelSize: 12
+                opacity: 0.7
+                leftPadding: 4
+                rightPadding: 4
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The chart screen: the title row with the recalculate button and the outer ring, then the
+// wheel canvas with its dashboard panels, the splitter and the side panel of six tabs. The
+// main window may hand the screen another chart's view model; everything follows it.
+Item {
+    id: scherm
+    objectName: "chartView"
+    required property ChartViewModel vm
+    readonly property var s: vm.Strings
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 0
+
+        RowLayout {
+            objectName: "kop"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            spacing: 12
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: !buitenRing.visible
+                Layout.maximumWidth: implicitWidth
+                spacing: 0
+                Label {
+                    objectName: "kaartTitel"
+                    text: scherm.vm.chartTitle
+                    font.pixelSize: 18
+                    font.weight: Font.Medium
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "kaartOndertitel"
+                    text: scherm.vm.subTitle
+                    font.pixelSize: 11
+                    opacity: 0.6
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+            Button {
+                objectName: "herberekenKnop"
+                text: scherm.s.Herbereken
+                enabled: !scherm.vm.isLoading && scherm.vm.berekenOpnieuwCommand.canExecute
+                opacity: enabled ? 1.0 : 0.35
+                Layout.alignment: Qt.AlignVCenter
+                Accessible.name: text
+                onClicked: scherm.vm.berekenOpnieuwCommand.execute()
+            }
+            ProgressBar {
+                objectName: "laadBalk"
+                indeterminate: true
+                visible: scherm.vm.isLoading
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 4
+                Layout.alignment: Qt.AlignVCenter
+            }
+            RowLayout {
+                id: buitenRing
+                objectName: "buitenRing"
+                visible: scherm.vm.heeftBuitenRing
+                spacing: 6
+                Layout.alignment: Qt.AlignVCenter
+                Label { text: "+"; font.pixelSize: 16; opacity: 0.5; Layout.alignment: Qt.AlignVCenter }
+                ColumnLayout {
+                    spacing: 0
+                    Layout.alignment: Qt.AlignVCenter
+                    Label {
+                        objectName: "buitenRingNaam"
+                        text: scherm.vm.buitenRingLabelTonen
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                    }
+                    Label { text: scherm.vm.buitenRingSubTitle; font.pixelSize: 11; opacity: 0.6 }
+                }
+                Button {
+                    objectName: "buitenRingVerwijderen"
+                    text: "✕"
+                    font.pixelSize: 10
+                    leftPadding: 4
+                    rightPadding: 4
+                    topPadding: 2
+                    bottomPadding: 2
+                    enabled: scherm.vm.verwijderBuitenRingCommand.canExecute
+                    opacity: enabled ? 1.0 : 0.35
+                    hoverEnabled: true
+                    ToolTip.visible: hovered && enabled
+                    ToolTip.text: scherm.s.TooltipBuitenringVerwijderen
+                    Accessible.name: scherm.s.TooltipBuitenringVerwijderen
+                    Layout.alignment: Qt.AlignVCenter
+                    onClicked: scherm.vm.verwijderBuitenRingCommand.execute()
+                }
+                Button {
+                    objectName: "opslaanBijKnop"
+                    text: scherm.vm.opslaanBijLabel1
+                    visible: scherm.vm.kanSynastrieOpslaan
+                    enabled: scherm.vm.opslaanBijPersoon1Command.canExecute
+                    opacity: enabled ? 1.0 : 0.35
+                    font.pixelSize: 11
+                    leftPadding: 6
+                    rightPadding: 6
+                    topPadding: 2
+                    bottomPadding: 2
+                    Accessible.name: text
+                    Layout.alignment: Qt.AlignVCenter
+                    onClicked: scherm.vm.opslaanBijPersoon1Command.execute()
+                }
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        KolomRaster {
+            id: chartLayout
+            objectName: "ChartLayout"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            kolommen: [ KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+                        KolomDefinitie { breedte: 280; eenheid: KolomDefinitie.Pixels; minimum: 200 } ]
+
+            ColumnLayout {
+                objectName: "zijPaneel"
+                KolomRaster.kolom: 2
+                visible: scherm.vm.paneelZichtbaar
+                spacing: 0
+
+                // The six tabs wrap onto a second row where the panel is too narrow for one.
+                Flow {
+                    id: tabs
+                    objectName: "tabs"
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: [ scherm.s.TabPosities, scherm.s.TabAspecten, scherm.s.TabDeclinatie,
+                                 scherm.s.TabHuizen, scherm.s.TabStatistieken, scherm.s.TabInstellingen ]
+                        delegate: TabKnop {
+                            required property string modelData
+                            required property int index
+                            objectName: "tab" + index
+                            text: modelData
+                            autoExclusive: false
+                            checked: scherm.vm.actieveTab === index
+                            onClicked: scherm.vm.actieveTab = index
+                        }
+                    }
+                }
+                TabInhoud {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    StackLayout {
+                        objectName: "tabPaginas"
+                        anchors.fill: parent
+                        currentIndex: scherm.vm.actieveTab
+                        PositiesTabel { vm: scherm.vm }
+                        AspectenTabel { vm: scherm.vm }
+                        DeclinatiesTabel { vm: scherm.vm }
+                        HuizenTabel { vm: scherm.vm }
+                        StatistiekTab { vm: scherm.vm }
+                        Loader {
+                            objectName: "instellingenPaneel"
+                            // The wheel settings panel, once the program has one.
+                            Component.onCompleted: {
+                                const bron = SchermSjablonen.layoutMetNaam("ChartSettingsPanel")
+                                if (bron.toString() !== "")
+                                    setSource(bron, { vm: scherm.vm.settingsPanelViewModel })
+                            }
+                        }
+                    }
+                }
+            }
+
+            GridSplitter {
+                objectName: "splitter"
+                KolomRaster.kolom: 1
+                visible: scherm.vm.paneelZichtbaar
+                GridSplitterHerstelBehavior.herstelenOp: 280
+            }
+
+            Item {
+                id: wielCanvas
+                objectName: "WielCanvas"
+                KolomRaster.kolom: 0
+                onWidthChanged: scherm.vm.StelCanvasBoundsIn(width, height)
+                onHeightChanged: scherm.vm.StelCanvasBoundsIn(width, height)
+
+                MovableObjectHost {
+                    objectName: "wielPaneel"
+                    layout: scherm.vm.wielLayoutEffectief
+                    minimumSize: Qt.size(200, 200)
+                    aspectRatioLock: 1.0
+                    Horoscoopwiel {
+                        objectName: "wiel"
+                        chartData: scherm.vm.renderData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+                MovableObjectHost {
+                    objectName: "gridPaneel"
+                    visible: scherm.vm.toonMiniAspectGrid
+                    layout: scherm.vm.gridLayoutEffectief
+                    onLayoutChanged: scherm.vm.gridLayoutEffectief = layout
+                    editModus: scherm.vm.settingsPanelViewModel.layoutAanpassenModus
+                    minimumSize: Qt.size(220, 220)
+                    MiniAspectGridControl {
+                        chartData: scherm.vm.renderData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+                MovableObjectHost {
+                    objectName: "elementenPaneel"
+                    visible: scherm.vm.toonElementenStaaf
+                    layout: scherm.vm.elementenLayoutEffectief
+                    onLayoutChanged: scherm.vm.elementenLayoutEffectief = layout
+                    editModus: scherm.vm.settingsPanelViewModel.layoutAanpassenModus
+                    minimumSize: Qt.size(100, 60)
+                    ElementenStaafControl {
+                        telling: scherm.vm.elementenData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+                MovableObjectHost {
+                    objectName: "modaliteitenPaneel"
+                    visible: scherm.vm.toonModaliteitenStaaf
+                    layout: scherm.vm.modaliteitenLayoutEffectief
+                    onLayoutChanged: scherm.vm.modaliteitenLayoutEffectief = layout
+                    editModus: scherm.vm.settingsPanelViewModel.layoutAanpassenModus
+                    minimumSize: Qt.size(100, 50)
+                    ModaliteitenStaafControl {
+                        telling: scherm.vm.modaliteitenData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+                MovableObjectHost {
+                    objectName: "polariteitenPaneel"
+                    visible: scherm.vm.toonPolariteitenStaaf
+                    layout: scherm.vm.polariteitenLayoutEffectief
+                    onLayoutChanged: scherm.vm.polariteitenLayoutEffectief = layout
+                    editModus: scherm.vm.settingsPanelViewModel.layoutAanpassenModus
+                    minimumSize: Qt.size(100, 40)
+                    PolariteitenStaafControl {
+                        telling: scherm.vm.polariteitenData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+                MovableObjectHost {
+                    objectName: "planeetverdelingPaneel"
+                    visible: scherm.vm.toonPlaneetverdelingMini
+                    layout: scherm.vm.planeetverdelingMiniLayoutEffectief
+                    onLayoutChanged: scherm.vm.planeetverdelingMiniLayoutEffectief = layout
+                    editModus: scherm.vm.settingsPanelViewModel.layoutAanpassenModus
+                    minimumSize: Qt.size(80, 40)
+                    PlaneetverdelingMiniControl {
+                        resultaat: scherm.vm.planeetverdelingData
+                        settings: scherm.vm.displaySettings
+                        omgeving: wielOmgeving
+                    }
+                }
+            }
+        }
+    }
+
+    ChartPaneelKolommen {
+        id: paneelKolommen
+        objectName: "paneelKolommen"
+        raster: chartLayout
+        viewModel: scherm.vm
+    }
+    onVmChanged: scherm.vm.StelCanvasBoundsIn(wielCanvas.width, wielCanvas.height)
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The house cusps, with the classical and modern rulers where the settings show them.
+ColumnLayout {
+    id: tabel
+    required property var vm
+    readonly property int heerserBreedte: 80
+    spacing: 0
+
+    KolomRaster {
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        Layout.topMargin: 4
+        Layout.rightMargin: 14
+        Layout.bottomMargin: 2
+        implicitHeight: 16
+        kolommen: [ KolomDefinitie { breedte: 54; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+                    KolomDefinitie {
+                        breedte: tabel.vm.toonKlassiekeHuisheersers ? tabel.heerserBreedte : 0
+                        eenheid: KolomDefinitie.Pixels
+                    },
+                    KolomDefinitie {
+                        breedte: tabel.vm.toonModerneHuisheersers ? tabel.heerserBreedte : 0
+                        eenheid: KolomDefinitie.Pixels
+                    } ]
+        KolomKop { KolomRaster.kolom: 0; text: tabel.vm.Strings.KolHuis }
+        KolomKop { KolomRaster.kolom: 1; text: tabel.vm.Strings.KolPositie }
+        KolomKop {
+            objectName: "kopKlassiek"
+            KolomRaster.kolom: 2
+            text: tabel.vm.Strings.HeersersKolKlassiek
+            visible: tabel.vm.toonKlassiekeHuisheersers
+        }
+        KolomKop {
+            objectName: "kopModern"
+            KolomRaster.kolom: 3
+            text: tabel.vm.Strings.HeersersKolModern
+            visible: tabel.vm.toonModerneHuisheersers
+        }
+    }
+    ListView {
+        objectName: "huizenLijst"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        model: tabel.vm.houses
+        delegate: KolomRaster {
+            required property var modelData
+            width: ListView.view.width - 12
+            x: 6
+            implicitHeight: huis.implicitHeight + 2
+            kolommen: [ KolomDefinitie { breedte: 54; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+                        KolomDefinitie {
+                            breedte: modelData.toonKlassiekHeerser ? tabel.heerserBreedte : 0
+                            eenheid: KolomDefinitie.Pixels
+                        },
+                        KolomDefinitie {
+                            breedte: modelData.toonModernHeerser ? tabel.heerserBreedte : 0
+                            eenheid: KolomDefinitie.Pixels
+                        } ]
+            Label { id: huis; KolomRaster.kolom: 0; text: modelData.label; font.pixelSize: 12 }
+            Label { KolomRaster.kolom: 1; text: modelData.position; font.pixelSize: 12 }
+            Label {
+                objectName: "klassiekHeerser"
+                KolomRaster.kolom: 2
+                text: modelData.klassiekHeerser
+                visible: modelData.toonKlassiekHeerser
+                font.pixelSize: 12
+                opacity: 0.75
+            }
+            Label {
+                objectName: "modernHeerser"
+                KolomRaster.kolom: 3
+                text: modelData.modernHeerser
+                visible: modelData.toonModernHeerser
+                font.pixelSize: 12
+                opacity: 0.75
+            }
+        }
+    }
+}

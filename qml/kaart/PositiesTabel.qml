@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The positions of the chart's points: symbol and name, longitude and motion.
+ColumnLayout {
+    id: tabel
+    required property var vm
+    spacing: 0
+
+    KolomRaster {
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        Layout.topMargin: 4
+        Layout.rightMargin: 14
+        Layout.bottomMargin: 2
+        implicitHeight: 16
+        kolommen: [ KolomDefinitie { breedte: 150; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {} ]
+        KolomKop { KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPunt }
+        KolomKop { KolomRaster.kolom: 1; text: tabel.vm.Strings.KolPositie }
+    }
+    ListView {
+        objectName: "positiesLijst"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        model: tabel.vm.positions
+        delegate: KolomRaster {
+            required property var modelData
+            width: ListView.view.width - 12
+            x: 6
+            implicitHeight: naam.implicitHeight + 2
+            kolommen: [ KolomDefinitie { breedte: 26; eenheid: KolomDefinitie.Pixels },
+                        KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {} ]
+            Label {
+                KolomRaster.kolom: 0
+                text: modelData.puntSymbool
+                font.pixelSize: 11
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Label {
+                id: naam
+                objectName: "puntNaam"
+                KolomRaster.kolom: 1
+                text: modelData.puntNaam
+                font.pixelSize: 11
+                elide: Text.ElideRight
+            }
+            Row {
+                KolomRaster.kolom: 2
+                Label { text: modelData.lengteTekst; font.pixelSize: 11 }
+                Label { text: modelData.motion; font.pixelSize: 11; leftPadding: 16; opacity: 0.7 }
+            }
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The structure of the chart: elements, modalities and polarities among the counted points,
+// by sign (predisposition) and by house (development), each as a table and a pie chart.
+ScrollView {
+    id: tab
+    required property var vm
+    readonly property var s: vm.Strings
+    readonly property var d: vm.dispositor
+    contentWidth: availableWidth
+    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+    ColumnLayout {
+        width: tab.availableWidth - 12
+        x: 6
+        y: 6
+        spacing: 8
+
+        CheckBox {
+            objectName: "optieAscMc"
+            text: tab.s.OptieAscMcInStatistiek
+            font.pixelSize: 11
+            checked: tab.d.includeAscMc
+            onToggled: tab.d.includeAscMc = checked
+        }
+        CheckBox {
+            objectName: "optieChiron"
+            text: tab.s.OptieChironInStatistiek
+            font.pixelSize: 11
+            checked: tab.d.includeChiron
+            onToggled: tab.d.includeChiron = checked
+        }
+        CheckBox {
+            objectName: "optieKnoop"
+            text: tab.s.OptieKnoopInStatistiek
+            font.pixelSize: 11
+            checked: tab.d.includeKnoop
+            onToggled: tab.d.includeKnoop = checked
+        }
+        MenuSeparator { Layout.fillWidth: true; padding: 0 }
+
+        SectieKop { text: tab.s.HeaderElementen }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            VerdelingBlok {
+                objectName: "elementenAanleg"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kop: tab.s.LabelAanleg
+                rijen: [
+                    { naam: tab.s.ElementVuur, kleur: "#D93C3C", pct: tab.d.vuurPct, symb: tab.d.vuurSymb },
+                    { naam: tab.s.ElementAarde, kleur: "#6B9E52", pct: tab.d.aardePct, symb: tab.d.aardeSymb },
+                    { naam: tab.s.ElementLucht, kleur: "#B8A800", pct: tab.d.luchtPct, symb: tab.d.luchtSymb },
+                    { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPct, symb: tab.d.waterSymb }]
+                ElementenCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    vuur: tab.d.vuurWaarde; aarde: tab.d.aardeWaarde; lucht: tab.d.luchtWaarde; water: tab.d.waterWaarde
+                }
+            }
+            VerdelingBlok {
+                objectName: "elementenOntwikkeling"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kop: tab.s.LabelOntwikkeling
+                rijen: [
+                    { naam: tab.s.ElementVuur, kleur: "#D93C3C", pct: tab.d.vuurPctO, symb: tab.d.vuurSymbO },
+                    { naam: tab.s.ElementAarde, kleur: "#6B9E52", pct: tab.d.aardePctO, symb: tab.d.aardeSymbO },
+                    { naam: tab.s.ElementLucht, kleur: "#B8A800", pct: tab.d.luchtPctO, symb: tab.d.luchtSymbO },
+                    { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPctO, symb: tab.d.waterSymbO }]
+                ElementenCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    vuur: tab.d.vuurWaardeO; aarde: tab.d.aardeWaardeO; lucht: tab.d.luchtWaardeO
+                    water: tab.d.waterWaardeO
+                }
+            }
+        }
+        MenuSeparator { Layout.fillWidth: true; padding: 0; topPadding: 2; bottomPadding: 2 }
+
+        SectieKop { text: tab.s.HeaderModaliteiten }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            VerdelingBlok {
+                objectName: "modaliteitenAanleg"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                naamBreedte: 0
+                kop: tab.s.LabelAanleg
+                rijen: [
+                    { naam: tab.s.KwaliteitHoofd, pct: tab.d.hoofdPct, symb: tab.d.hoofdSymb },
+                    { naam: tab.s.KwaliteitVast, pct: tab.d.vastPct, symb: tab.d.vastSymb },
+                    { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPct, symb: tab.d.beweeglijkSymb }]
+                ModaliteitCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    hoofd: tab.d.hoofdWaarde; vast: tab.d.vastWaarde; beweeglijk: tab.d.beweeglijkWaarde
+                }
+            }
+            VerdelingBlok {
+                objectName: "modaliteitenOntwikkeling"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                naamBreedte: 0
+                kop: tab.s.LabelOntwikkeling
+                rijen: [
+                    { naam: tab.s.KwaliteitHoofd, pct: tab.d.hoofdPctO, symb: tab.d.hoofdSymbO },
+                    { naam: tab.s.KwaliteitVast, pct: tab.d.vastPctO, symb: tab.d.vastSymbO },
+                    { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPctO, symb: tab.d.beweeglijkSymbO }]
+                ModaliteitCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    hoofd: tab.d.hoofdWaardeO; vast: tab.d.vastWaardeO; beweeglijk: tab.d.beweeglijkWaardeO
+                }
+            }
+        }
+        MenuSeparator { Layout.fillWidth: true; padding: 0; topPadding: 2; bottomPadding: 2 }
+
+        SectieKop { text: tab.s.HeaderPolariteiten }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            VerdelingBlok {
+                objectName: "polariteitenAanleg"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kop: tab.s.LabelAanleg
+                rijen: [
+                    { naam: tab.s.PolariteitPositief, pct: tab.d.positiefPct, symb: tab.d.positiefSymb },
+                    { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPct, symb: tab.d.negatiefSymb }]
+                PolariteitCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    positief: tab.d.positiefWaarde; negatief: tab.d.negatiefWaarde
+                }
+            }
+            VerdelingBlok {
+                objectName: "polariteitenOntwikkeling"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kop: tab.s.LabelOntwikkeling
+                rijen: [
+                    { naam: tab.s.PolariteitPositief, pct: tab.d.positiefPctO, symb: tab.d.positiefSymbO },
+                    { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPctO, symb: tab.d.negatiefSymbO }]
+                PolariteitCirkelControl {
+                    anchors.fill: parent
+                    omgeving: wielOmgeving
+                    positief: tab.d.positiefWaardeO; negatief: tab.d.negatiefWaardeO
+                }
+            }
+        }
+        Item { implicitHeight: 6 }
+    }
+}

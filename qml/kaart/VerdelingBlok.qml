@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One block of the statistics tab: a caption, a row per category (name, share, glyphs of
+// the points counted) and the pie chart given as its child.
+ColumnLayout {
+    id: blok
+    property string kop
+    // {naam, kleur (or undefined), pct, symb} per category, top to bottom.
+    property var rijen: []
+    // The width of the name column; 0 fits the names (with 8 px before the share).
+    property int naamBreedte: 56
+    default property alias diagram: diagramPlek.data
+    spacing: 4
+
+    Label {
+        text: blok.kop
+        font.pixelSize: 10
+        font.italic: true
+        opacity: 0.6
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+    }
+    GridLayout {
+        columns: 3
+        rowSpacing: 1
+        columnSpacing: 0
+        Layout.fillWidth: true
+        Repeater {
+            model: blok.rijen
+            delegate: Label {
+                required property var modelData
+                required property int index
+                Layout.row: index
+                Layout.column: 0
+                Layout.preferredWidth: blok.naamBreedte > 0 ? blok.naamBreedte : implicitWidth
+                Layout.rightMargin: blok.naamBreedte > 0 ? 0 : 8
+                text: modelData.naam
+                color: modelData.kleur !== undefined ? modelData.kleur : palette.windowText
+                font.pixelSize: 11
+                elide: Text.ElideRight
+            }
+        }
+        Repeater {
+            model: blok.rijen
+            delegate: Label {
+                required property var modelData
+                required property int index
+                Layout.row: index
+                Layout.column: 1
+                Layout.preferredWidth: 30
+                text: modelData.pct
+                font.pixelSize: 11
+                font.weight: Font.Medium
+            }
+        }
+        Repeater {
+            model: blok.rijen
+            delegate: Label {
+                required property var modelData
+                required property int index
+                Layout.row: index
+                Layout.column: 2
+                Layout.fillWidth: true
+                text: modelData.symb
+                font.pixelSize: 11
+                opacity: 0.7
+                elide: Text.ElideRight
+            }
+        }
+    }
+    Item {
+        id: diagramPlek
+        Layout.preferredWidth: 110
+        Layout.preferredHeight: 110
+        Layout.alignment: Qt.AlignLeft
+    }
+}

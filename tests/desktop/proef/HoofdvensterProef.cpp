@@ -1,0 +1,121 @@
+// A small program that shows the main window with its menus, tool bar and the chart screen
+// of a real chart (the ephemeris files of the system, persons and charts in memory), and
+// saves a picture of it. For looking at the layouts under Xvfb.
+//
+//   vdv_hoofdvenster_proef <scenario> <nl|en|de|fr> <width> <height> <picture.png>
+//
+//   leeg       the window without a chart
+//   kaart      the chart screen of a natal chart, side panel shown
+//   paneel     the same with the side panel hidden
+//   tab<n>     the same on side-panel tab n (0 positions … 5 settings)
+//   dashboard  the chart screen with its dashboard panels shown
+//   menu<n>    the window with a chart and menu n (0 to 6) open
+//   banner     the chart with a calculation-method warning
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/localization/StringsObject.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
+#include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/EphemerisService.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+int main(int argc, char** argv)
+{
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: %s scenario taal breedte hoogte uit.png\n", argv[0]);
+        return 2;
+    }
+    const std::string scenario = argv[1];
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    QGuiApplication app(argc, argv);
+    Lettertypen::Installeer();
+    StringsObject::RegistreerVoorQml();
+
+    testhulp::HoofdvensterOmgeving o([](MainWindowViewModel::Diensten& d) {
+        // The system's files and the asteroid files the program ships.
+        const std::string bron =
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe:" + bron + "/data/ephe");
+        d.Fabriek.Aspects = std::make_shared<AspectEngine>();
+    });
+    LocalizationService::Instance().SetLanguage(argv[2]);
+    if (scenario != "leeg") {
+        auto kaart = o.Kaarten.Kaart("Anna Jansen");
+        kaart->GeboorteTijdUtc = DateTimeOffset(1985, 3, 21, 8, 42, 0, TimeSpan::FromHours(1));
+        kaart->Label = "Anna Jansen";
+        o.Open(kaart);
+    }
+    if (scenario == "banner") {
+        PositieHerkomst h;
+        h.AantalUitBestanden = 10;
+        h.AantalUitBenadering = 3;
+        o.Vm->ZetKaartHerkomst(h);
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto wiel = std::make_shared<WielContext>();
+    test::VastleggendeLogger log;
+    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
+    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    WielOmgevingPerTaal wielOmgeving(std::move(wiel));
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving.Huidig());
+    std::unique_ptr<QQuickWindow> venster(
+        VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), o.Vm.get()));
+    if (!venster) return 1;
+    venster->resize(std::stoi(argv[3]), std::stoi(argv[4]));
+    venster->setPosition(0, 0);
+    venster->show();
+
+    auto* chart = o.ChartScherm().get();
+    if (chart != nullptr) {
+        if (scenario == "paneel") chart->setProperty("paneelZichtbaar", false);
+        if (scenario.rfind("tab", 0) == 0) chart->setProperty("actieveTab", std::stoi(scenario.substr(3)));
+    }
+    if (scenario.rfind("menu", 0) == 0) {
+        // A click on the menu's title, as the user opens it.
+        QTimer::singleShot(600, venster.get(), [&] {
+            auto* balk = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("menuBalk"));
+            if (balk == nullptr) return;
+            QQuickItem* kop = nullptr;
+            QMetaObject::invokeMethod(balk, "itemAt", Q_RETURN_ARG(QQuickItem*, kop),
+                                      Q_ARG(int, std::stoi(scenario.substr(4))));
+            if (kop == nullptr) return;
+            const QPointF punt = kop->mapToScene(QPointF(kop->width() / 2, kop->height() / 2));
+            QMouseEvent neer(QEvent::MouseButtonPress, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent op(QEvent::MouseButtonRelease, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QGuiApplication::sendEvent(venster.get(), &neer);
+            QGuiApplication::sendEvent(venster.get(), &op);
+        });
+    }
+    const QString uit = QString::fromLocal8Bit(argv[5]);
+    QTimer::singleShot(1800, venster.get(), [&] {
+        venster->grabWindow().save(uit);
+        QGuiApplication::quit();
+    });
+    return QGuiApplication::exec();
+}

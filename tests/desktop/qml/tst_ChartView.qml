@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+TestCase {
+    id: test
+    name: "ChartView"
+    when: windowShown
+
+    Component { id: hoofd; MainWindow {} }
+
+    function venster() {
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("Geboortekaart", true),
+                                                       visible: true })
+        waitForRendering(w.contentItem)
+        return w
+    }
+    function deel(w, naam) {
+        return findChild(w.contentItem, naam)
+    }
+    function scherm(w) {
+        return deel(w, "inhoud").item
+    }
+    function kolom(w, i) {
+        return deel(w, "ChartLayout").kolommen[i]
+    }
+    // Drags the splitter by dx, the pointer moving over the grid (which does not move).
+    function sleep(w, dx) {
+        const raster = deel(w, "ChartLayout")
+        const splitter = deel(w, "splitter")
+        const p = splitter.mapToItem(raster, 2, splitter.height / 2)
+        mousePress(raster, p.x, p.y)
+        mouseMove(raster, p.x + dx / 2, p.y)
+        mouseMove(raster, p.x + dx, p.y)
+        mouseRelease(raster, p.x + dx, p.y)
+    }
+    function breedtes(w) {
+        return [kolom(w, 1).breedte, kolom(w, 2).breedte, kolom(w, 2).minimum]
+    }
+
+    function test_theContentHostShowsTheChartScreenAndKeepsItForTheNextChart() {
+        const w = venster()
+        const eerste = scherm(w)
+        verify(eerste)
+        compare(eerste.objectName, "chartView")
+        verify(eerste.vm === HoofdvensterFabriek.kaartScherm())
+        compare(deel(w, "kaartTitel").text, eerste.vm.chartTitle)
+        const oudVm = eerste.vm
+        verify(HoofdvensterFabriek.openAndere("Bram de Vries"))
+        compare(scherm(w), eerste, "the same layout stays on screen")
+        verify(eerste.vm !== oudVm)
+        verify(eerste.vm === HoofdvensterFabriek.kaartScherm())
+    }
+
+    function test_panelColumnsFollowShowHideAndTheRememberedWidth() {
+        const w = venster()
+        const vm = scherm(w).vm
+        // A new screen with its panel shown.
+        compare(breedtes(w), [4, 280, 200])
+        verify(deel(w, "zijPaneel").visible)
+
+        // The user drags the panel to 350 px; hiding collapses both columns.
+        const splitter = deel(w, "splitter")
+        sleep(w, -70)
+        tryCompare(kolom(w, 2), "breedte", 350)
+        vm.paneelZichtbaar = false
+        compare(breedtes(w), [0, 0, 0])
+        verify(!deel(w, "zijPaneel").visible)
+        verify(!splitter.visible)
+        vm.paneelZichtbaar = true
+        compare(breedtes(w), [4, 350, 200])
+
+        // Exactly 200 px is remembered; a share is not, the width before it stays.
+        kolom(w, 2).zetPixels(200)
+        vm.paneelZichtbaar = false
+        vm.paneelZichtbaar = true
+        compare(kolom(w, 2).breedte, 200)
+        kolom(w, 2).zetSter(1)
+        vm.paneelZichtbaar = false
+        vm.paneelZichtbaar = true
+        compare(breedtes(w), [4, 200, 200])
+
+        // A double click on the splitter gives the panel 280 px again, and a hide keeps it.
+        mouseDoubleClickSequence(splitter, 2, splitter.height / 2)
+        compare(kolom(w, 2).breedte, 280)
+        compare(kolom(w, 0).eenheid, KolomDefinitie.Ster)
+        vm.paneelZichtbaar = false
+        vm.paneelZichtbaar = true
+        compare(kolom(w, 2).breedte, 280)
+    }
+
+    function test_anotherChartsViewModelTakesOverTheColumns() {
+        const w = venster()
+        const oud = scherm(w).vm
+        sleep(w, -70)
+        tryCompare(kolom(w, 2), "breedte", 350)
+        verify(HoofdvensterFabriek.openAndere("Bram de Vries"))
+        const nieuw = scherm(w).vm
+        verify(nieuw !== oud)
+        // Shown again from the remembered width, not the dragged one.
+        compare(breedtes(w), [4, 280, 200])
+        oud.paneelZichtbaar = false
+        compare(breedtes(w), [4, 280, 200], "the old view model no longer moves the columns")
+        nieuw.paneelZichtbaar = false
+        compare(breedtes(w), [0, 0, 0])
+    }
+
+    function test_aViewModelWithoutPanelCountsAsHidden() {
+        const raster = createTemporaryQmlObject(
+            "import QtQuick; import Vededuvezi; KolomRaster { width: 600; height: 100; kolommen: [" +
+            "KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels }," +
+            "KolomDefinitie { breedte: 280; eenheid: KolomDefinitie.Pixels; minimum: 200 } ] }", test)
+        const kolommen = createTemporaryQmlObject(
+            "import QtQuick; import Vededuvezi; ChartPaneelKolommen {}", test)
+        kolommen.raster = raster
+        compare(raster.kolommen[2].breedte, 0)
+        compare(raster.kolommen[1].breedte, 0)
+        const nep = createTemporaryQmlObject("import QtQuick; QtObject { property bool paneelZichtbaar: true }", test)
+        kolommen.viewModel = nep
+        compare(raster.kolommen[2].breedte, 280)
+        nep.paneelZichtbaar = false
+        compare(raster.kolommen[2].breedte, 0)
+        kolommen.viewModel = test // no paneelZichtbaar: hidden
+        compare(raster.kolommen[2].breedte, 0)
+    }
+
+    function test_tabsFollowTheViewModelBothWays() {
+        const w = venster()
+        const vm = scherm(w).vm
+        vm.actieveTab = 3
+        compare(deel(w, "tabPaginas").currentIndex, 3)
+        verify(deel(w, "tab3").checked)
+        mouseClick(deel(w, "tab1"))
+        compare(vm.actieveTab, 1)
+        verify(!deel(w, "tab3").checked)
+        // Hidden and shown again: on the tab the view model holds.
+        vm.paneelZichtbaar = false
+        vm.actieveTab = 2
+        vm.paneelZichtbaar = true
+        compare(deel(w, "tabPaginas").currentIndex, 2)
+    }
+
+    function test_tablesShowTheRowsOfTheChart() {
+        const w = venster()
+        const vm = scherm(w).vm
+        vm.actieveTab = 0
+        const posities = deel(w, "positiesLijst")
+        tryCompare(posities, "count", vm.positions.length)
+        verify(posities.count >= 2)
+        // The declinations: the Moon (100°, 5° north: 28.1°) out of bounds, the Sun (10°: 4.0°) not.
+        vm.actieveTab = 2
+        const declinaties = deel(w, "declinatiesLijst")
+        tryCompare(declinaties, "count", vm.positions.length)
+        let maan = -1, zon = -1
+        for (let i = 0; i < vm.positions.length; ++i) {
+            if (vm.positions[i].puntNaam === "Maan") maan = i
+            if (vm.positions[i].puntNaam === "Zon") zon = i
+        }
+        verify(maan >= 0 && zon >= 0, JSON.stringify(vm.positions.map(p => p.puntNaam)))
+        const maanRij = declinaties.itemAtIndex(maan)
+        const zonRij = declinaties.itemAtIndex(zon)
+        verify(findChild(maanRij, "declinatieBuitenGrenzen").visible)
+        verify(!findChild(maanRij, "declinatie").visible)
+        compare(String(findChild(maanRij, "declinatieBuitenGrenzen").color), "#cc2020")
+        verify(findChild(maanRij, "buitenGrenzen").visible)
+        compare(findChild(maanRij, "buitenGrenzen").text, Strings.LabelOutOfBounds)
+        verify(findChild(zonRij, "declinatie").visible)
+        compare(findChild(zonRij, "declinatie").opacity, 0.85)
+        verify(!findChild(zonRij, "buitenGrenzen").visible)
+
+        vm.actieveTab = 3
+        const huizen = deel(w, "huizenLijst")
+        tryCompare(huizen, "count", vm.houses.length)
+        compare(huizen.count, 12)
+        compare(deel(w, "kopKlassiek").visible, vm.toonKlassiekeHuisheersers)
+        compare(deel(w, "kopModern").visible, vm.toonModerneHuisheersers)
+    }
+
+    function test_theHeaderFollowsLoadingAndTheOuterRing() {
+        const w = venster()
+        const vm = scherm(w).vm
+        verify(!vm.isLoading)
+        verify(!deel(w, "laadBalk").visible)
+        verify(deel(w, "herberekenKnop").enabled)
+        mouseClick(deel(w, "herberekenKnop"))
+        verify(vm.isLoading)
+        verify(deel(w, "laadBalk").visible)
+        verify(!deel(w, "herberekenKnop").enabled)
+        HoofdvensterFabriek.draai()
+        tryVerify(() => !vm.isLoading)
+        verify(deel(w, "herberekenKnop").enabled)
+        verify(!deel(w, "buitenRing").visible)
+    }
+
+    function test_theWheelFillsItsCanvasAndFollowsItsSize() {
+        const w = venster()
+        const canvas = deel(w, "WielCanvas")
+        const wiel = deel(w, "wielPaneel")
+        tryVerify(() => wiel.width > 200)
+        // Inside the canvas.
+        verify(wiel.x >= 0 && wiel.y >= 0)
+        verify(wiel.x + wiel.width <= canvas.width + 0.5)
+        verify(wiel.y + wiel.height <= canvas.height + 0.5)
+        const voor = wiel.height
+        w.height = 600
+        tryVerify(() => wiel.height < voor)
+        verify(wiel.y + wiel.height <= canvas.height + 0.5)
+        // The dashboard panels follow their show flags (off in the default settings).
+        for (const naam of ["gridPaneel", "elementenPaneel", "modaliteitenPaneel", "polariteitenPaneel",
+                            "planeetverdelingPaneel"])
+            compare(deel(w, naam).visible, false, naam)
+    }
+
+    function test_statisticsOptionsWriteIntoTheDispositor() {
+        const w = venster()
+        const vm = scherm(w).vm
+        vm.actieveTab = 4
+        const optie = deel(w, "optieAscMc")
+        const voor = vm.dispositor.includeAscMc
+        mouseClick(optie)
+        compare(vm.dispositor.includeAscMc, !voor)
+        mouseClick(optie)
+        compare(vm.dispositor.includeAscMc, voor)
+    }
+}
