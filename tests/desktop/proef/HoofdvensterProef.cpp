@@ -92,6 +92,13 @@ int main(int argc, char** argv)
     auto* chart = o.ChartScherm().get();
     if (chart != nullptr) {
         if (scenario == "paneel") chart->setProperty("paneelZichtbaar", false);
+        if (scenario == "dashboard" || scenario == "dashboard-paneel") {
+            auto* paneel = chart->property("settingsPanelViewModel").value<QObject*>();
+            for (const char* naam : {"toonMiniAspectGrid", "toonElementenStaaf", "toonModaliteitenStaaf",
+                                     "toonPolariteitenStaaf", "toonPlaneetverdelingMini"})
+                paneel->setProperty(naam, true);
+            if (scenario == "dashboard") chart->setProperty("paneelZichtbaar", false);
+        }
         if (scenario.rfind("tab", 0) == 0) chart->setProperty("actieveTab", std::stoi(scenario.substr(3)));
     }
     if (scenario.rfind("menu", 0) == 0) {
