@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import Vededuvezi
 
 // The menu bar of the main window: seven menus whose items run the window's commands.
@@ -13,12 +14,17 @@ MenuBar {
     delegate: MenuBarItem {
         id: kop
         enabled: menu.enabled
-        opacity: enabled ? 1.0 : 0.45
         leftPadding: 8
         topPadding: 4
         rightPadding: 8
         bottomPadding: 4
         Accessible.name: text
+        // A menu that cannot be opened now reads as greyed text, not as a grey block.
+        background: Rectangle {
+            implicitHeight: 32
+            color: kop.down ? kop.Universal.listMediumColor
+                 : kop.highlighted && kop.enabled ? kop.Universal.listLowColor : "transparent"
+        }
     }
 
     Menu {

@@ -11,6 +11,7 @@
 //   dashboard  the chart screen with its dashboard panels shown
 //   menu<n>    the window with a chart and menu n (0 to 6) open
 //   banner     the chart with a calculation-method warning
+#include "core/utilities/GraadNotatie.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Lettertypen::Installeer();
     StringsObject::RegistreerVoorQml();
+    // Sign glyphs in the position texts, as the program shows them.
+    GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
+        return AstroTeksten::TekenSymbool(teken);
+    };
 
     testhulp::HoofdvensterOmgeving o([](MainWindowViewModel::Diensten& d) {
         // The system's files and the asteroid files the program ships.
