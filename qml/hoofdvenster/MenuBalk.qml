@@ -27,7 +27,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuBestand"
         title: balk.s.MenuBestand
         MenuOptie { text: balk.s.MenuPersonenBeheren; commando: balk.vm.personenBeheerCommand }
@@ -41,10 +41,10 @@ MenuBar {
         MenuOptie { text: balk.s.MenuAfsluiten; commando: balk.vm.exitCommand }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuHoroscoop"
         title: balk.s.MenuHoroscoop
-        Menu {
+        VensterMenu {
             objectName: "menuNieuweHoroscoop"
             title: balk.s.MenuNieuweHoroscoop
             MenuOptie { text: balk.s.MenuRadix; commando: balk.vm.newChartCommand; parameter: "Radix" }
@@ -74,7 +74,7 @@ MenuBar {
                 parameter: "MinEenSysteemDirecties"
             }
             MenuSeparator {}
-            Menu {
+            VensterMenu {
                 objectName: "menuPrenatalHoroscoop"
                 title: balk.s.MenuPrenatalHoroscoop
                 MenuOptie {
@@ -89,7 +89,7 @@ MenuBar {
             }
         }
         MenuSeparator {}
-        Menu {
+        VensterMenu {
             objectName: "menuHoroscopenCombineren"
             title: balk.s.MenuHoroscopenCombineren
             enabled: balk.vm.hasActiveChart
@@ -130,7 +130,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuOverzicht"
         title: balk.s.MenuOverzicht
         enabled: balk.vm.hasActiveChart
@@ -144,7 +144,7 @@ MenuBar {
         MenuOptie { text: balk.s.MenuDisposities; commando: balk.vm.toonDispositorCommand }
         MenuOptie { text: balk.s.MenuHalfsommen; commando: balk.vm.toonHalfsommenCommand }
         MenuOptie { text: balk.s.MenuHarmonics; commando: balk.vm.toonHarmonicsCommand }
-        Menu {
+        VensterMenu {
             objectName: "menuHeersers"
             title: balk.s.MenuHeersers
             MenuOptie { text: balk.s.MenuHeerschap; commando: balk.vm.toonHeerschapCommand }
@@ -170,7 +170,7 @@ MenuBar {
         MenuOptie { text: balk.s.MenuLevenslijn; commando: balk.vm.toonLevenslijnCommand }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuInstellingen"
         title: balk.s.MenuInstellingen
         MenuOptie { text: balk.s.MenuHoroscoopwiel; commando: balk.vm.openSettingsCommand }
@@ -182,7 +182,7 @@ MenuBar {
         MenuOptie { text: balk.s.MenuKleuren; commando: balk.vm.openKleurenAanpassenCommand }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuWeergave"
         title: balk.s.MenuWeergave
         enabled: balk.vm.hasActiveChart
@@ -218,7 +218,7 @@ MenuBar {
         MenuOptie { text: balk.s.MenuRetrogradePeriodes; commando: balk.vm.toonRetrogradePeriodesCommand }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuHelp"
         title: balk.s.MenuHelp
         MenuOptie { text: balk.s.MenuAstrologischeBegrippen; commando: balk.vm.toonAstrologischeBegrippenCommand }
@@ -227,7 +227,7 @@ MenuBar {
         MenuOptie { text: balk.s.MenuOver; commando: balk.vm.toonOverCommand }
     }
 
-    Menu {
+    VensterMenu {
         objectName: "menuTaal"
         title: balk.s.MenuTaal
         MenuOptie { text: "Nederlands"; commando: balk.vm.stelTaalInCommand; parameter: "nl" }

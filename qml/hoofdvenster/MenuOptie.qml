@@ -17,5 +17,6 @@ MenuItem {
     rightPadding: 8
     bottomPadding: 4
     Accessible.name: text
+    background: MenuAchtergrond { item: optie }
     onTriggered: commando.execute(parameter)
 }

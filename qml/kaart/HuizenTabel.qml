@@ -8,6 +8,8 @@ ColumnLayout {
     id: tabel
     required property var vm
     readonly property int heerserBreedte: 80
+    // Wide enough for "House 10" and "Maison 12" at size 12.
+    readonly property int huisBreedte: 66
     spacing: 0
 
     KolomRaster {
@@ -17,7 +19,7 @@ ColumnLayout {
         Layout.rightMargin: 14
         Layout.bottomMargin: 2
         implicitHeight: 16
-        kolommen: [ KolomDefinitie { breedte: 54; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+        kolommen: [ KolomDefinitie { breedte: tabel.huisBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
                     KolomDefinitie {
                         breedte: tabel.vm.toonKlassiekeHuisheersers ? tabel.heerserBreedte : 0
                         eenheid: KolomDefinitie.Pixels
@@ -54,7 +56,7 @@ ColumnLayout {
             width: ListView.view.width - 12
             x: 6
             implicitHeight: huis.implicitHeight + 2
-            kolommen: [ KolomDefinitie { breedte: 54; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+            kolommen: [ KolomDefinitie { breedte: tabel.huisBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
                         KolomDefinitie {
                             breedte: modelData.toonKlassiekHeerser ? tabel.heerserBreedte : 0
                             eenheid: KolomDefinitie.Pixels

@@ -40,7 +40,7 @@ ScrollView {
             checked: tab.d.includeKnoop
             onToggled: tab.d.includeKnoop = checked
         }
-        MenuSeparator { Layout.fillWidth: true; padding: 0 }
+        Scheiding {}
 
         SectieKop { text: tab.s.HeaderElementen }
         RowLayout {
@@ -80,7 +80,7 @@ ScrollView {
                 }
             }
         }
-        MenuSeparator { Layout.fillWidth: true; padding: 0; topPadding: 2; bottomPadding: 2 }
+        Scheiding { Layout.topMargin: 2; Layout.bottomMargin: 2 }
 
         SectieKop { text: tab.s.HeaderModaliteiten }
         RowLayout {
@@ -119,7 +119,7 @@ ScrollView {
                 }
             }
         }
-        MenuSeparator { Layout.fillWidth: true; padding: 0; topPadding: 2; bottomPadding: 2 }
+        Scheiding { Layout.topMargin: 2; Layout.bottomMargin: 2 }
 
         SectieKop { text: tab.s.HeaderPolariteiten }
         RowLayout {

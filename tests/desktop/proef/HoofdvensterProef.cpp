@@ -125,7 +125,10 @@ int main(int argc, char** argv)
         });
     }
     const QString uit = QString::fromLocal8Bit(argv[5]);
-    QTimer::singleShot(1800, venster.get(), [&] {
+    // VDV_PROEF_WACHT: milliseconds before the picture (to open a menu with xdotool first).
+    const int wacht =
+        qEnvironmentVariableIsSet("VDV_PROEF_WACHT") ? qEnvironmentVariableIntValue("VDV_PROEF_WACHT") : 1800;
+    QTimer::singleShot(wacht, venster.get(), [&] {
         venster->grabWindow().save(uit);
         QGuiApplication::quit();
     });

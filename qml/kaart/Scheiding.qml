@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+
+// A horizontal line between the sections of a tab.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: Universal.baseLowColor
+}
