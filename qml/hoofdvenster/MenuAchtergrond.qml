@@ -5,7 +5,7 @@ import QtQuick.Controls.Universal
 // The background of a menu item: the theme's highlight while pointed at or pressed, nothing
 // while disabled (the text greys out), so a disabled item does not read as a grey block.
 Rectangle {
-    required property MenuItem item
+    required property var item
     implicitWidth: 200
     implicitHeight: 32
     color: !item.enabled ? "transparent"

@@ -162,6 +162,8 @@ TestCase {
                 compare(item.parameter, rij[2], waar + " parameter")
                 compare(item.enabled, aan(vm, rij[3]) && vm[rij[1]].canExecute, waar + " enabled")
                 compare(item.icon.source.toString(), "", waar + " has no icon")
+                if (!item.enabled)
+                    compare(item.background.color, Qt.rgba(0, 0, 0, 0), waar + ": no grey block while disabled")
                 verify(!item.checkable, waar + " is not a toggle")
             }
         }
