@@ -11,6 +11,7 @@
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -22,7 +23,9 @@ namespace {
 
 struct KaartScherm {
     testhulp::HoofdvensterOmgeving Omgeving{[](MainWindowViewModel::Diensten& d) {
-        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+        // The ephemeris files the program ships, where the build puts them beside the program.
+        const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
+        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
         d.Fabriek.Aspects = std::make_shared<AspectEngine>();
     }};
     QQmlApplicationEngine Engine;

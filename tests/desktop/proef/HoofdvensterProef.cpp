@@ -34,7 +34,6 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -59,10 +58,9 @@ int main(int argc, char** argv)
     };
 
     testhulp::HoofdvensterOmgeving o([](MainWindowViewModel::Diensten& d) {
-        // The system's files and the asteroid files the program ships.
-        const std::string bron =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe:" + bron + "/data/ephe");
+        // The ephemeris files the program ships, where the build puts them beside the program.
+        const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
+        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
         d.Fabriek.Aspects = std::make_shared<AspectEngine>();
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
