@@ -1,0 +1,196 @@
+// A small program that shows the persons management screen on its own, over a user database
+// in a temporary folder with a few folders, persons and charts, so it can be looked at
+// (under Xvfb, with screenshots) before the main window opens it.
+//
+//   vdv_beheer_proef [scenario] [nl|en|de|fr]
+//
+//   kies       "Familie" with "Johanna Visser" chosen and her natal chart selected (default)
+//   verwijder  deleting "Familie" asked: the question with the count of all persons below
+//   bewerk     the name editor of "Johanna Visser" and the rename of "Familie"
+//   vervang    a new PIN for "Kliënten" (PIN 2468): its current PIN is asked first
+//
+// The outcome of every step is printed.
+#include "core/security/PincodeHelper.h"
+#include "desktop/beveiliging/DesktopPincodeDialogService.h"
+#include "desktop/dialogen/QmlDialogHost.h"
+#include "desktop/diensten/DialogOwner.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/localization/StringsObject.h"
+#include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "infrastructure/hulp/TestDatabase.h"
+#include "infrastructure/repositories/BeveiligingRepository.h"
+#include "infrastructure/repositories/MapRepository.h"
+#include "infrastructure/repositories/PersonRepository.h"
+#include "infrastructure/repositories/RadixRepository.h"
+#include "localization/LocalizationService.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+void Meld(const std::string& tekst)
+{
+    std::printf("%s\n", tekst.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string scenario = argc > 1 ? argv[1] : "kies";
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    QGuiApplication app(argc, argv);
+    LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
+    Lettertypen::Installeer();
+    StringsObject::RegistreerVoorQml();
+
+    testhulp::TestDatabase db;
+    auto mappen = std::make_shared<MapRepository>(db.factory, db.logger, db.tracker);
+    auto personen = std::make_shared<PersonRepository>(db.factory, db.tracker);
+    auto radices = std::make_shared<RadixRepository>(db.factory, db.tracker);
+    auto beveiliging = std::make_shared<BeveiligingRepository>(db.factory, db.tracker);
+    auto sessie = std::make_shared<BeveiligingSessie>(db.logger);
+
+    const auto map = [&](const std::string& naam, std::optional<int> ouder) {
+        auto m = std::make_shared<PersoonMap>();
+        m->Naam = naam;
+        m->ParentMapId = ouder;
+        return mappen->Add(m);
+    };
+    const auto familie = map("Familie", std::nullopt);
+    const auto neven = map("Neven", familie->Id);
+    const auto verre = map("Verre neven", neven->Id);
+    const auto klienten = map("Kliënten", std::nullopt);
+    klienten->PincodeHash = PincodeHelper::Hash(klienten->Id, "2468");
+    mappen->Update(*klienten);
+    map("Oud", klienten->Id);
+    map("Vrienden", std::nullopt);
+    const auto persoon = [&](const std::string& voor, std::optional<std::string> tussen, const std::string& achter,
+                             std::optional<int> mapId, std::vector<std::pair<ChartType, std::string>> kaarten) {
+        auto p = std::make_shared<Persoon>();
+        p->Voornaam = voor;
+        p->Tussenvoegsels = std::move(tussen);
+        p->Achternaam = achter;
+        p->MapId = mapId;
+        p = personen->Add(p);
+        for (const auto& [type, label] : kaarten) {
+            auto k = std::make_shared<Radix>();
+            k->PersoonId = p->Id;
+            k->Type = type;
+            k->Label = label;
+            k->Plaatsnaam = "Utrecht, Nederland";
+            radices->Add(k);
+        }
+        return p;
+    };
+    const auto johanna = persoon("Johanna", std::nullopt, "Visser", familie->Id,
+                                 {{ChartType::Geboortekaart, "Johanna Visser"},
+                                  {ChartType::ZonneReturn, "Zonnerevolutie 2026"},
+                                  {ChartType::Transit, "Transits januari"}});
+    persoon("Piet", "de", "Boer", familie->Id, {{ChartType::Geboortekaart, "Piet de Boer"}});
+    persoon("Karel", std::nullopt, "Anker", neven->Id, {});
+    persoon("Diederik", std::nullopt, "Ver", verre->Id, {});
+    persoon("Anneke", std::nullopt, "Smit", klienten->Id, {{ChartType::Geboortekaart, "Anneke Smit"}});
+    persoon("Zeno", std::nullopt, "Zwerver", std::nullopt, {});
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost host(engine);
+    auto pincode = std::make_shared<DesktopPincodeDialogService>(mappen, beveiliging, sessie, db.logger, host,
+                                                                 WerkPool::Gedeeld());
+    PersonenBeheerViewModel::Diensten d;
+    d.Personen = personen;
+    d.Kaarten = radices;
+    d.Mappen = mappen;
+    d.PincodeDialogs = pincode;
+    d.Sessie = sessie;
+    d.OnSluiten = [] { Meld("terug"); };
+    d.OnBewerktRadix = [](int id) { Meld("bewerk kaart " + std::to_string(id)); };
+    d.OnMapGewijzigd = [] { Meld("mappen gewijzigd"); };
+    d.Logger = db.logger;
+    PersonenBeheerViewModel vm(d);
+
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Vededuvezi
+        ApplicationWindow {
+            id: venster
+            required property var vm
+            width: 900; height: 640; visible: true
+            title: vm.schermTitel
+            PersonenBeheerView { anchors.fill: parent; vm: venster.vm }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/proef/Beheer.qml")));
+    if (component.isError()) {
+        Meld(component.errorString().toStdString());
+        return 1;
+    }
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
+    auto* venster = qobject_cast<QQuickWindow*>(object.get());
+    if (!venster) {
+        Meld(component.errorString().toStdString());
+        return 1;
+    }
+    DialogOwner::ZetHoofdvenster(venster);
+
+    const auto kiesJohanna = [&](std::function<void()> daarna) {
+        vm.ZetGeselecteerdePersoon(vm.ZoekPersoonRij(johanna->Id)->Persoon());
+        vm.LaadHoroscopen([&vm, daarna](std::exception_ptr) {
+            if (vm.horoscopenVanPersoon()->Grootte() > 0)
+                vm.ZetGeselecteerdeHoroscoop(vm.horoscopenVanPersoon()->Op<KaartRij>(0));
+            if (daarna) daarna();
+        });
+    };
+
+    vm.Laad([&](std::exception_ptr fout) {
+        if (fout) {
+            Meld("laden mislukt");
+            return;
+        }
+        Meld("geladen");
+        if (scenario == "kies") kiesJohanna({});
+        if (scenario == "verwijder") {
+            vm.VraagVerwijderMap([&](std::exception_ptr) {
+                Meld("vraag: " + vm.waarschuwingPersonenInMapTekst().toStdString());
+                kiesJohanna({});
+            });
+        }
+        if (scenario == "bewerk") {
+            kiesJohanna([&] {
+                vm.StartPersoonBewerken();
+                vm.StartMapBewerken();
+            });
+        }
+        if (scenario == "vervang") {
+            sessie->Ontgrendel(klienten->Id);
+            vm.ZetGeselecteerdeMap(vm.ZoekMapItem(klienten->Id)->Map());
+            vm.StelPincodeIn([&](std::exception_ptr f) {
+                Meld(std::string("pincode ") + (f ? "mislukt" : "klaar") +
+                     ", vergrendeld: " + (sessie->IsOntgrendeld(klienten->Id) ? "nee" : "ja"));
+            });
+        }
+    });
+
+    const int uitkomst = QGuiApplication::exec();
+    DialogOwner::ZetHoofdvenster(nullptr);
+    return uitkomst;
+}

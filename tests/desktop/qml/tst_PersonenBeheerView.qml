@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// The persons management layout on its view model over in-memory folders and persons:
+// which actions and questions show in each state of the three areas.
+TestCase {
+    name: "PersonenBeheerView"
+    when: windowShown
+
+    Component {
+        id: venster
+        ApplicationWindow {
+            id: w
+            property var vm
+            width: 900; height: 640
+            PersonenBeheerView { anchors.fill: parent; vm: w.vm }
+        }
+    }
+
+    function toon() {
+        const vm = TestFabriek.personenBeheer()
+        TestFabriek.voerWerkUit()
+        const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        return w
+    }
+
+    function deel(w, naam) { return findChild(w.contentItem, naam) }
+
+    // Shown on screen: the item and every item above it visible.
+    function zichtbaar(w, naam) {
+        const item = deel(w, naam)
+        verify(item, naam)
+        return item.visible
+    }
+
+    function klik(w, naam) {
+        const item = deel(w, naam)
+        verify(item, naam)
+        mouseClick(item)
+        TestFabriek.voerWerkUit()
+    }
+
+    function test_theFolderAreaFollowsTheSelectionTheRenameAndTheDeleteQuestion() {
+        const w = toon()
+        // Familie is selected: every folder action and the PIN row show.
+        for (const naam of ["SubmapAanmaken", "MapHernoemen", "MapVerwijderen", "PincodeInstellen"])
+            verify(zichtbaar(w, naam), naam)
+        verify(!zichtbaar(w, "PincodeVerwijderen"))
+        verify(!zichtbaar(w, "PincodeSlot"))
+
+        // The delete question, with the persons of Familie and of Neven below it in red,
+        // replaces rename and delete; the PIN row stays.
+        klik(w, "MapVerwijderen")
+        tryVerify(() => zichtbaar(w, "MapVerwijderVraag"))
+        verify(!zichtbaar(w, "MapActies"))
+        verify(zichtbaar(w, "MapWaarschuwing"))
+        compare(deel(w, "MapWaarschuwing").text, "Let op: de map bevat 3 persoon(en) die ook worden verwijderd.")
+        verify(zichtbaar(w, "PincodeRij"))
+        klik(w, "MapVerwijderenAnnuleren")
+        verify(!zichtbaar(w, "MapVerwijderVraag"))
+
+        // The rename hides the new-folder box, both create buttons and the PIN row.
+        klik(w, "MapHernoemen")
+        verify(zichtbaar(w, "MapNaamBewerker"))
+        compare(deel(w, "BewerkNaam").text, "Familie")
+        verify(!zichtbaar(w, "MapBeheer"))
+        verify(!zichtbaar(w, "PincodeRij"))
+        klik(w, "MapBewerkingAnnuleren")
+
+        // Without a selection only the new-folder box and its button are left.
+        w.vm.geselecteerdeMap = null
+        TestFabriek.voerWerkUit()
+        verify(zichtbaar(w, "NieuwMapNaam"))
+        verify(zichtbaar(w, "MapAanmaken"))
+        for (const naam of ["SubmapAanmaken", "MapActies", "PincodeRij"])
+            verify(!zichtbaar(w, naam), naam)
+        compare(w.vm.personen.count, 1)
+    }
+
+    function test_aSubfolderRowIsIndentedBehindAnArrowAndALockedFolderListsNoChildren() {
+        const w = toon()
+        const neven = deel(w, "map_Neven")
+        const familie = deel(w, "map_Familie")
+        verify(neven && familie)
+        compare(neven.contentItem.leftPadding, 14)
+        compare(familie.contentItem.leftPadding, 0)
+        compare(neven.contentItem.children[0].text, "↳ ")
+        verify(neven.contentItem.children[0].visible)
+        verify(!familie.contentItem.children[0].visible)
+        compare(w.vm.mappen.count, 3)
+    }
+
+    function test_choosingAPersonShowsItsActionsTheMoveRowAndItsCharts() {
+        const w = toon()
+        verify(!zichtbaar(w, "PersoonActies"))
+        verify(!zichtbaar(w, "HoroscopenLijst"))
+        klik(w, "persoon_1")
+        tryVerify(() => zichtbaar(w, "HoroscopenLijst"))
+        verify(zichtbaar(w, "NaamWijzigen"))
+        // Every listed folder is a target, the person's own included.
+        for (const naam of ["verplaats_Familie", "verplaats_Neven", "verplaats_Kliënten"])
+            verify(zichtbaar(w, naam), naam)
+
+        klik(w, "NaamWijzigen")
+        verify(zichtbaar(w, "PersoonNaamBewerker"))
+        compare(deel(w, "BewerkVoornaam").text, "Johanna")
+        verify(!zichtbaar(w, "VerplaatsRij"))
+        klik(w, "PersoonBewerkingAnnuleren")
+
+        klik(w, "PersoonVerwijderen")
+        verify(zichtbaar(w, "PersoonVerwijderVraag"))
+        verify(zichtbaar(w, "VerplaatsRij"))
+        klik(w, "PersoonVerwijderenAnnuleren")
+        verify(!zichtbaar(w, "PersoonVerwijderVraag"))
+    }
+
+    function test_theChartActionsFollowTheKindOfChartAndHideWhileAQuestionIsOpen() {
+        const w = toon()
+        klik(w, "persoon_1")
+        tryVerify(() => w.vm.horoscopenVanPersoon.count === 2)
+        verify(!zichtbaar(w, "HoroscoopActies"))
+
+        // The natal chart: the birth data editor, no delete.
+        klik(w, "kaart_1")
+        verify(zichtbaar(w, "GeboortegegevensWijzigen"))
+        verify(!zichtbaar(w, "HoroscoopVerwijderen"))
+        verify(!zichtbaar(w, "ComposietHerstellen"))
+
+        // The solar return: delete, asked in place.
+        klik(w, "kaart_2")
+        verify(zichtbaar(w, "HoroscoopVerwijderen"))
+        verify(!zichtbaar(w, "GeboortegegevensWijzigen"))
+        klik(w, "HoroscoopVerwijderen")
+        verify(zichtbaar(w, "HoroscoopVerwijderVraag"))
+        verify(!zichtbaar(w, "HoroscoopActierij"))
+        klik(w, "HoroscoopJaVerwijderen")
+        tryVerify(() => w.vm.horoscopenVanPersoon.count === 1)
+        verify(!zichtbaar(w, "HoroscoopActies"))
+    }
+}
