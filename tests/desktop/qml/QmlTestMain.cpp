@@ -22,6 +22,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/qml/HoofdvensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
@@ -194,6 +195,44 @@ public:
         d.Uitvoerder = &uitvoerder_;
         auto* vm = new PersonenLijstViewModel(d);
         vm->setZoekDebounceMs(0);
+        vm->Laad();
+        return vm;
+    }
+    // The persons management screen over folders Familie (Johanna Visser with a natal chart
+    // and a solar return, Piet de Boer) with the subfolder Neven (Karel Anker), Kliënten
+    // (PIN, locked) and a person outside every folder. Loading waits for voerWerkUit.
+    Q_INVOKABLE QObject* personenBeheer()
+    {
+        auto mappen = std::make_shared<test::GeheugenMappen>();
+        auto personen = std::make_shared<test::GeheugenPersonen>();
+        auto kaarten = std::make_shared<test::GeheugenKaarten>();
+        auto sessie = std::make_shared<BeveiligingSessie>();
+        const auto familie = mappen->Maak("Familie");
+        const auto neven = mappen->Maak("Neven", familie->Id);
+        const auto klienten = mappen->Maak("Kliënten", std::nullopt, "hash");
+        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
+            auto p = personen->Maak(voor, map);
+            p->Achternaam = achter;
+            return p;
+        };
+        const auto johanna = persoon("Johanna", "Visser", familie->Id);
+        persoon("Piet", "de Boer", familie->Id);
+        persoon("Karel", "Anker", neven->Id);
+        persoon("Anneke", "Smit", klienten->Id);
+        persoon("Zeno", "Zwerver", std::nullopt);
+        kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
+        auto solaar = kaarten->Maak(johanna->Id);
+        solaar->Label = "Zonnerevolutie 2026";
+        solaar->Type = ChartType::ZonneReturn;
+        PersonenBeheerViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = mappen;
+        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
+        d.Sessie = sessie;
+        d.OnBewerktRadix = [](int) {};
+        d.Uitvoerder = &uitvoerder_;
+        auto* vm = new PersonenBeheerViewModel(d);
         vm->Laad();
         return vm;
     }

@@ -21,11 +21,17 @@ TestCase {
 
     function toon() {
         const vm = TestFabriek.personenBeheer()
-        TestFabriek.voerWerkUit()
+        werk()
         const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
         w.requestActivate()
         tryCompare(w, "active", true)
         return w
+    }
+
+    // Loading goes in steps (folders, then persons): runs them all.
+    function werk() {
+        do TestFabriek.voerWerkUit()
+        while (TestFabriek.wachtend() > 0)
     }
 
     function deel(w, naam) { return findChild(w.contentItem, naam) }
@@ -38,10 +44,11 @@ TestCase {
     }
 
     function klik(w, naam) {
+        // A list lays out its rows at the next frame.
+        tryVerify(() => deel(w, naam) !== null, 2000, naam)
         const item = deel(w, naam)
-        verify(item, naam)
         mouseClick(item)
-        TestFabriek.voerWerkUit()
+        werk()
     }
 
     function test_theFolderAreaFollowsTheSelectionTheRenameAndTheDeleteQuestion() {
@@ -73,7 +80,7 @@ TestCase {
 
         // Without a selection only the new-folder box and its button are left.
         w.vm.geselecteerdeMap = null
-        TestFabriek.voerWerkUit()
+        werk()
         verify(zichtbaar(w, "NieuwMapNaam"))
         verify(zichtbaar(w, "MapAanmaken"))
         for (const naam of ["SubmapAanmaken", "MapActies", "PincodeRij"])
