@@ -146,7 +146,7 @@ void MainWindowViewModel::MaakCommandos()
     cWisselChartPaneel_ = plain([this] { WisselChartPaneel(); });
     cBewerktGeboortegegevensInChart_ = nogNiet();
     cNavigateToPersonList_ = plain([this] { NavigateToPersonList(); });
-    cPersonenBeheer_ = nogNiet();
+    cPersonenBeheer_ = plain([this] { OpenPersonenBeheer(); });
     cOpenBackupDialog_ = nogNiet();
     cOpenBedrijfsgegevensDialog_ = nogNiet();
     cNewChart_ = nogNiet();

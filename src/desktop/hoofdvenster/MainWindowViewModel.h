@@ -252,6 +252,8 @@ public:
     // ---- Person, chart and moment commands ------------------------------------------------
     void HuidigeMoment(Afgerond klaar = {});
     void NavigateToPersonList(Afgerond klaar = {});
+    // Opens the persons management screen once its folders and persons are loaded.
+    void OpenPersonenBeheer(Afgerond klaar = {});
     void VerwijderChart(Afgerond klaar = {});
     void VergrendelSessie(Afgerond klaar = {});
     void VergrendelEnHerlaad(Afgerond klaar = {});

@@ -4,10 +4,12 @@
 #include "core/enums/BackupReden.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/time/TimeSpan.h"
+#include "desktop/diensten/ComposietHerstelService.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/personen/PersonenBeheerViewModel.h"
 #include "localization/LocalizationService.h"
 
 #include <cmath>
@@ -93,6 +95,43 @@ void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
             return;
         }
         HuidigeMoment(klaar);
+    });
+}
+
+void MainWindowViewModel::OpenPersonenBeheer(Afgerond klaar)
+{
+    if (isBusy_ || !d_.Personen || !d_.Kaarten || !d_.Mappen || !d_.Pincode || !d_.Sessie) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    PersonenBeheerViewModel::Diensten b;
+    b.Personen = d_.Personen;
+    b.Kaarten = d_.Kaarten;
+    b.Mappen = d_.Mappen;
+    b.PincodeDialogs = d_.Pincode;
+    b.Sessie = d_.Sessie;
+    b.KaartPoort = [this](int radixId, std::function<void(PersonenBeheerViewModel::Bewijs)> gekregen) {
+        Poort().VraagKaartToegangOpId(radixId, std::move(gekregen));
+    };
+    b.OnSluiten = [this] { NavigateToPersonList(); };
+    // Folders, PINs and persons changed there: the side bar lists them anew, and the chart
+    // on screen goes when its folder is no longer open.
+    b.OnMapGewijzigd = [this] {
+        HerlaadSidebar();
+        Poort().WisActieveKaartAlsNietMeerToegankelijk([] {});
+    };
+    b.Logger = d_.Logger;
+    if (d_.Fabriek.Composiet && d_.Instellingen)
+        b.ComposietHerstel =
+            std::make_shared<ComposietHerstelService>(d_.Kaarten, d_.Fabriek.Composiet, d_.Instellingen);
+    b.Uitvoerder = d_.Uitvoerder;
+    auto vm = MaakScherm<PersonenBeheerViewModel>(std::move(b));
+    vm->Laad([this, vm, klaar](std::exception_ptr fout) {
+        if (!fout) {
+            ZetCurrentView(vm);
+            d_.Navigatie->ZetTitel(vm->SchermTitel());
+        }
+        if (klaar) klaar(fout);
     });
 }
 
