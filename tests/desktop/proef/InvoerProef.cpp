@@ -167,7 +167,7 @@ int main(int argc, char** argv)
             k->KiesPlaats(geo->Search("Utrecht", 1, {}).front());
         }
         vm.reset(k);
-        layout = QStringLiteral("invoer/NieuweKaartView.qml");
+        layout = QStringLiteral("invoer/NewChartView.qml");
     } else if (scenario == "bewerken") {
         GeenPincode geenPincode;
         RadixBewerkenViewModel::Diensten d;
