@@ -8,6 +8,9 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/TijdWeergaveMelder.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
+#include "desktop/invoer/NieuweHoroscoopViewModel.h"
+#include "desktop/invoer/NieuweKaartViewModel.h"
+#include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
 #include "localization/LocalizationService.h"
@@ -144,12 +147,14 @@ void MainWindowViewModel::MaakCommandos()
     cWisselSidebar_ = plain([this] { WisselSidebar(); });
     cTerugNaarVorigeView_ = plain([this] { TerugNaarVorigeView(); }, [this] { return kanTerug(); });
     cWisselChartPaneel_ = plain([this] { WisselChartPaneel(); });
-    cBewerktGeboortegegevensInChart_ = nogNiet();
+    cBewerktGeboortegegevensInChart_ =
+        plain([this] { OpenRadixBewerken(); }, [this] { return hasActiveOpgeslagenChart() && !isBusy_; });
     cNavigateToPersonList_ = plain([this] { NavigateToPersonList(); });
     cPersonenBeheer_ = plain([this] { OpenPersonenBeheer(); });
     cOpenBackupDialog_ = nogNiet();
     cOpenBedrijfsgegevensDialog_ = nogNiet();
-    cNewChart_ = nogNiet();
+    cNewChart_ = new Command([this](const QVariant& soort) { OpenInvoerScherm(NieuweKaartSoort(soort.toString())); },
+                             [this] { return d_.Personen && d_.Kaarten && !isBusy_; }, this);
     cExporteerPdf_ = nogNiet();
     cExporteerStatistiekenPdf_ = nogNiet();
     cToonChart_ = plain([this] { ToonChart(); }, actief);
@@ -590,6 +595,76 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
         return;
     }
     naZijbalk();
+}
+
+// ---- Entry screens -------------------------------------------------------------------------
+
+void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort)
+{
+    // A stored chart: the side bar learns of it, then the chart opens.
+    const auto opgeslagen = [this](std::shared_ptr<Radix> kaart) {
+        HerlaadSidebar([this, kaart](std::exception_ptr) { NavigateToChart(kaart, false); });
+    };
+    const auto terug = [this] { ToonChart(); };
+    const auto instellingen = d_.Instellingen ? d_.Instellingen->Huidig() : nullptr;
+    std::shared_ptr<LocalizedViewModel> scherm;
+    if (!soort || *soort == ChartType::Geboortekaart) {
+        NieuweKaartViewModel::Diensten d;
+        d.Personen = d_.Personen;
+        d.Mappen = d_.Mappen;
+        d.Geo = d_.Fabriek.Geo;
+        d.Tijdzones = d_.Fabriek.Timezone;
+        d.Pincode = d_.Pincode;
+        d.Sessie = d_.Sessie;
+        d.Logger = d_.Logger;
+        d.Uitvoerder = d_.Uitvoerder;
+        d.Opgeslagen = opgeslagen;
+        d.Terug = terug;
+        auto vm = MaakScherm<NieuweKaartViewModel>(std::move(d));
+        vm->Laad();
+        scherm = vm;
+    } else {
+        NieuweHoroscoopViewModel::Diensten d;
+        d.Personen = d_.Personen;
+        d.Kaarten = d_.Kaarten;
+        d.Mappen = d_.Mappen;
+        d.Geo = d_.Fabriek.Geo;
+        d.Tijdzones = d_.Fabriek.Timezone;
+        d.Ephemeris = d_.Fabriek.Ephemeris;
+        d.Prenataal = d_.Fabriek.Prenataal;
+        d.Pincode = d_.Pincode;
+        d.Sessie = d_.Sessie;
+        d.Logger = d_.Logger;
+        d.Instellingen = instellingen;
+        d.Uitvoerder = d_.Uitvoerder;
+        d.Opgeslagen = opgeslagen;
+        d.Terug = terug;
+        auto vm = MaakScherm<NieuweHoroscoopViewModel>(std::move(d), *soort);
+        vm->Laad();
+        scherm = vm;
+    }
+    const QString titel = dynamic_cast<IHeeftSchermTitel&>(*scherm).SchermTitel();
+    ZetCurrentView(scherm);
+    d_.Navigatie->ZetTitel(titel);
+}
+
+void MainWindowViewModel::OpenRadixBewerken()
+{
+    const Bewijs bewijs = d_.Cache->ActieveKaart();
+    if (!bewijs || !bewijs->Kaart()) return;
+    RadixBewerkenViewModel::Diensten d;
+    d.Kaarten = d_.Kaarten;
+    d.Geo = d_.Fabriek.Geo;
+    d.Tijdzones = d_.Fabriek.Timezone;
+    d.Logger = d_.Logger;
+    d.Uitvoerder = d_.Uitvoerder;
+    // The computed positions went with the old birth data: the chart is computed anew.
+    d.Opgeslagen = [this](std::shared_ptr<Radix> kaart) { NavigateToChart(std::move(kaart), false); };
+    d.Annuleer = [this] { ToonChart(); };
+    auto vm = MaakScherm<RadixBewerkenViewModel>(bewijs, QString::fromStdString(bewijs->DragerNaam()), std::move(d));
+    const QString titel = vm->SchermTitel();
+    ZetCurrentView(vm);
+    d_.Navigatie->ZetTitel(titel);
 }
 
 } // namespace vdv

@@ -250,6 +250,11 @@ public:
     void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
 
     // ---- Person, chart and moment commands ------------------------------------------------
+    // The new-chart command: a new person with a natal chart without a kind, else a chart of
+    // that kind for an existing person. A stored chart reloads the side bar and opens.
+    void OpenInvoerScherm(std::optional<ChartType> soort);
+    // The birth data of the active stored chart; after a save the chart is computed anew.
+    void OpenRadixBewerken();
     void HuidigeMoment(Afgerond klaar = {});
     void NavigateToPersonList(Afgerond klaar = {});
     // Opens the persons management screen once its folders and persons are loaded.
