@@ -1,6 +1,7 @@
 // The wheel control redrawing itself in a 1280 × 800 window area (the chart screen's wheel
 // canvas at the program's usual window size), with every layer on and an outer ring: what
-// a resize costs per frame. 60 frames per second leave 16 ms.
+// a resize costs per frame. 60 frames per second leave 16 ms. The control draws on a thread
+// of the global pool while the caller waits, so the wall-clock time is the figure.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=WielControl
 
 #include "core/calculation/AspectConfiguratieBouwer.h"
@@ -79,7 +80,7 @@ void BM_WielControlHertekenen1280x800(benchmark::State& state)
     const auto hits = wiel.PlaneetHits();
     state.counters["glyphs"] = hits ? static_cast<double>(hits->size()) : 0.0;
 }
-BENCHMARK(BM_WielControlHertekenen1280x800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WielControlHertekenen1280x800)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vdv

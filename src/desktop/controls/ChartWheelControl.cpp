@@ -11,15 +11,43 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 
 namespace vdv {
 
 namespace {
+
+// Qt's raster engine spreads every fill of more than about a hundred spans over the global
+// thread pool and waits for it, unless the painting thread is one of that pool's own. A
+// wheel has hundreds of such fills (long thin lines, ring segments), and the hand-offs
+// cost several times the drawing itself. So the wheel is drawn on a free thread of that
+// pool while the caller waits; when none is free at once it is drawn here, as Qt would.
+// `werk` must not throw.
+void TekenOpPoolDraad(const std::function<void()>& werk)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        werk();
+        return;
+    }
+    QSemaphore klaar;
+    if (!pool->tryStart([&werk, &klaar] {
+            werk();
+            klaar.release();
+        })) {
+        werk();
+        return;
+    }
+    klaar.acquire();
+}
 
 QString Q(const std::string& s)
 {
@@ -132,8 +160,15 @@ void ChartWheelControl::paint(QPainter* painter)
         context->Logger->Info("ChartDrawOp: geen Skia context");
         return;
     }
+    TekenOpPoolDraad([&] { Teken(*painter, *data, *settings, *context, w, h); });
+}
+
+void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, const ChartDisplaySettings& settings,
+                              const WielContext& context, double w, double h)
+{
+    QPainter* painter = &schilder;
     try {
-        painter->fillRect(QRectF(0, 0, w, h), ParseColor(settings->Colors->Background));
+        painter->fillRect(QRectF(0, 0, w, h), ParseColor(settings.Colors->Background));
         painter->save();
         const double zoom = zoom_;
         const QPointF pan = panOffset_;
@@ -147,8 +182,8 @@ void ChartWheelControl::paint(QPainter* painter)
         std::vector<SpiegelHit> spiegels;
         {
             QPainterWielTekenVlak vlak(*painter);
-            ChartRenderer renderer(*context, vlak, *settings, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
-            renderer.Render(*data, &planeten, &sterren, &spiegels);
+            ChartRenderer renderer(context, vlak, settings, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+            renderer.Render(data, &planeten, &sterren, &spiegels);
         }
         painter->restore();
 
@@ -165,7 +200,7 @@ void ChartWheelControl::paint(QPainter* painter)
         spiegelHits_.store(std::make_shared<const std::vector<SpiegelHit>>(std::move(spiegels)),
                            std::memory_order_release);
     } catch (...) {
-        context->Logger->Fout("ChartDrawOp mislukt", std::current_exception());
+        context.Logger->Fout("ChartDrawOp mislukt", std::current_exception());
     }
 }
 

@@ -160,6 +160,9 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
+    // One drawing pass: the wheel and the new hit lists.
+    void Teken(QPainter& schilder, const ChartRenderData& data, const ChartDisplaySettings& settings,
+               const WielContext& context, double w, double h);
     // Without colours (a planet, star or sign) the background is transparent, which the
     // layout reads as "the theme's tooltip"; an invalid QColor would read as opaque black.
     void ZetTooltip(std::optional<QString> tekst, QColor achtergrond = QColor(Qt::transparent),

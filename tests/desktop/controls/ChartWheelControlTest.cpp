@@ -15,6 +15,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -237,6 +239,34 @@ TEST_F(ChartWheelControlTest, SmalleControlTekentNietsEnHoudtDeHits)
     p.end();
     EXPECT_EQ(wiel.PlaneetHits(), voor);
     EXPECT_EQ(beeld.pixel(200, 200), qRgb(255, 255, 255));
+}
+
+// The wheel is drawn on a free thread of the global pool (where Qt does not split its
+// fills), or where it is asked when that pool has none; from inside the pool it is drawn at
+// once. Every way gives the same picture.
+TEST_F(ChartWheelControlTest, TekentOpEenPoolDraadOfHierHetzelfde)
+{
+    wiel.SetChartData(data);
+    auto teken = [this] {
+        QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
+        beeld.fill(Qt::white);
+        QPainter p(&beeld);
+        wiel.paint(&p);
+        p.end();
+        return beeld;
+    };
+    const QImage buiten = teken();
+    ASSERT_EQ(wiel.PlaneetHits()->size(), 1u);
+    EXPECT_NE(buiten.pixel(200, 200), qRgb(255, 255, 255));
+
+    QImage binnen;
+    QSemaphore klaar;
+    QThreadPool::globalInstance()->start([&] {
+        binnen = teken();
+        klaar.release();
+    });
+    klaar.acquire();
+    EXPECT_EQ(buiten, binnen);
 }
 
 TEST(ChartWheelControlStatics, GrootteKleurEnBitmap)
