@@ -148,13 +148,13 @@ void MainWindowViewModel::MaakCommandos()
     cTerugNaarVorigeView_ = plain([this] { TerugNaarVorigeView(); }, [this] { return kanTerug(); });
     cWisselChartPaneel_ = plain([this] { WisselChartPaneel(); });
     cBewerktGeboortegegevensInChart_ =
-        plain([this] { OpenRadixBewerken(); }, [this] { return hasActiveOpgeslagenChart() && !isBusy_; });
+        plain([this] { OpenRadixBewerken(); }, [this] { return hasActiveOpgeslagenChart(); });
     cNavigateToPersonList_ = plain([this] { NavigateToPersonList(); });
     cPersonenBeheer_ = plain([this] { OpenPersonenBeheer(); });
     cOpenBackupDialog_ = nogNiet();
     cOpenBedrijfsgegevensDialog_ = nogNiet();
     cNewChart_ = new Command([this](const QVariant& soort) { OpenInvoerScherm(NieuweKaartSoort(soort.toString())); },
-                             [this] { return d_.Personen && d_.Kaarten && !isBusy_; }, this);
+                             [this] { return d_.Personen && d_.Kaarten; }, this);
     cExporteerPdf_ = nogNiet();
     cExporteerStatistiekenPdf_ = nogNiet();
     cToonChart_ = plain([this] { ToonChart(); }, actief);
@@ -216,6 +216,7 @@ void MainWindowViewModel::MaakCommandos()
 void MainWindowViewModel::NotifyChartCommands()
 {
     for (Command* c : {cNewChart_,
+                       cBewerktGeboortegegevensInChart_,
                        cVerwijderChart_,
                        cToonChart_,
                        cToonHoroscoopgegevens_,
