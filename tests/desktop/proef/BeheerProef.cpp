@@ -8,6 +8,7 @@
 //   verwijder  deleting "Familie" asked: the question with the count of all persons below
 //   bewerk     the name editor of "Johanna Visser" and the rename of "Familie"
 //   vervang    a new PIN for "Kliënten" (PIN 2468): its current PIN is asked first
+//   kiezer     the person picker on the same database, "Familie" and "Johanna Visser" chosen
 //
 // The outcome of every step is printed.
 #include "core/security/PincodeHelper.h"
@@ -17,6 +18,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "infrastructure/hulp/TestDatabase.h"
 #include "infrastructure/repositories/BeveiligingRepository.h"
@@ -124,6 +126,45 @@ int main(int argc, char** argv)
     d.OnMapGewijzigd = [] { Meld("mappen gewijzigd"); };
     d.Logger = db.logger;
     PersonenBeheerViewModel vm(d);
+
+    PersoonKiezerViewModel::Diensten k;
+    k.Personen = personen;
+    k.Kaarten = radices;
+    k.Mappen = mappen;
+    k.PincodeDialogs = pincode;
+    k.Sessie = sessie;
+    k.OnGekozen = [](std::shared_ptr<Radix> kaart) { Meld("gekozen: " + kaart->Label); };
+    k.OnAnnuleer = [] { Meld("geannuleerd"); };
+    PersoonKiezerViewModel kiezer(k);
+    if (scenario == "kiezer") {
+        QQmlComponent c(&engine);
+        c.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Vededuvezi
+            ApplicationWindow {
+                id: venster
+                required property var vm
+                width: 560; height: 420; visible: true
+                PersoonKiezerView { x: 40; y: 30; vm: venster.vm }
+            }
+        )",
+                  QUrl(QStringLiteral("qrc:/proef/Kiezer.qml")));
+        std::unique_ptr<QObject> o(
+            c.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&kiezer)}}));
+        if (!o) {
+            Meld(c.errorString().toStdString());
+            return 1;
+        }
+        DialogOwner::ZetHoofdvenster(qobject_cast<QQuickWindow*>(o.get()));
+        kiezer.Laad([&](std::exception_ptr) {
+            kiezer.setGeselecteerdMapItem(kiezer.ZoekMapItem(familie->Id));
+            kiezer.setGeselecteerdePersoon(kiezer.ZoekPersoonRij(johanna->Id));
+        });
+        const int uit = QGuiApplication::exec();
+        DialogOwner::ZetHoofdvenster(nullptr);
+        return uit;
+    }
 
     QQmlComponent component(&engine);
     component.setData(R"(

@@ -24,6 +24,7 @@
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/qml/HoofdvensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -233,6 +234,33 @@ public:
         d.OnBewerktRadix = [](int) {};
         d.Uitvoerder = &uitvoerder_;
         auto* vm = new PersonenBeheerViewModel(d);
+        vm->Laad();
+        return vm;
+    }
+    // The person picker over folders Familie (Johanna Visser with a natal chart) with the
+    // subfolder Neven, Kliënten (PIN, locked) and a person outside every folder. Loading waits
+    // for voerWerkUit.
+    Q_INVOKABLE QObject* persoonKiezer()
+    {
+        auto mappen = std::make_shared<test::GeheugenMappen>();
+        auto personen = std::make_shared<test::GeheugenPersonen>();
+        auto kaarten = std::make_shared<test::GeheugenKaarten>();
+        auto sessie = std::make_shared<BeveiligingSessie>();
+        const auto familie = mappen->Maak("Familie");
+        mappen->Maak("Neven", familie->Id);
+        mappen->Maak("Kliënten", std::nullopt, "hash");
+        auto johanna = personen->Maak("Johanna", familie->Id);
+        johanna->Achternaam = "Visser";
+        personen->Maak("Zeno");
+        kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
+        PersoonKiezerViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = mappen;
+        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
+        d.Sessie = sessie;
+        d.Uitvoerder = &uitvoerder_;
+        auto* vm = new PersoonKiezerViewModel(d);
         vm->Laad();
         return vm;
     }

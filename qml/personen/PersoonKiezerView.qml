@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Vededuvezi
+
+// The person picker: a folder filter, the persons of that folder as cards, the charts of
+// the chosen person, and Ok and Cancel. The selections live in the view model.
+Item {
+    id: root
+    objectName: "PersoonKiezerView"
+    required property PersoonKiezerViewModel vm
+
+    implicitWidth: 420
+    implicitHeight: kader.implicitHeight
+    width: Math.max(300, Math.min(500, implicitWidth))
+    height: Math.max(250, implicitHeight)
+
+    // The drop shadow (offset 0, 6; blur 18; black at half opacity), as rings that fade out.
+    Repeater {
+        model: 6
+        Rectangle {
+            required property int index
+            x: kader.x - index * 3
+            y: kader.y + 6 - index * 3
+            width: kader.width + index * 6
+            height: kader.height + index * 6
+            radius: 6 + index * 3
+            color: "transparent"
+            border.width: 3
+            border.color: Qt.rgba(0, 0, 0, 0.5 * (6 - index) / 21)
+        }
+    }
+
+    Rectangle {
+        id: kader
+        anchors.fill: parent
+        implicitHeight: inhoud.implicitHeight + 24
+        radius: 6
+        border.width: 1
+        border.color: Universal.baseMediumLowColor
+        color: Universal.chromeMediumColor
+
+        ColumnLayout {
+            id: inhoud
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 8
+
+            RowLayout {
+                spacing: 8
+                Label {
+                    text: Strings.LabelKijkenIn
+                    font.pixelSize: 12
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ComboBox {
+                    id: mapKeuze
+                    objectName: "MapKeuze"
+                    Layout.preferredWidth: 200
+                    font.pixelSize: 12
+                    model: root.vm.mapItems
+                    currentIndex: root.vm.geselecteerdMapItemIndex
+                    displayText: currentIndex >= 0 && root.vm.geselecteerdMapItem ? root.vm.geselecteerdMapItem.weergavenaam : ""
+                    onActivated: index => root.vm.geselecteerdMapItem = root.vm.mapItems.at(index)
+                    Accessible.name: Strings.LabelKijkenIn
+                    delegate: ItemDelegate {
+                        id: mapRegel
+                        required property var modelData
+                        required property int index
+                        objectName: "mapItem_" + index
+                        width: mapKeuze.width
+                        highlighted: mapKeuze.highlightedIndex === index
+                        contentItem: Row {
+                            spacing: 4
+                            Item {
+                                objectName: "inspringing"
+                                width: 14
+                                height: 1
+                                visible: mapRegel.modelData.isSub
+                            }
+                            Label {
+                                objectName: "icoon"
+                                text: mapRegel.modelData.icoon
+                                font.pixelSize: 11
+                                visible: !mapRegel.modelData.isSentinel
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Label {
+                                text: mapRegel.modelData.weergavenaam
+                                font.pixelSize: 12
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.maximumHeight: 220
+                Layout.minimumHeight: 60
+                color: "transparent"
+                border.width: 1
+                border.color: Universal.baseMediumLowColor
+                GridView {
+                    id: kaarten
+                    objectName: "PersonenKaarten"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    cellWidth: 100
+                    cellHeight: 26
+                    model: root.vm.personen
+                    currentIndex: root.vm.geselecteerdePersoonIndex
+                    activeFocusOnTab: true
+                    Accessible.name: Strings.HeaderPersonen
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: ItemDelegate {
+                        id: kaart
+                        required property var modelData
+                        required property int index
+                        objectName: "persoon_" + modelData.persoonId
+                        width: 96
+                        height: 24
+                        padding: 2
+                        focusPolicy: Qt.NoFocus
+                        highlighted: index === root.vm.geselecteerdePersoonIndex
+                        onClicked: root.vm.geselecteerdePersoon = modelData
+                        Accessible.name: modelData.naam
+                        contentItem: Row {
+                            spacing: 4
+                            // The person glyph, drawn: the glyph font has no emoji.
+                            Icoon {
+                                width: 12
+                                height: 12
+                                geometrie: "M12 12 A4 4 0 1 0 12 4 A4 4 0 1 0 12 12 Z M4 21 C4 14 20 14 20 21 Z"
+                                kleur: Universal.foreground
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Label {
+                                objectName: "naam"
+                                width: 96 - 4 - 16 - 4
+                                text: kaart.modelData.naam
+                                font.pixelSize: 11
+                                elide: Text.ElideRight
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                GroupBox {
+                    title: Strings.MenuHoroscoop
+                    Layout.minimumWidth: 200
+                    ComboBox {
+                        id: kaartKeuze
+                        objectName: "HoroscoopKeuze"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        font.pixelSize: 12
+                        model: root.vm.horoscopenVanPersoon
+                        currentIndex: root.vm.geselecteerdeHoroscoopIndex
+                        displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesPersoon
+                        onActivated: index => root.vm.geselecteerdeHoroscoop = root.vm.horoscopenVanPersoon.at(index)
+                        Accessible.name: Strings.MenuHoroscoop
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            required property int index
+                            objectName: "horoscoop_" + index
+                            width: kaartKeuze.width
+                            text: modelData.label
+                            font.pixelSize: 12
+                            highlighted: kaartKeuze.highlightedIndex === index
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                Button {
+                    objectName: "Ok"
+                    text: Strings.Ok
+                    Layout.minimumWidth: 70
+                    enabled: root.vm.okCommand.canExecute
+                    onClicked: root.vm.okCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "Annuleer"
+                    text: Strings.Annuleer
+                    Layout.minimumWidth: 90
+                    enabled: root.vm.annuleerCommand.canExecute
+                    onClicked: root.vm.annuleerCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "Help"
+                    text: Strings.MenuHelp
+                    Layout.preferredWidth: 60
+                    enabled: false
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+}

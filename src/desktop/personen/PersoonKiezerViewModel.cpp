@@ -1,0 +1,222 @@
+#include "desktop/personen/PersoonKiezerViewModel.h"
+
+#include "core/base/Fouten.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/personen/MapSortering.h"
+
+#include <QPointer>
+#include <utility>
+
+namespace vdv {
+
+namespace {
+
+template <class T> void Vervang(ObjectLijst& lijst, std::vector<T*>& eigen, std::vector<T*> nieuw)
+{
+    auto oud = std::move(eigen);
+    eigen = std::move(nieuw);
+    lijst.Vervang(eigen);
+    for (T* o : oud) o->deleteLater();
+}
+
+} // namespace
+
+PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)),
+      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
+      stappen_(uitvoerder_), toegang_(d_.Sessie)
+{
+    if (!d_.Personen) throw ArgumentNullFout("personen");
+    if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
+    if (!d_.Mappen) throw ArgumentNullFout("mappen");
+    if (!d_.PincodeDialogs) throw ArgumentNullFout("pincodeDialogs");
+
+    ok_ = new Command(
+        [this](const QVariant&) {
+            if (geselecteerdePersoon_ != nullptr && geselecteerdeHoroscoop_ != nullptr && d_.OnGekozen)
+                d_.OnGekozen(geselecteerdeHoroscoop_->Kaart());
+        },
+        [this] { return geselecteerdePersoon_ != nullptr && geselecteerdeHoroscoop_ != nullptr; }, this);
+    annuleer_ = new Command(
+        [this](const QVariant&) {
+            if (d_.OnAnnuleer) d_.OnAnnuleer();
+        },
+        this);
+}
+
+PersoonKiezerViewModel::~PersoonKiezerViewModel() = default;
+
+void PersoonKiezerViewModel::Dispose(bool disposing)
+{
+    if (disposing) stappen_.AnnuleerAlles();
+    LocalizedViewModel::Dispose(disposing);
+}
+
+void PersoonKiezerViewModel::Laad(Afgerond klaar)
+{
+    struct Uitslag {
+        std::vector<std::shared_ptr<PersoonMap>> Mappen;
+        std::vector<std::shared_ptr<Persoon>> Personen;
+    };
+    stappen_.Voer<Uitslag>(
+        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
+            Uitslag u;
+            u.Mappen = mappen->GetAll(ct);
+            u.Personen = personen->GetAll(ct);
+            return u;
+        },
+        [this, klaar](Uitslag u) {
+            std::erase(u.Mappen, nullptr);
+            std::erase(u.Personen, nullptr);
+            alleMappen_ = std::move(u.Mappen);
+            allePersonen_ = std::move(u.Personen);
+            VulMappen();
+            ZetMapItem(mapItems_.front());
+            if (klaar) klaar(nullptr);
+        },
+        [klaar](std::exception_ptr f) {
+            if (klaar) klaar(f);
+        });
+}
+
+int PersoonKiezerViewModel::GekozenMapId() const
+{
+    if (geselecteerdMapItem_ != nullptr && geselecteerdMapItem_->Map()) return geselecteerdMapItem_->Map()->Id;
+    return GeenMap;
+}
+
+void PersoonKiezerViewModel::VulMappen()
+{
+    toegang_.Herbouw(alleMappen_);
+    const int gekozen = GekozenMapId();
+    std::vector<MapItem*> items{new MapItem(nullptr, 0, QTekst(Teksten().LabelGeenMap()), this)};
+    for (const auto& map : MapSortering::Hierarchisch(alleMappen_)) {
+        if (toegang_.IsVerborgenDoorVergrendeldeOuder(map->Id)) continue;
+        items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), this));
+    }
+    Vervang(mapLijst_, mapItems_, std::move(items));
+    // The same choice on the new entries.
+    geselecteerdMapItem_ = gekozen != GeenMap ? ZoekMapItem(gekozen) : mapItems_.front();
+    emit geselecteerdMapItemChanged();
+}
+
+MapItem* PersoonKiezerViewModel::ZoekMapItem(int mapId) const
+{
+    for (auto* item : mapItems_)
+        if (item->Map() && item->Map()->Id == mapId) return item;
+    return nullptr;
+}
+
+PersoonRij* PersoonKiezerViewModel::ZoekPersoonRij(int persoonId) const
+{
+    for (auto* rij : persoonRijen_)
+        if (rij->persoonId() == persoonId) return rij;
+    return nullptr;
+}
+
+void PersoonKiezerViewModel::setGeselecteerdMapItem(QObject* item)
+{
+    auto* mapItem = qobject_cast<MapItem*>(item);
+    if (mapItem == nullptr || mapItem == geselecteerdMapItem_) return;
+    const auto& map = mapItem->Map();
+    const bool vergrendeld =
+        map && map->PincodeHash && !map->PincodeHash->empty() && d_.Sessie && !d_.Sessie->IsOntgrendeld(map->Id);
+    if (!vergrendeld) {
+        ZetMapItem(mapItem);
+        return;
+    }
+    // The choice waits for the PIN; meanwhile the list shows the entry it had, and a second
+    // locked folder opens no second dialog.
+    emit geselecteerdMapItemChanged();
+    if (bezigMetPincode_) return;
+    bezigMetPincode_ = true;
+    auto kopie = std::make_shared<PersoonMap>(*map);
+    const int mapId = map->Id;
+    stappen_.Voer<bool>(
+        [pincodes = d_.PincodeDialogs, kopie](std::stop_token ct) { return pincodes->VerifieerPincode(*kopie, ct); },
+        [this, mapId](bool juist) {
+            bezigMetPincode_ = false;
+            if (!juist) return;
+            // Its subfolders appear now that it is open.
+            VulMappen();
+            if (auto* nieuw = ZoekMapItem(mapId)) ZetMapItem(nieuw);
+        },
+        [this](std::exception_ptr) { bezigMetPincode_ = false; });
+}
+
+void PersoonKiezerViewModel::ZetMapItem(MapItem* item)
+{
+    geselecteerdMapItem_ = item;
+    emit geselecteerdMapItemChanged();
+    ToonPersonen();
+}
+
+void PersoonKiezerViewModel::ToonPersonen()
+{
+    const int mapId = GekozenMapId();
+    std::vector<PersoonRij*> rijen;
+    for (const auto& p : allePersonen_)
+        if (p->MapId.value_or(GeenMap) == mapId) rijen.push_back(new PersoonRij(p, {}, this));
+    ZetPersoon(nullptr);
+    Vervang(personenLijst_, persoonRijen_, std::move(rijen));
+}
+
+void PersoonKiezerViewModel::setGeselecteerdePersoon(QObject* rij)
+{
+    ZetPersoon(qobject_cast<PersoonRij*>(rij));
+}
+
+void PersoonKiezerViewModel::ZetPersoon(PersoonRij* rij)
+{
+    if (rij == geselecteerdePersoon_) return;
+    geselecteerdePersoon_ = rij;
+    emit geselecteerdePersoonChanged();
+    LaadHoroscopen();
+    ok_->VerversKanUitvoeren();
+}
+
+void PersoonKiezerViewModel::LaadHoroscopen()
+{
+    ZetHoroscoop(nullptr);
+    Vervang(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
+    const std::uint64_t generatie = ++kaartGeneratie_;
+    if (geselecteerdePersoon_ == nullptr) return;
+    toegang_.Herbouw(alleMappen_);
+    stappen_.Voer<std::vector<KaartRij::Gegevens>>(
+        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_,
+         id = geselecteerdePersoon_->persoonId()](std::stop_token ct) {
+            auto lijst = kaarten->GetByPerson(id, ct);
+            std::erase(lijst, nullptr);
+            return KaartRij::BepaalAlle(lijst, kaarten, personen, toegang, ct);
+        },
+        [this, generatie](std::vector<KaartRij::Gegevens> gegevens) {
+            // A later choice owns the list.
+            if (generatie != kaartGeneratie_) return;
+            std::vector<KaartRij*> rijen;
+            for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
+            Vervang(horoscopenLijst_, kaartRijen_, std::move(rijen));
+        },
+        [](std::exception_ptr) {});
+}
+
+void PersoonKiezerViewModel::setGeselecteerdeHoroscoop(QObject* rij)
+{
+    ZetHoroscoop(qobject_cast<KaartRij*>(rij));
+}
+
+void PersoonKiezerViewModel::ZetHoroscoop(KaartRij* rij)
+{
+    if (rij == geselecteerdeHoroscoop_) return;
+    geselecteerdeHoroscoop_ = rij;
+    emit geselecteerdeHoroscoopChanged();
+    ok_->VerversKanUitvoeren();
+}
+
+void PersoonKiezerViewModel::OnLanguageChanged()
+{
+    if (!mapItems_.empty()) mapItems_.front()->ZetWeergavenaam(QTekst(Teksten().LabelGeenMap()));
+    for (auto* rij : kaartRijen_) rij->VerversTaal();
+}
+
+} // namespace vdv

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// The person picker's layout on its view model over in-memory folders and persons.
+TestCase {
+    name: "PersoonKiezerView"
+    when: windowShown
+
+    Component {
+        id: venster
+        ApplicationWindow {
+            id: w
+            property var vm
+            width: 600; height: 500
+            PersoonKiezerView { x: 20; y: 20; vm: w.vm }
+        }
+    }
+
+    function werk() {
+        do TestFabriek.voerWerkUit()
+        while (TestFabriek.wachtend() > 0)
+    }
+
+    function toon() {
+        const vm = TestFabriek.persoonKiezer()
+        werk()
+        const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        return w
+    }
+
+    function deel(w, naam) { return findChild(w.contentItem, naam) }
+
+    function test_okNeedsAPersonAndAChartAndHelpNeverReacts() {
+        const w = toon()
+        const ok = deel(w, "Ok")
+        const keuze = deel(w, "HoroscoopKeuze")
+        compare(keuze.displayText, "Kies een persoon...")
+        verify(!ok.enabled)
+        verify(!deel(w, "Help").enabled)
+
+        w.vm.geselecteerdMapItem = w.vm.mapItems.at(1)
+        tryVerify(() => deel(w, "persoon_1") !== null)
+        mouseClick(deel(w, "persoon_1"))
+        werk()
+        compare(w.vm.horoscopenVanPersoon.count, 1)
+        verify(!ok.enabled)
+        w.vm.geselecteerdeHoroscoop = w.vm.horoscopenVanPersoon.at(0)
+        compare(keuze.displayText, "Johanna Visser")
+        verify(ok.enabled)
+    }
+
+    function test_theFolderEntriesIndentSubfoldersAndTheEntryWithoutFolderHasNoIcon() {
+        const w = toon()
+        const combo = deel(w, "MapKeuze")
+        mouseClick(combo)
+        tryVerify(() => findChild(combo.popup.contentItem, "mapItem_2") !== null)
+        const geen = findChild(combo.popup.contentItem, "mapItem_0")
+        const familie = findChild(combo.popup.contentItem, "mapItem_1")
+        const neven = findChild(combo.popup.contentItem, "mapItem_2")
+        verify(!findChild(geen, "icoon").visible)
+        verify(findChild(familie, "icoon").visible)
+        verify(!findChild(familie, "inspringing").visible)
+        verify(findChild(neven, "inspringing").visible)
+        compare(findChild(neven, "inspringing").width, 14)
+    }
+}
