@@ -1,5 +1,7 @@
 #include "desktop/dialogen/DialoogWachter.h"
 
+#include "desktop/kit/WerkPool.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -35,8 +37,8 @@ private:
 // that the checks the dialog starts on the pool are never stuck behind it.
 class PoolPlaatsVrij {
 public:
-    PoolPlaatsVrij() { QThreadPool::globalInstance()->releaseThread(); }
-    ~PoolPlaatsVrij() { QThreadPool::globalInstance()->reserveThread(); }
+    PoolPlaatsVrij() { WerkPool::Draden().releaseThread(); }
+    ~PoolPlaatsVrij() { WerkPool::Draden().reserveThread(); }
     PoolPlaatsVrij(const PoolPlaatsVrij&) = delete;
     PoolPlaatsVrij& operator=(const PoolPlaatsVrij&) = delete;
 };

@@ -1,18 +1,26 @@
 #include "desktop/kit/WerkPool.h"
 
+#include <QThread>
 #include <QThreadPool>
 
 namespace vdv {
 
 void WerkPool::Voer(std::function<void()> werk)
 {
-    QThreadPool::globalInstance()->start(std::move(werk));
+    Draden().start(std::move(werk));
 }
 
 WerkPool& WerkPool::Gedeeld()
 {
     static WerkPool pool;
     return pool;
+}
+
+QThreadPool& WerkPool::Draden()
+{
+    // As many threads as the global pool would have; its destructor waits for running work.
+    static QThreadPool draden;
+    return draden;
 }
 
 } // namespace vdv

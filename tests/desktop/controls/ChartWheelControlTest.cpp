@@ -6,6 +6,7 @@
 #include "core/base/Enum.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/AspectKleurPalette.h"
+#include "desktop/kit/WerkPool.h"
 #include "rendering/GlyphLettertypen.h"
 
 #include <QImage>
@@ -267,6 +268,35 @@ TEST_F(ChartWheelControlTest, TekentOpEenPoolDraadOfHierHetzelfde)
     });
     klaar.acquire();
     EXPECT_EQ(buiten, binnen);
+}
+
+// The screens' long work runs on a pool of its own: with every one of its threads blocked
+// (long searches, flows waiting for a dialog), the wheel still paints, because the global
+// pool that Qt's fills use is free.
+TEST_F(ChartWheelControlTest, TekentTerwijlElkeWerkdraadWacht)
+{
+    wiel.SetChartData(data);
+    QThreadPool& werk = WerkPool::Draden();
+    const int n = werk.maxThreadCount();
+    QSemaphore bezet;
+    QSemaphore los;
+    for (int i = 0; i < n; ++i)
+        WerkPool::Gedeeld().Voer([&] {
+            bezet.release();
+            los.acquire();
+        });
+    bezet.acquire(n);
+    // Large enough for Qt to spread its fills over the global pool.
+    wiel.setWidth(1600);
+    wiel.setHeight(1600);
+    QImage beeld(1600, 1600, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::white);
+    QPainter p(&beeld);
+    wiel.paint(&p);
+    p.end();
+    los.release(n);
+    werk.waitForDone();
+    EXPECT_NE(beeld.pixel(800, 800), qRgb(255, 255, 255));
 }
 
 TEST(ChartWheelControlStatics, GrootteKleurEnBitmap)
