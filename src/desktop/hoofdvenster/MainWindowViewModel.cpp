@@ -651,7 +651,11 @@ void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort)
 
 void MainWindowViewModel::OpenRadixBewerken()
 {
-    const Bewijs bewijs = d_.Cache->ActieveKaart();
+    OpenRadixBewerken(d_.Cache->ActieveKaart(), [this] { ToonChart(); });
+}
+
+void MainWindowViewModel::OpenRadixBewerken(Bewijs bewijs, std::function<void()> terug)
+{
     if (!bewijs || !bewijs->Kaart()) return;
     RadixBewerkenViewModel::Diensten d;
     d.Kaarten = d_.Kaarten;
@@ -661,7 +665,7 @@ void MainWindowViewModel::OpenRadixBewerken()
     d.Uitvoerder = d_.Uitvoerder;
     // The computed positions went with the old birth data: the chart is computed anew.
     d.Opgeslagen = [this](std::shared_ptr<Radix> kaart) { NavigateToChart(std::move(kaart), false); };
-    d.Annuleer = [this] { ToonChart(); };
+    d.Annuleer = std::move(terug);
     auto vm = MaakScherm<RadixBewerkenViewModel>(bewijs, QString::fromStdString(bewijs->DragerNaam()), std::move(d));
     const QString titel = vm->SchermTitel();
     ZetCurrentView(vm);

@@ -255,6 +255,8 @@ public:
     void OpenInvoerScherm(std::optional<ChartType> soort);
     // The birth data of the active stored chart; after a save the chart is computed anew.
     void OpenRadixBewerken();
+    // The birth data editor of the chart `bewijs` opened; its back action calls `terug`.
+    void OpenRadixBewerken(Bewijs bewijs, std::function<void()> terug);
     void HuidigeMoment(Afgerond klaar = {});
     void NavigateToPersonList(Afgerond klaar = {});
     // Opens the persons management screen once its folders and persons are loaded.

@@ -114,6 +114,13 @@ void MainWindowViewModel::OpenPersonenBeheer(Afgerond klaar)
         Poort().VraagKaartToegangOpId(radixId, std::move(gekregen));
     };
     b.OnSluiten = [this] { NavigateToPersonList(); };
+    // The birth data editor of a chart listed there, once its folders' PINs are answered; its
+    // back action returns to this screen, loaded anew.
+    b.OnBewerktRadix = [this](int radixId) {
+        Poort().VraagKaartToegangOpId(radixId, [this](Bewijs bewijs) {
+            if (bewijs) OpenRadixBewerken(std::move(bewijs), [this] { OpenPersonenBeheer(); });
+        });
+    };
     // Folders, PINs and persons changed there: the side bar lists them anew, and the chart
     // on screen goes when its folder is no longer open.
     b.OnMapGewijzigd = [this] {
