@@ -7,25 +7,20 @@
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IRadixRepository.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
-#include "desktop/shell/Program.h"
 #include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
-#include "platform/linux/LinuxPlatformService.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Programma {
     test::Taal Nl{"nl"};
@@ -37,17 +32,9 @@ struct Programma {
 
     Programma()
     {
-        LinuxPlatformService::Systeem systeem;
-        systeem.Home = Home.Pad().string();
-        systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
-        // The build's program folder, for its ephemeris files.
-        systeem.ProgrammaMap = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin").string();
-        std::shared_ptr<ISternwaldLogger> logger(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
-        auto opstart = Program::ConfigureServices(
-            std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem), logger);
+        auto opstart = testhulp::StartProgrammaDiensten(Home.Pad());
         Platform = opstart.Platform;
         Diensten = opstart.Diensten;
-        Program::Initialiseren(*Diensten, false);
 
         auto mappen = Diensten->Geef<IMapRepository>();
         auto familie = std::make_shared<PersoonMap>();

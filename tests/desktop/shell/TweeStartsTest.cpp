@@ -14,7 +14,6 @@
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IRadixRepository.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/beveiliging/PincodeInstellenDialogViewModel.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
@@ -29,11 +28,10 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/shell/HoofdvensterOpbouw.h"
-#include "desktop/shell/Program.h"
 #include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/InvoerTekst.h"
-#include "platform/linux/LinuxPlatformService.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QTest>
@@ -57,17 +55,9 @@ struct ProgrammaStart {
 
     explicit ProgrammaStart(const fs::path& home)
     {
-        LinuxPlatformService::Systeem systeem;
-        systeem.Home = home.string();
-        systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
-        // The build's program folder, for its ephemeris files and its place database.
-        systeem.ProgrammaMap = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin").string();
-        std::shared_ptr<ISternwaldLogger> logger(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
-        auto opstart = Program::ConfigureServices(
-            std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem), logger);
+        auto opstart = testhulp::StartProgrammaDiensten(home);
         Platform = opstart.Platform;
         Diensten = opstart.Diensten;
-        Program::Initialiseren(*Diensten, false);
         Vm = HoofdvensterOpbouw::Maak(Diensten, &Dialogen, Platform);
         std::optional<std::exception_ptr> klaar;
         Vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
@@ -81,6 +71,20 @@ struct ProgrammaStart {
         Vm.reset();
         Diensten.reset();
         Platform.reset();
+    }
+
+    // The persons management screen, loaded, with the one folder there is selected.
+    PersonenBeheerViewModel* BeheerMetDeMap()
+    {
+        Vm->personenBeheerCommand()->execute();
+        PersonenBeheerViewModel* beheer = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (beheer = Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht))
+            return nullptr;
+        EXPECT_EQ(beheer->mappen()->count(), 1);
+        if (beheer->mappen()->count() != 1) return nullptr;
+        beheer->setGeselecteerdeMap(beheer->mappen()->Op<MapItem>(0));
+        return beheer;
     }
 
     template <class T> T* Scherm() const { return qobject_cast<T*>(Vm->currentView()); }
@@ -217,12 +221,8 @@ TEST(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksIts
             instellen->setBevestiging(QStringLiteral("2468"));
             instellen->ok();
         };
-        run.Vm->personenBeheerCommand()->execute();
-        PersonenBeheerViewModel* beheer = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (beheer = run.Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht));
-        ASSERT_EQ(beheer->mappen()->count(), 1);
-        beheer->setGeselecteerdeMap(beheer->mappen()->Op<MapItem>(0));
+        auto* beheer = run.BeheerMetDeMap();
+        ASSERT_NE(beheer, nullptr);
         ASSERT_TRUE(beheer->stelPincodeInCommand()->canExecute());
         beheer->stelPincodeInCommand()->execute();
         ASSERT_TRUE(QTest::qWaitFor([&] { return beheer->mapHeeftPincode() && !beheer->isBezig(); }, Wacht));
@@ -268,12 +268,8 @@ TEST(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksIts
 
     // The birth data edited from the persons management screen, two hours later on the same
     // day: the chart is computed anew.
-    run.Vm->personenBeheerCommand()->execute();
-    PersonenBeheerViewModel* beheer = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (beheer = run.Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht));
-    ASSERT_EQ(beheer->mappen()->count(), 1);
-    beheer->setGeselecteerdeMap(beheer->mappen()->Op<MapItem>(0));
+    auto* beheer = run.BeheerMetDeMap();
+    ASSERT_NE(beheer, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return beheer->personen()->count() == 1 && !beheer->isBezig(); }, Wacht));
     beheer->setGeselecteerdePersoon(beheer->personen()->Op<QObject>(0));
     ASSERT_TRUE(
