@@ -32,6 +32,7 @@
 #include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/InvoerTekst.h"
+#include "infrastructure/places/GebouwdeGeonames.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QTest>
@@ -121,7 +122,10 @@ int Utrecht(const PlaatsSuggesties& suggesties)
     return -1;
 }
 
-TEST(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksItsPin)
+// The place search reads the place database of the build tree.
+class TweeStarts : public testhulp::GebouwdeGeonames {};
+
+TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksItsPin)
 {
     test::Taal nl("nl");
     test::TijdelijkeMap home;
