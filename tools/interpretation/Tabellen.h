@@ -72,7 +72,7 @@ struct Tabel {
 std::vector<Tabel> LeesTabellen(const std::filesystem::path& map);
 Tabel LeesTabel(const TabelDefinitie& d, const std::string& inhoud);
 
-// A text that the specification of the program fixes word for word (or its opening words).
+// A text that a table must hold word for word (or at least its opening words).
 struct VasteTekst {
     std::string Bestand;
     std::string Sleutel; // the key values joined by single spaces

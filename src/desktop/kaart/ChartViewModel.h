@@ -326,7 +326,7 @@ private:
     AchtergrondTaak berekening_;
     AchtergrondStappen stappen_;
 
-    // The working display settings (the spec's _displaySettings) and the snapshot handed out.
+    // The working display settings and the snapshot of them handed out.
     std::shared_ptr<ChartDisplaySettings> werk_;
     std::shared_ptr<const ChartDisplaySettings> displaySettings_;
     std::shared_ptr<const ChartRenderData> renderData_;
