@@ -222,9 +222,7 @@ void NieuweHoroscoopViewModel::VulMappen()
     toegang_.Herbouw(alleMappen_);
     mappen_.clear();
     mappen_.push_back(allePersonenSentinel_);
-    for (const auto& m : MapSortering::Hierarchisch(alleMappen_)) {
-        if (!toegang_.IsVerborgenDoorVergrendeldeOuder(m->Id)) mappen_.push_back(m);
-    }
+    for (const auto& m : MapSortering::Zichtbaar(alleMappen_, toegang_)) mappen_.push_back(m);
     emit mappenChanged();
 }
 

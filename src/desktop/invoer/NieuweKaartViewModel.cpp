@@ -224,10 +224,7 @@ void NieuweKaartViewModel::ZetBezig(bool bezig)
 void NieuweKaartViewModel::ToonMappen()
 {
     toegang_.Herbouw(alleMappen_);
-    getoondeMappen_.clear();
-    for (const auto& m : MapSortering::Hierarchisch(alleMappen_)) {
-        if (!toegang_.IsVerborgenDoorVergrendeldeOuder(m->Id)) getoondeMappen_.push_back(m);
-    }
+    getoondeMappen_ = MapSortering::Zichtbaar(alleMappen_, toegang_);
     emit mappenChanged();
 }
 

@@ -37,4 +37,13 @@ MapSortering::Mappen MapSortering::Hierarchisch(const Mappen& mappen)
     return uit;
 }
 
+MapSortering::Mappen MapSortering::Zichtbaar(const Mappen& mappen, const MapToegankelijkheid& toegang)
+{
+    Mappen zichtbaar;
+    for (const auto& m : Hierarchisch(mappen)) {
+        if (!toegang.IsVerborgenDoorVergrendeldeOuder(m->Id)) zichtbaar.push_back(m);
+    }
+    return zichtbaar;
+}
+
 } // namespace vdv

@@ -7,6 +7,7 @@
 // screens make subfolders only directly under a top folder).
 
 #include "core/models/entiteiten/PersoonMap.h"
+#include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     static Mappen Hierarchisch(const Mappen& mappen);
     // The folders sorted by name alone (stable), for a list of siblings.
     static Mappen OpNaam(Mappen mappen);
+    // The folders in the order of Hierarchisch that a choice list shows: without those
+    // hidden below a locked parent (`toegang` built over the same folders).
+    static Mappen Zichtbaar(const Mappen& mappen, const MapToegankelijkheid& toegang);
 };
 
 } // namespace vdv

@@ -425,8 +425,7 @@ void PersonenBeheerViewModel::VulMappen()
 {
     toegang_.Herbouw(alleMappen_);
     std::vector<MapItem*> items;
-    for (const auto& map : MapSortering::Hierarchisch(alleMappen_)) {
-        if (toegang_.IsVerborgenDoorVergrendeldeOuder(map->Id)) continue;
+    for (const auto& map : MapSortering::Zichtbaar(alleMappen_, toegang_)) {
         items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), this));
     }
     Vervang(mappenLijst_, mapItems_, std::move(items));

@@ -91,8 +91,7 @@ void PersoonKiezerViewModel::VulMappen()
     toegang_.Herbouw(alleMappen_);
     const int gekozen = GekozenMapId();
     std::vector<MapItem*> items{new MapItem(nullptr, 0, QTekst(Teksten().LabelGeenMap()), this)};
-    for (const auto& map : MapSortering::Hierarchisch(alleMappen_)) {
-        if (toegang_.IsVerborgenDoorVergrendeldeOuder(map->Id)) continue;
+    for (const auto& map : MapSortering::Zichtbaar(alleMappen_, toegang_)) {
         items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), this));
     }
     Vervang(mapLijst_, mapItems_, std::move(items));
