@@ -198,6 +198,12 @@ Item {
                         chartData: scherm.vm.renderData
                         settings: scherm.vm.displaySettings
                         omgeving: wielOmgeving
+                        // The screen holds both points; the wheel shows what it holds and
+                        // reports what the pointer does.
+                        hoveredPlanet: scherm.vm.hoveredPlanet
+                        selectedPlanet: scherm.vm.selectedPosition
+                        onHoveredPlanetChanged: scherm.vm.hoveredPlanet = hoveredPlanet
+                        onPuntAangeklikt: (punt) => scherm.vm.selectedPosition = punt
                     }
                 }
                 MovableObjectHost {

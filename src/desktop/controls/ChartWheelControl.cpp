@@ -124,12 +124,21 @@ void ChartWheelControl::SetSelectedPlanet(OptionelePuntPositie positie)
 {
     if (selectedPlanet_ == positie) return;
     selectedPlanet_ = std::move(positie);
+    update();
     emit selectedPlanetGewijzigd();
+}
+
+void ChartWheelControl::SetHoveredPlanet(OptionelePuntPositie positie)
+{
+    if (hoveredPlanet_ == positie) return;
+    hoveredPlanet_ = std::move(positie);
+    update();
+    emit hoveredPlanetGewijzigd();
 }
 
 QString ChartWheelControl::HoveredPlanetNaam() const
 {
-    return hoveredPlanet_ ? Q(NaamOfGetal(hoveredPlanet_->Positie.Punt)) : QString();
+    return hoveredPlanet_ ? Q(NaamOfGetal(hoveredPlanet_->Punt)) : QString();
 }
 
 double ChartWheelControl::GewensteZijde(double breedte, double hoogte)
@@ -194,6 +203,7 @@ void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, c
         for (auto& hit : planeten) naarControl(hit);
         for (auto& hit : sterren) naarControl(hit);
         for (auto& hit : spiegels) naarControl(hit);
+        TekenMarkeringen(*painter, planeten, settings, zoom);
         planeetHits_.store(std::make_shared<const std::vector<PlaneetHit>>(std::move(planeten)),
                            std::memory_order_release);
         sterHits_.store(std::make_shared<const std::vector<SterHit>>(std::move(sterren)), std::memory_order_release);
@@ -202,6 +212,27 @@ void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, c
     } catch (...) {
         context.Logger->Fout("ChartDrawOp mislukt", std::current_exception());
     }
+}
+
+void ChartWheelControl::TekenMarkeringen(QPainter& schilder, const std::vector<PlaneetHit>& hits,
+                                         const ChartDisplaySettings& settings, double zoom) const
+{
+    // The same position, not only the same point: with an outer ring a planet is there twice.
+    const auto ring = [&](const OptionelePuntPositie& punt, const std::string& kleur, double dikte) {
+        if (!punt) return;
+        const auto hit =
+            std::find_if(hits.begin(), hits.end(), [&](const PlaneetHit& h) { return h.Positie == *punt; });
+        if (hit == hits.end()) return;
+        schilder.setPen(QPen(ParseColor(kleur), dikte));
+        schilder.setBrush(Qt::NoBrush);
+        const double straal = settings.SymbolSize * 0.8 * zoom;
+        schilder.drawEllipse(QPointF(hit->X, hit->Y), straal, straal);
+    };
+    schilder.save();
+    schilder.setRenderHint(QPainter::Antialiasing);
+    if (hoveredPlanet_ != selectedPlanet_) ring(hoveredPlanet_, settings.Colors->TextSecondary, 1.2);
+    ring(selectedPlanet_, settings.Colors->TextPrimary, 2.0);
+    schilder.restore();
 }
 
 // ---- Pointer --------------------------------------------------------------------------
@@ -219,6 +250,7 @@ void ChartWheelControl::VerwerkDrukken(QPointF positie, bool linkerKnop, int kli
         zoom_ = 1.0;
         panOffset_ = QPointF(0, 0);
         isPanning_ = false;
+        klikKandidaat_ = false;
         update();
         emit weergaveGewijzigd();
         return;
@@ -227,16 +259,24 @@ void ChartWheelControl::VerwerkDrukken(QPointF positie, bool linkerKnop, int kli
     panStart_ = positie;
     panOffsetStart_ = panOffset_;
     isPanning_ = true;
+    klikKandidaat_ = true;
 }
 
-void ChartWheelControl::VerwerkLoslaten()
+void ChartWheelControl::VerwerkLoslaten(QPointF positie)
 {
     isPanning_ = false;
+    if (!klikKandidaat_) return;
+    klikKandidaat_ = false;
+    const auto planeten = PlaneetHits();
+    const PlaneetHit* hit = Dichtste(planeten.get(), positie);
+    emit puntAangeklikt(hit ? OptionelePuntPositie(hit->Positie) : std::nullopt);
 }
 
 void ChartWheelControl::VerwerkBeweging(QPointF p)
 {
     if (isPanning_) {
+        if (klikKandidaat_ && std::hypot(p.x() - panStart_.x(), p.y() - panStart_.y()) <= KlikSpeling) return;
+        klikKandidaat_ = false;
         panOffset_ = panOffsetStart_ + (p - panStart_);
         update();
         emit weergaveGewijzigd();
@@ -245,11 +285,11 @@ void ChartWheelControl::VerwerkBeweging(QPointF p)
     tooltipPositie_ = p;
     const auto planeten = PlaneetHits();
     if (const PlaneetHit* hit = Dichtste(planeten.get(), p)) {
-        ZetHoveredPlanet(*hit);
+        SetHoveredPlanet(hit->Positie);
         ZetTooltip(FormatTooltip(hit->Positie));
         return;
     }
-    ZetHoveredPlanet(std::nullopt);
+    SetHoveredPlanet(std::nullopt);
     const auto sterren = SterHits();
     if (const SterHit* hit = Dichtste(sterren.get(), p)) {
         ZetTooltip(FormatSterTooltip(hit->Ster));
@@ -270,17 +310,10 @@ void ChartWheelControl::VerwerkBeweging(QPointF p)
 
 void ChartWheelControl::VerwerkVerlaten()
 {
-    ZetHoveredPlanet(std::nullopt);
+    SetHoveredPlanet(std::nullopt);
     spiegelTooltip_.reset();
     spiegelTooltipSleutel_.reset();
     ZetTooltip(std::nullopt);
-}
-
-void ChartWheelControl::ZetHoveredPlanet(std::optional<PlaneetHit> hit)
-{
-    if (hoveredPlanet_ == hit) return;
-    hoveredPlanet_ = std::move(hit);
-    emit hoveredPlanetGewijzigd();
 }
 
 void ChartWheelControl::ZetTooltip(std::optional<QString> tekst, QColor achtergrond, QColor tekstKleur)
@@ -392,8 +425,8 @@ void ChartWheelControl::mouseMoveEvent(QMouseEvent* event)
 void ChartWheelControl::mouseReleaseEvent(QMouseEvent* event)
 {
     QQuickPaintedItem::mouseReleaseEvent(event);
-    if (isPanning_) {
-        VerwerkLoslaten();
+    if (isPanning_ || klikKandidaat_) {
+        VerwerkLoslaten(event->position());
         event->accept();
     }
 }

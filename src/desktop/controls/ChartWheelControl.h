@@ -13,8 +13,11 @@
 // published with a release store and read once per event with an acquire load.
 //
 // From QML: `chartData` and `settings` take the values a view model hands out (see
-// ControlWaarden.h); `selectedPlanet` is there for a layout to bind and is never set or
-// read by the control; `hoveredPlanet` is the point under the pointer. The tooltip is
+// ControlWaarden.h). `hoveredPlanet` is the point under the pointer: the control sets it
+// as the pointer moves, and a layout may set it too. `selectedPlanet` is only set from
+// outside; a click that did not drag reports the planet under the pointer (or none) with
+// `puntAangeklikt`, and the layout decides what becomes selected. Both points are ringed
+// where the last drawing pass put their glyphs, the selected one more strongly. The tooltip is
 // shown by the layout (Horoscoopwiel.qml) from `tooltipTekst`, `tooltipOpen`, its colours
 // and `tooltipPositie`: a mirror point's tooltip has a background colour, the others none.
 
@@ -55,7 +58,8 @@ class ChartWheelControl : public QQuickPaintedItem {
     Q_PROPERTY(vdv::ChartDisplaySettingsPtr settings READ Settings WRITE SetSettings NOTIFY settingsGewijzigd)
     Q_PROPERTY(vdv::OptionelePuntPositie selectedPlanet READ SelectedPlanet WRITE SetSelectedPlanet NOTIFY
                    selectedPlanetGewijzigd)
-    Q_PROPERTY(vdv::OptionelePuntPositie hoveredPlanet READ HoveredPlanetPositie NOTIFY hoveredPlanetGewijzigd)
+    Q_PROPERTY(
+        vdv::OptionelePuntPositie hoveredPlanet READ HoveredPlanet WRITE SetHoveredPlanet NOTIFY hoveredPlanetGewijzigd)
     Q_PROPERTY(QString hoveredPlanetNaam READ HoveredPlanetNaam NOTIFY hoveredPlanetGewijzigd)
     Q_PROPERTY(QPointF tooltipPositie READ TooltipPositie NOTIFY tooltipGewijzigd)
     Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY omgevingGewijzigd)
@@ -65,6 +69,8 @@ public:
     static constexpr double ZoomMax = 3.0;
     static constexpr double ZoomStep = 0.1;
     static constexpr double HoverStraal = 24.0;
+    // A press that moves further than this before its release is a drag, not a click.
+    static constexpr double KlikSpeling = 4.0;
 
     // The bordered mirror-point tooltip: its text and its two colours.
     struct SpiegelTooltip {
@@ -87,12 +93,9 @@ public:
     void SetContext(std::shared_ptr<const WielContext> context);
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
-    const std::optional<PlaneetHit>& HoveredPlanet() const { return hoveredPlanet_; }
-    OptionelePuntPositie HoveredPlanetPositie() const
-    {
-        return hoveredPlanet_ ? OptionelePuntPositie(hoveredPlanet_->Positie) : std::nullopt;
-    }
-    // Available for binding; the control itself never acts on it.
+    const OptionelePuntPositie& HoveredPlanet() const { return hoveredPlanet_; }
+    void SetHoveredPlanet(OptionelePuntPositie positie);
+    // Set from outside only; the control rings it and never changes it.
     const OptionelePuntPositie& SelectedPlanet() const { return selectedPlanet_; }
     void SetSelectedPlanet(OptionelePuntPositie positie);
 
@@ -122,7 +125,7 @@ public:
     // ---- Pointer handling (the event handlers call these) -----------------------------
     void VerwerkWiel(double verticaleNotches);
     void VerwerkDrukken(QPointF positie, bool linkerKnop, int klikAantal);
-    void VerwerkLoslaten();
+    void VerwerkLoslaten(QPointF positie);
     void VerwerkBeweging(QPointF positie);
     void VerwerkVerlaten();
 
@@ -148,6 +151,8 @@ signals:
     void weergaveGewijzigd();
     void tooltipGewijzigd();
     void hoveredPlanetGewijzigd();
+    // A click without dragging: the planet under the pointer, or none beside every planet.
+    void puntAangeklikt(vdv::OptionelePuntPositie punt);
     void omgevingGewijzigd();
 
 protected:
@@ -167,13 +172,15 @@ private:
     // layout reads as "the theme's tooltip"; an invalid QColor would read as opaque black.
     void ZetTooltip(std::optional<QString> tekst, QColor achtergrond = QColor(Qt::transparent),
                     QColor tekstKleur = QColor(Qt::transparent));
-    void ZetHoveredPlanet(std::optional<PlaneetHit> hit);
+    // Rings the hovered and the selected point at their glyphs, in control pixels.
+    void TekenMarkeringen(QPainter& schilder, const std::vector<PlaneetHit>& hits, const ChartDisplaySettings& settings,
+                          double zoom) const;
 
     std::shared_ptr<const ChartRenderData> data_;
     std::shared_ptr<const ChartDisplaySettings> settings_;
     std::shared_ptr<const WielContext> context_;
     QPointer<WielOmgeving> omgeving_;
-    std::optional<PlaneetHit> hoveredPlanet_;
+    OptionelePuntPositie hoveredPlanet_;
     OptionelePuntPositie selectedPlanet_;
 
     std::atomic<std::shared_ptr<const std::vector<PlaneetHit>>> planeetHits_;
@@ -186,6 +193,8 @@ private:
     QPointF panStart_{0, 0};
     QPointF panOffsetStart_{0, 0};
     bool isPanning_ = false;
+    // The left button went down and the pointer has not yet moved far enough to drag.
+    bool klikKandidaat_ = false;
 
     QString tooltipTekst_;
     bool tooltipOpen_ = false;

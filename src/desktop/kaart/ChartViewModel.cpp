@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace vdv {
 
@@ -260,7 +261,7 @@ void ChartViewModel::PasBerekendDataToe(const BerekendeKaart& data, const LaadCo
     werk_->ActiefZodiacSysteem = context.Zodiac;
     werk_->ActieveAyanamsaGraden = context.AyanamsaGraden;
     werk_->ActieveZodiacOffset = context.ZodiacOffset;
-    lastPosities_ = data.Posities;
+    const auto vorigePosities = std::exchange(lastPosities_, data.Posities);
     lastHuizen_ = data.Huizen;
     lastAspecten_ = data.Aspecten;
     lastSpiegelpunten_ = data.Spiegelpunten;
@@ -277,6 +278,7 @@ void ChartViewModel::PasBerekendDataToe(const BerekendeKaart& data, const LaadCo
     render->Mc = data.Mc;
     renderData_ = std::move(render);
     emit renderDataChanged();
+    VolgWielPunten(vorigePosities, lastPosities_);
 
     dispositor_->Bereken(data.Posities.Vector(), data.Huizen.Vector(), data.Asc, data.Mc);
 
@@ -566,7 +568,7 @@ void ChartViewModel::LaadBuitenRing(Bewijs buiten, std::optional<std::string> di
                 return PointCatalog::IsInactieveKnoopVariant(p.Punt, instellingen->GebruikWareNode,
                                                              instellingen->GebruikWareZwarteMaan);
             });
-            buitenRingPosities_ = Lijst<PuntPositie>(std::move(posities));
+            const auto vorigeRing = std::exchange(buitenRingPosities_, Lijst<PuntPositie>(std::move(posities)));
             buitenRingLabel_ = displayNaam ? *displayNaam : radix2->Label;
             buitenRingLabelTonen_ = QTekst(buitenRingLabel_);
             buitenRingSubTitle_ = QTekst(KaartSubTitel::Bouw(*radix2));
@@ -588,6 +590,7 @@ void ChartViewModel::LaadBuitenRing(Bewijs buiten, std::optional<std::string> di
                 renderData_ = std::move(r);
                 emit renderDataChanged();
             }
+            VolgWielPunten(vorigeRing, buitenRingPosities_);
             if (klaar) klaar(nullptr);
         },
         [klaar](std::exception_ptr fout) {
@@ -597,7 +600,7 @@ void ChartViewModel::LaadBuitenRing(Bewijs buiten, std::optional<std::string> di
 
 void ChartViewModel::VerwijderBuitenRing()
 {
-    buitenRingPosities_.reset();
+    const auto vorigeRing = std::exchange(buitenRingPosities_, std::nullopt);
     onSlaOpSynastrie_ = nullptr;
     synastrieRadix2_.reset();
     buitenRingLabel_.clear();
@@ -618,6 +621,36 @@ void ChartViewModel::VerwijderBuitenRing()
         renderData_ = std::move(r);
         emit renderDataChanged();
     }
+    VolgWielPunten(vorigeRing, std::nullopt);
+}
+
+void ChartViewModel::ZetHoveredPlanet(OptionelePuntPositie punt)
+{
+    if (hoveredPlanet_ == punt) return;
+    hoveredPlanet_ = std::move(punt);
+    emit hoveredPlanetChanged();
+}
+
+void ChartViewModel::ZetSelectedPosition(OptionelePuntPositie punt)
+{
+    if (selectedPosition_ == punt) return;
+    selectedPosition_ = std::move(punt);
+    emit selectedPositionChanged();
+}
+
+void ChartViewModel::VolgWielPunten(const std::optional<Lijst<PuntPositie>>& oud,
+                                    const std::optional<Lijst<PuntPositie>>& nieuw)
+{
+    // Only a point of the replaced ring moves; one of the other ring stays as it is.
+    const auto volg = [&](const OptionelePuntPositie& punt) -> OptionelePuntPositie {
+        if (!punt || !oud || std::find(oud->begin(), oud->end(), *punt) == oud->end()) return punt;
+        if (!nieuw) return std::nullopt;
+        const auto zelfde =
+            std::find_if(nieuw->begin(), nieuw->end(), [&](const PuntPositie& p) { return p.Punt == punt->Punt; });
+        return zelfde == nieuw->end() ? std::nullopt : OptionelePuntPositie(*zelfde);
+    };
+    ZetHoveredPlanet(volg(hoveredPlanet_));
+    ZetSelectedPosition(volg(selectedPosition_));
 }
 
 bool ChartViewModel::KanNuOpslaan() const

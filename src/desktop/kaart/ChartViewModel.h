@@ -92,6 +92,13 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     // What the wheel and the small diagrams draw (values for their controls).
     Q_PROPERTY(vdv::ChartRenderDataPtr renderData READ RenderData NOTIFY renderDataChanged)
     Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings NOTIFY displaySettingsChanged)
+    // The point under the pointer and the point chosen on the wheel, both written by the
+    // view. A new computation of a ring carries them over to the same point's new position
+    // in it, or drops them when that ring no longer has the point.
+    Q_PROPERTY(
+        vdv::OptionelePuntPositie hoveredPlanet READ HoveredPlanet WRITE ZetHoveredPlanet NOTIFY hoveredPlanetChanged)
+    Q_PROPERTY(vdv::OptionelePuntPositie selectedPosition READ SelectedPosition WRITE ZetSelectedPosition NOTIFY
+                   selectedPositionChanged)
     Q_PROPERTY(vdv::ElementTelling elementenData READ ElementenData NOTIFY statistiekChanged)
     Q_PROPERTY(vdv::ModaliteitTelling modaliteitenData READ ModaliteitenData NOTIFY statistiekChanged)
     Q_PROPERTY(vdv::PolariteitTelling polariteitenData READ PolariteitenData NOTIFY statistiekChanged)
@@ -219,6 +226,10 @@ public:
     const ElementTelling& ElementenData() const noexcept { return elementen_; }
     const ModaliteitTelling& ModaliteitenData() const noexcept { return modaliteiten_; }
     const PolariteitTelling& PolariteitenData() const noexcept { return polariteiten_; }
+    const OptionelePuntPositie& HoveredPlanet() const noexcept { return hoveredPlanet_; }
+    void ZetHoveredPlanet(OptionelePuntPositie punt);
+    const OptionelePuntPositie& SelectedPosition() const noexcept { return selectedPosition_; }
+    void ZetSelectedPosition(OptionelePuntPositie punt);
     const std::optional<PlaneetverdelingResultaat>& PlaneetverdelingData() const noexcept { return verdeling_; }
 
     // ---- Node and layout rules ------------------------------------------------------------
@@ -288,6 +299,8 @@ signals:
     void layoutsChanged();
     void renderDataChanged();
     void statistiekChanged();
+    void hoveredPlanetChanged();
+    void selectedPositionChanged();
     // A recalculation ended (whatever its outcome) and it was the newest.
     void berekeningAfgerond();
 
@@ -310,6 +323,8 @@ private:
     void SlaWielOp(std::function<void()> daarna);
     void StartWielOpslag();
     void ZetOpslaanBezig(bool w);
+    // The hovered and selected point after one ring's positions were replaced by `nieuw`.
+    void VolgWielPunten(const std::optional<Lijst<PuntPositie>>& oud, const std::optional<Lijst<PuntPositie>>& nieuw);
     void SchrijfLayoutTerug(std::optional<LosseObjectLayout> ChartDisplaySettings::*veld, LosseObjectLayout& eigen,
                             const LosseObjectLayout& waarde);
 
@@ -366,6 +381,8 @@ private:
     ModaliteitTelling modaliteiten_;
     PolariteitTelling polariteiten_;
     std::optional<PlaneetverdelingResultaat> verdeling_;
+    OptionelePuntPositie hoveredPlanet_;
+    OptionelePuntPositie selectedPosition_;
     LosseObjectLayout wielLayout_, gridLayout_, elementenLayout_, modaliteitenLayout_, polariteitenLayout_,
         verdelingLayout_;
 

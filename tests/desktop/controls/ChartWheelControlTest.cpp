@@ -110,6 +110,57 @@ TEST_F(ChartWheelControlTest, PlaneetTooltipBinnen24Pixels)
     EXPECT_FALSE(wiel.TooltipOpen());
 }
 
+// A click that does not drag reports the planet under the pointer, or none beside every
+// planet; a drag reports nothing. What is selected is left to whoever set the control up.
+TEST_F(ChartWheelControlTest, KlikZonderSlepenMeldtDePlaneet)
+{
+    Teken();
+    const QPointF glyph(200.0, 200.0 + 133.44);
+    std::vector<OptionelePuntPositie> gemeld;
+    QObject::connect(&wiel, &ChartWheelControl::puntAangeklikt,
+                     [&](const OptionelePuntPositie& p) { gemeld.push_back(p); });
+
+    wiel.VerwerkDrukken(glyph + QPointF(3, 0), true, 1);
+    wiel.VerwerkBeweging(glyph + QPointF(5, 2)); // a hand's tremor, not a drag
+    wiel.VerwerkLoslaten(glyph + QPointF(5, 2));
+    ASSERT_EQ(gemeld.size(), 1u);
+    ASSERT_TRUE(gemeld[0].has_value());
+    EXPECT_EQ(gemeld[0]->Punt, AstroPoint::Zon);
+    EXPECT_EQ(wiel.PanOffset(), QPointF(0, 0));
+    EXPECT_EQ(wiel.SelectedPlanet(), std::nullopt);
+
+    wiel.VerwerkDrukken({200, 200}, true, 1);
+    wiel.VerwerkLoslaten({200, 200});
+    ASSERT_EQ(gemeld.size(), 2u);
+    EXPECT_EQ(gemeld[1], std::nullopt);
+
+    wiel.VerwerkDrukken(glyph, true, 1);
+    wiel.VerwerkBeweging(glyph + QPointF(10, 0));
+    wiel.VerwerkLoslaten(glyph + QPointF(10, 0));
+    EXPECT_EQ(gemeld.size(), 2u);
+    EXPECT_EQ(wiel.PanOffset(), QPointF(10, 0));
+}
+
+// The selected point is ringed where its glyph is drawn: 0.8 × the symbol size (20) from
+// the glyph centre, in the scheme's primary text colour over the dark background.
+TEST_F(ChartWheelControlTest, DeGekozenPlaneetKrijgtEenRing)
+{
+    const auto helderheid = [&] {
+        wiel.SetChartData(data);
+        QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&beeld);
+        wiel.paint(&p);
+        p.end();
+        return qGray(beeld.pixel(200 + 16, 333));
+    };
+    EXPECT_LT(helderheid(), 100);
+    wiel.SetSelectedPlanet(PuntPositie{AstroPoint::Zon, 190.0, 0, 1, 0.9856});
+    EXPECT_GT(helderheid(), 150);
+    // Another position of the same point (an outer ring's Sun) is not this glyph.
+    wiel.SetSelectedPlanet(PuntPositie{AstroPoint::Zon, 20.0, 0, 1, 0.9856});
+    EXPECT_LT(helderheid(), 100);
+}
+
 // Two wheels with their own contexts (a screen before and after a language switch): each
 // explains in its own texts and number format, and a new context replaces a cached
 // mirror-point tooltip instead of showing the old language.
@@ -215,7 +266,7 @@ TEST_F(ChartWheelControlTest, TekenOnderDeWijzerVolgtZoomEnPan)
     // Pan 50 to the right: the same ring point moves with it.
     wiel.VerwerkDrukken({0, 0}, true, 1);
     wiel.VerwerkBeweging({50, 0});
-    wiel.VerwerkLoslaten();
+    wiel.VerwerkLoslaten({50, 0});
     EXPECT_EQ(wiel.ZodiacSignAt({200 - 85 + 50, 200}), std::optional<QString>("Kreeft"));
 }
 

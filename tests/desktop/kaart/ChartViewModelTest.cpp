@@ -238,6 +238,50 @@ TEST(ChartViewModelTest, TheOuterRingAndTheSynastryItSaves)
     EXPECT_FALSE(s.Vm->opslaanBijPersoon1Command()->canExecute());
 }
 
+// The hovered and selected wheel points are the view's; a new computation of a ring moves
+// a point of that ring to its new position, drops it when the ring lost it, and leaves a
+// point of the other ring alone.
+TEST(ChartViewModelTest, WheelPointsFollowTheRingThatWasComputedAgain)
+{
+    Scherm s;
+    ChartViewModel::BerekendeKaart k;
+    k.Posities = {P(AstroPoint::Zon, 10), P(AstroPoint::Maan, 100), P(AstroPoint::Chiron, 200)};
+    k.Huizen = test::TwaalfCusps(15.0);
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    s.Ephemeris->Ring = {P(AstroPoint::Zon, 50), P(AstroPoint::Mars, 70)};
+    s.Vm->LaadBuitenRing(s.Omgeving.Bewijs(s.Omgeving.Kaart("Bram")), std::nullopt, nullptr);
+    s.VoerAllesUit();
+
+    QSignalSpy gekozen(s.Vm.get(), &ChartViewModel::selectedPositionChanged);
+    s.Vm->ZetSelectedPosition(P(AstroPoint::Maan, 100));
+    s.Vm->ZetSelectedPosition(P(AstroPoint::Maan, 100));
+    EXPECT_EQ(gekozen.count(), 1);
+    // The outer ring's Sun, not the chart's Sun at 10.
+    s.Vm->ZetHoveredPlanet(P(AstroPoint::Zon, 50));
+
+    // Recalculated with the Moon a degree on and Chiron gone: the selection moves along,
+    // the outer ring's Sun stays hovered.
+    k.Posities = {P(AstroPoint::Zon, 10), P(AstroPoint::Maan, 101)};
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    EXPECT_EQ(s.Vm->SelectedPosition(), OptionelePuntPositie(P(AstroPoint::Maan, 101)));
+    EXPECT_EQ(s.Vm->HoveredPlanet(), OptionelePuntPositie(P(AstroPoint::Zon, 50)));
+
+    s.Vm->ZetSelectedPosition(P(AstroPoint::Zon, 10));
+    k.Posities = {P(AstroPoint::Maan, 101)};
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    EXPECT_EQ(s.Vm->SelectedPosition(), std::nullopt);
+
+    // The outer ring computed again without its Sun, then removed.
+    s.Vm->ZetSelectedPosition(P(AstroPoint::Mars, 70));
+    s.Ephemeris->Ring = {P(AstroPoint::Mars, 71)};
+    s.Vm->LaadBuitenRing(s.Omgeving.Bewijs(s.Omgeving.Kaart("Bram")), std::nullopt, nullptr);
+    s.VoerAllesUit();
+    EXPECT_EQ(s.Vm->HoveredPlanet(), std::nullopt);
+    EXPECT_EQ(s.Vm->SelectedPosition(), OptionelePuntPositie(P(AstroPoint::Mars, 71)));
+    s.Vm->VerwijderBuitenRing();
+    EXPECT_EQ(s.Vm->SelectedPosition(), std::nullopt);
+}
+
 TEST(ChartViewModelTest, CanvasLayoutsFollowTheCanvasUnlessPlacedFreely)
 {
     Scherm s;
