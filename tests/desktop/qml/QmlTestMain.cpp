@@ -18,6 +18,7 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
@@ -31,6 +32,7 @@
 #include "desktop/support/KaartOmgeving.h"
 #include "localization/LocalizationService.h"
 #include "services/beveiliging/BeveiligingSessie.h"
+#include "services/ephemeris/EphemerisService.h"
 #include "support/GeheugenNotities.h"
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"
@@ -347,6 +349,42 @@ public:
     }
     // The interface language ("nl", "en", "de", "fr"), as the language menu switches it.
     Q_INVOKABLE void zetTaal(const QString& code) { LocalizationService::Instance().SetLanguage(code.toStdString()); }
+    // The chart entry screen for `soort` ("ZonneReturn", "Ingres", …) over memory stores
+    // holding Anna Berg, born 21 June 1990 10:00 in Amsterdam, on the system's ephemeris
+    // files; with `metAnna` she is chosen and what choosing her starts (the search of a
+    // return or an ingress) has run.
+    Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna)
+    {
+        auto personen = std::make_shared<test::GeheugenPersonen>();
+        auto kaarten = std::make_shared<test::GeheugenKaarten>();
+        auto anna = personen->Maak("Anna");
+        anna->Achternaam = "Berg";
+        auto natal = kaarten->Maak(anna->Id);
+        natal->Label = "Anna Berg";
+        natal->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2));
+        natal->TijdzoneId = "Europe/Amsterdam";
+        natal->Latitude = 52.37;
+        natal->Longitude = 4.89;
+        natal->Plaatsnaam = "Amsterdam, Nederland";
+        NieuweHoroscoopViewModel::Diensten d;
+        d.Personen = personen;
+        d.Kaarten = kaarten;
+        d.Mappen = std::make_shared<test::GeheugenMappen>();
+        d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+        d.Uitvoerder = &uitvoerder_;
+        d.NuUtc = [] { return DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero()); };
+        const auto type = EnumUitNaam<ChartType>(soort.toStdString());
+        if (!type) return nullptr; // an unknown kind: the test fails on the missing screen
+        auto* vm = new NieuweHoroscoopViewModel(std::move(d), *type);
+        vm->Laad();
+        voerWerkUit();
+        if (metAnna) {
+            vm->KiesPersoon(anna);
+            while (wachtend() > 0) voerWerkUit();
+        }
+        return vm;
+    }
+
     // The system switching between light and dark.
     Q_INVOKABLE void zetDonker(bool donker)
     {
