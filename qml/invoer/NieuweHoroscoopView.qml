@@ -177,6 +177,7 @@ Item {
                     }
 
                     Groep {
+                        objectName: "persoonGroep"
                         title: Strings.HeaderPersoon
                         ColumnLayout {
                             anchors.fill: parent
@@ -240,6 +241,7 @@ Item {
                     }
 
                     Groep {
+                        objectName: "labelGroep"
                         title: Strings.KolLabel
                         ColumnLayout {
                             anchors.fill: parent
@@ -296,6 +298,7 @@ Item {
                                 wrapMode: Text.Wrap
                             }
                             RowLayout {
+                                objectName: "returnKnoppen"
                                 visible: root.vm.isReturn
                                 spacing: 8
                                 Button {

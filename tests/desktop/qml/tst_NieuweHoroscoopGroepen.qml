@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// Which groups the chart entry form shows for each chart kind, before and after a person
+// with a natal chart is chosen. The person and label groups and the save button always
+// show; the tab headers and the education tab only for the three pre-natal kinds; the
+// status box whenever there is a status, with the previous and next buttons only for a
+// return.
+TestCase {
+    id: test
+    name: "NieuweHoroscoopGroepen"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 1400
+
+    Component { id: scherm; NieuweHoroscoopView { width: 700; height: 1400 } }
+
+    function init() { TestFabriek.zetTaal("nl") }
+
+    // The groups beyond person and label, by chart kind, written out from what each kind
+    // asks of the user.
+    readonly property var datumEnPlaats: ["datumGroep", "locatieGroep"]
+    readonly property var soorten: [
+        { soort: "Geboortekaart", groepen: datumEnPlaats },
+        { soort: "Transit", groepen: datumEnPlaats },
+        { soort: "Synastrie", groepen: datumEnPlaats },
+        { soort: "Composiet", groepen: datumEnPlaats },
+        { soort: "Mundaan", groepen: datumEnPlaats },
+        { soort: "Combine", groepen: datumEnPlaats },
+        { soort: "ZonneReturn", groepen: datumEnPlaats, isReturn: true },
+        { soort: "MaanReturn", groepen: datumEnPlaats, isReturn: true },
+        { soort: "SecundaireProgressie", groepen: ["directieGroep", "datumGroep"] },
+        { soort: "SolaireArc", groepen: ["directieGroep", "datumGroep"] },
+        { soort: "TertiaireProgressie", groepen: ["directieGroep", "datumGroep"] },
+        { soort: "MinEenProgressie", groepen: ["directieGroep", "datumGroep"] },
+        { soort: "PrimaireDirectie", groepen: ["methodeGroep", "directieGroep", "datumGroep"] },
+        { soort: "Harmonisch", groepen: ["harmonischGroep"] },
+        { soort: "Horary", groepen: ["vraagGroep", "datumGroep", "locatieGroep"] },
+        { soort: "Ingres", groepen: ["seizoenGroep", "datumGroep", "locatieGroep"] },
+        { soort: "PrenatalSyzygie", groepen: [], prenataal: true },
+        { soort: "PrenatalLunatie", groepen: [], prenataal: true },
+        { soort: "PrenatalEclips", groepen: [], prenataal: true }
+    ]
+    readonly property var kindGroepen: ["seizoenGroep", "methodeGroep", "directieGroep", "harmonischGroep",
+                                        "vraagGroep", "datumGroep", "locatieGroep"]
+
+    function maak(soort, metAnna) {
+        const vm = TestFabriek.nieuweHoroscoop(soort, metAnna)
+        verify(vm !== null, soort)
+        const v = createTemporaryObject(scherm, test, { vm: vm })
+        waitForRendering(v)
+        return v
+    }
+    function deel(v, naam) {
+        const d = findChild(v, naam)
+        verify(d !== null, naam)
+        return d
+    }
+
+    function test_groupsShownPerChartKind_data() {
+        let rijen = []
+        for (const s of soorten)
+            for (const metAnna of [false, true])
+                rijen.push({ tag: s.soort + (metAnna ? " met Anna" : ""), geval: s, metAnna: metAnna })
+        return rijen
+    }
+    function test_groupsShownPerChartKind(rij) {
+        const g = rij.geval
+        const v = maak(g.soort, rij.metAnna)
+        for (const naam of kindGroepen)
+            compare(deel(v, naam).visible, g.groepen.indexOf(naam) >= 0, naam)
+        for (const naam of ["persoonGroep", "labelGroep", "opslaanKnop"])
+            verify(deel(v, naam).visible, naam)
+
+        compare(deel(v, "tabs").visible, g.prenataal === true, "tabkoppen")
+        compare(deel(v, "tabEducatie").visible, g.prenataal === true, "tab Leren")
+
+        const status = v.vm.returnStatus
+        compare(deel(v, "statusBox").visible, status.length > 0, "statusvak bij '" + status + "'")
+        if (g.isReturn && rij.metAnna)
+            verify(status.length > 0, "een return met een gekozen persoon heeft een status")
+        compare(deel(v, "returnKnoppen").visible, g.isReturn === true && status.length > 0, "vorige en volgende")
+    }
+
+    // The education tab of a pre-natal kind is reached through its header; the form's
+    // groups are then out of sight.
+    function test_prenatalKindReachesTheLearnTab() {
+        const v = maak("PrenatalSyzygie", true)
+        verify(!deel(v, "astroloog").visible)
+        mouseClick(deel(v, "tabEducatie"))
+        tryCompare(deel(v, "astroloog"), "visible", true)
+        verify(deel(v, "beginner").visible)
+        verify(!deel(v, "persoonGroep").visible)
+        mouseClick(deel(v, "tabHoroscoop"))
+        tryCompare(deel(v, "persoonGroep"), "visible", true)
+    }
+}
