@@ -14,7 +14,21 @@ void KolomRasterAttached::SetKolom(int kolom)
     emit kolomGewijzigd();
 }
 
+void KolomRasterAttached::SetOverspanning(int aantal)
+{
+    aantal = std::max(aantal, 1);
+    if (aantal == overspanning_) return;
+    overspanning_ = aantal;
+    emit kolomGewijzigd();
+}
+
 KolomRaster::KolomRaster(QQuickItem* ouder) : QQuickItem(ouder) {}
+
+int KolomRaster::OverspanningVan(const QObject* item)
+{
+    auto* a = qobject_cast<KolomRasterAttached*>(qmlAttachedPropertiesObject<KolomRaster>(item, false));
+    return a ? a->Overspanning() : 1;
+}
 
 int KolomRaster::KolomVan(const QObject* item)
 {
@@ -125,8 +139,11 @@ void KolomRaster::Schik()
             kind->setSize(QSizeF(0, 0));
             continue;
         }
+        const std::size_t tot = std::min(b.size(), k + static_cast<std::size_t>(OverspanningVan(kind)));
+        double breedte = 0.0;
+        for (std::size_t i = k; i < tot; ++i) breedte += b[i];
         kind->setPosition(QPointF(links[k], 0));
-        kind->setSize(QSizeF(b[k], height()));
+        kind->setSize(QSizeF(breedte, height()));
     }
 }
 

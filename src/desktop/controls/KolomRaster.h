@@ -2,6 +2,7 @@
 
 // A grid of columns side by side, filling its own height: each child sits in the column
 // its attached `KolomRaster.kolom` names (0 when not set) and takes that column's width.
+// A child spans further columns with `KolomRaster.overspanning`.
 // Pixel columns get their width (never less than their minimum); proportional columns
 // share the room that is left by their weights, each at least its minimum.
 //
@@ -29,17 +30,22 @@ namespace vdv {
 class KolomRasterAttached : public QObject {
     Q_OBJECT
     Q_PROPERTY(int kolom READ Kolom WRITE SetKolom NOTIFY kolomGewijzigd)
+    // How many columns the child spans from its own, at least 1.
+    Q_PROPERTY(int overspanning READ Overspanning WRITE SetOverspanning NOTIFY kolomGewijzigd)
 
 public:
     explicit KolomRasterAttached(QObject* ouder) : QObject(ouder) {}
     int Kolom() const noexcept { return kolom_; }
     void SetKolom(int kolom);
+    int Overspanning() const noexcept { return overspanning_; }
+    void SetOverspanning(int aantal);
 
 signals:
     void kolomGewijzigd();
 
 private:
     int kolom_ = 0;
+    int overspanning_ = 1;
 };
 
 class KolomRaster : public QQuickItem {
@@ -54,6 +60,8 @@ public:
     static KolomRasterAttached* qmlAttachedProperties(QObject* object) { return new KolomRasterAttached(object); }
     // The column of an item: its attached value, 0 when it has none.
     static int KolomVan(const QObject* item);
+    // The number of columns an item spans: its attached value, 1 when it has none.
+    static int OverspanningVan(const QObject* item);
 
     QQmlListProperty<KolomDefinitie> Kolommen();
     const std::vector<KolomDefinitie*>& Definities() const noexcept { return definities_; }

@@ -198,5 +198,34 @@ TEST_F(KolomRasterTest, HerstelenOpVanuitQml)
     EXPECT_EQ(s->x(), 720);
 }
 
+// 1004 px: column 0 and 2 share the 1000 px beside the 4 px splitter, 500 each.
+TEST_F(KolomRasterTest, EenKindOverspantKolommen)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vededuvezi\n"
+                      "KolomRaster { width: 1004; height: 100; property int span: 3; property int kolom: 0\n"
+                      "  kolommen: [KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },"
+                      "             KolomDefinitie {}]\n"
+                      "  Item { objectName: \"breed\"; KolomRaster.kolom: parent.kolom;"
+                      "         KolomRaster.overspanning: parent.span } }",
+                      QUrl());
+    raster.reset(qobject_cast<KolomRaster*>(component.create()));
+    ASSERT_TRUE(raster) << component.errorString().toStdString();
+    auto* breed = raster->findChild<QQuickItem*>("breed");
+    EXPECT_EQ(breed->x(), 0);
+    EXPECT_EQ(breed->width(), 1004);
+
+    raster->setProperty("kolom", 2);
+    raster->setProperty("span", 1);
+    EXPECT_EQ(breed->x(), 504);
+    EXPECT_EQ(breed->width(), 500);
+
+    // A span past the last column ends at the last column.
+    raster->setProperty("kolom", 1);
+    raster->setProperty("span", 5);
+    EXPECT_EQ(breed->x(), 500);
+    EXPECT_EQ(breed->width(), 504);
+}
+
 } // namespace
 } // namespace vdv
