@@ -53,4 +53,24 @@ QStringList Lettertypen::Installeer()
     return bekend;
 }
 
+QFont Lettertypen::VasteBreedte(const QStringList& voorkeur, int pixelGrootte)
+{
+    QString gekozen;
+    for (const QStringList& lijst :
+         {voorkeur, QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}}) {
+        for (const QString& familie : lijst) {
+            if (gekozen.isEmpty() && QFontDatabase::hasFamily(familie)) gekozen = familie;
+        }
+    }
+    if (gekozen.isEmpty()) gekozen = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QFont font;
+    QStringList families{gekozen};
+    families.append(AstroFamilies());
+    font.setFamilies(families);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (pixelGrootte > 0) font.setPixelSize(pixelGrootte);
+    return font;
+}
+
 } // namespace vdv

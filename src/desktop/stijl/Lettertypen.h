@@ -11,6 +11,7 @@
 // besides, so its private-use glyphs still come from it. The names are the ones the font
 // files declare once they are registered.
 
+#include <QFont>
 #include <QStringList>
 
 namespace vdv {
@@ -24,6 +25,11 @@ public:
     // Registers the embedded fonts and sets the application font; call once, after the
     // application object exists. Returns the families Qt now knows of the list.
     static QStringList Installeer();
+
+    // A fixed-width font for text in columns: the first of `voorkeur` that is installed,
+    // else DejaVu Sans Mono, Liberation Mono or the system's fixed font, with the glyph
+    // families behind it for the symbols it lacks.
+    static QFont VasteBreedte(const QStringList& voorkeur, int pixelGrootte);
 };
 
 } // namespace vdv

@@ -1,5 +1,6 @@
 #include "desktop/weergave/Weergaven.h"
 
+#include "desktop/stijl/Lettertypen.h"
 #include "desktop/weergave/Converters.h"
 #include "desktop/weergave/InvoerTekst.h"
 
@@ -101,6 +102,11 @@ QVariant Weergaven::leesTijd(const QString& tekst) const
 {
     const auto t = InvoerTekst::LeesTijd(tekst);
     return t ? QVariant(InvoerTekst::Tijd(*t)) : QVariant();
+}
+
+QFont Weergaven::vasteBreedteLettertype(const QStringList& families, int pixelGrootte) const
+{
+    return Lettertypen::VasteBreedte(families, pixelGrootte);
 }
 
 } // namespace vdv

@@ -10,8 +10,10 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -37,6 +39,9 @@ public:
     Q_INVOKABLE QVariant instellingKeuzeNaam(const QVariant& keuze) const;
     Q_INVOKABLE QVariant landnaam(const QVariant& code) const;
     Q_INVOKABLE QVariantList symboolRijen(const QVariant& rijen) const;
+    // The font of a text in fixed columns: the first installed of `families`, a Debian
+    // fixed-width font after them (Lettertypen::VasteBreedte).
+    Q_INVOKABLE QFont vasteBreedteLettertype(const QStringList& families, int pixelGrootte) const;
 
     // The shared form fields (InvoerTekst): numbers, dates and times in the current culture.
     // The readers give undefined for a text that is not a value.
