@@ -160,7 +160,7 @@ void MainWindowViewModel::MaakCommandos()
     cToonChart_ = plain([this] { ToonChart(); }, actief);
     cToonHoroscoopgegevens_ = nogNiet();
     cToonNotities_ = plain([this] { ToonNotities(); }, [this] { return hasActiveOpgeslagenChart() && d_.Notities; });
-    cToonAspectenlijst_ = nogNiet();
+    cToonAspectenlijst_ = plain([this] { ToonAspectenlijst(); }, actief);
     cToonHalfsommen_ = nogNiet();
     cToonTransities_ = nogNiet();
     cToonAspecten_ = nogNiet();

@@ -45,6 +45,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace vdv {
 
@@ -229,6 +231,13 @@ public:
     void ToonChart(Uitkomst klaar = {});
     // The notes screen of the active stored chart; closing it returns to the chart.
     void ToonNotities(Afgerond klaar = {});
+    // The aspect list of the active chart beside its wheel; closing it returns to the chart.
+    void ToonAspectenlijst(Afgerond klaar = {});
+    // The aspects the list shows: of an enabled type, with both points shown on the wheel
+    // (a point the map does not name is shown; no map shows every point), in their order.
+    static std::vector<Aspect> AspectenVoorLijst(const std::vector<Aspect>& aspecten,
+                                                 const std::set<AspectType>& aanAspecten,
+                                                 const ChartDisplaySettings* wiel);
 
     // ---- Section screens and display settings -------------------------------------------
     using TerugNaarKaart = std::function<void()>;
