@@ -5,6 +5,7 @@
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
 #include "core/security/PincodeHelper.h"
+#include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/beveiliging/MasterInstellenDialogViewModel.h"
 #include "desktop/beveiliging/MasterResetDialogViewModel.h"
 #include "desktop/beveiliging/MasterWachtwoordBeherenDialogViewModel.h"
@@ -301,6 +302,32 @@ public:
                                      o.Dialogen);
     }
 
+    // The filled aspect list of four aspects (a Sun-Moon trine, a Sun-Mars opposition, a
+    // Venus-Saturn square and a Moon-Jupiter conjunction) for "Anna", with an empty wheel
+    // or none. The factory keeps the screen.
+    Q_INVOKABLE QObject* tekstlijst(bool metWiel)
+    {
+        using A = AstroPoint;
+        using T = AspectType;
+        TekstlijstViewModel::Argumenten a;
+        a.Aspecten = std::vector<Aspect>{{T::Trigon, A::Zon, A::Maan, 120, 1.5, true},
+                                         {T::Oppositie, A::Zon, A::Mars, 180, 2.25, false},
+                                         {T::Kwadrant, A::Venus, A::Saturnus, 90, 0.5, true},
+                                         {T::Conjunctie, A::Maan, A::Jupiter, 0, 3.0, false}};
+        a.PersoonNaam = "Anna";
+        if (metWiel) a.WielData = std::make_shared<const ChartRenderData>();
+        TekstlijstViewModel* gemaakt = nullptr;
+        TekstlijstViewModel::MaakAspectenlijst(std::move(a), uitvoerder_,
+                                               [this, &gemaakt](std::shared_ptr<TekstlijstViewModel> vm) {
+                                                   gemaakt = vm.get();
+                                                   tekstlijsten_.push_back(std::move(vm));
+                                               },
+                                               {});
+        voerWerkUit();
+        if (gemaakt != nullptr) QQmlEngine::setObjectOwnership(gemaakt, QQmlEngine::CppOwnership);
+        return gemaakt;
+    }
+
     // The chart settings panel on default display settings, with two fixed stars (Algol shown)
     // or none; `opgeslagen` counts its saves.
     Q_INVOKABLE QObject* chartSettingsPanel(bool metSterren)
@@ -426,6 +453,7 @@ private:
         testhulp::GescripteDialogHost Dialogen;
     };
     std::deque<std::unique_ptr<NotitieOmgeving>> notitieOmgevingen_;
+    std::vector<std::shared_ptr<TekstlijstViewModel>> tekstlijsten_;
     int opgeslagen_ = 0;
 };
 
