@@ -1,0 +1,376 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Vededuvezi
+
+// The aspect list: back button and title band, then the wheel on the left and beside it two
+// tabs. "Aspects" holds the option band (sorting, copy, the aspect type filter) over the
+// table of aspects, or, while the view model offers no columns, the plain text in a fixed-
+// width font; "Education" holds the folding explanations. Without a wheel the tabs take the
+// whole width.
+Item {
+    id: scherm
+    objectName: "tekstlijstView"
+    required property TekstlijstViewModel vm
+    readonly property var s: vm.Strings
+    // The eight columns of the header and of every row: glyph, name, glyph, name, glyph,
+    // aspect, orb, direction.
+    readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, 80, 28]
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TerugKnop {
+            objectName: "terugKnop"
+            text: scherm.s.NavTerug
+            enabled: scherm.vm.terugCommand.canExecute
+            onClicked: scherm.vm.terugCommand.execute()
+        }
+
+        Rectangle {
+            objectName: "titelBand"
+            Layout.fillWidth: true
+            implicitHeight: titel.implicitHeight + 24
+            color: scherm.Universal.chromeMediumColor
+            Label {
+                id: titel
+                objectName: "titel"
+                x: 16
+                y: 12
+                width: parent.width - 32
+                text: scherm.vm.titel
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+        }
+
+        // Body: wheel | splitter | tabs. A double tap on the splitter makes both halves
+        // equal again.
+        KolomRaster {
+            id: lichaam
+            objectName: "lichaam"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 320 : 0 } ]
+
+            Item {
+                KolomRaster.kolom: 0
+                Horoscoopwiel {
+                    objectName: "wiel"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: scherm.vm.heeftWiel
+                    chartData: scherm.vm.wielData
+                    settings: scherm.vm.displaySettings
+                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                }
+            }
+
+            GridSplitter {
+                objectName: "splitter"
+                KolomRaster.kolom: 1
+                visible: scherm.vm.heeftWiel
+                GridSplitterHerstelBehavior.herstelenOp: 0
+            }
+
+            Item {
+                id: tabKolom
+                objectName: "tabKolom"
+                KolomRaster.kolom: scherm.vm.tabKolom
+                KolomRaster.overspanning: scherm.vm.tabKolomBreed
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    anchors.bottomMargin: 12
+                    spacing: 0
+
+                    TabBalk {
+                        id: tabs
+                        objectName: "tabs"
+                        Layout.fillWidth: true
+                        TabKnop { objectName: "tabAspecten"; text: scherm.s.TabAspecten }
+                        TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
+                    }
+
+                    TabInhoud {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        StackLayout {
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            currentIndex: tabs.currentIndex
+
+                            // ---- Aspects ------------------------------------------------
+                            ColumnLayout {
+                                objectName: "aspectenPagina"
+                                spacing: 0
+
+                                Rectangle {
+                                    objectName: "optieBand"
+                                    Layout.fillWidth: true
+                                    Layout.bottomMargin: 6
+                                    visible: scherm.vm.toonAspectenKolommen
+                                    implicitHeight: opties.implicitHeight + 12
+                                    radius: 4
+                                    color: scherm.Universal.chromeMediumColor
+
+                                    ColumnLayout {
+                                        id: opties
+                                        x: 8
+                                        y: 6
+                                        width: parent.width - 16
+                                        spacing: 6
+
+                                        Flow {
+                                            Layout.fillWidth: true
+                                            spacing: 16
+
+                                            Row {
+                                                spacing: 8
+                                                Label {
+                                                    text: scherm.s.HeaderSortering
+                                                    font.pixelSize: 12
+                                                    font.weight: Font.Medium
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                }
+                                                ButtonGroup { id: aspectSortering }
+                                                RadioButton {
+                                                    objectName: "sorteerPlaneten"
+                                                    text: scherm.s.OptionPlaneten
+                                                    font.pixelSize: 12
+                                                    ButtonGroup.group: aspectSortering
+                                                    checked: scherm.vm.sorteringIsPlaneten
+                                                    onToggled: scherm.vm.sorteringIsPlaneten = checked
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Accessible.name: text
+                                                }
+                                                RadioButton {
+                                                    objectName: "sorteerAspectType"
+                                                    text: scherm.s.OptionAspectType
+                                                    font.pixelSize: 12
+                                                    ButtonGroup.group: aspectSortering
+                                                    checked: scherm.vm.sorteringIsAspectType
+                                                    onToggled: scherm.vm.sorteringIsAspectType = checked
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Accessible.name: text
+                                                }
+                                            }
+
+                                            Row {
+                                                spacing: 8
+                                                Button {
+                                                    objectName: "kopieerKnop"
+                                                    text: scherm.s.Kopieren
+                                                    font.pixelSize: 12
+                                                    leftPadding: 10
+                                                    rightPadding: 10
+                                                    topPadding: 4
+                                                    bottomPadding: 4
+                                                    enabled: scherm.vm.kopieerCommand.canExecute
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Accessible.name: text
+                                                    onClicked: scherm.vm.kopieerCommand.execute()
+                                                }
+                                                Label {
+                                                    objectName: "statusTekst"
+                                                    text: scherm.vm.statusTekst
+                                                    font.pixelSize: 12
+                                                    opacity: 0.7
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                }
+                                            }
+                                        }
+
+                                        RowLayout {
+                                            objectName: "aspectFilter"
+                                            Layout.fillWidth: true
+                                            visible: scherm.vm.toonAspectFilter
+                                            spacing: 8
+                                            Label {
+                                                text: scherm.s.HeaderAspectenTonen
+                                                font.pixelSize: 12
+                                                font.weight: Font.Medium
+                                                Layout.alignment: Qt.AlignTop
+                                                topPadding: 6
+                                            }
+                                            Flow {
+                                                Layout.fillWidth: true
+                                                Repeater {
+                                                    model: scherm.vm.aspectFilters
+                                                    CheckBox {
+                                                        required property var modelData
+                                                        required property int index
+                                                        objectName: "filter" + index
+                                                        rightPadding: 10
+                                                        font.pixelSize: 12
+                                                        text: modelData.symbool + " " + modelData.naam
+                                                        checked: modelData.zichtbaar
+                                                        onToggled: modelData.zichtbaar = checked
+                                                        Accessible.name: modelData.naam
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    objectName: "lijstVlak"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    color: "transparent"
+                                    radius: 4
+                                    border.width: 1
+                                    border.color: scherm.Universal.baseMediumLowColor
+
+                                    // The column table.
+                                    ColumnLayout {
+                                        objectName: "kolomTabel"
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        spacing: 0
+                                        visible: scherm.vm.toonAspectenKolommen
+
+                                        Rectangle {
+                                            objectName: "kolomKop"
+                                            Layout.fillWidth: true
+                                            implicitHeight: kopRij.implicitHeight + 6
+                                            color: scherm.Universal.chromeMediumLowColor
+                                            Row {
+                                                id: kopRij
+                                                x: 14
+                                                y: 3
+                                                Repeater {
+                                                    model: [ "", scherm.s.KolPlaneetA, "", scherm.s.KolPlaneetB, "",
+                                                             scherm.s.KolAspect, scherm.s.KolOrb, "\u00B1" ]
+                                                    Label {
+                                                        required property string modelData
+                                                        required property int index
+                                                        objectName: "kopCel" + index
+                                                        width: scherm.kolomBreedtes[index]
+                                                        text: modelData
+                                                        font.pixelSize: 11
+                                                        font.weight: Font.Medium
+                                                        opacity: index === 7 ? 0.55 : 1.0
+                                                        elide: Text.ElideRight
+                                                    }
+                                                }
+                                            }
+                                        }
+
+                                        ListView {
+                                            id: rijen
+                                            objectName: "aspectRijen"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            clip: true
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                            model: scherm.vm.aspectRijen
+                                            delegate: Item {
+                                                id: rij
+                                                required property var modelData
+                                                width: rijen.width
+                                                implicitHeight: cellen.implicitHeight + 2
+                                                Row {
+                                                    id: cellen
+                                                    x: 14
+                                                    y: 1
+                                                    Label { width: scherm.kolomBreedtes[0]; text: rij.modelData.symboolA; font.pixelSize: 12 }
+                                                    Label { width: scherm.kolomBreedtes[1]; text: rij.modelData.naamA; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { width: scherm.kolomBreedtes[2]; text: rij.modelData.symboolB; font.pixelSize: 12 }
+                                                    Label { width: scherm.kolomBreedtes[3]; text: rij.modelData.naamB; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { width: scherm.kolomBreedtes[4]; text: rij.modelData.aspectSymbool; font.pixelSize: 12 }
+                                                    Label { width: scherm.kolomBreedtes[5]; text: rij.modelData.aspectNaam; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { width: scherm.kolomBreedtes[6]; text: rij.modelData.orb; font.pixelSize: 12; opacity: 0.7 }
+                                                    Label {
+                                                        width: scherm.kolomBreedtes[7]
+                                                        text: rij.modelData.richting
+                                                        font.pixelSize: 11
+                                                        opacity: 0.65
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+
+                                    // The plain text, in fixed columns.
+                                    ScrollView {
+                                        objectName: "plattetekst"
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        visible: !scherm.vm.toonAspectenKolommen
+                                        clip: true
+                                        TextEdit {
+                                            objectName: "inhoud"
+                                            readOnly: true
+                                            selectByMouse: true
+                                            wrapMode: TextEdit.NoWrap
+                                            leftPadding: 10
+                                            topPadding: 8
+                                            rightPadding: 10
+                                            bottomPadding: 8
+                                            text: scherm.vm.inhoud
+                                            color: scherm.Universal.foreground
+                                            selectionColor: scherm.Universal.accent
+                                            font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 12)
+                                        }
+                                    }
+
+                                    // Over whatever else is shown while the list is made.
+                                    Column {
+                                        objectName: "bezig"
+                                        anchors.centerIn: parent
+                                        spacing: 8
+                                        visible: scherm.vm.isBezig
+                                        ProgressBar {
+                                            width: 200
+                                            indeterminate: true
+                                        }
+                                        Label {
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            text: scherm.s.MessageBerekenen
+                                            font.pixelSize: 12
+                                        }
+                                    }
+                                }
+                            }
+
+                            // ---- Education ----------------------------------------------
+                            ScrollView {
+                                id: educatie
+                                objectName: "educatiePagina"
+                                clip: true
+                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                contentWidth: availableWidth
+                                Column {
+                                    x: 12
+                                    y: 8
+                                    width: educatie.availableWidth - 24
+                                    bottomPadding: 20
+                                    Repeater {
+                                        model: scherm.vm.educatieItems
+                                        EducatiePaneel {
+                                            required property var modelData
+                                            rij: modelData
+                                            width: parent.width
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import Vededuvezi
+
+TestCase {
+    name: "TekstlijstView"
+    when: windowShown
+
+    Component {
+        id: scherm
+        Window {
+            property alias view: view
+            property TekstlijstViewModel model
+            width: 1100
+            height: 700
+            visible: true
+            TekstlijstView { id: view; anchors.fill: parent; vm: model }
+        }
+    }
+
+    TextMetrics { id: smal; text: "iiiiiiiiii" }
+    TextMetrics { id: breed; text: "MMMMMMMMMM" }
+
+    function open(metWiel) {
+        const venster = createTemporaryObject(scherm, null, { model: TestFabriek.tekstlijst(metWiel) })
+        verify(venster !== null)
+        venster.requestActivate()
+        tryCompare(venster, "active", true)
+        waitForRendering(venster.view)
+        return venster.view
+    }
+
+    function deel(view, naam) {
+        const item = findChild(view, naam)
+        verify(item !== null, naam)
+        return item
+    }
+
+    function test_deSorteerknoppenSluitenElkaarUitEnSchrijvenHetViewModel() {
+        const view = open(true)
+        const planeten = deel(view, "sorteerPlaneten")
+        const typen = deel(view, "sorteerAspectType")
+        verify(planeten.checked)
+        verify(!typen.checked)
+
+        mouseClick(typen)
+        verify(view.vm.sorteringIsAspectType)
+        verify(!view.vm.sorteringIsPlaneten)
+        verify(typen.checked)
+        verify(!planeten.checked)
+        // Conjunction first now.
+        compare(view.vm.aspectRijen[0].naamA, "Maan")
+
+        mouseClick(planeten)
+        verify(view.vm.sorteringIsPlaneten)
+        verify(!typen.checked)
+        compare(view.vm.aspectRijen[0].naamB, "Maan")
+    }
+
+    function test_eenFilterUitvinkenVerbergtDieAspecten() {
+        const view = open(true)
+        const lijst = deel(view, "aspectRijen")
+        compare(lijst.count, 4)
+        // The filters in rank order: conjunction, opposition, trine, square.
+        const oppositie = deel(view, "filter1")
+        verify(oppositie.checked)
+        verify(oppositie.text.indexOf("Oppositie") >= 0)
+
+        mouseClick(oppositie)
+        compare(view.vm.aspectFilters.at(1).zichtbaar, false)
+        compare(view.vm.aspectRijen.length, 3)
+        compare(lijst.count, 3)
+        for (let i = 0; i < view.vm.aspectRijen.length; ++i)
+            verify(view.vm.aspectRijen[i].aspectNaam !== "Oppositie")
+
+        mouseClick(oppositie)
+        compare(view.vm.aspectFilters.at(1).zichtbaar, true)
+        compare(lijst.count, 4)
+    }
+
+    function test_deTabsNaastHetWielOfOverDeHeleBreedte() {
+        let view = open(true)
+        let lichaam = deel(view, "lichaam")
+        let tabs = deel(view, "tabKolom")
+        verify(deel(view, "wiel").visible)
+        verify(deel(view, "splitter").visible)
+        // Two equal shares beside the 4 px splitter.
+        fuzzyCompare(tabs.width, (lichaam.width - 4) / 2, 1)
+        fuzzyCompare(tabs.x, (lichaam.width - 4) / 2 + 4, 1)
+
+        view = open(false)
+        lichaam = deel(view, "lichaam")
+        tabs = deel(view, "tabKolom")
+        verify(!deel(view, "wiel").visible)
+        verify(!deel(view, "splitter").visible)
+        compare(tabs.x, 0)
+        compare(tabs.width, lichaam.width)
+    }
+
+    function test_eenAlineagroepKlaptOpenEnDicht() {
+        const view = open(true)
+        mouseClick(deel(view, "tabEducatie"))
+        const pagina = deel(view, "educatiePagina")
+        tryVerify(() => pagina.visible)
+        const knop = findChild(pagina, "educatieKnop")
+        verify(knop !== null)
+        const inhoud = findChild(pagina, "educatieInhoud")
+        const rij = view.vm.educatieItems.at(0)
+        verify(!rij.isGeopend)
+        verify(!inhoud.visible)
+
+        mouseClick(knop)
+        verify(rij.isGeopend)
+        verify(inhoud.visible)
+        compare(findChild(pagina, "educatiePijl").text, "\u25BC")
+
+        rij.isGeopend = false
+        verify(!inhoud.visible)
+        verify(!knop.checked)
+        compare(findChild(pagina, "educatiePijl").text, "\u25B6")
+    }
+
+    function test_deLegeKopcellenZijnZoBreedAlsDeSymboolkolommen() {
+        const view = open(true)
+        const breedtes = [28, 140, 28, 140, 28, 160, 80, 28]
+        for (let i = 0; i < 8; ++i) {
+            const cel = deel(view, "kopCel" + i)
+            compare(cel.width, breedtes[i], "header cell " + i)
+            if (i === 0 || i === 2 || i === 4)
+                compare(cel.text, "", "header cell " + i)
+            else
+                verify(cel.text.length > 0, "header cell " + i)
+        }
+        compare(deel(view, "kopCel6").text, view.vm.Strings.KolOrb)
+    }
+
+    function test_dePlatteTekstStaatInEenLettertypeMetVasteBreedte() {
+        const view = open(true)
+        const tekst = deel(view, "inhoud")
+        verify(!deel(view, "plattetekst").visible, "with columns only the table shows")
+        compare(tekst.font.pixelSize, 12)
+        compare(tekst.wrapMode, TextEdit.NoWrap)
+        smal.font = tekst.font
+        breed.font = tekst.font
+        verify(smal.advanceWidth > 0)
+        compare(smal.advanceWidth, breed.advanceWidth, tekst.font.family + " is not fixed-width")
+        compare(tekst.text, view.vm.inhoud)
+    }
+}
