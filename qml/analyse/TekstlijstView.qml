@@ -15,8 +15,24 @@ Item {
     required property TekstlijstViewModel vm
     readonly property var s: vm.Strings
     // The eight columns of the header and of every row: glyph, name, glyph, name, glyph,
-    // aspect, orb, direction.
+    // aspect, orb, direction. Where the list is narrower than their 632 pixels the three name
+    // columns give up room first (down to their minimum), so the orb stays in view.
     readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, 80, 28]
+    readonly property var kolomMinima: [28, 60, 28, 60, 28, 64, 80, 28]
+    readonly property real tabelBreedte: 632
+
+    // The columns of the table as a grid: glyph and orb columns fixed, the name columns
+    // sharing what is left by their widths, each at least its minimum.
+    component KolomTabelRij: KolomRaster {
+        kolommen: [ KolomDefinitie { breedte: scherm.kolomBreedtes[0]; eenheid: KolomDefinitie.Pixels },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[1]; minimum: scherm.kolomMinima[1] },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[2]; eenheid: KolomDefinitie.Pixels },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[3]; minimum: scherm.kolomMinima[3] },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[4]; eenheid: KolomDefinitie.Pixels },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[5]; minimum: scherm.kolomMinima[5] },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[6]; eenheid: KolomDefinitie.Pixels },
+                    KolomDefinitie { breedte: scherm.kolomBreedtes[7]; eenheid: KolomDefinitie.Pixels } ]
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -54,9 +70,11 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The list keeps room for its table with the names at their narrowest; the
+            // wheel takes what is left beside it.
             kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 320 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 440 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -93,7 +111,7 @@ Item {
 
                     TabBalk {
                         id: tabs
-                        objectName: "tabs"
+                        objectName: "tekstlijstTabs"
                         Layout.fillWidth: true
                         TabKnop { objectName: "tabAspecten"; text: scherm.s.TabAspecten }
                         TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
@@ -210,6 +228,8 @@ Item {
                                                         required property int index
                                                         objectName: "filter" + index
                                                         rightPadding: 10
+                                                        topPadding: 2
+                                                        bottomPadding: 2
                                                         font.pixelSize: 12
                                                         text: modelData.symbool + " " + modelData.naam
                                                         checked: modelData.zichtbaar
@@ -244,10 +264,12 @@ Item {
                                             Layout.fillWidth: true
                                             implicitHeight: kopRij.implicitHeight + 6
                                             color: scherm.Universal.chromeMediumLowColor
-                                            Row {
+                                            KolomTabelRij {
                                                 id: kopRij
                                                 x: 14
                                                 y: 3
+                                                width: Math.min(parent.width - 28, scherm.tabelBreedte)
+                                                implicitHeight: 16
                                                 Repeater {
                                                     model: [ "", scherm.s.KolPlaneetA, "", scherm.s.KolPlaneetB, "",
                                                              scherm.s.KolAspect, scherm.s.KolOrb, "\u00B1" ]
@@ -255,7 +277,7 @@ Item {
                                                         required property string modelData
                                                         required property int index
                                                         objectName: "kopCel" + index
-                                                        width: scherm.kolomBreedtes[index]
+                                                        KolomRaster.kolom: index
                                                         text: modelData
                                                         font.pixelSize: 11
                                                         font.weight: Font.Medium
@@ -280,23 +302,25 @@ Item {
                                                 required property var modelData
                                                 width: rijen.width
                                                 implicitHeight: cellen.implicitHeight + 2
-                                                Row {
+                                                KolomTabelRij {
                                                     id: cellen
                                                     x: 14
                                                     y: 1
-                                                    Label { width: scherm.kolomBreedtes[0]; text: rij.modelData.symboolA; font.pixelSize: 12 }
-                                                    Label { width: scherm.kolomBreedtes[1]; text: rij.modelData.naamA; font.pixelSize: 12; elide: Text.ElideRight }
-                                                    Label { width: scherm.kolomBreedtes[2]; text: rij.modelData.symboolB; font.pixelSize: 12 }
-                                                    Label { width: scherm.kolomBreedtes[3]; text: rij.modelData.naamB; font.pixelSize: 12; elide: Text.ElideRight }
-                                                    Label { width: scherm.kolomBreedtes[4]; text: rij.modelData.aspectSymbool; font.pixelSize: 12 }
-                                                    Label { width: scherm.kolomBreedtes[5]; text: rij.modelData.aspectNaam; font.pixelSize: 12; elide: Text.ElideRight }
-                                                    Label { width: scherm.kolomBreedtes[6]; text: rij.modelData.orb; font.pixelSize: 12; opacity: 0.7 }
+                                                    width: Math.min(rijen.width - 28, scherm.tabelBreedte)
+                                                    implicitHeight: naamA.implicitHeight
+                                                    Label { KolomRaster.kolom: 0; text: rij.modelData.symboolA; font.pixelSize: 12 }
+                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 2; text: rij.modelData.symboolB; font.pixelSize: 12 }
+                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 4; text: rij.modelData.aspectSymbool; font.pixelSize: 12 }
+                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 6; text: rij.modelData.orb; font.pixelSize: 12; opacity: 0.7 }
                                                     Label {
-                                                        width: scherm.kolomBreedtes[7]
+                                                        KolomRaster.kolom: 7
                                                         text: rij.modelData.richting
                                                         font.pixelSize: 11
                                                         opacity: 0.65
-                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        verticalAlignment: Text.AlignVCenter
                                                     }
                                                 }
                                             }

@@ -123,7 +123,8 @@ TestCase {
     }
 
     function test_deLegeKopcellenZijnZoBreedAlsDeSymboolkolommen() {
-        const view = open(true)
+        // With room to spare every column has its own width.
+        let view = open(false)
         const breedtes = [28, 140, 28, 140, 28, 160, 80, 28]
         for (let i = 0; i < 8; ++i) {
             const cel = deel(view, "kopCel" + i)
@@ -134,6 +135,16 @@ TestCase {
                 verify(cel.text.length > 0, "header cell " + i)
         }
         compare(deel(view, "kopCel6").text, view.vm.Strings.KolOrb)
+
+        // Beside the wheel the names give up room; the glyph, orb and direction columns keep
+        // theirs and the direction column still ends inside the list.
+        view = open(true)
+        const lijst = deel(view, "aspectRijen")
+        for (const i of [0, 2, 4, 6, 7])
+            compare(deel(view, "kopCel" + i).width, breedtes[i], "header cell " + i)
+        const richting = deel(view, "kopCel7")
+        verify(richting.mapToItem(lijst, richting.width, 0).x <= lijst.width,
+               "direction column inside a list " + lijst.width + " wide")
     }
 
     function test_dePlatteTekstStaatInEenLettertypeMetVasteBreedte() {
