@@ -11,12 +11,17 @@
 //   dashboard  the chart screen with its dashboard panels shown
 //   menu<n>    the window with a chart and menu n (0 to 6) open
 //   banner     the chart with a calculation-method warning
+//   aspectenlijst[-type|-educatie]  the aspect list of the chart, as the menu opens it;
+//              -type sorted by aspect type with the sextiles hidden; -educatie with the
+//              first explanation open (click its tab with xdotool)
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "rendering/GlyphLettertypen.h"
@@ -122,6 +127,24 @@ int main(int argc, char** argv)
             QGuiApplication::sendEvent(venster.get(), &op);
         });
     }
+    if (scenario.rfind("aspectenlijst", 0) == 0) {
+        o.Vm->toonAspectenlijstCommand()->execute();
+        o.Draai();
+        if (auto lijst = std::dynamic_pointer_cast<TekstlijstViewModel>(o.Navigatie->CurrentView())) {
+            if (scenario == "aspectenlijst-type") {
+                lijst->SetSortering(AspectlijstSortering::AspectType);
+                for (auto* f : lijst->AspectFilters())
+                    if (f->Type() == AspectType::Sextiel) f->SetZichtbaar(false);
+            }
+            if (scenario == "aspectenlijst-educatie") {
+                if (!lijst->EducatieLijst()->IsLeeg()) lijst->EducatieLijst()->Op<EducatieRij>(0)->SetIsGeopend(true);
+            }
+        }
+    }
+    // Work that a click starts (a menu command) runs as the program's pool would run it.
+    QTimer pomp;
+    QObject::connect(&pomp, &QTimer::timeout, [&] { o.Draai(); });
+    pomp.start(50);
     const QString uit = QString::fromLocal8Bit(argv[5]);
     // VDV_PROEF_WACHT: milliseconds before the picture (to open a menu with xdotool first).
     const int wacht =
