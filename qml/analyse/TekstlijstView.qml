@@ -16,9 +16,11 @@ Item {
     readonly property var s: vm.Strings
     // The eight columns of the header and of every row: glyph, name, glyph, name, glyph,
     // aspect, orb, direction. Where the list is narrower than their 632 pixels the three name
-    // columns give up room first (down to their minimum), so the orb stays in view.
+    // columns give up room first, so the orb stays in view; the aspect's name goes before the
+    // points' names, its glyph still says which aspect it is. A cut-off name keeps 6 pixels
+    // from the next column.
     readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, 80, 28]
-    readonly property var kolomMinima: [28, 60, 28, 60, 28, 64, 80, 28]
+    readonly property var kolomMinima: [28, 76, 28, 76, 28, 48, 80, 28]
     readonly property real tabelBreedte: 632
 
     // The columns of the table as a grid: glyph and orb columns fixed, the name columns
@@ -282,6 +284,7 @@ Item {
                                                         font.pixelSize: 11
                                                         font.weight: Font.Medium
                                                         opacity: index === 7 ? 0.55 : 1.0
+                                                        rightPadding: index === 7 ? 0 : 6
                                                         elide: Text.ElideRight
                                                     }
                                                 }
@@ -309,11 +312,11 @@ Item {
                                                     width: Math.min(rijen.width - 28, scherm.tabelBreedte)
                                                     implicitHeight: naamA.implicitHeight
                                                     Label { KolomRaster.kolom: 0; text: rij.modelData.symboolA; font.pixelSize: 12 }
-                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
                                                     Label { KolomRaster.kolom: 2; text: rij.modelData.symboolB; font.pixelSize: 12 }
-                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
                                                     Label { KolomRaster.kolom: 4; text: rij.modelData.aspectSymbool; font.pixelSize: 12 }
-                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: 12; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
                                                     Label { KolomRaster.kolom: 6; text: rij.modelData.orb; font.pixelSize: 12; opacity: 0.7 }
                                                     Label {
                                                         KolomRaster.kolom: 7
