@@ -6,6 +6,7 @@
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/NepKlembord.h"
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/EducatieRij.h"
@@ -44,24 +45,6 @@ std::vector<Aspect> Fixture()
     };
 }
 
-class NepKlembord final : public IKlembord {
-public:
-    bool Bezig = false;
-    std::optional<QString> Inhoud;
-    bool ZetTekst(const QString& t) override
-    {
-        if (Bezig) return false;
-        Inhoud = t;
-        return true;
-    }
-    bool ZetAfbeelding(const QImage&) override { return false; }
-    std::optional<QString> LeesTekst(bool& bezig) override
-    {
-        bezig = false;
-        return Inhoud;
-    }
-};
-
 class TekstlijstViewModelTest : public ::testing::Test {
 protected:
     std::shared_ptr<TekstlijstViewModel> Maak(std::vector<Aspect> aspecten, std::optional<std::string> naam = "Anna",
@@ -96,7 +79,7 @@ protected:
 
     test::Taal en{"en"};
     testhulp::HandmatigeUitvoerder pool;
-    NepKlembord klembord;
+    testhulp::NepKlembord klembord;
     int terug = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/NepKlembord.h"
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
 #include "support/GeheugenNotities.h"
@@ -29,22 +30,7 @@ using test::GeheugenNotities;
 using test::MetTijdzone;
 using testhulp::GescripteDialogHost;
 using testhulp::HandmatigeUitvoerder;
-
-class NepKlembord final : public IKlembord {
-public:
-    std::optional<QString> Inhoud;
-    bool ZetTekst(const QString& t) override
-    {
-        Inhoud = t;
-        return true;
-    }
-    bool ZetAfbeelding(const QImage&) override { return false; }
-    std::optional<QString> LeesTekst(bool& bezig) override
-    {
-        bezig = false;
-        return Inhoud;
-    }
-};
+using testhulp::NepKlembord;
 
 void Ja(DialoogViewModel& d)
 {
