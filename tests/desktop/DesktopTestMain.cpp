@@ -1,6 +1,7 @@
 // Desktop tests run inside one Qt application object on the offscreen platform.
+#include "desktop/stijl/Vensterstijl.h"
+
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,6 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     return RUN_ALL_TESTS();
 }

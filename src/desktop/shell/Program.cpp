@@ -22,6 +22,7 @@
 #include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -34,7 +35,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickStyle>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -335,10 +335,8 @@ int Program::Main(int argc, char* argv[])
     // Qt comes first, so the activation channel listens while the rest starts.
     QGuiApplication::setApplicationName(QStringLiteral("Vededuvezi"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vededuvezi"));
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_UNIVERSAL_THEME")) {
-        qputenv("QT_QUICK_CONTROLS_UNIVERSAL_THEME", "System");
-    }
+    // The style's windows take light or dark from the system's palette (Thema) themselves.
+    vdv::Vensterstijl::Kies();
     QGuiApplication toepassing(argc, argv);
     ActivatieKanaal kanaal;
     kanaal.Luister(QString::fromStdString(SingleInstanceGate::HuidigeLocatie().KanaalPad));

@@ -1,8 +1,8 @@
 #pragma once
 
-// Whether the program is drawn light or dark: it follows the system's palette, as the
-// Universal style does with its System theme, and changes with it while the program runs.
-// QML reads it as Thema.donker; the style's brushes switch on it.
+// Whether the program is drawn light or dark: it follows the system's palette and changes
+// with it while the program runs. QML reads it as Thema.donker; every window of the controls
+// style sets its Universal theme from it, and the style's brushes switch on it.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -27,6 +27,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/hulp/TestDatabase.h"
 #include "infrastructure/repositories/BeveiligingRepository.h"
 #include "infrastructure/repositories/MapRepository.h"
@@ -37,7 +38,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -61,7 +61,7 @@ void Meld(const std::string& tekst)
 int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "invoer";
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
     Lettertypen::Installeer();

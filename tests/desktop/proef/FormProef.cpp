@@ -23,6 +23,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
 #include "services/aspects/AspectEngine.h"
@@ -34,7 +35,6 @@
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -246,7 +246,7 @@ std::shared_ptr<const ChartRenderData> ProefKaart()
 
 int main(int argc, char** argv)
 {
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     Lettertypen::Installeer();
     StringsObject::RegistreerVoorQml();

@@ -21,6 +21,7 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -34,7 +35,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string scenario = argv[1];
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     Lettertypen::Installeer();
     StringsObject::RegistreerVoorQml();

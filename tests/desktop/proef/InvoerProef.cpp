@@ -18,6 +18,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/hulp/TestDatabase.h"
 #include "infrastructure/repositories/MapRepository.h"
 #include "infrastructure/repositories/PersonRepository.h"
@@ -32,7 +33,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -90,7 +90,7 @@ void Meld(const std::string& tekst)
 
 int main(int argc, char** argv)
 {
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     const std::string scenario = argc > 1 ? argv[1] : "persoon";
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");

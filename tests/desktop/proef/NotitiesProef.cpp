@@ -15,6 +15,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -83,7 +83,7 @@ std::shared_ptr<const ChartRenderData> Wiel()
 
 int main(int argc, char** argv)
 {
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     Lettertypen::Installeer();
     StringsObject::RegistreerVoorQml();

@@ -20,6 +20,7 @@
 #include "desktop/localization/StringsObject.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/hulp/TestDatabase.h"
 #include "infrastructure/repositories/BeveiligingRepository.h"
 #include "infrastructure/repositories/MapRepository.h"
@@ -31,7 +32,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -57,7 +57,7 @@ void Meld(const std::string& tekst)
 int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "groepen";
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
     Lettertypen::Installeer();

@@ -29,6 +29,7 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/qml/HoofdvensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "localization/LocalizationService.h"
@@ -42,7 +43,6 @@
 #include <QPalette>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 #include <deque>
@@ -483,7 +483,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    vdv::Vensterstijl::Kies();
     vdv::Opzet opzet;
     return quick_test_main_with_setup(argc, argv, "vededuvezi", nullptr, &opzet);
 }
