@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // The window every modal dialog is built on: the size its layout sets (its width fixed, its

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // One education panel: a toggle over the full width with "▶" (closed) or "▼" (open) and the

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // The chart wheel as screens place it: ChartWheelControl with its tooltip beside the

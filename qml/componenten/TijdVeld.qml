@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // A time of day typed as "HH:mm" (seconds allowed: "14:30:15"). A text that reads as a time

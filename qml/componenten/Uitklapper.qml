@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 
 // An expander: a header over the full width with a chevron and its text, and below it the
 // content while it is open. Clicking the header, or Space or Enter while it has the focus,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import Vededuvezi
 
@@ -58,17 +57,6 @@ ApplicationWindow {
                     text: hoofdvenster.s.NavTerug
                     visible: hoofdvenster.vm.kanTerug
                     enabled: hoofdvenster.vm.terugNaarVorigeViewCommand.canExecute
-                    opacity: enabled ? 1.0 : 0.35
-                    leftPadding: 12
-                    rightPadding: 12
-                    topPadding: 6
-                    bottomPadding: 6
-                    background: Rectangle {
-                        implicitHeight: 32
-                        radius: 6
-                        color: parent.down ? hoofdvenster.Universal.baseMediumLowColor
-                                           : hoofdvenster.Universal.baseLowColor
-                    }
                     Accessible.name: text
                     onClicked: hoofdvenster.vm.terugNaarVorigeViewCommand.execute()
                 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // The menu bar of the main window: seven menus whose items run the window's commands.
@@ -12,19 +11,8 @@ MenuBar {
     readonly property var s: vm.Strings
 
     delegate: MenuBarItem {
-        id: kop
         enabled: menu.enabled
-        leftPadding: 8
-        topPadding: 4
-        rightPadding: 8
-        bottomPadding: 4
         Accessible.name: text
-        // A menu that cannot be opened now reads as greyed text, not as a grey block.
-        background: Rectangle {
-            implicitHeight: 32
-            color: kop.down ? kop.Universal.listMediumColor
-                 : kop.highlighted && kop.enabled ? kop.Universal.listLowColor : "transparent"
-        }
     }
 
     VensterMenu {

@@ -12,11 +12,6 @@ MenuItem {
     property bool toegestaan: true
 
     enabled: toegestaan && commando !== null && commando.canExecute
-    leftPadding: 8
-    topPadding: 4
-    rightPadding: 8
-    bottomPadding: 4
     Accessible.name: text
-    background: MenuAchtergrond { item: optie }
     onTriggered: commando.execute(parameter)
 }

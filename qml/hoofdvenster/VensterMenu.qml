@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 
 // A menu of the main window: as wide as its widest item, so no text is cut off in any
 // language; a sub-menu entry looks like the other items.
@@ -15,13 +14,5 @@ Menu {
         }
         return breedste + leftPadding + rightPadding
     }
-    delegate: MenuItem {
-        id: sub
-        leftPadding: 8
-        topPadding: 4
-        rightPadding: 8
-        bottomPadding: 4
-        Accessible.name: text
-        background: MenuAchtergrond { item: sub }
-    }
+    delegate: MenuItem { Accessible.name: text }
 }

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import Vededuvezi
 
 // An icon button of the main window's tool bar: a 32 × 32 icon from the style's geometries,
-// padding 4, the command's enabled state and a tool tip that a disabled button does not show.
+// padding 4, the command's enabled state (dimmed by the button style while it cannot run)
+// and a tool tip that a disabled button does not show.
 Button {
     id: knop
     property Command commando
@@ -12,7 +12,6 @@ Button {
     property string tip
 
     enabled: commando !== null && commando.canExecute
-    opacity: enabled ? 1.0 : 0.35
     hoverEnabled: true
     padding: 4
     flat: true

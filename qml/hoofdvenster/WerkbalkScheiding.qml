@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Universal
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // A vertical line between groups of the tool bar.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Universal
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // A horizontal line between the sections of a tab.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // The heading of a paragraph in an explanation: selectable, semi-bold.
 TextEdit {
@@ -6,5 +7,5 @@ TextEdit {
     selectByMouse: true
     wrapMode: TextEdit.Wrap
     font.weight: Font.DemiBold
-    color: palette.text
+    color: Universal.foreground
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 import QtQuick.Shapes
 
 // The compact number box: 26 high, with spinner buttons 12 wide holding 7 × 6 arrows.

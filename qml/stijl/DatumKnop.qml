@@ -1,16 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 
 // The button that opens a date picker's calendar: a 16 × 16 calendar icon.
 Button {
     id: control
     hoverEnabled: true
-    padding: 0
-    leftPadding: 5
-    rightPadding: 5
-    topPadding: 4
-    bottomPadding: 4
+    horizontalPadding: 5
+    verticalPadding: 4
     ToolTip.visible: hovered
     ToolTip.text: "Kies datum"
     ToolTip.delay: 500

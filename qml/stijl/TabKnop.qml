@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Universal
 
 // One tab: font size 11, a border without bottom edge and rounded top corners; the
 // selected one is semi-bold, takes the selected colour and lies one unit over the
