@@ -49,7 +49,6 @@ Item {
                 objectName: "herberekenKnop"
                 text: scherm.s.Herbereken
                 enabled: !scherm.vm.isLoading && scherm.vm.berekenOpnieuwCommand.canExecute
-                opacity: enabled ? 1.0 : 0.35
                 Layout.alignment: Qt.AlignVCenter
                 Accessible.name: text
                 onClicked: scherm.vm.berekenOpnieuwCommand.execute()
@@ -89,7 +88,6 @@ Item {
                     topPadding: 2
                     bottomPadding: 2
                     enabled: scherm.vm.verwijderBuitenRingCommand.canExecute
-                    opacity: enabled ? 1.0 : 0.35
                     hoverEnabled: true
                     ToolTip.visible: hovered && enabled
                     ToolTip.text: scherm.s.TooltipBuitenringVerwijderen
@@ -102,7 +100,6 @@ Item {
                     text: scherm.vm.opslaanBijLabel1
                     visible: scherm.vm.kanSynastrieOpslaan
                     enabled: scherm.vm.opslaanBijPersoon1Command.canExecute
-                    opacity: enabled ? 1.0 : 0.35
                     font.pixelSize: 11
                     leftPadding: 6
                     rightPadding: 6
