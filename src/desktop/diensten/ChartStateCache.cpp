@@ -206,14 +206,13 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
     const std::vector<HuisCusp> geenHuizen;
     const std::vector<HuisCusp>& huizen = huizen_ ? huizen_->Vector() : geenHuizen;
 
-    // The points the chart screen shows, or every computed point when it has no map.
+    // The points the chart screen shows. As on the wheel, a point its map does not name is
+    // shown; without a chart screen every computed point counts.
     const auto wiel = chartVm_ ? chartVm_->DisplaySettings() : nullptr;
     std::set<AstroPoint> filter;
-    if (wiel && !wiel->PlanetVisible.empty()) {
-        for (const auto& [punt, zichtbaar] : wiel->PlanetVisible)
-            if (zichtbaar) filter.insert(punt);
-    } else {
-        for (const PuntPositie& p : posities) filter.insert(p.Punt);
+    for (const PuntPositie& p : posities) {
+        const bool* zichtbaar = wiel ? wiel->PlanetVisible.Zoek(p.Punt) : nullptr;
+        if (zichtbaar == nullptr || *zichtbaar) filter.insert(p.Punt);
     }
     std::vector<std::pair<AstroPoint, int>> paren;
     for (const PuntPositie& p : posities) {

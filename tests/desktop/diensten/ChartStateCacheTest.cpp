@@ -172,13 +172,26 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
     ChartDisplaySettings d;
     d.PlanetVisible.Zet(AstroPoint::Maan, false);
     d.PlanetVisible.Zet(AstroPoint::Ascendant, true);
-    auto scherm = MaakScherm<ChartViewModel>(bewijs, std::make_shared<test::NepEfemeride>(),
-                                             std::make_shared<test::NepAspectEngine>(), o.Kaarten.Instellingen, d,
-                                             nullptr, nullptr, std::nullopt, nullptr, std::nullopt, o.Pool);
+    const auto efemeride = std::make_shared<test::NepEfemeride>();
+    const auto aspecten = std::make_shared<test::NepAspectEngine>();
+    auto scherm = MaakScherm<ChartViewModel>(bewijs, efemeride, aspecten, o.Kaarten.Instellingen, d, nullptr, nullptr,
+                                             std::nullopt, nullptr, std::nullopt, o.Pool);
     o.Cache.ZetActieveChartVm(scherm);
     g = o.Cache.MaakBasisGegevens(HouseSystem::Placidus);
     EXPECT_EQ(g.ElementenData.Totaal(), 2);
     EXPECT_EQ(g.WielInstellingen, scherm->DisplaySettings());
+
+    // A map that names only the Moon (as settings stored before a point existed): the Sun and
+    // the Ascendant are drawn on the wheel, so they count too.
+    ChartDisplaySettings alleenMaan;
+    alleenMaan.PlanetVisible.Leeg();
+    alleenMaan.PlanetVisible.Zet(AstroPoint::Maan, false);
+    auto kaal = MaakScherm<ChartViewModel>(bewijs, efemeride, aspecten, o.Kaarten.Instellingen, alleenMaan, nullptr,
+                                           nullptr, std::nullopt, nullptr, std::nullopt, o.Pool);
+    ASSERT_EQ(kaal->DisplaySettings()->PlanetVisible.size(), 1U);
+    o.Cache.ZetActieveChartVm(kaal);
+    g = o.Cache.MaakBasisGegevens(HouseSystem::Placidus);
+    EXPECT_EQ(g.ElementenData.Totaal(), 2);
 
     o.Cache.Wis();
     EXPECT_THROW(o.Cache.MaakBasisGegevens(HouseSystem::Placidus), OngeldigeBewerkingFout);
