@@ -1,4 +1,5 @@
 // Desktop tests run inside one Qt application object on the offscreen platform.
+#include "desktop/kit/WerkPool.h"
 #include "desktop/stijl/Vensterstijl.h"
 
 #include <QGuiApplication>
@@ -14,5 +15,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     vdv::Vensterstijl::Kies();
-    return RUN_ALL_TESTS();
+    const int uitkomst = RUN_ALL_TESTS();
+    // Work a test left running must end before the statics it uses are destroyed.
+    vdv::WerkPool::RondAf();
+    return uitkomst;
 }

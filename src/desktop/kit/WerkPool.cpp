@@ -23,4 +23,10 @@ QThreadPool& WerkPool::Draden()
     return draden;
 }
 
+bool WerkPool::RondAf(int maxMs)
+{
+    Draden().clear();
+    return Draden().waitForDone(maxMs);
+}
+
 } // namespace vdv

@@ -19,6 +19,11 @@ public:
 
     // The threads behind it, for work that must give its place back while it waits.
     static QThreadPool& Draden();
+
+    // Before the program (or a test program) leaves main: drops work that has not started and
+    // waits, at most `maxMs`, for running work, so no worker outlives the objects it uses.
+    // Returns false when work was still running after that time.
+    static bool RondAf(int maxMs = 10000);
 };
 
 } // namespace vdv

@@ -11,6 +11,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/WerkPool.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
@@ -408,6 +409,9 @@ int Program::Main(int argc, char* argv[])
         platform->ZetDialogHost(nullptr);
         app.WachtOpAfsluitBackup();
     }
+    // Workers still running use the services and the program's statics: let them finish
+    // while those are alive.
+    if (!WerkPool::RondAf()) SternwaldLog::Warn("[Afsluiten] Achtergrondwerk liep nog bij het afsluiten");
     kanaal.Sluit();
     SternwaldLog::Close();
     SingleInstanceGate::Release();

@@ -21,6 +21,7 @@
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
+#include "desktop/kit/WerkPool.h"
 #include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
@@ -485,7 +486,10 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     vdv::Vensterstijl::Kies();
     vdv::Opzet opzet;
-    return quick_test_main_with_setup(argc, argv, "vededuvezi", nullptr, &opzet);
+    const int uitkomst = quick_test_main_with_setup(argc, argv, "vededuvezi", nullptr, &opzet);
+    // Work a test left running must end before the statics it uses are destroyed.
+    vdv::WerkPool::RondAf();
+    return uitkomst;
 }
 
 #include "QmlTestMain.moc"
