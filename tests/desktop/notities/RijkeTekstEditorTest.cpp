@@ -3,6 +3,7 @@
 #include "desktop/notities/RijkeTekstEditor.h"
 
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/support/NepKlembord.h"
 #include "desktop/support/QtAfdruk.h"
 
 #include <QGuiApplication>
@@ -15,26 +16,7 @@
 namespace vdv {
 namespace {
 
-class NepKlembord final : public IKlembord {
-public:
-    bool Weigert = false;
-    int Pogingen = 0;
-    std::optional<QString> Inhoud;
-
-    bool ZetTekst(const QString& tekst) override
-    {
-        ++Pogingen;
-        if (Weigert) return false;
-        Inhoud = tekst;
-        return true;
-    }
-    bool ZetAfbeelding(const QImage&) override { return false; }
-    std::optional<QString> LeesTekst(bool& bezig) override
-    {
-        bezig = false;
-        return Inhoud;
-    }
-};
+using testhulp::NepKlembord;
 
 class RijkeTekstEditorTest : public ::testing::Test {
 protected:
@@ -161,7 +143,7 @@ TEST_F(RijkeTekstEditorTest, KnippenMetEenWeigerendKlembordLaatAllesStaan)
     Focus();
     Typ(QStringLiteral("abc"));
     Ctrl(Qt::Key_A);
-    klembord.Weigert = true;
+    klembord.Bezig = true;
     Ctrl(Qt::Key_X);
     // The helper tries three times, 100 ms apart, before it gives up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return klembord.Pogingen == ClipboardHelper::Pogingen; }, 10000));
@@ -169,7 +151,7 @@ TEST_F(RijkeTekstEditorTest, KnippenMetEenWeigerendKlembordLaatAllesStaan)
     EXPECT_EQ(editor->Model().Tekst(), QStringLiteral("abc"));
     EXPECT_EQ(editor->Model().SelectieLengte(), 3);
 
-    klembord.Weigert = false;
+    klembord.Bezig = false;
     Ctrl(Qt::Key_X);
     Lever();
     EXPECT_EQ(klembord.Inhoud, QStringLiteral("abc"));

@@ -1,7 +1,8 @@
 #pragma once
 
 // A clipboard in memory for screen tests: it keeps the last text it took, or refuses every
-// text while `Bezig` is set (another program holding the clipboard).
+// text while `Bezig` is set (another program holding the clipboard); `Pogingen` counts the
+// texts it was offered.
 
 #include "desktop/diensten/ClipboardHelper.h"
 
@@ -14,10 +15,12 @@ namespace vdv::testhulp {
 class NepKlembord final : public IKlembord {
 public:
     bool Bezig = false;
+    int Pogingen = 0;
     std::optional<QString> Inhoud;
 
     bool ZetTekst(const QString& t) override
     {
+        ++Pogingen;
         if (Bezig) return false;
         Inhoud = t;
         return true;
