@@ -2,6 +2,7 @@
 
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/personen/PersonenLijsten.h"
 
 namespace vdv {
 
@@ -24,7 +25,7 @@ QString MapGroep::naam() const
 
 bool MapGroep::hasPincode() const
 {
-    return map_ && map_->PincodeHash && !map_->PincodeHash->empty();
+    return map_ && HeeftPincode(*map_);
 }
 
 void MapGroep::ZetOntgrendeld(bool ontgrendeld)

@@ -1,5 +1,7 @@
 #include "desktop/personen/MapItem.h"
 
+#include "desktop/personen/PersonenLijsten.h"
+
 namespace vdv {
 
 MapItem::MapItem(std::shared_ptr<PersoonMap> map, int diepte, QString weergavenaam, QObject* ouder)
@@ -16,7 +18,7 @@ void MapItem::ZetWeergavenaam(QString naam)
 
 bool MapItem::heeftEigenPincode() const
 {
-    return map_ && map_->PincodeHash && !map_->PincodeHash->empty();
+    return map_ && HeeftPincode(*map_);
 }
 
 QString MapItem::icoon() const

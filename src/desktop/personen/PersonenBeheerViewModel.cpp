@@ -4,7 +4,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/personen/MapSortering.h"
+#include "desktop/personen/PersonenLijsten.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -16,11 +16,6 @@
 namespace vdv {
 
 namespace {
-
-bool HeeftPincode(const PersoonMap& map)
-{
-    return map.PincodeHash.has_value() && !map.PincodeHash->empty();
-}
 
 std::string Id(int id)
 {
@@ -61,19 +56,6 @@ std::string FoutTekst(std::exception_ptr fout)
     } catch (...) {
     }
     return {};
-}
-
-template <class T> T* Als(const QVariant& parameter)
-{
-    return qobject_cast<T*>(parameter.value<QObject*>());
-}
-
-template <class T> void Vervang(ObjectLijst& lijst, std::vector<T*>& eigen, std::vector<T*> nieuw)
-{
-    auto oud = std::move(eigen);
-    eigen = std::move(nieuw);
-    lijst.Vervang(eigen);
-    for (T* o : oud) o->deleteLater();
 }
 
 } // namespace
@@ -121,7 +103,7 @@ PersonenBeheerViewModel::PersonenBeheerViewModel(Diensten diensten, QObject* oud
     cVerwijderPersoonBevestigd_ = Stappen(
         "VerwijderPersoonBevestigd", [this](const QVariant&, Afgerond k) { VerwijderPersoonBevestigd(std::move(k)); });
     cVerplaatsPersoon_ = Stappen("VerplaatsPersoonNaarMap", [this](const QVariant& p, Afgerond k) {
-        auto* item = Als<MapItem>(p);
+        auto* item = ParameterAls<MapItem>(p);
         VerplaatsPersoonNaarMap(item != nullptr ? item->Map() : nullptr, std::move(k));
     });
 
@@ -375,7 +357,7 @@ void PersonenBeheerViewModel::ZetGeselecteerdeMap(std::shared_ptr<PersoonMap> ma
     emit geselecteerdeMapChanged();
     if (suppressMapCheck_) return;
 
-    if (map && HeeftPincode(*map) && !d_.Sessie->IsOntgrendeld(map->Id)) {
+    if (map && IsVergrendeld(*map, d_.Sessie.get())) {
         if (bezigMetPincodeCheck_) {
             // One PIN dialog at a time: a second locked folder snaps back at once.
             ZetMapStil(vorigeMap_);
@@ -423,12 +405,7 @@ void PersonenBeheerViewModel::VerifieerEnLaad(std::shared_ptr<PersoonMap> map)
 
 void PersonenBeheerViewModel::VulMappen()
 {
-    toegang_.Herbouw(alleMappen_);
-    std::vector<MapItem*> items;
-    for (const auto& map : MapSortering::Zichtbaar(alleMappen_, toegang_)) {
-        items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), this));
-    }
-    Vervang(mappenLijst_, mapItems_, std::move(items));
+    VervangRijen(mappenLijst_, mapItems_, MaakMapItems(alleMappen_, toegang_, this));
     emit geselecteerdeMapChanged();
 }
 
@@ -513,7 +490,7 @@ void PersonenBeheerViewModel::Herlaad(Afgerond klaar)
                     if (geselecteerdePersoon_ && p->Id == geselecteerdePersoon_->Id) zelfde = p;
                     rijen.push_back(new PersoonRij(p, {}, this));
                 }
-                Vervang(personenLijst_, persoonRijen_, std::move(rijen));
+                VervangRijen(personenLijst_, persoonRijen_, std::move(rijen));
                 if (zelfde) {
                     // The same person, read anew: it stays selected with its charts.
                     geselecteerdePersoon_ = zelfde;
@@ -908,12 +885,11 @@ void PersonenBeheerViewModel::VerplaatsPersoonNaarMap(std::shared_ptr<PersoonMap
         [mappen = d_.Mappen, personen = d_.Personen, pincodes = d_.PincodeDialogs, sessie = d_.Sessie,
          bronId = persoon->MapId, doel, kopie](std::stop_token ct) {
             if (bronId) {
-                if (auto bron = mappen->GetById(*bronId, ct);
-                    bron && HeeftPincode(*bron) && !sessie->IsOntgrendeld(bron->Id)) {
+                if (auto bron = mappen->GetById(*bronId, ct); bron && IsVergrendeld(*bron, sessie.get())) {
                     if (!pincodes->VerifieerPincode(*bron, ct)) return Uitslag::BronGeweigerd;
                 }
             }
-            if (HeeftPincode(*doel) && !sessie->IsOntgrendeld(doel->Id)) {
+            if (IsVergrendeld(*doel, sessie.get())) {
                 if (!pincodes->VerifieerPincode(*doel, ct)) return Uitslag::DoelGeweigerd;
             }
             personen->Update(*kopie, ct);
@@ -945,7 +921,7 @@ void PersonenBeheerViewModel::VerplaatsPersoonNaarMap(std::shared_ptr<PersoonMap
 void PersonenBeheerViewModel::WisHoroscopen()
 {
     ZetGeselecteerdeHoroscoop(nullptr);
-    Vervang(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
+    VervangRijen(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
 }
 
 void PersonenBeheerViewModel::LaadHoroscopen(Afgerond klaar)
@@ -968,7 +944,7 @@ void PersonenBeheerViewModel::LaadHoroscopen(Afgerond klaar)
             if (geselecteerdePersoon_ && geselecteerdePersoon_->Id == persoon->Id) {
                 std::vector<KaartRij*> rijen;
                 for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
-                Vervang(horoscopenLijst_, kaartRijen_, std::move(rijen));
+                VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
                 emit geselecteerdeHoroscoopChanged();
             }
             if (klaar) klaar(nullptr);

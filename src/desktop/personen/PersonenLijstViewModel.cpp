@@ -7,6 +7,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/personen/MapSortering.h"
 #include "desktop/personen/NaamVolgorde.h"
+#include "desktop/personen/PersonenLijsten.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -17,11 +18,6 @@ namespace vdv {
 namespace {
 
 constexpr int GeenMapSleutel = -1;
-
-template <class T> T* Als(const QVariant& parameter)
-{
-    return qobject_cast<T*>(parameter.value<QObject*>());
-}
 
 // Groups that left the list go once the view has let go of them.
 void RuimOp(const std::unordered_map<int, MapGroep*>& oud, const std::unordered_map<int, MapGroep*>& nieuw)
@@ -65,18 +61,18 @@ PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder
         HerlaadGroepen();
     });
 
-    wisselGroep_ = new Command([this](const QVariant& p) { WisselGroep(Als<MapGroep>(p)); }, this);
+    wisselGroep_ = new Command([this](const QVariant& p) { WisselGroep(ParameterAls<MapGroep>(p)); }, this);
     kiesPersoon_ = new Command(
         [this](const QVariant& p) {
-            if (auto* rij = Als<PersoonRij>(p)) KiesPersoon(rij->Persoon());
+            if (auto* rij = ParameterAls<PersoonRij>(p)) KiesPersoon(rij->Persoon());
         },
         this);
-    openHoroscoop_ = new Command([this](const QVariant& p) { OpenHoroscoop(Als<KaartRij>(p)); }, this);
+    openHoroscoop_ = new Command([this](const QVariant& p) { OpenHoroscoop(ParameterAls<KaartRij>(p)); }, this);
     sluitHoroscopen_ = new Command([this](const QVariant&) { SluitHoroscopen(); }, this);
     refresh_ = new Command([this](const QVariant&) { Laad(); }, this);
     verwijderPersoon_ = new Command(
         [this](const QVariant& p) {
-            if (auto* rij = Als<PersoonRij>(p)) VerwijderPersoon(rij->Persoon());
+            if (auto* rij = ParameterAls<PersoonRij>(p)) VerwijderPersoon(rij->Persoon());
         },
         this);
 }
@@ -148,52 +144,41 @@ void PersonenLijstViewModel::setZoekterm(const QString& term)
 void PersonenLijstViewModel::Laad(Afgerond klaar)
 {
     ZetLoading(true);
-    struct Uitslag {
-        std::vector<std::shared_ptr<PersoonMap>> Mappen;
-        std::vector<std::shared_ptr<Persoon>> Personen;
-    };
-    stappen_.Voer<Uitslag>(
-        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
-            Uitslag u;
-            u.Mappen = mappen->GetAll(ct);
-            u.Personen = personen->GetAll(ct);
-            return u;
-        },
-        [this, klaar](Uitslag u) {
-            alleMappen_ = std::move(u.Mappen);
-            std::erase(alleMappen_, nullptr);
-            std::erase(u.Personen, nullptr);
+    stappen_.Voer<MappenEnPersonen>([mappen = d_.Mappen, personen = d_.Personen](
+                                        std::stop_token ct) { return MappenEnPersonen::Lees(*mappen, *personen, ct); },
+                                    [this, klaar](MappenEnPersonen u) {
+                                        alleMappen_ = std::move(u.Mappen);
 
-            // One sort at load by last name, then first name, in the order of the interface
-            // language; every list of the side bar keeps this order.
-            const NaamVolgorde volgorde;
-            struct Sleutels {
-                QCollatorSortKey Achter;
-                QCollatorSortKey Voor;
-            };
-            std::vector<std::pair<Sleutels, Geladen>> rijen;
-            rijen.reserve(u.Personen.size());
-            for (auto& p : u.Personen) {
-                Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
-                QString naam = QTekst(p->Naam());
-                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
-            }
-            std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
-                const int c = a.first.Achter.compare(b.first.Achter);
-                return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
-            });
-            allePersonen_.clear();
-            allePersonen_.reserve(rijen.size());
-            for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
+                                        // One sort at load by last name, then first name, in the order of the interface
+                                        // language; every list of the side bar keeps this order.
+                                        const NaamVolgorde volgorde;
+                                        struct Sleutels {
+                                            QCollatorSortKey Achter;
+                                            QCollatorSortKey Voor;
+                                        };
+                                        std::vector<std::pair<Sleutels, Geladen>> rijen;
+                                        rijen.reserve(u.Personen.size());
+                                        for (auto& p : u.Personen) {
+                                            Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
+                                            QString naam = QTekst(p->Naam());
+                                            rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
+                                        }
+                                        std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+                                            const int c = a.first.Achter.compare(b.first.Achter);
+                                            return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
+                                        });
+                                        allePersonen_.clear();
+                                        allePersonen_.reserve(rijen.size());
+                                        for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
 
-            HerlaadGroepen();
-            ZetLoading(false);
-            if (klaar) klaar(nullptr);
-        },
-        [this, klaar](std::exception_ptr fout) {
-            ZetLoading(false);
-            if (klaar) klaar(fout);
-        });
+                                        HerlaadGroepen();
+                                        ZetLoading(false);
+                                        if (klaar) klaar(nullptr);
+                                    },
+                                    [this, klaar](std::exception_ptr fout) {
+                                        ZetLoading(false);
+                                        if (klaar) klaar(fout);
+                                    });
 }
 
 const PersoonMap* PersonenLijstViewModel::ZoekMap(std::optional<int> mapId) const
@@ -518,7 +503,7 @@ void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& pe
     d_.DialogHost->Toon(vraag, [this, vraag, persoon, levend = QPointer<PersonenLijstViewModel>(this)] {
         if (!levend || IsDisposed() || !vraag->Bevestigd()) return;
         std::shared_ptr<PersoonMap> map;
-        if (const PersoonMap* m = ZoekMap(persoon->MapId); m != nullptr && m->PincodeHash && !m->PincodeHash->empty())
+        if (const PersoonMap* m = ZoekMap(persoon->MapId); m != nullptr && HeeftPincode(*m))
             map = std::make_shared<PersoonMap>(*m);
         const int id = persoon->Id;
         stappen_.Voer<bool>(

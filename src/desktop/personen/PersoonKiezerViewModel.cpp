@@ -3,24 +3,12 @@
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/personen/MapSortering.h"
+#include "desktop/personen/PersonenLijsten.h"
 
 #include <QPointer>
 #include <utility>
 
 namespace vdv {
-
-namespace {
-
-template <class T> void Vervang(ObjectLijst& lijst, std::vector<T*>& eigen, std::vector<T*> nieuw)
-{
-    auto oud = std::move(eigen);
-    eigen = std::move(nieuw);
-    lijst.Vervang(eigen);
-    for (T* o : oud) o->deleteLater();
-}
-
-} // namespace
 
 PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)),
@@ -55,29 +43,18 @@ void PersoonKiezerViewModel::Dispose(bool disposing)
 
 void PersoonKiezerViewModel::Laad(Afgerond klaar)
 {
-    struct Uitslag {
-        std::vector<std::shared_ptr<PersoonMap>> Mappen;
-        std::vector<std::shared_ptr<Persoon>> Personen;
-    };
-    stappen_.Voer<Uitslag>(
-        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
-            Uitslag u;
-            u.Mappen = mappen->GetAll(ct);
-            u.Personen = personen->GetAll(ct);
-            return u;
-        },
-        [this, klaar](Uitslag u) {
-            std::erase(u.Mappen, nullptr);
-            std::erase(u.Personen, nullptr);
-            alleMappen_ = std::move(u.Mappen);
-            allePersonen_ = std::move(u.Personen);
-            VulMappen();
-            ZetMapItem(mapItems_.front());
-            if (klaar) klaar(nullptr);
-        },
-        [klaar](std::exception_ptr f) {
-            if (klaar) klaar(f);
-        });
+    stappen_.Voer<MappenEnPersonen>([mappen = d_.Mappen, personen = d_.Personen](
+                                        std::stop_token ct) { return MappenEnPersonen::Lees(*mappen, *personen, ct); },
+                                    [this, klaar](MappenEnPersonen u) {
+                                        alleMappen_ = std::move(u.Mappen);
+                                        allePersonen_ = std::move(u.Personen);
+                                        VulMappen();
+                                        ZetMapItem(mapItems_.front());
+                                        if (klaar) klaar(nullptr);
+                                    },
+                                    [klaar](std::exception_ptr f) {
+                                        if (klaar) klaar(f);
+                                    });
 }
 
 int PersoonKiezerViewModel::GekozenMapId() const
@@ -88,13 +65,11 @@ int PersoonKiezerViewModel::GekozenMapId() const
 
 void PersoonKiezerViewModel::VulMappen()
 {
-    toegang_.Herbouw(alleMappen_);
     const int gekozen = GekozenMapId();
     std::vector<MapItem*> items{new MapItem(nullptr, 0, QTekst(Teksten().LabelGeenMap()), this)};
-    for (const auto& map : MapSortering::Zichtbaar(alleMappen_, toegang_)) {
-        items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), this));
-    }
-    Vervang(mapLijst_, mapItems_, std::move(items));
+    const auto mappen = MaakMapItems(alleMappen_, toegang_, this);
+    items.insert(items.end(), mappen.begin(), mappen.end());
+    VervangRijen(mapLijst_, mapItems_, std::move(items));
     // The same choice on the new entries.
     geselecteerdMapItem_ = gekozen != GeenMap ? ZoekMapItem(gekozen) : mapItems_.front();
     emit geselecteerdMapItemChanged();
@@ -119,9 +94,7 @@ void PersoonKiezerViewModel::setGeselecteerdMapItem(QObject* item)
     auto* mapItem = qobject_cast<MapItem*>(item);
     if (mapItem == nullptr || mapItem == geselecteerdMapItem_) return;
     const auto& map = mapItem->Map();
-    const bool vergrendeld =
-        map && map->PincodeHash && !map->PincodeHash->empty() && d_.Sessie && !d_.Sessie->IsOntgrendeld(map->Id);
-    if (!vergrendeld) {
+    if (!map || !IsVergrendeld(*map, d_.Sessie.get())) {
         ZetMapItem(mapItem);
         return;
     }
@@ -158,7 +131,7 @@ void PersoonKiezerViewModel::ToonPersonen()
     for (const auto& p : allePersonen_)
         if (p->MapId.value_or(GeenMap) == mapId) rijen.push_back(new PersoonRij(p, {}, this));
     ZetPersoon(nullptr);
-    Vervang(personenLijst_, persoonRijen_, std::move(rijen));
+    VervangRijen(personenLijst_, persoonRijen_, std::move(rijen));
 }
 
 void PersoonKiezerViewModel::setGeselecteerdePersoon(QObject* rij)
@@ -178,7 +151,7 @@ void PersoonKiezerViewModel::ZetPersoon(PersoonRij* rij)
 void PersoonKiezerViewModel::LaadHoroscopen()
 {
     ZetHoroscoop(nullptr);
-    Vervang(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
+    VervangRijen(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
     const std::uint64_t generatie = ++kaartGeneratie_;
     if (geselecteerdePersoon_ == nullptr) return;
     toegang_.Herbouw(alleMappen_);
@@ -194,7 +167,7 @@ void PersoonKiezerViewModel::LaadHoroscopen()
             if (generatie != kaartGeneratie_) return;
             std::vector<KaartRij*> rijen;
             for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
-            Vervang(horoscopenLijst_, kaartRijen_, std::move(rijen));
+            VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
         },
         [](std::exception_ptr) {});
 }
