@@ -18,47 +18,37 @@ MasterInstellenDialogViewModel::MasterInstellenDialogViewModel(QObject* ouder)
 {
 }
 
-MasterInstellenDialogViewModel::~MasterInstellenDialogViewModel()
-{
-    WisInvoer(nieuw_);
-    WisInvoer(bevestiging_);
-}
-
 void MasterInstellenDialogViewModel::setNieuw(const QString& tekst)
 {
-    if (tekst == nieuw_) return;
-    WisInvoer(nieuw_);
-    nieuw_ = tekst;
-    sterkte_ = SterkteIndicator::Bepaal(AlsGeheim(nieuw_).Tekst);
+    if (!invoer_.ZetNieuw(tekst)) return;
+    sterkte_ = SterkteIndicator::Bepaal(AlsGeheim(invoer_.Nieuw()).Tekst);
     emit nieuwChanged();
 }
 
 void MasterInstellenDialogViewModel::setBevestiging(const QString& tekst)
 {
-    if (tekst == bevestiging_) return;
-    WisInvoer(bevestiging_);
-    bevestiging_ = tekst;
+    if (!invoer_.ZetBevestiging(tekst)) return;
     emit bevestigingChanged();
 }
 
 void MasterInstellenDialogViewModel::ok()
 {
     if (IsGesloten()) return;
-    if (const auto weigering = WeigeringNieuwMasterWachtwoord(nieuw_, bevestiging_)) {
+    if (const auto weigering = WeigeringNieuwMasterWachtwoord(invoer_.Nieuw(), invoer_.Bevestiging())) {
         foutTekst_ = *weigering;
         emit foutTekstChanged();
         return;
     }
     bevestigd_ = true;
-    WisInvoer(bevestiging_);
+    invoer_.WisBevestiging();
     SluitMetAntwoord();
 }
 
 std::optional<GeheimeTekst> MasterInstellenDialogViewModel::NeemNieuwWachtwoord()
 {
     if (!bevestigd_) return std::nullopt;
-    std::optional<GeheimeTekst> geheim(AlsGeheim(nieuw_));
-    WisInvoer(nieuw_);
+    std::optional<GeheimeTekst> geheim(AlsGeheim(invoer_.Nieuw()));
+    invoer_.WisNieuw();
     bevestigd_ = false;
     return geheim;
 }

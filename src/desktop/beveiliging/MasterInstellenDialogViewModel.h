@@ -5,6 +5,7 @@
 // that differs, is answered under the boxes, which keep their contents. It stores nothing.
 
 #include "core/security/Cryptografie.h"
+#include "desktop/beveiliging/DubbeleInvoer.h"
 #include "desktop/beveiliging/SterkteIndicator.h"
 #include "desktop/dialogen/DialoogViewModel.h"
 
@@ -33,7 +34,6 @@ class MasterInstellenDialogViewModel : public DialoogViewModel {
 
 public:
     explicit MasterInstellenDialogViewModel(QObject* ouder = nullptr);
-    ~MasterInstellenDialogViewModel() override;
 
     QString Layout() const override { return QStringLiteral("beveiliging/MasterInstellenDialog.qml"); }
 
@@ -43,9 +43,9 @@ public:
     QString bevestigLabel() const { return bevestigLabel_; }
     QString okTekst() const { return okTekst_; }
     QString annuleerTekst() const { return annuleerTekst_; }
-    QString nieuw() const { return nieuw_; }
+    QString nieuw() const { return invoer_.Nieuw(); }
     void setNieuw(const QString& tekst);
-    QString bevestiging() const { return bevestiging_; }
+    QString bevestiging() const { return invoer_.Bevestiging(); }
     void setBevestiging(const QString& tekst);
     int sterkteNiveau() const noexcept { return sterkte_.Niveau; }
     QString sterkteTekst() const { return sterkte_.Tekst; }
@@ -73,8 +73,7 @@ private:
     QString bevestigLabel_;
     QString okTekst_;
     QString annuleerTekst_;
-    QString nieuw_;
-    QString bevestiging_;
+    DubbeleInvoer invoer_;
     SterkteIndicator sterkte_;
     QString foutTekst_;
     bool bevestigd_ = false;

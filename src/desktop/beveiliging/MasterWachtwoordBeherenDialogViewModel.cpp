@@ -38,8 +38,6 @@ MasterWachtwoordBeherenDialogViewModel::MasterWachtwoordBeherenDialogViewModel(
 MasterWachtwoordBeherenDialogViewModel::~MasterWachtwoordBeherenDialogViewModel()
 {
     WisInvoer(huidig_);
-    WisInvoer(nieuw_);
-    WisInvoer(bevestiging_);
 }
 
 void MasterWachtwoordBeherenDialogViewModel::setHuidig(const QString& tekst)
@@ -52,18 +50,14 @@ void MasterWachtwoordBeherenDialogViewModel::setHuidig(const QString& tekst)
 
 void MasterWachtwoordBeherenDialogViewModel::setNieuw(const QString& tekst)
 {
-    if (tekst == nieuw_) return;
-    WisInvoer(nieuw_);
-    nieuw_ = tekst;
-    sterkte_ = SterkteIndicator::Bepaal(AlsGeheim(nieuw_).Tekst);
+    if (!invoer_.ZetNieuw(tekst)) return;
+    sterkte_ = SterkteIndicator::Bepaal(AlsGeheim(invoer_.Nieuw()).Tekst);
     emit nieuwChanged();
 }
 
 void MasterWachtwoordBeherenDialogViewModel::setBevestiging(const QString& tekst)
 {
-    if (tekst == bevestiging_) return;
-    WisInvoer(bevestiging_);
-    bevestiging_ = tekst;
+    if (!invoer_.ZetBevestiging(tekst)) return;
     emit bevestigingChanged();
 }
 
@@ -95,11 +89,11 @@ void MasterWachtwoordBeherenDialogViewModel::wijzigen()
 {
     VerifieerHuidig(
         [this] {
-            if (const auto weigering = WeigeringNieuwMasterWachtwoord(nieuw_, bevestiging_)) {
+            if (const auto weigering = WeigeringNieuwMasterWachtwoord(invoer_.Nieuw(), invoer_.Bevestiging())) {
                 ZetFout(*weigering);
                 return;
             }
-            nieuwWachtwoord_.emplace(AlsGeheim(nieuw_));
+            nieuwWachtwoord_.emplace(AlsGeheim(invoer_.Nieuw()));
             actie_ = MasterBeheerActie::Wijzigen;
             SluitMetAntwoord();
         },

@@ -10,6 +10,7 @@
 
 #include "core/models/entiteiten/BeveiligingInstellingen.h"
 #include "core/security/Cryptografie.h"
+#include "desktop/beveiliging/DubbeleInvoer.h"
 #include "desktop/beveiliging/MasterBeheerResultaat.h"
 #include "desktop/beveiliging/PogingDialogViewModel.h"
 #include "desktop/beveiliging/SterkteIndicator.h"
@@ -56,9 +57,9 @@ public:
     QString annuleerTekst() const { return annuleerTekst_; }
     QString huidig() const { return huidig_; }
     void setHuidig(const QString& tekst);
-    QString nieuw() const { return nieuw_; }
+    QString nieuw() const { return invoer_.Nieuw(); }
     void setNieuw(const QString& tekst);
-    QString bevestiging() const { return bevestiging_; }
+    QString bevestiging() const { return invoer_.Bevestiging(); }
     void setBevestiging(const QString& tekst);
     int sterkteNiveau() const noexcept { return sterkte_.Niveau; }
     QString sterkteTekst() const { return sterkte_.Tekst; }
@@ -92,8 +93,7 @@ private:
     QString verwijderenTekst_;
     QString annuleerTekst_;
     QString huidig_;
-    QString nieuw_;
-    QString bevestiging_;
+    DubbeleInvoer invoer_;
     SterkteIndicator sterkte_;
     MasterBeheerActie actie_ = MasterBeheerActie::Geen;
     std::optional<GeheimeTekst> nieuwWachtwoord_;

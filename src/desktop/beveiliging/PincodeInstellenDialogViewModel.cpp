@@ -26,25 +26,15 @@ PincodeInstellenDialogViewModel::PincodeInstellenDialogViewModel(int mapId, bool
     taak_.ZetBezigGewijzigd([this](bool) { emit bezigChanged(); });
 }
 
-PincodeInstellenDialogViewModel::~PincodeInstellenDialogViewModel()
-{
-    WisInvoer(nieuw_);
-    WisInvoer(bevestiging_);
-}
-
 void PincodeInstellenDialogViewModel::setNieuw(const QString& tekst)
 {
-    if (tekst.left(4) == nieuw_) return;
-    WisInvoer(nieuw_);
-    nieuw_ = tekst.left(4);
+    if (!invoer_.ZetNieuw(tekst.left(4))) return;
     emit nieuwChanged();
 }
 
 void PincodeInstellenDialogViewModel::setBevestiging(const QString& tekst)
 {
-    if (tekst.left(4) == bevestiging_) return;
-    WisInvoer(bevestiging_);
-    bevestiging_ = tekst.left(4);
+    if (!invoer_.ZetBevestiging(tekst.left(4))) return;
     emit bevestigingChanged();
 }
 
@@ -52,8 +42,7 @@ void PincodeInstellenDialogViewModel::ToonFout(const QString& tekst)
 {
     foutTekst_ = tekst;
     emit foutTekstChanged();
-    WisInvoer(nieuw_);
-    WisInvoer(bevestiging_);
+    invoer_.Wis();
     emit nieuwChanged();
     emit bevestigingChanged();
     emit invoerFocus();
@@ -63,12 +52,12 @@ void PincodeInstellenDialogViewModel::ok()
 {
     if (IsGesloten() || taak_.IsBezig()) return;
     const auto& teksten = LocalizedViewModel::Teksten();
-    auto pin = std::make_shared<GeheimeTekst>(AlsGeheim(nieuw_));
+    auto pin = std::make_shared<GeheimeTekst>(AlsGeheim(invoer_.Nieuw()));
     if (!PincodeHelper::IsGeldigFormaat(pin->Tekst)) {
         ToonFout(QTekst(teksten.FoutPincodeVierCijfers()));
         return;
     }
-    if (bevestiging_ != nieuw_) {
+    if (invoer_.Bevestiging() != invoer_.Nieuw()) {
         ToonFout(QTekst(teksten.FoutPincodesVerschillen()));
         return;
     }
@@ -80,8 +69,7 @@ void PincodeInstellenDialogViewModel::ok()
         },
         [this](std::string hash) {
             nieuweHash_ = std::move(hash);
-            WisInvoer(nieuw_);
-            WisInvoer(bevestiging_);
+            invoer_.Wis();
             SluitMetAntwoord();
         },
         [this](std::exception_ptr fout) {

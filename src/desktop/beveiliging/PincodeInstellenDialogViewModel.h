@@ -6,6 +6,7 @@
 // Without a master password it warns that a forgotten PIN cannot be reset. It stores
 // nothing.
 
+#include "desktop/beveiliging/DubbeleInvoer.h"
 #include "desktop/dialogen/DialoogViewModel.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/ITaakUitvoerder.h"
@@ -34,7 +35,6 @@ class PincodeInstellenDialogViewModel : public DialoogViewModel {
 public:
     PincodeInstellenDialogViewModel(int mapId, bool waarschuwZonderMaster, ITaakUitvoerder& uitvoerder,
                                     QObject* ouder = nullptr);
-    ~PincodeInstellenDialogViewModel() override;
 
     QString Layout() const override { return QStringLiteral("beveiliging/PincodeInstellenDialog.qml"); }
 
@@ -45,9 +45,9 @@ public:
     QString annuleerTekst() const { return annuleerTekst_; }
     // Empty when no warning is shown.
     QString waarschuwingTekst() const { return waarschuwingTekst_; }
-    QString nieuw() const { return nieuw_; }
+    QString nieuw() const { return invoer_.Nieuw(); }
     void setNieuw(const QString& tekst);
-    QString bevestiging() const { return bevestiging_; }
+    QString bevestiging() const { return invoer_.Bevestiging(); }
     void setBevestiging(const QString& tekst);
     QString foutTekst() const { return foutTekst_; }
     bool bezig() const noexcept { return taak_.IsBezig(); }
@@ -77,8 +77,7 @@ private:
     QString okTekst_;
     QString annuleerTekst_;
     QString waarschuwingTekst_;
-    QString nieuw_;
-    QString bevestiging_;
+    DubbeleInvoer invoer_;
     QString foutTekst_;
     std::optional<std::string> nieuweHash_;
     AchtergrondTaak taak_;
