@@ -45,6 +45,13 @@ public:
         Lever();
     }
 
+    // Also the work that a delivered result started, until nothing waits any more.
+    void VoerUitTotRust()
+    {
+        do VoerUitEnLever();
+        while (!wachtrij_.empty());
+    }
+
 private:
     std::deque<std::function<void()>> wachtrij_;
 };
