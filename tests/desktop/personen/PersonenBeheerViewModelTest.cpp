@@ -4,6 +4,7 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 
 #include "desktop/kit/QtTekst.h"
+#include "desktop/personen/PersonenOpzet.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "services/beveiliging/BeveiligingSessie.h"
@@ -20,6 +21,7 @@
 namespace vdv {
 namespace {
 
+using test::Namen;
 using testhulp::HandmatigeUitvoerder;
 
 // The folders of the in-memory store, recording what was deleted. Deleting takes the
@@ -119,18 +121,6 @@ public:
     int Aantal = 0;
 };
 
-std::vector<std::string> Namen(ObjectLijst* lijst)
-{
-    std::vector<std::string> uit;
-    for (auto* o : lijst->Items()) {
-        if (auto* m = qobject_cast<MapItem*>(o))
-            uit.push_back((m->isSub() ? "  " : "") + m->weergavenaam().toStdString());
-        else if (auto* p = qobject_cast<PersoonRij*>(o))
-            uit.push_back(p->naam().toStdString());
-    }
-    return uit;
-}
-
 // Folders: Archief (PIN) with the subfolder Oud; Familie with the subfolder Neven (PIN),
 // which has the subfolder Achterneven; Vrienden. Persons in most of them and one without.
 class PersonenBeheerTest : public ::testing::Test {
@@ -180,17 +170,11 @@ protected:
 
     std::shared_ptr<vdv::Persoon> Persoon(std::string voor, std::string achter, std::optional<int> map)
     {
-        auto p = personen->Maak(voor, map);
-        p->Achternaam = std::move(achter);
-        return p;
+        return test::MaakPersoon(*personen, std::move(voor), std::move(achter), map);
     }
 
     // Runs the work and hands back the results until nothing waits any more.
-    void Draai()
-    {
-        do uitvoerder.VoerUitEnLever();
-        while (uitvoerder.Wachtend() > 0);
-    }
+    void Draai() { uitvoerder.VoerUitTotRust(); }
 
     std::unique_ptr<PersonenBeheerViewModel> Maak()
     {

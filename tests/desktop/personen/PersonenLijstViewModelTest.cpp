@@ -3,12 +3,8 @@
 #include "desktop/personen/PersonenLijstViewModel.h"
 
 #include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/personen/PersonenOpzet.h"
 #include "desktop/support/GescripteDialogHost.h"
-#include "desktop/support/HandmatigeUitvoerder.h"
-#include "desktop/support/Taal.h"
-#include "services/beveiliging/BeveiligingSessie.h"
-#include "support/GeheugenRepositories.h"
-#include "support/GescriptePincodes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,24 +15,12 @@
 namespace vdv {
 namespace {
 
+using test::Namen;
 using testhulp::GescripteDialogHost;
-using testhulp::HandmatigeUitvoerder;
-
-std::vector<std::string> Namen(ObjectLijst* lijst)
-{
-    std::vector<std::string> uit;
-    for (auto* o : lijst->Items()) {
-        if (auto* rij = qobject_cast<PersoonRij*>(o))
-            uit.push_back(rij->naam().toStdString());
-        else if (auto* groep = qobject_cast<MapGroep*>(o))
-            uit.push_back("[" + groep->naam().toStdString() + "]");
-    }
-    return uit;
-}
 
 // Folders: Familie (open) with the subfolder Neven, which has the subfolder Verre neven;
 // Kliënten, locked by a PIN, with the subfolder Oud; and persons outside every folder.
-class PersonenLijstTest : public ::testing::Test {
+class PersonenLijstTest : public ::testing::Test, protected test::PersonenOpzet {
 protected:
     void SetUp() override
     {
@@ -54,21 +38,14 @@ protected:
         hanna = Persoon("Hanna", "Oud", oud->Id);
         zwerver = Persoon("Zeno", "Zwerver", std::nullopt);
 
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
-        d.PincodeDialogs = pincodes;
-        d.Sessie = sessie;
+        GeefDiensten(d);
         d.OnOpenKaart = [this](int id) { geopend.push_back(id); };
-        d.Uitvoerder = &uitvoerder;
         d.DialogHost = &host;
     }
 
     std::shared_ptr<vdv::Persoon> Persoon(std::string voor, std::string achter, std::optional<int> map)
     {
-        auto p = personen->Maak(voor, map);
-        p->Achternaam = std::move(achter);
-        return p;
+        return test::MaakPersoon(*personen, std::move(voor), std::move(achter), map);
     }
 
     std::unique_ptr<PersonenLijstViewModel> Maak(int debounce = 0)
@@ -85,13 +62,6 @@ protected:
         return vm.ZoekGroep(map ? std::optional<int>(map->Id) : std::nullopt);
     }
 
-    test::Taal taal{"nl"};
-    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
-    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
-    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
-    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
-    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
-    HandmatigeUitvoerder uitvoerder;
     GescripteDialogHost host;
     PersonenLijstViewModel::Diensten d;
     std::vector<int> geopend;

@@ -2,11 +2,7 @@
 // the chosen person, and Ok only with both a person and a chart.
 #include "desktop/personen/PersoonKiezerViewModel.h"
 
-#include "desktop/support/HandmatigeUitvoerder.h"
-#include "desktop/support/Taal.h"
-#include "services/beveiliging/BeveiligingSessie.h"
-#include "support/GeheugenRepositories.h"
-#include "support/GescriptePincodes.h"
+#include "desktop/personen/PersonenOpzet.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,23 +11,11 @@
 namespace vdv {
 namespace {
 
-using testhulp::HandmatigeUitvoerder;
-
-std::vector<std::string> Namen(ObjectLijst* lijst)
-{
-    std::vector<std::string> uit;
-    for (auto* o : lijst->Items()) {
-        if (auto* m = qobject_cast<MapItem*>(o))
-            uit.push_back((m->isSub() ? "  " : "") + m->weergavenaam().toStdString());
-        else if (auto* p = qobject_cast<PersoonRij*>(o))
-            uit.push_back(p->naam().toStdString());
-    }
-    return uit;
-}
+using test::Namen;
 
 // Folders Familie with the subfolder Neven, and Kliënten (PIN, locked) with the subfolder
 // Oud; Anna and Bram in Familie, Cor in Kliënten, Zeno without a folder.
-class PersoonKiezerTest : public ::testing::Test {
+class PersoonKiezerTest : public ::testing::Test, protected test::PersonenOpzet {
 protected:
     void SetUp() override
     {
@@ -43,21 +27,12 @@ protected:
         bram = personen->Maak("Bram", familie->Id);
         cor = personen->Maak("Cor", klienten->Id);
         personen->Maak("Zeno");
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
-        d.PincodeDialogs = pincodes;
-        d.Sessie = sessie;
+        GeefDiensten(d);
         d.OnGekozen = [this](std::shared_ptr<Radix> k) { gekozen.push_back(k); };
         d.OnAnnuleer = [this] { ++geannuleerd; };
-        d.Uitvoerder = &uitvoerder;
     }
 
-    void Draai()
-    {
-        do uitvoerder.VoerUitEnLever();
-        while (uitvoerder.Wachtend() > 0);
-    }
+    void Draai() { uitvoerder.VoerUitTotRust(); }
 
     std::unique_ptr<PersoonKiezerViewModel> Maak()
     {
@@ -67,13 +42,6 @@ protected:
         return vm;
     }
 
-    test::Taal taal{"nl"};
-    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
-    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
-    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
-    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
-    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
-    HandmatigeUitvoerder uitvoerder;
     PersoonKiezerViewModel::Diensten d;
     std::vector<std::shared_ptr<Radix>> gekozen;
     int geannuleerd = 0;
