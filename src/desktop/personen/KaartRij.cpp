@@ -38,6 +38,15 @@ std::vector<KaartRij::Gegevens> KaartRij::BepaalAlle(const std::vector<std::shar
     return uit;
 }
 
+std::vector<KaartRij::Gegevens> KaartRij::VanPersoon(int persoonId, const std::shared_ptr<IRadixRepository>& radices,
+                                                     const std::shared_ptr<IPersonRepository>& personen,
+                                                     const MapToegankelijkheid& toegang, std::stop_token ct)
+{
+    auto lijst = radices->GetByPerson(persoonId, ct);
+    std::erase(lijst, nullptr);
+    return BepaalAlle(lijst, radices, personen, toegang, ct);
+}
+
 KaartRij::KaartRij(Gegevens gegevens, bool compact, QObject* ouder)
     : QObject(ouder), kaart_(std::move(gegevens.Kaart)), isAfgeschermd_(gegevens.IsAfgeschermd), compact_(compact)
 {

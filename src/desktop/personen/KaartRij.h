@@ -62,6 +62,10 @@ public:
                                             const std::shared_ptr<IRadixRepository>& radices,
                                             const std::shared_ptr<IPersonRepository>& personen,
                                             const MapToegankelijkheid& toegang, std::stop_token ct);
+    // The rows of the person's charts, in the order the repository gives them.
+    static std::vector<Gegevens> VanPersoon(int persoonId, const std::shared_ptr<IRadixRepository>& radices,
+                                            const std::shared_ptr<IPersonRepository>& personen,
+                                            const MapToegankelijkheid& toegang, std::stop_token ct);
 
     KaartRij(Gegevens gegevens, bool compact, QObject* ouder = nullptr);
 

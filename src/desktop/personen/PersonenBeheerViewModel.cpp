@@ -935,9 +935,7 @@ void PersonenBeheerViewModel::LaadHoroscopen(Afgerond klaar)
     toegang_.Herbouw(alleMappen_);
     stappen_.Voer<std::vector<KaartRij::Gegevens>>(
         [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = persoon->Id](std::stop_token ct) {
-            auto lijst = kaarten->GetByPerson(id, ct);
-            std::erase(lijst, nullptr);
-            return KaartRij::BepaalAlle(lijst, kaarten, personen, toegang, ct);
+            return KaartRij::VanPersoon(id, kaarten, personen, toegang, ct);
         },
         [this, klaar, persoon](std::vector<KaartRij::Gegevens> gegevens) {
             // A later choice owns the list.

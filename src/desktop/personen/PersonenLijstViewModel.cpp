@@ -396,15 +396,14 @@ void PersonenLijstViewModel::BouwRijen(int persoonId, std::function<void(std::ve
     toegang_.Herbouw(alleMappen_);
     stappen_.Voer<std::vector<KaartRij::Gegevens>>(
         [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, persoonId](std::stop_token ct) {
-            auto lijst = kaarten->GetByPerson(persoonId, ct);
-            std::erase(lijst, nullptr);
-            std::stable_sort(lijst.begin(), lijst.end(), [](const auto& a, const auto& b) {
-                const bool ga = a->Type == ChartType::Geboortekaart;
-                const bool gb = b->Type == ChartType::Geboortekaart;
+            auto rijen = KaartRij::VanPersoon(persoonId, kaarten, personen, toegang, ct);
+            std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+                const bool ga = a.Kaart->Type == ChartType::Geboortekaart;
+                const bool gb = b.Kaart->Type == ChartType::Geboortekaart;
                 if (ga != gb) return ga;
-                return a->Id < b->Id;
+                return a.Kaart->Id < b.Kaart->Id;
             });
-            return KaartRij::BepaalAlle(lijst, kaarten, personen, toegang, ct);
+            return rijen;
         },
         std::move(klaar),
         [fout](std::exception_ptr f) {

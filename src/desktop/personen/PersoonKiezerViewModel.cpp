@@ -156,12 +156,8 @@ void PersoonKiezerViewModel::LaadHoroscopen()
     if (geselecteerdePersoon_ == nullptr) return;
     toegang_.Herbouw(alleMappen_);
     stappen_.Voer<std::vector<KaartRij::Gegevens>>(
-        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_,
-         id = geselecteerdePersoon_->persoonId()](std::stop_token ct) {
-            auto lijst = kaarten->GetByPerson(id, ct);
-            std::erase(lijst, nullptr);
-            return KaartRij::BepaalAlle(lijst, kaarten, personen, toegang, ct);
-        },
+        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = geselecteerdePersoon_->persoonId()](
+            std::stop_token ct) { return KaartRij::VanPersoon(id, kaarten, personen, toegang, ct); },
         [this, generatie](std::vector<KaartRij::Gegevens> gegevens) {
             // A later choice owns the list.
             if (generatie != kaartGeneratie_) return;
