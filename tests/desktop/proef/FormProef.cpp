@@ -20,10 +20,8 @@
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
+#include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
 #include "services/aspects/AspectEngine.h"
@@ -38,7 +36,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
@@ -246,10 +243,7 @@ std::shared_ptr<const ChartRenderData> ProefKaart()
 
 int main(int argc, char** argv)
 {
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
+    testhulp::ProefApplicatie app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     if (args.contains(QStringLiteral("donker"))) {
@@ -321,7 +315,6 @@ int main(int argc, char** argv)
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
-        const QString pad = args[2];
         if (wiel) {
             // Once drawn, the pointer goes to the first mirror point or planet.
             const bool planeet = args.contains(QStringLiteral("wiel-planeet"));
@@ -342,11 +335,7 @@ int main(int argc, char** argv)
                 QGuiApplication::sendEvent(venster, &beweging);
             });
         }
-        QTimer::singleShot(800, &app, [venster, pad] {
-            const bool ok = venster->grabWindow().save(pad);
-            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(pad));
-            QCoreApplication::exit(ok ? 0 : 1);
-        });
+        testhulp::BewaarNaTekenen(venster, args[2]);
     }
     return app.exec();
 }

@@ -17,11 +17,9 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
+#include "desktop/support/ProefProgramma.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -53,10 +51,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string scenario = argv[1];
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
+    testhulp::ProefApplicatie app(argc, argv);
     // Sign glyphs in the position texts, as the program shows them.
     GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
         return AstroTeksten::TekenSymbool(teken);

@@ -12,11 +12,9 @@
 #include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
 #include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
 #include "support/GeheugenNotities.h"
@@ -25,7 +23,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cmath>
 #include <cstdio>
@@ -83,10 +80,7 @@ std::shared_ptr<const ChartRenderData> Wiel()
 
 int main(int argc, char** argv)
 {
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
+    testhulp::ProefApplicatie app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
 
@@ -129,14 +123,7 @@ int main(int argc, char** argv)
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     DialogOwner::ZetHoofdvenster(venster);
-    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
-        const QString pad = args[2];
-        QTimer::singleShot(800, &app, [venster, pad] {
-            const bool ok = venster->grabWindow().save(pad);
-            std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(pad));
-            QCoreApplication::exit(ok ? 0 : 1);
-        });
-    }
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) testhulp::BewaarNaTekenen(venster, args[2]);
     const int uitkomst = app.exec();
     motor.reset(); // the layout goes before the view model it shows
     return uitkomst;

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the look-at programs share: the application started as the program starts it, a line
+// of output for each step, and the picture of the window once it has been drawn.
+
+#include "desktop/localization/StringsObject.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QString>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+namespace vdv::testhulp {
+
+namespace detail {
+// The controls style has to be chosen before the application exists.
+struct StijlGekozen {
+    StijlGekozen() { Vensterstijl::Kies(); }
+};
+} // namespace detail
+
+// The application with the program's controls style, its fonts and the Strings singleton.
+class ProefApplicatie : private detail::StijlGekozen, public QGuiApplication {
+public:
+    ProefApplicatie(int& argc, char** argv) : QGuiApplication(argc, argv)
+    {
+        Lettertypen::Installeer();
+        StringsObject::RegistreerVoorQml();
+    }
+};
+
+inline void Meld(const std::string& tekst)
+{
+    std::printf("%s\n", tekst.c_str());
+    std::fflush(stdout);
+}
+
+// Once the window has been drawn, saves it to `pad` and ends the program (1 when the
+// picture could not be saved).
+inline void BewaarNaTekenen(QQuickWindow* venster, const QString& pad)
+{
+    QTimer::singleShot(800, QCoreApplication::instance(), [venster, pad] {
+        const bool ok = venster->grabWindow().save(pad);
+        std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(pad));
+        QCoreApplication::exit(ok ? 0 : 1);
+    });
+}
+
+} // namespace vdv::testhulp
