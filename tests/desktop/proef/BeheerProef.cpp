@@ -11,30 +11,21 @@
 //   kiezer     the person picker on the same database, "Familie" and "Johanna Visser" chosen
 //
 // The outcome of every step is printed.
-#include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/DesktopPincodeDialogService.h"
 #include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
-#include "infrastructure/hulp/TestDatabase.h"
-#include "infrastructure/repositories/BeveiligingRepository.h"
-#include "infrastructure/repositories/MapRepository.h"
-#include "infrastructure/repositories/PersonRepository.h"
-#include "infrastructure/repositories/RadixRepository.h"
+#include "desktop/support/DatabaseOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
-#include "services/beveiliging/BeveiligingSessie.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -42,97 +33,55 @@ Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 using namespace vdv;
 
-namespace {
-
-void Meld(const std::string& tekst)
-{
-    std::printf("%s\n", tekst.c_str());
-    std::fflush(stdout);
-}
-
-} // namespace
+using testhulp::Meld;
 
 int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "kies";
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
+    testhulp::ProefApplicatie app(argc, argv);
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
 
-    testhulp::TestDatabase db;
-    auto mappen = std::make_shared<MapRepository>(db.factory, db.logger, db.tracker);
-    auto personen = std::make_shared<PersonRepository>(db.factory, db.tracker);
-    auto radices = std::make_shared<RadixRepository>(db.factory, db.tracker);
-    auto beveiliging = std::make_shared<BeveiligingRepository>(db.factory, db.tracker);
-    auto sessie = std::make_shared<BeveiligingSessie>(db.logger);
-
-    const auto map = [&](const std::string& naam, std::optional<int> ouder) {
-        auto m = std::make_shared<PersoonMap>();
-        m->Naam = naam;
-        m->ParentMapId = ouder;
-        return mappen->Add(m);
-    };
-    const auto familie = map("Familie", std::nullopt);
-    const auto neven = map("Neven", familie->Id);
-    const auto verre = map("Verre neven", neven->Id);
-    const auto klienten = map("Kliënten", std::nullopt);
-    klienten->PincodeHash = PincodeHelper::Hash(klienten->Id, "2468");
-    mappen->Update(*klienten);
-    map("Oud", klienten->Id);
-    map("Vrienden", std::nullopt);
-    const auto persoon = [&](const std::string& voor, std::optional<std::string> tussen, const std::string& achter,
-                             std::optional<int> mapId, std::vector<std::pair<ChartType, std::string>> kaarten) {
-        auto p = std::make_shared<Persoon>();
-        p->Voornaam = voor;
-        p->Tussenvoegsels = std::move(tussen);
-        p->Achternaam = achter;
-        p->MapId = mapId;
-        p = personen->Add(p);
-        for (const auto& [type, label] : kaarten) {
-            auto k = std::make_shared<Radix>();
-            k->PersoonId = p->Id;
-            k->Type = type;
-            k->Label = label;
-            k->Plaatsnaam = "Utrecht, Nederland";
-            radices->Add(k);
-        }
-        return p;
-    };
-    const auto johanna = persoon("Johanna", std::nullopt, "Visser", familie->Id,
-                                 {{ChartType::Geboortekaart, "Johanna Visser"},
-                                  {ChartType::ZonneReturn, "Zonnerevolutie 2026"},
-                                  {ChartType::Transit, "Transits januari"}});
-    persoon("Piet", "de", "Boer", familie->Id, {{ChartType::Geboortekaart, "Piet de Boer"}});
-    persoon("Karel", std::nullopt, "Anker", neven->Id, {});
-    persoon("Diederik", std::nullopt, "Ver", verre->Id, {});
-    persoon("Anneke", std::nullopt, "Smit", klienten->Id, {{ChartType::Geboortekaart, "Anneke Smit"}});
-    persoon("Zeno", std::nullopt, "Zwerver", std::nullopt, {});
+    testhulp::DatabaseOmgeving opslag;
+    const auto familie = opslag.NieuweMap("Familie");
+    const auto neven = opslag.NieuweMap("Neven", familie->Id);
+    const auto verre = opslag.NieuweMap("Verre neven", neven->Id);
+    const auto klienten = opslag.NieuweMap("Kliënten");
+    opslag.ZetPincode(*klienten, "2468");
+    opslag.NieuweMap("Oud", klienten->Id);
+    opslag.NieuweMap("Vrienden");
+    const auto johanna = opslag.NieuwePersoon("Johanna", std::nullopt, "Visser", familie->Id,
+                                              {{ChartType::Geboortekaart, "Johanna Visser"},
+                                               {ChartType::ZonneReturn, "Zonnerevolutie 2026"},
+                                               {ChartType::Transit, "Transits januari"}});
+    opslag.NieuwePersoon("Piet", "de", "Boer", familie->Id, {{ChartType::Geboortekaart, "Piet de Boer"}});
+    opslag.NieuwePersoon("Karel", std::nullopt, "Anker", neven->Id, {});
+    opslag.NieuwePersoon("Diederik", std::nullopt, "Ver", verre->Id, {});
+    opslag.NieuwePersoon("Anneke", std::nullopt, "Smit", klienten->Id, {{ChartType::Geboortekaart, "Anneke Smit"}});
+    opslag.NieuwePersoon("Zeno", std::nullopt, "Zwerver", std::nullopt, {});
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QmlDialogHost host(engine);
-    auto pincode = std::make_shared<DesktopPincodeDialogService>(mappen, beveiliging, sessie, db.logger, host,
-                                                                 WerkPool::Gedeeld());
+    auto pincode = std::make_shared<DesktopPincodeDialogService>(opslag.Mappen, opslag.Beveiliging, opslag.Sessie,
+                                                                 opslag.db.logger, host, WerkPool::Gedeeld());
     PersonenBeheerViewModel::Diensten d;
-    d.Personen = personen;
-    d.Kaarten = radices;
-    d.Mappen = mappen;
+    d.Personen = opslag.Personen;
+    d.Kaarten = opslag.Radices;
+    d.Mappen = opslag.Mappen;
     d.PincodeDialogs = pincode;
-    d.Sessie = sessie;
+    d.Sessie = opslag.Sessie;
     d.OnSluiten = [] { Meld("terug"); };
     d.OnBewerktRadix = [](int id) { Meld("bewerk kaart " + std::to_string(id)); };
     d.OnMapGewijzigd = [] { Meld("mappen gewijzigd"); };
-    d.Logger = db.logger;
+    d.Logger = opslag.db.logger;
     PersonenBeheerViewModel vm(d);
 
     PersoonKiezerViewModel::Diensten k;
-    k.Personen = personen;
-    k.Kaarten = radices;
-    k.Mappen = mappen;
+    k.Personen = opslag.Personen;
+    k.Kaarten = opslag.Radices;
+    k.Mappen = opslag.Mappen;
     k.PincodeDialogs = pincode;
-    k.Sessie = sessie;
+    k.Sessie = opslag.Sessie;
     k.OnGekozen = [](std::shared_ptr<Radix> kaart) { Meld("gekozen: " + kaart->Label); };
     k.OnAnnuleer = [] { Meld("geannuleerd"); };
     PersoonKiezerViewModel kiezer(k);
@@ -222,11 +171,11 @@ int main(int argc, char** argv)
             });
         }
         if (scenario == "vervang") {
-            sessie->Ontgrendel(klienten->Id);
+            opslag.Sessie->Ontgrendel(klienten->Id);
             vm.ZetGeselecteerdeMap(vm.ZoekMapItem(klienten->Id)->Map());
             vm.StelPincodeIn([&](std::exception_ptr f) {
                 Meld(std::string("pincode ") + (f ? "mislukt" : "klaar") +
-                     ", vergrendeld: " + (sessie->IsOntgrendeld(klienten->Id) ? "nee" : "ja"));
+                     ", vergrendeld: " + (opslag.Sessie->IsOntgrendeld(klienten->Id) ? "nee" : "ja"));
             });
         }
     });

@@ -16,7 +16,6 @@
 //
 // The outcome of the flow is printed; the window stays open until it is closed.
 #include "core/security/MasterWachtwoordHelper.h"
-#include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/DesktopPincodeDialogService.h"
 #include "desktop/beveiliging/SecurityOrchestrator.h"
 #include "desktop/dialogen/QmlDialogHost.h"
@@ -24,23 +23,15 @@
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
-#include "infrastructure/hulp/TestDatabase.h"
-#include "infrastructure/repositories/BeveiligingRepository.h"
-#include "infrastructure/repositories/MapRepository.h"
-#include "infrastructure/repositories/PersonRepository.h"
-#include "infrastructure/repositories/RadixRepository.h"
+#include "desktop/support/DatabaseOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
-#include "services/beveiliging/BeveiligingSessie.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -48,55 +39,35 @@ Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 using namespace vdv;
 
-namespace {
-
-void Meld(const std::string& tekst)
-{
-    std::printf("%s\n", tekst.c_str());
-    std::fflush(stdout);
-}
-
-} // namespace
+using testhulp::Meld;
 
 int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "invoer";
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
+    testhulp::ProefApplicatie app(argc, argv);
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
 
-    testhulp::TestDatabase db;
-    auto mappen = std::make_shared<MapRepository>(db.factory, db.logger, db.tracker);
-    auto personen = std::make_shared<PersonRepository>(db.factory, db.tracker);
-    auto radices = std::make_shared<RadixRepository>(db.factory, db.tracker);
-    auto beveiliging = std::make_shared<BeveiligingRepository>(db.factory, db.tracker);
-    auto sessie = std::make_shared<BeveiligingSessie>(db.logger);
-
-    auto familie = std::make_shared<PersoonMap>();
-    familie->Naam = "Familie";
-    familie = mappen->Add(familie);
+    testhulp::DatabaseOmgeving opslag;
+    const auto familie = opslag.NieuweMap("Familie");
     if (scenario != "instellen") {
-        familie->PincodeHash = PincodeHelper::Hash(familie->Id, "2468");
         if (scenario == "vergrendeld") familie->PincodeMislukt = 2;
-        mappen->Update(*familie);
+        opslag.ZetPincode(*familie, "2468");
     }
     auto anna = std::make_shared<Persoon>();
     anna->Voornaam = "Anna";
     anna->MapId = familie->Id;
-    anna = personen->Add(anna);
+    anna = opslag.Personen->Add(anna);
     auto kaart = std::make_shared<Radix>();
     kaart->PersoonId = anna->Id;
     kaart->Label = "Geboortekaart Anna";
-    kaart = radices->Add(kaart);
+    kaart = opslag.Radices->Add(kaart);
     if (scenario == "invoer-master" || scenario == "beheren") {
         const auto h = MasterWachtwoordHelper::Hash("Het oude wachtwoord");
         BeveiligingInstellingen b;
         b.MasterWachtwoordHash = h.Hash;
         b.MasterWachtwoordSalt = h.Salt;
         b.Iteraties = h.Iteraties;
-        beveiliging->Upsert(b);
+        opslag.Beveiliging->Upsert(b);
     }
 
     QQmlApplicationEngine engine;
@@ -109,14 +80,16 @@ int main(int argc, char** argv)
     venster->show();
 
     QmlDialogHost host(engine);
-    auto pincode = std::make_shared<DesktopPincodeDialogService>(mappen, beveiliging, sessie, db.logger, host,
-                                                                 WerkPool::Gedeeld());
+    auto pincode = std::make_shared<DesktopPincodeDialogService>(opslag.Mappen, opslag.Beveiliging, opslag.Sessie,
+                                                                 opslag.db.logger, host, WerkPool::Gedeeld());
     auto orchestrator = std::make_shared<SecurityOrchestrator>(
-        SecurityOrchestrator::Diensten{personen, radices, mappen, beveiliging, pincode, sessie, db.logger}, host,
-        WerkPool::Gedeeld());
+        SecurityOrchestrator::Diensten{opslag.Personen, opslag.Radices, opslag.Mappen, opslag.Beveiliging, pincode,
+                                       opslag.Sessie, opslag.db.logger},
+        host, WerkPool::Gedeeld());
     KaartToegangsPoort::Venster v;
     v.ZetStatus = [](const QString& t) { Meld("status: " + t.toStdString()); };
-    KaartToegangsPoort poort(orchestrator, radices, personen, mappen, db.logger, WerkPool::Gedeeld(), v);
+    KaartToegangsPoort poort(orchestrator, opslag.Radices, opslag.Personen, opslag.Mappen, opslag.db.logger,
+                             WerkPool::Gedeeld(), v);
 
     QMetaObject::invokeMethod(
         &app,

@@ -15,16 +15,10 @@
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
-#include "infrastructure/hulp/TestDatabase.h"
-#include "infrastructure/repositories/MapRepository.h"
-#include "infrastructure/repositories/PersonRepository.h"
-#include "infrastructure/repositories/RadixRepository.h"
+#include "desktop/support/DatabaseOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
-#include "services/beveiliging/BeveiligingSessie.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/prenataal/PrenataleKaartService.h"
@@ -35,7 +29,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,37 +73,20 @@ public:
     bool StelPincodeIn(int, std::stop_token) override { return false; }
 };
 
-void Meld(const std::string& tekst)
-{
-    std::printf("%s\n", tekst.c_str());
-    std::fflush(stdout);
-}
-
 } // namespace
+
+using testhulp::Meld;
 
 int main(int argc, char** argv)
 {
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
+    testhulp::ProefApplicatie app(argc, argv);
     const std::string scenario = argc > 1 ? argv[1] : "persoon";
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
-    Lettertypen::Installeer();
-    StringsObject::RegistreerVoorQml();
 
-    testhulp::TestDatabase db;
-    auto mappen = std::make_shared<MapRepository>(db.factory, db.logger, db.tracker);
-    auto kaarten = std::make_shared<RadixRepository>(db.factory, db.tracker, db.logger);
-    auto personen = std::make_shared<PersonRepository>(db.factory, db.tracker);
-    auto familie = std::make_shared<PersoonMap>();
-    familie->Naam = "Familie";
-    mappen->Add(familie);
-    auto klanten = std::make_shared<PersoonMap>();
-    klanten->Naam = "Klanten";
-    mappen->Add(klanten);
-    auto oud = std::make_shared<PersoonMap>();
-    oud->Naam = "Oud";
-    oud->ParentMapId = klanten->Id;
-    mappen->Add(oud);
+    testhulp::DatabaseOmgeving opslag;
+    const auto familie = opslag.NieuweMap("Familie");
+    const auto klanten = opslag.NieuweMap("Klanten");
+    opslag.NieuweMap("Oud", klanten->Id);
     auto anna = std::make_shared<Persoon>();
     anna->Voornaam = "Anna";
     anna->Achternaam = "Berg";
@@ -122,11 +98,10 @@ int main(int argc, char** argv)
     natal->Latitude = 52.09083;
     natal->Longitude = 5.12222;
     natal->Plaatsnaam = "Utrecht, Nederland";
-    personen->AddMetKaart(anna, natal);
+    opslag.Personen->AddMetKaart(anna, natal);
 
     const auto geo = std::make_shared<ProefGeo>();
     const auto tz = std::make_shared<TimezoneService>();
-    const auto sessie = std::make_shared<BeveiligingSessie>();
     const auto opgeslagen = [](std::shared_ptr<Radix> r) {
         Meld("opgeslagen: " + r->Label + ", " + r->Plaatsnaam + ", " + r->GeboorteTijdUtc.UtcDateTime().ToString() +
              " UT");
@@ -151,11 +126,11 @@ int main(int argc, char** argv)
     };
     if (scenario.rfind("persoon", 0) == 0) {
         NieuweKaartViewModel::Diensten d;
-        d.Personen = personen;
-        d.Mappen = mappen;
+        d.Personen = opslag.Personen;
+        d.Mappen = opslag.Mappen;
         d.Geo = geo;
         d.Tijdzones = tz;
-        d.Sessie = sessie;
+        d.Sessie = opslag.Sessie;
         d.Opgeslagen = opgeslagen;
         auto* k = new NieuweKaartViewModel(std::move(d));
         k->Laad();
@@ -171,23 +146,24 @@ int main(int argc, char** argv)
     } else if (scenario == "bewerken") {
         GeenPincode geenPincode;
         RadixBewerkenViewModel::Diensten d;
-        d.Kaarten = kaarten;
+        d.Kaarten = opslag.Radices;
         d.Geo = geo;
         d.Tijdzones = tz;
         d.Opgeslagen = opgeslagen;
-        auto bewijs = VrijgegevenKaart::VraagAan(natal, kaarten, personen, mappen, sessie, geenPincode, nullptr);
+        auto bewijs = VrijgegevenKaart::VraagAan(natal, opslag.Radices, opslag.Personen, opslag.Mappen, opslag.Sessie,
+                                                 geenPincode, nullptr);
         vm = std::make_unique<RadixBewerkenViewModel>(std::move(bewijs), QStringLiteral("Anna Berg"), std::move(d));
         layout = QStringLiteral("invoer/RadixBewerkenView.qml");
     } else if (const auto s = soorten.find(scenario); s != soorten.end()) {
         NieuweHoroscoopViewModel::Diensten d;
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
+        d.Personen = opslag.Personen;
+        d.Kaarten = opslag.Radices;
+        d.Mappen = opslag.Mappen;
         d.Geo = geo;
         d.Tijdzones = tz;
         d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
         d.Prenataal = std::make_shared<PrenataleKaartService>(d.Ephemeris);
-        d.Sessie = sessie;
+        d.Sessie = opslag.Sessie;
         d.Opgeslagen = opgeslagen;
         auto* h = new NieuweHoroscoopViewModel(std::move(d), s->second);
         h->Laad([h, anna](std::exception_ptr) { h->KiesPersoon(h->GetoondePersonen().front()); });
