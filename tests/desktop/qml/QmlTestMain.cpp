@@ -173,32 +173,10 @@ public:
     // waits for voerWerkUit.
     Q_INVOKABLE QObject* personenLijst()
     {
-        auto mappen = std::make_shared<test::GeheugenMappen>();
-        auto personen = std::make_shared<test::GeheugenPersonen>();
-        auto kaarten = std::make_shared<test::GeheugenKaarten>();
-        auto sessie = std::make_shared<BeveiligingSessie>();
-        const auto familie = mappen->Maak("Familie");
-        const auto neven = mappen->Maak("Neven", familie->Id);
-        const auto klienten = mappen->Maak("Kliënten", std::nullopt, SnelleHash(3, "2468"));
-        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
-            auto p = personen->Maak(voor, map);
-            p->Achternaam = achter;
-            return p;
-        };
-        persoon("Johanna", "Visser", familie->Id);
-        persoon("Piet", "de Boer", familie->Id);
-        const auto karel = persoon("Karel", "Anker", neven->Id);
-        persoon("Anneke", "Smit", klienten->Id);
-        persoon("Zeno", "Zwerver", std::nullopt);
-        kaarten->Maak(karel->Id)->Label = "Karel Anker";
-        PersonenLijstViewModel::Diensten d;
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
-        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
-        d.Sessie = sessie;
-        d.Uitvoerder = &uitvoerder_;
-        auto* vm = new PersonenLijstViewModel(d);
+        PersonenOpslag o;
+        const auto zijbalk = VulZijbalk(o, SnelleHash(3, "2468"));
+        o.Kaarten->Maak(zijbalk.Karel->Id)->Label = "Karel Anker";
+        auto* vm = new PersonenLijstViewModel(o.Diensten<PersonenLijstViewModel::Diensten>(uitvoerder_));
         vm->setZoekDebounceMs(0);
         vm->Laad();
         return vm;
@@ -208,35 +186,14 @@ public:
     // (PIN, locked) and a person outside every folder. Loading waits for voerWerkUit.
     Q_INVOKABLE QObject* personenBeheer()
     {
-        auto mappen = std::make_shared<test::GeheugenMappen>();
-        auto personen = std::make_shared<test::GeheugenPersonen>();
-        auto kaarten = std::make_shared<test::GeheugenKaarten>();
-        auto sessie = std::make_shared<BeveiligingSessie>();
-        const auto familie = mappen->Maak("Familie");
-        const auto neven = mappen->Maak("Neven", familie->Id);
-        const auto klienten = mappen->Maak("Kliënten", std::nullopt, "hash");
-        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
-            auto p = personen->Maak(voor, map);
-            p->Achternaam = achter;
-            return p;
-        };
-        const auto johanna = persoon("Johanna", "Visser", familie->Id);
-        persoon("Piet", "de Boer", familie->Id);
-        persoon("Karel", "Anker", neven->Id);
-        persoon("Anneke", "Smit", klienten->Id);
-        persoon("Zeno", "Zwerver", std::nullopt);
-        kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
-        auto solaar = kaarten->Maak(johanna->Id);
+        PersonenOpslag o;
+        const auto zijbalk = VulZijbalk(o, "hash");
+        o.Kaarten->Maak(zijbalk.Johanna->Id)->Label = "Johanna Visser";
+        auto solaar = o.Kaarten->Maak(zijbalk.Johanna->Id);
         solaar->Label = "Zonnerevolutie 2026";
         solaar->Type = ChartType::ZonneReturn;
-        PersonenBeheerViewModel::Diensten d;
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
-        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
-        d.Sessie = sessie;
+        auto d = o.Diensten<PersonenBeheerViewModel::Diensten>(uitvoerder_);
         d.OnBewerktRadix = [](int) {};
-        d.Uitvoerder = &uitvoerder_;
         auto* vm = new PersonenBeheerViewModel(d);
         vm->Laad();
         return vm;
@@ -246,25 +203,15 @@ public:
     // for voerWerkUit.
     Q_INVOKABLE QObject* persoonKiezer()
     {
-        auto mappen = std::make_shared<test::GeheugenMappen>();
-        auto personen = std::make_shared<test::GeheugenPersonen>();
-        auto kaarten = std::make_shared<test::GeheugenKaarten>();
-        auto sessie = std::make_shared<BeveiligingSessie>();
-        const auto familie = mappen->Maak("Familie");
-        mappen->Maak("Neven", familie->Id);
-        mappen->Maak("Kliënten", std::nullopt, "hash");
-        auto johanna = personen->Maak("Johanna", familie->Id);
+        PersonenOpslag o;
+        const auto familie = o.Mappen->Maak("Familie");
+        o.Mappen->Maak("Neven", familie->Id);
+        o.Mappen->Maak("Kliënten", std::nullopt, "hash");
+        auto johanna = o.Personen->Maak("Johanna", familie->Id);
         johanna->Achternaam = "Visser";
-        personen->Maak("Zeno");
-        kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
-        PersoonKiezerViewModel::Diensten d;
-        d.Personen = personen;
-        d.Kaarten = kaarten;
-        d.Mappen = mappen;
-        d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(sessie);
-        d.Sessie = sessie;
-        d.Uitvoerder = &uitvoerder_;
-        auto* vm = new PersoonKiezerViewModel(d);
+        o.Personen->Maak("Zeno");
+        o.Kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
+        auto* vm = new PersoonKiezerViewModel(o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_));
         vm->Laad();
         return vm;
     }
@@ -422,6 +369,51 @@ public:
     }
 
 private:
+    // The stores of a persons screen in memory, and the services it is made with: these
+    // stores, a security session and scripted PIN dialogs, the work on the test's worker pool.
+    struct PersonenOpslag {
+        std::shared_ptr<test::GeheugenMappen> Mappen = std::make_shared<test::GeheugenMappen>();
+        std::shared_ptr<test::GeheugenPersonen> Personen = std::make_shared<test::GeheugenPersonen>();
+        std::shared_ptr<test::GeheugenKaarten> Kaarten = std::make_shared<test::GeheugenKaarten>();
+        std::shared_ptr<BeveiligingSessie> Sessie = std::make_shared<BeveiligingSessie>();
+
+        template <class D> D Diensten(ITaakUitvoerder& uitvoerder) const
+        {
+            D d;
+            d.Personen = Personen;
+            d.Kaarten = Kaarten;
+            d.Mappen = Mappen;
+            d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
+            d.Sessie = Sessie;
+            d.Uitvoerder = &uitvoerder;
+            return d;
+        }
+    };
+    struct Zijbalk {
+        std::shared_ptr<Persoon> Johanna;
+        std::shared_ptr<Persoon> Karel;
+    };
+    // Folders Familie with its subfolder Neven, and Kliënten with `pinHash`; Johanna Visser and
+    // Piet de Boer in Familie, Karel Anker in Neven, Anneke Smit in Kliënten and Zeno Zwerver
+    // outside every folder.
+    static Zijbalk VulZijbalk(PersonenOpslag& o, const std::string& pinHash)
+    {
+        const auto familie = o.Mappen->Maak("Familie");
+        const auto neven = o.Mappen->Maak("Neven", familie->Id);
+        const auto klienten = o.Mappen->Maak("Kliënten", std::nullopt, pinHash);
+        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
+            auto p = o.Personen->Maak(voor, map);
+            p->Achternaam = achter;
+            return p;
+        };
+        Zijbalk z;
+        z.Johanna = persoon("Johanna", "Visser", familie->Id);
+        persoon("Piet", "de Boer", familie->Id);
+        z.Karel = persoon("Karel", "Anker", neven->Id);
+        persoon("Anneke", "Smit", klienten->Id);
+        persoon("Zeno", "Zwerver", std::nullopt);
+        return z;
+    }
     static std::string SnelleHash(int mapId, std::string_view pin)
     {
         const auto salt = Cryptografie::WillekeurigeBytes(16);
