@@ -23,7 +23,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <memory>
@@ -86,8 +85,7 @@ int main(int argc, char** argv)
     k.OnAnnuleer = [] { Meld("geannuleerd"); };
     PersoonKiezerViewModel kiezer(k);
     if (scenario == "kiezer") {
-        QQmlComponent c(&engine);
-        c.setData(R"(
+        auto kiezerVenster = testhulp::MaakVenster(engine, R"(
             import QtQuick
             import QtQuick.Controls
             import Vededuvezi
@@ -98,14 +96,9 @@ int main(int argc, char** argv)
                 PersoonKiezerView { x: 40; y: 30; vm: venster.vm }
             }
         )",
-                  QUrl(QStringLiteral("qrc:/proef/Kiezer.qml")));
-        std::unique_ptr<QObject> o(
-            c.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&kiezer)}}));
-        if (!o) {
-            Meld(c.errorString().toStdString());
-            return 1;
-        }
-        DialogOwner::ZetHoofdvenster(qobject_cast<QQuickWindow*>(o.get()));
+                                                   QUrl(QStringLiteral("qrc:/proef/Kiezer.qml")), &kiezer);
+        if (!kiezerVenster) return 1;
+        DialogOwner::ZetHoofdvenster(kiezerVenster.get());
         kiezer.Laad([&](std::exception_ptr) {
             kiezer.setGeselecteerdMapItem(kiezer.ZoekMapItem(familie->Id));
             kiezer.setGeselecteerdePersoon(kiezer.ZoekPersoonRij(johanna->Id));
@@ -115,8 +108,7 @@ int main(int argc, char** argv)
         return uit;
     }
 
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    auto venster = testhulp::MaakVenster(engine, R"(
         import QtQuick
         import QtQuick.Controls
         import Vededuvezi
@@ -128,19 +120,9 @@ int main(int argc, char** argv)
             PersonenBeheerView { anchors.fill: parent; vm: venster.vm }
         }
     )",
-                      QUrl(QStringLiteral("qrc:/proef/Beheer.qml")));
-    if (component.isError()) {
-        Meld(component.errorString().toStdString());
-        return 1;
-    }
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
-    auto* venster = qobject_cast<QQuickWindow*>(object.get());
-    if (!venster) {
-        Meld(component.errorString().toStdString());
-        return 1;
-    }
-    DialogOwner::ZetHoofdvenster(venster);
+                                         QUrl(QStringLiteral("qrc:/proef/Beheer.qml")), &vm);
+    if (!venster) return 1;
+    DialogOwner::ZetHoofdvenster(venster.get());
 
     const auto kiesJohanna = [&](std::function<void()> daarna) {
         vm.ZetGeselecteerdePersoon(vm.ZoekPersoonRij(johanna->Id)->Persoon());

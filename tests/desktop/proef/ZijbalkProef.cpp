@@ -23,7 +23,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -75,8 +74,7 @@ int main(int argc, char** argv)
     d.DialogHost = &host;
     PersonenLijstViewModel vm(d);
 
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    auto venster = testhulp::MaakVenster(engine, R"(
         import QtQuick
         import QtQuick.Controls
         import Vededuvezi
@@ -87,19 +85,9 @@ int main(int argc, char** argv)
             PersonListView { anchors.fill: parent; vm: venster.vm }
         }
     )",
-                      QUrl(QStringLiteral("qrc:/proef/Zijbalk.qml")));
-    if (component.isError()) {
-        Meld(component.errorString().toStdString());
-        return 1;
-    }
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
-    auto* venster = qobject_cast<QQuickWindow*>(object.get());
-    if (!venster) {
-        Meld(component.errorString().toStdString());
-        return 1;
-    }
-    DialogOwner::ZetHoofdvenster(venster);
+                                         QUrl(QStringLiteral("qrc:/proef/Zijbalk.qml")), &vm);
+    if (!venster) return 1;
+    DialogOwner::ZetHoofdvenster(venster.get());
 
     vm.Laad([&](std::exception_ptr fout) {
         if (fout) {

@@ -1,17 +1,23 @@
 #pragma once
 
 // What the look-at programs share: the application started as the program starts it, a line
-// of output for each step, and the picture of the window once it has been drawn.
+// of output for each step, a window from a layout written in the program, and the picture of
+// the window once it has been drawn.
 
 #include "desktop/localization/StringsObject.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/stijl/Vensterstijl.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
+#include <QVariant>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace vdv::testhulp {
@@ -37,6 +43,28 @@ inline void Meld(const std::string& tekst)
 {
     std::printf("%s\n", tekst.c_str());
     std::fflush(stdout);
+}
+
+// The window that the layout `qml` (known as `url`) makes with `vm` as its required property
+// `vm`; null, with the errors printed, when it cannot be made.
+inline std::unique_ptr<QQuickWindow> MaakVenster(QQmlEngine& engine, const QByteArray& qml, const QUrl& url,
+                                                 QObject* vm)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    if (component.isError()) {
+        Meld(component.errorString().toStdString());
+        return nullptr;
+    }
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(vm)}}));
+    std::unique_ptr<QQuickWindow> venster(qobject_cast<QQuickWindow*>(object.get()));
+    if (!venster) {
+        Meld(component.errorString().toStdString());
+        return nullptr;
+    }
+    object.release();
+    return venster;
 }
 
 // Once the window has been drawn, saves it to `pad` and ends the program (1 when the
