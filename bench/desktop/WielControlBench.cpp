@@ -4,15 +4,10 @@
 // of the global pool while the caller waits, so the wall-clock time is the figure.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=WielControl
 
-#include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/models/entiteiten/Radix.h"
-#include "core/settings/AppSettings.h"
 #include "desktop/controls/ChartWheelControl.h"
+#include "desktop/support/Kaart1990.h"
 #include "rendering/GlyphLettertypen.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/chart/ChartAssembler.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,25 +19,13 @@ namespace {
 
 std::shared_ptr<const ChartRenderData> VolleKaart()
 {
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
-    Radix radix;
-    radix.GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
-    radix.Latitude = 52.37;
-    radix.Longitude = 4.90;
     AppSettings instellingen;
     instellingen.Spiegelpunten = SpiegelpuntInstellingen{SpiegelpuntModus::KreeftSteenbok};
     if (instellingen.VasteSterren)
         for (std::size_t i = 0; i < instellingen.VasteSterren->size() && i < 5; ++i)
             (*instellingen.VasteSterren)[i].Tonen = true;
-    const ChartBerekeningResultaat r =
-        assembler.Build(radix, instellingen, AspectConfiguratieBouwer::Bouw(instellingen));
-    auto d = std::make_shared<ChartRenderData>();
-    d->Posities = r.ActievePosities;
-    d->Huizen = r.Huizen;
-    d->Aspecten = r.Aspecten;
-    d->Asc = r.Asc;
-    d->Mc = r.Mc;
+    const ChartBerekeningResultaat r = testhulp::BerekenKaart1990(instellingen);
+    auto d = testhulp::WielDataVan(r);
     d->VasteSterren = r.VasteSterren;
     d->BuitenRingPosities = r.ActievePosities;
     d->BuitenRingLabel = "Transits";

@@ -12,21 +12,17 @@
 // With "dashboard" it shows that chart's dashboard page in preview, in the standard layout.
 //
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
-#include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/ElementAnalyse.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/models/entiteiten/Radix.h"
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/chart/ChartAssembler.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -220,23 +216,9 @@ ApplicationWindow {
 
 std::shared_ptr<const ChartRenderData> ProefKaart()
 {
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
-    Radix radix;
-    radix.GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
-    radix.Latitude = 52.37;
-    radix.Longitude = 4.90;
     AppSettings instellingen;
     instellingen.Spiegelpunten = SpiegelpuntInstellingen{SpiegelpuntModus::KreeftSteenbok};
-    const ChartBerekeningResultaat r =
-        assembler.Build(radix, instellingen, AspectConfiguratieBouwer::Bouw(instellingen));
-    auto d = std::make_shared<ChartRenderData>();
-    d->Posities = r.ActievePosities;
-    d->Huizen = r.Huizen;
-    d->Aspecten = r.Aspecten;
-    d->Asc = r.Asc;
-    d->Mc = r.Mc;
-    return d;
+    return testhulp::WielDataVan(testhulp::BerekenKaart1990(instellingen));
 }
 
 } // namespace
