@@ -214,29 +214,8 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
         const bool* zichtbaar = wiel ? wiel->PlanetVisible.Zoek(p.Punt) : nullptr;
         if (zichtbaar == nullptr || *zichtbaar) filter.insert(p.Punt);
     }
-    std::vector<std::pair<AstroPoint, int>> paren;
-    for (const PuntPositie& p : posities) {
-        if (!filter.contains(p.Punt)) continue;
-        int huis = 0;
-        switch (p.Punt) {
-        case AstroPoint::Ascendant:
-            huis = 1;
-            break;
-        case AstroPoint::Descendant:
-            huis = 7;
-            break;
-        case AstroPoint::Midhemel:
-            huis = 10;
-            break;
-        case AstroPoint::ImumCoeli:
-            huis = 4;
-            break;
-        default:
-            huis = HuisHeerschappij::BepaalHuis(huizen, nullptr, p.Longitude);
-            break;
-        }
-        if (huis >= 1 && huis <= 12) paren.emplace_back(p.Punt, huis);
-    }
+    const auto paren =
+        HuisHeerschappij::PuntenMetHuis(posities, huizen, [&filter](AstroPoint p) { return filter.contains(p); });
 
     PrintExportGegevens g;
     g.Radix_ = radix;

@@ -289,29 +289,8 @@ void ChartViewModel::PasBerekendDataToe(const BerekendeKaart& data, const LaadCo
     modaliteiten_ = ElementAnalyse::TelModaliteiten(data.Posities.Vector(), zichtbaar);
     polariteiten_ = ElementAnalyse::TelPolariteiten(data.Posities.Vector(), zichtbaar);
 
-    std::vector<std::pair<AstroPoint, int>> paren;
-    for (const PuntPositie& p : data.Posities) {
-        if (!Waar(werk_->PlanetVisible, p.Punt)) continue;
-        int huis = 0;
-        switch (p.Punt) {
-        case AstroPoint::Ascendant:
-            huis = 1;
-            break;
-        case AstroPoint::Descendant:
-            huis = 7;
-            break;
-        case AstroPoint::Midhemel:
-            huis = 10;
-            break;
-        case AstroPoint::ImumCoeli:
-            huis = 4;
-            break;
-        default:
-            huis = HuisHeerschappij::BepaalHuis(data.Huizen.Vector(), nullptr, p.Longitude);
-            break;
-        }
-        if (huis >= 1 && huis <= 12) paren.emplace_back(p.Punt, huis);
-    }
+    const auto paren = HuisHeerschappij::PuntenMetHuis(data.Posities.Vector(), data.Huizen.Vector(),
+                                                       [this](AstroPoint p) { return Waar(werk_->PlanetVisible, p); });
     verdeling_ = paren.empty() ? std::nullopt : std::optional(PlaneetverdelingBerekenaar::Bereken(paren));
     emit statistiekChanged();
 

@@ -53,6 +53,36 @@ int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogg
     return 1;
 }
 
+std::vector<std::pair<AstroPoint, int>> HuisHeerschappij::PuntenMetHuis(std::span<const PuntPositie> posities,
+                                                                        std::span<const HuisCusp> cusps,
+                                                                        const std::function<bool(AstroPoint)>& telt)
+{
+    std::vector<std::pair<AstroPoint, int>> paren;
+    for (const PuntPositie& p : posities) {
+        if (!telt(p.Punt)) continue;
+        int huis = 0;
+        switch (p.Punt) {
+        case AstroPoint::Ascendant:
+            huis = 1;
+            break;
+        case AstroPoint::Descendant:
+            huis = 7;
+            break;
+        case AstroPoint::Midhemel:
+            huis = 10;
+            break;
+        case AstroPoint::ImumCoeli:
+            huis = 4;
+            break;
+        default:
+            huis = BepaalHuis(cusps, nullptr, p.Longitude);
+            break;
+        }
+        if (huis >= 1 && huis <= 12) paren.emplace_back(p.Punt, huis);
+    }
+    return paren;
+}
+
 std::vector<HuisHeerser> HuisHeerschappij::BerekenHuisHeersers(std::span<const HuisCusp> cusps,
                                                                std::span<const PuntPositie> posities,
                                                                bool moderneHeersers)

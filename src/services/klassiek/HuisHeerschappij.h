@@ -13,6 +13,7 @@
 #include "core/models/technieken/HuisHeerser.h"
 #include "core/models/technieken/MutueleReceptie.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -32,6 +33,13 @@ public:
 
     // The house BepaalHuis finds, or nothing where it falls back on house 1.
     static std::optional<int> ZoekHuis(std::span<const HuisCusp> cusps, double lengte) noexcept;
+
+    // Each position for which `telt` holds, with its house, in position order: the angles
+    // in their own houses (Ascendant 1, Imum Coeli 4, Descendant 7, Midheaven 10), every
+    // other point in the house BepaalHuis finds. What a planet distribution counts.
+    static std::vector<std::pair<AstroPoint, int>> PuntenMetHuis(std::span<const PuntPositie> posities,
+                                                                 std::span<const HuisCusp> cusps,
+                                                                 const std::function<bool(AstroPoint)>& telt);
 
     // One entry per cusp, in cusp order, with the traditional and the modern ruler (the
     // traditional one again when modern rulers are off) and where each stands.
