@@ -128,9 +128,7 @@ float ChartRenderer::CirkelMidden(float a, float b)
 
 bool ChartRenderer::IsZichtbaar(AstroPoint punt) const
 {
-    if (settings_.PlanetVisible.empty()) return true;
-    const bool* w = settings_.PlanetVisible.Zoek(punt);
-    return !w || *w;
+    return settings_.IsPuntZichtbaar(punt);
 }
 
 WielVerf ChartRenderer::MaakLijnVerf(std::string_view kleur, float opaciteit, float dikte) const

@@ -69,9 +69,7 @@ void ChartRenderer::TekenAspecten(const ChartRenderData& data, float rotatie)
         if (!data.ToonAlles) {
             const bool* zichtbaar = settings_.AspectVisible.Zoek(asp.Type);
             if (!zichtbaar || !*zichtbaar) continue;
-            const bool* a = settings_.PlanetVisible.Zoek(asp.PuntA);
-            const bool* b = settings_.PlanetVisible.Zoek(asp.PuntB);
-            if ((a && !*a) || (b && !*b)) continue;
+            if (!settings_.IsPuntZichtbaar(asp.PuntA) || !settings_.IsPuntZichtbaar(asp.PuntB)) continue;
         }
         const auto pa = PuntPositieExtensions::FindByPunt(posities, asp.PuntA);
         const auto pb = PuntPositieExtensions::FindByPunt(posities, asp.PuntB);

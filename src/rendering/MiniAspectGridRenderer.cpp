@@ -47,8 +47,7 @@ std::vector<AstroPoint> MiniAspectGridRenderer::GridPunten(const ChartRenderData
     std::vector<AstroPoint> punten;
     for (const PuntPositie& p : data.Posities) {
         if (!IsGridPunt(p.Punt)) continue;
-        const bool* zichtbaar = s.PlanetVisible.Zoek(p.Punt);
-        if (zichtbaar && !*zichtbaar) continue;
+        if (!s.IsPuntZichtbaar(p.Punt)) continue;
         if (std::find(punten.begin(), punten.end(), p.Punt) == punten.end()) punten.push_back(p.Punt);
     }
     std::sort(punten.begin(), punten.end(),

@@ -210,10 +210,8 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
     // shown; without a chart screen every computed point counts.
     const auto wiel = chartVm_ ? chartVm_->DisplaySettings() : nullptr;
     std::set<AstroPoint> filter;
-    for (const PuntPositie& p : posities) {
-        const bool* zichtbaar = wiel ? wiel->PlanetVisible.Zoek(p.Punt) : nullptr;
-        if (zichtbaar == nullptr || *zichtbaar) filter.insert(p.Punt);
-    }
+    for (const PuntPositie& p : posities)
+        if (wiel == nullptr || wiel->IsPuntZichtbaar(p.Punt)) filter.insert(p.Punt);
     const auto paren =
         HuisHeerschappij::PuntenMetHuis(posities, huizen, [&filter](AstroPoint p) { return filter.contains(p); });
 

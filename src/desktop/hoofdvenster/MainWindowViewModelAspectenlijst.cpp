@@ -10,11 +10,7 @@ std::vector<Aspect> MainWindowViewModel::AspectenVoorLijst(const std::vector<Asp
                                                            const std::set<AspectType>& aanAspecten,
                                                            const ChartDisplaySettings* wiel)
 {
-    const auto zichtbaar = [wiel](AstroPoint p) {
-        if (wiel == nullptr) return true;
-        const bool* w = wiel->PlanetVisible.Zoek(p);
-        return w == nullptr || *w;
-    };
+    const auto zichtbaar = [wiel](AstroPoint p) { return wiel == nullptr || wiel->IsPuntZichtbaar(p); };
     std::vector<Aspect> uit;
     for (const Aspect& a : aspecten)
         if (aanAspecten.contains(a.Type) && zichtbaar(a.PuntA) && zichtbaar(a.PuntB)) uit.push_back(a);

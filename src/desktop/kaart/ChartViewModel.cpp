@@ -27,13 +27,6 @@ namespace vdv {
 
 namespace {
 
-bool ZichtbaarOfOnbekend(const GeordendeMap<AstroPoint, bool>* vis, AstroPoint p)
-{
-    if (vis == nullptr) return true;
-    const bool* w = vis->Zoek(p);
-    return w == nullptr || *w;
-}
-
 bool Waar(const GeordendeMap<AstroPoint, bool>& vis, AstroPoint p)
 {
     const bool* w = vis.Zoek(p);
@@ -314,7 +307,7 @@ void ChartViewModel::LaadBerekendData(BerekendeKaart data, Afgerond klaar)
 void ChartViewModel::HerbouwWeergaveRijen()
 {
     if (!lastPosities_) return;
-    const GeordendeMap<AstroPoint, bool>* vis = werk_ ? &werk_->PlanetVisible : nullptr;
+    const auto toon = [w = werk_.get()](AstroPoint p) { return w == nullptr || w->IsPuntZichtbaar(p); };
     const GeordendeMap<AspectType, bool>* aspectVis = werk_ ? &werk_->AspectVisible : nullptr;
     const IAppStrings& t = Teksten();
     const auto naam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
@@ -323,7 +316,7 @@ void ChartViewModel::HerbouwWeergaveRijen()
     positieRijen_.clear();
     std::vector<PuntPositie> zichtbaar;
     for (const PuntPositie& p : *lastPosities_)
-        if (ZichtbaarOfOnbekend(vis, p.Punt)) zichtbaar.push_back(p);
+        if (toon(p.Punt)) zichtbaar.push_back(p);
     std::stable_sort(zichtbaar.begin(), zichtbaar.end(), [](const PuntPositie& a, const PuntPositie& b) {
         return static_cast<int>(a.Punt) < static_cast<int>(b.Punt);
     });
@@ -352,15 +345,14 @@ void ChartViewModel::HerbouwWeergaveRijen()
             const bool* w = aspectVis->Zoek(a.Type);
             if (w == nullptr || !*w) continue; // a type without an entry is hidden
         }
-        if (!ZichtbaarOfOnbekend(vis, a.PuntA) || !ZichtbaarOfOnbekend(vis, a.PuntB)) continue;
+        if (!toon(a.PuntA) || !toon(a.PuntB)) continue;
         aspectRijen_.emplace_back(a, glyph, aspectTekst);
     }
 
     spiegelRijen_.clear();
     const auto aspectNaam = [&t](AspectType a) { return AstroTeksten::AspectNaam(a, t); };
     for (const Aspect& a : lastSpiegelpunten_)
-        if (ZichtbaarOfOnbekend(vis, a.PuntA) && ZichtbaarOfOnbekend(vis, a.PuntB))
-            spiegelRijen_.emplace_back(a, naam, aspectNaam);
+        if (toon(a.PuntA) && toon(a.PuntB)) spiegelRijen_.emplace_back(a, naam, aspectNaam);
     emit rijenChanged();
 }
 

@@ -73,6 +73,13 @@ public:
 
     static ChartDisplaySettings Default() { return ChartDisplaySettings(); }
 
+    // Whether the wheel shows the point: a point the map does not name is shown.
+    bool IsPuntZichtbaar(AstroPoint punt) const
+    {
+        const bool* zichtbaar = PlanetVisible.Zoek(punt);
+        return zichtbaar == nullptr || *zichtbaar;
+    }
+
     // 41 points; Zon to Pluto, Knoop, Chiron and ZwarteMaanGemiddeld visible.
     static GeordendeMap<AstroPoint, bool> DefaultPlanetVisibility();
     // Every aspect type in ascending order of value; the five major aspects visible.
