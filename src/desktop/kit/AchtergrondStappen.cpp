@@ -1,7 +1,5 @@
 #include "desktop/kit/AchtergrondStappen.h"
 
-#include "platform/log/SternwaldLog.h"
-
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -28,12 +26,7 @@ void AchtergrondStappen::AnnuleerAlles()
 void AchtergrondStappen::Voer(std::function<void(std::stop_token)> werk, std::function<void()> klaar,
                               std::function<void(std::exception_ptr)> fout)
 {
-    VoerRuw(
-        [werk = std::move(werk), klaar = std::move(klaar)](std::stop_token ct) -> std::function<void()> {
-            werk(ct);
-            return klaar;
-        },
-        std::move(fout));
+    VoerRuw(achtergrond::ZonderUitslag(std::move(werk), std::move(klaar)), std::move(fout));
 }
 
 void AchtergrondStappen::VoerRuw(Werk werk, std::function<void(std::exception_ptr)> fout)
@@ -53,16 +46,7 @@ void AchtergrondStappen::VoerRuw(Werk werk, std::function<void(std::exception_pt
             Qt::QueuedConnection);
     };
     uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(fout), lever]() mutable {
-        try {
-            lever(werk(token));
-        } catch (...) {
-            lever([fout = std::move(fout), e = std::current_exception()] {
-                if (fout)
-                    fout(e);
-                else
-                    SternwaldLog::Error("UnobservedTaskException", e);
-            });
-        }
+        achtergrond::VoerUit(werk, token, std::move(fout), lever);
     });
 }
 

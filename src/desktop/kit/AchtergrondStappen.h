@@ -15,6 +15,7 @@
 // only while the AchtergrondStappen lives: a view model holds it as a member, so whatever
 // arrives after the view model went is dropped (and the work is asked to stop).
 
+#include "desktop/kit/AchtergrondWerk.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <atomic>
@@ -41,14 +42,7 @@ public:
     void Voer(std::function<T(std::stop_token)> werk, std::function<void(T)> klaar,
               std::function<void(std::exception_ptr)> fout = {})
     {
-        VoerRuw(
-            [werk = std::move(werk), klaar = std::move(klaar)](std::stop_token ct) -> std::function<void()> {
-                auto uitslag = std::make_shared<T>(werk(ct));
-                return [uitslag, klaar] {
-                    if (klaar) klaar(std::move(*uitslag));
-                };
-            },
-            std::move(fout));
+        VoerRuw(achtergrond::MetUitslag<T>(std::move(werk), std::move(klaar)), std::move(fout));
     }
 
     void Voer(std::function<void(std::stop_token)> werk, std::function<void()> klaar,
@@ -61,7 +55,7 @@ public:
     void AnnuleerAlles();
 
 private:
-    using Werk = std::function<std::function<void()>(std::stop_token)>;
+    using Werk = achtergrond::Werk;
     struct Toestand {
         std::atomic<std::size_t> Lopend{0};
         // Raised by AnnuleerAlles and the destructor: a step delivers only in its own era.

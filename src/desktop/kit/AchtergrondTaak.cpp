@@ -1,7 +1,5 @@
 #include "desktop/kit/AchtergrondTaak.h"
 
-#include "platform/log/SternwaldLog.h"
-
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -35,12 +33,7 @@ void AchtergrondTaak::ZetBezig(bool bezig)
 void AchtergrondTaak::Start(std::function<void(std::stop_token)> werk, std::function<void()> klaar,
                             std::function<void(std::exception_ptr)> fout)
 {
-    StartRuw(
-        [werk = std::move(werk), klaar = std::move(klaar)](std::stop_token ct) -> std::function<void()> {
-            werk(ct);
-            return klaar;
-        },
-        std::move(fout));
+    StartRuw(achtergrond::ZonderUitslag(std::move(werk), std::move(klaar)), std::move(fout));
 }
 
 void AchtergrondTaak::StartRuw(Werk werk, std::function<void(std::exception_ptr)> fout)
@@ -65,17 +58,7 @@ void AchtergrondTaak::StartRuw(Werk werk, std::function<void(std::exception_ptr)
     uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(fout), lever,
                       generatie = generatie_, mijn]() mutable {
         if (generatie->load() != mijn) return; // superseded before it began
-        try {
-            lever(werk(token));
-        } catch (...) {
-            lever([fout = std::move(fout), e = std::current_exception()] {
-                // An error nobody handles is still written down.
-                if (fout)
-                    fout(e);
-                else
-                    SternwaldLog::Error("UnobservedTaskException", e);
-            });
-        }
+        achtergrond::VoerUit(werk, token, std::move(fout), lever);
     });
 }
 

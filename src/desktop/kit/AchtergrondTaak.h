@@ -15,6 +15,7 @@
 // the task lives: a view model holds its AchtergrondTaak as a member, so destroying the
 // view model stops the work and drops whatever it still sends.
 
+#include "desktop/kit/AchtergrondWerk.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <atomic>
@@ -41,14 +42,7 @@ public:
     void Start(std::function<T(std::stop_token)> werk, std::function<void(T)> klaar,
                std::function<void(std::exception_ptr)> fout = {})
     {
-        StartRuw(
-            [werk = std::move(werk), klaar = std::move(klaar)](std::stop_token ct) -> std::function<void()> {
-                auto uitslag = std::make_shared<T>(werk(ct));
-                return [uitslag, klaar] {
-                    if (klaar) klaar(std::move(*uitslag));
-                };
-            },
-            std::move(fout));
+        StartRuw(achtergrond::MetUitslag<T>(std::move(werk), std::move(klaar)), std::move(fout));
     }
 
     void Start(std::function<void(std::stop_token)> werk, std::function<void()> klaar,
@@ -63,7 +57,7 @@ public:
     void ZetBezigGewijzigd(std::function<void(bool)> melding) { bezigGewijzigd_ = std::move(melding); }
 
 private:
-    using Werk = std::function<std::function<void()>(std::stop_token)>;
+    using Werk = achtergrond::Werk;
 
     void StartRuw(Werk werk, std::function<void(std::exception_ptr)> fout);
     void ZetBezig(bool bezig);
