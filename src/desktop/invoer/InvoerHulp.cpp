@@ -1,11 +1,15 @@
 #include "desktop/invoer/InvoerHulp.h"
 
 #include "core/format/Formatteer.h"
+#include "core/kaarttijd/KaartTijdzone.h"
+#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/Converters.h"
 #include "localization/plaatsen/Landnamen.h"
 
 #include <QRegularExpression>
+#include <QVariantMap>
+#include <algorithm>
 
 namespace vdv {
 
@@ -37,6 +41,12 @@ std::optional<TimeSpan> InvoerHulp::LeesTijd(const QString& tekst)
     return TimeSpan::FromSeconds(uur * 3600.0 + minuut * 60.0 + seconde);
 }
 
+std::optional<DateTime> InvoerHulp::Wandklok(const QDate& datum, std::optional<TimeSpan> tijd)
+{
+    if (!tijd || !datum.isValid()) return std::nullopt;
+    return DateTime(datum.year(), datum.month(), datum.day()) + *tijd;
+}
+
 QString InvoerHulp::WandklokMelding(const WandklokOplossing& o, const IAppStrings& teksten)
 {
     switch (o.Soort) {
@@ -53,6 +63,31 @@ QString InvoerHulp::WandklokMelding(const WandklokOplossing& o, const IAppString
                                       o.Later ? Genomen(*o.Later, o.Wandklok) : std::string()));
     }
     return {};
+}
+
+QString InvoerHulp::WandklokMelding(const QString& tijdzoneId, double lengtegraad, const DateTime& wandklok,
+                                    std::shared_ptr<ITimezoneService> tijdzones, const IAppStrings& teksten)
+{
+    if (tijdzoneId.trimmed().isEmpty()) return {};
+    try {
+        const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId), std::move(tijdzones), lengtegraad);
+        return WandklokMelding(WandklokOplossing::Bepaal(zone, wandklok), teksten);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::unique_ptr<PlaatsZoeker> InvoerHulp::MaakPlaatsZoeker(std::shared_ptr<IGeoService> geo,
+                                                           PlaatsSuggesties& suggesties, ITaakUitvoerder& uitvoerder,
+                                                           PlaatsZoeker::StatusZetter status,
+                                                           PlaatsZoeker::BezigZetter bezig,
+                                                           std::shared_ptr<ISternwaldLogger> logger)
+{
+    return std::make_unique<PlaatsZoeker>(
+        std::move(geo), suggesties, uitvoerder, std::move(status), std::move(bezig),
+        [] { return QTekst(LocalizedViewModel::Teksten().FoutZoeken()); },
+        [] { return QTekst(LocalizedViewModel::Teksten().FoutGeoDatabaseNietGevonden()); }, std::move(logger),
+        PlaatsZoeker::Opties{});
 }
 
 QString InvoerHulp::PlaatsTekst(const GeoResultaat& plaats, const IAppStrings& teksten)
@@ -72,6 +107,28 @@ std::string InvoerHulp::OpgeslagenPlaatsnaam(const GeoResultaat& plaats)
     std::string naam = plaats.PlaatsnaamVoorOpslag();
     if (!plaats.Land.empty()) naam += ", " + Landnamen::Vertaal(plaats.Land);
     return naam;
+}
+
+bool InvoerHulp::IsVergrendeld(const std::shared_ptr<PersoonMap>& map,
+                               const std::shared_ptr<IBeveiligingSessie>& sessie)
+{
+    return map && map->PincodeHash && !map->PincodeHash->empty() && sessie && !sessie->IsOntgrendeld(map->Id);
+}
+
+QVariantList InvoerHulp::MapRijen(const std::vector<std::shared_ptr<PersoonMap>>& mappen)
+{
+    QVariantList lijst;
+    for (const auto& m : mappen) {
+        lijst.push_back(QVariantMap{{QStringLiteral("naam"), QTekst(m->Naam)},
+                                    {QStringLiteral("ingesprongen"), m->ParentMapId.has_value()}});
+    }
+    return lijst;
+}
+
+int InvoerHulp::MapIndex(const std::vector<std::shared_ptr<PersoonMap>>& mappen, const std::shared_ptr<PersoonMap>& map)
+{
+    const auto it = std::find(mappen.begin(), mappen.end(), map);
+    return it == mappen.end() ? -1 : static_cast<int>(it - mappen.begin());
 }
 
 QString InvoerHulp::Melding(std::exception_ptr fout, const IAppStrings& teksten)

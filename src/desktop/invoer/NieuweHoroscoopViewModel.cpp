@@ -82,15 +82,14 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     directieJaar_ = lokaal.Year();
     ingresJaar_ = lokaal.Year();
 
-    zoeker_ = std::make_unique<PlaatsZoeker>(
+    zoeker_ = InvoerHulp::MaakPlaatsZoeker(
         d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetErrorMessage(std::move(s)); },
         [this](bool b) {
             if (b == searching_) return;
             searching_ = b;
             emit isSearchingChanged();
         },
-        [] { return Q(Teksten().FoutZoeken()); }, [] { return Q(Teksten().FoutGeoDatabaseNietGevonden()); }, d_.Logger,
-        PlaatsZoeker::Opties{});
+        d_.Logger);
     connect(&suggesties_, &PlaatsSuggesties::countChanged, this,
             &NieuweHoroscoopViewModel::toonPlaceSuggestionsChanged);
     opslaan_.ZetBezigGewijzigd([this](bool) {
@@ -228,18 +227,12 @@ void NieuweHoroscoopViewModel::VulMappen()
 
 QVariantList NieuweHoroscoopViewModel::mappen() const
 {
-    QVariantList lijst;
-    for (const auto& m : mappen_) {
-        lijst.push_back(QVariantMap{{QStringLiteral("naam"), Q(m->Naam)},
-                                    {QStringLiteral("ingesprongen"), m->ParentMapId.has_value()}});
-    }
-    return lijst;
+    return InvoerHulp::MapRijen(mappen_);
 }
 
 int NieuweHoroscoopViewModel::geselecteerdeMapIndex() const
 {
-    const auto it = std::find(mappen_.begin(), mappen_.end(), map_);
-    return it == mappen_.end() ? -1 : static_cast<int>(it - mappen_.begin());
+    return InvoerHulp::MapIndex(mappen_, map_);
 }
 
 void NieuweHoroscoopViewModel::setGeselecteerdeMapIndex(int index)
@@ -270,9 +263,8 @@ void NieuweHoroscoopViewModel::KiesMap(std::shared_ptr<PersoonMap> map)
     if (map == map_) return;
     map_ = map;
     emit geselecteerdeMapChanged();
-    const bool vergrendeld = map && map->Id != -1 && map->PincodeHash && !map->PincodeHash->empty() && d_.Sessie &&
-                             !d_.Sessie->IsOntgrendeld(map->Id);
-    if (vergrendeld) {
+    // The "all persons" entry has no PIN, so it is never locked.
+    if (InvoerHulp::IsVergrendeld(map, d_.Sessie)) {
         if (bezigMetPincodeCheck_) {
             ZetMapStil(vorigeMap_);
             return;

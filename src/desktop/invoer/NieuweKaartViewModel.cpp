@@ -3,8 +3,6 @@
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/kaarttijd/KaartTijdzone.h"
-#include "core/kaarttijd/WandklokOplossing.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/invoer/InvoerHulp.h"
@@ -36,10 +34,9 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
     datum_ = d_.Vandaag ? d_.Vandaag() : QDate::currentDate();
 
-    zoeker_ = std::make_unique<PlaatsZoeker>(
+    zoeker_ = InvoerHulp::MaakPlaatsZoeker(
         d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
-        [this](bool b) { ZetBezig(b); }, [] { return QTekst(Teksten().FoutZoeken()); },
-        [] { return QTekst(Teksten().FoutGeoDatabaseNietGevonden()); }, d_.Logger, PlaatsZoeker::Opties{});
+        [this](bool b) { ZetBezig(b); }, d_.Logger);
     connect(&suggesties_, &PlaatsSuggesties::countChanged, this, &NieuweKaartViewModel::toonPlaatsSuggestiesChanged);
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit wordtOpgeslagenChanged();
@@ -74,8 +71,7 @@ void NieuweKaartViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
                              ToonMappen();
                              std::shared_ptr<PersoonMap> standaard;
                              for (const auto& m : getoondeMappen_) {
-                                 if (!m->PincodeHash || m->PincodeHash->empty() || !d_.Sessie ||
-                                     d_.Sessie->IsOntgrendeld(m->Id)) {
+                                 if (!InvoerHulp::IsVergrendeld(m, d_.Sessie)) {
                                      standaard = m;
                                      break;
                                  }
@@ -150,24 +146,15 @@ void NieuweKaartViewModel::setIsTijdOnbekend(bool b)
 
 std::optional<DateTime> NieuweKaartViewModel::Wandklok() const
 {
-    const auto tijd =
-        tijdOnbekend_ ? std::optional<TimeSpan>(TimeSpan::FromHours(12)) : InvoerHulp::LeesTijd(tijdTekst_);
-    if (!tijd || !datum_.isValid()) return std::nullopt;
-    return DateTime(datum_.year(), datum_.month(), datum_.day()) + *tijd;
+    return InvoerHulp::Wandklok(datum_, tijdOnbekend_ ? std::optional<TimeSpan>(TimeSpan::FromHours(12))
+                                                      : InvoerHulp::LeesTijd(tijdTekst_));
 }
 
 void NieuweKaartViewModel::HerzieTijdMelding()
 {
-    QString melding;
     const auto klok = Wandklok();
-    if (klok && !tijdzoneId_.trimmed().isEmpty()) {
-        try {
-            const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId_), d_.Tijdzones, 0.0);
-            melding = InvoerHulp::WandklokMelding(WandklokOplossing::Bepaal(zone, *klok), Teksten());
-        } catch (const std::exception&) {
-            // An unknown zone is reported when saving; the status line says nothing.
-        }
-    }
+    const QString melding =
+        klok ? InvoerHulp::WandklokMelding(tijdzoneId_, 0.0, *klok, d_.Tijdzones, Teksten()) : QString();
     if (melding == tijdMelding_) return;
     tijdMelding_ = melding;
     emit tijdMeldingChanged();
@@ -230,20 +217,12 @@ void NieuweKaartViewModel::ToonMappen()
 
 QVariantList NieuweKaartViewModel::mappen() const
 {
-    QVariantList lijst;
-    for (const auto& m : getoondeMappen_) {
-        lijst.push_back(QVariantMap{{QStringLiteral("naam"), QTekst(m->Naam)},
-                                    {QStringLiteral("ingesprongen"), m->ParentMapId.has_value()}});
-    }
-    return lijst;
+    return InvoerHulp::MapRijen(getoondeMappen_);
 }
 
 int NieuweKaartViewModel::geselecteerdeMapIndex() const
 {
-    for (std::size_t i = 0; i < getoondeMappen_.size(); ++i) {
-        if (getoondeMappen_[i] == geselecteerdeMap_) return static_cast<int>(i);
-    }
-    return -1;
+    return InvoerHulp::MapIndex(getoondeMappen_, geselecteerdeMap_);
 }
 
 void NieuweKaartViewModel::setGeselecteerdeMapIndex(int index)
@@ -270,9 +249,7 @@ void NieuweKaartViewModel::KiesMap(std::shared_ptr<PersoonMap> map)
 
 void NieuweKaartViewModel::OpMapGekozen(std::shared_ptr<PersoonMap> map)
 {
-    const bool vergrendeld =
-        map && map->PincodeHash && !map->PincodeHash->empty() && d_.Sessie && !d_.Sessie->IsOntgrendeld(map->Id);
-    if (!vergrendeld) {
+    if (!InvoerHulp::IsVergrendeld(map, d_.Sessie)) {
         vorigeMap_ = std::move(map);
         return;
     }

@@ -3,7 +3,6 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
-#include "core/kaarttijd/WandklokOplossing.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
@@ -23,15 +22,14 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
-    zoeker_ = std::make_unique<PlaatsZoeker>(
+    zoeker_ = InvoerHulp::MaakPlaatsZoeker(
         d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
         [this](bool b) {
             if (b == searching_) return;
             searching_ = b;
             emit isSearchingChanged();
         },
-        [] { return QTekst(Teksten().FoutZoeken()); }, [] { return QTekst(Teksten().FoutGeoDatabaseNietGevonden()); },
-        d_.Logger, PlaatsZoeker::Opties{});
+        d_.Logger);
     connect(&suggesties_, &PlaatsSuggesties::countChanged, this, &RadixBewerkenViewModel::toonPlaatsSuggestiesChanged);
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit isBezigChanged();
@@ -96,9 +94,7 @@ QString RadixBewerkenViewModel::SchermTitel() const
 
 std::optional<DateTime> RadixBewerkenViewModel::Wandklok() const
 {
-    const auto t = InvoerHulp::LeesTijd(tijd_);
-    if (!t || !datum_.isValid()) return std::nullopt;
-    return DateTime(datum_.year(), datum_.month(), datum_.day()) + *t;
+    return InvoerHulp::Wandklok(datum_, InvoerHulp::LeesTijd(tijd_));
 }
 
 bool RadixBewerkenViewModel::OnveranderdMoment() const
@@ -137,13 +133,8 @@ void RadixBewerkenViewModel::HerzieTijdMelding()
     QString melding;
     const bool vasteOffset = tijdzoneId_ == geladenTijdzoneId_ && geladenWasHandmatigOffset_;
     const auto klok = Wandklok();
-    if (klok && !OnveranderdMoment() && !vasteOffset && !tijdzoneId_.trimmed().isEmpty()) {
-        try {
-            const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId_), d_.Tijdzones, 0.0);
-            melding = InvoerHulp::WandklokMelding(WandklokOplossing::Bepaal(zone, *klok), Teksten());
-        } catch (const std::exception&) {
-        }
-    }
+    if (klok && !OnveranderdMoment() && !vasteOffset)
+        melding = InvoerHulp::WandklokMelding(tijdzoneId_, 0.0, *klok, d_.Tijdzones, Teksten());
     if (melding == tijdMelding_) return;
     tijdMelding_ = melding;
     emit tijdMeldingChanged();
