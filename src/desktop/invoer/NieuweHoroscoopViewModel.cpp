@@ -66,8 +66,14 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     : LocalizedViewModel(ouder), type_(type), d_(std::move(diensten)),
       instellingen_(d_.Instellingen ? *d_.Instellingen : AppSettings{}),
       uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : WerkPool::Gedeeld()), toegang_(d_.Sessie),
-      laden_(uitvoerder_), verificatie_(uitvoerder_), standaardDatum_(uitvoerder_), berekening_(uitvoerder_),
-      ingres_(uitvoerder_), opslaan_(uitvoerder_)
+      mapKeuze_(
+          uitvoerder_, d_.Pincode, d_.Sessie, d_.Logger, "[NieuweHoroscoop] VerifieerEnFilterAsync mislukt",
+          MapPincodeKeuze::Gevolgen{.Terug = [this](std::shared_ptr<PersoonMap> map) { ZetMapStil(std::move(map)); },
+                                    .Geopend = [this](std::shared_ptr<PersoonMap> map) { HerbouwEnHerselecteer(map); },
+                                    .Vastgesteld = [this] { FilterPersonen(); },
+                                    .VraagGewijzigd = {}}),
+      laden_(uitvoerder_), standaardDatum_(uitvoerder_), berekening_(uitvoerder_), ingres_(uitvoerder_),
+      opslaan_(uitvoerder_)
 {
     if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
@@ -206,7 +212,7 @@ void NieuweHoroscoopViewModel::Laad(std::function<void(std::exception_ptr)> klaa
             if (d_.Mappen) {
                 VulMappen();
                 ZetMapStil(allePersonenSentinel_);
-                vorigeMap_ = allePersonenSentinel_;
+                mapKeuze_.ZetVorige(allePersonenSentinel_);
             }
             FilterPersonen();
             if (klaar) klaar(nullptr);
@@ -264,37 +270,7 @@ void NieuweHoroscoopViewModel::KiesMap(std::shared_ptr<PersoonMap> map)
     map_ = map;
     emit geselecteerdeMapChanged();
     // The "all persons" entry has no PIN, so it is never locked.
-    if (InvoerHulp::IsVergrendeld(map, d_.Sessie)) {
-        if (bezigMetPincodeCheck_) {
-            ZetMapStil(vorigeMap_);
-            return;
-        }
-        VerifieerEnFilter(std::move(map));
-        return;
-    }
-    vorigeMap_ = std::move(map);
-    FilterPersonen();
-}
-
-void NieuweHoroscoopViewModel::VerifieerEnFilter(std::shared_ptr<PersoonMap> map)
-{
-    bezigMetPincodeCheck_ = true;
-    verificatie_.Start<bool>(
-        [pincode = d_.Pincode, map](std::stop_token ct) { return pincode->VerifieerPincode(*map, ct); },
-        [this, map](bool geopend) {
-            bezigMetPincodeCheck_ = false;
-            if (geopend) {
-                vorigeMap_ = map;
-                HerbouwEnHerselecteer(map);
-                FilterPersonen();
-            } else {
-                ZetMapStil(vorigeMap_);
-            }
-        },
-        [this](std::exception_ptr fout) {
-            bezigMetPincodeCheck_ = false;
-            d_.Logger->Fout("[NieuweHoroscoop] VerifieerEnFilterAsync mislukt", fout);
-        });
+    mapKeuze_.Gekozen(std::move(map));
 }
 
 void NieuweHoroscoopViewModel::FilterPersonen()
@@ -1384,7 +1360,7 @@ void NieuweHoroscoopViewModel::OnLanguageChanged()
     nieuw->Id = -1;
     nieuw->Naam = std::string(Teksten().OptionAllePersonen());
     std::replace(mappen_.begin(), mappen_.end(), allePersonenSentinel_, nieuw);
-    if (vorigeMap_ == allePersonenSentinel_) vorigeMap_ = nieuw;
+    if (mapKeuze_.Vorige() == allePersonenSentinel_) mapKeuze_.ZetVorige(nieuw);
     allePersonenSentinel_ = nieuw;
     emit mappenChanged();
     if (wasAlle) ZetMapStil(allePersonenSentinel_);
@@ -1402,7 +1378,7 @@ void NieuweHoroscoopViewModel::Dispose(bool disposing)
         disposed_ = true;
         zoeker_->Cancel();
         laden_.Annuleer();
-        verificatie_.Annuleer();
+        mapKeuze_.Annuleer();
         standaardDatum_.Annuleer();
         berekening_.Annuleer();
         ingres_.Annuleer();

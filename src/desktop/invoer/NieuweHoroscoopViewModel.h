@@ -35,6 +35,7 @@
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/PlaatsSuggesties.h"
+#include "desktop/invoer/MapPincodeKeuze.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -318,7 +319,6 @@ private:
     void VulMappen();
     void HerbouwEnHerselecteer(const std::shared_ptr<PersoonMap>& teSelecteren);
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
-    void VerifieerEnFilter(std::shared_ptr<PersoonMap> map);
     void FilterPersonen();
     std::shared_ptr<Radix> Geboortekaart() const;
 
@@ -365,8 +365,8 @@ private:
     MapToegankelijkheid toegang_;
     PlaatsSuggesties suggesties_;
     std::unique_ptr<PlaatsZoeker> zoeker_;
+    MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
-    AchtergrondTaak verificatie_;
     AchtergrondTaak standaardDatum_;
     AchtergrondTaak berekening_;
     AchtergrondTaak ingres_;
@@ -377,11 +377,9 @@ private:
     std::shared_ptr<PersoonMap> allePersonenSentinel_;
     std::vector<std::shared_ptr<PersoonMap>> mappen_;
     std::shared_ptr<PersoonMap> map_;
-    std::shared_ptr<PersoonMap> vorigeMap_;
     std::vector<std::shared_ptr<Persoon>> personen_;
     std::shared_ptr<Persoon> persoon_;
     std::shared_ptr<Radix> geboortekaart_; // of the selected person, as the chart store gave it
-    bool bezigMetPincodeCheck_ = false;
 
     QDate datum_;
     QString tijd_ = QStringLiteral("12:00");

@@ -27,7 +27,17 @@ std::string Bijgesneden(const QString& tekst)
 NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)),
       uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : WerkPool::Gedeeld()), toegang_(d_.Sessie),
-      laden_(uitvoerder_), verificatie_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
+      mapKeuze_(
+          uitvoerder_, d_.Pincode, d_.Sessie, d_.Logger, "[NieuweKaart] VerifieerMapAsync mislukt",
+          MapPincodeKeuze::Gevolgen{.Terug = [this](std::shared_ptr<PersoonMap> map) { ZetMapStil(std::move(map)); },
+                                    .Geopend =
+                                        [this](std::shared_ptr<PersoonMap> map) {
+                                            ToonMappen();
+                                            ZetMapStil(std::move(map));
+                                        },
+                                    .Vastgesteld = {},
+                                    .VraagGewijzigd = [this] { HerzieKanOpslaan(); }}),
+      laden_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
 {
     if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
@@ -77,7 +87,7 @@ void NieuweKaartViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
                                  }
                              }
                              ZetMapStil(standaard);
-                             vorigeMap_ = standaard;
+                             mapKeuze_.ZetVorige(standaard);
                              if (klaar) klaar(nullptr);
                          },
                          [klaar](std::exception_ptr fout) {
@@ -243,44 +253,8 @@ void NieuweKaartViewModel::KiesMap(std::shared_ptr<PersoonMap> map)
     if (map == geselecteerdeMap_) return;
     geselecteerdeMap_ = map;
     emit geselecteerdeMapChanged();
-    OpMapGekozen(std::move(map));
+    mapKeuze_.Gekozen(std::move(map));
     HerzieKanOpslaan();
-}
-
-void NieuweKaartViewModel::OpMapGekozen(std::shared_ptr<PersoonMap> map)
-{
-    if (!InvoerHulp::IsVergrendeld(map, d_.Sessie)) {
-        vorigeMap_ = std::move(map);
-        return;
-    }
-    if (bezigMetPincodeCheck_) {
-        ZetMapStil(vorigeMap_);
-        return;
-    }
-    VerifieerMap(std::move(map));
-}
-
-void NieuweKaartViewModel::VerifieerMap(std::shared_ptr<PersoonMap> map)
-{
-    bezigMetPincodeCheck_ = true;
-    HerzieKanOpslaan();
-    verificatie_.Start<bool>(
-        [pincode = d_.Pincode, map](std::stop_token ct) { return pincode->VerifieerPincode(*map, ct); },
-        [this, map](bool geopend) {
-            bezigMetPincodeCheck_ = false;
-            if (geopend) {
-                vorigeMap_ = map;
-                ToonMappen();
-                ZetMapStil(map);
-            } else {
-                ZetMapStil(vorigeMap_);
-            }
-        },
-        [this](std::exception_ptr fout) {
-            bezigMetPincodeCheck_ = false;
-            d_.Logger->Fout("[NieuweKaart] VerifieerMapAsync mislukt", fout);
-            HerzieKanOpslaan();
-        });
 }
 
 void NieuweKaartViewModel::setNieuweMapNaam(const QString& n)
@@ -333,7 +307,7 @@ bool NieuweKaartViewModel::kanOpslaan() const
 {
     const bool naam = !voornaam_.trimmed().isEmpty() || !achternaam_.trimmed().isEmpty();
     const bool tijd = tijdOnbekend_ || tijdGeldig_;
-    return naam && tijd && geselecteerdeMap_ && !bezigMetPincodeCheck_ && plaats_.has_value() && !opslaan_.IsBezig();
+    return naam && tijd && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_.has_value() && !opslaan_.IsBezig();
 }
 
 void NieuweKaartViewModel::HerzieKanOpslaan()
@@ -414,7 +388,7 @@ void NieuweKaartViewModel::Dispose(bool disposing)
         disposed_ = true;
         zoeker_->Cancel();
         laden_.Annuleer();
-        verificatie_.Annuleer();
+        mapKeuze_.Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);
 }

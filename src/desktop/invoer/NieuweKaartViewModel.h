@@ -25,6 +25,7 @@
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/diensten/PlaatsSuggesties.h"
+#include "desktop/invoer/MapPincodeKeuze.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -165,7 +166,7 @@ public:
     const std::shared_ptr<PersoonMap>& GeselecteerdeMap() const noexcept { return geselecteerdeMap_; }
     const std::vector<std::shared_ptr<PersoonMap>>& GetoondeMappen() const noexcept { return getoondeMappen_; }
     void KiesMap(std::shared_ptr<PersoonMap> map);
-    bool IsBezigMetPincodeCheck() const noexcept { return bezigMetPincodeCheck_; }
+    bool IsBezigMetPincodeCheck() const noexcept { return mapKeuze_.IsBezig(); }
 
 signals:
     void schermTitelChanged();
@@ -199,8 +200,6 @@ private:
 
     void ToonMappen();
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
-    void OpMapGekozen(std::shared_ptr<PersoonMap> map);
-    void VerifieerMap(std::shared_ptr<PersoonMap> map);
     void MaakNieuweMap();
     void SlaOp();
     void ZetFoutmelding(std::optional<QString> tekst);
@@ -214,8 +213,8 @@ private:
     MapToegankelijkheid toegang_;
     PlaatsSuggesties suggesties_;
     std::unique_ptr<PlaatsZoeker> zoeker_;
+    MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
-    AchtergrondTaak verificatie_;
     AchtergrondTaak mapMaken_;
     AchtergrondTaak opslaan_;
 
@@ -234,8 +233,6 @@ private:
     Mappen alleMappen_;
     Mappen getoondeMappen_;
     std::shared_ptr<PersoonMap> geselecteerdeMap_;
-    std::shared_ptr<PersoonMap> vorigeMap_;
-    bool bezigMetPincodeCheck_ = false;
     QString nieuweMapNaam_;
     bool toonNieuweMap_ = false;
     std::optional<QString> foutmelding_;
