@@ -3,13 +3,9 @@
 // folders with their PINs, and the exact return and ingress searched with the ephemeris.
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 
-#include "desktop/support/HandmatigeUitvoerder.h"
-#include "desktop/support/Taal.h"
-#include "services/beveiliging/BeveiligingSessie.h"
+#include "desktop/invoer/InvoerOpzet.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/timezone/TimezoneService.h"
-#include "support/GeheugenRepositories.h"
-#include "support/GescriptePincodes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,8 +13,6 @@
 
 namespace vdv {
 namespace {
-
-using testhulp::HandmatigeUitvoerder;
 
 // Anna, born 21 June 1990 10:00 in Amsterdam (summer time: 08:00 universal time). Stored
 // moments carry the zone's offset, as the entry screens store them.
@@ -38,25 +32,11 @@ std::shared_ptr<Radix> Geboorte(int persoonId,
 
 GeoResultaat Plaats(std::string zone, double lon = 4.89)
 {
-    GeoResultaat r;
-    r.Name = "Amsterdam";
-    r.Land = "NL";
-    r.TijdzoneId = std::move(zone);
-    r.Latitude = 52.37;
-    r.Longitude = lon;
-    return r;
+    return test::InvoerPlaats("Amsterdam", "NL", std::move(zone), 52.37, lon);
 }
 
-struct Opzet {
-    test::Taal taal{"nl"};
-    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
-    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
-    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
-    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
-    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
+struct Opzet : test::InvoerOpzet {
     std::shared_ptr<IEphemerisService> ephemeris;
-    HandmatigeUitvoerder pool;
-    std::vector<std::shared_ptr<Radix>> opgeslagen;
     DateTimeOffset nu = DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero());
     std::unique_ptr<NieuweHoroscoopViewModel> vm;
 

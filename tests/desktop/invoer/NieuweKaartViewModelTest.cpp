@@ -4,12 +4,8 @@
 #include "desktop/invoer/NieuweKaartViewModel.h"
 
 #include "core/models/entiteiten/Persoon.h"
-#include "desktop/support/HandmatigeUitvoerder.h"
-#include "desktop/support/Taal.h"
-#include "services/beveiliging/BeveiligingSessie.h"
+#include "desktop/invoer/InvoerOpzet.h"
 #include "services/timezone/TimezoneService.h"
-#include "support/GeheugenRepositories.h"
-#include "support/GescriptePincodes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,28 +14,12 @@
 namespace vdv {
 namespace {
 
-using testhulp::HandmatigeUitvoerder;
-
 GeoResultaat Utrecht()
 {
-    GeoResultaat r;
-    r.Name = "Utrecht";
-    r.Land = "NL";
-    r.TijdzoneId = "Europe/Amsterdam";
-    r.Latitude = 52.09083;
-    r.Longitude = 5.12222;
-    return r;
+    return test::InvoerPlaats("Utrecht", "NL", "Europe/Amsterdam", 52.09083, 5.12222);
 }
 
-struct Opzet {
-    test::Taal taal{"nl"};
-    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
-    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
-    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
-    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
-    std::shared_ptr<test::GescriptePincodes> pincodes = std::make_shared<test::GescriptePincodes>(sessie);
-    HandmatigeUitvoerder pool;
-    std::vector<std::shared_ptr<Radix>> opgeslagen;
+struct Opzet : test::InvoerOpzet {
     std::unique_ptr<NieuweKaartViewModel> vm;
 
     Opzet() { personen->Kaarten = kaarten.get(); }

@@ -5,12 +5,8 @@
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 
 #include "core/models/entiteiten/Persoon.h"
-#include "desktop/support/HandmatigeUitvoerder.h"
-#include "desktop/support/Taal.h"
-#include "services/beveiliging/BeveiligingSessie.h"
+#include "desktop/invoer/InvoerOpzet.h"
 #include "services/timezone/TimezoneService.h"
-#include "support/GeheugenRepositories.h"
-#include "support/GescriptePincodes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,28 +15,10 @@
 namespace vdv {
 namespace {
 
-using testhulp::HandmatigeUitvoerder;
+constexpr auto& Plaats = test::InvoerPlaats;
 
-GeoResultaat Plaats(std::string naam, std::string land, std::string zone, double lat, double lon)
-{
-    GeoResultaat r;
-    r.Name = std::move(naam);
-    r.Land = std::move(land);
-    r.TijdzoneId = std::move(zone);
-    r.Latitude = lat;
-    r.Longitude = lon;
-    return r;
-}
-
-struct Opzet {
-    test::Taal taal{"nl"};
-    std::shared_ptr<test::GeheugenPersonen> personen = std::make_shared<test::GeheugenPersonen>();
-    std::shared_ptr<test::GeheugenKaarten> kaarten = std::make_shared<test::GeheugenKaarten>();
-    std::shared_ptr<test::GeheugenMappen> mappen = std::make_shared<test::GeheugenMappen>();
-    std::shared_ptr<BeveiligingSessie> sessie = std::make_shared<BeveiligingSessie>();
-    HandmatigeUitvoerder pool;
+struct Opzet : test::InvoerOpzet {
     std::shared_ptr<Radix> kaart = std::make_shared<Radix>();
-    std::vector<std::shared_ptr<Radix>> opgeslagen;
     std::unique_ptr<RadixBewerkenViewModel> vm;
 
     // A chart born 21 June 1990 10:00 in Amsterdam (08:00 UT), with computed positions.
@@ -63,8 +41,7 @@ struct Opzet {
 
     RadixBewerkenViewModel& Maak()
     {
-        test::GescriptePincodes pincodes(sessie);
-        auto bewijs = VrijgegevenKaart::VraagAan(kaart, kaarten, personen, mappen, sessie, pincodes, nullptr);
+        auto bewijs = VrijgegevenKaart::VraagAan(kaart, kaarten, personen, mappen, sessie, *pincodes, nullptr);
         RadixBewerkenViewModel::Diensten d;
         d.Kaarten = kaarten;
         d.Tijdzones = std::make_shared<TimezoneService>();
