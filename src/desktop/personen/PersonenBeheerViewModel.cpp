@@ -373,11 +373,8 @@ void PersonenBeheerViewModel::ZetGeselecteerdeMap(std::shared_ptr<PersoonMap> ma
 void PersonenBeheerViewModel::VerifieerEnLaad(std::shared_ptr<PersoonMap> map)
 {
     bezigMetPincodeCheck_ = true;
-    // The dialog service counts failed attempts on the folder it gets; the list's own
-    // object is read on this thread meanwhile.
-    auto kopie = std::make_shared<PersoonMap>(*map);
-    stappen_.Voer<bool>(
-        [pincodes = d_.PincodeDialogs, kopie](std::stop_token ct) { return pincodes->VerifieerPincode(*kopie, ct); },
+    VraagPincode(
+        stappen_, d_.PincodeDialogs, *map,
         [this, map](bool juist) {
             bezigMetPincodeCheck_ = false;
             if (!juist) {

@@ -465,11 +465,8 @@ void PersonenLijstViewModel::WisselGroep(MapGroep* groep)
     }
     if (!groep->Map()) return;
     const int mapId = groep->Map()->Id;
-    // The dialog service counts failures on the folder it is given; the list's own copy is
-    // read on this thread meanwhile, so the dialog gets one of its own.
-    auto map = std::make_shared<PersoonMap>(*groep->Map());
-    stappen_.Voer<bool>(
-        [pincodes = d_.PincodeDialogs, map](std::stop_token ct) { return pincodes->VerifieerPincode(*map, ct); },
+    VraagPincode(
+        stappen_, d_.PincodeDialogs, *groep->Map(),
         [this, mapId](bool juist) {
             if (!juist) return;
             // The groups may have been rebuilt while the dialog was open.

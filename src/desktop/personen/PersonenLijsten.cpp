@@ -25,6 +25,15 @@ bool IsVergrendeld(const PersoonMap& map, IBeveiligingSessie* sessie)
     return HeeftPincode(map) && sessie != nullptr && !sessie->IsOntgrendeld(map.Id);
 }
 
+void VraagPincode(AchtergrondStappen& stappen, std::shared_ptr<IPincodeDialogService> pincodes, const PersoonMap& map,
+                  std::function<void(bool juist)> klaar, std::function<void(std::exception_ptr)> fout)
+{
+    auto kopie = std::make_shared<PersoonMap>(map);
+    stappen.Voer<bool>(
+        [pincodes = std::move(pincodes), kopie](std::stop_token ct) { return pincodes->VerifieerPincode(*kopie, ct); },
+        std::move(klaar), std::move(fout));
+}
+
 std::vector<MapItem*> MaakMapItems(const std::vector<std::shared_ptr<PersoonMap>>& alleMappen,
                                    MapToegankelijkheid& toegang, QObject* ouder)
 {

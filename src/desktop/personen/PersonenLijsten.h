@@ -7,14 +7,18 @@
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IPincodeDialogService.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "core/models/entiteiten/PersoonMap.h"
+#include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapItem.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QObject>
 #include <QVariant>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <utility>
@@ -37,6 +41,12 @@ bool HeeftPincode(const PersoonMap& map);
 // The folder has a PIN of its own that the session has not unlocked; without a session
 // nothing is locked.
 bool IsVergrendeld(const PersoonMap& map, IBeveiligingSessie* sessie);
+
+// Asks the folder's PIN as a step on the worker pool; `klaar` hears whether it was right.
+// The dialog service counts failed attempts on the folder it is given while the screen
+// reads its own on this thread, so the dialog gets a copy of its own.
+void VraagPincode(AchtergrondStappen& stappen, std::shared_ptr<IPincodeDialogService> pincodes, const PersoonMap& map,
+                  std::function<void(bool juist)> klaar, std::function<void(std::exception_ptr)> fout);
 
 // The entries of a folder choice list, owned by `ouder`: the folders in display order,
 // without those hidden below a locked folder. `toegang` is rebuilt over `alleMappen` first.

@@ -103,10 +103,9 @@ void PersoonKiezerViewModel::setGeselecteerdMapItem(QObject* item)
     emit geselecteerdMapItemChanged();
     if (bezigMetPincode_) return;
     bezigMetPincode_ = true;
-    auto kopie = std::make_shared<PersoonMap>(*map);
     const int mapId = map->Id;
-    stappen_.Voer<bool>(
-        [pincodes = d_.PincodeDialogs, kopie](std::stop_token ct) { return pincodes->VerifieerPincode(*kopie, ct); },
+    VraagPincode(
+        stappen_, d_.PincodeDialogs, *map,
         [this, mapId](bool juist) {
             bezigMetPincode_ = false;
             if (!juist) return;
