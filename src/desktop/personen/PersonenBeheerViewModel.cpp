@@ -3,7 +3,6 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/WerkPool.h"
 #include "desktop/personen/PersonenLijsten.h"
 
 #include <QPointer>
@@ -62,8 +61,7 @@ std::string FoutTekst(std::exception_ptr fout)
 
 PersonenBeheerViewModel::PersonenBeheerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), log_(NullSternwaldLogger::OfNull(d_.Logger)),
-      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
-      stappen_(uitvoerder_), toegang_(d_.Sessie)
+      uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_), toegang_(d_.Sessie)
 {
     if (!d_.Personen) throw ArgumentNullFout("persons");
     if (!d_.Kaarten) throw ArgumentNullFout("radix");

@@ -37,6 +37,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/KaartRij.h"
 #include "desktop/personen/MapItem.h"
+#include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
@@ -148,12 +149,7 @@ public:
     using Afgerond = std::function<void(std::exception_ptr fout)>;
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
-    struct Diensten {
-        std::shared_ptr<IPersonRepository> Personen;
-        std::shared_ptr<IRadixRepository> Kaarten;
-        std::shared_ptr<IMapRepository> Mappen;
-        std::shared_ptr<IPincodeDialogService> PincodeDialogs;
-        std::shared_ptr<IBeveiligingSessie> Sessie;
+    struct Diensten : PersonenBronnen {
         // The access proof of a chart by id, asking the PINs of the folders involved; null
         // after a refusal. Answers on the user-interface thread. Without it no repair runs.
         std::function<void(int radixId, std::function<void(Bewijs)> klaar)> KaartPoort;
@@ -165,7 +161,6 @@ public:
         std::function<void()> OnMapGewijzigd;
         std::shared_ptr<ISternwaldLogger> Logger;                   // none: nothing is logged
         std::shared_ptr<IComposietHerstelService> ComposietHerstel; // may be absent
-        ITaakUitvoerder* Uitvoerder = nullptr;                      // the program's pool when absent
     };
 
     explicit PersonenBeheerViewModel(Diensten diensten, QObject* ouder = nullptr);

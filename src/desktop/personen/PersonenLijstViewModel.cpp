@@ -4,7 +4,6 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/WerkPool.h"
 #include "desktop/personen/MapSortering.h"
 #include "desktop/personen/NaamVolgorde.h"
 #include "desktop/personen/PersonenLijsten.h"
@@ -46,9 +45,8 @@ void Bewaar(std::unordered_map<const Persoon*, PersoonRij*>& oud,
 } // namespace
 
 PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder)
-    : LocalizedViewModel(ouder), d_(std::move(diensten)),
-      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
-      stappen_(uitvoerder_), toegang_(d_.Sessie)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
+      toegang_(d_.Sessie)
 {
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");

@@ -30,6 +30,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/KaartRij.h"
 #include "desktop/personen/MapGroep.h"
+#include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
@@ -77,16 +78,10 @@ class PersonenLijstViewModel : public LocalizedViewModel, public IPersonenLijst 
     Q_PROPERTY(vdv::Command* verwijderPersoonCommand READ verwijderPersoonCommand CONSTANT)
 
 public:
-    struct Diensten {
-        std::shared_ptr<IPersonRepository> Personen;
-        std::shared_ptr<IRadixRepository> Kaarten;
-        std::shared_ptr<IMapRepository> Mappen;
-        std::shared_ptr<IPincodeDialogService> PincodeDialogs;
-        std::shared_ptr<IBeveiligingSessie> Sessie;
+    struct Diensten : PersonenBronnen {
         // Opens the chart with that id (the main window's chart opener).
         std::function<void(int radixId)> OnOpenKaart;
-        ITaakUitvoerder* Uitvoerder = nullptr; // the program's pool when absent
-        IDialogHost* DialogHost = nullptr;     // without it no person is deleted
+        IDialogHost* DialogHost = nullptr; // without it no person is deleted
     };
 
     explicit PersonenLijstViewModel(Diensten diensten, QObject* ouder = nullptr);

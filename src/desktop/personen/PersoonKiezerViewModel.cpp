@@ -2,7 +2,6 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/WerkPool.h"
 #include "desktop/personen/PersonenLijsten.h"
 
 #include <QPointer>
@@ -11,9 +10,8 @@
 namespace vdv {
 
 PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder)
-    : LocalizedViewModel(ouder), d_(std::move(diensten)),
-      uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
-      stappen_(uitvoerder_), toegang_(d_.Sessie)
+    : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
+      toegang_(d_.Sessie)
 {
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");

@@ -20,6 +20,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/KaartRij.h"
 #include "desktop/personen/MapItem.h"
+#include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
@@ -58,16 +59,10 @@ class PersoonKiezerViewModel : public LocalizedViewModel {
 public:
     using Afgerond = std::function<void(std::exception_ptr fout)>;
 
-    struct Diensten {
-        std::shared_ptr<IPersonRepository> Personen;
-        std::shared_ptr<IRadixRepository> Kaarten;
-        std::shared_ptr<IMapRepository> Mappen;
-        std::shared_ptr<IPincodeDialogService> PincodeDialogs;
-        std::shared_ptr<IBeveiligingSessie> Sessie;
+    struct Diensten : PersonenBronnen {
         // The chart chosen with Ok.
         std::function<void(std::shared_ptr<Radix> kaart)> OnGekozen;
         std::function<void()> OnAnnuleer;
-        ITaakUitvoerder* Uitvoerder = nullptr; // the program's pool when absent
     };
 
     explicit PersoonKiezerViewModel(Diensten diensten, QObject* ouder = nullptr);

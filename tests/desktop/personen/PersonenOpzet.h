@@ -7,6 +7,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/MapItem.h"
+#include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonRij.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
@@ -47,7 +48,7 @@ inline std::shared_ptr<Persoon> MaakPersoon(GeheugenPersonen& personen, std::str
 
 struct PersonenOpzet {
     // The services every person screen takes, and the test's worker pool.
-    template <class Diensten> void GeefDiensten(Diensten& d)
+    void GeefDiensten(PersonenBronnen& d)
     {
         d.Personen = personen;
         d.Kaarten = kaarten;
