@@ -230,7 +230,8 @@ Item {
                             objectName: "vraag"
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            height: Math.max(72, implicitHeight)
+                            // At least three lines; the group grows with the text.
+                            implicitHeight: Math.max(72, contentHeight + topPadding + bottomPadding)
                             wrapMode: TextEdit.Wrap
                             placeholderText: Strings.UurhoekVraagPlaceholder
                             Accessible.name: Strings.UurhoekVraag

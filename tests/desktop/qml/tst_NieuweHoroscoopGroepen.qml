@@ -97,4 +97,20 @@ TestCase {
         mouseClick(deel(v, "tabHoroscoop"))
         tryCompare(deel(v, "persoonGroep"), "visible", true)
     }
+
+    // The horary question field stays inside its group, also when the question runs over
+    // several lines, so it never covers the label group below it.
+    function test_horaryQuestionStaysInsideItsGroup() {
+        const v = maak("Horary", true)
+        const groep = deel(v, "vraagGroep")
+        const vraag = deel(v, "vraag")
+        const onder = function() { return vraag.mapToItem(groep, 0, vraag.height).y }
+        verify(vraag.height >= 72, "ruimte voor drie regels")
+        verify(onder() <= groep.height, "veld binnen de groep: " + onder() + " > " + groep.height)
+        v.vm.vraagTekst = "Zal ik de baan krijgen?\nEn zo ja, wanneer?\nBlijf ik er lang?\nVerhuis ik ervoor?\nGaat mijn partner mee?"
+        waitForRendering(v)
+        verify(vraag.height > 72, "het veld groeit met de tekst")
+        verify(onder() <= groep.height, "gegroeid veld binnen de groep: " + onder() + " > " + groep.height)
+        verify(deel(v, "labelGroep").y >= groep.y + groep.height, "omschrijving onder de vraag")
+    }
 }
