@@ -158,6 +158,8 @@ TestCase {
             if (vm.positions[i].puntNaam === "Zon") zon = i
         }
         verify(maan >= 0 && zon >= 0, JSON.stringify(vm.positions.map(p => p.puntNaam)))
+        // The list makes its rows once it has been laid out, which may come after its count.
+        tryVerify(() => declinaties.itemAtIndex(maan) !== null && declinaties.itemAtIndex(zon) !== null)
         const maanRij = declinaties.itemAtIndex(maan)
         const zonRij = declinaties.itemAtIndex(zon)
         verify(findChild(maanRij, "declinatieBuitenGrenzen").visible)
