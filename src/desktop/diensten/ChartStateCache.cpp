@@ -206,12 +206,17 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
     const std::vector<HuisCusp> geenHuizen;
     const std::vector<HuisCusp>& huizen = huizen_ ? huizen_->Vector() : geenHuizen;
 
-    // The points the chart screen shows. As on the wheel, a point its map does not name is
-    // shown; without a chart screen every computed point counts.
+    // The points the chart screen counts in its statistics: those its map names as shown
+    // (a point the map does not name is drawn, but not counted); every computed point when
+    // there is no chart screen or its map is empty.
     const auto wiel = chartVm_ ? chartVm_->DisplaySettings() : nullptr;
     std::set<AstroPoint> filter;
-    for (const PuntPositie& p : posities)
-        if (wiel == nullptr || wiel->IsPuntZichtbaar(p.Punt)) filter.insert(p.Punt);
+    if (wiel && !wiel->PlanetVisible.empty()) {
+        for (const auto& [punt, zichtbaar] : wiel->PlanetVisible)
+            if (zichtbaar) filter.insert(punt);
+    } else {
+        for (const PuntPositie& p : posities) filter.insert(p.Punt);
+    }
     const auto paren =
         HuisHeerschappij::PuntenMetHuis(posities, huizen, [&filter](AstroPoint p) { return filter.contains(p); });
 

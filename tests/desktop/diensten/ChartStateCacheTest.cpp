@@ -181,17 +181,18 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
     EXPECT_EQ(g.ElementenData.Totaal(), 2);
     EXPECT_EQ(g.WielInstellingen, scherm->DisplaySettings());
 
-    // A map that names only the Moon (as settings stored before a point existed): the Sun and
-    // the Ascendant are drawn on the wheel, so they count too.
-    ChartDisplaySettings alleenMaan;
-    alleenMaan.PlanetVisible.Leeg();
-    alleenMaan.PlanetVisible.Zet(AstroPoint::Maan, false);
-    auto kaal = MaakScherm<ChartViewModel>(bewijs, efemeride, aspecten, o.Kaarten.Instellingen, alleenMaan, nullptr,
+    // As in the chart screen's statistics, a point the map does not name is not counted: a
+    // map naming the Sun as shown and the Moon as hidden counts the Sun alone.
+    ChartDisplaySettings zonZonderMaan;
+    zonZonderMaan.PlanetVisible.Leeg();
+    zonZonderMaan.PlanetVisible.Zet(AstroPoint::Zon, true);
+    zonZonderMaan.PlanetVisible.Zet(AstroPoint::Maan, false);
+    auto kaal = MaakScherm<ChartViewModel>(bewijs, efemeride, aspecten, o.Kaarten.Instellingen, zonZonderMaan, nullptr,
                                            nullptr, std::nullopt, nullptr, std::nullopt, o.Pool);
-    ASSERT_EQ(kaal->DisplaySettings()->PlanetVisible.size(), 1U);
+    ASSERT_EQ(kaal->DisplaySettings()->PlanetVisible.size(), 2U);
     o.Cache.ZetActieveChartVm(kaal);
     g = o.Cache.MaakBasisGegevens(HouseSystem::Placidus);
-    EXPECT_EQ(g.ElementenData.Totaal(), 2);
+    EXPECT_EQ(g.ElementenData.Totaal(), 1);
 
     o.Cache.Wis();
     EXPECT_THROW(o.Cache.MaakBasisGegevens(HouseSystem::Placidus), OngeldigeBewerkingFout);
