@@ -1,34 +1,19 @@
 #include "pdfwiel/ParvekWielTekenVlak.h"
 
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "pdf/core/Utf8.h"
 #include "pdf/fonts/Standard14Metrics.h"
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace vdv {
 
 namespace {
 
 constexpr float kPiFloat = 3.1415927f;
-
-struct GedeeldeStaat {
-    std::mutex slot;
-    std::unordered_set<char32_t> gemeld;
-    std::shared_ptr<ISternwaldLogger> logger;
-};
-
-GedeeldeStaat& Gedeeld()
-{
-    static GedeeldeStaat staat;
-    return staat;
-}
 
 // One step of the code-point walk of a UTF-8 text; an ill-formed sequence or an encoded
 // surrogate is an invalid argument, as an unpaired surrogate is in UTF-16.
@@ -72,16 +57,16 @@ std::string TransformStaat::ToString() const
 
 void ParvekWielTekenVlak::ZetLogger(std::shared_ptr<ISternwaldLogger> logger)
 {
-    std::lock_guard lock(Gedeeld().slot);
-    Gedeeld().logger = std::move(logger);
+    OntbrekendeGlyphMelder::Programma()->ZetLogger(std::move(logger));
 }
 
 ParvekWielTekenVlak::ParvekWielTekenVlak(pdf::PdfCanvas& canvas, float zoneX, float zoneYTop, float paginaHoogte,
                                          pdf::EmbeddedFontHandlePtr sternwald, pdf::EmbeddedFontHandlePtr dejaVu,
                                          pdf::EmbeddedFontHandlePtr noto, pdf::PdfFontResourcePtr helveticaFallback,
-                                         Typefaces typefaces)
+                                         Typefaces typefaces, std::shared_ptr<OntbrekendeGlyphMelder> melder)
     : canvas_(canvas), sternwald_(std::move(sternwald)), dejaVu_(std::move(dejaVu)), noto_(std::move(noto)),
-      helvetica_(std::move(helveticaFallback)), typefaces_(std::move(typefaces)), zoneX_(zoneX), zoneYTop_(zoneYTop),
+      helvetica_(std::move(helveticaFallback)), typefaces_(std::move(typefaces)),
+      melder_(melder ? std::move(melder) : OntbrekendeGlyphMelder::Programma()), zoneX_(zoneX), zoneYTop_(zoneYTop),
       paginaHoogte_(paginaHoogte)
 {
 }
@@ -305,17 +290,7 @@ float ParvekWielTekenVlak::MeetTekstMetHandles(std::string_view tekst,
 
 void ParvekWielTekenVlak::MeldOntbrekendeGlyph(char32_t codePunt)
 {
-    std::shared_ptr<ISternwaldLogger> logger;
-    {
-        std::lock_guard lock(Gedeeld().slot);
-        if (!Gedeeld().gemeld.insert(codePunt).second) return;
-        logger = Gedeeld().logger;
-    }
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePunt));
-    ISternwaldLogger& doel = logger ? *logger : NullSternwaldLogger::Instance();
-    doel.Waarschuwing(std::string("[ParvekPdf] Geen glyph voor U+") + hex +
-                      " in de embedded fonts \u2014 teken weggelaten uit de PDF");
+    melder_->Meld(codePunt);
 }
 
 void ParvekWielTekenVlak::TekenTekstMetHelveticaFallback(std::string_view tekst, float x, float y,

@@ -11,8 +11,9 @@
 // width and cap it needs and afterwards puts alpha back to 1 and clears a dash it set.
 //
 // Text goes out in the embedded glyph fonts by glyph id (runs of one font form one text
-// object); a character that none of them has is left out and reported once per process. With
-// no embedded font at all, text is written in the standard font Helvetica.
+// object); a character that none of them has is left out and reported through the surface's
+// reporter, once per code point (the program's reporter by default, so once per run). With no
+// embedded font at all, text is written in the standard font Helvetica.
 
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/rendering/IWielTekenVlak.h"
@@ -20,6 +21,7 @@
 #include "pdf/canvas/PdfCanvas.h"
 #include "pdf/fonts/EmbeddedFontHandle.h"
 #include "pdf/fonts/PdfFontResource.h"
+#include "pdfwiel/OntbrekendeGlyphMelder.h"
 
 #include <memory>
 #include <string>
@@ -45,11 +47,12 @@ public:
     };
 
     // `zoneX`, `zoneYTop`: the drawing area's top-left corner on the page, from the page's top
-    // left, in points. The handles may be null (a font that failed to load).
+    // left, in points. The handles may be null (a font that failed to load). Missing
+    // characters go to `melder`, or to the program's reporter when it is null.
     ParvekWielTekenVlak(pdf::PdfCanvas& canvas, float zoneX, float zoneYTop, float paginaHoogte,
                         pdf::EmbeddedFontHandlePtr sternwald, pdf::EmbeddedFontHandlePtr dejaVu,
                         pdf::EmbeddedFontHandlePtr noto, pdf::PdfFontResourcePtr helveticaFallback,
-                        Typefaces typefaces = {});
+                        Typefaces typefaces = {}, std::shared_ptr<OntbrekendeGlyphMelder> melder = nullptr);
 
     void TekenLijn(WielPunt van, WielPunt naar, const WielVerf& verf, std::span<const float> streepjes = {}) override;
     void TekenCirkel(float cx, float cy, float straal, const WielVerf& verf) override;
@@ -69,7 +72,8 @@ public:
 
     const TransformStaat& HuidigeStaat() const noexcept { return transforms_.back(); }
 
-    // Where the missing-glyph warnings go; the null logger until the application sets one.
+    // Where the program's reporter sends the missing-glyph warnings; the null logger until the
+    // application sets one.
     static void ZetLogger(std::shared_ptr<ISternwaldLogger> logger);
 
 private:
@@ -92,7 +96,7 @@ private:
     void HuidigeTekstMatrixRotatie(double& a, double& b, double& c, double& d) const;
     static float MeetTekstMetHandles(std::string_view tekst, const std::vector<pdf::EmbeddedFontHandle*>& handles,
                                      float grootte);
-    static void MeldOntbrekendeGlyph(char32_t codePunt);
+    void MeldOntbrekendeGlyph(char32_t codePunt);
     void TekenTekstMetHelveticaFallback(std::string_view tekst, float x, float y, TekstUitlijning uitlijning,
                                         const WielFont& font, const WielVerf& verf);
     bool HeeftEmbeddedFont() const noexcept { return sternwald_ || dejaVu_ || noto_; }
@@ -103,6 +107,7 @@ private:
     pdf::EmbeddedFontHandlePtr noto_;
     pdf::PdfFontResourcePtr helvetica_;
     Typefaces typefaces_;
+    std::shared_ptr<OntbrekendeGlyphMelder> melder_;
     float zoneX_;
     float zoneYTop_;
     float paginaHoogte_;

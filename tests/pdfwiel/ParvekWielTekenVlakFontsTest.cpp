@@ -6,13 +6,13 @@
 #include "pdf/io/MemoryOutputStream.h"
 #include "pdfwiel/ParvekWielLettertypen.h"
 #include "pdfwiel/ParvekWielTekenVlak.h"
+#include "support/VastleggendeLogger.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <mutex>
 #include <regex>
 #include <unistd.h>
 
@@ -34,24 +34,13 @@ public:
     bool HeeftGlyph(char32_t) const override { return false; }
 };
 
-class VangLogger final : public ISternwaldLogger {
-public:
-    void Info(std::string_view, std::source_location) override {}
-    void Waarschuwing(std::string_view bericht, std::source_location) override
-    {
-        std::lock_guard lock(slot);
-        berichten.emplace_back(bericht);
-    }
-    void Fout(std::string_view, std::exception_ptr, std::source_location) override {}
-    std::mutex slot;
-    std::vector<std::string> berichten;
-};
-
 const auto kAstro = std::make_shared<BestandTypeface>(FontFile("DejaVuSansAstro.ttf"));
 const auto kSternwald = std::make_shared<BestandTypeface>(FontFile("SternwaldAstro.ttf"));
 const auto kNoto = std::make_shared<BestandTypeface>(FontFile("NotoSansSymbols2-Regular.ttf"));
 
 struct Pagina {
+    explicit Pagina(std::shared_ptr<OntbrekendeGlyphMelder> m = nullptr) : melder(std::move(m)) {}
+    std::shared_ptr<OntbrekendeGlyphMelder> melder;
     pdf::PdfDocument document;
     pdf::PdfPagePtr page = document.AddPage();
     pdf::PdfCanvas canvas{*page};
@@ -64,7 +53,8 @@ struct Pagina {
                              fonts.DejaVu,
                              fonts.Noto,
                              document.GetStandardFont(pdf::Standard14::Helvetica),
-                             fonts.Typefaces};
+                             fonts.Typefaces,
+                             melder};
     std::string Inhoud()
     {
         const auto bytes = canvas.Finish();
@@ -119,11 +109,12 @@ TEST(ParvekWielTekenVlakFontsTest, EachFontRunIsOneTextObjectAtTheAdvanceSoFar)
 
 TEST(ParvekWielTekenVlakFontsTest, ACharacterNoFontHasIsLeftOutReportedOnceAndTakesNoWidth)
 {
-    auto logger = std::make_shared<VangLogger>();
-    ParvekWielTekenVlak::ZetLogger(logger);
+    // A reporter of the test's own: what it logs depends on nothing else the process did.
+    auto logger = std::make_shared<test::VastleggendeLogger>();
+    auto melder = std::make_shared<OntbrekendeGlyphMelder>(logger);
     const WielFont font{nullptr, 10};
     // U+0378 is unassigned; none of the three fonts has it.
-    Pagina p;
+    Pagina p(melder);
     // 'A' 1401 → 684 and 'B' 1405 → 686 thousandths of an em; at 10 points 13.70.
     EXPECT_FLOAT_EQ(p.vlak.MeetTekst("A\u0378B", font), 13.70f);
     EXPECT_FLOAT_EQ(p.vlak.MeetTekst("As\uE101", WielFont{nullptr, 12}), (684 + 521) / 1000.0f * 12 + 12);
@@ -136,12 +127,19 @@ TEST(ParvekWielTekenVlakFontsTest, ACharacterNoFontHasIsLeftOutReportedOnceAndTa
     EXPECT_EQ(objecten[0].glyphs, "0024");
     EXPECT_NEAR(objecten[1].x, 45 + 100 - 6.85 + 6.84, 1e-4);
     EXPECT_EQ(objecten[1].glyphs, "0025");
-    Pagina nogEens;
+    // Another page with the same reporter does not report it again; one with a reporter of
+    // its own does.
+    Pagina nogEens(melder);
     nogEens.vlak.TekenTekst("\u0378", 0, 0, TekstUitlijning::Links, font, WielVerf::Vulling(0xFF000000));
-    ParvekWielTekenVlak::ZetLogger(nullptr);
-    std::lock_guard lock(logger->slot);
-    EXPECT_EQ(logger->berichten, std::vector<std::string>{"[ParvekPdf] Geen glyph voor U+0378 in de embedded fonts "
-                                                          "\u2014 teken weggelaten uit de PDF"});
+    const std::string bericht =
+        "WARN [ParvekPdf] Geen glyph voor U+0378 in de embedded fonts \u2014 teken weggelaten uit de PDF";
+    EXPECT_EQ(logger->Lijnen(), std::vector<std::string>{bericht});
+    ASSERT_EQ(logger->Regels().size(), 1u);
+    EXPECT_NE(logger->Regels()[0].Lid.find("MeldOntbrekendeGlyph"), std::string::npos) << logger->Regels()[0].Lid;
+    auto anderLogger = std::make_shared<test::VastleggendeLogger>();
+    Pagina ander(std::make_shared<OntbrekendeGlyphMelder>(anderLogger));
+    ander.vlak.TekenTekst("\u0378", 0, 0, TekstUitlijning::Links, font, WielVerf::Vulling(0xFF000000));
+    EXPECT_EQ(anderLogger->Lijnen(), std::vector<std::string>{bericht});
 }
 
 TEST(ParvekWielTekenVlakFontsTest, FontsThatCannotBeEmbeddedAreLeftOut)

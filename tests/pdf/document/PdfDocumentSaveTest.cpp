@@ -38,7 +38,8 @@ TEST(PdfDocumentSaveTest, OneEmptyPageIsNumberedInTheFixedOrderAndPassesQpdf)
     PdfDocument document;
     document.CreationDate = FixedTime();
     document.AddPage();
-    const std::string file = Text(SaveToBytes(document));
+    const PdfBytes bytes = SaveToBytes(document);
+    const std::string file = Text(bytes);
     EXPECT_EQ(file.substr(0, 15), "%PDF-2.0\n%\xE2\xE3\xCF\xD3\n");
     const auto objects = Objects(file);
     ASSERT_EQ(objects.size(), 6u);
@@ -54,11 +55,7 @@ TEST(PdfDocumentSaveTest, OneEmptyPageIsNumberedInTheFixedOrderAndPassesQpdf)
     EXPECT_NE(file.find("trailer\n<<\n/Size 7\n/Root 5 0 R\n/Info 4 0 R\n/ID [<"), std::string::npos);
 
     TempFolder folder;
-    const auto result = QpdfCheck(folder.Write("empty.pdf", SaveToBytes(*[] {
-                                                   static PdfDocument d;
-                                                   d.AddPage();
-                                                   return &d;
-                                               }())));
+    const auto result = QpdfCheck(folder.Write("empty.pdf", bytes));
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
 }
 

@@ -7,6 +7,8 @@
 #include "pdf/encryption/SaslPrep.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv::pdf {
 namespace {
@@ -123,30 +125,55 @@ TEST(StandardSecurityHandlerTest, NonAsciiPasswordsOpenInAnotherReader)
     }
 }
 
+// qpdf reads /P back as permissions. Each case grants some bits and withholds the others, so
+// every line below depends on the settings; /P is ((bits AND 0xFFF) OR 0xFFFFF2C0) AND NOT 3
+// worked out by hand. Bit 10 (extraction for accessibility) is set by every PDF 2.0 writer
+// whatever the settings, so a reader always allows it.
 TEST(StandardSecurityHandlerTest, PermissionsAndMetadataShowInTheEncryptionDictionary)
 {
-    PdfDocument document;
-    document.AddPage();
-    document.Encrypt({.UserPassword = "",
-                      .OwnerPassword = "eigenaar",
-                      .Permissions = PdfPermissions::Print | PdfPermissions::Extract,
-                      .EncryptMetadata = false});
+    struct Case {
+        PdfPermissions permissions;
+        const char* p;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {PdfPermissions::Print | PdfPermissions::Extract,
+         "P = -3388", // 4 + 512: 0xFFFFF2C4
+         {"print low resolution: allowed", "print high resolution: not allowed", "extract for any purpose: not allowed",
+          "modify other: not allowed", "modify annotations: not allowed", "modify forms: not allowed",
+          "modify document assembly: not allowed", "extract for accessibility: allowed"}},
+        {PdfPermissions::CopyContent | PdfPermissions::Modify | PdfPermissions::Annotate | PdfPermissions::FillForms |
+             PdfPermissions::Assemble,
+         "P = -2056", // 16 + 8 + 32 + 256 + 1024 = 1336: 0xFFFFF7F8
+         {"print low resolution: not allowed", "extract for any purpose: allowed", "modify other: allowed",
+          "modify annotations: allowed", "modify forms: allowed", "modify document assembly: allowed",
+          "extract for accessibility: allowed"}},
+        {PdfPermissions::Print | PdfPermissions::PrintHighQuality,
+         "P = -1340", // 4 + 2048: 0xFFFFFAC4
+         {"print low resolution: allowed", "print high resolution: allowed", "extract for any purpose: not allowed",
+          "extract for accessibility: allowed"}},
+    };
     test::TempFolder folder;
-    const auto path = folder.Write("perm.pdf", test::SaveToBytes(document));
-    const auto show = test::Run("qpdf --show-encryption " + test::Quoted(path));
-    EXPECT_NE(show.Output.find("P = -3388"), std::string::npos) << show.Output;
-    EXPECT_NE(show.Output.find("extract for accessibility: allowed"), std::string::npos) << show.Output;
-    EXPECT_NE(show.Output.find("extract for any purpose: not allowed"), std::string::npos) << show.Output;
-    EXPECT_NE(show.Output.find("print low resolution: allowed"), std::string::npos) << show.Output;
-    // Metadata left in clear: the XMP packet is readable in the file.
-    EXPECT_NE(test::Text(test::SaveToBytes(*[] {
-                  static PdfDocument d;
-                  d.AddPage();
-                  d.Encrypt({.UserPassword = "x", .EncryptMetadata = false});
-                  return &d;
-              }()))
-                  .find("<x:xmpmeta"),
-              std::string::npos);
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        PdfDocument document;
+        document.AddPage();
+        document.Encrypt(
+            {.UserPassword = "", .OwnerPassword = "eigenaar", .Permissions = c.permissions, .EncryptMetadata = false});
+        const auto path = folder.Write("perm" + std::to_string(index++) + ".pdf", test::SaveToBytes(document));
+        const auto show = test::Run("qpdf --show-encryption " + test::Quoted(path));
+        EXPECT_NE(show.Output.find(std::string(c.p) + "\n"), std::string::npos) << show.Output;
+        for (const auto& line : c.lines) EXPECT_NE(show.Output.find(line + "\n"), std::string::npos) << line;
+    }
+
+    // Metadata left in clear: the XMP packet is readable in the file; encrypted, it is not.
+    for (const bool encryptMetadata : {false, true}) {
+        PdfDocument document;
+        document.AddPage();
+        document.Encrypt({.UserPassword = "x", .EncryptMetadata = encryptMetadata});
+        EXPECT_EQ(test::Text(test::SaveToBytes(document)).find("<x:xmpmeta") != std::string::npos, !encryptMetadata);
+    }
 }
 
 } // namespace
