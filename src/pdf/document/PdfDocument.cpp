@@ -222,9 +222,6 @@ void PdfDocument::Save(std::ostream& destination)
     PdfWriter writer(Linearize ? static_cast<std::ostream&>(scratch) : destination, 0);
     CrossReferenceBuilder xref;
     PdfObjectRegistry registry;
-    writer.WriteAscii(Conformance == PdfConformance::None ? "%PDF-2.0\n" : "%PDF-1.7\n");
-    const std::uint8_t binaryMarker[] = {'%', 0xE2, 0xE3, 0xCF, 0xD3, '\n'};
-    writer.Write(binaryMarker);
 
     const std::size_t n = Pages.size();
     std::vector<PdfReference> contentReferences;
@@ -427,6 +424,12 @@ void PdfDocument::Save(std::ostream& destination)
         catalog->Set("ViewerPreferences", preferences);
     }
     registry.Assign(catalogReference, catalog);
+
+    // Every object is built: what could fail on the document's content (a malformed font, a
+    // bad resource name) has failed by now, before the first byte reaches the destination.
+    writer.WriteAscii(Conformance == PdfConformance::None ? "%PDF-2.0\n" : "%PDF-1.7\n");
+    const std::uint8_t binaryMarker[] = {'%', 0xE2, 0xE3, 0xCF, 0xD3, '\n'};
+    writer.Write(binaryMarker);
 
     if (UseObjectStreams) {
         const std::int32_t count = registry.Count();

@@ -110,7 +110,8 @@ public:
     // Writes the document once. Refuses (with nothing written) a disposed document, a second
     // save, a document without pages, contradictory options, and a conformance level whose
     // conditions the document does not meet (every font embedded; tagged content for
-    // PDF/A-2a and PDF/UA-1).
+    // PDF/A-2a and PDF/UA-1). Errors of the parts it builds (a malformed font) also leave the
+    // destination untouched: the first byte is written once every object is built.
     void Save(std::ostream& destination);
     void Dispose() noexcept { disposed_ = true; }
 

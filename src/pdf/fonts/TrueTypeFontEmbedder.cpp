@@ -156,21 +156,18 @@ PdfStreamPtr TrueTypeFontEmbedder::BuildFontFileStream()
         const auto [glyf, loca] = subsetter.BuildGlyfAndLoca(closed);
         return std::make_shared<PdfStream>(SfntAssembler::AssembleTrueTypeFont(f.Font, glyf, loca));
     }
-    const PdfByteSpan cffTable = f.Font.GetTableData(Tag("CFF "));
+    // A malformed CFF table, or one whose charstrings or subroutines lie outside their INDEX,
+    // fails the save with its error: embedded anyway, readers would drop its text. A sound font
+    // that the subsetter does not handle (CID-keyed, nested too deeply) goes in whole, under
+    // its plain name.
+    const CffFont cff = CffFont::Parse(f.Font.GetTableData(Tag("CFF ")));
     PdfBytes file;
     try {
-        const CffFont cff = CffFont::Parse(cffTable);
-        try {
-            file = SfntAssembler::AssembleOpenTypeFont(f.Font, CffSubsetter::Subset(cff, f.UsedGlyphs));
-        } catch (const NotSupportedError&) {
-            f.EmbedsWholeFont = true;
-        }
-    } catch (const InvalidDataError&) {
+        file = SfntAssembler::AssembleOpenTypeFont(f.Font, CffSubsetter::Subset(cff, f.UsedGlyphs));
+    } catch (const NotSupportedError&) {
         f.EmbedsWholeFont = true;
+        file = *f.FontData;
     }
-    // A CFF font that cannot be parsed or subset still shows: the whole file goes in, under
-    // its plain name.
-    if (f.EmbedsWholeFont) file = *f.FontData;
     auto stream = std::make_shared<PdfStream>(std::move(file));
     stream->Dictionary().Set(PdfName::Subtype(), MakeName("OpenType"));
     return stream;

@@ -43,6 +43,8 @@ public:
     int GetAdvanceWidth(int glyph) const;
     std::string GetBaseFontName() const;
 
+    // The subset font file. Errors of a malformed font pass out (the save fails); a sound CFF
+    // font that the subsetter does not handle is embedded whole.
     PdfStreamPtr BuildFontFileStream();
     PdfDictionaryPtr BuildFontDescriptor(const PdfReference& fontFile);
     PdfDictionaryPtr BuildCidFont(const PdfReference& fontDescriptor);

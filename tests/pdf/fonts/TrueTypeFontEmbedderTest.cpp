@@ -5,8 +5,10 @@
 #include "pdf/core/PdfErrors.h"
 #include "pdf/core/Utf8.h"
 #include "pdf/fonts/FontFixtures.h"
+#include "pdf/fonts/cff/CffFont.h"
 #include "pdf/fonts/sfnt/GlyfSubsetter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -214,15 +216,30 @@ TEST(TrueTypeFontEmbedderTest, TextMustBeWellFormedAndAFontNeedsAnEm)
     }
 }
 
-TEST(TrueTypeFontEmbedderTest, CffFontsThatCannotBeSubsetAreEmbeddedWhole)
+TEST(TrueTypeFontEmbedderTest, SoundCffFontsTheSubsetterDoesNotHandleAreEmbeddedWhole)
 {
+    // CID-keyed (the ROS operator in the Top DICT), and a glyph whose subroutines nest 61 deep.
     MiniCff cid;
     cid.TopDictExtra = {139, 139, 139, 12, 30};
-    MiniCff version2;
-    version2.MajorVersion = 2;
-    for (const PdfBytes& cff : {cid.Build(), version2.Build()}) {
-        const PdfBytes font = MiniOpenType(cff, 1, {});
+    MiniCff deep;
+    for (int i = 0; i < 61; ++i) {
+        PdfBytes call;
+        if (i < 60) {
+            CsNumber(call, i + 1 - 107); // unbiased number i + 1 (bias 107)
+            U8(call, 10);                // callsubr
+        }
+        U8(call, 11); // return
+        deep.LocalSubrs.push_back(call);
+    }
+    PdfBytes calls;
+    CsNumber(calls, -107); // subroutine 0
+    U8(calls, 10);
+    U8(calls, 14);
+    deep.CharStrings = {{14}, calls};
+    for (const PdfBytes& cff : {cid.Build(), deep.Build()}) {
+        const PdfBytes font = MiniOpenType(cff, 2, {{'A', 1}});
         TrueTypeFontEmbedder embedder(Shared(font), "TT1");
+        embedder.GetGlyphId(U'A');
         const PdfStreamPtr stream = embedder.BuildFontFileStream();
         EXPECT_TRUE(embedder.EmbedsWholeFont());
         EXPECT_EQ(stream->Data(), font);
@@ -243,6 +260,63 @@ TEST(TrueTypeFontEmbedderTest, CffFontsThatCannotBeSubsetAreEmbeddedWhole)
     const std::string name = embedder.GetBaseFontName();
     EXPECT_EQ(name.substr(6), "+MiniCff-Regular");
     EXPECT_NE(Text(file).find(name.substr(0, 7) + "MiniCff"), std::string::npos);
+}
+
+// A malformed CFF table, found while parsing it or while walking the kept glyphs, fails the
+// save with the reader's own error and leaves the destination empty. The messages are the
+// readers' fixed texts for these faults.
+TEST(TrueTypeFontEmbedderTest, MalformedCffFontsFailTheSave)
+{
+    MiniCff version2;
+    version2.MajorVersion = 2;
+
+    MiniCff base;
+    base.CharStrings = {{14}, {139, 139, 21, 14}};
+    const PdfBytes sound = base.Build();
+    const auto at = static_cast<std::size_t>(CffFont::Parse(sound).CharStringsOffset());
+    // The Top DICT's CharStrings operand, in its five-byte form, points far past the table.
+    PdfBytes farOffset = sound;
+    const PdfBytes operand = {29, 0, 0, static_cast<std::uint8_t>(at >> 8), static_cast<std::uint8_t>(at), 17};
+    const auto found = std::search(farOffset.begin(), farOffset.end(), operand.begin(), operand.end());
+    ASSERT_NE(found, farOffset.end());
+    found[3] = 0x7F;
+    found[4] = 0xFF;
+    // The CharStrings INDEX (count 2, offSize 4) with offsets 1, 6, 5: glyph 1 ends before it
+    // starts.
+    PdfBytes backwards = sound;
+    backwards[at + 3 + 4 + 3] = 6;
+    backwards[at + 3 + 8 + 3] = 5;
+
+    struct Case {
+        const char* name;
+        PdfBytes cff;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"version 2", version2.Build(), "Unsupported CFF major version 2; only version 1 is supported."},
+        {"CharStrings past the end", farOffset,
+         "CFF CharStrings offset 32767 exceeds data length " + std::to_string(sound.size()) + "."},
+        {"charstring outside its INDEX", backwards, "CFF CharStrings INDEX: GID 1 data out of range."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfDocument document;
+        auto page = document.AddPage();
+        auto handle = document.EmbedFont(MiniOpenType(c.cff, 2, {{'A', 1}}));
+        document.AddPageFont(*page, *handle);
+        PdfCanvas canvas(*page);
+        const std::uint16_t glyph = static_cast<std::uint16_t>(handle->Embedder().GetGlyphId(U'A'));
+        canvas.BeginText().SetEmbeddedFont(handle->ResourceName(), 12).ShowGlyphs({&glyph, 1}).EndText().Finish();
+        MemoryOutputStream out;
+        try {
+            document.Save(out);
+            ADD_FAILURE() << "saved";
+        } catch (const InvalidDataError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_FALSE(handle->Embedder().EmbedsWholeFont());
+        EXPECT_TRUE(out.Bytes().empty());
+    }
 }
 
 TEST(TrueTypeFontEmbedderTest, TrueTypeSubsetErrorsReachTheSave)

@@ -6,7 +6,8 @@
 // Type 2 charstrings; the others are emptied (return) but keep their numbers, so biased
 // subroutine indexes stay valid. Only non-CID fonts with one Private DICT are handled:
 // CID-keyed fonts, subroutines nested too deep and operand-stack overflow are not-supported
-// errors, on which the embedder embeds the whole font instead.
+// errors, on which the embedder embeds the whole font instead. Malformed data (a charstring
+// or subroutine outside its INDEX) is an invalid-data error, which fails the save.
 
 #include "pdf/core/PdfBytes.h"
 #include "pdf/fonts/GlyphSet.h"
