@@ -30,7 +30,11 @@ TEST_F(PlaatsTekstenTest, TheCountryTableHoldsEveryCountryOnceWithFourNames)
     std::set<std::string_view> codes;
     for (const auto& land : tabel) {
         EXPECT_TRUE(codes.insert(land.Code).second) << land.Code;
-        for (std::string_view naam : land.Namen) EXPECT_FALSE(naam.empty()) << land.Code;
+        for (std::string_view naam : land.Namen) {
+            EXPECT_FALSE(naam.empty()) << land.Code;
+            // A label ends in ", " and the country; the country's own name has no such comma.
+            EXPECT_EQ(naam.find(", "), std::string_view::npos) << land.Code << ": " << naam;
+        }
     }
     struct Geval {
         const char* code;
@@ -47,6 +51,11 @@ TEST_F(PlaatsTekstenTest, TheCountryTableHoldsEveryCountryOnceWithFourNames)
         {"XK", {"Kosovo", "Kosovo", "Kosovo", "Kosovo"}},
         {"BS", {"Bahama's", "Bahamas", "Bahamas", "Bahamas"}},
         {"JP", {"Japan", "Japan", "Japan", "Japon"}},
+        // iso-codes has a common name for these, and only a formal one with a comma for the last.
+        {"KR", {"Zuid-Korea", "South Korea", "Südkorea", "Corée du Sud"}},
+        {"BO", {"Bolivia", "Bolivia", "Bolivien", "Bolivie"}},
+        {"VG",
+         {"Britse Maagdeneilanden", "British Virgin Islands", "Britische Jungferninseln", "Îles Vierges britanniques"}},
     };
     for (const auto& g : gevallen) {
         const auto* land = Landnamen::Zoek(g.code);
@@ -77,6 +86,8 @@ TEST_F(PlaatsTekstenTest, NamesInAnyLanguageFindTheirCodeAndOnlySaintMartinIsAmb
     EXPECT_EQ(Landnamen::ZoekCode("Saint-Martin"), std::nullopt);
     EXPECT_EQ(Landnamen::ZoekCode(""), std::nullopt);
     EXPECT_EQ(Landnamen::ZoekCode("Atlantis"), std::nullopt);
+    // The English name an earlier table gave, which stored labels still carry.
+    EXPECT_EQ(Landnamen::ZoekCode("Virgin Islands, British"), "VG");
     int dubbelzinnig = 0;
     for (const auto& land : Landnamen::Tabel()) {
         for (std::string_view naam : land.Namen) {
@@ -108,6 +119,40 @@ TEST_F(PlaatsTekstenTest, PlaceLabelsFollowTheLanguage)
 
     LocalizationService::Instance().SetLanguage("fr");
     EXPECT_EQ(PlaatsLabelLokalisatie::Vertaal("Amsterdam, Nederland", 52.37, 4.89), "Amsterdam, Pays-Bas");
+}
+
+// The country is what follows the place, and either may hold a comma: a place with a region in
+// its name, and the British Virgin Islands as labels made in English named them before.
+TEST_F(PlaatsTekstenTest, PlaceLabelsKeepTheCommasOfThePlaceAndOfAnEarlierCountryName)
+{
+    struct Geval {
+        const char* taal;
+        const char* label;
+        double lat, lon;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {"nl", "Road Town, Virgin Islands, British", 18.43, -64.62, "Road Town, Britse Maagdeneilanden"},
+        {"en", "Road Town, Virgin Islands, British", 18.43, -64.62, "Road Town, British Virgin Islands"},
+        {"en", "Road Town, Britse Maagdeneilanden", 18.43, -64.62, "Road Town, British Virgin Islands"},
+        {"de", "Road Town, Britse Maagdeneilanden", 18.43, -64.62, "Road Town, Britische Jungferninseln"},
+        {"fr", "Road Town, British Virgin Islands", 18.43, -64.62, "Road Town, Îles Vierges britanniques"},
+        {"nl", "Road Town, Tortola, Virgin Islands, British", 18.43, -64.62,
+         "Road Town, Tortola, Britse Maagdeneilanden"},
+        // The exonym table knows the capital of the United States by its name with a comma (and
+        // keeps a spelling that differs from its own only in punctuation).
+        {"nl", "Washington, D.C., United States", 38.90, -77.04, "Washington, D.C., Verenigde Staten"},
+        {"fr", "Washington, D.C., Verenigde Staten", 38.90, -77.04, "Washington, États-Unis"},
+        {"de", "Springfield, IL, US", 39.80, -89.64, "Springfield, IL, Vereinigte Staaten"},
+        {"en", "Den Haag, Nederland + Road Town, Virgin Islands, British", 0, 0,
+         "The Hague, Netherlands + Road Town, British Virgin Islands"},
+        // No tail names a country: the label as stored.
+        {"en", "Den Haag, Nederland, Nergensland", 52.08, 4.30, "Den Haag, Nederland, Nergensland"},
+    };
+    for (const auto& g : gevallen) {
+        LocalizationService::Instance().SetLanguage(g.taal);
+        EXPECT_EQ(PlaatsLabelLokalisatie::Vertaal(g.label, g.lat, g.lon), g.verwacht) << g.taal << ": " << g.label;
+    }
 }
 
 TEST_F(PlaatsTekstenTest, TheCreditsHaveTheAttributionOnlyWhenThePlacesDatabaseGivesOne)

@@ -44,6 +44,12 @@ void Bouw()
             }
         }
     }
+    // An earlier name only where no current name has its fold.
+    for (const auto& eerder : Landnamen::EerdereNamen()) {
+        std::string vouw = ExoniemenTabel::Normaliseer(eerder.Naam);
+        if (vouw.empty() || dubbelzinnig.count(vouw)) continue;
+        nieuw->Codes.emplace(std::move(vouw), eerder.Code);
+    }
     // Built once and read for the life of the process.
     index = nieuw;
 }

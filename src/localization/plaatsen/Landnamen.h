@@ -23,18 +23,26 @@ public:
         std::array<std::string_view, 4> Namen; // nl, en, de, fr
     };
 
+    // A name an earlier table gave a country ("Virgin Islands, British"): labels stored then
+    // still end in it, so ZoekCode finds it, below every current name.
+    struct EerdereNaam {
+        std::string_view Code;
+        std::string_view Naam;
+    };
+
     Landnamen() = delete;
 
     static std::span<const Land> Tabel() noexcept;
+    static std::span<const EerdereNaam> EerdereNamen() noexcept;
     static const Land* Zoek(std::string_view code) noexcept;
 
     // The country's name in the current language ("nl" → "Netherlands" in English); any text
     // that is not a code (a full name, blanks) comes back unchanged.
     static std::string Vertaal(std::string_view code);
 
-    // The code of a country name or code in any of the four languages, compared folded
-    // (accents, case and punctuation dropped); none for an unknown name or for a name that
-    // two countries share ("Saint-Martin").
+    // The code of a country name or code in any of the four languages, or of an earlier name,
+    // compared folded (accents, case and punctuation dropped); none for an unknown name or for
+    // a name that two countries share ("Saint-Martin").
     static std::optional<std::string> ZoekCode(std::string_view naam);
 
     // Builds the name index; the first ZoekCode does it when nobody did before.

@@ -4,6 +4,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/plaatsen/Landnamen.h"
 
+#include <optional>
 #include <vector>
 
 namespace vdv {
@@ -33,11 +34,18 @@ std::string PlaatsLabelLokalisatie::VertaalDeel(std::string_view deel, std::stri
                                                 double latitude, double longitude)
 {
     const ExoniemenTabel& exoniemen = ExoniemenTabel::Instance();
-    const std::size_t komma = deel.rfind(", ");
+    constexpr std::string_view kKomma = ", ";
+    std::size_t komma = deel.find(kKomma);
     if (komma == std::string_view::npos) return exoniemen.ZoekWeergavenaam(deel, {}, taal, latitude, longitude);
-    const std::string_view plaats = deel.substr(0, komma);
-    const auto code = Landnamen::ZoekCode(deel.substr(komma + 2));
+    // The country is the longest tail after a ", " that names one: the place may have commas of
+    // its own ("Washington, D.C."), and so may a country name of an earlier table.
+    std::optional<std::string> code;
+    for (; komma != std::string_view::npos; komma = deel.find(kKomma, komma + 1)) {
+        code = Landnamen::ZoekCode(deel.substr(komma + kKomma.size()));
+        if (code) break;
+    }
     if (!code) return std::string(deel);
+    const std::string_view plaats = deel.substr(0, komma);
     std::string naam = samengesteld ? exoniemen.ZoekWeergavenaamZonderCoordinaten(plaats, *code, taal)
                                     : exoniemen.ZoekWeergavenaam(plaats, *code, taal, latitude, longitude);
     return naam + ", " + Landnamen::Vertaal(*code);

@@ -2,8 +2,9 @@
 
 // A stored place label ("Amsterdam, Nederland", or two such parts joined by " + " for a
 // composite chart) in the current language: the place through the exonym table, the
-// country through the country names. A label whose country is not recognised is shown as
-// stored.
+// country through the country names. The country is the longest tail after a ", " that
+// names one, so commas in the place ("Washington, D.C., Verenigde Staten") or in an earlier
+// country name keep their part. A label whose country is not recognised is shown as stored.
 
 #include <string>
 #include <string_view>
