@@ -252,7 +252,7 @@ TestCase {
             { symbool: "\u2295", naam: "Domicilie", uitleg: "De planeet staat in haar eigen teken." },
             { symbool: "\u2296", naam: "Val", uitleg: "" }] })
         verify(!l.open)
-        compare(findChild(l, "uitklapperTitel").text, "Symboollegenda")
+        compare(findChild(l, "uitklapperTitel").text, "Symbolen-legenda")
         mouseClick(findChild(l, "uitklapperKop"))
         const rijen = findChild(l, "legendaRijen")
         verify(rijen.visible)
