@@ -36,6 +36,24 @@ bool Noemt(const std::string& tekst, const std::vector<std::string>& vormen, boo
     return false;
 }
 
+// Whether the text opens with one of the forms, as its first word or right after the first word
+// ("Je Zon", "Your Sun", "Ihre Sonne", "Votre Soleil", "L'Ascendant").
+bool OpentMet(const std::string& tekst, const std::vector<std::string>& vormen, bool stam)
+{
+    const std::u32string t = DecodeerUtf8(tekst);
+    std::vector<std::size_t> begin = {0};
+    const std::size_t eindeWoord = t.find_first_of(U" '");
+    if (eindeWoord != std::u32string::npos) begin.push_back(eindeWoord + 1);
+    for (const auto& vorm : vormen) {
+        const std::u32string w = DecodeerUtf8(vorm);
+        for (std::size_t p : begin) {
+            if (t.compare(p, w.size(), w) != 0) continue;
+            if (stam || p + w.size() == t.size() || !IsLetterOrDigit(t[p + w.size()])) return true;
+        }
+    }
+    return false;
+}
+
 std::string Eerste(const std::vector<std::string>& vormen)
 {
     return vormen.empty() ? std::string() : vormen.front();
@@ -494,6 +512,13 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
     case Soort::HuisVerhaal: {
         const auto huizen = Huizen(w, kaal);
         eis(huizen.empty(), "a narrative text never names the house (" + Lijst(w, huizen, false) + ")");
+        // The narrative joins the sign text and the house text of a point into one paragraph, and
+        // the sign text names the point (unless its point is one the sign texts never name): the
+        // house text does not name it again straight away.
+        if (!In(zonneReturn ? kVerhaalZonderPuntSolaar : kVerhaalZonderPuntGeboorte, sleutel[0]))
+            eis(!OpentMet(kaal, punt(sleutel[0]), w.Stam),
+                "a narrative house text follows the sign text, which names the point: it does not open with " +
+                    Eerste(punt(sleutel[0])) + " again");
         break;
     }
     case Soort::TekenRapport: {

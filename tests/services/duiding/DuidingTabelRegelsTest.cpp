@@ -110,6 +110,12 @@ TEST(DuidingTabelRegels, WellWrittenTextsPass)
          {"1", "b"},
          "Wat voor je Vesta hier het heiligst is, speelt zich af zonder toeschouwers: [b]een vorm van zorg die "
          "niemand hoeft te zien[/b], ver weg van de buitenwereld."},
+        // The sign texts of the Vertex never name it, so its house text may open with it.
+        {T::NatalHouseNarrative,
+         "Vertex 7",
+         {"2", "-"},
+         "De Vertex legt hier de grote wendingen van je leven in handen van een ander. Een enkele ontmoeting kan je "
+         "koers verleggen."},
         {T::NatalSignNarrative,
          "Zon Ram",
          {"4", "b"},
@@ -270,6 +276,19 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          "Je Zon zoekt hier het licht van de buitenwereld, en in het tiende huis wil je dat je werk gezien wordt "
          "door wie ertoe doet.",
          "never names the house"},
+        {"a narrative house text that opens with the point its sign text has just named",
+         T::NatalHouseNarrative,
+         "Zon 2",
+         {"2", "-"},
+         "Je Zon zoekt hier houvast in wat je met eigen handen opbouwt. Geld en bezit zijn voor jou een spiegel van "
+         "je eigenwaarde.",
+         "does not open with Zon again"},
+        {"the same in a solar-return narrative house text",
+         T::ReturnHouseNarrative,
+         "Vesta 5",
+         {"1-2", "-"},
+         "Je Vesta geeft creativiteit, romantiek of kinderen dit jaar je volle, warme aandacht.",
+         "does not open with Vesta again"},
         {"the sign in a narrative text",
          T::NatalSignNarrative,
          "Mars Leeuw",
@@ -423,6 +442,22 @@ TEST(DuidingTabelRegels, TheTranslationsKeepTheRulesInTheirOwnWords)
          "Your Mars acts with pride. This year you want to be seen more than ever. You defend the ones you love "
          "without hesitation and with your whole heart.",
          "does not speak of the solar-return year"},
+        {"German opens a narrative house text with the point again",
+         T::NatalHouseNarrative,
+         "Zon 9",
+         {"3", "-"},
+         2,
+         "Ihre Sonne blickt hier zum Horizont. Ferne Länder, Bücher und die großen Fragen nähren Sie. Was Sie "
+         "unterwegs entdecken, geben Sie gern weiter.",
+         "does not open with Sonne again"},
+        {"French, a narrative house text that names the point later",
+         T::NatalHouseNarrative,
+         "Zon 9",
+         {"3", "-"},
+         3,
+         "Ici, vous regardez vers l'horizon. Les pays lointains, les livres et les grandes questions nourrissent "
+         "votre Soleil. Ce que vous découvrez en chemin, vous le partagez volontiers.",
+         ""},
         {"French, the right house",
          T::ReturnHouseReport,
          "Vesta 7",
