@@ -296,10 +296,10 @@ constexpr std::array<Talen, 3> kMineurZinnen = {{
 }};
 
 constexpr Talen kRapportMineurKader = {
-    "{0} tussen {1} ({2}) en {3} ({4}).", "{0}. It plays out between {1} ({2}) and {3} ({4}).",
+    "{0}, speelt tussen {1} ({2}) en {3} ({4}).", "{0}. It plays out between {1} ({2}) and {3} ({4}).",
     "{0}; beteiligt sind {1} ({2}) und {3} ({4}).", "{0} entre {1} ({2}) et {3} ({4})."};
-constexpr Talen kVerhaalMineurKader = {"{0} tussen {1} en {2}.", "{0}: {1}, set against {2}.", "{0}: {1}, daneben {2}.",
-                                       "{0} : {1}, face à {2}."};
+constexpr Talen kVerhaalMineurKader = {"{0}, speelt tussen {1} en {2}.", "{0}: {1}, set against {2}.",
+                                       "{0}: {1}, daneben {2}.", "{0} : {1}, face à {2}."};
 
 // Vigintiel, Deciel, Noviel, Septiel, Quintiel, Tredeciel, BiQuintiel
 constexpr std::array<Talen, 7> kHarmonisch = {{

@@ -52,9 +52,10 @@ TEST(DuidingAspectZinnen, TheReportSentenceNamesTheSectionsPointFirstWithACapita
 
 TEST(DuidingAspectZinnen, MinorKindsTakeTheirPhraseInAFrameForEveryChartKind)
 {
-    const std::string nl = "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk tussen de Zon (je "
-                           "vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
-                           "geborgenheid).";
+    const std::string nl =
+        "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk, speelt tussen de Zon (je "
+        "vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
+        "geborgenheid).";
     for (K kaart : {K::Geboortekaart, K::ZonneReturn, K::Transit})
         EXPECT_EQ(D::AspectZin(kaart, P::Zon, P::Maan, A::SemiKwadrant, "nl"), nl) << kaart;
     EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::SemiKwadrant, "en"),
@@ -67,8 +68,8 @@ TEST(DuidingAspectZinnen, MinorKindsTakeTheirPhraseInAFrameForEveryChartKind)
     // A major kind needs one of the two wordings; a minor one does not.
     EXPECT_FALSE(D::AspectZin(K::Transit, P::Zon, P::Maan, A::Trigon, "nl").has_value());
     EXPECT_EQ(D::AspectZin(K::Transit, P::Zon, P::Maan, A::SemiSextiel, "nl"),
-              "Een zachte aanpassing die om een kleine, bewuste stap vraagt tussen de Zon (je vitale kern en wil om te "
-              "schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid).");
+              "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen de Zon (je vitale kern en "
+              "wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid).");
     EXPECT_FALSE(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::Septiel, "nl").has_value());
     EXPECT_FALSE(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::Antiscion, "nl").has_value());
 }
@@ -99,8 +100,8 @@ TEST(DuidingAspectZinnen, TheNarrativeSentenceSpeaksOfTheThemesOnly)
               "Une tension persistante qui demande des ajustements répétés\u00A0: votre force d'action et votre "
               "manière de vous défendre, face à ce à quoi vous vous consacrez avec une attention sacrée.");
     EXPECT_EQ(D::VerhaalAspectZin(K::Transit, P::Maan, P::Zon, A::SemiSextiel, "nl"),
-              "Een zachte aanpassing die om een kleine, bewuste stap vraagt tussen je gevoelsleven en behoefte aan "
-              "geborgenheid en je vitale kern en wil om te schijnen.");
+              "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen je gevoelsleven en "
+              "behoefte aan geborgenheid en je vitale kern en wil om te schijnen.");
     EXPECT_FALSE(D::VerhaalAspectZin(K::Transit, P::Maan, P::Zon, A::Trigon, "nl").has_value());
     EXPECT_FALSE(D::VerhaalAspectZin(K::Geboortekaart, P::Maan, P::Zon, A::Quintiel, "nl").has_value());
 }

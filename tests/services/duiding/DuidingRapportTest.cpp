@@ -227,15 +227,16 @@ TEST_F(DuidingRapportTest, OneSentencePerPartnerAndKindAndNoneForMirrorsHiddenOr
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
-              (std::vector<std::string>{
-                  "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
-                  "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
-                  "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
-                  "pakt.",
-                  "Septiel: lotsbestemming en een vleugje mystiek.",
-                  "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk tussen de Zon (je vitale kern "
-                  "en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid)."}));
+    EXPECT_EQ(
+        Teksten(Sectie(r, P::Zon)),
+        (std::vector<std::string>{
+            "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
+            "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
+            "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
+            "pakt.",
+            "Septiel: lotsbestemming en een vleugje mystiek.",
+            "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk, speelt tussen de Zon (je vitale kern "
+            "en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid)."}));
     // The pair text stands in the true node's section as well.
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop-trigoon."}));
 
@@ -267,7 +268,7 @@ TEST_F(DuidingRapportTest, TheTrueNodeAndBlackMoonTakeTheAspectsAndVariantsOfOne
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    const std::string halfSextiel = "Een zachte aanpassing die om een kleine, bewuste stap vraagt tussen ";
+    const std::string halfSextiel = "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen ";
     EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
               (std::vector<std::string>{"# Aspecten",
                                         halfSextiel + "de Zon (je vitale kern en wil om te schijnen) en de Zwarte "
