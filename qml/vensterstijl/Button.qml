@@ -36,7 +36,9 @@ T.Button {
         display: control.display
 
         icon: control.icon
-        text: control.text
+        // As written: an ampersand of the text is no mnemonic mark. The label drops the last
+        // ampersand of a run and shows the others, so a run gets one more.
+        text: control.text.replace(/&+/g, "$&&")
         font: control.font
         // A disabled plain button is dimmed as a whole, its text is not greyed as well.
         color: Color.transparent(control.Universal.foreground, control.enabled || control.gewoneKnop ? 1.0 : 0.2)

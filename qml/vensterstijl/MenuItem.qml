@@ -35,7 +35,9 @@ T.MenuItem {
         alignment: Qt.AlignLeft
 
         icon: control.icon
-        text: control.text
+        // As written: an ampersand of the text is no mnemonic mark. The label drops the last
+        // ampersand of a run and shows the others, so a run gets one more.
+        text: control.text.replace(/&+/g, "$&&")
         font: control.font
         color: !control.enabled ? control.Universal.baseLowColor : control.Universal.baseHighColor
     }

@@ -29,7 +29,9 @@ T.TabButton {
         display: control.display
 
         icon: control.icon
-        text: control.text
+        // As written: an ampersand of the text is no mnemonic mark. The label drops the last
+        // ampersand of a run and shows the others, so a run gets one more.
+        text: control.text.replace(/&+/g, "$&&")
         font: control.font
         color: Color.transparent(enabled && control.hovered ? control.Universal.baseMediumHighColor : control.Universal.foreground,
                                  control.checked || control.down || (enabled && control.hovered) ? 1.0 : 0.2)

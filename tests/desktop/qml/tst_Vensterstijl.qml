@@ -28,8 +28,12 @@ TestCase {
         }
     }
     Component { id: tab; TabButton { text: "Horoscoop" } }
+    Component { id: rij; ItemDelegate { text: "Familie" } }
 
-    function cleanup() { TestFabriek.zetDonker(false) }
+    function cleanup() {
+        TestFabriek.zetDonker(false)
+        TestFabriek.zetTaal("nl")
+    }
 
     function venster() {
         const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("Geboortekaart", true), visible: true })
@@ -153,5 +157,95 @@ TestCase {
         compare(k.background.radius, 6)
         k.actief = false
         compare(Qt.colorEqual(k.contentItem.color, w.Universal.foreground), true)
+    }
+
+    // A plain text item, to lay out what a control should show in the control's font.
+    Text { id: maat; visible: false; textFormat: Text.PlainText }
+
+    // The text item a control shows its text in: the label inside an IconLabel, or the content
+    // itself when that is a text.
+    function tekstItem(c) {
+        const inhoud = c.contentItem
+        if (inhoud.lineCount !== undefined)
+            return inhoud
+        for (let i = 0; i < inhoud.children.length; ++i) {
+            if (inhoud.children[i].lineCount !== undefined)
+                return inhoud.children[i]
+        }
+        return null
+    }
+    // Whether a control shows `tekst` as it is written. A label reports the text it was given,
+    // also when it shows it as a mnemonic (the ampersand left out, the next character
+    // underlined), so what it shows is read from its laid-out width: that of a plain text item
+    // with `tekst` in the same font.
+    function toontAlsGeschreven(c, tekst, waar) {
+        const label = tekstItem(c)
+        verify(label !== null, waar + ": a text item")
+        maat.font = label.font
+        maat.text = tekst
+        fuzzyCompare(label.contentWidth, maat.contentWidth, 0.01, waar + ": shows \"" + tekst + "\"")
+    }
+
+    // An ampersand in a text is shown, not taken for the mark of a mnemonic (which would hide
+    // it and underline the character after it).
+    function test_anAmpersandShowsAsWritten_data() {
+        return [
+            { tag: "Button", soort: knop },
+            { tag: "Knop", soort: knopInRij },
+            { tag: "MenuItem", soort: menuOptie },
+            { tag: "TabButton", soort: tab },
+            { tag: "ItemDelegate", soort: rij },
+        ]
+    }
+    function test_anAmpersandShowsAsWritten(d) {
+        const w = venster()
+        const c = createTemporaryObject(d.soort, w.contentItem)
+        for (const tekst of ["Zwart & wit", "R&D en A && B", "Kopiëren"]) {
+            c.text = tekst
+            toontAlsGeschreven(c, tekst, d.tag)
+        }
+    }
+
+    // Every menu of the menu bar and every entry of its menus and sub-menus shows its text as
+    // the catalogue gives it, in each language; the rulership sub-menu's first entry reads
+    // "Heerschap & Recepties" (English "Rulership & Receptions").
+    function test_theMenuBarShowsItsTextsAsWritten_data() {
+        return [
+            { tag: "nl", heerschap: "Heerschap & Recepties" },
+            { tag: "en", heerschap: "Rulership & Receptions" },
+            { tag: "de", heerschap: "" },
+            { tag: "fr", heerschap: "" },
+        ]
+    }
+    function test_theMenuBarShowsItsTextsAsWritten(d) {
+        const w = venster()
+        TestFabriek.zetTaal(d.tag)
+        const balk = deel(w, "menuBalk")
+        let metEnTeken = 0
+        let heerschap = null
+        const loop = function(menu, pad) {
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item instanceof MenuSeparator)
+                    continue
+                toontAlsGeschreven(item, item.text, pad + " #" + (i + 1))
+                if (item.text.indexOf("&") >= 0)
+                    ++metEnTeken
+                if (item.subMenu && item.subMenu.objectName === "menuHeersers")
+                    heerschap = item.subMenu.itemAt(0)
+                if (item.subMenu)
+                    loop(item.subMenu, pad + " > " + item.text)
+            }
+        }
+        for (let m = 0; m < balk.count; ++m) {
+            toontAlsGeschreven(balk.itemAt(m), balk.menuAt(m).title, balk.menuAt(m).title)
+            loop(balk.menuAt(m), balk.menuAt(m).title)
+        }
+        verify(metEnTeken >= 3, "the menus hold texts with an ampersand")
+        verify(heerschap !== null, "the rulership sub-menu is there")
+        if (d.heerschap !== "") {
+            compare(heerschap.text, d.heerschap)
+            toontAlsGeschreven(heerschap, d.heerschap, "rulership")
+        }
     }
 }
