@@ -180,26 +180,53 @@ void KaartToegangsPoort::WisActieveKaartAlsNietMeerToegankelijk(std::function<vo
         return;
     }
     const int radixId = actief->KaartId();
-    OpAchtergrond([this, radixId, klaar, radices = radices_, personen = personen_, mappen = mappen_,
+    OpAchtergrond([this, actief, radixId, klaar, radices = radices_, personen = personen_, mappen = mappen_,
                    sessie = orchestrator_->Sessie()]() -> std::function<void()> {
+        std::shared_ptr<Radix> kaart;
         bool bereikbaar = false;
         std::exception_ptr fout;
         try {
             // Read anew: a proof that lapsed with the folder change gives nothing of its chart.
-            const auto kaart = radices->GetById(radixId);
+            kaart = radices->GetById(radixId);
             bereikbaar = kaart && VrijgegevenKaart::IsToegankelijk(kaart, radices, personen, mappen, sessie);
         } catch (...) {
             fout = std::current_exception();
         }
-        return [this, radixId, bereikbaar, fout, klaar] {
+        return [this, actief, radixId, kaart, bereikbaar, fout, klaar] {
+            const auto nogActief = [this, actief] {
+                return venster_.ActieveKaart && venster_.ActieveKaart() == actief;
+            };
+            const auto wis = [this, radixId] {
+                logger_->Info("[Pincode] Actieve kaart niet meer toegankelijk na een mapwijziging, radixId=" +
+                              std::to_string(radixId));
+                if (venster_.WisActieveKaart) venster_.WisActieveKaart();
+            };
+            // Another chart was opened (or this one closed) meanwhile: not this check's to judge.
+            if (!nogActief()) {
+                if (klaar) klaar();
+                return;
+            }
             if (fout) {
                 logger_->Fout("[Pincode] Toegankelijkheid van de actieve kaart vaststellen mislukt; kaart gewist",
                               fout);
+                if (venster_.WisActieveKaart) venster_.WisActieveKaart();
             } else if (!bereikbaar) {
-                logger_->Info("[Pincode] Actieve kaart niet meer toegankelijk na een mapwijziging, radixId=" +
-                              std::to_string(radixId));
+                wis();
+            } else if (!orchestrator_->IsNogGeldig(*actief)) {
+                // Still open to the session, but the change locked some folder and with it every
+                // proof: without a new one the chart would stay named as active with nothing of
+                // it to show, and every command on it would do nothing.
+                VraagKaartToegang(kaart, [this, nogActief, wis, klaar](Bewijs nieuw) {
+                    if (nogActief()) {
+                        if (!nieuw)
+                            wis();
+                        else if (venster_.VernieuwActieveKaart)
+                            venster_.VernieuwActieveKaart(std::move(nieuw));
+                    }
+                    if (klaar) klaar();
+                });
+                return;
             }
-            if ((fout || !bereikbaar) && venster_.WisActieveKaart) venster_.WisActieveKaart();
             if (klaar) klaar();
         };
     });

@@ -49,6 +49,9 @@ public:
         // harmonic-composite flag and the provenance (the calculation warning rebuilt). The
         // current screen stays; the caller decides what is shown next.
         std::function<void()> WisActieveKaart;
+        // Names the active chart again under a fresh proof of the same chart; what was
+        // computed for it and its screens stay.
+        std::function<void(Bewijs)> VernieuwActieveKaart;
     };
 
     KaartToegangsPoort(std::shared_ptr<ISecurityOrchestrator> orchestrator, std::shared_ptr<IRadixRepository> radices,
@@ -77,8 +80,12 @@ public:
     // are logged and swallowed.
     void HerstelNaVerlopenBewijs(std::function<void()> klaar) override;
 
-    // Drops the active chart when one of its persons is no longer reachable under the
-    // session (also when that cannot be determined); asks nothing.
+    // After a change of folders or PINs: drops the active chart when one of its persons is
+    // no longer reachable under the session (also when that cannot be determined). A chart
+    // that is still reachable but whose proof lapsed with the change (any lock lets every
+    // proof lapse) is asked for at the gate again, as showing it does, and stays active
+    // under the new proof; only a refusal drops it. Nothing is done when another chart
+    // became active meanwhile.
     void WisActieveKaartAlsNietMeerToegankelijk(std::function<void()> klaar) override;
 
     // Errors are logged and swallowed.

@@ -82,6 +82,7 @@ MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
         d_.Cache->Wis();
         WisHerkomstEnHarmonisch();
     };
+    venster.VernieuwActieveKaart = [this](IKaartPoort::Bewijs bewijs) { d_.Cache->StartLaden(std::move(bewijs)); };
     poort_ = std::make_unique<KaartToegangsPoort>(d_.Orchestrator, d_.Kaarten, d_.Personen, d_.Mappen, d_.Logger,
                                                   *d_.Uitvoerder, std::move(venster));
 

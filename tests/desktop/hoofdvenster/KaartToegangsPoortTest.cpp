@@ -71,7 +71,14 @@ public:
             klaar(std::make_exception_ptr(std::runtime_error("bezig")));
         };
         v.ActieveKaart = [this] { return actief; };
-        v.WisActieveKaart = [this] { gebeurd.push_back("wis"); };
+        v.WisActieveKaart = [this] {
+            gebeurd.push_back("wis");
+            actief = nullptr;
+        };
+        v.VernieuwActieveKaart = [this](KaartToegangsPoort::Bewijs b) {
+            gebeurd.push_back("vernieuw");
+            actief = std::move(b);
+        };
         return v;
     }
     void VoerAllesUit()
@@ -217,36 +224,72 @@ TEST_F(KaartToegangsPoortTest, StatusTextsFollowTheLanguageOfTheMoment)
     EXPECT_EQ(statussen, std::vector<QString>{"Error loading: Not found"});
 }
 
-TEST_F(KaartToegangsPoortTest, TheActiveChartIsDroppedOnlyWhenItBecameUnreachable)
+// After a change of folders or PINs: a chart that is still open to the session stays active,
+// under a new proof when the change let its proof lapse (a PIN set, replaced or removed on any
+// folder locks that folder, and a lock lets every proof lapse); a chart that can no longer be
+// reached goes.
+TEST_F(KaartToegangsPoortTest, AfterAFolderChangeTheActiveChartStaysUnderAFreshProofOrGoes)
 {
     poort.WisActieveKaartAlsNietMeerToegankelijk({});
     VoerAllesUit();
     EXPECT_TRUE(gebeurd.empty()) << "no active chart, nothing to do";
     EXPECT_EQ(uitvoerder.Wachtend(), 0u);
 
-    const int map = mappen->Maak("Familie")->Id;
-    const auto kaart = kaarten->Maak(personen->Maak("Fons", map)->Id);
+    const int familie = mappen->Maak("Familie")->Id;
+    const int werk = mappen->Maak("Werk")->Id;
+    const auto kaart = kaarten->Maak(personen->Maak("Fons", familie)->Id);
     actief = *Vraag(kaart);
     ASSERT_TRUE(actief);
+    const auto eerste = actief;
     gebeurd.clear();
 
     poort.WisActieveKaartAlsNietMeerToegankelijk({});
     VoerAllesUit();
-    EXPECT_TRUE(gebeurd.empty()) << "still reachable";
+    EXPECT_TRUE(gebeurd.empty()) << "still reachable under the same proof";
+    EXPECT_EQ(actief, eerste);
 
-    // The folder just got a PIN and is locked.
-    mappen->GetById(map)->PincodeHash = Pincode();
-    sessie->Vergrendel(map);
+    // Another folder got a PIN and was locked: the proof lapsed, the chart is still open.
+    mappen->GetById(werk)->PincodeHash = Pincode();
+    sessie->Vergrendel(werk);
+    ASSERT_EQ(actief->Kaart(), nullptr) << "a lapsed proof gives nothing of its chart";
     bool klaar = false;
     poort.WisActieveKaartAlsNietMeerToegankelijk([&] { klaar = true; });
     VoerAllesUit();
     EXPECT_TRUE(klaar);
+    EXPECT_EQ(gebeurd, std::vector<std::string>{"vernieuw"});
+    ASSERT_TRUE(actief);
+    EXPECT_FALSE(poort.IsBewijsVerlopen(*actief));
+    ASSERT_TRUE(actief->Kaart());
+    EXPECT_EQ(actief->Kaart()->Id, kaart->Id);
+    EXPECT_TRUE(orchestrator->pincodes.Gevraagd.empty()) << "nothing to ask: its folder is open";
+    EXPECT_TRUE(statussen.empty());
+
+    // Its own folder got a PIN and is locked: it goes, without a PIN being asked.
+    gebeurd.clear();
+    mappen->GetById(familie)->PincodeHash = Pincode();
+    sessie->Vergrendel(familie);
+    poort.WisActieveKaartAlsNietMeerToegankelijk({});
+    VoerAllesUit();
     EXPECT_EQ(gebeurd, std::vector<std::string>{"wis"});
+    EXPECT_TRUE(orchestrator->pincodes.Gevraagd.empty());
     EXPECT_EQ(logger
                   ->Met("INFO", "[Pincode] Actieve kaart niet meer toegankelijk na een mapwijziging, radixId=" +
                                     std::to_string(kaart->Id))
                   .size(),
               1u);
+
+    // A check whose answer comes after another chart became active leaves that one alone.
+    const auto ander = *Vraag(kaarten->Maak(personen->Maak("Hein")->Id));
+    ASSERT_TRUE(ander);
+    actief = *Vraag(kaarten->Maak(personen->Maak("Gert", familie)->Id)); // its PIN is given
+    ASSERT_TRUE(actief);
+    sessie->Vergrendel(familie);
+    gebeurd.clear();
+    poort.WisActieveKaartAlsNietMeerToegankelijk({});
+    actief = ander;
+    VoerAllesUit();
+    EXPECT_TRUE(gebeurd.empty());
+    EXPECT_EQ(actief, ander);
 
     gebeurd.clear();
     mappen->Tabel.Faal = true;
