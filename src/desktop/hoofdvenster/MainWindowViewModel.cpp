@@ -385,6 +385,15 @@ void MainWindowViewModel::WisHerkomstEnHarmonisch()
     ZetKaartHerkomst(PositieHerkomst{});
 }
 
+void MainWindowViewModel::ToonStartscherm()
+{
+    d_.Navigatie->VerwerpTerugkeer();
+    d_.Navigatie->ZetCurrentView(nullptr);
+    d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
+    d_.Cache->Wis();
+    WisHerkomstEnHarmonisch();
+}
+
 QString MainWindowViewModel::BouwRekenwijzeWaarschuwing() const
 {
     const PositieHerkomst& h = herkomst_;

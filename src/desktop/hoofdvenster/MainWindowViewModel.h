@@ -431,6 +431,9 @@ private:
     void ZetComposietBlokkade(ComposietVertrouwenReden reden);
     QString ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const;
     void WisHerkomstEnHarmonisch();
+    // The neutral start screen: no way back, no active chart (its screens disposed) and no
+    // screen in the content area, under the title "Sternwald".
+    void ToonStartscherm();
     void RolTerugNaarVorigeStaat(const VorigeStaat& vorige);
     void RondPijplijnAf(bool resultaat, bool herstelNodig, std::exception_ptr fout, Uitkomst klaar);
     void ToonPijplijnResultaat(Bewijs bewijs, bool behoud, const VorigeStaat& vorige, bool zelfdeKaart,

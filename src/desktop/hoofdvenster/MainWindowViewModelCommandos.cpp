@@ -151,11 +151,7 @@ void MainWindowViewModel::VerwijderChart(Afgerond klaar)
     }
     stappen_.Voer([kaarten = d_.Kaarten, id = radix->Id](std::stop_token ct) { kaarten->Delete(id, ct); },
                   [this, klaar] {
-                      d_.Navigatie->VerwerpTerugkeer();
-                      d_.Navigatie->ZetCurrentView(nullptr);
-                      d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
-                      d_.Cache->Wis();
-                      WisHerkomstEnHarmonisch();
+                      ToonStartscherm();
                       ZetStatus(QTekst(Teksten().StatusHoroscoopVerwijderd()));
                       if (klaar) klaar(nullptr);
                   },
@@ -178,11 +174,7 @@ void MainWindowViewModel::VergrendelSessie(Afgerond klaar)
 
 void MainWindowViewModel::VergrendelEnHerlaad(Afgerond klaar)
 {
-    d_.Navigatie->VerwerpTerugkeer();
-    d_.Navigatie->ZetCurrentView(nullptr);
-    d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
-    d_.Cache->Wis();
-    WisHerkomstEnHarmonisch();
+    ToonStartscherm();
     if (d_.Orchestrator) d_.Orchestrator->VergrendelSessie();
     HerlaadSidebar([this, klaar](std::exception_ptr fout) {
         if (fout) {

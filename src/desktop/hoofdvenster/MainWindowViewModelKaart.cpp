@@ -169,10 +169,13 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
     ChartStateCache& c = *d_.Cache;
     if (poort_->IsBewijsVerlopen(*bewijs)) {
         // The session was locked while the chart was computed: nothing of it is shown (a
-        // lapsed proof no longer gives its chart, so the screen is not even built).
+        // lapsed proof no longer gives its chart, so the screen is not even built). The chart
+        // shown before goes with the cache; the content area shows the start screen, not that
+        // disposed screen, until the live chart takes its place. Nothing is kept once either.
         d_.Logger->Info("[Pincode] Navigatie afgebroken: bewijs verlopen tijdens het berekenen, radixId=" + Id(bewijs));
-        c.Wis();
-        WisHerkomstEnHarmonisch();
+        c.BehoudActieveChartVmEenmalig(false);
+        d_.Navigatie->BehoudUitgaandeEenmalig(false);
+        ToonStartscherm();
         RondPijplijnAf(false, true, nullptr, klaar);
         return;
     }

@@ -20,21 +20,26 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
         bool Uitkomst;
         // What the cache names as active afterwards: the new chart, the previous one, none.
         enum { Nieuw, Vorig, Geen } Actief;
-        bool NieuwSchermGetoond;
+        // What the content area shows: the new chart screen, the one shown before, or the
+        // start screen (no screen, the title "Sternwald").
+        enum { NieuwScherm, VorigScherm, Startscherm } Getoond;
         bool VorigSchermDisposed;
         const char* Status; // a part of the status text; "" for unchanged
         const char* LogRegel;
     };
     const Geval gevallen[] = {
-        {Afloop::Getoond, true, Geval::Nieuw, true, true, "Gereed", "[Chart] Navigatie volledig voltooid"},
-        {Afloop::GetoondBehouden, true, Geval::Nieuw, true, false, "Gereed", "[Chart] Navigatie volledig voltooid"},
-        {Afloop::VerlopenVooraf, false, Geval::Vorig, false, false, "",
+        {Afloop::Getoond, true, Geval::Nieuw, Geval::NieuwScherm, true, "Gereed",
+         "[Chart] Navigatie volledig voltooid"},
+        {Afloop::GetoondBehouden, true, Geval::Nieuw, Geval::NieuwScherm, false, "Gereed",
+         "[Chart] Navigatie volledig voltooid"},
+        {Afloop::VerlopenVooraf, false, Geval::Vorig, Geval::VorigScherm, false, "",
          "[Pincode] Navigatie geweigerd: bewijs verlopen"},
-        {Afloop::VerlopenTijdens, false, Geval::Geen, false, true, "",
+        // The chart shown before is disposed with the cache, so it cannot stay on screen.
+        {Afloop::VerlopenTijdens, false, Geval::Geen, Geval::Startscherm, true, "",
          "[Pincode] Navigatie afgebroken: bewijs verlopen tijdens het berekenen"},
-        {Afloop::RekenFout, false, Geval::Vorig, false, false, "Fout bij laden: ephemeride onleesbaar",
+        {Afloop::RekenFout, false, Geval::Vorig, Geval::VorigScherm, false, "Fout bij laden: ephemeride onleesbaar",
          "[Chart] NavigateToChartAsync mislukt"},
-        {Afloop::ComposietGeweigerd, false, Geval::Vorig, false, false, "zijn berekencontext bijhield",
+        {Afloop::ComposietGeweigerd, false, Geval::Vorig, Geval::VorigScherm, false, "zijn berekencontext bijhield",
          "[Chart] Composietkaart niet vertrouwd (GeenContext)"},
     };
     for (const Geval& g : gevallen) {
@@ -82,15 +87,24 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
             break;
         }
         const auto nu = o.ChartScherm();
-        if (g.NieuwSchermGetoond) {
+        switch (g.Getoond) {
+        case Geval::NieuwScherm:
             ASSERT_TRUE(nu);
             EXPECT_NE(nu, vorigScherm);
             EXPECT_EQ(nu->Kaart(), bram);
             EXPECT_EQ(o.Cache->ActieveChartVm(), nu);
             EXPECT_FALSE(nu->IsDisposed());
             EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald \u2014 Bram"));
-        } else {
-            EXPECT_EQ(nu, vorigScherm); // the screen shown before stays on screen
+            break;
+        case Geval::VorigScherm:
+            EXPECT_EQ(nu, vorigScherm);
+            EXPECT_FALSE(nu->IsDisposed());
+            break;
+        case Geval::Startscherm:
+            EXPECT_EQ(o.Vm->currentView(), nullptr);
+            EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald"));
+            EXPECT_FALSE(o.Vm->heeftTerugkeer());
+            break;
         }
         EXPECT_EQ(vorigScherm->IsDisposed(), g.VorigSchermDisposed);
         if (std::string(g.Status).empty())
@@ -99,6 +113,42 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
             EXPECT_TRUE(o.Vm->statusText().contains(QString::fromUtf8(g.Status))) << o.Vm->statusText().toStdString();
         EXPECT_FALSE(o.Logger->Met("", g.LogRegel).empty()) << g.LogRegel;
     }
+}
+
+// After a proof lapsed during the computation the live chart comes in the place of the start
+// screen: it is asked for (which it refuses while the window is busy) with the start screen
+// on show, never over the disposed screen of the chart shown before.
+TEST(KaartPijplijnTest, TheLiveChartFollowsTheStartScreenAfterAProofLapsedDuringTheComputation)
+{
+    std::vector<QObject*> vragen; // what was on show when the live chart was asked for
+    HoofdvensterOmgeving* omgeving = nullptr;
+    const auto live = MaakScherm<LocalizedViewModel>();
+    HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) {
+        d.MaakLiveHoroscoop = [&](const MainWindowViewModel::LiveHoroscoopVerzoek&,
+                                  std::function<void(MainWindowViewModel::SchermMetTitel)> getoond,
+                                  MainWindowViewModel::Afgerond geladen) {
+            vragen.push_back(omgeving->Vm->currentView());
+            getoond({live, QStringLiteral("Nu")});
+            geladen(nullptr);
+        };
+    });
+    omgeving = &o;
+    ASSERT_EQ(o.Open(o.Kaarten.Kaart("Anna")), true);
+    const auto vorigScherm = o.ChartScherm();
+    ASSERT_TRUE(vorigScherm);
+
+    std::optional<bool> uitkomst;
+    o.Vm->NavigeerNaarVrijgegevenKaart(o.Kaarten.Bewijs(o.Kaarten.Kaart("Bram")), false,
+                                       [&](bool getoond) { uitkomst = getoond; });
+    o.Kaarten.Sessie->VergrendelAlles();
+    o.Draai();
+
+    EXPECT_EQ(uitkomst, false);
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0], nullptr) << "the start screen, not the disposed chart screen";
+    EXPECT_TRUE(vorigScherm->IsDisposed());
+    EXPECT_EQ(o.Vm->currentView(), live.get());
+    EXPECT_EQ(o.Vm->title(), QStringLiteral("Nu"));
 }
 
 TEST(KaartPijplijnTest, ReopeningTheSameChartKeepsItsDerivedScreensAnotherChartDropsThem)
