@@ -1,7 +1,8 @@
 // The note editor at its limit: a note of 20,000 characters with a style change every few
-// words. Reading the stored markup, writing it back, and what one typed character costs in
-// the document (with its undo snapshot) and in the editor (markup published, text laid out
-// again and drawn).
+// words, as paragraphs, as one paragraph and as one word. Reading the stored markup, writing
+// it back, what one typed character costs in the document (with its undo snapshot) and in the
+// editor (markup published, lines laid out again and drawn), and opening a stored note, up to
+// one of a megabyte. Styled, as the program runs (the editor's text is in the program's font).
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Notitie
 
 #include "desktop/notities/NotitieOpmaak.h"
@@ -67,16 +68,37 @@ void BM_NotitieModelTypen(benchmark::State& state)
 }
 BENCHMARK(BM_NotitieModelTypen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// One key press in the editor as the user meets it: the model edit, the markup the editor
-// publishes, the text laid out again and drawn once (two edits per iteration: the
+// The shapes of a note of `lengte` characters: paragraphs of ten phrases with styles (0), the
+// same text as one paragraph without a line feed (1), and one word without a space, as a
+// pasted link or code is (2).
+QString Notitie(int lengte, int vorm)
+{
+    if (vorm == 2) {
+        QString woord;
+        woord.reserve(lengte);
+        for (int i = 0; woord.size() < lengte; ++i) woord += QChar(u'a' + i % 26);
+        return woord;
+    }
+    QString markup = LangeNotitie(lengte);
+    if (vorm == 1) markup.replace(u'\n', u' ');
+    return markup;
+}
+
+// One key press in the editor as the user meets it, with the caret at the start of the note
+// (where a change moves most of what follows): the model edit, the markup the editor
+// publishes, the lines laid out again and the editor drawn once (two keys per iteration: the
 // character and its removal).
 void BM_NotitieEditorToets(benchmark::State& state)
 {
     QQuickWindow venster;
     RijkeTekstEditor editor(venster.contentItem());
     editor.setSize(QSizeF(600, 280));
-    editor.SetMarkup(LangeNotitie(static_cast<int>(state.range(0))));
+    editor.SetMarkup(Notitie(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     editor.forceActiveFocus();
+    QKeyEvent alles(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&editor, &alles);
+    QKeyEvent links(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(&editor, &links);
     QImage beeld(600, 280, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -86,8 +108,38 @@ void BM_NotitieEditorToets(benchmark::State& state)
         QPainter p(&beeld);
         editor.paint(&p);
     }
+    state.counters["toetsen"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_NotitieEditorToets)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotitieEditorToets)
+    ->ArgNames({"tekens", "vorm"})
+    ->Args({2000, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Args({20000, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// Opening a stored note: the markup loaded into the editor, laid out and drawn once. A note
+// that was stored longer than the typing limit (a megabyte of text) still opens whole.
+void BM_NotitieOpenen(benchmark::State& state)
+{
+    QQuickWindow venster;
+    QImage beeld(600, 280, QImage::Format_ARGB32_Premultiplied);
+    const QString markup = Notitie(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        RijkeTekstEditor editor(venster.contentItem());
+        editor.setSize(QSizeF(600, 280));
+        editor.SetMarkup(markup);
+        QPainter p(&beeld);
+        editor.paint(&p);
+    }
+}
+BENCHMARK(BM_NotitieOpenen)
+    ->ArgNames({"tekens", "vorm"})
+    ->Args({20000, 0})
+    ->Args({1 << 20, 0})
+    ->Args({1 << 20, 1})
+    ->Args({1 << 20, 2})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vdv

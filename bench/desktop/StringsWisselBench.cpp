@@ -4,6 +4,8 @@
 //   build/default/bench/vdv_desktop_bench
 
 #include "desktop/localization/StringsObject.h"
+#include "desktop/stijl/Lettertypen.h"
+#include "desktop/stijl/Vensterstijl.h"
 #include "localization/LocalizationService.h"
 
 #include <QGuiApplication>
@@ -57,7 +59,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // As the program runs: its controls style and its fonts.
+    vdv::Vensterstijl::Kies();
     QGuiApplication app(argc, argv);
+    vdv::Lettertypen::Installeer();
     vdv::StringsObject::RegistreerVoorQml();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
