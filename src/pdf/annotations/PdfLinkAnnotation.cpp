@@ -15,6 +15,7 @@ PdfDictionaryPtr PdfLinkAnnotation::BuildDictionary(const PdfReference& destinat
     dictionary->Set("Rect", Rect.ToPdfArray());
     dictionary->Set("Border", std::make_shared<PdfArray>(
                                   std::initializer_list<PdfObjectPtr>{MakeInteger(0), MakeInteger(0), MakeInteger(0)}));
+    if (Flags != PdfAnnotationFlags::None) dictionary->Set("F", MakeInteger(static_cast<std::int64_t>(Flags)));
     if (destinationPage) {
         dictionary->Set("Dest", std::make_shared<PdfArray>(std::initializer_list<PdfObjectPtr>{
                                     destinationPage, MakeName("XYZ"), MakeReal(DestinationLeft),

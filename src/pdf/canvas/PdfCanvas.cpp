@@ -50,6 +50,11 @@ void PdfCanvas::Operator(std::string_view op)
     buffer_.push_back('\n');
 }
 
+void PdfCanvas::Painted(std::string_view op)
+{
+    if (markedDepth_ == 0 && !unmarked_) unmarked_ = std::string(op);
+}
+
 void PdfCanvas::Name(std::string_view name)
 {
     buffer_ += PdfName::Escape(name);
@@ -232,18 +237,21 @@ PdfCanvas& PdfCanvas::ClosePath()
 
 PdfCanvas& PdfCanvas::Stroke()
 {
+    Painted("S");
     Operator("S");
     return *this;
 }
 
 PdfCanvas& PdfCanvas::Fill()
 {
+    Painted("f");
     Operator("f");
     return *this;
 }
 
 PdfCanvas& PdfCanvas::FillAndStroke()
 {
+    Painted("B");
     Operator("B");
     return *this;
 }
@@ -302,6 +310,7 @@ PdfCanvas& PdfCanvas::SetTextMatrix(double a, double b, double c, double d, doub
 
 PdfCanvas& PdfCanvas::ShowText(std::string_view text)
 {
+    Painted("Tj");
     // The units of the text as UTF-16 would hold them, so a character above U+FFFF becomes
     // the two "?" of its surrogate pair, as a reader counting code units expects.
     std::string bytes;
@@ -364,6 +373,7 @@ PdfCanvas& PdfCanvas::ShowText(std::string_view text)
 
 PdfCanvas& PdfCanvas::ShowGlyphs(std::span<const std::uint16_t> glyphs)
 {
+    Painted("Tj");
     static constexpr char kHex[] = "0123456789ABCDEF";
     buffer_.push_back('<');
     for (const std::uint16_t glyph : glyphs) {
@@ -379,6 +389,7 @@ PdfCanvas& PdfCanvas::ShowGlyphs(std::span<const std::uint16_t> glyphs)
 PdfCanvas& PdfCanvas::DrawXObject(std::string_view resourceName)
 {
     Name(resourceName);
+    Painted("Do");
     Operator("Do");
     return *this;
 }
@@ -389,18 +400,21 @@ PdfCanvas& PdfCanvas::BeginMarkedContent(std::string_view tag, int mcid)
     Name(tag);
     buffer_ += " <</MCID " + std::to_string(mcid) + ">>";
     Operator("BDC");
+    ++markedDepth_;
     return *this;
 }
 
 PdfCanvas& PdfCanvas::BeginArtifact()
 {
     buffer_ += "/Artifact BMC\n";
+    ++markedDepth_;
     return *this;
 }
 
 PdfCanvas& PdfCanvas::EndMarkedContent()
 {
     Operator("EMC");
+    if (markedDepth_ > 0) --markedDepth_;
     return *this;
 }
 
@@ -409,6 +423,7 @@ PdfBytes PdfCanvas::Finish()
     for (const auto& entry : standardFonts_) page_->StandardFontUses().push_back(entry);
     PdfBytes content(buffer_.begin(), buffer_.end());
     page_->SetContent(content);
+    page_->UnmarkedContent = unmarked_;
     return content;
 }
 

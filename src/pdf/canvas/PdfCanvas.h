@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,7 +82,9 @@ public:
     PdfCanvas& DrawXObject(std::string_view resourceName);
 
     // Marked content for a tagged document: "/tag <</MCID n>> BDC" … "EMC", and content
-    // marked as an artifact (page furniture that the structure tree leaves out).
+    // marked as an artifact (page furniture that the structure tree leaves out). The canvas
+    // notes the first painting (a path painted, text shown, an XObject drawn) outside any
+    // marked content and hands it to the page, for the tagged conformance levels.
     PdfCanvas& BeginMarkedContent(std::string_view tag, int mcid);
     PdfCanvas& BeginArtifact();
     PdfCanvas& EndMarkedContent();
@@ -99,6 +102,7 @@ public:
 private:
     void Numbers(std::string_view operation, std::initializer_list<double> values);
     void Operator(std::string_view op);
+    void Painted(std::string_view op);
     void Name(std::string_view name);
 
     PdfPage* page_;
@@ -109,6 +113,8 @@ private:
     std::unordered_map<std::string, std::string> graphicsStates_;
     int graphicsStateCounter_ = 0;
     std::vector<TextEncodingWarning> warnings_;
+    int markedDepth_ = 0;
+    std::optional<std::string> unmarked_;
 };
 
 } // namespace vdv::pdf

@@ -149,11 +149,60 @@ void PdfDocument::CheckConformance() const
                                     *use +
                                     ". Draw text with an embedded font or clear Conformance before calling Save().");
     }
-    const bool needsTags = Conformance == PdfConformance::PdfUA1 || Conformance == PdfConformance::PdfA2A;
+    const bool ua = Conformance == PdfConformance::PdfUA1;
+    const bool needsTags = ua || Conformance == PdfConformance::PdfA2A;
     if (needsTags && StructureTree.Root().Children.empty()) {
         throw InvalidOperationError(std::string(level) +
                                     " requires tagged content, but the structure tree is empty. Add structure elements "
                                     "for the content or clear Conformance before calling Save().");
+    }
+    if (!needsTags && Tagged && StructureTree.Root().Children.empty()) {
+        throw InvalidOperationError(std::string(level) +
+                                    " with Tagged set marks the file as tagged, but the structure tree is empty. Add "
+                                    "structure elements for the content or clear Tagged before calling Save().");
+    }
+    if (needsTags) {
+        for (std::size_t i = 0; i < Pages.size(); ++i) {
+            if (!Pages[i]->UnmarkedContent) continue;
+            throw InvalidOperationError(
+                std::string(level) +
+                " requires all content to be tagged or marked as an artifact (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+                "\u00A77.1), but page " +
+                std::to_string(i + 1) + " paints outside marked content (first with '" + *Pages[i]->UnmarkedContent +
+                "'). Draw it between BeginMarkedContent or BeginArtifact and EndMarkedContent, or clear Conformance "
+                "before calling Save().");
+        }
+    }
+    if (ua && (!Info.Title || TrimWhiteSpace(*Info.Title).empty())) {
+        throw InvalidOperationError("PDF/UA-1 requires a document title (ISO 14289-1 \u00A77.1), but Info.Title is "
+                                    "not set. Set Info.Title or clear Conformance before calling Save().");
+    }
+    for (std::size_t i = 0; i < Pages.size(); ++i) {
+        const auto links = pageLinks_.find(Pages[i].get());
+        if (links == pageLinks_.end()) continue;
+        for (std::size_t j = 0; j < links->second.size(); ++j) {
+            const PdfLinkAnnotation& link = links->second[j];
+            const std::string which = "link " + std::to_string(j + 1) + " on page " + std::to_string(i + 1);
+            const bool hidden = HasFlag(link.Flags, PdfAnnotationFlags::Invisible | PdfAnnotationFlags::Hidden |
+                                                        PdfAnnotationFlags::NoView | PdfAnnotationFlags::ToggleNoView);
+            if (!ua && (!HasFlag(link.Flags, PdfAnnotationFlags::Print) || hidden)) {
+                throw InvalidOperationError(
+                    std::string(level) +
+                    " requires every annotation to print and show (ISO 19005-2 \u00A76.3.2), but " + which +
+                    (hidden ? " is hidden" : " lacks the Print flag") +
+                    ". Set PdfLinkAnnotation.Flags to PdfAnnotationFlags::Print or clear Conformance before calling "
+                    "Save().");
+            }
+            if (ua && (!link.StructElement || link.StructElement->StructureType != "Link" ||
+                       !StructureTree.Contains(link.StructElement))) {
+                throw InvalidOperationError(
+                    "PDF/UA-1 requires every link to be in a Link element of the structure tree (ISO 14289-1 "
+                    "\u00A77.18.5), but " +
+                    which +
+                    " is not. Set PdfLinkAnnotation.StructElement to a Link element of StructureTree or clear "
+                    "Conformance before calling Save().");
+            }
+        }
     }
 }
 
@@ -319,6 +368,7 @@ void PdfDocument::Save(std::ostream& destination)
 
     std::unordered_map<const PdfPage*, PdfReference> pageMap;
     for (std::size_t i = 0; i < n; ++i) pageMap.emplace(Pages[i].get(), pageReferences[i]);
+    std::vector<PdfStructureTree::Annotation> taggedAnnotations;
     for (const auto& page : Pages) {
         const auto links = pageLinks_.find(page.get());
         if (links == pageLinks_.end()) continue;
@@ -328,14 +378,18 @@ void PdfDocument::Save(std::ostream& destination)
                 if (const auto found = pageMap.find(link.DestinationPage); found != pageMap.end())
                     target = found->second;
             }
-            page->Annots().Add(registry.Register(link.BuildDictionary(target)));
+            auto dictionary = link.BuildDictionary(target);
+            const PdfReference reference = registry.Register(dictionary);
+            page->Annots().Add(reference);
             page->HasAnnotations = true;
+            if (link.StructElement)
+                taggedAnnotations.push_back({link.StructElement, reference, dictionary, page.get()});
         }
     }
 
     PdfReference structTreeRoot;
     if (IsTagged()) {
-        const auto tree = StructureTree.Write(registry, pageMap);
+        const auto tree = StructureTree.Write(registry, pageMap, taggedAnnotations);
         structTreeRoot = tree.StructTreeRoot;
         for (const auto& page : Pages) {
             if (const auto key = tree.ParentTreeKeys.find(page.get()); key != tree.ParentTreeKeys.end()) {
@@ -405,9 +459,11 @@ void PdfDocument::Save(std::ostream& destination)
         catalog->Set("Outlines", outlines);
         catalog->Set("PageMode", MakeName("UseOutlines"));
     }
+    // A conformance level always states whether the file is tagged; only a file with a
+    // structure tree says it is.
     if (IsTagged() || Conformance != PdfConformance::None) {
         auto markInfo = std::make_shared<PdfDictionary>();
-        markInfo->Set("Marked", PdfBoolean::True());
+        markInfo->Set("Marked", IsTagged() ? PdfBoolean::True() : PdfBoolean::False());
         catalog->Set("MarkInfo", markInfo);
     }
     if (structTreeRoot) catalog->Set("StructTreeRoot", structTreeRoot);

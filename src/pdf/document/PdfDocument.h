@@ -109,9 +109,12 @@ public:
 
     // Writes the document once. Refuses (with nothing written) a disposed document, a second
     // save, a document without pages, contradictory options, and a conformance level whose
-    // conditions the document does not meet (every font embedded; tagged content for
-    // PDF/A-2a and PDF/UA-1). Errors of the parts it builds (a malformed font) also leave the
-    // destination untouched: the first byte is written once every object is built.
+    // conditions the document does not meet: every font embedded; for PDF/A-2a and PDF/UA-1
+    // a structure tree and all drawing inside marked content; a title for PDF/UA-1; links that
+    // print (PDF/A) or sit in Link elements of the tree (PDF/UA-1); for a PDF/A level with
+    // Tagged set, a structure tree. An untagged PDF/A file says /Marked false. Errors of the
+    // parts it builds (a malformed font) also leave the destination untouched: the first byte
+    // is written once every object is built.
     void Save(std::ostream& destination);
     void Dispose() noexcept { disposed_ = true; }
 

@@ -42,7 +42,10 @@ public:
     void SetContent(PdfBytes content) { content_ = std::move(content); }
 
     int StructParents = -1; // key in the structure tree's parent tree; -1: none
-    int Rotation = 0;       // written as /Rotate when not 0
+    // The first painting operator ("S", "Tj", "Do" …) its canvas wrote outside marked content;
+    // none when all of the page's drawing is marked.
+    std::optional<std::string> UnmarkedContent;
+    int Rotation = 0; // written as /Rotate when not 0
     bool HasAnnotations = false;
     bool UsesGraphicsStates = false;
     bool UsesShadings = false;

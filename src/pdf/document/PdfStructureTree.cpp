@@ -35,6 +35,13 @@ void Walk(const PdfStructElem& element, const std::function<void(const PdfStruct
 
 } // namespace
 
+bool PdfStructureTree::Contains(const PdfStructElem* element) const
+{
+    bool found = false;
+    Walk(*root_, [&](const PdfStructElem& e) { found = found || &e == element; });
+    return found;
+}
+
 bool PdfStructureTree::IsStandardType(const std::string& type)
 {
     for (const auto standard : kStandardTypes) {
@@ -45,7 +52,8 @@ bool PdfStructureTree::IsStandardType(const std::string& type)
 
 PdfStructureTree::Written
 PdfStructureTree::Write(PdfObjectRegistry& registry,
-                        const std::unordered_map<const PdfPage*, PdfReference>& pageReferences) const
+                        const std::unordered_map<const PdfPage*, PdfReference>& pageReferences,
+                        const std::vector<Annotation>& annotations) const
 {
     Written written;
     std::vector<const PdfPage*> taggedPages;
@@ -66,6 +74,16 @@ PdfStructureTree::Write(PdfObjectRegistry& registry,
         for (const auto& child : element.Children) parents.emplace(child.get(), &element);
     });
     const PdfReference treeRoot = registry.Reserve();
+
+    // Annotations of elements in the tree, each with the parent-tree key that follows the
+    // pages' keys, in the order given.
+    std::unordered_map<const PdfStructElem*, std::vector<const Annotation*>> held;
+    std::vector<std::pair<int, const Annotation*>> annotationKeys;
+    for (const auto& annotation : annotations) {
+        if (!references.contains(annotation.Element)) continue;
+        held[annotation.Element].push_back(&annotation);
+        annotationKeys.emplace_back(static_cast<int>(taggedPages.size() + annotationKeys.size()), &annotation);
+    }
 
     std::vector<std::pair<int, PdfReference>> parentTree;
     for (std::size_t k = 0; k < taggedPages.size(); ++k) {
@@ -104,12 +122,29 @@ PdfStructureTree::Write(PdfObjectRegistry& registry,
         for (const auto& child : element.Children) kids->Add(references.at(child.get()));
         return kids;
     };
+    // An element's own kids after its marked content and its children: << /Type /OBJR /Obj
+    // /Pg >> per annotation it holds.
+    const auto addObjectReferences = [&](const PdfStructElem& element, PdfArray& kids) {
+        const auto found = held.find(&element);
+        if (found == held.end()) return;
+        for (const Annotation* annotation : found->second) {
+            auto reference = std::make_shared<PdfDictionary>();
+            reference->Set(PdfName::Type(), MakeName("OBJR"));
+            reference->Set("Obj", annotation->Object);
+            if (const auto page = pageReferences.find(annotation->Page); page != pageReferences.end()) {
+                reference->Set("Pg", page->second);
+            }
+            kids.Add(reference);
+        }
+    };
 
     auto rootDictionary = std::make_shared<PdfDictionary>();
     rootDictionary->Set(PdfName::Type(), MakeName("StructElem"));
     rootDictionary->Set("S", MakeName("Document"));
     rootDictionary->Set("P", treeRoot);
-    rootDictionary->Set("K", childArray(*root_));
+    auto rootKids = childArray(*root_);
+    addObjectReferences(*root_, *rootKids);
+    rootDictionary->Set("K", rootKids);
     registry.Assign(references.at(root_.get()), rootDictionary);
 
     for (const auto* element : elements) {
@@ -128,7 +163,13 @@ PdfStructureTree::Write(PdfObjectRegistry& registry,
                 dictionary->Set("Pg", found->second);
             }
         }
-        if (element->Mcid >= 0) {
+        if (held.contains(element)) {
+            auto kids = std::make_shared<PdfArray>();
+            if (element->Mcid >= 0) kids->Add(MakeInteger(element->Mcid));
+            for (const auto& child : element->Children) kids->Add(references.at(child.get()));
+            addObjectReferences(*element, *kids);
+            dictionary->Set("K", kids);
+        } else if (element->Mcid >= 0) {
             dictionary->Set("K", MakeInteger(element->Mcid));
         } else if (!element->Children.empty()) {
             dictionary->Set("K", childArray(*element));
@@ -156,6 +197,11 @@ PdfStructureTree::Write(PdfObjectRegistry& registry,
         nums->Add(MakeInteger(key));
         nums->Add(reference);
     }
+    for (const auto& [key, annotation] : annotationKeys) {
+        nums->Add(MakeInteger(key));
+        nums->Add(references.at(annotation->Element));
+        if (annotation->Dictionary) annotation->Dictionary->Set("StructParent", MakeInteger(key));
+    }
     auto parentTreeDictionary = std::make_shared<PdfDictionary>();
     parentTreeDictionary->Set("Nums", nums);
     const PdfReference parentTreeReference = registry.Register(parentTreeDictionary);
@@ -172,7 +218,7 @@ PdfStructureTree::Write(PdfObjectRegistry& registry,
     tree->Set(PdfName::Type(), MakeName("StructTreeRoot"));
     tree->Set("K", references.at(root_.get()));
     tree->Set("ParentTree", parentTreeReference);
-    tree->Set("ParentTreeNextKey", MakeInteger(static_cast<std::int64_t>(taggedPages.size())));
+    tree->Set("ParentTreeNextKey", MakeInteger(static_cast<std::int64_t>(taggedPages.size() + annotationKeys.size())));
     registry.Assign(treeRoot, tree);
     written.StructTreeRoot = treeRoot;
     return written;

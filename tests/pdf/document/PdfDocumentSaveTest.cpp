@@ -236,6 +236,8 @@ TEST(PdfDocumentSaveTest, ImagesAndFontsPlacedOnSeveralPagesAreWrittenOnce)
     EXPECT_NE(images.find("smask"), std::string::npos) << images;
 }
 
+// pdfinfo reads "Tagged: yes" from /MarkInfo /Marked: only a document with a structure tree
+// says so, whatever its conformance level.
 TEST(PdfDocumentSaveTest, ConformanceLevelsWriteVersionMarkInfoAndOutputIntent)
 {
     PdfDocument none;
@@ -245,50 +247,121 @@ TEST(PdfDocumentSaveTest, ConformanceLevelsWriteVersionMarkInfoAndOutputIntent)
     EXPECT_EQ(plain.find("/MarkInfo"), std::string::npos);
     EXPECT_EQ(plain.find("/OutputIntents"), std::string::npos);
 
-    PdfDocument archival;
-    archival.Conformance = PdfConformance::PdfA2B;
-    archival.AddPage();
-    const std::string a2b = Text(SaveToBytes(archival));
-    EXPECT_EQ(a2b.substr(0, 8), "%PDF-1.7");
-    EXPECT_NE(a2b.find("/MarkInfo <<\n/Marked true\n>>"), std::string::npos);
-    EXPECT_NE(a2b.find("/OutputIntents ["), std::string::npos);
-    EXPECT_NE(a2b.find("/S /GTS_PDFA1\n/OutputConditionIdentifier (sRGB IEC61966-2.1)"), std::string::npos);
-    EXPECT_NE(a2b.find("<pdfaid:part>2</pdfaid:part>"), std::string::npos);
     TempFolder folder;
-    const auto check = QpdfCheck(folder.Write("a2b.pdf", PdfBytes(a2b.begin(), a2b.end())));
-    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    for (const bool tagged : {false, true}) {
+        SCOPED_TRACE(tagged ? "tagged" : "untagged");
+        PdfDocument archival;
+        archival.Conformance = PdfConformance::PdfA2B;
+        archival.Tagged = tagged;
+        auto page = archival.AddPage();
+        if (tagged) archival.StructureTree.Root().AddChild("P");
+        const std::string a2b = Text(SaveToBytes(archival));
+        EXPECT_EQ(a2b.substr(0, 8), "%PDF-1.7");
+        EXPECT_NE(a2b.find(tagged ? "/MarkInfo <<\n/Marked true\n>>" : "/MarkInfo <<\n/Marked false\n>>"),
+                  std::string::npos);
+        EXPECT_EQ(a2b.find("/StructTreeRoot") != std::string::npos, tagged);
+        EXPECT_NE(a2b.find("/OutputIntents ["), std::string::npos);
+        EXPECT_NE(a2b.find("/S /GTS_PDFA1\n/OutputConditionIdentifier (sRGB IEC61966-2.1)"), std::string::npos);
+        EXPECT_NE(a2b.find("<pdfaid:part>2</pdfaid:part>"), std::string::npos);
+        const auto path = folder.Write(tagged ? "a2b-tagged.pdf" : "a2b.pdf", PdfBytes(a2b.begin(), a2b.end()));
+        const auto check = QpdfCheck(path);
+        EXPECT_EQ(check.ExitCode, 0) << check.Output;
+        const auto info = test::Run("pdfinfo " + test::Quoted(path)).Output;
+        EXPECT_TRUE(std::regex_search(info, std::regex(tagged ? "\nTagged: +yes\n" : "\nTagged: +no\n"))) << info;
+    }
 }
 
+// Each case breaks one condition of the claimed level (ISO 19005-2 for PDF/A-2, ISO 14289-1
+// for PDF/UA-1) in an otherwise conforming document, or meets it; a refused save writes
+// nothing. The base document has a title, and for the tagged levels one tagged paragraph.
 TEST(PdfDocumentSaveTest, ClaimedConformanceIsRefusedWhenItsConditionsAreNotMet)
 {
     struct Case {
+        const char* name;
         PdfConformance level;
-        bool standardFont;
-        bool tagged;
+        std::function<void(PdfDocument&, PdfPage&, PdfCanvas&)> setUp;
         const char* message; // empty: saves
     };
+    const auto standardText = [](PdfDocument& d, PdfPage&, PdfCanvas& c) {
+        c.BeginText().SetFont(d.GetStandardFont(Standard14::Helvetica), 9).ShowText("x").EndText();
+    };
+    const auto untagged = [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.StructureTree.Root().Children.clear(); };
+    const auto strokeOutside = [](PdfDocument&, PdfPage&, PdfCanvas& c) { c.MoveTo(0, 0).LineTo(9, 9).Stroke(); };
+    const auto imageOutside = [](PdfDocument&, PdfPage&, PdfCanvas& c) {
+        c.BeginArtifact().EndMarkedContent().DrawXObject("Im1");
+    };
+    const auto furniture = [](PdfDocument&, PdfPage&, PdfCanvas& c) {
+        c.BeginArtifact().MoveTo(0, 0).LineTo(9, 9).Stroke().Rectangle(0, 0, 5, 5).Fill().EndMarkedContent();
+    };
+    // A link with the flags, held by an element of the given type in the tree or by one outside
+    // it, or by none.
+    const auto link = [](PdfAnnotationFlags flags, bool inTree, const char* type) {
+        auto outside = std::make_shared<PdfStructElem>("Link");
+        return [=](PdfDocument& d, PdfPage& p, PdfCanvas&) {
+            PdfLinkAnnotation annotation{.Rect = {0, 0, 10, 10}, .Uri = "https://example.org/", .Contents = "Link"};
+            annotation.Flags = flags;
+            if (type) annotation.StructElement = inTree ? &d.StructureTree.Root().AddChild(type, &p, 1) : outside.get();
+            d.AddLink(p, annotation);
+        };
+    };
+    const auto print = PdfAnnotationFlags::Print;
+    const auto none = PdfAnnotationFlags::None;
     const Case cases[] = {
-        {PdfConformance::PdfA2B, true, false, "PDF/A-2b requires every font to be embedded"},
-        {PdfConformance::PdfA2U, true, false, "PDF/A-2u requires every font to be embedded"},
-        {PdfConformance::PdfUA1, true, true, "PDF/UA-1 requires every font to be embedded"},
-        {PdfConformance::PdfUA1, false, false, "PDF/UA-1 requires tagged content"},
-        {PdfConformance::PdfA2A, false, false, "PDF/A-2a requires tagged content"},
-        {PdfConformance::PdfA2B, false, false, ""},
-        {PdfConformance::PdfUA1, false, true, ""},
-        {PdfConformance::None, true, false, ""},
+        {"standard font A-2b", PdfConformance::PdfA2B, standardText, "PDF/A-2b requires every font to be embedded"},
+        {"standard font A-2u", PdfConformance::PdfA2U, standardText, "PDF/A-2u requires every font to be embedded"},
+        {"standard font UA-1", PdfConformance::PdfUA1, standardText, "PDF/UA-1 requires every font to be embedded"},
+        {"no tags UA-1", PdfConformance::PdfUA1, untagged, "PDF/UA-1 requires tagged content"},
+        {"no tags A-2a", PdfConformance::PdfA2A, untagged, "PDF/A-2a requires tagged content"},
+        {"stroke outside A-2a", PdfConformance::PdfA2A, strokeOutside,
+         "PDF/A-2a requires all content to be tagged or marked as an artifact (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+         "\u00A77.1), but page 1 paints outside marked content (first with 'S')"},
+        {"image outside UA-1", PdfConformance::PdfUA1, imageOutside,
+         "PDF/UA-1 requires all content to be tagged or marked as an artifact (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+         "\u00A77.1), but page 1 paints outside marked content (first with 'Do')"},
+        {"artifacts UA-1", PdfConformance::PdfUA1, furniture, ""},
+        {"stroke outside A-2b", PdfConformance::PdfA2B, strokeOutside, ""},
+        {"no title UA-1", PdfConformance::PdfUA1, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Info.Title.reset(); },
+         "PDF/UA-1 requires a document title (ISO 14289-1 \u00A77.1), but Info.Title is not set"},
+        {"blank title UA-1", PdfConformance::PdfUA1, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Info.Title = " "; },
+         "PDF/UA-1 requires a document title"},
+        {"title A-2b", PdfConformance::PdfA2B, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Info.Title.reset(); }, ""},
+        {"link without Print A-2b", PdfConformance::PdfA2B, link(none, false, nullptr),
+         "PDF/A-2b requires every annotation to print and show (ISO 19005-2 \u00A76.3.2), but link 1 on page 1 lacks "
+         "the Print flag"},
+        {"hidden link A-2a", PdfConformance::PdfA2A, link(print | PdfAnnotationFlags::Hidden, true, "Link"),
+         "PDF/A-2a requires every annotation to print and show (ISO 19005-2 \u00A76.3.2), but link 1 on page 1 is "
+         "hidden"},
+        {"printing link A-2u", PdfConformance::PdfA2U, link(print, false, nullptr), ""},
+        {"untagged link UA-1", PdfConformance::PdfUA1, link(none, false, nullptr),
+         "PDF/UA-1 requires every link to be in a Link element of the structure tree (ISO 14289-1 \u00A77.18.5), "
+         "but link 1 on page 1 is not"},
+        {"link outside the tree UA-1", PdfConformance::PdfUA1, link(none, false, "Link"),
+         "PDF/UA-1 requires every link to be in a Link element"},
+        {"link in a paragraph UA-1", PdfConformance::PdfUA1, link(none, true, "P"),
+         "PDF/UA-1 requires every link to be in a Link element"},
+        {"tagged link UA-1", PdfConformance::PdfUA1, link(none, true, "Link"), ""},
+        {"Tagged without a tree A-2b", PdfConformance::PdfA2B,
+         [](PdfDocument& d, PdfPage&, PdfCanvas&) {
+             d.Tagged = true;
+             d.StructureTree.Root().Children.clear();
+         },
+         "PDF/A-2b with Tagged set marks the file as tagged, but the structure tree is empty"},
+        {"Tagged with a tree A-2b", PdfConformance::PdfA2B,
+         [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Tagged = true; }, ""},
+        {"no level", PdfConformance::None, standardText, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         PdfDocument document;
         document.Conformance = c.level;
+        document.Info.Title = "Horoscoop";
         auto page = document.AddPage();
+        document.AddPageImage(*page, std::make_shared<PdfImageXObject>(1, 1, PdfBytes{0}, ImageColorSpace::Gray, 8),
+                              "Im1");
         PdfCanvas canvas(*page);
-        if (c.standardFont) {
-            canvas.BeginText().SetFont(document.GetStandardFont(Standard14::Helvetica), 9).ShowText("x").EndText();
-        }
-        if (c.tagged) {
-            canvas.BeginMarkedContent("P", 0).EndMarkedContent();
-            document.StructureTree.Root().AddChild("P", page.get(), 0);
-        }
+        canvas.BeginMarkedContent("P", 0).EndMarkedContent();
+        document.StructureTree.Root().AddChild("P", page.get(), 0);
+        c.setUp(document, *page, canvas);
         canvas.Finish();
         MemoryOutputStream out;
         if (*c.message == '\0') {

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <regex>
 
 namespace vdv::pdf {
 namespace {
@@ -183,6 +185,10 @@ TEST(PdfFormFieldTest, FormDictionaryNamesItsFieldsAndDefaultResources)
     }
 }
 
+// An accessible document: every drawing tagged or an artifact, a title, and its link held by
+// a Link element. qpdf reads the objects back (the link's /StructParent leads through the
+// parent tree to the Link element, whose kids hold an object reference to the link), and
+// poppler walks the same structure.
 TEST(TaggedDocumentTest, AnAccessibleDocumentPassesQpdfAndCarriesItsStructure)
 {
     PdfDocument document;
@@ -191,10 +197,15 @@ TEST(TaggedDocumentTest, AnAccessibleDocumentPassesQpdfAndCarriesItsStructure)
     document.Language = "nl-NL";
     auto page = document.AddPage();
     PdfCanvas canvas(*page);
-    canvas.BeginMarkedContent("P", 0).MoveTo(0, 0).LineTo(10, 10).Stroke().EndMarkedContent();
-    canvas.Finish();
+    canvas.BeginMarkedContent("Figure", 0).MoveTo(0, 0).LineTo(10, 10).Stroke().EndMarkedContent();
+    canvas.BeginArtifact().MoveTo(0, 20).LineTo(100, 20).Stroke().EndMarkedContent();
+    canvas.BeginMarkedContent("Link", 1).BeginText().SetTextMatrix(1, 0, 0, 1, 72, 700);
+    canvas.EndText().EndMarkedContent().Finish();
     document.StructureTree.Root().AddChild("Figure", page.get(), 0).Alt = "Lijn";
-    document.AddLink(*page, {.Rect = {0, 0, 10, 10}, .Uri = "https://example.org/", .Contents = "Link"});
+    const auto& linkElement = document.StructureTree.Root().AddChild("Link", page.get(), 1);
+    document.AddLink(
+        *page,
+        {.Rect = {0, 0, 10, 10}, .Uri = "https://example.org/", .Contents = "Link", .StructElement = &linkElement});
     const auto bytes = test::SaveToBytes(document);
     const std::string file = test::Text(bytes);
     EXPECT_NE(file.find("/StructParents 0"), std::string::npos);
@@ -202,8 +213,42 @@ TEST(TaggedDocumentTest, AnAccessibleDocumentPassesQpdfAndCarriesItsStructure)
     EXPECT_NE(file.find("/ViewerPreferences <<\n/DisplayDocTitle true\n>>"), std::string::npos);
     EXPECT_NE(file.find("/Lang " + Utf16Literal("nl-NL")), std::string::npos);
     test::TempFolder folder;
-    const auto check = test::QpdfCheck(folder.Write("ua.pdf", bytes));
+    const auto path = folder.Write("ua.pdf", bytes);
+    const auto check = test::QpdfCheck(path);
     EXPECT_EQ(check.ExitCode, 0) << check.Output;
+
+    const auto json = test::Run("qpdf --json=2 --json-key=qpdf " + test::Quoted(path));
+    ASSERT_EQ(json.ExitCode, 0) << json.Output;
+    const auto objects = nlohmann::json::parse(json.Output)["qpdf"][1];
+    const auto value = [&](const nlohmann::json& reference) {
+        return objects.at("obj:" + reference.get<std::string>())["value"];
+    };
+    const auto catalog = value(objects.at("trailer")["value"]["/Root"]);
+    const auto pageObject = value(value(catalog["/Pages"])["/Kids"][0]);
+    ASSERT_EQ(pageObject["/Annots"].size(), 1u);
+    const auto annotationReference = pageObject["/Annots"][0];
+    const auto annotation = value(annotationReference);
+    EXPECT_EQ(annotation["/Subtype"], "/Link");
+    const auto treeRoot = value(catalog["/StructTreeRoot"]);
+    EXPECT_EQ(treeRoot["/ParentTreeNextKey"], 2); // the page's key and the link's
+    const auto nums = value(treeRoot["/ParentTree"])["/Nums"];
+    nlohmann::json holder;
+    for (std::size_t i = 0; i + 1 < nums.size(); i += 2) {
+        if (nums[i] == annotation["/StructParent"]) holder = value(nums[i + 1]);
+    }
+    ASSERT_FALSE(holder.is_null()) << nums;
+    EXPECT_EQ(holder["/S"], "/Link");
+    bool referenced = false;
+    for (const auto& kid : holder["/K"]) {
+        referenced = referenced || (kid.is_object() && kid["/Type"] == "/OBJR" && kid["/Obj"] == annotationReference);
+    }
+    EXPECT_TRUE(referenced) << holder;
+
+    const std::string number =
+        annotationReference.get<std::string>().substr(0, annotationReference.get<std::string>().find(' '));
+    const auto structure = test::Run("pdfinfo -struct " + test::Quoted(path));
+    EXPECT_TRUE(std::regex_search(structure.Output, std::regex("  Link[^\n]*\n +Object " + number + " 0\n")))
+        << structure.Output;
 }
 
 } // namespace
