@@ -44,41 +44,41 @@ ApplicationWindow {
                     objectName: "persoonPaneelKnop"
                     geometrie: Stijl.persoonIcoonGeometry
                     tip: hoofdvenster.s.ToolbarPersonen
-                    commando: hoofdvenster.vm.wisselSidebarCommand
+                    commando: hoofdvenster.vm.commando("wisselSidebarCommand")
                 }
                 WerkbalkKnop {
                     objectName: "nieuweRadixKnop"
                     geometrie: Stijl.nieuweRadixIcoonGeometry
                     tip: hoofdvenster.s.TooltipNieuweRadix
-                    commando: hoofdvenster.vm.newChartCommand
+                    commando: hoofdvenster.vm.commando("newChartCommand")
                 }
                 Button {
                     objectName: "terugKnop"
                     text: hoofdvenster.s.NavTerug
                     visible: hoofdvenster.vm.kanTerug
-                    enabled: hoofdvenster.vm.terugNaarVorigeViewCommand.canExecute
+                    enabled: hoofdvenster.vm.commando("terugNaarVorigeViewCommand").canExecute
                     Accessible.name: text
-                    onClicked: hoofdvenster.vm.terugNaarVorigeViewCommand.execute()
+                    onClicked: hoofdvenster.vm.commando("terugNaarVorigeViewCommand").execute()
                 }
                 WerkbalkScheiding {}
                 WerkbalkKnop {
                     objectName: "huidigMomentKnop"
                     geometrie: Stijl.nuIcoonGeometry
                     tip: hoofdvenster.s.MenuHuidigeDateijdEnPlaats
-                    commando: hoofdvenster.vm.huidigeMomentCommand
+                    commando: hoofdvenster.vm.commando("huidigeMomentCommand")
                 }
                 WerkbalkKnop {
                     objectName: "kaartMetTransitsKnop"
                     geometrie: Stijl.transitsIcoonGeometry
                     tip: hoofdvenster.s.MenuHoroscoopPlusTransits
-                    commando: hoofdvenster.vm.kaartMetTransitsCommand
+                    commando: hoofdvenster.vm.commando("kaartMetTransitsCommand")
                     visible: hoofdvenster.vm.isChartOfTransitView
                 }
                 WerkbalkKnop {
                     objectName: "synastrieKnop"
                     geometrie: Stijl.synastrieIcoonGeometry
                     tip: hoofdvenster.s.MenuSynastrie
-                    commando: hoofdvenster.vm.toonSynastrieCommand
+                    commando: hoofdvenster.vm.commando("toonSynastrieCommand")
                     visible: hoofdvenster.vm.isChartView
                 }
                 WerkbalkScheiding {}
@@ -105,14 +105,14 @@ ApplicationWindow {
                     objectName: "geboortegegevensKnop"
                     geometrie: Stijl.geboortegegevensIcoonGeometry
                     tip: hoofdvenster.s.ButtonGeboortegegevensWijzigen
-                    commando: hoofdvenster.vm.bewerktGeboortegegevensInChartCommand
+                    commando: hoofdvenster.vm.commando("bewerktGeboortegegevensInChartCommand")
                     visible: hoofdvenster.vm.isChartView
                 }
                 WerkbalkKnop {
                     objectName: "kaartPaneelKnop"
                     geometrie: Stijl.paneelIcoonGeometry
                     tip: hoofdvenster.s.ToolbarPaneel
-                    commando: hoofdvenster.vm.wisselChartPaneelCommand
+                    commando: hoofdvenster.vm.commando("wisselChartPaneelCommand")
                     visible: hoofdvenster.vm.heeftChartPaneel
                 }
             }

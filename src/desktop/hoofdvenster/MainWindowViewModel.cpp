@@ -7,7 +7,9 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/TijdWeergaveMelder.h"
+#include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
+#include "desktop/hoofdvenster/MenuTabel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <cctype>
 
 namespace vdv {
 
@@ -138,117 +141,74 @@ void MainWindowViewModel::Dispose(bool disposing)
 
 void MainWindowViewModel::MaakCommandos()
 {
-    const auto plain = [this](std::function<void()> doe, Command::Voorwaarde mag = {}) {
-        return new Command([doe = std::move(doe)](const QVariant&) { doe(); }, std::move(mag), this);
-    };
-    // The screen this command opens comes with a later part of the program: it cannot run yet.
-    const auto nogNiet = [this] { return new Command([](const QVariant&) {}, [] { return false; }, this); };
-    const auto actief = [this] { return d_.Cache->HasActiveChart(); };
-
-    cWisselSidebar_ = plain([this] { WisselSidebar(); });
-    cTerugNaarVorigeView_ = plain([this] { TerugNaarVorigeView(); }, [this] { return kanTerug(); });
-    cWisselChartPaneel_ = plain([this] { WisselChartPaneel(); });
-    cBewerktGeboortegegevensInChart_ =
-        plain([this] { OpenRadixBewerken(); }, [this] { return hasActiveOpgeslagenChart(); });
-    cNavigateToPersonList_ = plain([this] { NavigateToPersonList(); });
-    cPersonenBeheer_ = plain([this] { OpenPersonenBeheer(); });
-    cOpenBackupDialog_ = nogNiet();
-    cOpenBedrijfsgegevensDialog_ = nogNiet();
-    cNewChart_ = new Command([this](const QVariant& soort) { OpenInvoerScherm(NieuweKaartSoort(soort.toString())); },
-                             [this] { return d_.Personen && d_.Kaarten; }, this);
-    cExporteerPdf_ = nogNiet();
-    cExporteerStatistiekenPdf_ = nogNiet();
-    cToonChart_ = plain([this] { ToonChart(); }, actief);
-    cToonHoroscoopgegevens_ = nogNiet();
-    cToonNotities_ = plain([this] { ToonNotities(); }, [this] { return hasActiveOpgeslagenChart() && d_.Notities; });
-    cToonAspectenlijst_ = plain([this] { ToonAspectenlijst(); }, actief);
-    cToonHalfsommen_ = nogNiet();
-    cToonTransities_ = nogNiet();
-    cToonAspecten_ = nogNiet();
-    cToonWindroos_ = nogNiet();
-    cToonLocalSpace_ = nogNiet();
-    cToonAstrocartografie_ = nogNiet();
-    cToonHarmonics_ = nogNiet();
-    cToonAntiscionen_ = nogNiet();
-    cToonDecanaten_ = nogNiet();
-    cToonAiDuiding_ = nogNiet();
-    cToonDuidingen_ = nogNiet();
-    cToonDispositor_ = nogNiet();
-    cToonPlaneetwaardering_ = nogNiet();
-    cToonPlaneetverdeling_ = nogNiet();
-    cToonAspectPatronen_ = nogNiet();
-    cToonPlaneetPatronen_ = nogNiet();
-    cToonComposietCombineView_ = nogNiet();
-    cToonUurhoekAnalyse_ = nogNiet();
-    cToonTweeWielen_ = nogNiet();
-    cCombineer_ = nogNiet();
-    cToonProgressies_ = nogNiet();
-    cMasterWachtwoordBeheren_ =
-        plain([this] { MasterWachtwoordBeheren(); }, [this] { return d_.Orchestrator != nullptr; });
-    cVergrendelSessie_ = plain([this] { VergrendelSessie(); }, [this] { return d_.Orchestrator != nullptr; });
-    cToonSynastrie_ = nogNiet();
-    cKaartMetTransits_ = nogNiet();
-    cCombineerBuitenRing_ = nogNiet();
-    cToonLevenslijn_ = nogNiet();
-    cToonMaandatums_ = nogNiet();
-    cToonRetrogradePeriodes_ = nogNiet();
-    // Deleting a chart with its notes cannot be undone: the command asks first.
-    cVerwijderChart_ = plain(
-        [this] { VraagBevestiging(QTekst(Teksten().ConfirmVerwijderenHoroscoop()), [this] { VerwijderChart(); }); },
-        actief);
-    cHuidigeMoment_ = plain([this] { HuidigeMoment(); }, [this] { return static_cast<bool>(d_.MaakLiveHoroscoop); });
-    cOrbReductie_ = plain([this] { OrbReductie(); }, actief);
-    cDuidingMaken_ = new Command([this](const QVariant&) { DuidingMaken(); }, [] { return false; }, this);
-    cOpenPlaneetInstellingen_ = nogNiet();
-    cOpenAspectInstellingen_ = nogNiet();
-    cOpenSettings_ = nogNiet();
-    cOpenKleurenAanpassen_ = nogNiet();
-    cStelTaalIn_ = new Command([this](const QVariant& code) { StelTaalIn(code.toString()); }, this);
-    cToonAstrologischeBegrippen_ = nogNiet();
-    cToonGeschiedenis_ = nogNiet();
-    cToonOver_ = nogNiet();
-    cExit_ = plain([this] { Exit(); });
-    cToonHeerschap_ = nogNiet();
-    cToonDigniteiten_ = nogNiet();
-    cToonTijdsheren_ = nogNiet();
-    cToonArchetypenZielsevolutie_ = nogNiet();
+    for (const CommandoRij& rij : HoofdvensterCommandos()) {
+        const CommandoRij* r = &rij;
+        auto* c = new Command(
+            [this, r](const QVariant& parameter) {
+                if (r->Doet) r->Doet(*this, parameter, FoutVanCommando(r->Tag, r->Id));
+            },
+            [this, r] { return r->Doet != nullptr && (r->Mag == nullptr || r->Mag(*this)); }, this);
+        commandos_.emplace_back(rij.Id, c);
+    }
 }
 
-void MainWindowViewModel::NotifyChartCommands()
+MainWindowViewModel::Afgerond MainWindowViewModel::FoutVanCommando(std::string_view tag, std::string_view id)
 {
-    for (Command* c : {cNewChart_,
-                       cBewerktGeboortegegevensInChart_,
-                       cVerwijderChart_,
-                       cToonChart_,
-                       cToonHoroscoopgegevens_,
-                       cToonNotities_,
-                       cToonAspecten_,
-                       cToonAspectenlijst_,
-                       cToonWindroos_,
-                       cToonHarmonics_,
-                       cToonHeerschap_,
-                       cToonDigniteiten_,
-                       cToonTijdsheren_,
-                       cToonTransities_,
-                       cToonProgressies_,
-                       cToonLevenslijn_,
-                       cToonHalfsommen_,
-                       cToonDecanaten_,
-                       cToonDispositor_,
-                       cToonPlaneetwaardering_,
-                       cToonPlaneetverdeling_,
-                       cToonAspectPatronen_,
-                       cToonPlaneetPatronen_,
-                       cToonAntiscionen_,
-                       cCombineer_,
-                       cToonSynastrie_,
-                       cCombineerBuitenRing_,
-                       cOrbReductie_,
-                       cDuidingMaken_,
-                       cToonUurhoekAnalyse_,
-                       cToonComposietCombineView_,
-                       cToonTweeWielen_})
-        c->VerversKanUitvoeren();
+    // "toonNotitiesCommand" is the operation "ToonNotities".
+    std::string operatie(id.substr(0, id.size() - std::string_view("Command").size()));
+    if (!operatie.empty()) operatie[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(operatie[0])));
+    std::weak_ptr<bool> levend = levend_;
+    return [this, levend,
+            regel = std::string(tag) + (tag.empty() ? "" : " ") + operatie + " mislukt"](std::exception_ptr fout) {
+        if (!fout || !levend.lock()) return;
+        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+        d_.Logger->Fout(regel, fout);
+    };
+}
+
+Command* MainWindowViewModel::commando(const QString& id) const
+{
+    const std::string naam = StdTekst(id);
+    for (const auto& [rij, c] : commandos_)
+        if (rij == naam) return c;
+    return nullptr;
+}
+
+Command* MainWindowViewModel::Commando(std::string_view id) const
+{
+    for (const auto& [rij, c] : commandos_)
+        if (rij == id) return c;
+    throw SleutelNietGevondenFout("Geen commando " + std::string(id) + " in de commandotabel.");
+}
+
+void MainWindowViewModel::VerversCommandos()
+{
+    for (const auto& [rij, c] : commandos_) c->VerversKanUitvoeren();
+}
+
+bool MainWindowViewModel::kanNieuweKaart() const
+{
+    return d_.Personen && d_.Kaarten;
+}
+
+bool MainWindowViewModel::kanHuidigeMoment() const
+{
+    return static_cast<bool>(d_.MaakLiveHoroscoop);
+}
+
+bool MainWindowViewModel::heeftBeveiliging() const
+{
+    return d_.Orchestrator != nullptr;
+}
+
+bool MainWindowViewModel::kanNotitiesTonen() const
+{
+    return hasActiveOpgeslagenChart() && d_.Notities;
+}
+
+QVariantList MainWindowViewModel::menu() const
+{
+    return MenuVoorQml(HoofdvensterMenu(), talen());
 }
 
 // ---- Notifications of the services ----------------------------------------------------------
@@ -258,14 +218,13 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
     const std::string_view e = eigenschap;
     if (e == "CurrentView") {
         emit currentViewChanged();
-        cBewerktGeboortegegevensInChart_->VerversKanUitvoeren();
-        cKaartMetTransits_->VerversKanUitvoeren();
+        VerversCommandos();
     } else if (e == "Title") {
         emit titleChanged();
     } else if (e == "HeeftTerugkeer") {
         emit heeftTerugkeerChanged();
         emit kanTerugChanged();
-        cTerugNaarVorigeView_->VerversKanUitvoeren();
+        VerversCommandos();
     }
 }
 
@@ -274,18 +233,14 @@ void MainWindowViewModel::OnStateChanged(const char* eigenschap)
     const std::string_view e = eigenschap;
     if (e == "HasActiveChart") {
         emit hasActiveChartChanged();
-        NotifyChartCommands();
         emit actieveKaartSoortChanged();
-        cToonDuidingen_->VerversKanUitvoeren();
+        VerversCommandos();
     } else if (e == "ActiveChartLabel") {
         emit activeChartLabelChanged();
     } else if (e == "ActieveRadix") {
         emit actieveKaartSoortChanged();
         emit hasActiveChartChanged(); // HasActiveOpgeslagenChart follows the chart record
-        cToonUurhoekAnalyse_->VerversKanUitvoeren();
-        cToonComposietCombineView_->VerversKanUitvoeren();
-        cToonNotities_->VerversKanUitvoeren();
-        cToonDuidingen_->VerversKanUitvoeren();
+        VerversCommandos();
     }
 }
 
@@ -294,7 +249,7 @@ void MainWindowViewModel::OnInstellingenGewijzigd()
     try {
         MeldTijdWeergaveAlsGewijzigd();
         emit actieveKaartSoortChanged();
-        cToonDuidingen_->VerversKanUitvoeren();
+        VerversCommandos();
         if (const auto& vm = d_.Cache->ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
         HerberekenActieveAspecten();
     } catch (...) {
@@ -331,7 +286,7 @@ void MainWindowViewModel::setIsBusy(bool w)
 {
     if (w == isBusy_) return;
     isBusy_ = w;
-    cTerugNaarVorigeView_->VerversKanUitvoeren();
+    VerversCommandos();
     emit kanTerugChanged();
     emit isBusyChanged();
 }
@@ -536,6 +491,11 @@ std::shared_ptr<const AppSettings> MainWindowViewModel::Huidig() const
 IPersonenLijst* MainWindowViewModel::PersonenLijst() const
 {
     return dynamic_cast<IPersonenLijst*>(sidebarVm_.get());
+}
+
+void MainWindowViewModel::BevestigEnVerwijderChart(Afgerond klaar)
+{
+    VraagBevestiging(QTekst(Teksten().ConfirmVerwijderenHoroscoop()), [this, klaar] { VerwijderChart(klaar); });
 }
 
 void MainWindowViewModel::VraagBevestiging(const QString& vraag, std::function<void()> ja)

@@ -3,8 +3,9 @@
 // The main window's view model: what the window shows (the current screen and its title,
 // the status line, the calculation-method warning, the side bar), the road from a chosen
 // chart to the chart screen behind the access gate, the way back, the language, the daily
-// backup, the session lock, and the full command table of the menu. The commands whose
-// screens belong to later parts of the program are there and report that they cannot run.
+// backup, the session lock, and the commands of the menu and the tool bar (CommandoTabel:
+// one row per command; the menu bar is built from MenuTabel). A command whose screen is not
+// built yet is there and reports that it cannot run.
 //
 // Everything runs on the user-interface thread; blocking work (repositories, the chart
 // computation, the settings and backup writes, the security dialogs) runs on the worker
@@ -46,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace vdv {
@@ -88,67 +90,9 @@ class MainWindowViewModel : public LocalizedViewModel {
     Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken NOTIFY currentViewChanged)
     // The languages of the language menu: {code, naam}.
     Q_PROPERTY(QVariantList talen READ talen CONSTANT)
-    Q_PROPERTY(vdv::Command* wisselSidebarCommand READ wisselSidebarCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* terugNaarVorigeViewCommand READ terugNaarVorigeViewCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* wisselChartPaneelCommand READ wisselChartPaneelCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* bewerktGeboortegegevensInChartCommand READ bewerktGeboortegegevensInChartCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* navigateToPersonListCommand READ navigateToPersonListCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* personenBeheerCommand READ personenBeheerCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openBackupDialogCommand READ openBackupDialogCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openBedrijfsgegevensDialogCommand READ openBedrijfsgegevensDialogCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* newChartCommand READ newChartCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* exporteerPdfCommand READ exporteerPdfCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* exporteerStatistiekenPdfCommand READ exporteerStatistiekenPdfCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonChartCommand READ toonChartCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonHoroscoopgegevensCommand READ toonHoroscoopgegevensCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonNotitiesCommand READ toonNotitiesCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAspectenlijstCommand READ toonAspectenlijstCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonHalfsommenCommand READ toonHalfsommenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonTransitiesCommand READ toonTransitiesCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAspectenCommand READ toonAspectenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonWindroosCommand READ toonWindroosCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonLocalSpaceCommand READ toonLocalSpaceCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAstrocartografieCommand READ toonAstrocartografieCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonHarmonicsCommand READ toonHarmonicsCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAntiscionenCommand READ toonAntiscionenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonDecanatenCommand READ toonDecanatenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAiDuidingCommand READ toonAiDuidingCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonDuidingenCommand READ toonDuidingenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonDispositorCommand READ toonDispositorCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonPlaneetwaarderingCommand READ toonPlaneetwaarderingCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonPlaneetverdelingCommand READ toonPlaneetverdelingCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAspectPatronenCommand READ toonAspectPatronenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonPlaneetPatronenCommand READ toonPlaneetPatronenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonComposietCombineViewCommand READ toonComposietCombineViewCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonUurhoekAnalyseCommand READ toonUurhoekAnalyseCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonTweeWielenCommand READ toonTweeWielenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* combineerCommand READ combineerCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonProgressiesCommand READ toonProgressiesCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* masterWachtwoordBeherenCommand READ masterWachtwoordBeherenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* vergrendelSessieCommand READ vergrendelSessieCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonSynastrieCommand READ toonSynastrieCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* kaartMetTransitsCommand READ kaartMetTransitsCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* combineerBuitenRingCommand READ combineerBuitenRingCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonLevenslijnCommand READ toonLevenslijnCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonMaandatumsCommand READ toonMaandatumsCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonRetrogradePeriodesCommand READ toonRetrogradePeriodesCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* verwijderChartCommand READ verwijderChartCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* huidigeMomentCommand READ huidigeMomentCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* orbReductieCommand READ orbReductieCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* duidingMakenCommand READ duidingMakenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openPlaneetInstellingenCommand READ openPlaneetInstellingenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openAspectInstellingenCommand READ openAspectInstellingenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openSettingsCommand READ openSettingsCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* openKleurenAanpassenCommand READ openKleurenAanpassenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* stelTaalInCommand READ stelTaalInCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonAstrologischeBegrippenCommand READ toonAstrologischeBegrippenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonGeschiedenisCommand READ toonGeschiedenisCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonOverCommand READ toonOverCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* exitCommand READ exitCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonHeerschapCommand READ toonHeerschapCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonDigniteitenCommand READ toonDigniteitenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonTijdsherenCommand READ toonTijdsherenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* toonArchetypenZielsevolutieCommand READ toonArchetypenZielsevolutieCommand CONSTANT)
+    // The menu bar as rows (MenuTabel): per menu {soort: "menu", naam, tekst, aan, items}, per
+    // entry {soort: "optie", tekst, letterlijk, commando, parameter} or {soort: "scheiding"}.
+    Q_PROPERTY(QVariantList menu READ menu CONSTANT)
 
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
@@ -271,6 +215,8 @@ public:
     // Opens the persons management screen once its folders and persons are loaded.
     void OpenPersonenBeheer(Afgerond klaar = {});
     void VerwijderChart(Afgerond klaar = {});
+    // Deleting a chart with its notes cannot be undone: asks first.
+    void BevestigEnVerwijderChart(Afgerond klaar = {});
     void VergrendelSessie(Afgerond klaar = {});
     void VergrendelEnHerlaad(Afgerond klaar = {});
     void MasterWachtwoordBeheren(Afgerond klaar = {});
@@ -289,7 +235,9 @@ public:
     void ZetCurrentView(Scherm view);
     void WisselSidebar();
     void WisselChartPaneel();
-    void NotifyChartCommands();
+    // Asks every command anew whether it may run; each reports only a real change. Called
+    // on every change of the state the commands' rules read.
+    void VerversCommandos();
     void MeldTijdWeergaveAlsGewijzigd();
     void Exit();
     IKaartPoort& Poort() const { return *poort_; }
@@ -325,67 +273,18 @@ public:
     bool isChartOfTransitView() const { return isChartView() || isTransitView(); }
     bool kanGeboortegegevensBewerken() const;
     QVariantList talen() const;
-    Command* wisselSidebarCommand() const { return cWisselSidebar_; }
-    Command* terugNaarVorigeViewCommand() const { return cTerugNaarVorigeView_; }
-    Command* wisselChartPaneelCommand() const { return cWisselChartPaneel_; }
-    Command* bewerktGeboortegegevensInChartCommand() const { return cBewerktGeboortegegevensInChart_; }
-    Command* navigateToPersonListCommand() const { return cNavigateToPersonList_; }
-    Command* personenBeheerCommand() const { return cPersonenBeheer_; }
-    Command* openBackupDialogCommand() const { return cOpenBackupDialog_; }
-    Command* openBedrijfsgegevensDialogCommand() const { return cOpenBedrijfsgegevensDialog_; }
-    Command* newChartCommand() const { return cNewChart_; }
-    Command* exporteerPdfCommand() const { return cExporteerPdf_; }
-    Command* exporteerStatistiekenPdfCommand() const { return cExporteerStatistiekenPdf_; }
-    Command* toonChartCommand() const { return cToonChart_; }
-    Command* toonHoroscoopgegevensCommand() const { return cToonHoroscoopgegevens_; }
-    Command* toonNotitiesCommand() const { return cToonNotities_; }
-    Command* toonAspectenlijstCommand() const { return cToonAspectenlijst_; }
-    Command* toonHalfsommenCommand() const { return cToonHalfsommen_; }
-    Command* toonTransitiesCommand() const { return cToonTransities_; }
-    Command* toonAspectenCommand() const { return cToonAspecten_; }
-    Command* toonWindroosCommand() const { return cToonWindroos_; }
-    Command* toonLocalSpaceCommand() const { return cToonLocalSpace_; }
-    Command* toonAstrocartografieCommand() const { return cToonAstrocartografie_; }
-    Command* toonHarmonicsCommand() const { return cToonHarmonics_; }
-    Command* toonAntiscionenCommand() const { return cToonAntiscionen_; }
-    Command* toonDecanatenCommand() const { return cToonDecanaten_; }
-    Command* toonAiDuidingCommand() const { return cToonAiDuiding_; }
-    Command* toonDuidingenCommand() const { return cToonDuidingen_; }
-    Command* toonDispositorCommand() const { return cToonDispositor_; }
-    Command* toonPlaneetwaarderingCommand() const { return cToonPlaneetwaardering_; }
-    Command* toonPlaneetverdelingCommand() const { return cToonPlaneetverdeling_; }
-    Command* toonAspectPatronenCommand() const { return cToonAspectPatronen_; }
-    Command* toonPlaneetPatronenCommand() const { return cToonPlaneetPatronen_; }
-    Command* toonComposietCombineViewCommand() const { return cToonComposietCombineView_; }
-    Command* toonUurhoekAnalyseCommand() const { return cToonUurhoekAnalyse_; }
-    Command* toonTweeWielenCommand() const { return cToonTweeWielen_; }
-    Command* combineerCommand() const { return cCombineer_; }
-    Command* toonProgressiesCommand() const { return cToonProgressies_; }
-    Command* masterWachtwoordBeherenCommand() const { return cMasterWachtwoordBeheren_; }
-    Command* vergrendelSessieCommand() const { return cVergrendelSessie_; }
-    Command* toonSynastrieCommand() const { return cToonSynastrie_; }
-    Command* kaartMetTransitsCommand() const { return cKaartMetTransits_; }
-    Command* combineerBuitenRingCommand() const { return cCombineerBuitenRing_; }
-    Command* toonLevenslijnCommand() const { return cToonLevenslijn_; }
-    Command* toonMaandatumsCommand() const { return cToonMaandatums_; }
-    Command* toonRetrogradePeriodesCommand() const { return cToonRetrogradePeriodes_; }
-    Command* verwijderChartCommand() const { return cVerwijderChart_; }
-    Command* huidigeMomentCommand() const { return cHuidigeMoment_; }
-    Command* orbReductieCommand() const { return cOrbReductie_; }
-    Command* duidingMakenCommand() const { return cDuidingMaken_; }
-    Command* openPlaneetInstellingenCommand() const { return cOpenPlaneetInstellingen_; }
-    Command* openAspectInstellingenCommand() const { return cOpenAspectInstellingen_; }
-    Command* openSettingsCommand() const { return cOpenSettings_; }
-    Command* openKleurenAanpassenCommand() const { return cOpenKleurenAanpassen_; }
-    Command* stelTaalInCommand() const { return cStelTaalIn_; }
-    Command* toonAstrologischeBegrippenCommand() const { return cToonAstrologischeBegrippen_; }
-    Command* toonGeschiedenisCommand() const { return cToonGeschiedenis_; }
-    Command* toonOverCommand() const { return cToonOver_; }
-    Command* exitCommand() const { return cExit_; }
-    Command* toonHeerschapCommand() const { return cToonHeerschap_; }
-    Command* toonDigniteitenCommand() const { return cToonDigniteiten_; }
-    Command* toonTijdsherenCommand() const { return cToonTijdsheren_; }
-    Command* toonArchetypenZielsevolutieCommand() const { return cToonArchetypenZielsevolutie_; }
+    QVariantList menu() const;
+    // The command of that name (a row of the command table), for layouts; null for a name
+    // the table does not have.
+    Q_INVOKABLE vdv::Command* commando(const QString& id) const;
+    // The same for C++; an unknown name is a programming error and throws.
+    Command* Commando(std::string_view id) const;
+
+    // The rules of the command table that read more than one property.
+    bool kanNieuweKaart() const;
+    bool kanHuidigeMoment() const;
+    bool heeftBeveiliging() const;
+    bool kanNotitiesTonen() const;
 
 signals:
     void currentViewChanged();
@@ -424,6 +323,9 @@ private:
     struct PijplijnUitslag;
 
     void MaakCommandos();
+    // The error handler a command hands the operation it starts: the status line names the
+    // failure, the log line carries the area tag and the operation.
+    Afgerond FoutVanCommando(std::string_view tag, std::string_view id);
     void OnNavigationChanged(const char* eigenschap);
     void OnStateChanged(const char* eigenschap);
     void OnInstellingenGewijzigd();
@@ -466,68 +368,8 @@ private:
     AppSettingsService::AbonnementId instellingenAbonnement_ = 0;
     std::shared_ptr<bool> levend_ = std::make_shared<bool>(true);
     QList<QMetaObject::Connection> verbindingen_;
-
-    Command* cWisselSidebar_ = nullptr;
-    Command* cTerugNaarVorigeView_ = nullptr;
-    Command* cWisselChartPaneel_ = nullptr;
-    Command* cBewerktGeboortegegevensInChart_ = nullptr;
-    Command* cNavigateToPersonList_ = nullptr;
-    Command* cPersonenBeheer_ = nullptr;
-    Command* cOpenBackupDialog_ = nullptr;
-    Command* cOpenBedrijfsgegevensDialog_ = nullptr;
-    Command* cNewChart_ = nullptr;
-    Command* cExporteerPdf_ = nullptr;
-    Command* cExporteerStatistiekenPdf_ = nullptr;
-    Command* cToonChart_ = nullptr;
-    Command* cToonHoroscoopgegevens_ = nullptr;
-    Command* cToonNotities_ = nullptr;
-    Command* cToonAspectenlijst_ = nullptr;
-    Command* cToonHalfsommen_ = nullptr;
-    Command* cToonTransities_ = nullptr;
-    Command* cToonAspecten_ = nullptr;
-    Command* cToonWindroos_ = nullptr;
-    Command* cToonLocalSpace_ = nullptr;
-    Command* cToonAstrocartografie_ = nullptr;
-    Command* cToonHarmonics_ = nullptr;
-    Command* cToonAntiscionen_ = nullptr;
-    Command* cToonDecanaten_ = nullptr;
-    Command* cToonAiDuiding_ = nullptr;
-    Command* cToonDuidingen_ = nullptr;
-    Command* cToonDispositor_ = nullptr;
-    Command* cToonPlaneetwaardering_ = nullptr;
-    Command* cToonPlaneetverdeling_ = nullptr;
-    Command* cToonAspectPatronen_ = nullptr;
-    Command* cToonPlaneetPatronen_ = nullptr;
-    Command* cToonComposietCombineView_ = nullptr;
-    Command* cToonUurhoekAnalyse_ = nullptr;
-    Command* cToonTweeWielen_ = nullptr;
-    Command* cCombineer_ = nullptr;
-    Command* cToonProgressies_ = nullptr;
-    Command* cMasterWachtwoordBeheren_ = nullptr;
-    Command* cVergrendelSessie_ = nullptr;
-    Command* cToonSynastrie_ = nullptr;
-    Command* cKaartMetTransits_ = nullptr;
-    Command* cCombineerBuitenRing_ = nullptr;
-    Command* cToonLevenslijn_ = nullptr;
-    Command* cToonMaandatums_ = nullptr;
-    Command* cToonRetrogradePeriodes_ = nullptr;
-    Command* cVerwijderChart_ = nullptr;
-    Command* cHuidigeMoment_ = nullptr;
-    Command* cOrbReductie_ = nullptr;
-    Command* cDuidingMaken_ = nullptr;
-    Command* cOpenPlaneetInstellingen_ = nullptr;
-    Command* cOpenAspectInstellingen_ = nullptr;
-    Command* cOpenSettings_ = nullptr;
-    Command* cOpenKleurenAanpassen_ = nullptr;
-    Command* cStelTaalIn_ = nullptr;
-    Command* cToonAstrologischeBegrippen_ = nullptr;
-    Command* cToonGeschiedenis_ = nullptr;
-    Command* cToonOver_ = nullptr;
-    Command* cExit_ = nullptr;
-    Command* cToonHeerschap_ = nullptr;
-    Command* cToonDigniteiten_ = nullptr;
-    Command* cToonTijdsheren_ = nullptr;
-    Command* cToonArchetypenZielsevolutie_ = nullptr;
+    // The commands in the order of the command table.
+    std::vector<std::pair<std::string_view, Command*>> commandos_;
 };
 
 } // namespace vdv

@@ -51,16 +51,16 @@ TEST(AspectenlijstOpenenTest, DeAspectenZoalsHetWielZeToontEnTerugNaarDeKaart)
     o.Aspecten->aspecten = aspecten;
 
     auto kaart = o.Kaarten.Kaart("Anna");
-    EXPECT_FALSE(o.Vm->toonAspectenlijstCommand()->canExecute()) << "no chart yet";
+    EXPECT_FALSE(o.Vm->Commando("toonAspectenlijstCommand")->canExecute()) << "no chart yet";
     ASSERT_EQ(o.Open(kaart), true);
-    ASSERT_TRUE(o.Vm->toonAspectenlijstCommand()->canExecute());
+    ASSERT_TRUE(o.Vm->Commando("toonAspectenlijstCommand")->canExecute());
     const auto chart = o.ChartScherm();
     ASSERT_TRUE(chart);
     ASSERT_FALSE(chart->DisplaySettings()->PlanetVisible.Bevat(A::LotLiefde));
     ASSERT_TRUE(o.Cache->ActieveAspecten());
     ASSERT_EQ(o.Cache->ActieveAspecten()->size(), aspecten.size());
 
-    o.Vm->toonAspectenlijstCommand()->execute();
+    o.Vm->Commando("toonAspectenlijstCommand")->execute();
     EXPECT_TRUE(o.Vm->isBusy()) << "busy while the list is made";
     o.Draai();
 

@@ -3,6 +3,7 @@
 // runner, the wheel display settings it builds, and the small commands.
 #include "core/interfaces/IBackupService.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/support/QtAfdruk.h"
 
@@ -56,7 +57,7 @@ TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)
 
     // After any other status message the switch shows "Ready" in the new language.
     o.Vm->ZetStatus(QStringLiteral("iets"));
-    o.Vm->stelTaalInCommand()->execute(QStringLiteral("de"));
+    o.Vm->Commando("stelTaalInCommand")->execute(QStringLiteral("de"));
     o.Draai();
     EXPECT_EQ(o.Vm->statusText(),
               QString::fromStdString(std::string(LocalizationService::StringsFor("de").StatusGereed())));
@@ -152,7 +153,7 @@ TEST(HoofdvensterTest, LockingAndDeletingLeaveNoChartBehind)
     o.Open(anna);
     const auto scherm = o.ChartScherm();
     const auto bewijs = o.Cache->ActieveKaart();
-    o.Vm->vergrendelSessieCommand()->execute();
+    o.Vm->Commando("vergrendelSessieCommand")->execute();
     o.Draai();
     EXPECT_TRUE(scherm->IsDisposed());
     EXPECT_FALSE(o.Vm->hasActiveChart());
@@ -163,12 +164,12 @@ TEST(HoofdvensterTest, LockingAndDeletingLeaveNoChartBehind)
 
     // Deleting asks first; cancelled, nothing happens.
     o.Open(anna);
-    o.Vm->verwijderChartCommand()->execute();
+    o.Vm->Commando("verwijderChartCommand")->execute();
     ASSERT_NE(o.Dialogen.Laatste<BevestigDialogViewModel>(), nullptr);
     o.Dialogen.BeantwoordOpen([](DialoogViewModel& d) { static_cast<BevestigDialogViewModel&>(d).nee(); });
     o.Draai();
     EXPECT_TRUE(o.Vm->hasActiveChart());
-    o.Vm->verwijderChartCommand()->execute();
+    o.Vm->Commando("verwijderChartCommand")->execute();
     o.Dialogen.BeantwoordOpen([](DialoogViewModel& d) { static_cast<BevestigDialogViewModel&>(d).ja(); });
     o.Draai();
     EXPECT_FALSE(o.Vm->hasActiveChart());
@@ -253,24 +254,24 @@ TEST(HoofdvensterTest, TheWheelDisplaySettingsFollowTheSettings)
 TEST(HoofdvensterTest, SmallCommands)
 {
     HoofdvensterOmgeving o;
-    EXPECT_FALSE(o.Vm->orbReductieCommand()->canExecute());
+    EXPECT_FALSE(o.Vm->Commando("orbReductieCommand")->canExecute());
     o.Open(o.Kaarten.Kaart("Anna"));
-    EXPECT_TRUE(o.Vm->orbReductieCommand()->canExecute());
+    EXPECT_TRUE(o.Vm->Commando("orbReductieCommand")->canExecute());
     auto scherm = o.ChartScherm();
     scherm->setPaneelZichtbaar(false);
-    o.Vm->orbReductieCommand()->execute();
+    o.Vm->Commando("orbReductieCommand")->execute();
     EXPECT_TRUE(scherm->paneelZichtbaar());
     EXPECT_EQ(scherm->actieveTab(), ChartViewModel::InstellingenTab);
     EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Orb reductie"));
 
-    EXPECT_FALSE(o.Vm->duidingMakenCommand()->canExecute());
+    EXPECT_FALSE(o.Vm->Commando("duidingMakenCommand")->canExecute());
     o.Vm->DuidingMaken();
     EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Duiding maken \u2014 niet beschikbaar in deze versie"));
 
     QSignalSpy zijbalk(o.Vm.get(), &MainWindowViewModel::sidebarVisibleChanged);
-    o.Vm->wisselSidebarCommand()->execute();
+    o.Vm->Commando("wisselSidebarCommand")->execute();
     EXPECT_FALSE(o.Vm->sidebarVisible());
-    o.Vm->wisselChartPaneelCommand()->execute();
+    o.Vm->Commando("wisselChartPaneelCommand")->execute();
     EXPECT_TRUE(!scherm->paneelZichtbaar());
 
     // The interpretations need a tropical birth chart or solar return.
@@ -288,6 +289,48 @@ TEST(HoofdvensterTest, SmallCommands)
           Soort{"ZonneboogDirecties", ChartType::SolaireArc}, Soort{"PrenatalEclips", ChartType::PrenatalEclips}}) {
         EXPECT_EQ(MainWindowViewModel::NieuweKaartSoort(QString::fromLatin1(s.Tekst)), s.Type) << s.Tekst;
     }
+}
+
+// A layout binds `commando(id).canExecute`: every command must report every change of its
+// answer, whichever state its rule reads (the chart, its kind, the screen, the busy mark).
+TEST(HoofdvensterTest, EveryCommandReportsEachChangeOfWhetherItMayRun)
+{
+    HoofdvensterOmgeving o;
+    struct Stand {
+        bool Mag;
+        std::unique_ptr<QSignalSpy> Spion;
+    };
+    std::vector<std::pair<std::string_view, Stand>> standen;
+    const auto meet = [&] {
+        standen.clear();
+        for (const CommandoRij& rij : HoofdvensterCommandos()) {
+            Command* c = o.Vm->Commando(rij.Id);
+            standen.emplace_back(rij.Id,
+                                 Stand{c->canExecute(), std::make_unique<QSignalSpy>(c, &Command::canExecuteChanged)});
+        }
+    };
+    const auto vergelijk = [&](const char* stap) {
+        int gewijzigd = 0;
+        for (const auto& [id, stand] : standen) {
+            const bool nu = o.Vm->Commando(id)->canExecute();
+            EXPECT_EQ(stand.Spion->count(), nu != stand.Mag ? 1 : 0) << stap << ": " << id;
+            gewijzigd += nu != stand.Mag;
+        }
+        return gewijzigd;
+    };
+
+    meet();
+    o.Open(o.Kaarten.Kaart("Uurhoek", ChartType::Horary)); // a chart, of a kind, on its screen
+    EXPECT_GT(vergelijk("open a horary chart"), 0);
+    meet();
+    auto los = o.Kaarten.Kaart("Anna");
+    los->Id = 0; // not stored: no notes
+    o.Open(los);
+    EXPECT_GT(vergelijk("a chart that is not stored"), 0);
+    meet();
+    o.Vm->Commando("vergrendelSessieCommand")->execute(); // no chart, no screen
+    o.Draai();
+    EXPECT_GT(vergelijk("locked"), 0);
 }
 
 TEST(HoofdvensterTest, ThePrenatalSyzygyIsComputedOncePerChart)

@@ -16,13 +16,13 @@ using testhulp::HoofdvensterOmgeving;
 TEST(InvoerOpenen, TheNewChartCommandOpensTheScreenOfItsKind)
 {
     HoofdvensterOmgeving o;
-    ASSERT_TRUE(o.Vm->newChartCommand()->canExecute());
-    o.Vm->newChartCommand()->execute(QString());
+    ASSERT_TRUE(o.Vm->Commando("newChartCommand")->canExecute());
+    o.Vm->Commando("newChartCommand")->execute(QString());
     o.Draai();
     ASSERT_NE(qobject_cast<NieuweKaartViewModel*>(o.Vm->currentView()), nullptr);
     EXPECT_EQ(o.Vm->title(), QStringLiteral("Nieuwe radix"));
 
-    o.Vm->newChartCommand()->execute(QStringLiteral("Solaar"));
+    o.Vm->Commando("newChartCommand")->execute(QStringLiteral("Solaar"));
     o.Draai();
     const auto* scherm = qobject_cast<NieuweHoroscoopViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
@@ -34,7 +34,7 @@ TEST(InvoerOpenen, AChartStoredOnTheEntryScreenOpens)
 {
     HoofdvensterOmgeving o;
     const auto anna = o.Kaarten.Kaart("Anna");
-    o.Vm->newChartCommand()->execute(QStringLiteral("Harmonische"));
+    o.Vm->Commando("newChartCommand")->execute(QStringLiteral("Harmonische"));
     o.Draai();
     auto* scherm = qobject_cast<NieuweHoroscoopViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
@@ -51,11 +51,11 @@ TEST(InvoerOpenen, AChartStoredOnTheEntryScreenOpens)
 TEST(InvoerOpenen, EditedBirthDataOpenTheChartAgain)
 {
     HoofdvensterOmgeving o;
-    EXPECT_FALSE(o.Vm->bewerktGeboortegegevensInChartCommand()->canExecute());
+    EXPECT_FALSE(o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->canExecute());
     const auto anna = o.Kaarten.Kaart("Anna");
     o.Open(anna);
-    ASSERT_TRUE(o.Vm->bewerktGeboortegegevensInChartCommand()->canExecute());
-    o.Vm->bewerktGeboortegegevensInChartCommand()->execute();
+    ASSERT_TRUE(o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->canExecute());
+    o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->execute();
     auto* scherm = qobject_cast<RadixBewerkenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
     scherm->setTijd(QStringLiteral("07:45"));

@@ -231,10 +231,10 @@ TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
     EXPECT_TRUE(o.Vm->kanTerug());
     o.Vm->setIsBusy(true);
     EXPECT_FALSE(o.Vm->kanTerug());
-    EXPECT_FALSE(o.Vm->terugNaarVorigeViewCommand()->canExecute());
+    EXPECT_FALSE(o.Vm->Commando("terugNaarVorigeViewCommand")->canExecute());
     o.Vm->setIsBusy(false);
 
-    o.Vm->terugNaarVorigeViewCommand()->execute();
+    o.Vm->Commando("terugNaarVorigeViewCommand")->execute();
     EXPECT_EQ(o.ChartScherm(), scherm);
     EXPECT_FALSE(scherm->IsDisposed());
     EXPECT_EQ(o.Vm->title(), scherm->SchermTitel());

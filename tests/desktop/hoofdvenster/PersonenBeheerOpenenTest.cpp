@@ -20,8 +20,8 @@ TEST(PersonenBeheerOpenenTest, TheScreenShowsWithItsTitleOnceLoadedAndBackReturn
         [](MainWindowViewModel::Diensten& d) { d.Pincode = std::make_shared<test::GescriptePincodes>(d.Sessie); });
     ASSERT_EQ(o.Open(o.Kaarten.Kaart("Anna")), true);
     QObject* kaartScherm = o.Vm->currentView();
-    ASSERT_TRUE(o.Vm->personenBeheerCommand()->canExecute());
-    o.Vm->personenBeheerCommand()->execute();
+    ASSERT_TRUE(o.Vm->Commando("personenBeheerCommand")->canExecute());
+    o.Vm->Commando("personenBeheerCommand")->execute();
     // Not shown before its folders and persons are there.
     EXPECT_EQ(qobject_cast<PersonenBeheerViewModel*>(o.Vm->currentView()), nullptr);
     o.Draai();
@@ -100,7 +100,7 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
         const int werk = o.Kaarten.Mappen->Maak("Werk", std::nullopt, g.eigenMap ? std::nullopt : pincode)->Id;
         const auto anna = o.Kaarten.Kaart("Anna", ChartType::Geboortekaart, familie);
         ASSERT_EQ(o.Open(anna), true);
-        o.Vm->personenBeheerCommand()->execute();
+        o.Vm->Commando("personenBeheerCommand")->execute();
         o.Draai();
         auto* scherm = qobject_cast<PersonenBeheerViewModel*>(o.Vm->currentView());
         ASSERT_NE(scherm, nullptr);
@@ -119,8 +119,8 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
         if (!g.blijftOpen) {
             EXPECT_FALSE(o.Vm->hasActiveChart());
             EXPECT_FALSE(o.Cache->ActieveKaart());
-            EXPECT_FALSE(o.Vm->toonChartCommand()->canExecute());
-            EXPECT_FALSE(o.Vm->toonNotitiesCommand()->canExecute());
+            EXPECT_FALSE(o.Vm->Commando("toonChartCommand")->canExecute());
+            EXPECT_FALSE(o.Vm->Commando("toonNotitiesCommand")->canExecute());
             EXPECT_EQ(o.Vm->currentView(), scherm) << "the screen on show stays";
             continue;
         }
@@ -130,10 +130,10 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
         EXPECT_FALSE(o.Vm->Poort().IsBewijsVerlopen(*o.Cache->ActieveKaart()));
         EXPECT_EQ(o.Vm->activeChartLabel(), QStringLiteral("Anna"));
         EXPECT_TRUE(o.Vm->hasActiveOpgeslagenChart());
-        EXPECT_TRUE(o.Vm->toonNotitiesCommand()->canExecute());
+        EXPECT_TRUE(o.Vm->Commando("toonNotitiesCommand")->canExecute());
         // Show the chart: it is computed and shown again.
-        ASSERT_TRUE(o.Vm->toonChartCommand()->canExecute());
-        o.Vm->toonChartCommand()->execute();
+        ASSERT_TRUE(o.Vm->Commando("toonChartCommand")->canExecute());
+        o.Vm->Commando("toonChartCommand")->execute();
         o.Draai();
         const auto kaart = o.ChartScherm();
         ASSERT_TRUE(kaart);

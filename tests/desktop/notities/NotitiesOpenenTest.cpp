@@ -23,10 +23,10 @@ TEST(NotitiesOpenenTest, DeNotitiesVanDeActieveKaartEnTerugNaarDeKaart)
     notities->Voeg(kaart->Id, "[b]eerste[/b]", "", Utc(2024, 1, 1));
     notities->Voeg(kaart->Id + 100, "van een andere kaart", "", Utc(2024, 1, 2));
 
-    EXPECT_FALSE(o.Vm->toonNotitiesCommand()->canExecute()) << "no chart yet";
+    EXPECT_FALSE(o.Vm->Commando("toonNotitiesCommand")->canExecute()) << "no chart yet";
     ASSERT_EQ(o.Open(kaart), true);
-    ASSERT_TRUE(o.Vm->toonNotitiesCommand()->canExecute());
-    o.Vm->toonNotitiesCommand()->execute();
+    ASSERT_TRUE(o.Vm->Commando("toonNotitiesCommand")->canExecute());
+    o.Vm->Commando("toonNotitiesCommand")->execute();
     o.Draai();
 
     auto scherm = std::dynamic_pointer_cast<NotitiesViewModel>(o.Navigatie->CurrentView());
@@ -53,7 +53,7 @@ TEST(NotitiesOpenenTest, BijEenAfgeleideKaartStaatDeGeboortedatumErook)
     transit->GeboorteTijdUtc = DateTimeOffset(2024, 3, 1, 8, 0, 0, TimeSpan::FromHours(1));
     transit->TijdzoneId = "Europe/Amsterdam";
     ASSERT_EQ(o.Open(transit), true);
-    o.Vm->toonNotitiesCommand()->execute();
+    o.Vm->Commando("toonNotitiesCommand")->execute();
     o.Draai();
 
     auto scherm = std::dynamic_pointer_cast<NotitiesViewModel>(o.Navigatie->CurrentView());

@@ -123,7 +123,7 @@ int main(int argc, char** argv)
         });
     }
     if (scenario.rfind("aspectenlijst", 0) == 0) {
-        o.Vm->toonAspectenlijstCommand()->execute();
+        o.Vm->Commando("toonAspectenlijstCommand")->execute();
         o.Draai();
         if (auto lijst = std::dynamic_pointer_cast<TekstlijstViewModel>(o.Navigatie->CurrentView())) {
             if (scenario == "aspectenlijst-type") {

@@ -158,9 +158,10 @@ TestCase {
             } else {
                 ++telling.items
                 compare(item.text, tekstVan(rij[0]), waar + " text")
-                verify(item.commando === vm[rij[1]], waar + " runs " + rij[1])
+                verify(vm.commando(rij[1]) !== null, waar + ": " + rij[1] + " is a command of the table")
+                verify(item.commando === vm.commando(rij[1]), waar + " runs " + rij[1])
                 compare(item.parameter, rij[2], waar + " parameter")
-                compare(item.enabled, aan(vm, rij[3]) && vm[rij[1]].canExecute, waar + " enabled")
+                compare(item.enabled, aan(vm, rij[3]) && vm.commando(rij[1]).canExecute, waar + " enabled")
                 compare(item.icon.source.toString(), "", waar + " has no icon")
                 if (!item.enabled)
                     compare(item.background.color, Qt.rgba(0, 0, 0, 0), waar + ": no grey block while disabled")

@@ -77,7 +77,7 @@ struct ProgrammaStart {
     // The persons management screen, loaded, with the one folder there is selected.
     PersonenBeheerViewModel* BeheerMetDeMap()
     {
-        Vm->personenBeheerCommand()->execute();
+        Vm->Commando("personenBeheerCommand")->execute();
         PersonenBeheerViewModel* beheer = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return (beheer = Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht))
@@ -135,7 +135,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
 
     {
         ProgrammaStart run(home.Pad());
-        run.Vm->newChartCommand()->execute(QString());
+        run.Vm->Commando("newChartCommand")->execute(QString());
         auto* nieuw = run.Scherm<NieuweKaartViewModel>();
         ASSERT_NE(nieuw, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !nieuw->isBezig(); }, Wacht));
@@ -180,7 +180,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         EXPECT_EQ(kaarten[0]->GeboorteTijdUtc.UtcDateTime(), DateTime(1985, 3, 21, 7, 42, 0, DateTimeKind::Utc));
 
         // A solar return for the same person, cast for Utrecht.
-        run.Vm->newChartCommand()->execute(QStringLiteral("Solaar"));
+        run.Vm->Commando("newChartCommand")->execute(QStringLiteral("Solaar"));
         auto* solaar = run.Scherm<NieuweHoroscoopViewModel>();
         ASSERT_NE(solaar, nullptr);
         ASSERT_EQ(solaar->Type(), ChartType::ZonneReturn);
@@ -206,7 +206,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         ASSERT_TRUE(QTest::qWaitFor([&] { return getoond.has_value(); }, Wacht));
         ASSERT_TRUE(*getoond);
         ASSERT_NE(run.BerekendeKaart(), nullptr);
-        run.Vm->toonNotitiesCommand()->execute();
+        run.Vm->Commando("toonNotitiesCommand")->execute();
         NotitiesViewModel* notities = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (notities = run.Scherm<NotitiesViewModel>()) != nullptr; }, Wacht));
         notities->SetEditorTekst(notitie);
@@ -261,7 +261,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
     EXPECT_NEAR(Zon(*kaart).value_or(-1), 0.6403958, 0.0005);
 
     // The note as it was written.
-    run.Vm->toonNotitiesCommand()->execute();
+    run.Vm->Commando("toonNotitiesCommand")->execute();
     NotitiesViewModel* notities = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (notities = run.Scherm<NotitiesViewModel>()) != nullptr && notities->HeeftNotities(); }, Wacht));

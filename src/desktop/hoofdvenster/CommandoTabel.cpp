@@ -1,0 +1,108 @@
+#include "desktop/hoofdvenster/CommandoTabel.h"
+
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+
+namespace vdv {
+
+namespace {
+
+using W = MainWindowViewModel;
+using F = CommandoRij::Fout;
+
+bool Kaart(const W& w)
+{
+    return w.hasActiveChart();
+}
+
+bool Nooit(const W&)
+{
+    return false;
+}
+
+// In the order of the window's command table; the rules are the window's properties.
+constexpr CommandoRij tabel[] = {
+    {"wisselSidebarCommand", [](W& w, const QVariant&, const F&) { w.WisselSidebar(); }},
+    {"terugNaarVorigeViewCommand", [](W& w, const QVariant&, const F&) { w.TerugNaarVorigeView(); },
+     [](const W& w) { return w.kanTerug(); }},
+    {"wisselChartPaneelCommand", [](W& w, const QVariant&, const F&) { w.WisselChartPaneel(); }},
+    {"bewerktGeboortegegevensInChartCommand", [](W& w, const QVariant&, const F&) { w.OpenRadixBewerken(); },
+     [](const W& w) { return w.hasActiveOpgeslagenChart(); }},
+    {"navigateToPersonListCommand", [](W& w, const QVariant&, const F& fout) { w.NavigateToPersonList(fout); }, nullptr,
+     "[Personen]"},
+    {"personenBeheerCommand", [](W& w, const QVariant&, const F& fout) { w.OpenPersonenBeheer(fout); }, nullptr,
+     "[Personen]"},
+    {"openBackupDialogCommand"},
+    {"openBedrijfsgegevensDialogCommand"},
+    {"newChartCommand",
+     [](W& w, const QVariant& soort, const F&) { w.OpenInvoerScherm(W::NieuweKaartSoort(soort.toString())); },
+     [](const W& w) { return w.kanNieuweKaart(); }},
+    {"exporteerPdfCommand", nullptr, Kaart},
+    {"exporteerStatistiekenPdfCommand", nullptr, Kaart},
+    {"toonChartCommand", [](W& w, const QVariant&, const F&) { w.ToonChart(); }, Kaart},
+    {"toonHoroscoopgegevensCommand", nullptr, Kaart},
+    {"toonNotitiesCommand", [](W& w, const QVariant&, const F& fout) { w.ToonNotities(fout); },
+     [](const W& w) { return w.kanNotitiesTonen(); }, "[Notities]"},
+    {"toonAspectenlijstCommand", [](W& w, const QVariant&, const F& fout) { w.ToonAspectenlijst(fout); }, Kaart,
+     "[Aspect]"},
+    {"toonHalfsommenCommand", nullptr, Kaart},
+    {"toonTransitiesCommand", nullptr, Kaart},
+    {"toonAspectenCommand", nullptr, Kaart},
+    {"toonWindroosCommand", nullptr, Kaart},
+    {"toonLocalSpaceCommand", nullptr, Kaart},
+    {"toonAstrocartografieCommand", nullptr, Kaart},
+    {"toonHarmonicsCommand", nullptr, Kaart},
+    {"toonAntiscionenCommand", nullptr, Kaart},
+    {"toonDecanatenCommand", nullptr, Kaart},
+    {"toonAiDuidingCommand", nullptr, Kaart},
+    {"toonDuidingenCommand", nullptr, [](const W& w) { return w.duidingBeschikbaar(); }},
+    {"toonDispositorCommand", nullptr, Kaart},
+    {"toonPlaneetwaarderingCommand", nullptr, Kaart},
+    {"toonPlaneetverdelingCommand", nullptr, Kaart},
+    {"toonAspectPatronenCommand", nullptr, Kaart},
+    {"toonPlaneetPatronenCommand", nullptr, Kaart},
+    {"toonComposietCombineViewCommand", nullptr, [](const W& w) { return w.isComposietOfCombine(); }},
+    {"toonUurhoekAnalyseCommand", nullptr, [](const W& w) { return w.isUurhoekActief(); }},
+    {"toonTweeWielenCommand", nullptr, Kaart},
+    {"combineerCommand", nullptr, Kaart},
+    {"toonProgressiesCommand", nullptr, Kaart},
+    {"masterWachtwoordBeherenCommand", [](W& w, const QVariant&, const F& fout) { w.MasterWachtwoordBeheren(fout); },
+     [](const W& w) { return w.heeftBeveiliging(); }, "[Pincode]"},
+    {"vergrendelSessieCommand", [](W& w, const QVariant&, const F& fout) { w.VergrendelSessie(fout); },
+     [](const W& w) { return w.heeftBeveiliging(); }, "[Pincode]"},
+    {"toonSynastrieCommand", nullptr, Kaart},
+    {"kaartMetTransitsCommand", nullptr, [](const W& w) { return w.isChartOfTransitView(); }},
+    {"combineerBuitenRingCommand", nullptr, Kaart},
+    {"toonLevenslijnCommand", nullptr, Kaart},
+    {"toonMaandatumsCommand"},
+    {"toonRetrogradePeriodesCommand"},
+    // Deleting a chart with its notes cannot be undone: the command asks first.
+    {"verwijderChartCommand", [](W& w, const QVariant&, const F& fout) { w.BevestigEnVerwijderChart(fout); }, Kaart,
+     "[Chart]"},
+    {"huidigeMomentCommand", [](W& w, const QVariant&, const F&) { w.HuidigeMoment(); },
+     [](const W& w) { return w.kanHuidigeMoment(); }},
+    {"orbReductieCommand", [](W& w, const QVariant&, const F&) { w.OrbReductie(); }, Kaart},
+    {"duidingMakenCommand", [](W& w, const QVariant&, const F&) { w.DuidingMaken(); }, Nooit},
+    {"openPlaneetInstellingenCommand"},
+    {"openAspectInstellingenCommand"},
+    {"openSettingsCommand"},
+    {"openKleurenAanpassenCommand"},
+    // The language stays switched when it cannot be stored; the operation logs that itself.
+    {"stelTaalInCommand", [](W& w, const QVariant& code, const F&) { w.StelTaalIn(code.toString()); }},
+    {"toonAstrologischeBegrippenCommand"},
+    {"toonGeschiedenisCommand"},
+    {"toonOverCommand"},
+    {"exitCommand", [](W& w, const QVariant&, const F&) { w.Exit(); }},
+    {"toonHeerschapCommand", nullptr, Kaart},
+    {"toonDigniteitenCommand", nullptr, Kaart},
+    {"toonTijdsherenCommand", nullptr, Kaart},
+    {"toonArchetypenZielsevolutieCommand", nullptr, Kaart},
+};
+
+} // namespace
+
+std::span<const CommandoRij> HoofdvensterCommandos()
+{
+    return tabel;
+}
+
+} // namespace vdv
