@@ -43,15 +43,16 @@ StringsObject::~StringsObject()
 
 StringsObject& StringsObject::Gedeeld()
 {
-    static StringsObject* object = new StringsObject;
+    static StringsObject* object = new StringsObject(nullptr);
     return *object;
 }
 
-void StringsObject::RegistreerVoorQml()
+StringsObject* StringsObject::create(QQmlEngine*, QJSEngine*)
 {
     StringsObject* object = &Gedeeld();
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    qmlRegisterSingletonInstance("Vededuvezi", 1, 0, "Strings", object);
+    // Every engine gets the same object, and none of them may delete it.
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
 }
 
 void StringsObject::VolgService(std::string eigenschap)

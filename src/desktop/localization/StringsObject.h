@@ -6,32 +6,41 @@
 // once, so every binding whose path starts with Strings reads its text again.
 //
 // One object serves the whole program (Gedeeld()); layouts reach it as the singleton
-// Strings of the Vededuvezi module, view models hand out the same object.
+// Strings of the Vededuvezi module, view models hand out the same object. The module makes
+// the singleton itself (create()), so it is there in every engine that imports the module,
+// whenever that engine is made.
 
 #include "catalogus/StringsObjectLeden.h"
 #include "localization/IAppStrings.h"
 #include "localization/LocalizationService.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <unordered_map>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vdv {
 
 class StringsObject final : public StringsObjectLeden {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Strings)
+    QML_SINGLETON
     Q_PROPERTY(QString LanguageCode READ LanguageCode NOTIFY taalCodeGewijzigd)
 
 public:
-    explicit StringsObject(QObject* parent = nullptr);
+    // No default constructor: the module would then make an object of its own for each
+    // engine instead of asking create().
+    explicit StringsObject(QObject* parent);
     ~StringsObject() override;
 
     // The program's object; created on first use, on the thread that first asks (the
     // user-interface thread).
     static StringsObject& Gedeeld();
-    // Makes Gedeeld() the QML singleton Strings of the Vededuvezi module; call once before
-    // the first layout loads.
-    static void RegistreerVoorQml();
+    // The singleton Strings of an engine: Gedeeld(), which stays the program's.
+    static StringsObject* create(QQmlEngine*, QJSEngine*);
 
     QString LanguageCode() const;
     const IAppStrings& Teksten() const noexcept { return *strings_; }

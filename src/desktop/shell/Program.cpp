@@ -12,7 +12,6 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/shell/ActivatieKanaal.h"
@@ -368,7 +367,6 @@ int Program::Main(int argc, char* argv[])
     wiel->SlangendragerModus = HuidigeVlag().Slangendrager;
     // One wheel context per language: a switch gives the layouts the new one.
     auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), &toepassing);
-    StringsObject::RegistreerVoorQml();
 
     int uitkomst = 0;
     {

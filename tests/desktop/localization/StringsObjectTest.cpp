@@ -1,5 +1,5 @@
 // Layouts bind Strings.<member>; after a language switch every such binding shows the new
-// language, also through a view model that hands out the same object.
+// language, in every engine, also through a view model that hands out the same object.
 
 #include "desktop/localization/StringsObject.h"
 
@@ -9,13 +9,13 @@
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace vdv {
 namespace {
 
 class StringsObjectTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { StringsObject::RegistreerVoorQml(); }
     void SetUp() override { LocalizationService::Instance().SetLanguage("nl"); }
     void TearDown() override { LocalizationService::Instance().SetLanguage("nl"); }
 };
@@ -49,9 +49,28 @@ TEST_F(StringsObjectTest, BindingsReadTheirTextsAgainAfterASwitch)
     EXPECT_EQ(StringsObject::Gedeeld().NieuweVoor(0), QStringLiteral("Neues"));
 }
 
+// The module makes the singleton: no call before the first engine, and two engines alive
+// at once (a look-at program beside a test window) share the program's object.
+TEST_F(StringsObjectTest, EveryEngineGetsTheProgramsObject)
+{
+    QQmlEngine een, twee;
+    std::vector<std::unique_ptr<QObject>> items;
+    for (QQmlEngine* engine : {&een, &twee}) {
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Vededuvezi\nItem { property QtObject s: Strings; property string "
+                          "knop: Strings.Annuleren }",
+                          QUrl());
+        items.emplace_back(component.create());
+        ASSERT_NE(items.back(), nullptr) << component.errorString().toStdString();
+        EXPECT_EQ(items.back()->property("s").value<QObject*>(), &StringsObject::Gedeeld());
+    }
+    LocalizationService::Instance().SetLanguage("en");
+    for (const auto& item : items) EXPECT_EQ(item->property("knop").toString(), QStringLiteral("Cancel"));
+}
+
 TEST_F(StringsObjectTest, OneNotificationPerSwitchAndNoneWhenTheTextsStay)
 {
-    StringsObject strings;
+    StringsObject strings(nullptr);
     int teksten = 0, code = 0;
     QObject::connect(&strings, &StringsObject::tekstenGewijzigd, [&] { ++teksten; });
     QObject::connect(&strings, &StringsObject::taalCodeGewijzigd, [&] { ++code; });

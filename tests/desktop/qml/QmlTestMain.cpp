@@ -22,7 +22,6 @@
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/localization/StringsObject.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
@@ -453,12 +452,8 @@ private:
 class Opzet : public QObject {
     Q_OBJECT
 public slots:
-    // As the program does before its first layout: the fonts and the Strings singleton.
-    void applicationAvailable()
-    {
-        Lettertypen::Installeer();
-        StringsObject::RegistreerVoorQml();
-    }
+    // As the program does before its first layout: the fonts.
+    void applicationAvailable() { Lettertypen::Installeer(); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -4,7 +4,6 @@
 // of output for each step, a window from a layout written in the program, and the picture of
 // the window once it has been drawn.
 
-#include "desktop/localization/StringsObject.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/stijl/Vensterstijl.h"
 
@@ -29,14 +28,10 @@ struct StijlGekozen {
 };
 } // namespace detail
 
-// The application with the program's controls style, its fonts and the Strings singleton.
+// The application with the program's controls style and its fonts.
 class ProefApplicatie : private detail::StijlGekozen, public QGuiApplication {
 public:
-    ProefApplicatie(int& argc, char** argv) : QGuiApplication(argc, argv)
-    {
-        Lettertypen::Installeer();
-        StringsObject::RegistreerVoorQml();
-    }
+    ProefApplicatie(int& argc, char** argv) : QGuiApplication(argc, argv) { Lettertypen::Installeer(); }
 };
 
 inline void Meld(const std::string& tekst)
