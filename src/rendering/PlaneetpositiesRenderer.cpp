@@ -26,13 +26,6 @@ std::vector<PuntPositie> PlaneetpositiesRenderer::Rijen(std::span<const PuntPosi
     return rijen;
 }
 
-int PlaneetpositiesRenderer::PassendeRijen(float hoogte) noexcept
-{
-    int n = 0;
-    for (float y = 19.0f; y + 13.0f <= hoogte - 5.0f; y += 13.0f) ++n;
-    return n;
-}
-
 int PlaneetpositiesRenderer::BepaalHuis(double lengte, std::span<const HuisCusp> huizen)
 {
     if (huizen.empty()) return 0;

@@ -29,8 +29,6 @@ public:
 
     // The rows: the visible points by ascending point value.
     static std::vector<PuntPositie> Rijen(std::span<const PuntPositie> posities, const ChartDisplaySettings& s);
-    // How many rows fit a table of this height (rows of 13 from y = 19, 5 pixels kept below).
-    static int PassendeRijen(float hoogte) noexcept;
     // The house of a longitude among cusps in any order (ordered by house number first); a
     // longitude on a cusp belongs to the house that begins there; 0 without cusps.
     static int BepaalHuis(double lengte, std::span<const HuisCusp> huizen);
@@ -39,7 +37,8 @@ public:
     // A colour text as ARGB; opaque grey #FF808080 when it does not parse.
     static std::uint32_t Parse(std::string_view hex) noexcept;
 
-    // Draws the table into (0, 0, breedte, hoogte). Nothing for no positions.
+    // Draws the table into (0, 0, breedte, hoogte): rows of 13 from y = 19 while a row ends
+    // 5 pixels above the bottom or higher. Nothing for no positions.
     static void Teken(const WielContext& context, IWielTekenVlak& vlak, float breedte, float hoogte,
                       std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
                       const ChartDisplaySettings& s, std::string_view titel, std::string_view huisWoord);

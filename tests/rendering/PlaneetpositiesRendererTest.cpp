@@ -6,7 +6,10 @@
 #include "EchteKaarten.h"
 #include "OpnameTekenVlak.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vdv::test {
 namespace {
@@ -44,7 +47,7 @@ TEST(PlaneetpositiesRenderer, HuisVanEenLengte)
     EXPECT_EQ(PlaneetpositiesRenderer::BepaalHuis(10.0, {}), 0);
 }
 
-TEST(PlaneetpositiesRenderer, ZichtbaarheidEnPassendeRijen)
+TEST(PlaneetpositiesRenderer, ZichtbaarheidEnVolgorde)
 {
     ChartDisplaySettings s;
     const std::vector<PuntPositie> posities{{AstroPoint::Mars, 1}, {AstroPoint::Zon, 2}, {AstroPoint::Maan, 3}};
@@ -59,10 +62,78 @@ TEST(PlaneetpositiesRenderer, ZichtbaarheidEnPassendeRijen)
     EXPECT_EQ(rijen[1].Punt, AstroPoint::Mars);
     s.PlanetVisible = {};
     EXPECT_EQ(PlaneetpositiesRenderer::Rijen(posities, s).size(), 3u);
-    // 238 high: rows from 19 in steps of 13 while they end by 233: 16 rows (the 16th ends at 227).
-    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(238), 16);
-    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(37), 1); // 19 + 13 = 32 ≤ 37 − 5
-    EXPECT_EQ(PlaneetpositiesRenderer::PassendeRijen(36), 0);
+
+    // Ties keep their given order. The ten planets four times over, Pluto to the Sun, the
+    // longitude counting up with the list: each point's rows must come out with rising
+    // longitudes. (More than sixteen rows, so that an unstable sort does reorder them.)
+    std::vector<PuntPositie> dubbel;
+    for (int i = 0; i < 40; ++i) dubbel.push_back({static_cast<AstroPoint>(9 - i % 10), static_cast<double>(i)});
+    rijen = PlaneetpositiesRenderer::Rijen(dubbel, s);
+    ASSERT_EQ(rijen.size(), 40u);
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        // Row i: point i / 4, its (i % 4)-th entry, which the list holds at 10 (i % 4) + 9 - point.
+        const int punt = static_cast<int>(i / 4);
+        EXPECT_EQ(static_cast<int>(rijen[i].Punt), punt) << i;
+        EXPECT_EQ(rijen[i].Longitude, 10.0 * static_cast<double>(i % 4) + 9 - punt) << i;
+    }
+}
+
+TEST(PlaneetpositiesRenderer, RijenTotVijfPixelsBovenDeOnderrand)
+{
+    const WielContext context = TestContext();
+    ChartDisplaySettings s;
+    s.PlanetVisible = {};
+    // Twenty points handed over from the highest value down; point k of the table (in value
+    // order) at k + 0.25°, shown as "kk°15'00\"".
+    const AstroPoint punten[] = {AstroPoint::Zon,
+                                 AstroPoint::Maan,
+                                 AstroPoint::Mercurius,
+                                 AstroPoint::Venus,
+                                 AstroPoint::Mars,
+                                 AstroPoint::Jupiter,
+                                 AstroPoint::Saturnus,
+                                 AstroPoint::Uranus,
+                                 AstroPoint::Neptunus,
+                                 AstroPoint::Pluto,
+                                 AstroPoint::Knoop,
+                                 AstroPoint::NoordknoopWaar,
+                                 AstroPoint::Zuidknoop,
+                                 AstroPoint::ZuidknoopWaar,
+                                 AstroPoint::Chiron,
+                                 AstroPoint::Pholus,
+                                 AstroPoint::Nessus,
+                                 AstroPoint::ZwarteMaanGemiddeld,
+                                 AstroPoint::ZwarteMaanWaar,
+                                 AstroPoint::ZwarteMaanGecorrigeerd};
+    std::vector<PuntPositie> posities;
+    for (int k = 19; k >= 0; --k) posities.push_back({punten[k], k + 0.25});
+    const auto tekst = [](int k) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d\u00B015'00\"", k);
+        return std::string(t);
+    };
+    struct Geval {
+        float hoogte;
+        int rijen;
+    };
+    // Row k runs from 19 + 13k to 32 + 13k and is drawn while it ends at hoogte - 5 or
+    // higher: k + 1 <= (hoogte - 24) / 13. 238: 214 / 13 = 16.5; 50: exactly 2; 49: 1.9;
+    // 37: exactly 1; 36: none.
+    for (const Geval g : {Geval{238, 16}, Geval{50, 2}, Geval{49, 1}, Geval{37, 1}, Geval{36, 0}}) {
+        OpnameTekenVlak vlak;
+        PlaneetpositiesRenderer::Teken(context, vlak, 197, g.hoogte, posities, {}, s, "Planeetposities", "Huis");
+        for (int k = 0; k < 20; ++k) {
+            const auto rij = vlak.Teksten(tekst(k));
+            if (k < g.rijen) {
+                ASSERT_EQ(rij.size(), 1u) << g.hoogte << " rij " << k;
+                EXPECT_FLOAT_EQ(rij[0].a.Y, 19.0f + 13.0f * static_cast<float>(k) + 10.01f) << g.hoogte << " rij " << k;
+            } else {
+                EXPECT_TRUE(rij.empty()) << g.hoogte << " rij " << k;
+            }
+        }
+        // The title is there however few rows fit.
+        EXPECT_EQ(vlak.Teksten("Planeetposities").size(), 1u) << g.hoogte;
+    }
 }
 
 TEST(PlaneetpositiesRenderer, KolommenVanEenRij)

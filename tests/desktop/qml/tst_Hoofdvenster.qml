@@ -295,9 +295,18 @@ TestCase {
         compare(deel(w, "rekenwijzeTekst").text, w.vm.rekenwijzeWaarschuwing)
         verify(w.vm.rekenwijzeWaarschuwing.length > 0)
         tryVerify(() => deel(w, "inhoud").mapToItem(null, 0, 0).y >= zonderBanner + banner.height)
-        // At the smallest width a long warning wraps and pushes the screen down further.
+        // The warning (about 180 characters of 12 px) fits one line of a wide window; at the
+        // smallest width it wraps and pushes the screen down by the lines it gained.
+        const tekst = deel(w, "rekenwijzeTekst")
+        const bovenkant = () => deel(w, "inhoud").mapToItem(null, 0, 0).y
+        w.width = 2400
+        tryCompare(tekst, "lineCount", 1)
+        const eenRegel = banner.height
+        const bovenkantBijEenRegel = bovenkant()
         w.width = 900
-        tryVerify(() => deel(w, "rekenwijzeTekst").lineCount >= 1)
+        tryVerify(() => tekst.lineCount >= 2, 5000, "lineCount " + tekst.lineCount)
+        tryVerify(() => banner.height >= eenRegel + (tekst.lineCount - 1) * tekst.font.pixelSize)
+        tryVerify(() => Math.abs(bovenkant() - (bovenkantBijEenRegel + banner.height - eenRegel)) < 0.5)
         HoofdvensterFabriek.zetHerkomst(12, 0)
         verify(!banner.visible)
 
