@@ -6,6 +6,7 @@
 
 #include "core/calculation/ComposietVertrouwenReden.h"
 #include "core/rendering/StandaardLayoutRecept.h"
+#include "core/utilities/GraadNotatie.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/QtAfdruk.h"
@@ -125,6 +126,70 @@ TEST(ChartViewModelTest, ALoadedChartFillsTheTablesAndCountsOnlyVisiblePoints)
     ASSERT_TRUE(s.Vm->RenderData());
     EXPECT_EQ(s.Vm->RenderData()->Label, "Anna");
     EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Sternwald \u2014 Anna"));
+}
+
+TEST(ChartViewModelTest, PositionRowsOfTheSamePointKeepTheirComputedOrder)
+{
+    Scherm s;
+    // The ten planets four times over, Pluto to the Sun, the longitude counting up with the
+    // list: each point's rows must come out with rising longitudes. (More than sixteen rows,
+    // so that an unstable sort does reorder them.)
+    std::vector<PuntPositie> posities;
+    for (int i = 0; i < 40; ++i) posities.push_back(P(static_cast<AstroPoint>(9 - i % 10), i));
+    ChartViewModel::BerekendeKaart k;
+    k.Posities = posities;
+    k.Huizen = test::TwaalfCusps(15.0);
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    const auto& rijen = s.Vm->PositieRijen();
+    ASSERT_EQ(rijen.size(), 40u);
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        // Row i: point i / 4, its (i % 4)-th entry, which the list holds at 10 (i % 4) + 9 - point.
+        const int punt = static_cast<int>(i / 4);
+        EXPECT_EQ(static_cast<int>(rijen[i].Punt), punt) << i;
+        EXPECT_EQ(rijen[i].Longitude, 10.0 * static_cast<double>(i % 4) + 9 - punt) << i;
+    }
+}
+
+TEST(ChartViewModelTest, AHouseRowShowsItsCuspInTheSignAndTheRulersTheSettingsAskFor)
+{
+    // Cusps at 15.5° + 30° per house: each at 15°30'00" of its sign. The rulers by hand:
+    // Aries and Scorpio Mars, Scorpio also Pluto; Aquarius Saturn and Uranus; Pisces
+    // Jupiter and Neptune; Cancer the Moon alone.
+    struct Rij {
+        int Huis;
+        Zodiac Teken;
+        const char* Modern;
+        const char* Klassiek;
+    };
+    const Rij rijen[] = {{1, Zodiac::Ram, "Mars", "Mars"},
+                         {4, Zodiac::Kreeft, "Maan", "Maan"},
+                         {8, Zodiac::Schorpioen, "Pluto", "Mars"},
+                         {11, Zodiac::Waterman, "Uranus", "Saturnus"},
+                         {12, Zodiac::Vissen, "Neptunus", "Jupiter"}};
+    for (const auto& [modern, klassiek] : {std::pair{true, false}, std::pair{false, true}}) {
+        ChartDisplaySettings d;
+        d.ToonModerneHuisheersers = modern;
+        d.ToonKlassiekeHuisheersers = klassiek;
+        Scherm s(d);
+        ChartViewModel::BerekendeKaart k;
+        k.Posities = {P(AstroPoint::Zon, 10)};
+        k.Huizen = test::TwaalfCusps(15.5);
+        s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+        ASSERT_EQ(s.Vm->HuisRijen().size(), 12u);
+        for (const Rij& r : rijen) {
+            const HuisCuspRij& h = s.Vm->HuisRijen()[static_cast<std::size_t>(r.Huis - 1)];
+            EXPECT_EQ(h.Huis, r.Huis);
+            EXPECT_EQ(h.Label, QStringLiteral("Huis ") + QString::number(r.Huis));
+            EXPECT_DOUBLE_EQ(h.Longitude, 15.5 + 30.0 * (r.Huis - 1));
+            EXPECT_EQ(h.Position, QString::fromUtf8("15\u00B030'00\" ") +
+                                      QString::fromStdString(GraadNotatie::TekenAfkorting(r.Teken)))
+                << r.Huis;
+            EXPECT_EQ(h.ModernHeerser, QString::fromUtf8(r.Modern)) << r.Huis;
+            EXPECT_EQ(h.KlassiekHeerser, QString::fromUtf8(r.Klassiek)) << r.Huis;
+            EXPECT_EQ(h.ToonModernHeerser, modern) << r.Huis;
+            EXPECT_EQ(h.ToonKlassiekHeerser, klassiek) << r.Huis;
+        }
+    }
 }
 
 TEST(ChartViewModelTest, TheNewestRecalculationWinsAndRefusedCompositesShowInTheTitle)

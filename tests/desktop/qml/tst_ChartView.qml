@@ -208,10 +208,36 @@ TestCase {
         w.height = 600
         tryVerify(() => wiel.height < voor)
         verify(wiel.y + wiel.height <= canvas.height + 0.5)
-        // The dashboard panels follow their show flags (off in the default settings).
-        for (const naam of ["gridPaneel", "elementenPaneel", "modaliteitenPaneel", "polariteitenPaneel",
-                            "planeetverdelingPaneel"])
-            compare(deel(w, naam).visible, false, naam)
+    }
+
+    // Each dashboard panel shows while its own switch of the side panel is on, and only
+    // then: off in the default settings, on alone, and all on together.
+    function test_dashboardPanelsFollowTheirOwnSwitch() {
+        const w = venster()
+        const paneel = scherm(w).vm.settingsPanelViewModel
+        const canvas = deel(w, "WielCanvas")
+        const panelen = [["gridPaneel", "toonMiniAspectGrid"], ["elementenPaneel", "toonElementenStaaf"],
+                         ["modaliteitenPaneel", "toonModaliteitenStaaf"],
+                         ["polariteitenPaneel", "toonPolariteitenStaaf"],
+                         ["planeetverdelingPaneel", "toonPlaneetverdelingMini"]]
+        const zichtbaar = () => panelen.map(p => deel(w, p[0]).visible)
+        compare(zichtbaar(), [false, false, false, false, false], "default settings")
+        for (let i = 0; i < panelen.length; ++i) {
+            const [naam, schakelaar] = panelen[i]
+            paneel[schakelaar] = true
+            compare(zichtbaar(), panelen.map((p, j) => j === i), schakelaar)
+            const p = deel(w, naam)
+            tryVerify(() => p.width >= p.minimumSize.width && p.height >= p.minimumSize.height, 5000, naam)
+            const hoek = p.mapToItem(canvas, 0, 0)
+            verify(hoek.x >= -0.5 && hoek.y >= -0.5, naam + " within the canvas")
+            verify(hoek.x + p.width <= canvas.width + 0.5 && hoek.y + p.height <= canvas.height + 0.5,
+                   naam + " within the canvas")
+            paneel[schakelaar] = false
+            compare(deel(w, naam).visible, false, schakelaar + " off")
+        }
+        for (const [naam, schakelaar] of panelen)
+            paneel[schakelaar] = true
+        compare(zichtbaar(), [true, true, true, true, true], "all on")
     }
 
     function test_statisticsOptionsWriteIntoTheDispositor() {

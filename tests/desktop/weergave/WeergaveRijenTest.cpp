@@ -3,7 +3,6 @@
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/AspectRij.h"
-#include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +56,6 @@ TEST(AspectRijTest, TheOrbIsAbsoluteWithOneDecimalInTheCurrentCulture)
     EXPECT_EQ(r.PuntA, QStringLiteral("Zon"));
     EXPECT_EQ(r.Type, QStringLiteral("Trigon"));
     EXPECT_FALSE(r.IsSpiegelpunt);
-    EXPECT_EQ(HuisCuspRij(7, QStringLiteral("Huis 7"), {}, {}, true, false, 15.5).Position.isEmpty(), false);
 }
 
 } // namespace
