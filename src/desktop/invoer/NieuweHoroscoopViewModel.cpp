@@ -1258,7 +1258,9 @@ void NieuweHoroscoopViewModel::setToonBeginner(bool b)
 bool NieuweHoroscoopViewModel::canSave() const
 {
     const bool plaatsNodig = isLocatieNodig();
-    const bool tijd = !isDatumInvoerNodig() || berekendMoment_ || tijdGeldig_;
+    // A computed moment does not excuse a time field that does not read: the user typed
+    // over it, and saving would store a moment the field does not show.
+    const bool tijd = !isDatumInvoerNodig() || tijdGeldig_;
     return persoon_ && (!plaatsNodig || plaats_) && tijd && !opslaan_.IsBezig();
 }
 

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// The chart entry form refuses to save while its time field holds a text that is no time
+// of day, and saves again once the text reads, also over a moment it computed itself. A
+// secondary progression of a chosen person needs no place, so the time alone decides.
+TestCase {
+    id: test
+    name: "NieuweHoroscoopTijd"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 1400
+
+    Component { id: scherm; NieuweHoroscoopView { width: 700; height: 1400 } }
+
+    function init() { TestFabriek.zetTaal("nl") }
+
+    function deel(v, naam) {
+        const d = findChild(v, naam)
+        verify(d !== null, naam)
+        return d
+    }
+    // Replaces the field's text as a user does: everything selected, then typed over.
+    function typ(veld, tekst) {
+        veld.forceActiveFocus()
+        veld.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const teken of tekst)
+            keyClick(teken)
+    }
+
+    // Hours 0-23, minutes and seconds 0-59, "H:mm" or "HH:mm" with optional ":ss".
+    function test_aWrongTimeDisablesSave_data() {
+        return [
+            { tag: "uur 24", tekst: "24:00", geldig: false },
+            { tag: "minuut 60", tekst: "12:60", geldig: false },
+            { tag: "seconde 60", tekst: "12:30:60", geldig: false },
+            { tag: "een cijfer voor de minuten", tekst: "12:3", geldig: false },
+            { tag: "letters", tekst: "12:3x", geldig: false },
+            { tag: "leeg", tekst: "", geldig: false },
+            { tag: "laatste minuut", tekst: "23:59", geldig: true },
+            { tag: "een cijfer voor het uur", tekst: "7:05", geldig: true },
+            { tag: "met seconden", tekst: "00:00:59", geldig: true }
+        ]
+    }
+    function test_aWrongTimeDisablesSave(rij) {
+        // This year's progression starts from a moment the screen computed (now); another
+        // year's from 1 January 00:00 in the fields. A wrong text blocks both.
+        for (const jaar of [0, 2030]) {
+            const v = createTemporaryObject(scherm, test,
+                                            { vm: TestFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
+            if (jaar !== 0)
+                v.vm.directieJaar = jaar
+            waitForRendering(v)
+            const opslaan = deel(v, "opslaanKnop")
+            const tijd = deel(v, "tijd")
+            verify(opslaan.enabled, jaar + ": Anna gekozen, geen plaats nodig, tijd " + tijd.text + ": opslaan kan")
+
+            typ(tijd, rij.tekst)
+            compare(tijd.text, rij.tekst)
+            compare(v.vm.tijdGeldig, rij.geldig, jaar)
+            compare(opslaan.enabled, rij.geldig, jaar)
+
+            // A good time makes saving possible again.
+            typ(tijd, "14:30")
+            verify(opslaan.enabled, jaar)
+            compare(v.vm.tijdGeldig, true)
+        }
+    }
+}
