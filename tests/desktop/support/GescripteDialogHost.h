@@ -10,6 +10,7 @@
 
 #include "desktop/dialogen/IDialogHost.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,9 +34,15 @@ public:
             return;
         }
         Getoond.push_back(dialoog);
-        QObject::connect(dialoog.get(), &DialoogViewModel::gesloten, dialoog.get(), [gesloten] {
-            if (gesloten) gesloten();
-        });
+        // The connection belongs to the host, not to the dialog: a `gesloten` that holds the
+        // dialog (to read its answer) would otherwise keep the dialog alive through its own
+        // connection, and both would outlive the test.
+        QObject::connect(
+            dialoog.get(), &DialoogViewModel::gesloten, &verbindingen_,
+            [gesloten] {
+                if (gesloten) gesloten();
+            },
+            Qt::SingleShotConnection);
         if (Antwoord) Antwoord(*dialoog);
     }
 
@@ -48,6 +55,9 @@ public:
     }
 
     template <class T> T* Laatste() const { return Getoond.empty() ? nullptr : dynamic_cast<T*>(Getoond.back().get()); }
+
+private:
+    QObject verbindingen_;
 };
 
 } // namespace vdv::testhulp
