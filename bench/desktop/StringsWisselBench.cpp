@@ -4,18 +4,13 @@
 //   build/default/bench/vdv_desktop_bench
 
 #include "desktop/localization/StringsObject.h"
-#include "desktop/stijl/Lettertypen.h"
-#include "desktop/stijl/Vensterstijl.h"
 #include "localization/LocalizationService.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 namespace vdv {
 namespace {
@@ -43,7 +38,22 @@ void BM_StringsWisselInQml(benchmark::State& state)
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
-    bool engels = false;
+    // A scene whose labels do not follow the switch would measure nothing: in English some
+    // labels must show another text than in Dutch.
+    const auto teksten = [&] {
+        QStringList t;
+        for (const QObject* label : scene->children()) t.append(label->property("text").toString());
+        return t;
+    };
+    LocalizationService::Instance().SetLanguage("nl");
+    const QStringList nl = teksten();
+    LocalizationService::Instance().SetLanguage("en");
+    if (teksten() == nl) {
+        LocalizationService::Instance().SetLanguage("nl");
+        state.SkipWithError("the labels do not follow the language switch");
+        return;
+    }
+    bool engels = true;
     for (auto _ : state) {
         engels = !engels;
         LocalizationService::Instance().SetLanguage(engels ? "en" : "nl");
@@ -54,18 +64,3 @@ BENCHMARK(BM_StringsWisselInQml)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisec
 
 } // namespace
 } // namespace vdv
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    // As the program runs: its controls style and its fonts.
-    vdv::Vensterstijl::Kies();
-    QGuiApplication app(argc, argv);
-    vdv::Lettertypen::Installeer();
-    vdv::StringsObject::RegistreerVoorQml();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
