@@ -84,8 +84,12 @@ ChartViewModel::ChartViewModel(
       geboorteMomentVoorDirectie_(geboorteMomentVoorDirectie),
       geboorteLocatieVoorDirectie_(geboorteLocatieVoorDirectie),
       logger_(NullSternwaldLogger::OfNull(std::move(logger))), chartAssembler_(ephemeris_, std::move(aspectEngine)),
-      berekening_(uitvoerder), stappen_(uitvoerder)
+      berekening_(uitvoerder), stappen_(uitvoerder), wielSchrijven_(uitvoerder, [this](std::exception_ptr fout) {
+          // The baselines stay where they were: the next save offers these changes again.
+          logger_->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
+      })
 {
+    berekening_.ZetBezigGewijzigd([this](bool) { emit isLoadingChanged(); });
     if (!kaartBewijs_) throw ArgumentNullFout("kaart");
     chart_ = kaartBewijs_->Kaart();
     if (!chart_) throw ArgumentFout("Het toegangsbewijs van de kaart is verlopen.", "kaart");
@@ -375,13 +379,6 @@ QVariantList ChartViewModel::spiegelpunten() const
 
 // ---- Recalculation --------------------------------------------------------------------------
 
-void ChartViewModel::ZetIsLoading(bool w)
-{
-    if (isLoading_ == w) return;
-    isLoading_ = w;
-    emit isLoadingChanged();
-}
-
 void ChartViewModel::Bereken()
 {
     const auto begin = std::chrono::steady_clock::now();
@@ -389,11 +386,9 @@ void ChartViewModel::Bereken()
     if (IsGerichteKaart(chart_->Type) && chart_->DirectieWaarde != 0.0 && !geboorteMomentVoorDirectie_) {
         berekening_.Annuleer();
         logger_->Info("Herberekening directie: geboortekaart niet beschikbaar, overgeslagen");
-        ZetIsLoading(false);
         emit berekeningAfgerond();
         return;
     }
-    ZetIsLoading(true);
     berekening_.Start<Herberekening>(
         [ephemeris = ephemeris_, assembler = chartAssembler_, kaart = *chart_, s = instellingen,
          moment = geboorteMomentVoorDirectie_, plaats = geboorteLocatieVoorDirectie_](std::stop_token ct) {
@@ -414,7 +409,6 @@ void ChartViewModel::Bereken()
             logger_->Info("[SE] Herberekend: " + std::to_string(r.ActievePosities.size()) + " posities, " +
                           std::to_string(r.Huizen.size()) + " huizen, " + std::to_string(r.Aspecten.size()) +
                           " aspecten, ASC=" + FormatteerGetal(r.Asc, "F1") + " (" + std::to_string(ms) + " ms)");
-            ZetIsLoading(false);
             emit berekeningAfgerond();
         },
         [this](std::exception_ptr fout) {
@@ -432,7 +426,6 @@ void ChartViewModel::Bereken()
                 logger_->Fout("BerekenAsync mislukt", fout);
                 ZetChartTitle(ChartTitelKind::Fout, QTekst(FoutBericht(fout)));
             }
-            ZetIsLoading(false);
             emit berekeningAfgerond();
         });
 }
@@ -476,37 +469,19 @@ void ChartViewModel::SlaWielOp(std::function<void()> daarna)
 {
     ZetDisplaySettings(std::make_shared<ChartDisplaySettings>(panel_->HuidigeInstellingen()->ShallowCopy()));
     HerbouwWeergaveRijen();
-    if (daarna) wielOpslagDaarna_.push_back(std::move(daarna));
-    if (wielOpslagLoopt_) {
-        wielOpslagOpnieuw_ = true;
-        return;
-    }
-    StartWielOpslag();
-}
-
-void ChartViewModel::StartWielOpslag()
-{
-    wielOpslagLoopt_ = true;
-    wielOpslagOpnieuw_ = false;
-    auto wijziging = std::make_shared<WielPaneelOpslag::Wijziging>(
-        wielOpslag_->LegWijzigingVast(*panel_->HuidigeInstellingen(), panel_->SterParen(), true));
-    auto daarna = std::move(wielOpslagDaarna_);
-    wielOpslagDaarna_.clear();
-    const auto rondAf = [this](const std::vector<std::function<void()>>& na) {
-        wielOpslagLoopt_ = false;
-        for (const auto& f : na) f();
-        if (wielOpslagOpnieuw_) StartWielOpslag();
-    };
-    stappen_.Voer([service = settingsService_, pas = wijziging->Pas](std::stop_token) { service->WerkBij(pas); },
-                  [this, wijziging, daarna, rondAf] {
-                      wielOpslag_->Bevestig(*wijziging);
-                      rondAf(daarna);
-                  },
-                  [this, daarna, rondAf](std::exception_ptr fout) {
-                      // The baselines stay where they were: the next save offers these changes again.
-                      logger_->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
-                      rondAf(daarna);
-                  });
+    wielSchrijven_.Schrijf(
+        [this] {
+            // The differences are taken when the write begins, so a write that waited carries
+            // every change made until then.
+            auto wijziging = std::make_shared<WielPaneelOpslag::Wijziging>(
+                wielOpslag_->LegWijzigingVast(*panel_->HuidigeInstellingen(), panel_->SterParen(), true));
+            return achtergrond::ZonderUitslag(
+                [service = settingsService_, pas = wijziging->Pas](std::stop_token) { service->WerkBij(pas); },
+                [this, wijziging] { wielOpslag_->Bevestig(*wijziging); });
+        },
+        [daarna = std::move(daarna)](std::exception_ptr) {
+            if (daarna) daarna();
+        });
 }
 
 // ---- Outer ring and synastry -----------------------------------------------------------------

@@ -29,10 +29,10 @@
 #include "desktop/kaart/WielPaneelOpslag.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
-#include "desktop/kit/AsyncCommand.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
@@ -244,7 +244,7 @@ public:
     // ---- Properties -----------------------------------------------------------------------
     QString chartTitle() const { return chartTitle_; }
     QString subTitle() const { return subTitle_; }
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return berekening_.IsBezig(); }
     bool paneelZichtbaar() const { return paneelZichtbaar_; }
     void setPaneelZichtbaar(bool w);
     int actieveTab() const { return actieveTab_; }
@@ -318,10 +318,8 @@ private:
     void HerbouwWeergaveRijen();
     void HerberekeLayoutEffectief();
     void ZetLayout(LosseObjectLayout& veld, const LosseObjectLayout& waarde, bool& gewijzigd);
-    void ZetIsLoading(bool w);
     void ZetChartTitleTekst();
     void SlaWielOp(std::function<void()> daarna);
-    void StartWielOpslag();
     void ZetOpslaanBezig(bool w);
     // The hovered and selected point after one ring's positions were replaced by `nieuw`.
     void VolgWielPunten(const std::optional<Lijst<PuntPositie>>& oud, const std::optional<Lijst<PuntPositie>>& nieuw);
@@ -364,7 +362,6 @@ private:
 
     QString chartTitle_;
     QString subTitle_;
-    bool isLoading_ = false;
     bool paneelZichtbaar_ = true;
     int actieveTab_ = 0;
     double asc_ = 0.0;
@@ -386,10 +383,8 @@ private:
     LosseObjectLayout wielLayout_, gridLayout_, elementenLayout_, modaliteitenLayout_, polariteitenLayout_,
         verdelingLayout_;
 
-    // One wheel-settings write at a time; a change meanwhile is written after it.
-    bool wielOpslagLoopt_ = false;
-    bool wielOpslagOpnieuw_ = false;
-    std::vector<std::function<void()>> wielOpslagDaarna_;
+    // One wheel-settings write at a time; the changes made meanwhile go in one more write.
+    SchrijfWachtrij wielSchrijven_;
 
     DispositorViewModel* dispositor_ = nullptr;
     ChartSettingsPanelViewModel* panel_ = nullptr;

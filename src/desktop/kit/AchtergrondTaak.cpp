@@ -1,26 +1,48 @@
 #include "desktop/kit/AchtergrondTaak.h"
 
+#include "core/base/Fouten.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
 namespace vdv {
 
 AchtergrondTaak::AchtergrondTaak(ITaakUitvoerder& uitvoerder)
-    : uitvoerder_(uitvoerder), generatie_(std::make_shared<std::atomic<std::uint64_t>>(0))
+    : uitvoerder_(uitvoerder), staat_(std::make_shared<Staat>())
 {
 }
 
 AchtergrondTaak::~AchtergrondTaak()
 {
     stop_.request_stop();
-    generatie_->fetch_add(1);
+    staat_->Generatie.fetch_add(1);
+    staat_->Levend = false;
 }
 
 void AchtergrondTaak::Annuleer()
 {
     stop_.request_stop();
-    generatie_->fetch_add(1);
+    staat_->Generatie.fetch_add(1);
+    const bool liep = bezig_;
     ZetBezig(false);
+    if (liep) RustUit(std::make_exception_ptr(GeannuleerdFout()));
+}
+
+void AchtergrondTaak::NaAfloop(std::function<void(std::exception_ptr)> klaar)
+{
+    if (!klaar) return;
+    if (!bezig_) return klaar(nullptr);
+    wachters_.push_back(std::move(klaar));
+}
+
+void AchtergrondTaak::RustUit(std::exception_ptr fout)
+{
+    // A handler may have started the next run: then the wait goes on until that one ends.
+    while (!bezig_ && !wachters_.empty()) {
+        auto wachters = std::move(wachters_);
+        wachters_.clear();
+        for (auto& w : wachters) w(fout);
+    }
 }
 
 void AchtergrondTaak::ZetBezig(bool bezig)
@@ -38,26 +60,36 @@ void AchtergrondTaak::Start(std::function<void(std::stop_token)> werk, std::func
 
 void AchtergrondTaak::StartRuw(Werk werk, std::function<void(std::exception_ptr)> fout)
 {
+    if (!fout) throw ArgumentNullFout("fout");
     stop_.request_stop();
     stop_ = std::stop_source();
-    const std::uint64_t mijn = generatie_->fetch_add(1) + 1;
+    const std::uint64_t mijn = staat_->Generatie.fetch_add(1) + 1;
     ZetBezig(true);
 
+    // What the run threw, noted by its handler for whoever waits for the rest.
+    auto gegooid = std::make_shared<std::exception_ptr>();
+    auto noteer = [fout = std::move(fout), gegooid](std::exception_ptr e) {
+        *gegooid = e;
+        fout(e);
+    };
     // Posted to the application object, which lives on the user-interface thread: the
     // generation is read and `this` used only there, where the destructor runs too.
-    auto lever = [this, generatie = generatie_, mijn](std::function<void()> stap) {
+    auto lever = [this, staat = staat_, mijn, gegooid](std::function<void()> stap) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, generatie, mijn, stap = std::move(stap)] {
-                if (generatie->load() != mijn) return;
+            [this, staat, mijn, gegooid, stap = std::move(stap)] {
+                if (!staat->Levend || staat->Generatie.load() != mijn) return;
                 ZetBezig(false);
                 if (stap) stap();
+                // The handler may have destroyed the owner, or started the next run (which
+                // then ends the wait).
+                if (staat->Levend) RustUit(*gegooid);
             },
             Qt::QueuedConnection);
     };
-    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(fout), lever,
-                      generatie = generatie_, mijn]() mutable {
-        if (generatie->load() != mijn) return; // superseded before it began
+    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(noteer), lever,
+                      staat = staat_, mijn]() mutable {
+        if (staat->Generatie.load() != mijn) return; // superseded before it began
         achtergrond::VoerUit(werk, token, std::move(fout), lever);
     });
 }
