@@ -5,8 +5,6 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <string>
 
 namespace vdv {
@@ -26,27 +24,12 @@ KaartToegangsPoort::KaartToegangsPoort(std::shared_ptr<ISecurityOrchestrator> or
                                        std::shared_ptr<IMapRepository> mappen, std::shared_ptr<ISternwaldLogger> logger,
                                        ITaakUitvoerder& uitvoerder, Venster venster)
     : orchestrator_(std::move(orchestrator)), radices_(std::move(radices)), personen_(std::move(personen)),
-      mappen_(std::move(mappen)), logger_(NullSternwaldLogger::OfNull(std::move(logger))), uitvoerder_(uitvoerder),
-      venster_(std::move(venster))
+      mappen_(std::move(mappen)), logger_(NullSternwaldLogger::OfNull(std::move(logger))), venster_(std::move(venster)),
+      stappen_(uitvoerder)
 {
 }
 
 KaartToegangsPoort::~KaartToegangsPoort() = default;
-
-void KaartToegangsPoort::OpAchtergrond(std::function<std::function<void()>()> werk)
-{
-    std::weak_ptr<Anker> zwak = anker_;
-    uitvoerder_.Voer([werk = std::move(werk), zwak] {
-        auto terug = werk();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [zwak, terug = std::move(terug)] {
-                // The gate goes with its main window; what was under way then is dropped.
-                if (zwak.lock() && terug) terug();
-            },
-            Qt::QueuedConnection);
-    });
-}
 
 void KaartToegangsPoort::ZetStatus(const QString& tekst) const
 {
@@ -57,17 +40,10 @@ void KaartToegangsPoort::VraagKaartToegang(std::shared_ptr<Radix> kaart, std::fu
 {
     // The log lines name this operation, also those written when the answer is back.
     const auto waar = std::source_location::current();
-    OpAchtergrond(
-        [this, orchestrator = orchestrator_, kaart, klaar = std::move(klaar), waar]() -> std::function<void()> {
-            Bewijs bewijs;
-            std::exception_ptr fout;
-            try {
-                bewijs = orchestrator->VraagKaartToegang(kaart);
-            } catch (...) {
-                fout = std::current_exception();
-            }
-            return [this, kaart, bewijs, fout, klaar, waar] { RondAanvraagAf(kaart, bewijs, fout, klaar, waar); };
-        });
+    stappen_.Voer<Bewijs>(
+        [orchestrator = orchestrator_, kaart](std::stop_token) { return orchestrator->VraagKaartToegang(kaart); },
+        [this, kaart, klaar, waar](Bewijs bewijs) { RondAanvraagAf(kaart, std::move(bewijs), nullptr, klaar, waar); },
+        [this, kaart, klaar, waar](std::exception_ptr fout) { RondAanvraagAf(kaart, nullptr, fout, klaar, waar); });
 }
 
 void KaartToegangsPoort::RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bewijs bewijs, std::exception_ptr fout,
@@ -110,21 +86,9 @@ void KaartToegangsPoort::RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bew
 
 void KaartToegangsPoort::VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar)
 {
-    OpAchtergrond([this, radices = radices_, radixId, klaar = std::move(klaar)]() -> std::function<void()> {
-        std::shared_ptr<Radix> kaart;
-        std::exception_ptr fout;
-        try {
-            kaart = radices->GetById(radixId);
-        } catch (...) {
-            fout = std::current_exception();
-        }
-        return [this, radixId, kaart, fout, klaar] {
-            if (fout) {
-                ZetStatus(FoutBijLaden(FoutBericht(fout)));
-                logger_->Fout("[Pincode] Kaart lezen voor de poort mislukt, radixId=" + std::to_string(radixId), fout);
-                if (klaar) klaar(nullptr);
-                return;
-            }
+    stappen_.Voer<std::shared_ptr<Radix>>(
+        [radices = radices_, radixId](std::stop_token ct) { return radices->GetById(radixId, ct); },
+        [this, radixId, klaar](std::shared_ptr<Radix> kaart) {
             if (!kaart) {
                 ZetStatus(FoutBijLaden(LocalizedViewModel::Teksten().MeldingNietGevonden()));
                 logger_->Waarschuwing("[Pincode] Kaart niet gevonden voor de poort, radixId=" +
@@ -133,8 +97,12 @@ void KaartToegangsPoort::VraagKaartToegangOpId(int radixId, std::function<void(B
                 return;
             }
             VraagKaartToegang(kaart, klaar);
-        };
-    });
+        },
+        [this, radixId, klaar](std::exception_ptr fout) {
+            ZetStatus(FoutBijLaden(FoutBericht(fout)));
+            logger_->Fout("[Pincode] Kaart lezen voor de poort mislukt, radixId=" + std::to_string(radixId), fout);
+            if (klaar) klaar(nullptr);
+        });
 }
 
 std::function<void(int, std::function<void(KaartToegangsPoort::Bewijs)>)> KaartToegangsPoort::ToegangOpIdFunctie()
@@ -180,43 +148,38 @@ void KaartToegangsPoort::WisActieveKaartAlsNietMeerToegankelijk(std::function<vo
         return;
     }
     const int radixId = actief->KaartId();
-    OpAchtergrond([this, actief, radixId, klaar, radices = radices_, personen = personen_, mappen = mappen_,
-                   sessie = orchestrator_->Sessie()]() -> std::function<void()> {
-        std::shared_ptr<Radix> kaart;
-        bool bereikbaar = false;
-        std::exception_ptr fout;
-        try {
+    struct Gelezen {
+        std::shared_ptr<Radix> Kaart;
+        bool Bereikbaar = false;
+    };
+    const auto nogActief = [this, actief] { return venster_.ActieveKaart && venster_.ActieveKaart() == actief; };
+    const auto wis = [this, radixId] {
+        logger_->Info("[Pincode] Actieve kaart niet meer toegankelijk na een mapwijziging, radixId=" +
+                      std::to_string(radixId));
+        if (venster_.WisActieveKaart) venster_.WisActieveKaart();
+    };
+    stappen_.Voer<Gelezen>(
+        [radixId, radices = radices_, personen = personen_, mappen = mappen_,
+         sessie = orchestrator_->Sessie()](std::stop_token ct) {
             // Read anew: a proof that lapsed with the folder change gives nothing of its chart.
-            kaart = radices->GetById(radixId);
-            bereikbaar = kaart && VrijgegevenKaart::IsToegankelijk(kaart, radices, personen, mappen, sessie);
-        } catch (...) {
-            fout = std::current_exception();
-        }
-        return [this, actief, radixId, kaart, bereikbaar, fout, klaar] {
-            const auto nogActief = [this, actief] {
-                return venster_.ActieveKaart && venster_.ActieveKaart() == actief;
-            };
-            const auto wis = [this, radixId] {
-                logger_->Info("[Pincode] Actieve kaart niet meer toegankelijk na een mapwijziging, radixId=" +
-                              std::to_string(radixId));
-                if (venster_.WisActieveKaart) venster_.WisActieveKaart();
-            };
+            Gelezen g;
+            g.Kaart = radices->GetById(radixId, ct);
+            g.Bereikbaar = g.Kaart && VrijgegevenKaart::IsToegankelijk(g.Kaart, radices, personen, mappen, sessie);
+            return g;
+        },
+        [this, actief, klaar, nogActief, wis](Gelezen g) {
             // Another chart was opened (or this one closed) meanwhile: not this check's to judge.
             if (!nogActief()) {
                 if (klaar) klaar();
                 return;
             }
-            if (fout) {
-                logger_->Fout("[Pincode] Toegankelijkheid van de actieve kaart vaststellen mislukt; kaart gewist",
-                              fout);
-                if (venster_.WisActieveKaart) venster_.WisActieveKaart();
-            } else if (!bereikbaar) {
+            if (!g.Bereikbaar) {
                 wis();
             } else if (!orchestrator_->IsNogGeldig(*actief)) {
                 // Still open to the session, but the change locked some folder and with it every
                 // proof: without a new one the chart would stay named as active with nothing of
                 // it to show, and every command on it would do nothing.
-                VraagKaartToegang(kaart, [this, nogActief, wis, klaar](Bewijs nieuw) {
+                VraagKaartToegang(g.Kaart, [this, nogActief, wis, klaar](Bewijs nieuw) {
                     if (nogActief()) {
                         if (!nieuw)
                             wis();
@@ -228,8 +191,15 @@ void KaartToegangsPoort::WisActieveKaartAlsNietMeerToegankelijk(std::function<vo
                 return;
             }
             if (klaar) klaar();
-        };
-    });
+        },
+        [this, klaar, nogActief](std::exception_ptr fout) {
+            if (nogActief()) {
+                logger_->Fout("[Pincode] Toegankelijkheid van de actieve kaart vaststellen mislukt; kaart gewist",
+                              fout);
+                if (venster_.WisActieveKaart) venster_.WisActieveKaart();
+            }
+            if (klaar) klaar();
+        });
 }
 
 void KaartToegangsPoort::VerversZijbalkHoroscopen(std::function<void()> klaar)

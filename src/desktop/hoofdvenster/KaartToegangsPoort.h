@@ -21,6 +21,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/beveiliging/ISecurityOrchestrator.h"
 #include "desktop/hoofdvenster/IKaartPoort.h"
+#include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QString>
@@ -93,9 +94,6 @@ public:
 
 private:
     struct Anker {};
-    // Runs `werk` on the worker pool; what it returns runs on the user-interface thread,
-    // as long as the gate lives.
-    void OpAchtergrond(std::function<std::function<void()>()> werk);
     void RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bewijs bewijs, std::exception_ptr fout,
                         std::function<void(Bewijs)> klaar, std::source_location waar);
     void ZetStatus(const QString& tekst) const;
@@ -105,9 +103,11 @@ private:
     std::shared_ptr<IPersonRepository> personen_;
     std::shared_ptr<IMapRepository> mappen_;
     std::shared_ptr<ISternwaldLogger> logger_;
-    ITaakUitvoerder& uitvoerder_;
     Venster venster_;
     std::shared_ptr<Anker> anker_ = std::make_shared<Anker>();
+    // The reads and PIN questions on the worker pool; what they hand back is dropped when
+    // the gate goes with its main window.
+    AchtergrondStappen stappen_;
 };
 
 } // namespace vdv

@@ -59,7 +59,12 @@ MainWindowViewModel::MainWindowViewModel() : MainWindowViewModel(Diensten{}) {}
 
 MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)),
-      stappen_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld()))
+      stappen_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
+      taalSchrijven_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld()),
+                     [this](std::exception_ptr fout) {
+                         // The language stays switched for this run.
+                         d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
+                     })
 {
     d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
     if (d_.Uitvoerder == nullptr) d_.Uitvoerder = &WerkPool::Gedeeld();

@@ -35,6 +35,7 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchrijfWachtrij.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -353,6 +354,7 @@ private:
     Diensten d_;
     std::unique_ptr<IKaartPoort> poort_;
     AchtergrondStappen stappen_;
+    SchrijfWachtrij taalSchrijven_;
     std::shared_ptr<ChartAssembler> assembler_;
 
     QString statusText_;

@@ -332,16 +332,16 @@ void MainWindowViewModel::StelTaalIn(const QString& code, Afgerond opgeslagen)
         if (opgeslagen) opgeslagen(nullptr);
         return;
     }
-    stappen_.Voer([instellingen = d_.Instellingen,
-                   c](std::stop_token) { instellingen->WerkBij([c](AppSettings& s) { s.TaalCode = c; }); },
-                  [opgeslagen] {
-                      if (opgeslagen) opgeslagen(nullptr);
-                  },
-                  [this, opgeslagen](std::exception_ptr fout) {
-                      // The language stays switched for this run.
-                      d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
-                      if (opgeslagen) opgeslagen(fout);
-                  });
+    // Quick switches are written one after the other, and only the last language of a burst.
+    taalSchrijven_.Schrijf(
+        [instellingen = d_.Instellingen, c] {
+            return achtergrond::ZonderUitslag(
+                [instellingen, c](std::stop_token) { instellingen->WerkBij([c](AppSettings& s) { s.TaalCode = c; }); },
+                {});
+        },
+        [opgeslagen](std::exception_ptr fout) {
+            if (opgeslagen) opgeslagen(fout);
+        });
 }
 
 void MainWindowViewModel::OnHerstelVoltooid(Afgerond klaar)

@@ -61,8 +61,10 @@ std::string FoutTekst(std::exception_ptr fout)
 
 PersonenBeheerViewModel::PersonenBeheerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), log_(NullSternwaldLogger::OfNull(d_.Logger)),
-      uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_), toegang_(d_.Sessie)
+      uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_), laden_(uitvoerder_), personenLaden_(uitvoerder_),
+      horoscopenLaden_(uitvoerder_), toegang_(d_.Sessie)
 {
+    for (auto* taak : {&laden_, &personenLaden_}) taak->ZetBezigGewijzigd([this](bool) { VerversBezig(); });
     if (!d_.Personen) throw ArgumentNullFout("persons");
     if (!d_.Kaarten) throw ArgumentNullFout("radix");
     if (!d_.Mappen) throw ArgumentNullFout("maps");
@@ -124,7 +126,10 @@ PersonenBeheerViewModel::~PersonenBeheerViewModel() = default;
 
 void PersonenBeheerViewModel::Dispose(bool disposing)
 {
-    if (disposing) stappen_.AnnuleerAlles();
+    if (disposing) {
+        stappen_.AnnuleerAlles();
+        for (auto* taak : {&laden_, &personenLaden_, &horoscopenLaden_}) taak->Annuleer();
+    }
     LocalizedViewModel::Dispose(disposing);
 }
 
@@ -155,6 +160,13 @@ void PersonenBeheerViewModel::MeldFout(const char* operatie, std::exception_ptr 
     ZetFoutmelding(QTekst(Teksten().Fout()) + QStringLiteral(": ") + QTekst(FoutTekst(fout)));
 }
 
+PersonenBeheerViewModel::Afgerond PersonenBeheerViewModel::ZonderHerlaadFout(Afgerond gedaan)
+{
+    return [gedaan = std::move(gedaan)](std::exception_ptr) {
+        if (gedaan) gedaan(nullptr);
+    };
+}
+
 void PersonenBeheerViewModel::MeldGewijzigd()
 {
     if (d_.OnMapGewijzigd) d_.OnMapGewijzigd();
@@ -162,10 +174,16 @@ void PersonenBeheerViewModel::MeldGewijzigd()
 
 // --- simple setters --------------------------------------------------------------------
 
-void PersonenBeheerViewModel::ZetBezig(bool bezig)
+bool PersonenBeheerViewModel::isBezig() const
 {
-    if (bezig == isBezig_) return;
-    isBezig_ = bezig;
+    return laden_.IsBezig() || personenLaden_.IsBezig() || pincodeInstellen_;
+}
+
+void PersonenBeheerViewModel::VerversBezig()
+{
+    const bool nu = isBezig();
+    if (nu == laatstBezig_) return;
+    laatstBezig_ = nu;
     emit isBezigChanged();
 }
 
@@ -406,10 +424,17 @@ void PersonenBeheerViewModel::VulMappen()
 
 void PersonenBeheerViewModel::Laad(Afgerond klaar)
 {
-    ZetBezig(true);
-    stappen_.Voer<std::vector<std::shared_ptr<PersoonMap>>>(
+    LaadMappen({}, std::move(klaar));
+}
+
+void PersonenBeheerViewModel::LaadMappen(LaadWens wens, Afgerond klaar)
+{
+    laden_.Start<std::vector<std::shared_ptr<PersoonMap>>>(
         [mappen = d_.Mappen](std::stop_token ct) { return mappen->GetAll(ct); },
-        [this, klaar](std::vector<std::shared_ptr<PersoonMap>> mappen) {
+        [this, wens](std::vector<std::shared_ptr<PersoonMap>> mappen) {
+            // Open only while the list is filled, so its subfolders are listed and it is
+            // selected without a PIN; locked again before anything else can run.
+            if (wens.OpenBijVullen) d_.Sessie->Ontgrendel(*wens.OpenBijVullen);
             std::erase(mappen, nullptr);
             alleMappen_ = std::move(mappen);
             // A question asked before the reload may be about a folder that changed.
@@ -424,18 +449,23 @@ void PersonenBeheerViewModel::Laad(Afgerond klaar)
             }
             ZetMapStil(eerste);
             vorigeMap_ = geselecteerdeMap_;
-            Herlaad([this, klaar](std::exception_ptr f) {
-                ZetBezig(false);
-                if (klaar) klaar(f);
-            });
+            Herlaad();
+            if (wens.Kies) ZetGeselecteerdeMap(ZoekMap(*wens.Kies));
+            if (wens.OpenBijVullen) d_.Sessie->Vergrendel(*wens.OpenBijVullen);
         },
-        [this, klaar](std::exception_ptr f) {
-            ZetBezig(false);
-            if (klaar)
-                klaar(f);
-            else
-                MeldFout("Laden", f);
-        });
+        [this](std::exception_ptr f) { MeldFout("Laden", f); });
+    NaLaden(std::move(klaar));
+}
+
+void PersonenBeheerViewModel::NaLaden(Afgerond klaar)
+{
+    if (!klaar) return;
+    // The folders first; the persons they brought follow in their own runs, whose failure
+    // the screen shows itself.
+    laden_.NaAfloop([this, klaar](std::exception_ptr f) {
+        if (f) return klaar(f);
+        personenLaden_.NaAfloop([klaar](std::exception_ptr) { klaar(nullptr); });
+    });
 }
 
 // --- persons of the folder -------------------------------------------------------------
@@ -468,38 +498,31 @@ void PersonenBeheerViewModel::setGeselecteerdePersoon(QObject* rij)
 
 void PersonenBeheerViewModel::Herlaad(Afgerond klaar)
 {
-    // Reloads can overlap (quick folder changes); only the newest fills the list.
-    const std::uint64_t generatie = ++personenGeneratie_;
     const std::optional<int> mapId = geselecteerdeMap_ ? std::optional<int>(geselecteerdeMap_->Id) : std::nullopt;
-    stappen_.Voer<std::vector<std::shared_ptr<Persoon>>>(
+    personenLaden_.Start<std::vector<std::shared_ptr<Persoon>>>(
         [personen = d_.Personen, mapId](std::stop_token ct) {
             auto alle = personen->GetAll(ct);
             std::erase_if(alle, [&](const auto& p) { return !p || p->MapId != mapId; });
             return alle;
         },
-        [this, klaar, generatie](std::vector<std::shared_ptr<Persoon>> gevonden) {
-            if (generatie == personenGeneratie_) {
-                std::vector<PersoonRij*> rijen;
-                std::shared_ptr<Persoon> zelfde;
-                for (auto& p : gevonden) {
-                    if (geselecteerdePersoon_ && p->Id == geselecteerdePersoon_->Id) zelfde = p;
-                    rijen.push_back(new PersoonRij(p, {}, this));
-                }
-                VervangRijen(personenLijst_, persoonRijen_, std::move(rijen));
-                if (zelfde) {
-                    // The same person, read anew: it stays selected with its charts.
-                    geselecteerdePersoon_ = zelfde;
-                    emit geselecteerdePersoonChanged();
-                } else {
-                    ZetGeselecteerdePersoon(nullptr);
-                }
+        [this](std::vector<std::shared_ptr<Persoon>> gevonden) {
+            std::vector<PersoonRij*> rijen;
+            std::shared_ptr<Persoon> zelfde;
+            for (auto& p : gevonden) {
+                if (geselecteerdePersoon_ && p->Id == geselecteerdePersoon_->Id) zelfde = p;
+                rijen.push_back(new PersoonRij(p, {}, this));
             }
-            if (klaar) klaar(nullptr);
+            VervangRijen(personenLijst_, persoonRijen_, std::move(rijen));
+            if (zelfde) {
+                // The same person, read anew: it stays selected with its charts.
+                geselecteerdePersoon_ = zelfde;
+                emit geselecteerdePersoonChanged();
+            } else {
+                ZetGeselecteerdePersoon(nullptr);
+            }
         },
-        [this, klaar](std::exception_ptr f) {
-            log_->Fout("Personen herladen mislukt", f);
-            if (klaar) klaar(nullptr);
-        });
+        [this](std::exception_ptr f) { MeldFout("Personen herladen", f); });
+    if (klaar) personenLaden_.NaAfloop([klaar](std::exception_ptr f) { klaar(f); });
 }
 
 // --- new folder, rename ----------------------------------------------------------------
@@ -519,14 +542,8 @@ void PersonenBeheerViewModel::NieuweMap(std::optional<int> ouderId, Afgerond kla
         [mappen = d_.Mappen, map](std::stop_token ct) { return mappen->Add(map, ct); },
         [this, klaar](std::shared_ptr<PersoonMap> opgeslagen) {
             setNieuwMapNaam(QString());
-            const int id = opgeslagen ? opgeslagen->Id : 0;
-            Laad([this, klaar, id](std::exception_ptr f) {
-                if (!f) {
-                    ZetGeselecteerdeMap(ZoekMap(id));
-                    MeldGewijzigd();
-                }
-                if (klaar) klaar(f);
-            });
+            MeldGewijzigd();
+            LaadMappen({.Kies = opgeslagen ? opgeslagen->Id : 0}, ZonderHerlaadFout(klaar));
         },
         klaar);
 }
@@ -573,10 +590,8 @@ void PersonenBeheerViewModel::OpslaanMapBewerking(Afgerond klaar)
     stappen_.Voer([mappen = d_.Mappen, kopie](std::stop_token ct) { mappen->Update(*kopie, ct); },
                   [this, klaar] {
                       ZetBewerktMap(false);
-                      Laad([this, klaar](std::exception_ptr f) {
-                          if (!f) MeldGewijzigd();
-                          if (klaar) klaar(f);
-                      });
+                      MeldGewijzigd();
+                      LaadMappen({}, ZonderHerlaadFout(klaar));
                   },
                   klaar);
 }
@@ -669,10 +684,8 @@ void PersonenBeheerViewModel::VerwijderMapBevestigd(Afgerond klaar)
             // Unlocks of folders that are gone do not outlive them.
             for (int id : u.Verwijderd)
                 if (d_.Sessie->IsOntgrendeld(id)) d_.Sessie->Vergrendel(id);
-            Laad([this, gedaan](std::exception_ptr f) {
-                if (!f) MeldGewijzigd();
-                gedaan(f);
-            });
+            MeldGewijzigd();
+            LaadMappen({}, ZonderHerlaadFout(gedaan));
         },
         gedaan);
 }
@@ -686,9 +699,11 @@ void PersonenBeheerViewModel::StelPincodeIn(Afgerond klaar)
         return;
     }
     const int mapId = geselecteerdeMap_->Id;
-    ZetBezig(true);
+    pincodeInstellen_ = true;
+    VerversBezig();
     const auto gedaan = [this, klaar](std::exception_ptr f) {
-        ZetBezig(false);
+        pincodeInstellen_ = false;
+        VerversBezig();
         if (klaar) klaar(f);
     };
     // The dialog service asks the current PIN first when the folder has one, then the new
@@ -697,17 +712,12 @@ void PersonenBeheerViewModel::StelPincodeIn(Afgerond klaar)
         [pincodes = d_.PincodeDialogs, mapId](std::stop_token ct) { return pincodes->StelPincodeIn(mapId, ct); },
         [this, gedaan, mapId](bool ingesteld) {
             if (!ingesteld) return gedaan(nullptr);
-            // Open for the reload, so the folder stays selected here with its persons, then
-            // locked again for every other screen and any later selection.
-            d_.Sessie->Ontgrendel(mapId);
-            Laad([this, gedaan, mapId](std::exception_ptr f) {
-                if (!f) ZetGeselecteerdeMap(ZoekMap(mapId));
-                d_.Sessie->Vergrendel(mapId);
-                if (!f) {
-                    MeldGewijzigd();
-                    log_->Info("[Pincode] StelPincodeIn voltooid, sidebar vergrendeld, mapId=" + Id(mapId));
-                }
-                gedaan(f);
+            MeldGewijzigd();
+            // The folder stays selected here with its persons and is locked for every other
+            // screen and any later selection.
+            LaadMappen({.Kies = mapId, .OpenBijVullen = mapId}, [this, gedaan, mapId](std::exception_ptr f) {
+                if (!f) log_->Info("[Pincode] StelPincodeIn voltooid, sidebar vergrendeld, mapId=" + Id(mapId));
+                gedaan(nullptr);
             });
         },
         gedaan);
@@ -744,13 +754,10 @@ void PersonenBeheerViewModel::VerwijderPincode(Afgerond klaar)
                 log_->Info("[Pincode] VerwijderPincode afgebroken — bevestiging mislukt, mapId=" + Id(mapId));
             if (u != Uitslag::Verwijderd) return gedaan(nullptr);
             d_.Sessie->Vergrendel(mapId);
-            Laad([this, gedaan, mapId](std::exception_ptr f) {
-                if (!f) {
-                    ZetGeselecteerdeMap(ZoekMap(mapId));
-                    MeldGewijzigd();
-                    log_->Info("[Pincode] VerwijderPincode voltooid, mapId=" + Id(mapId));
-                }
-                gedaan(f);
+            MeldGewijzigd();
+            LaadMappen({.Kies = mapId}, [this, gedaan, mapId](std::exception_ptr f) {
+                if (!f) log_->Info("[Pincode] VerwijderPincode voltooid, mapId=" + Id(mapId));
+                gedaan(nullptr);
             });
         },
         gedaan);
@@ -807,10 +814,8 @@ void PersonenBeheerViewModel::OpslaanPersoonBewerking(Afgerond klaar)
                       persoon->Tussenvoegsels = kopie->Tussenvoegsels;
                       persoon->Achternaam = kopie->Achternaam;
                       ZetBewerktPersoon(false);
-                      Herlaad([this, gedaan](std::exception_ptr f) {
-                          MeldGewijzigd();
-                          gedaan(f);
-                      });
+                      MeldGewijzigd();
+                      Herlaad(ZonderHerlaadFout(gedaan));
                   },
                   gedaan);
 }
@@ -855,10 +860,8 @@ void PersonenBeheerViewModel::VerwijderPersoonBevestigd(Afgerond klaar)
                 return gedaan(nullptr);
             }
             if (geselecteerdePersoon_ && geselecteerdePersoon_->Id == persoonId) ZetGeselecteerdePersoon(nullptr);
-            Herlaad([this, gedaan](std::exception_ptr f) {
-                MeldGewijzigd();
-                gedaan(f);
-            });
+            MeldGewijzigd();
+            Herlaad(ZonderHerlaadFout(gedaan));
         },
         gedaan);
 }
@@ -903,10 +906,8 @@ void PersonenBeheerViewModel::VerplaatsPersoonNaarMap(std::shared_ptr<PersoonMap
             }
             persoon->MapId = kopie->MapId;
             // The side bar lists persons by folder, so it hears of the move too.
-            Herlaad([this, gedaan](std::exception_ptr f) {
-                MeldGewijzigd();
-                gedaan(f);
-            });
+            MeldGewijzigd();
+            Herlaad(ZonderHerlaadFout(gedaan));
         },
         gedaan);
 }
@@ -924,28 +925,23 @@ void PersonenBeheerViewModel::LaadHoroscopen(Afgerond klaar)
     WisHoroscopen();
     auto persoon = geselecteerdePersoon_;
     if (!persoon) {
+        horoscopenLaden_.Annuleer();
         if (klaar) klaar(nullptr);
         return;
     }
     toegang_.Herbouw(alleMappen_);
-    stappen_.Voer<std::vector<KaartRij::Gegevens>>(
+    horoscopenLaden_.Start<std::vector<KaartRij::Gegevens>>(
         [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = persoon->Id](std::stop_token ct) {
             return KaartRij::VanPersoon(id, kaarten, personen, toegang, ct);
         },
-        [this, klaar, persoon](std::vector<KaartRij::Gegevens> gegevens) {
-            // A later choice owns the list.
-            if (geselecteerdePersoon_ && geselecteerdePersoon_->Id == persoon->Id) {
-                std::vector<KaartRij*> rijen;
-                for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
-                VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
-                emit geselecteerdeHoroscoopChanged();
-            }
-            if (klaar) klaar(nullptr);
+        [this](std::vector<KaartRij::Gegevens> gegevens) {
+            std::vector<KaartRij*> rijen;
+            for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
+            VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
+            emit geselecteerdeHoroscoopChanged();
         },
-        [this, klaar](std::exception_ptr f) {
-            log_->Fout("Horoscopen laden mislukt", f);
-            if (klaar) klaar(nullptr);
-        });
+        [this](std::exception_ptr f) { MeldFout("Horoscopen laden", f); });
+    if (klaar) horoscopenLaden_.NaAfloop([klaar](std::exception_ptr f) { klaar(f); });
 }
 
 int PersonenBeheerViewModel::geselecteerdeHoroscoopIndex() const
@@ -1022,11 +1018,9 @@ void PersonenBeheerViewModel::BevestigVerwijderingHoroscoop(Afgerond klaar)
                   [this, gedaan] {
                       ZetBevestigVerwijdering(false);
                       ZetGeselecteerdeHoroscoop(nullptr);
-                      LaadHoroscopen([this, gedaan](std::exception_ptr f) {
-                          // The side bar shows this person's charts too.
-                          MeldGewijzigd();
-                          gedaan(f);
-                      });
+                      // The side bar shows this person's charts too.
+                      MeldGewijzigd();
+                      LaadHoroscopen(ZonderHerlaadFout(gedaan));
                   },
                   gedaan);
 }
@@ -1098,15 +1092,16 @@ void PersonenBeheerViewModel::VoerComposietHerstelUit(KaartRij* composiet, Afger
                                                    : QTekst(Teksten().ComposietHerstelOuderOntbreekt()));
                     return gedaan(nullptr);
                 }
-                LaadHoroscopen([this, gedaan, id](std::exception_ptr f) {
+                MeldGewijzigd();
+                LaadHoroscopen([this, gedaan, id](std::exception_ptr) {
                     KaartRij* zelfde = nullptr;
                     for (auto* rij : kaartRijen_)
                         if (rij->Id() == id) zelfde = rij;
                     // Selecting clears the message, so it is set after.
                     ZetGeselecteerdeHoroscoop(zelfde);
                     ZetComposietHerstelMelding(QTekst(Teksten().ComposietHersteldMelding()));
-                    MeldGewijzigd();
-                    gedaan(f);
+                    // A failed reload is shown by the reload itself; the repair went through.
+                    gedaan(nullptr);
                 });
             },
             gedaan);

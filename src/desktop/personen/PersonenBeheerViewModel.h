@@ -31,6 +31,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/diensten/ComposietHerstelService.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -44,7 +45,6 @@
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -168,7 +168,8 @@ public:
 
     QString SchermTitel() const override { return schermTitel_; }
     QString schermTitel() const { return schermTitel_; }
-    bool isBezig() const { return isBezig_; }
+    // A load of the folders or persons, or a new PIN, is under way.
+    bool isBezig() const;
 
     ObjectLijst* mappen() { return &mappenLijst_; }
     QObject* geselecteerdeMap() const;
@@ -328,8 +329,21 @@ private:
                      Command::Voorwaarde voorwaarde = {});
     // Logs the error of an operation and shows it in the folder area.
     void MeldFout(const char* operatie, std::exception_ptr fout);
+    // What a reload after a write should do once it is over. Whether it is, an operation's
+    // `gedaan` hears from the write alone: a failed reload is shown by the reload.
+    static Afgerond ZonderHerlaadFout(Afgerond gedaan);
 
-    void ZetBezig(bool bezig);
+    // What a load of the folders does besides: the folder to select once they are listed,
+    // and the folder that is open (its PIN taken as given) only while the list is filled.
+    struct LaadWens {
+        std::optional<int> Kies;
+        std::optional<int> OpenBijVullen;
+    };
+    void LaadMappen(LaadWens wens, Afgerond klaar);
+    // `klaar` once the folders and the persons they brought are listed (or the folders
+    // could not be read: with that error).
+    void NaLaden(Afgerond klaar);
+    void VerversBezig();
     void ZetBewerktMap(bool waarde);
     void ZetBevestigMapVerwijdering(bool waarde);
     void ZetAantalPersonenInMap(int aantal);
@@ -356,7 +370,12 @@ private:
     Diensten d_;
     std::shared_ptr<ISternwaldLogger> log_;
     ITaakUitvoerder& uitvoerder_;
+    // Writes, PIN questions and counts: each step hands back its own answer.
     AchtergrondStappen stappen_;
+    // The three lists, each from the newest read only.
+    AchtergrondTaak laden_;
+    AchtergrondTaak personenLaden_;
+    AchtergrondTaak horoscopenLaden_;
     MapToegankelijkheid toegang_;
     QString schermTitel_;
 
@@ -368,12 +387,12 @@ private:
     ObjectLijst personenLijst_;
     ObjectLijst horoscopenLijst_;
 
-    bool isBezig_ = false;
+    bool pincodeInstellen_ = false;
+    bool laatstBezig_ = false;
     std::shared_ptr<PersoonMap> geselecteerdeMap_;
     std::shared_ptr<PersoonMap> vorigeMap_;
     bool bezigMetPincodeCheck_ = false;
     bool suppressMapCheck_ = false;
-    std::uint64_t personenGeneratie_ = 0;
     QString nieuwMapNaam_;
     bool bewerktMap_ = false;
     QString bewerkNaam_;

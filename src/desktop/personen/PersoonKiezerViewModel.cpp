@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/personen/PersonenLijsten.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QPointer>
 #include <utility>
@@ -11,7 +12,7 @@ namespace vdv {
 
 PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
-      toegang_(d_.Sessie)
+      horoscopenLaden_(uitvoerder_), toegang_(d_.Sessie)
 {
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
@@ -35,7 +36,10 @@ PersoonKiezerViewModel::~PersoonKiezerViewModel() = default;
 
 void PersoonKiezerViewModel::Dispose(bool disposing)
 {
-    if (disposing) stappen_.AnnuleerAlles();
+    if (disposing) {
+        stappen_.AnnuleerAlles();
+        horoscopenLaden_.Annuleer();
+    }
     LocalizedViewModel::Dispose(disposing);
 }
 
@@ -149,20 +153,22 @@ void PersoonKiezerViewModel::LaadHoroscopen()
 {
     ZetHoroscoop(nullptr);
     VervangRijen(horoscopenLijst_, kaartRijen_, std::vector<KaartRij*>{});
-    const std::uint64_t generatie = ++kaartGeneratie_;
-    if (geselecteerdePersoon_ == nullptr) return;
+    if (geselecteerdePersoon_ == nullptr) {
+        horoscopenLaden_.Annuleer();
+        return;
+    }
     toegang_.Herbouw(alleMappen_);
-    stappen_.Voer<std::vector<KaartRij::Gegevens>>(
+    horoscopenLaden_.Start<std::vector<KaartRij::Gegevens>>(
         [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = geselecteerdePersoon_->persoonId()](
             std::stop_token ct) { return KaartRij::VanPersoon(id, kaarten, personen, toegang, ct); },
-        [this, generatie](std::vector<KaartRij::Gegevens> gegevens) {
-            // A later choice owns the list.
-            if (generatie != kaartGeneratie_) return;
+        [this](std::vector<KaartRij::Gegevens> gegevens) {
             std::vector<KaartRij*> rijen;
             for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
             VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
         },
-        [](std::exception_ptr) {});
+        [](std::exception_ptr fout) {
+            SternwaldLog::Error("[Personen] Horoscopen van de persoon laden mislukt", fout);
+        });
 }
 
 void PersoonKiezerViewModel::setGeselecteerdeHoroscoop(QObject* rij)

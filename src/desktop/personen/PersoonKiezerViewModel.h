@@ -15,6 +15,7 @@
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IRadixRepository.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -25,7 +26,6 @@
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -112,6 +112,8 @@ private:
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
     AchtergrondStappen stappen_;
+    // The charts of the chosen person: a later choice stops the earlier read.
+    AchtergrondTaak horoscopenLaden_;
     MapToegankelijkheid toegang_;
 
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
@@ -127,7 +129,6 @@ private:
     bool bezigMetPincode_ = false;
     PersoonRij* geselecteerdePersoon_ = nullptr;
     KaartRij* geselecteerdeHoroscoop_ = nullptr;
-    std::uint64_t kaartGeneratie_ = 0;
 
     Command* ok_ = nullptr;
     Command* annuleer_ = nullptr;

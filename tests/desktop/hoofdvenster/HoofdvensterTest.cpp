@@ -65,6 +65,20 @@ TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)
     o.Draai();
 }
 
+TEST(HoofdvensterTest, QuickLanguageSwitchesAreWrittenOneAtATimeAndTheLastOneStays)
+{
+    HoofdvensterOmgeving o;
+    o.Draai();
+    for (const char* taal : {"en", "de", "fr", "de"}) o.Vm->StelTaalIn(QString::fromLatin1(taal));
+    // Writes that ran side by side could land in any order; one runs, the rest wait as one.
+    EXPECT_EQ(o.Pool.Wachtend(), 1u);
+    o.Draai();
+    std::ifstream in(o.Kaarten.Instellingen->BestandsPad());
+    EXPECT_EQ(nlohmann::json::parse(in).at("taalCode"), "de");
+    o.Vm->StelTaalIn(QStringLiteral("nl"));
+    o.Draai();
+}
+
 // Backups in memory, for the daily rule.
 class NepBackup final : public IBackupService {
 public:

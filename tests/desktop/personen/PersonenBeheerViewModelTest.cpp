@@ -634,6 +634,75 @@ TEST_F(PersonenBeheerTest, OnlyTheChartsOfTheLastChosenPersonAppear)
     for (auto* rij : vm->horoscopenVanPersoon()->Als<KaartRij>()) EXPECT_EQ(rij->Kaart()->PersoonId, bram->Id);
 }
 
+// A read that fails is never an empty list: the error line names it, the log has it at
+// error level, and the list keeps the rows it showed.
+TEST_F(PersonenBeheerTest, AFailedReadOfTheFolderPersonsOrChartsIsShownAndLogged)
+{
+    kaarten->Maak(anna->Id);
+    struct Geval {
+        const char* naam;
+        std::function<void(PersonenBeheerViewModel&)> lees;
+        std::atomic<bool>* breek;
+        const char* logregel;
+        std::vector<std::string> personenNa;
+    };
+    const std::vector<Geval> gevallen = {
+        {"the persons of another folder",
+         [this](PersonenBeheerViewModel& vm) { Kies(vm, vrienden); },
+         &personen->Tabel.Faal,
+         "[Personen] Personen herladen mislukt",
+         {"Anna Bakker", "Bram Claes"}},
+        {"the charts of a person",
+         [this](PersonenBeheerViewModel& vm) { KiesPersoon(vm, anna); },
+         &kaarten->Tabel.Faal,
+         "[Personen] Horoscopen laden mislukt",
+         {"Anna Bakker", "Bram Claes"}},
+        {"the folders again",
+         [this](PersonenBeheerViewModel& vm) {
+             vm.Laad();
+             Draai();
+         },
+         &mappen->g.Tabel.Faal,
+         "[Personen] Laden mislukt",
+         {"Anna Bakker", "Bram Claes"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto vm = Maak();
+        logger->Wis();
+        g.breek->store(true);
+        g.lees(*vm);
+        g.breek->store(false);
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: database niet leesbaar"));
+        EXPECT_EQ(logger->Met("ERROR", g.logregel).size(), 1u);
+        EXPECT_EQ(Namen(vm->personen()), g.personenNa);
+        EXPECT_EQ(Namen(vm->mappen()), (std::vector<std::string>{"Archief", "Familie", "  Neven", "Vrienden"}));
+        EXPECT_FALSE(vm->isBezig());
+    }
+}
+
+TEST_F(PersonenBeheerTest, OnlyTheNewestReadOfAFolderFillsThePersonsAndTheOpenerWaitsForIt)
+{
+    // Two quick choices: the first read is stopped, its rows never shown.
+    auto vm = Maak();
+    vm->setGeselecteerdeMap(vm->ZoekMapItem(vrienden->Id));
+    vm->setGeselecteerdeMap(vm->ZoekMapItem(familie->Id));
+    EXPECT_TRUE(vm->isBezig());
+    Draai();
+    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    EXPECT_FALSE(vm->isBezig());
+
+    // A load hears when its folders and their persons are listed, also when a newer load
+    // took its place meanwhile.
+    std::vector<std::string> gehoord;
+    vm->Laad([&](std::exception_ptr f) { gehoord.push_back(f ? "fout" : "eerste"); });
+    vm->Laad([&](std::exception_ptr f) { gehoord.push_back(f ? "fout" : "tweede"); });
+    uitvoerder.VoerUitEnLever();
+    EXPECT_TRUE(gehoord.empty()) << "the persons are still on their way";
+    Draai();
+    EXPECT_EQ(gehoord, (std::vector<std::string>{"eerste", "tweede"}));
+}
+
 // Anna's composite with Frits; the repair runs behind the access gate of the test.
 class ComposietHerstelTest : public PersonenBeheerTest {
 protected:

@@ -3,6 +3,7 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 
 #include "desktop/personen/PersonenOpzet.h"
+#include "desktop/support/TijdelijkLog.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -109,6 +110,20 @@ TEST_F(PersoonKiezerTest, OkNeedsAPersonAndAChartAndHandsOnTheChart)
     EXPECT_FALSE(vm->okCommand()->canExecute());
     vm->annuleerCommand()->execute();
     EXPECT_EQ(geannuleerd, 1);
+}
+
+TEST_F(PersoonKiezerTest, AFailedReadOfTheChartsIsLoggedAsAnError)
+{
+    test::TijdelijkLog log;
+    kaarten->Maak(anna->Id);
+    auto vm = Maak();
+    vm->setGeselecteerdMapItem(vm->ZoekMapItem(familie->Id));
+    kaarten->Tabel.Faal = true;
+    vm->setGeselecteerdePersoon(vm->ZoekPersoonRij(anna->Id));
+    Draai();
+    EXPECT_TRUE(vm->horoscopenVanPersoon()->IsLeeg());
+    EXPECT_NE(log.Tekst().find("[ERROR]"), std::string::npos) << log.Tekst();
+    EXPECT_NE(log.Tekst().find("[Personen] Horoscopen van de persoon laden mislukt"), std::string::npos) << log.Tekst();
 }
 
 } // namespace
