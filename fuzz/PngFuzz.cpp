@@ -1,5 +1,6 @@
 // Fuzz target: a PNG file through the PDF writer's loader with both bit-depth options. An
-// image it returns has exactly the samples its size, colour space and depth call for.
+// image it returns has exactly the samples its size, colour space and depth call for, and
+// holds no more than the decoded-size limit.
 #include "PdfFuzz.h"
 #include "pdf/images/PngImageLoader.h"
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image->SoftMask->Data().size() != pixels * static_cast<std::size_t>(image->SoftMaskBitsPerComponent / 8)) {
             fuzz::Gebroken("soft mask of the wrong size");
         }
+        const std::size_t held = image->Data().size() + (image->SoftMask ? image->SoftMask->Data().size() : 0);
+        if (held > pdf::PngImageLoader::kDefaultMaxDecodedBytes) fuzz::Gebroken("an image above the size limit");
     }
     return genomen ? 0 : -1;
 }

@@ -4,18 +4,38 @@
 #include "pdf/core/PdfInteger.h"
 #include "pdf/io/PdfWriter.h"
 
+#include <algorithm>
 #include <zlib.h>
 
 namespace vdv::pdf {
 
 PdfBytes PdfStream::Compress(PdfByteSpan data)
 {
-    PdfBytes out(compressBound(static_cast<uLong>(data.size())));
-    uLongf length = static_cast<uLongf>(out.size());
-    const int status =
-        compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
-    if (status != Z_OK) throw InvalidOperationError("zlib compression failed.");
-    out.resize(length);
+    z_stream z{};
+    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) throw InvalidOperationError("zlib compression failed.");
+    PdfBytes out;
+    std::uint8_t block[65536];
+    const std::uint8_t* next = data.data();
+    std::size_t left = data.size();
+    int status = Z_OK;
+    // All of the input is offered before Z_FINISH, as one call over the whole buffer would, so
+    // the bytes are those of a single-call compression.
+    do {
+        if (z.avail_in == 0 && left > 0) {
+            const auto take = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+            z.next_in = const_cast<Bytef*>(next);
+            z.avail_in = take;
+            next += take;
+            left -= take;
+        }
+        z.next_out = block;
+        z.avail_out = sizeof block;
+        status = deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        if (status == Z_STREAM_ERROR) break;
+        out.insert(out.end(), block, block + (sizeof block - z.avail_out));
+    } while (status != Z_STREAM_END);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) throw InvalidOperationError("zlib compression failed.");
     return out;
 }
 
@@ -37,7 +57,7 @@ void PdfStream::WriteBody(PdfWriter& writer, PdfByteSpan encoded, const PdfObjec
 
 void PdfStream::WriteTo(PdfWriter& writer) const
 {
-    const PdfBytes compressed = Compress(data_);
+    const PdfBytes compressed = Compress(Data());
     WriteBody(writer, compressed, PdfName::FlateDecode());
 }
 

@@ -7,7 +7,7 @@ namespace vdv::pdf {
 
 PdfImageXObject::PdfImageXObject(int width, int height, PdfBytes data, ImageColorSpace colorSpace, int bitsPerComponent,
                                  PdfNamePtr filter)
-    : width_(width), height_(height), data_(std::move(data)), colorSpace_(colorSpace),
+    : width_(width), height_(height), data_(std::make_shared<const PdfBytes>(std::move(data))), colorSpace_(colorSpace),
       bitsPerComponent_(bitsPerComponent), filter_(filter ? std::move(filter) : PdfName::FlateDecode()),
       isPreEncoded_(filter_->Value() != "FlateDecode")
 {
@@ -17,7 +17,7 @@ PdfStreamPtr PdfImageXObject::ToStream(const PdfReference& softMask, const PdfRe
 {
     PdfStreamPtr stream;
     if (isPreEncoded_) {
-        stream = std::make_shared<RawPdfStream>(data_, filter_);
+        stream = std::make_shared<RawPdfStream>(*data_, filter_);
     } else {
         stream = std::make_shared<PdfStream>(data_);
     }

@@ -24,7 +24,7 @@ public:
 
     int Width() const noexcept { return width_; }
     int Height() const noexcept { return height_; }
-    const PdfBytes& Data() const noexcept { return data_; }
+    const PdfBytes& Data() const noexcept { return *data_; }
     const PdfNamePtr& Filter() const noexcept { return filter_; }
     ImageColorSpace ColorSpace() const noexcept { return colorSpace_; }
     int BitsPerComponent() const noexcept { return bitsPerComponent_; }
@@ -39,7 +39,8 @@ public:
     // The colour-key mask array ([k k] or [r r g g b b]).
     PdfObjectPtr Mask;
 
-    // The stream to register: compressed when written for /FlateDecode, raw otherwise.
+    // The stream to register: compressed when written for /FlateDecode, raw otherwise. The
+    // stream shares the samples; nothing of them is copied.
     PdfStreamPtr ToStream(const PdfReference& softMask, const PdfReference& jbig2Globals) const;
     void BuildDictionary(PdfDictionary& dictionary, const PdfReference& softMask,
                          const PdfReference& jbig2Globals) const;
@@ -47,7 +48,7 @@ public:
 private:
     int width_;
     int height_;
-    PdfBytes data_;
+    std::shared_ptr<const PdfBytes> data_;
     ImageColorSpace colorSpace_;
     int bitsPerComponent_;
     PdfNamePtr filter_;

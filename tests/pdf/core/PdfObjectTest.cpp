@@ -188,6 +188,26 @@ TEST(PdfObjectTest, StreamsWriteCompressedDataUnderACopyOfTheirDictionary)
     EXPECT_EQ(Written(raw), std::string("<<\n/Filter /DCTDecode\n/Length 2\n>>\nstream\n\x01\x02\nendstream"));
 }
 
+// Compression works block by block, yet its bytes are zlib's one-shot compress2 at the
+// default level: for empty data, a little, and data whose output spans several blocks.
+TEST(PdfObjectTest, CompressionGivesTheBytesOfZlibsOneShotCompression)
+{
+    std::uint32_t seed = 12345;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65537}, std::size_t{300000}}) {
+        PdfBytes data(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            data[i] = i % 3 == 0 ? static_cast<std::uint8_t>(seed >> 24) : static_cast<std::uint8_t>(i / 7);
+        }
+        uLongf length = compressBound(static_cast<uLong>(size));
+        PdfBytes expected(length);
+        ASSERT_EQ(compress2(expected.data(), &length, data.data(), static_cast<uLong>(size), Z_DEFAULT_COMPRESSION),
+                  Z_OK);
+        expected.resize(length);
+        EXPECT_EQ(PdfStream::Compress(data), expected) << size;
+    }
+}
+
 TEST(PdfObjectTest, RemappingRenumbersReferencesAndKeepsOtherObjects)
 {
     const PdfRenumbering map = {{5, 1}, {6, 2}};

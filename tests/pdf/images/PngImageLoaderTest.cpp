@@ -129,6 +129,13 @@ TEST(PngImageLoaderTest, MalformedFilesAreRefusedWithTheirReason)
         // Row 3 (the fourth) of a 1×5 grey image carries filter type 5.
         {PngFile({Ihdr(1, 5, 8, 0), Idat({0, 1, 0, 2, 0, 3, 5, 4, 0, 5}), kIend}),
          "PNG row 3: unsupported filter type 5."},
+        // An interlaced 3 × 3 indexed image with indices 9 at (2, 0) and 7 at (1, 0): the
+        // passes bring (2, 0) first (pass 4), but the first bad pixel in raster order is
+        // reported. Passes 1, 4, 5, 6, 7 hold (0,0) | (2,0) | (0,2) (2,2) | (1,0), (1,2) |
+        // (0,1) (1,1) (2,1), each row behind its filter byte 0.
+        {PngFile(
+             {Ihdr(3, 3, 8, 3, 1), {"PLTE", {1, 2, 3}}, Idat({0, 0, 0, 9, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}), kIend}),
+         "PNG palette index 7 out of range for 1-entry PLTE."},
     };
     for (const auto& c : cases) EXPECT_EQ(LoadFailure(c.png), c.message);
 }
@@ -144,10 +151,85 @@ TEST(PngImageLoaderTest, TheSizeLimitsHoldAgainstCraftedFiles)
     // Up to 16 bytes more than the rows need are ignored.
     EXPECT_EQ(LoadFailure(PngFile({Ihdr(1, 1, 8, 0), Idat(PdfBytes(2 + 16, 0)), kIend})), "no error");
     EXPECT_NE(LoadFailure(PngFile({Ihdr(1, 1, 8, 0), Idat(PdfBytes(2 + 17, 0)), kIend})), "no error");
-    // 100 million RGBA pixels of 16 bits in one row: 6.4 × 10^9 bits, past 32-bit arithmetic.
-    // The few bytes of data are short of the 800 MB row; nothing of that size is reserved.
-    EXPECT_EQ(LoadFailure(PngFile({Ihdr(100'000'000, 1, 16, 6), Idat(PdfBytes(100, 0)), kIend})),
-              "PNG image data is truncated: fewer bytes than the declared dimensions require.");
+    // 100 million grey pixels of 8 bits in one row, and of 16 bits in 10,000 rows: the few
+    // bytes of data are short of the 100 MB and 200 MB; nothing of that size is filled.
+    const std::string truncated = "PNG image data is truncated: fewer bytes than the declared dimensions require.";
+    EXPECT_EQ(LoadFailure(PngFile({Ihdr(100'000'000, 1, 8, 0), Idat(PdfBytes(100, 0)), kIend})), truncated);
+    EXPECT_EQ(LoadFailure(PngFile({Ihdr(10'000, 10'000, 16, 0), Idat(PdfBytes(100, 0)), kIend})), truncated);
+}
+
+// What a file decodes to (its samples and soft mask together) is bounded, 256 MiB =
+// 268,435,456 bytes unless the caller gives another limit, and checked from the header before
+// anything is inflated. The sizes by hand: pixels × (colour samples + alpha) × bytes per
+// sample. Under the limit, the few bytes of data are then too short.
+TEST(PngImageLoaderTest, TheDecodedSizeIsBoundedBeforeAnythingIsInflated)
+{
+    const std::string truncated = "PNG image data is truncated: fewer bytes than the declared dimensions require.";
+    const auto refused = [](const char* size, const char* bytes) {
+        return std::string("PNG dimensions ") + size + " decode to " + bytes +
+               " bytes, more than the limit of 268435456 bytes.";
+    };
+    struct Case {
+        PdfBytes png;
+        ImageBitDepth depth;
+        std::string message;
+    };
+    const PdfBytes palette = {1, 2, 3};
+    const Case cases[] = {
+        // 10^8 pixels × 4 samples × 2 bytes, the 16 bits kept or cut to 8.
+        {PngFile({Ihdr(10'000, 10'000, 16, 6), Idat({0}), kIend}), ImageBitDepth::Source,
+         refused("10000\u00D710000", "800000000")},
+        {PngFile({Ihdr(10'000, 10'000, 16, 6), Idat({0}), kIend}), ImageBitDepth::EightBit,
+         refused("10000\u00D710000", "400000000")},
+        // 8192² × 4 is the limit itself; one more row passes it.
+        {PngFile({Ihdr(8192, 8192, 8, 6), Idat({0}), kIend}), ImageBitDepth::Source, truncated},
+        {PngFile({Ihdr(8192, 8193, 8, 6), Idat({0}), kIend}), ImageBitDepth::Source,
+         refused("8192\u00D78193", "268468224")},
+        // An indexed image becomes RGB, and its tRNS a soft mask: 9000² × 3, and × 4.
+        {PngFile({Ihdr(9000, 9000, 8, 3), {"PLTE", palette}, Idat({0}), kIend}), ImageBitDepth::Source, truncated},
+        {PngFile({Ihdr(9000, 9000, 8, 3), {"PLTE", palette}, {"tRNS", {0}}, Idat({0}), kIend}), ImageBitDepth::Source,
+         refused("9000\u00D79000", "324000000")},
+        // 16-bit grey: 10^8 × 2.
+        {PngFile({Ihdr(10'000, 10'000, 16, 0), Idat({0}), kIend}), ImageBitDepth::Source, truncated},
+    };
+    for (const auto& c : cases) {
+        std::string message = "no error";
+        try {
+            PngImageLoader::Load(c.png, {c.depth});
+        } catch (const InvalidDataError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+
+    // A limit of the caller's own: a 16 × 16 RGBA image of 8 bits holds 1,024 bytes.
+    PdfBytes rows;
+    for (int y = 0; y < 16; ++y) {
+        rows.push_back(0);
+        for (int x = 0; x < 16 * 4; ++x) rows.push_back(static_cast<std::uint8_t>(x + y));
+    }
+    const PdfBytes small = PngFile({Ihdr(16, 16, 8, 6), Idat(rows), kIend});
+    EXPECT_EQ(PngImageLoader::Load(small, {}, 1024)->Data().size(), 768u);
+    try {
+        PngImageLoader::Load(small, {}, 1023);
+        ADD_FAILURE();
+    } catch (const InvalidDataError& e) {
+        EXPECT_STREQ(e.what(), "PNG dimensions 16\u00D716 decode to 1024 bytes, more than the limit of 1023 bytes.");
+    }
+}
+
+// The samples a load returns are the ones the save writes: the image's stream shares them.
+TEST(PngImageLoaderTest, TheImageStreamSharesTheSamplesInsteadOfCopyingThem)
+{
+    const auto image = Load(PngFile({Ihdr(2, 1, 8, 2), Idat({0, 1, 2, 3, 4, 5, 6}), kIend}));
+    const PdfStreamPtr stream = image->ToStream(nullptr, nullptr);
+    const PdfStream& written = *stream;
+    EXPECT_EQ(written.Data().data(), image->Data().data());
+    EXPECT_EQ(written.Data(), (PdfBytes{1, 2, 3, 4, 5, 6}));
+    // Changing the stream's data changes its own copy, never the image.
+    stream->Data()[0] = 99;
+    EXPECT_EQ(image->Data()[0], 1);
+    EXPECT_EQ(written.Data()[0], 99);
 }
 
 TEST(PngImageLoaderTest, RowFiltersReconstructTheSamples)
