@@ -62,6 +62,38 @@ TEST(FileLayoutsTest, ObjectStreamsAndLinearizedFilesPassQpdf)
     }
 }
 
+// Where the linearized layout puts the report's objects, as qpdf reads them from the hint
+// tables, worked out from the layout rules: page 1's part holds its page, content, Helvetica
+// (registered before the link) and the link, then the outline root and its three entries: 8
+// objects, shared identifiers 0 to 7. Times, used by pages 2 and 3, is the one shared object
+// beyond them (identifier 8); Helvetica (identifier 2) is shared by the later pages from page
+// 1's part. Page 2 owns its page and content, page 3 also the image only it shows.
+TEST(FileLayoutsTest, LinearizedPagesShareWhatSeveralUseAndOwnTheRest)
+{
+    auto document = ThreePageReport();
+    document->Linearize = true;
+    TempFolder folder;
+    const auto path = folder.Write("linear.pdf", SaveToBytes(*document));
+    const std::string shown = test::Run("qpdf --show-linearization " + test::Quoted(path)).Output;
+    const auto page = [&](int index) {
+        const auto at = shown.find("Page " + std::to_string(index) + ":\n");
+        EXPECT_NE(at, std::string::npos) << shown;
+        const auto end = shown.find("\nPage ", at + 1);
+        return shown.substr(at, (end == std::string::npos ? shown.find("\n\n", at) : end) - at);
+    };
+    const std::string first = page(0), second = page(1), third = page(2);
+    EXPECT_NE(first.find("nobjects: 8\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("nshared_objects: 0"), std::string::npos) << first;
+    EXPECT_NE(second.find("nobjects: 2\n"), std::string::npos) << second;
+    EXPECT_NE(third.find("nobjects: 3\n"), std::string::npos) << third;
+    for (const std::string& later : {second, third}) {
+        EXPECT_NE(later.find("nshared_objects: 2\n    identifier 0: 2\n    numerator 0: 0\n    identifier 1: 8\n"),
+                  std::string::npos)
+            << later;
+    }
+    EXPECT_NE(shown.find("nshared_first_page: 8\nnshared_total: 9\n"), std::string::npos) << shown;
+}
+
 TEST(FileLayoutsTest, EncryptedFilesOpenWithTheirPasswords)
 {
     TempFolder folder;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 namespace vdv::pdf {
 
@@ -84,8 +84,29 @@ LinearizedLayout LinearizedLayoutPlanner::Plan(const PdfObjectRegistry& registry
     NumberSet pageSet;
     for (const auto& page : pages) pageSet.insert(page->Number());
 
+    // Every page reaches the page-tree root through /Parent, and the root refers to every
+    // page: walking it once per page would make planning quadratic. A page's reach is what it
+    // reaches without passing the root, plus, when it meets the root, what the root itself
+    // reaches (computed once).
+    const std::int32_t treeNumber = pageTree->Number();
+    NumberSet localStop = pageSet;
+    localStop.insert(treeNumber);
+    NumberSet treeReach;
+    CollectReachable(treeNumber, objects, treeReach, pageSet);
     std::vector<NumberSet> reach(n);
-    for (std::size_t k = 0; k < n; ++k) CollectReachable(pages[k]->Number(), objects, reach[k], pageSet);
+    NumberSet firstPageLocal;
+    for (std::size_t k = 0; k < n; ++k) {
+        NumberSet& own = reach[k];
+        CollectReachable(pages[k]->Number(), objects, own, localStop);
+        if (k == 0) firstPageLocal = own;
+        const bool meetsTree = std::any_of(own.begin(), own.end(), [&](std::int32_t number) {
+            const auto found = objects.find(number);
+            if (found == objects.end()) return false;
+            const auto next = EnumerateReferences(*found->second);
+            return std::find(next.begin(), next.end(), treeNumber) != next.end();
+        });
+        if (meetsTree) own.insert(treeReach.begin(), treeReach.end());
+    }
 
     NumberSet firstPage = reach[0];
     if (a) firstPage.insert(a->Number());
@@ -104,10 +125,7 @@ LinearizedLayout LinearizedLayoutPlanner::Plan(const PdfObjectRegistry& registry
         if (!firstPage.contains(number)) rest.insert(number);
     }
 
-    NumberSet closure;
-    NumberSet closureStop = pageSet;
-    closureStop.insert(pageTree->Number());
-    CollectReachable(pages[0]->Number(), objects, closure, closureStop);
+    NumberSet closure = std::move(firstPageLocal);
     for (const std::int32_t number : documentLevel) closure.erase(number);
 
     std::vector<std::int32_t> part6{pages[0]->Number()};
@@ -119,11 +137,14 @@ LinearizedLayout LinearizedLayoutPlanner::Plan(const PdfObjectRegistry& registry
         if (inPart6.insert(number).second) part6.push_back(number);
     }
 
-    std::map<std::int32_t, int> usage;
-    for (const std::int32_t number : rest) {
-        int count = 0;
-        for (std::size_t k = 1; k < n; ++k) count += reach[k].contains(number) ? 1 : 0;
-        usage[number] = count;
+    // Usage: the number of later pages whose reach holds the object, counted over the reach
+    // sets rather than by asking every page about every object.
+    std::unordered_map<std::int32_t, int> usage;
+    for (const std::int32_t number : rest) usage.emplace(number, 0);
+    for (std::size_t k = 1; k < n; ++k) {
+        for (const std::int32_t number : reach[k]) {
+            if (const auto found = usage.find(number); found != usage.end()) ++found->second;
+        }
     }
 
     for (const std::int32_t number : documentLevel) {
@@ -180,17 +201,19 @@ LinearizedLayout LinearizedLayoutPlanner::Plan(const PdfObjectRegistry& registry
         if (rest.contains(contents[k]->Number()) && !documentLevel.contains(contents[k]->Number())) {
             add(contents[k]->Number());
         }
-        for (const std::int32_t number : Sorted(rest)) {
-            if (usage[number] == 1 && reach[k].contains(number) && !documentLevel.contains(number)) add(number);
+        for (const std::int32_t number : Sorted(reach[k])) {
+            const auto found = usage.find(number);
+            if (found != usage.end() && found->second == 1 && !documentLevel.contains(number)) add(number);
         }
     }
     std::vector<std::int32_t> shared;
     std::vector<std::int32_t> other;
     for (const std::int32_t number : Sorted(rest)) {
         if (laterPageObjects.contains(number) || documentLevel.contains(number) || placed.contains(number)) continue;
-        if (usage[number] >= 2) {
+        const int used = usage.at(number);
+        if (used >= 2) {
             shared.push_back(number);
-        } else if (usage[number] == 0 && !firstPage.contains(number)) {
+        } else if (used == 0 && !firstPage.contains(number)) {
             other.push_back(number);
         }
     }
