@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -68,54 +70,87 @@ void BM_NotitieModelTypen(benchmark::State& state)
 }
 BENCHMARK(BM_NotitieModelTypen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// The shapes of a note of `lengte` characters: paragraphs of ten phrases with styles (0), the
-// same text as one paragraph without a line feed (1), and one word without a space, as a
-// pasted link or code is (2).
+// A note of exactly `lengte` characters of text in one of three shapes: paragraphs of ten
+// phrases with styles (0), the same text as one paragraph without a line feed (1), and one
+// word without a space, as a pasted link or code is (2).
 QString Notitie(int lengte, int vorm)
 {
+    QString markup;
     if (vorm == 2) {
-        QString woord;
-        woord.reserve(lengte);
-        for (int i = 0; woord.size() < lengte; ++i) woord += QChar(u'a' + i % 26);
-        return woord;
+        markup.reserve(lengte);
+        for (int i = 0; markup.size() < lengte; ++i) markup += QChar(u'a' + i % 26);
+    } else {
+        markup = LangeNotitie(lengte);
+        if (vorm == 1) markup.replace(u'\n', u' ');
     }
-    QString markup = LangeNotitie(lengte);
-    if (vorm == 1) markup.replace(u'\n', u' ');
-    return markup;
+    std::vector<NotitieSegment> tot;
+    qsizetype over = lengte;
+    for (auto& segment : NotitieOpmaak::Ontleed(markup)) {
+        if (over <= 0) break;
+        segment.Tekst.truncate(over);
+        over -= segment.Tekst.size();
+        tot.push_back(std::move(segment));
+    }
+    return NotitieOpmaak::BouwMarkup(tot);
 }
 
-// One key press in the editor as the user meets it, with the caret at the start of the note
-// (where a change moves most of what follows): the model edit, the markup the editor
-// publishes, the lines laid out again and the editor drawn once (two keys per iteration: the
-// character and its removal).
+// An editor of 600 by 280 with the note, focused, the caret after its first character.
+void Open(RijkeTekstEditor& editor, const QString& markup)
+{
+    editor.setSize(QSizeF(600, 280));
+    editor.SetMarkup(markup);
+    editor.forceActiveFocus();
+    for (const auto& [toets, mods] :
+         {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_Left, Qt::NoModifier},
+          std::pair{Qt::Key_Right, Qt::NoModifier}}) {
+        QKeyEvent e(QEvent::KeyPress, toets, mods);
+        QCoreApplication::sendEvent(&editor, &e);
+    }
+}
+
+void Toets(RijkeTekstEditor& editor, Qt::Key toets, const QString& tekst = {})
+{
+    QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
+    QCoreApplication::sendEvent(&editor, &e);
+}
+
+// One key press in the editor as the user meets it, near the start of a note one key short of
+// the typing limit of 20,000 characters (near the start a change moves most of what follows):
+// the model edit, the markup the editor publishes, the lines laid out again and the editor
+// drawn. Two keys per iteration: a character typed (the note then has 20,000) and removed.
+// With `afwerken` 1, after each key the lines it left for later are laid out too, as the
+// editor does between keys: all the work a key causes (in one word every break after the key
+// moves, so there that is the rest of the paragraph).
 void BM_NotitieEditorToets(benchmark::State& state)
 {
     QQuickWindow venster;
     RijkeTekstEditor editor(venster.contentItem());
-    editor.setSize(QSizeF(600, 280));
-    editor.SetMarkup(Notitie(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-    editor.forceActiveFocus();
-    QKeyEvent alles(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-    QCoreApplication::sendEvent(&editor, &alles);
-    QKeyEvent links(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QCoreApplication::sendEvent(&editor, &links);
+    Open(editor, Notitie(static_cast<int>(state.range(0)) - 1, static_cast<int>(state.range(1))));
+    const bool afwerken = state.range(2) != 0;
     QImage beeld(600, 280, QImage::Format_ARGB32_Premultiplied);
+    const long long voor = editor.Regels().GebrokenRegels();
     for (auto _ : state) {
-        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QCoreApplication::sendEvent(&editor, &x);
-        QKeyEvent terug(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(&editor, &terug);
-        QPainter p(&beeld);
-        editor.paint(&p);
+        for (const auto toets : {Qt::Key_X, Qt::Key_Backspace}) {
+            Toets(editor, toets, toets == Qt::Key_X ? QStringLiteral("x") : QString());
+            QPainter p(&beeld);
+            editor.paint(&p);
+            while (afwerken && !editor.Regels().Volledig()) QCoreApplication::processEvents();
+        }
     }
-    state.counters["toetsen"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
+    const double toetsen = 2.0 * static_cast<double>(state.iterations());
+    state.counters["toetsen"] = benchmark::Counter(toetsen);
+    state.counters["regels per toets"] =
+        benchmark::Counter(static_cast<double>(editor.Regels().GebrokenRegels() - voor) / toetsen);
 }
 BENCHMARK(BM_NotitieEditorToets)
-    ->ArgNames({"tekens", "vorm"})
-    ->Args({2000, 0})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->Args({20000, 2})
+    ->ArgNames({"tekens", "vorm", "afwerken"})
+    ->Args({2000, 0, 0})
+    ->Args({20000, 0, 0})
+    ->Args({20000, 1, 0})
+    ->Args({20000, 2, 0})
+    ->Args({20000, 0, 1})
+    ->Args({20000, 1, 1})
+    ->Args({20000, 2, 1})
     ->Unit(benchmark::kMillisecond);
 
 // Opening a stored note: the markup loaded into the editor, laid out and drawn once. A note

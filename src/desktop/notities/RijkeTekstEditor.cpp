@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTextOption>
 #include <algorithm>
 
 namespace vdv {
@@ -41,6 +40,13 @@ RijkeTekstEditor::RijkeTekstEditor(QQuickItem* ouder) : QQuickPaintedItem(ouder)
         caretZichtbaar_ = !caretZichtbaar_;
         update();
     });
+    afwerkTimer_.setSingleShot(true);
+    afwerkTimer_.setInterval(0);
+    connect(&afwerkTimer_, &QTimer::timeout, this, [this] {
+        regels_.WerkAf(AfwerkRegels);
+        setImplicitHeight(regels_.Hoogte() + 2 * PaddingY);
+        if (!regels_.Volledig()) afwerkTimer_.start();
+    });
     Gewijzigd();
 }
 
@@ -52,6 +58,7 @@ void RijkeTekstEditor::SetMarkup(const QString& markup)
     markup_ = markup;
     emit markupChanged();
     model_.LaadMarkup(markup_);
+    regelsOpnieuw_ = true;
     scroll_ = 0;
     UpdateToggleProperties();
     Gewijzigd();
@@ -62,6 +69,7 @@ void RijkeTekstEditor::SetPlaceholderText(const QString& tekst)
     if (tekst == placeholder_) return;
     placeholder_ = tekst;
     emit placeholderTextChanged();
+    if (placeholderInLayout_) regelsOpnieuw_ = true;
     Gewijzigd();
 }
 
@@ -78,7 +86,7 @@ void RijkeTekstEditor::SetKleur(const QColor& kleur)
     if (kleur == kleur_) return;
     kleur_ = kleur;
     emit kleurChanged();
-    Gewijzigd();
+    update(); // the colour is the painter's; the lines stay as they are
 }
 
 void RijkeTekstEditor::SetAchtergrond(const QColor& kleur)
@@ -132,10 +140,11 @@ void RijkeTekstEditor::SchrijfEnInvalidate()
 
 void RijkeTekstEditor::Gewijzigd()
 {
-    layoutDirty_ = true;
-    HuidigeTextLayout();
-    setImplicitHeight(layoutHoogte_ + 2 * PaddingY);
+    WerkRegelsBij();
+    setImplicitHeight(regels_.Hoogte() + 2 * PaddingY);
     HoudCaretInBeeld();
+    // The lines an edit left for later are broken between the keys.
+    if (!regels_.Volledig()) afwerkTimer_.start();
     update();
 }
 
@@ -146,61 +155,42 @@ bool RijkeTekstEditor::MoetPlaceholderTonen() const
     return model_.Lengte() == 0 && !hasActiveFocus() && !placeholder_.isEmpty();
 }
 
-QTextLayout& RijkeTekstEditor::HuidigeTextLayout()
+QFont RijkeTekstEditor::LetterType() const
 {
-    if (hasActiveFocus() != vorigeFocusVoorLayout_) {
-        vorigeFocusVoorLayout_ = hasActiveFocus();
-        layoutDirty_ = true;
-    }
-    if (layoutDirty_) BouwTextLayout();
-    layoutDirty_ = false;
-    return layout_;
-}
-
-void RijkeTekstEditor::BouwTextLayout()
-{
-    placeholderInLayout_ = MoetPlaceholderTonen();
-    QString tekst = placeholderInLayout_ ? placeholder_ : (model_.Lengte() == 0 ? QStringLiteral(" ") : model_.Tekst());
-    // The layout breaks lines only at its own separator; a line feed keeps its position.
-    tekst.replace(u'\n', QChar::LineSeparator);
-
     QFont basis = font_;
     if (basis.pixelSize() <= 0 && basis.pointSizeF() <= 0) basis.setPixelSize(StandaardLetterGrootte);
-    basis.setItalic(false);
-    basis.setWeight(QFont::Normal);
-    basis.setUnderline(false);
-    basis.setStrikeOut(false);
+    return basis;
+}
 
-    layout_.clearLayout();
-    layout_.setText(tekst);
-    layout_.setFont(basis);
-    QTextOption optie(Qt::AlignLeft);
-    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout_.setTextOption(optie);
-
-    QList<QTextLayout::FormatRange> bereiken;
-    if (!placeholderInLayout_) {
-        for (const auto& run : model_.Runs()) {
-            QTextCharFormat f;
-            f.setFontItalic(Heeft(run.Stijl, StijlVlaggen::Cursief));
-            f.setFontWeight(Heeft(run.Stijl, StijlVlaggen::Vet) ? QFont::Bold : QFont::Normal);
-            f.setFontUnderline(Heeft(run.Stijl, StijlVlaggen::Onderstreept));
-            f.setFontStrikeOut(Heeft(run.Stijl, StijlVlaggen::Doorgehaald));
-            f.setForeground(kleur_);
-            bereiken.append(QTextLayout::FormatRange{run.Start, run.Lengte, f});
-        }
+void RijkeTekstEditor::WerkRegelsBij()
+{
+    const bool placeholder = MoetPlaceholderTonen();
+    const QFont font = LetterType();
+    if (regelsOpnieuw_ || placeholder != placeholderInLayout_ || font != regelsFont_ || Breedte() != regelsBreedte_) {
+        regelsOpnieuw_ = false;
+        placeholderInLayout_ = placeholder;
+        regelsFont_ = font;
+        regelsBreedte_ = Breedte();
+        if (placeholder)
+            regels_.Bouw(placeholder_, {}, font, Breedte());
+        else
+            regels_.Bouw(model_.Tekst(), model_.Vlaggen(), font, Breedte());
+        return;
     }
-    layout_.setFormats(bereiken);
+    // After an edit: only the lines around what changed.
+    if (!placeholder) regels_.WerkBij(model_.Tekst(), model_.Vlaggen());
+}
 
-    double y = 0;
-    layout_.beginLayout();
-    for (QTextLine regel = layout_.createLine(); regel.isValid(); regel = layout_.createLine()) {
-        regel.setLineWidth(Breedte());
-        regel.setPosition(QPointF(0, y));
-        y += regel.height() > 0 ? regel.height() : ReserveLineHeight;
-    }
-    layout_.endLayout();
-    layoutHoogte_ = y;
+TekstRegels& RijkeTekstEditor::HuidigeRegels()
+{
+    // Gaining or losing the focus may show or hide the placeholder.
+    if (MoetPlaceholderTonen() != placeholderInLayout_) WerkRegelsBij();
+    return regels_;
+}
+
+const TekstRegels& RijkeTekstEditor::Regels()
+{
+    return HuidigeRegels();
 }
 
 void RijkeTekstEditor::geometryChange(const QRectF& nieuw, const QRectF& oud)
@@ -218,34 +208,23 @@ void RijkeTekstEditor::geometryChange(const QRectF& nieuw, const QRectF& oud)
 
 QRectF RijkeTekstEditor::CaretRechthoek(int positie)
 {
-    auto& layout = HuidigeTextLayout();
-    if (layout.lineCount() == 0) return {0, 0, 0, ReserveLineHeight};
-    positie = std::clamp(positie, 0, static_cast<int>(layout.text().size()));
-    QTextLine regel = layout.lineForTextPosition(positie);
-    if (!regel.isValid()) regel = layout.lineAt(layout.lineCount() - 1);
-    const double x = regel.cursorToX(positie);
-    const double h = regel.height() > 0 ? regel.height() : ReserveLineHeight;
-    return {x, regel.y(), 0, h};
+    TekstRegels& regels = HuidigeRegels();
+    positie = std::clamp(positie, 0, placeholderInLayout_ ? 0 : model_.Lengte());
+    const int i = regels.RegelVan(positie);
+    const TekstRegels::Regel& r = regels[i];
+    const double x = regels.Lijn(i).cursorToX(std::min(positie - r.Start, r.Lengte));
+    return {x, r.Y, 0, r.Hoogte};
 }
 
 int RijkeTekstEditor::HaalPositieVanPunt(QPointF punt)
 {
-    auto& layout = HuidigeTextLayout();
-    if (layout.lineCount() == 0) return model_.Lengte();
-    QTextLine gekozen = layout.lineAt(layout.lineCount() - 1);
-    double onderkant = 0;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine regel = layout.lineAt(i);
-        onderkant += regel.height() > 0 ? regel.height() : ReserveLineHeight;
-        if (onderkant > punt.y()) {
-            gekozen = regel;
-            break;
-        }
-    }
-    int positie = gekozen.xToCursor(std::max(0.0, punt.x()));
-    // At the right of a line that ends in a line feed, the caret stays on that line.
-    const int eind = gekozen.textStart() + gekozen.textLength();
-    if (positie == eind && eind > gekozen.textStart() && layout.text()[eind - 1] == QChar::LineSeparator) --positie;
+    TekstRegels& regels = HuidigeRegels();
+    const int i = regels.RegelOp(punt.y());
+    const TekstRegels::Regel& r = regels[i];
+    int positie = r.Start + std::clamp(regels.Lijn(i).xToCursor(std::max(0.0, punt.x())), 0, r.Lengte);
+    // At the right of a line that wraps, the caret stays on that line: before the character
+    // the wrap follows, not at the start of the next line.
+    if (r.Zacht && positie == r.Einde() && r.Lengte > 0) --positie;
     return std::clamp(positie, 0, model_.Lengte());
 }
 
@@ -277,7 +256,7 @@ void RijkeTekstEditor::HoudCaretInBeeld()
     const QRectF caret = CaretRechthoek(model_.Caret());
     if (caret.top() < scroll_) scroll_ = caret.top();
     if (caret.bottom() > scroll_ + zicht) scroll_ = caret.bottom() - zicht;
-    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layoutHoogte_ - zicht));
+    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, regels_.Hoogte() - zicht));
 }
 
 // ---- Drawing -------------------------------------------------------------------------
@@ -285,7 +264,7 @@ void RijkeTekstEditor::HoudCaretInBeeld()
 void RijkeTekstEditor::paint(QPainter* painter)
 {
     painter->fillRect(QRectF(0, 0, width(), height()), achtergrond_);
-    auto& layout = HuidigeTextLayout();
+    TekstRegels& regels = HuidigeRegels();
     painter->save();
     painter->setClipRect(QRectF(0, 0, width(), height()));
     painter->translate(PaddingX, PaddingY - scroll_);
@@ -295,7 +274,8 @@ void RijkeTekstEditor::paint(QPainter* painter)
         }
     }
     painter->setPen(placeholderInLayout_ ? QColor::fromRgba(PlaceholderKleur) : kleur_);
-    layout.draw(painter, QPointF(0, 0));
+    // Only the lines in view, in text coordinates.
+    regels.Teken(*painter, scroll_ - PaddingY, scroll_ + height());
     if (hasActiveFocus() && caretZichtbaar_ && !placeholderInLayout_) {
         const QRectF c = CaretRechthoek(model_.Caret());
         const double hoogte = c.height() > 1 ? c.height() : QFontInfo(font_).pixelSize() + 2;

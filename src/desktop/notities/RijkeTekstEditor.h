@@ -15,14 +15,17 @@
 // Z undo, Y and Shift+Z redo. Tab, Escape and Page Up/Down pass on to the window.
 //
 // The text is kept to the height the layout gives the control: a text taller than that
-// scrolls so that the caret stays in view.
+// scrolls so that the caret stays in view. Its lines are kept in TekstRegels: an edit lays out
+// again the lines around the change and a bounded number after them, whatever the length of
+// the paragraph (the lines a change moves further down are laid out between the keys), and
+// drawing lays out only what is in view.
 
 #include "desktop/notities/RijkeTekstModel.h"
+#include "desktop/notities/TekstRegels.h"
 
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
-#include <QTextLayout>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
@@ -49,9 +52,11 @@ public:
     // The text's distance from the edges: left and right, top and bottom.
     static constexpr double PaddingX = 6;
     static constexpr double PaddingY = 4;
-    static constexpr double ReserveLineHeight = 16;
+    static constexpr double ReserveLineHeight = TekstRegels::ReserveHoogte;
     static constexpr double FallbackBreedte = 400;
     static constexpr int BlinkMs = 530;
+    // The lines left for later after an edit that are broken at a time between the keys.
+    static constexpr int AfwerkRegels = 32;
     static constexpr QRgb SelectieKleur = 0x500078D7u;
     static constexpr QRgb PlaceholderKleur = 0x8C808080u;
 
@@ -94,6 +99,8 @@ public:
     bool MoetPlaceholderTonen() const;
     bool CaretZichtbaar() const noexcept { return caretZichtbaar_; }
     double Scroll() const noexcept { return scroll_; }
+    // The lines of what is shown (the note, or the placeholder), up to date.
+    const TekstRegels& Regels();
 
     void paint(QPainter* painter) override;
 
@@ -121,8 +128,9 @@ protected:
 private:
     void ToggleEnUpdate(StijlVlaggen vlag);
     void UpdateToggleProperties();
-    QTextLayout& HuidigeTextLayout();
-    void BouwTextLayout();
+    TekstRegels& HuidigeRegels();
+    void WerkRegelsBij();
+    QFont LetterType() const;
     void NavigeerNaarLijn(int richting, bool uitbreiden);
     void SchrijfEnInvalidate();
     void ResetCaretBlink();
@@ -136,11 +144,13 @@ private:
     double inhoudsBreedte_ = 0;
     bool caretZichtbaar_ = true;
     QTimer blinkTimer_;
+    QTimer afwerkTimer_;
     bool muisIngedrukt_ = false;
-    QTextLayout layout_;
-    double layoutHoogte_ = 0;
-    bool layoutDirty_ = true;
-    bool vorigeFocusVoorLayout_ = false;
+    TekstRegels regels_;
+    // The lines are laid out anew (not only around an edit) at the next update.
+    bool regelsOpnieuw_ = true;
+    QFont regelsFont_;
+    double regelsBreedte_ = 0;
     bool placeholderInLayout_ = false;
     double scroll_ = 0;
     QString markup_;

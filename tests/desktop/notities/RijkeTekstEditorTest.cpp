@@ -232,5 +232,60 @@ TEST_F(RijkeTekstEditorTest, EenLangeNotitieScroltMetDeCaret)
     EXPECT_EQ(editor->Scroll(), 0);
 }
 
+// Keys in a note of 20,000 characters in one paragraph: each lays out again the lines around
+// it and at most TekstRegels::Voorraad after them, however long the paragraph; the rest is
+// laid out between the keys, and then the lines are those of the whole note laid out anew,
+// styles and undo included.
+TEST_F(RijkeTekstEditorTest, EenToetsInEenLangeAlineaLegtAlleenDeRegelsErombijOpnieuwUit)
+{
+    const QString zin = QStringLiteral("Mars vierkant Saturnus in het tiende huis ");
+    editor->SetMarkup(zin.repeated(20000 / zin.size()));
+    Focus();
+    Ctrl(Qt::Key_A);
+    Toets(Qt::Key_Left); // the caret at the start, where a change moves most of what follows
+    ASSERT_GT(editor->Regels().Aantal(), 100);
+    const auto zelfdeAlsOpnieuw = [&] {
+        for (int i = 0; i < 1000 && !editor->Regels().Volledig(); ++i) QCoreApplication::processEvents();
+        TekstRegels opnieuw;
+        opnieuw.Bouw(editor->Model().Tekst(), editor->Model().Vlaggen(), editor->Font(), 300);
+        const TekstRegels& r = editor->Regels();
+        if (r.Aantal() != opnieuw.Aantal()) return false;
+        for (int i = 0; i < r.Aantal(); ++i) {
+            if (r[i].Start != opnieuw[i].Start || r[i].Lengte != opnieuw[i].Lengte || r[i].Y != opnieuw[i].Y)
+                return false;
+        }
+        return true;
+    };
+    const auto toets = [&](auto&& doe, const char* wat) {
+        const long long voor = editor->Regels().GebrokenRegels();
+        doe();
+        // The line before the change, the changed one and the one it ends in, and the rest later.
+        EXPECT_LE(editor->Regels().GebrokenRegels() - voor, 3 + TekstRegels::Voorraad) << wat;
+        EXPECT_TRUE(zelfdeAlsOpnieuw()) << wat;
+    };
+    toets([&] { Typ(QStringLiteral("x")); }, "a letter");
+    toets(
+        [&] {
+            Ctrl(Qt::Key_B);
+            Typ(QStringLiteral("y"));
+        },
+        "a bold letter");
+    toets([&] { Toets(Qt::Key_Backspace); }, "Backspace");
+    toets([&] { Ctrl(Qt::Key_Z); }, "undo");
+    toets([&] { Toets(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }, "Enter");
+    EXPECT_EQ(editor->Model().Tekst().left(4), QStringLiteral("xy\nM"));
+}
+
+// At the right of a line that wraps the caret stays on that line.
+TEST_F(RijkeTekstEditorTest, RechtsVanEenAfgebrokenRegelBlijftDeCaretOpDieRegel)
+{
+    editor->SetMarkup(QStringLiteral("woord ").repeated(40));
+    const QRectF eerste = editor->CaretRechthoek(0);
+    const int positie = editor->HaalPositieVanPunt(QPointF(299, eerste.center().y()));
+    EXPECT_GT(positie, 0);
+    EXPECT_EQ(editor->CaretRechthoek(positie).top(), eerste.top());
+    EXPECT_GT(editor->CaretRechthoek(positie + 1).top(), eerste.top()) << "the next position starts the next line";
+}
+
 } // namespace
 } // namespace vdv
