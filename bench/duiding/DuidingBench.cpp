@@ -40,7 +40,8 @@ const Kaart& DeKaart()
         const auto huizen = s.CalculateHouses(geboorte, amsterdam, HouseSystem::Placidus);
         uit.Cusps = huizen.Huizen.Vector();
         for (const auto& p :
-             s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, uit.Posities))
+             s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, uit.Posities,
+                                                 KaartHorizon{amsterdam.Latitude, huizen.Armc}))
             uit.Posities.push_back(p);
         AspectConfiguration config;
         for (AspectType t : DuidingService::MineureAspecten) config.EnabledAspects.insert(t);

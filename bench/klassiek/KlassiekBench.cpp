@@ -80,11 +80,11 @@ const Kaart& DeKaart()
         uit.Cusps = huizen.Huizen.Vector();
         uit.Asc = huizen.Asc;
         uit.Mc = huizen.Mc;
-        for (const auto& p :
-             s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, uit.Posities))
+        const KaartHorizon horizon{Amsterdam().Latitude, huizen.Armc};
+        for (const auto& p : s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint,
+                                                                 uit.Posities, horizon))
             uit.Posities.push_back(p);
-        const auto zon = PuntPositieExtensions::FindByPunt(uit.Posities, AstroPoint::Zon);
-        uit.IsDag = DagNachtBepaling::IsDagkaart(zon->Longitude, huizen.Asc);
+        uit.IsDag = DagNachtBepaling::IsDagkaart(uit.Posities, horizon).value_or(false);
         uit.Dag = ChronocratorService::HaalPlanetaireDagMomenten(s, Geboorte(), Amsterdam());
         return uit;
     }();

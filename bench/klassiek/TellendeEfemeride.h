@@ -61,10 +61,11 @@ public:
     }
 
     std::vector<PuntPositie> BerekenHoekpuntenEnArabischeDelen(double asc, double mc, double vertex, double eastPoint,
-                                                               std::span<const PuntPositie> posities) override
+                                                               std::span<const PuntPositie> posities,
+                                                               const std::optional<KaartHorizon>& horizon) override
     {
         Tel("BerekenHoekpuntenEnArabischeDelen");
-        return doel_->BerekenHoekpuntenEnArabischeDelen(asc, mc, vertex, eastPoint, posities);
+        return doel_->BerekenHoekpuntenEnArabischeDelen(asc, mc, vertex, eastPoint, posities, horizon);
     }
 
     HuizenResultaat CalculateHouses(const DateTimeOffset& utcMoment, const GeoLocation& location,

@@ -104,7 +104,8 @@ Kaart BerekenKaart(EphemerisService& service, AspectEngine& engine, const DateTi
     k.Posities = service.BerekenPositiesMetHerkomst(moment, PointCatalog::StandaardPunten());
     k.Huizen = service.CalculateHouses(moment, Amsterdam(), HouseSystem::Placidus);
     k.Hoekpunten = service.BerekenHoekpuntenEnArabischeDelen(k.Huizen.Asc, k.Huizen.Mc, k.Huizen.Vertex,
-                                                             k.Huizen.EastPoint, k.Posities.Posities.Vector());
+                                                             k.Huizen.EastPoint, k.Posities.Posities.Vector(),
+                                                             KaartHorizon{Amsterdam().Latitude, k.Huizen.Armc});
     std::vector<PuntPositie> alles = k.Posities.Posities.Vector();
     alles.insert(alles.end(), k.Hoekpunten.begin(), k.Hoekpunten.end());
     k.Aspecten = engine.CalculateAspects(alles, k.Huizen.Huizen.Vector(), k.Huizen.Asc, k.Huizen.Mc, configuratie);

@@ -78,8 +78,8 @@ int main(int argc, char** argv)
     std::vector<PuntPositie> posities = s.CalculatePositions(moment, PointCatalog::StandaardPunten());
     const auto huizen = s.CalculateHouses(moment, plaats, HouseSystem::Placidus);
     const auto cusps = huizen.Huizen.Vector();
-    for (const auto& p :
-         s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, posities))
+    for (const auto& p : s.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint,
+                                                             posities, KaartHorizon{plaats.Latitude, huizen.Armc}))
         posities.push_back(p);
     AspectConfiguration config;
     for (AspectType t : DuidingService::MineureAspecten) config.EnabledAspects.insert(t);

@@ -26,6 +26,7 @@
 #include "core/models/chart/FaseResultaat.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/HuizenResultaat.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/MaansverduisteringResultaat.h"
 #include "core/models/chart/OpkomstOndergangResultaat.h"
 #include "core/models/chart/PositieBerekeningResultaat.h"
@@ -96,9 +97,11 @@ public:
                                                               double zodiacOffset = 0.0, std::stop_token ct = {}) = 0;
 
     // 4. The angles, vertex points, lots and south nodes, in the contract's fixed order.
+    // `horizon` is the chart's sky (none for a chart without one), for the sect of the lots.
     virtual std::vector<PuntPositie> BerekenHoekpuntenEnArabischeDelen(double asc, double mc, double vertex,
                                                                        double eastPoint,
-                                                                       std::span<const PuntPositie> posities) = 0;
+                                                                       std::span<const PuntPositie> posities,
+                                                                       const std::optional<KaartHorizon>& horizon) = 0;
 
     // 5. Raises HuizenBerekeningException when no houses can be computed.
     virtual HuizenResultaat CalculateHouses(const DateTimeOffset& utcMoment, const GeoLocation& location,

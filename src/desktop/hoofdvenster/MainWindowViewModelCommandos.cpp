@@ -11,6 +11,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "localization/LocalizationService.h"
+#include "services/klassiek/DagNachtBepaling.h"
 
 #include <cmath>
 
@@ -228,16 +229,10 @@ void MainWindowViewModel::EnsureSyzygy(Afgerond klaar)
                                             ? *s->HeersersDigniteiten->Almuten
                                             : AlmutenInstellingen{};
     if (almuten.GebruikExacteSyzygy && !*almuten.GebruikExacteSyzygy) return klaarNu(nullptr);
-    bool dag = false;
-    if (c.ActievePosities()) {
-        const auto zon = PuntPositieExtensions::FindByPunt(*c.ActievePosities(), AstroPoint::Zon);
-        const auto asc = PuntPositieExtensions::FindByPunt(*c.ActievePosities(), AstroPoint::Ascendant);
-        if (zon && asc) {
-            double d = std::fmod(zon->Longitude - asc->Longitude, 360.0);
-            if (d < 0) d += 360.0;
-            dag = d == 0.0 || d > 180.0; // the Sun above the horizon
-        }
-    }
+    // The syzygy's own significator follows the Sun's altitude at the syzygy; the birth's sect
+    // is told from the chart's angles.
+    const bool dag = c.ActievePosities() &&
+                     DagNachtBepaling::IsDagkaart(c.ActievePosities()->Vector(), std::nullopt).value_or(false);
     stappen_.Voer<std::optional<PreNatalSyzygyResultaat>>(
         [dienst = d_.Fabriek.Syzygy, kaart = *radix, dag, regel = almuten.OppositieRegel, s](std::stop_token ct) {
             return dienst->Bereken(kaart.GeboorteTijdUtc, kaart.Latitude, kaart.Longitude, dag, regel, s->ZodiacSysteem,

@@ -73,6 +73,8 @@ ChartBerekeningResultaat ChartAssembler::Build(const Radix& radix, const AppSett
     Lijst<PuntPositie> posities = berekend.Posities;
     Lijst<HuisCusp> huizen = h.Huizen;
     double asc = h.Asc, mc = h.Mc, vertex = h.Vertex, eastPoint = h.EastPoint;
+    // A directed or harmonic chart has no sky of its own: its sect is read from its angles alone.
+    std::optional<KaartHorizon> horizon = KaartHorizon{plaats.Latitude, h.Armc};
 
     if (getransformeerd && waarde != 0.0) {
         const PrimaireDirectieMethode methode = EnumUitNaamOfGetal<PrimaireDirectieMethode>(radix.DirectieMethode)
@@ -87,10 +89,12 @@ ChartBerekeningResultaat ChartAssembler::Build(const Radix& radix, const AppSett
         mc = d.Mc;
         vertex = d.Vertex;
         eastPoint = d.EastPoint;
+        horizon.reset();
     }
 
     std::vector<PuntPositie> alle = posities.Vector();
-    for (PuntPositie& p : ephemeris_->BerekenHoekpuntenEnArabischeDelen(asc, mc, vertex, eastPoint, posities.Vector()))
+    for (PuntPositie& p :
+         ephemeris_->BerekenHoekpuntenEnArabischeDelen(asc, mc, vertex, eastPoint, posities.Vector(), horizon))
         alle.push_back(std::move(p));
     const Lijst<PuntPositie> actief(ZonderInactieveVarianten(alle, s));
 

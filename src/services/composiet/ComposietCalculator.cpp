@@ -96,11 +96,13 @@ GeoLocation PlaatsVan(const Radix& r)
 } // namespace
 
 // The angles, the Vertex pair and the lots of one chart belong to its forty points; the
-// ephemeris derives them from the houses.
+// ephemeris derives them from the houses, at the place's latitude.
 static std::vector<PuntPositie> MetHoekpunten(IEphemerisService& ephemeris, std::vector<PuntPositie> posities,
-                                              const HuizenResultaat& h)
+                                              const HuizenResultaat& h, double breedtegraad)
 {
-    for (PuntPositie& p : ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, posities))
+    const KaartHorizon horizon{breedtegraad, h.Armc};
+    for (PuntPositie& p :
+         ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, posities, horizon))
         if (Zoek(posities, p.Punt) == nullptr) posities.push_back(p);
     return posities;
 }
@@ -127,8 +129,8 @@ ComposietResultaat ComposietCalculator::BerekenComposiet(const Radix& k1, const 
     h1.wait();
     h2.wait();
     const HuizenResultaat huizen1 = h1.get(), huizen2 = h2.get();
-    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1);
-    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2);
+    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1, k1.Latitude);
+    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2, k2.Latitude);
 
     std::vector<PuntPositie> posities = BerekenMiddelpuntPosities(posities1, posities2);
     if (o.ToonMidpoints) VoegMidpointsToe(posities);
@@ -154,7 +156,9 @@ ComposietResultaat ComposietCalculator::BerekenComposiet(const Radix& k1, const 
         huizen = {std::move(cusps), asc, mc};
         vertex = vx;
     }
-    posities = CorrigeerHoekpuntenEnPars(posities, o.HerberekeningArabischeDelen, false, huizen.Asc, huizen.Mc, vertex);
+    // The midpoint chart has no sky of its own, and its lots keep the day formula.
+    posities = CorrigeerHoekpuntenEnPars(posities, o.HerberekeningArabischeDelen, false, huizen.Asc, huizen.Mc, vertex,
+                                         std::nullopt);
     ComposietAspectenResultaat aspecten =
         BerekenAlleAspecten(*aspecten_, posities1, posities2, posities, huizen.Huizen, o, huizen.Asc, huizen.Mc);
     return ComposietResultaat{
@@ -219,11 +223,12 @@ ComposietResultaat ComposietCalculator::BerekenDavison(const Radix& k1, const Ra
     h1.wait();
     h2.wait();
     const HuizenResultaat huizenD = hd.get(), huizen1 = h1.get(), huizen2 = h2.get();
-    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1);
-    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2);
-    std::vector<PuntPositie> posities = MetHoekpunten(*ephemeris_, pd.get(), huizenD);
+    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1, k1.Latitude);
+    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2, k2.Latitude);
+    const KaartHorizon horizon{plaats.Latitude, huizenD.Armc};
+    std::vector<PuntPositie> posities = MetHoekpunten(*ephemeris_, pd.get(), huizenD, plaats.Latitude);
     posities = CorrigeerHoekpuntenEnPars(posities, o.HerberekeningArabischeDelen, true, huizenD.Asc, huizenD.Mc,
-                                         huizenD.Vertex);
+                                         huizenD.Vertex, horizon);
     ComposietAspectenResultaat aspecten = BerekenAlleAspecten(*aspecten_, posities1, posities2, posities,
                                                               huizenD.Huizen.Vector(), o, huizenD.Asc, huizenD.Mc);
     return ComposietResultaat{
@@ -381,7 +386,8 @@ ComposietCalculator::BerekenCuspMiddelpuntenMetRingherstel(std::span<const HuisC
 
 std::vector<PuntPositie> ComposietCalculator::CorrigeerHoekpuntenEnPars(std::span<const PuntPositie> posities,
                                                                         bool herberekenDelen, bool dagNachtOmkering,
-                                                                        double asc, double mc, double vertex)
+                                                                        double asc, double mc, double vertex,
+                                                                        const std::optional<KaartHorizon>& horizon)
 {
     std::vector<std::pair<AstroPoint, double>> vast{
         {AstroPoint::Ascendant, asc}, {AstroPoint::Descendant, std::fmod(asc + 180.0, 360.0)},
@@ -391,7 +397,7 @@ std::vector<PuntPositie> ComposietCalculator::CorrigeerHoekpuntenEnPars(std::spa
     const PuntPositie* zon = Zoek(posities, AstroPoint::Zon);
     const PuntPositie* maan = Zoek(posities, AstroPoint::Maan);
     if (herberekenDelen && zon != nullptr && maan != nullptr) {
-        const bool nacht = !DagNachtBepaling::IsDagkaart(zon->Longitude, asc);
+        const bool nacht = !DagNachtBepaling::IsDagkaart(zon->Longitude, asc, mc, horizon);
         const double fortuna = dagNachtOmkering && nacht ? LotFormules::Bereken(asc, zon->Longitude, maan->Longitude)
                                                          : LotFormules::Bereken(asc, maan->Longitude, zon->Longitude);
         const double geest = dagNachtOmkering && nacht ? LotFormules::Bereken(asc, maan->Longitude, zon->Longitude)

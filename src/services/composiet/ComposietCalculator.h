@@ -69,10 +69,12 @@ public:
     static bool IsHuisverdeling(std::span<const double> lengtes);
     // The distance on the shorter arc, 0 to 180.
     static double KortsteBoog(double a, double b) noexcept;
-    // The angles and the Vertex pair set to the chart's own, the lots recomputed when asked.
+    // The angles and the Vertex pair set to the chart's own, the lots recomputed when asked
+    // (with the night formula by night when `dagNachtOmkering`; `horizon` is the chart's sky).
     static std::vector<PuntPositie> CorrigeerHoekpuntenEnPars(std::span<const PuntPositie> posities,
                                                               bool herberekenDelen, bool dagNachtOmkering, double asc,
-                                                              double mc, double vertex);
+                                                              double mc, double vertex,
+                                                              const std::optional<KaartHorizon>& horizon);
     // The composite or Davison orb table scaled by OrbReductie / 100.
     static std::map<AspectType, double> AdjustedOrbs(const ComposietBerekenOpties& opties);
     static ComposietAspectenResultaat BerekenAlleAspecten(IAspectEngine& engine, std::span<const PuntPositie> posities1,

@@ -5,6 +5,7 @@
 #include "services/klassiek/DagNachtBepaling.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace vdv {
@@ -42,16 +43,15 @@ void Sorteer(std::vector<StructuurTelling::Telling>& lijst)
 StructuurTelling::Uitslag StructuurTelling::Tel(std::span<const PuntPositie> posities)
 {
     Uitslag u;
-    PuntPositie zon;
+    // The report tells only tropical charts of a real moment and place, so their angles give the
+    // horizon: the sect holds beyond the polar circles as well.
     PuntPositie ascendant;
     PuntPositie midhemel;
-    if (PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) &&
-        PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Ascendant, ascendant)) {
-        // With the Midheaven the answer holds beyond the polar circles as well.
-        u.IsDag = PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Midhemel, midhemel)
-                      ? DagNachtBepaling::IsDagkaart(zon.Longitude, ascendant.Longitude, midhemel.Longitude)
-                      : DagNachtBepaling::IsDagkaart(zon.Longitude, ascendant.Longitude);
-    }
+    std::optional<KaartHorizon> horizon;
+    if (PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Ascendant, ascendant) &&
+        PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Midhemel, midhemel))
+        horizon = DagNachtBepaling::HorizonUitHoeken(ascendant.Longitude, midhemel.Longitude);
+    u.IsDag = DagNachtBepaling::IsDagkaart(posities, horizon).value_or(false);
 
     std::array<int, 4> elementen{};
     std::array<int, 3> kwaliteiten{};

@@ -61,7 +61,8 @@ public:
                                                       Ayanamsa ayanamsa = Ayanamsa::Lahiri, double zodiacOffset = 0.0,
                                                       std::stop_token ct = {}) override;
     std::vector<PuntPositie> BerekenHoekpuntenEnArabischeDelen(double asc, double mc, double vertex, double eastPoint,
-                                                               std::span<const PuntPositie> posities) override;
+                                                               std::span<const PuntPositie> posities,
+                                                               const std::optional<KaartHorizon>& horizon) override;
     HuizenResultaat CalculateHouses(const DateTimeOffset& utcMoment, const GeoLocation& location,
                                     HouseSystem houseSystem, ZodiacSystem zodiac = ZodiacSystem::Tropisch,
                                     Ayanamsa ayanamsa = Ayanamsa::Lahiri, double zodiacOffset = 0.0,

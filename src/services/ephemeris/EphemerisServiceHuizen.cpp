@@ -233,7 +233,8 @@ IEphemerisService::ArmcHuizen EphemerisService::CalculateHousesFromArmc(double a
 
 std::vector<PuntPositie> EphemerisService::BerekenHoekpuntenEnArabischeDelen(double asc, double mc, double vertex,
                                                                              double eastPoint,
-                                                                             std::span<const PuntPositie> posities)
+                                                                             std::span<const PuntPositie> posities,
+                                                                             const std::optional<KaartHorizon>& horizon)
 {
     std::vector<PuntPositie> lijst;
     lijst.reserve(14);
@@ -258,7 +259,7 @@ std::vector<PuntPositie> EphemerisService::BerekenHoekpuntenEnArabischeDelen(dou
     PuntPositie maan;
     if (PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Zon, zon) &&
         PuntPositieExtensions::TryFindByPunt(posities, AstroPoint::Maan, maan)) {
-        const bool dag = DagNachtBepaling::IsDagkaart(zon.Longitude, asc);
+        const bool dag = DagNachtBepaling::IsDagkaart(zon.Longitude, asc, mc, horizon);
         voegToe(AstroPoint::ParsFortunae, dag ? LotFormules::Bereken(asc, maan.Longitude, zon.Longitude)
                                               : LotFormules::Bereken(asc, zon.Longitude, maan.Longitude));
         voegToe(AstroPoint::NachtPars, dag ? LotFormules::Bereken(asc, zon.Longitude, maan.Longitude)

@@ -189,11 +189,10 @@ std::vector<std::shared_ptr<HuisKnoop>> HuisBomen(std::span<const PuntPositie> p
 
 } // namespace
 
-HeerserHierarchieData
-HeersersHierarchieService::BerekenHierarchie(std::span<const PuntPositie> posities, std::span<const HuisCusp> cusps,
-                                             IPlaneetPatroonAnalyzer& analyzer, bool moderneHeersers,
-                                             bool buitenplanetenAlsHeersers, ISternwaldLogger* logger,
-                                             std::optional<std::span<const PuntPositie>> allePosities)
+HeerserHierarchieData HeersersHierarchieService::BerekenHierarchie(
+    std::span<const PuntPositie> posities, std::span<const HuisCusp> cusps, IPlaneetPatroonAnalyzer& analyzer,
+    bool moderneHeersers, bool buitenplanetenAlsHeersers, ISternwaldLogger* logger,
+    std::optional<std::span<const PuntPositie>> allePosities, const std::optional<KaartHorizon>& horizon)
 {
     ISternwaldLogger& log = logger ? *logger : NullSternwaldLogger::Instance();
     const auto sectBron = allePosities.value_or(posities);
@@ -201,7 +200,7 @@ HeersersHierarchieService::BerekenHierarchie(std::span<const PuntPositie> positi
     const auto asc = PuntPositieExtensions::FindByPunt(sectBron, AstroPoint::Ascendant);
     std::optional<bool> isDag;
     if (zon && asc) {
-        isDag = DagNachtBepaling::IsDagkaart(zon->Longitude, asc->Longitude);
+        isDag = DagNachtBepaling::IsDagkaart(sectBron, horizon);
     } else {
         if (!asc) {
             log.Waarschuwing("[Heersers] Ware Ascendant ontbreekt in de posities — sect/peregrine-status wordt "

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -121,7 +122,17 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     const auto positieVan = [posities](AstroPoint p) { return PuntPositieExtensions::FindByPunt(posities, p); };
     const auto maan = positieVan(AstroPoint::Maan);
     const auto zon = positieVan(AstroPoint::Zon);
-    const bool isDag = zon && DagNachtBepaling::IsDagkaart(zon->Longitude, asc);
+    // A horary chart has a real moment and place: its angles, taken back to the tropical zodiac,
+    // give its horizon.
+    const auto midhemel = positieVan(AstroPoint::Midhemel);
+    const auto tropisch = [&](double l) {
+        return DeclinatieHelpers::TropischeLongitude(l, zodiac, ayanamsaGraden, zodiacOffset);
+    };
+    const std::optional<KaartHorizon> horizon =
+        midhemel ? DagNachtBepaling::HorizonUitHoeken(tropisch(asc), tropisch(midhemel->Longitude)) : std::nullopt;
+    const bool isDag = zon && DagNachtBepaling::IsDagkaart(
+                                  zon->Longitude, asc,
+                                  midhemel ? midhemel->Longitude : std::numeric_limits<double>::quiet_NaN(), horizon);
     const bool ptol = opties.GebruikPtolemaeischeTripliciteit;
     const bool indisch = opties.GebruikIndischeDecanaten;
     const auto bouw = [&](const PuntPositie& p, std::string rol, SignificatorRol soort, int rolHuis) {

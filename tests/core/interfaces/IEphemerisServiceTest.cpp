@@ -42,7 +42,8 @@ public:
         return {};
     }
     std::vector<PuntPositie> BerekenHoekpuntenEnArabischeDelen(double, double, double, double,
-                                                               std::span<const PuntPositie>) override
+                                                               std::span<const PuntPositie>,
+                                                               const std::optional<KaartHorizon>&) override
     {
         return {};
     }

@@ -2,6 +2,9 @@
 
 #include "NepEfemeride.h"
 #include "core/calculation/ComposietNietBeschikbaarException.h"
+#include "core/models/chart/PuntPositieExtensions.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/EfemerideTestOmgeving.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -208,6 +211,40 @@ TEST_F(ComposietTest, WeigertZonderContextOfInEenAnderKader)
     } catch (const ComposietNietBeschikbaarException& e) {
         EXPECT_STREQ(e.what(), "Composietkaart niet beschikbaar: GeenContext");
     }
+}
+
+// With the library itself, on the distribution's files alone.
+class ChartAssemblerMetEfemeride : public EfemerideTest {
+protected:
+    void SetUp() override
+    {
+        EfemerideTest::SetUp();
+        instellingen.VasteSterren = std::vector<VasteSterInstelling>{};
+    }
+    ChartBerekeningResultaat Bouw(const Radix& r) { return assembler.Build(r, instellingen, AspectConfiguration{}); }
+
+    std::shared_ptr<EphemerisService> efemeride = std::make_shared<EphemerisService>(DebianEphe, logger_);
+    ChartAssembler assembler{efemeride, std::make_shared<AspectEngine>()};
+    AppSettings instellingen;
+};
+
+Radix Kaart(DateTimeOffset moment, double breedte, double lengte)
+{
+    Radix r;
+    r.GeboorteTijdUtc = moment;
+    r.Latitude = breedte;
+    r.Longitude = lengte;
+    return r;
+}
+
+TEST_F(ChartAssemblerMetEfemeride, DeDelenVanEenMiddernachtzonkaartVolgenDeZonBovenDeHorizon)
+{
+    // Tromsø 20.6.2024 22:00 UT: Sun 90.0457118, Moon 255.9782070, Ascendant 48.8768630, the Sun
+    // 3.45° up (swetest -p01 -house18.96,69.65,P -fPlh): a day chart, Asc + Moon - Sun.
+    const auto r = Bouw(Kaart(DateTimeOffset(2024, 6, 20, 22, 0, 0, TimeSpan::Zero()), 69.65, 18.96));
+    const auto fortuna = PuntPositieExtensions::FindByPunt(r.ActievePosities, AstroPoint::ParsFortunae);
+    ASSERT_TRUE(fortuna.has_value());
+    EXPECT_NEAR(fortuna->Longitude, 48.8768630 + 255.9782070 - 90.0457118, 1e-5);
 }
 
 } // namespace

@@ -61,7 +61,8 @@ public:
         return uit;
     }
     std::vector<PuntPositie> BerekenHoekpuntenEnArabischeDelen(double asc, double mc, double, double,
-                                                               std::span<const PuntPositie>) override
+                                                               std::span<const PuntPositie>,
+                                                               const std::optional<KaartHorizon>&) override
     {
         return {PuntPositie{AstroPoint::Ascendant, asc}, PuntPositie{AstroPoint::Midhemel, mc}};
     }

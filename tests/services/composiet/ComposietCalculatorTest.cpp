@@ -223,9 +223,10 @@ TEST(ComposietCalculatorTest, AnglesAndVertexAreTheChartsOwnAndLotsFollowDayAndN
                                       {AstroPoint::Maan, 40.0, 0, 1, 13},
                                       {AstroPoint::Ascendant, 77.0, 0, 0, 0.5},
                                       {AstroPoint::ParsFortunae, 5.0, 0, 0, 0}};
-    const auto met = ComposietCalculator::CorrigeerHoekpuntenEnPars(in, true, true, 0.0, 270.0, 200.0);
-    const auto zonder = ComposietCalculator::CorrigeerHoekpuntenEnPars(in, true, false, 0.0, 270.0, 200.0);
-    const auto geen = ComposietCalculator::CorrigeerHoekpuntenEnPars(in, false, true, 0.0, 270.0, 200.0);
+    const auto met = ComposietCalculator::CorrigeerHoekpuntenEnPars(in, true, true, 0.0, 270.0, 200.0, std::nullopt);
+    const auto zonder =
+        ComposietCalculator::CorrigeerHoekpuntenEnPars(in, true, false, 0.0, 270.0, 200.0, std::nullopt);
+    const auto geen = ComposietCalculator::CorrigeerHoekpuntenEnPars(in, false, true, 0.0, 270.0, 200.0, std::nullopt);
     const auto waarde = [](const std::vector<PuntPositie>& l, AstroPoint p) {
         for (const auto& x : l)
             if (x.Punt == p) return x;

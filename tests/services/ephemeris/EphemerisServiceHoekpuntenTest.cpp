@@ -30,7 +30,7 @@ std::vector<AstroPoint> Punten(const std::vector<PuntPositie>& lijst)
 
 TEST_F(EphemerisServiceHoekpunten, AnglesInTheirFixedOrder)
 {
-    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(350.0, 260.0, 200.0, 10.0, {});
+    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(350.0, 260.0, 200.0, 10.0, {}, std::nullopt);
     ASSERT_EQ(Punten(lijst),
               (std::vector{AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel, AstroPoint::ImumCoeli,
                            AstroPoint::Vertex, AstroPoint::AntiVertex, AstroPoint::EastPoint}));
@@ -61,7 +61,7 @@ TEST_F(EphemerisServiceHoekpunten, LotsByDayAndByNight)
         SCOPED_TRACE(g.Waarom);
         const std::vector<PuntPositie> posities = {PuntPositie{AstroPoint::Zon, g.Zon, 0, 1, 1},
                                                    PuntPositie{AstroPoint::Maan, g.Maan, 0, 1, 13}};
-        const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(g.Asc, 0.0, 0.0, 0.0, posities);
+        const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(g.Asc, 0.0, 0.0, 0.0, posities, std::nullopt);
         ASSERT_EQ(lijst.size(), 10U);
         EXPECT_EQ(lijst[7].Punt, AstroPoint::ParsFortunae);
         EXPECT_DOUBLE_EQ(lijst[7].Longitude, g.Fortuna);
@@ -76,7 +76,7 @@ TEST_F(EphemerisServiceHoekpunten, SouthNodesKeepTheNodesSpeed)
 {
     const std::vector<PuntPositie> posities = {PuntPositie{AstroPoint::Knoop, 125.0406461, 0, 0.0026, -0.0529518},
                                                PuntPositie{AstroPoint::NoordknoopWaar, 300.0, 0, 0.0024, 0.01}};
-    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(0, 0, 0, 0, posities);
+    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(0, 0, 0, 0, posities, std::nullopt);
     // Without the Sun and the Moon there are no lots.
     ASSERT_EQ(lijst.size(), 9U);
     EXPECT_EQ(lijst[7].Punt, AstroPoint::Zuidknoop);
@@ -94,7 +94,7 @@ TEST_F(EphemerisServiceHoekpunten, ValuesThatAreNoNumberAreLeftOutAndLogged)
                                                PuntPositie{AstroPoint::Maan, nan, 0, 1, 13}};
     // A vertex that is no number (and so its opposite), a Moon that is none: the lots of
     // Fortune and the caduceus point cannot be formed.
-    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(10.0, 280.0, nan, 5.0, posities);
+    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(10.0, 280.0, nan, 5.0, posities, std::nullopt);
     EXPECT_EQ(Punten(lijst), (std::vector{AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel,
                                           AstroPoint::ImumCoeli, AstroPoint::EastPoint}));
     for (const PuntPositie& p : lijst) EXPECT_TRUE(std::isfinite(p.Longitude));
@@ -109,8 +109,8 @@ TEST_F(EphemerisServiceHoekpunten, AFullChartOfPositionsHousesAndDerivedPoints)
         J2000, std::vector{AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Knoop, AstroPoint::NoordknoopWaar});
     const auto huizen = service_.CalculateHouses(J2000, GeoLocation{52.3676, 4.9041, 0.0, std::string("Amsterdam")},
                                                  HouseSystem::Placidus);
-    const auto lijst =
-        service_.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, posities);
+    const auto lijst = service_.BerekenHoekpuntenEnArabischeDelen(
+        huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, posities, KaartHorizon{52.3676, huizen.Armc});
     ASSERT_EQ(lijst.size(), 12U);
     // Sun 280.3689187, Moon 223.3237512, Asc 35.6868977 (swetest): (280.37 - 35.69) mod
     // 360 = 244.7 > 180, a day chart: Asc + Moon - Sun.
@@ -118,6 +118,38 @@ TEST_F(EphemerisServiceHoekpunten, AFullChartOfPositionsHousesAndDerivedPoints)
     EXPECT_NEAR(lijst[8].Longitude, 35.6868977 + 280.3689187 - 223.3237512, 1e-6);
     EXPECT_NEAR(lijst[9].Longitude, (280.3689187 + 223.3237512) / 2, 1e-6);
     EXPECT_NEAR(lijst[10].Longitude, 305.0406461, 1e-6);
+}
+
+TEST_F(EphemerisServiceHoekpunten, LotsBeyondThePolarCirclesFollowTheSunsAltitude)
+{
+    struct Geval {
+        const char* Waar;
+        DateTimeOffset Moment;
+        GeoLocation Plaats;
+        double Zon, Maan, Asc; // swetest -p01 -house<lon>,<lat>,P -fPl
+        bool Dag;              // the Sun's altitude in swetest -fPh
+    };
+    for (const Geval& g : {
+             // The midnight sun 3.45° up, though the Sun lies in the ecliptic's half after the Ascendant.
+             Geval{"Tromsø", DateTimeOffset(2024, 6, 20, 22, 0, 0, TimeSpan::Zero()),
+                   GeoLocation{69.65, 18.96, 0.0, std::string("Tromsø")}, 90.0457118, 255.9782070, 48.8768630, true},
+             // Noon in the polar night, the Sun 2.79° down, in the half before the Ascendant.
+             Geval{"Murmansk", DateTimeOffset(2024, 12, 21, 9, 0, 0, TimeSpan::Zero()),
+                   GeoLocation{68.97, 33.08, 0.0, std::string("Murmansk")}, 269.9854526, 162.9750933, 55.7826055,
+                   false},
+         }) {
+        SCOPED_TRACE(g.Waar);
+        const auto posities = service_.CalculatePositions(g.Moment, std::vector{AstroPoint::Zon, AstroPoint::Maan});
+        const auto huizen = service_.CalculateHouses(g.Moment, g.Plaats, HouseSystem::Placidus);
+        const auto lijst =
+            service_.BerekenHoekpuntenEnArabischeDelen(huizen.Asc, huizen.Mc, huizen.Vertex, huizen.EastPoint, posities,
+                                                       KaartHorizon{g.Plaats.Latitude, huizen.Armc});
+        ASSERT_EQ(lijst[7].Punt, AstroPoint::ParsFortunae);
+        const double dagFormule = std::fmod(g.Asc + g.Maan - g.Zon + 720.0, 360.0);
+        const double nachtFormule = std::fmod(g.Asc + g.Zon - g.Maan + 720.0, 360.0);
+        EXPECT_NEAR(lijst[7].Longitude, g.Dag ? dagFormule : nachtFormule, 1e-6);
+        EXPECT_NEAR(lijst[8].Longitude, g.Dag ? nachtFormule : dagFormule, 1e-6);
+    }
 }
 
 // ---- Fixed stars ---------------------------------------------------------------------
