@@ -287,9 +287,17 @@ int Som(std::span<const UurhoekTestimonie> lijst)
 
 } // namespace
 
-VerdictSoort UurhoekOordeelFormatter::BepaalVerdictSoort(bool isRadicaal, int totaal) noexcept
+VerdictSoort UurhoekOordeelFormatter::BepaalVerdictSoort(bool isRadicaal, int totaal, bool komtTotPerfectie) noexcept
 {
-    return UurhoekOordeel::BepaalVerdictSoort(isRadicaal, totaal);
+    return UurhoekOordeel::BepaalVerdictSoort(isRadicaal, totaal, komtTotPerfectie);
+}
+
+bool UurhoekOordeelFormatter::KomtTotPerfectie(const UurhoekAnalyse& a) noexcept
+{
+    const bool doorAspect = std::any_of(a.Aspecten.begin(), a.Aspecten.end(), [](const SignificatorAspect& x) {
+        return x.HeeftPerfectie && !x.IsRefranatie;
+    });
+    return doorAspect || (a.Lichtoverdracht && !a.Lichtoverdracht->IsProhibitie);
 }
 
 std::string UurhoekOordeelFormatter::AlmutenNaam(std::optional<AstroPoint> punt,
@@ -309,7 +317,7 @@ UurhoekOordeel UurhoekOordeelFormatter::MaakOordeel(const UurhoekAnalyse& analys
     const int totaal = Som(t.Voor()) + Som(t.Tegen());
 
     UurhoekOordeel oordeel;
-    oordeel.VerdictSoort = BepaalVerdictSoort(analyse.IsRadicaal, totaal);
+    oordeel.VerdictSoort = BepaalVerdictSoort(analyse.IsRadicaal, totaal, KomtTotPerfectie(analyse));
     oordeel.Verdict = strings.VerdictTekst(oordeel.VerdictSoort);
     oordeel.TotaalGewicht = totaal;
     oordeel.IsPositief = UurhoekOordeel::IsJaVerdict(oordeel.VerdictSoort);

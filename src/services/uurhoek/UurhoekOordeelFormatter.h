@@ -36,7 +36,11 @@ public:
     static UurhoekOordeel MaakOordeel(const UurhoekAnalyse& analyse, const IUurhoekOordeelStrings& strings,
                                       const std::optional<UurhoekAnalyseOpties>& opties = std::nullopt);
 
-    static VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaal) noexcept;
+    static VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaal, bool komtTotPerfectie) noexcept;
+
+    // The matter perfects: by an aspect of the significators that is not refranated, or by a
+    // translation or collection of light that is not prohibited.
+    static bool KomtTotPerfectie(const UurhoekAnalyse& analyse) noexcept;
 
     // The planet's name in the wording when there is a planet, else the stored name.
     static std::string AlmutenNaam(std::optional<AstroPoint> punt, const std::optional<std::string>& opgeslagenNaam,

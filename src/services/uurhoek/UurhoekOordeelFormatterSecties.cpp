@@ -301,6 +301,7 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSamenvattingSectie(const Uurho
     const auto& aspecten = a.Aspecten;
     const auto perfectie = std::find_if(aspecten.begin(), aspecten.end(),
                                         [](const auto& x) { return x.HeeftPerfectie && !x.IsRefranatie; });
+    const bool komtTotPerfectie = KomtTotPerfectie(a);
     if (perfectie != aspecten.end()) {
         t.Regel(s.DirectePerfectieConclusie(s.PlaneetNaam(perfectie->PuntA), s.AspectNaam(perfectie->AspectType),
                                             s.PlaneetNaam(perfectie->PuntB), perfectie->Orb));
@@ -316,7 +317,7 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSamenvattingSectie(const Uurho
         t.Regel(s.NietRadicaalAdvies());
     else if (std::abs(totaal) <= 2)
         t.Regel(s.EvenwichtAdvies());
-    const std::string advies = s.VerdictAdvies(BepaalVerdictSoort(a.IsRadicaal, totaal));
+    const std::string advies = s.VerdictAdvies(BepaalVerdictSoort(a.IsRadicaal, totaal, komtTotPerfectie));
     if (!advies.empty()) t.Regel(advies);
     return Sectie(OordeelSectieSoort::Samenvatting, t, s, totaal >= 0);
 }

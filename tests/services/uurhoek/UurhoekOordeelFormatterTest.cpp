@@ -59,8 +59,8 @@ TEST(UurhoekOordeelFormatter, VerdictBandenOpElkeGrens)
           Geval{1, V::LichtPositief}, Geval{0, V::Onzeker}, Geval{-1, V::LichtNegatief}, Geval{-3, V::LichtNegatief},
           Geval{-4, V::NeeOverwegend}, Geval{-7, V::NeeOverwegend}, Geval{-8, V::NeeSterk}}) {
         SCOPED_TRACE(g.Totaal);
-        EXPECT_EQ(UurhoekOordeelFormatter::BepaalVerdictSoort(true, g.Totaal), g.Soort);
-        EXPECT_EQ(UurhoekOordeelFormatter::BepaalVerdictSoort(false, g.Totaal), V::NietRadicaal);
+        EXPECT_EQ(UurhoekOordeelFormatter::BepaalVerdictSoort(true, g.Totaal, true), g.Soort);
+        EXPECT_EQ(UurhoekOordeelFormatter::BepaalVerdictSoort(false, g.Totaal, true), V::NietRadicaal);
     }
 }
 
@@ -442,6 +442,64 @@ TEST(UurhoekOordeelFormatter, DeSamenvatting)
     EXPECT_EQ(od.TotaalGewicht, 3);
     EXPECT_FALSE(Bevat(Sectie(od, OordeelSectieSoort::Samenvatting), "balanced"));
     EXPECT_TRUE(Bevat(Sectie(od, OordeelSectieSoort::Samenvatting), "No direct applying aspect"));
+}
+
+TEST(UurhoekOordeelFormatter, ZonderPerfectieHoogstensOnzeker)
+{
+    // Everything favourable but the coming together: a mutual reception by domicile, both
+    // significators approaching an angle, the North Node, the planetary day, a waxing Moon.
+    const auto gunstig = [] {
+        auto a = Radicaal();
+        a.WederzijdseReceptie = WederzijdseReceptie{P::Mars, "Mars", P::Venus, "Venus", ReceptieType::Domicilie};
+        a.AngulaireSignificatoren = Lijst<AngulaireSignificator>{
+            AngulaireSignificator{P::Mars, "Mars", true, "Ascendant", 2.0, HoekSoort::Ascendant},
+            AngulaireSignificator{P::Venus, "Venus", true, "Descendant", 1.0, HoekSoort::Descendant}};
+        a.KnoopConjuncties = {KnoopConjunctie{P::Knoop, true, P::Venus, "Venus", 1.0}};
+        a.PlaneetdagHeerser = P::Venus;
+        a.PlaneetdagBevestigt = true;
+        a.MaanIsWassend = true;
+        return a;
+    };
+    const auto zonder = UurhoekOordeelFormatter::MaakOordeel(gunstig(), En);
+    ASSERT_GE(zonder.TotaalGewicht, 8);
+    EXPECT_EQ(zonder.VerdictSoort, V::Onzeker);
+    EXPECT_EQ(zonder.Verdict, "Uncertain — the chart shows no clear direction");
+    EXPECT_FALSE(zonder.IsPositief);
+    EXPECT_TRUE(Bevat(Sectie(zonder, OordeelSectieSoort::Samenvatting),
+                      "Judgement: Uncertain — the chart shows no clear direction."));
+
+    // Perfection by an aspect, by translation and by collection each give the weighed yes back;
+    // a refranated aspect or a prohibited translation do not.
+    struct Geval {
+        const char* Waarom;
+        std::vector<SignificatorAspect> Aspecten;
+        std::optional<LichtOverdracht> Overdracht;
+        bool Ja;
+    };
+    const Geval gevallen[] = {
+        {"aspect", {Sa(P::Mars, P::Venus, A::Sextiel, 2.0, true)}, std::nullopt, true},
+        {"translation", {}, LichtOverdracht{P::Mercurius, "Mercurius", true}, true},
+        {"collection", {}, LichtOverdracht{P::Saturnus, "Saturnus", false}, true},
+        {"prohibited", {}, LichtOverdracht{P::Mercurius, "Mercurius", true, true}, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Waarom);
+        auto a = gunstig();
+        a.Aspecten = Lijst<SignificatorAspect>(g.Aspecten);
+        a.Lichtoverdracht = g.Overdracht;
+        a.HeeftPerfectie = g.Ja;
+        const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
+        ASSERT_GE(o.TotaalGewicht, 8);
+        EXPECT_EQ(o.IsPositief, g.Ja);
+        EXPECT_EQ(o.VerdictSoort, g.Ja ? V::JaSterk : V::Onzeker);
+    }
+    // An aspect marked perfecting but refranated weighs against (-4) and perfects nothing.
+    auto geweigerd = gunstig();
+    geweigerd.Aspecten = {Sa(P::Mars, P::Venus, A::Trigon, 2.0, true, true)};
+    geweigerd.HeeftPerfectie = true;
+    const auto o = UurhoekOordeelFormatter::MaakOordeel(geweigerd, En);
+    EXPECT_GT(o.TotaalGewicht, 0);
+    EXPECT_EQ(o.VerdictSoort, V::Onzeker);
 }
 
 TEST(UurhoekOordeelFormatter, NamenInDeTaalVanDeFormulering)

@@ -25,9 +25,16 @@ struct UurhoekOordeel {
     // The verdict class of a total weight T: not radical before anything else, then
     // T > 7 strong yes, 4..7 yes with reservation, 1..3 slightly positive, 0 uncertain,
     // -3..-1 slightly negative, -7..-4 mostly no, below -7 strong no.
-    static constexpr vdv::VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaalGewicht) noexcept
+    //
+    // A yes needs perfection: the significators (or a planet carrying or collecting their
+    // light) must come together, or the matter does not come about, however favourable the
+    // other testimonies. The weighing is kept, but without perfection a positive total
+    // reads as uncertain at most; the negative classes stay as they are.
+    static constexpr vdv::VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaalGewicht,
+                                                          bool komtTotPerfectie) noexcept
     {
         if (!isRadicaal) return vdv::VerdictSoort::NietRadicaal;
+        if (!komtTotPerfectie && totaalGewicht > 0) return vdv::VerdictSoort::Onzeker;
         if (totaalGewicht > 7) return vdv::VerdictSoort::JaSterk;
         if (totaalGewicht >= 4) return vdv::VerdictSoort::JaMetVoorbehoud;
         if (totaalGewicht >= 1) return vdv::VerdictSoort::LichtPositief;

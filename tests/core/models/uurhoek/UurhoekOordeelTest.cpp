@@ -38,7 +38,28 @@ TEST(UurhoekOordeel, VerdictFollowsTheWeightBandsAtEveryBoundary)
         {false, -12, VerdictSoort::NietRadicaal, false},
     };
     for (const auto& g : gevallen) {
-        const auto soort = UurhoekOordeel::BepaalVerdictSoort(g.IsRadicaal, g.Totaal);
+        const auto soort = UurhoekOordeel::BepaalVerdictSoort(g.IsRadicaal, g.Totaal, true);
+        EXPECT_EQ(soort, g.Verwacht) << "radicaal " << g.IsRadicaal << ", totaal " << g.Totaal;
+        EXPECT_EQ(UurhoekOordeel::IsJaVerdict(soort), g.IsJa) << "totaal " << g.Totaal;
+    }
+}
+
+TEST(UurhoekOordeel, WithoutPerfectionNoWeightMakesAYes)
+{
+    const VerdictGeval gevallen[] = {
+        {true, INT_MAX, VerdictSoort::Onzeker, false},
+        {true, 17, VerdictSoort::Onzeker, false},
+        {true, 4, VerdictSoort::Onzeker, false},
+        {true, 1, VerdictSoort::Onzeker, false},
+        {true, 0, VerdictSoort::Onzeker, false},
+        // The negative bands stay.
+        {true, -1, VerdictSoort::LichtNegatief, false},
+        {true, -4, VerdictSoort::NeeOverwegend, false},
+        {true, -8, VerdictSoort::NeeSterk, false},
+        {false, 17, VerdictSoort::NietRadicaal, false},
+    };
+    for (const auto& g : gevallen) {
+        const auto soort = UurhoekOordeel::BepaalVerdictSoort(g.IsRadicaal, g.Totaal, false);
         EXPECT_EQ(soort, g.Verwacht) << "radicaal " << g.IsRadicaal << ", totaal " << g.Totaal;
         EXPECT_EQ(UurhoekOordeel::IsJaVerdict(soort), g.IsJa) << "totaal " << g.Totaal;
     }
