@@ -174,6 +174,30 @@ std::set<AstroPoint> AppSettings::ActievePunten() const
     return punten;
 }
 
+bool AppSettings::BerekentPunt(AstroPoint punt) const
+{
+    switch (punt) {
+    case AstroPoint::Zon:
+    case AstroPoint::Maan:
+    case AstroPoint::Knoop:
+    case AstroPoint::NoordknoopWaar:
+        return true;
+    default:
+        break;
+    }
+    bool genoemd = false;
+    for (const auto* lijst : {&Planeten, &Objecten}) {
+        if (!*lijst) continue;
+        for (const auto& p : **lijst) {
+            if (p.Punt != punt) continue;
+            if (p.GebruikPlaneet) return true;
+            genoemd = true;
+        }
+    }
+    if (!genoemd) return true;
+    return WielWeergave && WielWeergave->PlanetVisible.Zoek(punt) != nullptr && WielWeergave->IsPuntZichtbaar(punt);
+}
+
 void AppSettings::MigreerInstellingTikfoutNamen()
 {
     if (HuisSysteemOudeNaam) {

@@ -128,6 +128,12 @@ public:
     // list counts as empty.
     std::set<AstroPoint> ActievePunten() const;
 
+    // Whether a chart computes the point: the lists of planets and objects use it or do not name
+    // it, or the wheel's map of shown points says it is shown. The lights and the nodes are always computed, as the
+    // lots, the sect and the south nodes come from them. A point that is not computed needs no ephemeris file, so a
+    // missing file of an unused point troubles nobody.
+    bool BerekentPunt(AstroPoint punt) const;
+
     // The repairs after every load, in this order. Each changes the record in place and
     // leaves a repaired record unchanged; each throws OngeldigeBewerkingFout when a
     // member it needs is unset (the load then falls back to Standaard).

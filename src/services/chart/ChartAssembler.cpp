@@ -63,7 +63,9 @@ ChartBerekeningResultaat ChartAssembler::Build(const Radix& radix, const AppSett
     const GeoLocation plaats = getransformeerd && plaatsOverride
                                    ? *plaatsOverride
                                    : GeoLocation{radix.Latitude, radix.Longitude, radix.Hoogte, radix.Plaatsnaam};
-    const std::vector<AstroPoint>& punten = PointCatalog::StandaardPunten();
+    std::vector<AstroPoint> punten;
+    for (AstroPoint p : PointCatalog::StandaardPunten())
+        if (s.BerekentPunt(p)) punten.push_back(p);
 
     const PositieBerekeningResultaat berekend =
         ephemeris_->BerekenPositiesMetHerkomst(moment, punten, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);

@@ -213,7 +213,8 @@ TEST_F(ComposietTest, WeigertZonderContextOfInEenAnderKader)
     }
 }
 
-// With the library itself, on the distribution's files alone.
+// With the library itself, on the distribution's files alone: they have no file for Nessus
+// (se07066s.se1), Eros (se00433s.se1) or Lilith (se01181s.se1).
 class ChartAssemblerMetEfemeride : public EfemerideTest {
 protected:
     void SetUp() override
@@ -222,6 +223,11 @@ protected:
         instellingen.VasteSterren = std::vector<VasteSterInstelling>{};
     }
     ChartBerekeningResultaat Bouw(const Radix& r) { return assembler.Build(r, instellingen, AspectConfiguration{}); }
+    void Gebruik(AstroPoint punt)
+    {
+        for (PlaneetInstelling& o : *instellingen.Objecten)
+            if (o.Punt == punt) o.GebruikPlaneet = true;
+    }
 
     std::shared_ptr<EphemerisService> efemeride = std::make_shared<EphemerisService>(DebianEphe, logger_);
     ChartAssembler assembler{efemeride, std::make_shared<AspectEngine>()};
@@ -235,6 +241,29 @@ Radix Kaart(DateTimeOffset moment, double breedte, double lengte)
     r.Latitude = breedte;
     r.Longitude = lengte;
     return r;
+}
+
+TEST_F(ChartAssemblerMetEfemeride, EenOngebruiktPuntZonderBestandWaarschuwtNiemand)
+{
+    const Radix amsterdam = Kaart(DateTimeOffset(1985, 5, 15, 18, 30, 0, TimeSpan::Zero()), 52.3676, 4.9041);
+    const auto standaard = Bouw(amsterdam);
+    EXPECT_EQ(standaard.Herkomst.AantalMislukt, 0);
+    EXPECT_EQ(standaard.Herkomst.GezochteBestanden, std::nullopt);
+    EXPECT_FALSE(PuntPositieExtensions::FindByPunt(standaard.ActievePosities, AstroPoint::Nessus).has_value());
+
+    // Enabled without its file: the warning names it.
+    Gebruik(AstroPoint::Nessus);
+    const auto metNessus = Bouw(amsterdam);
+    EXPECT_EQ(metNessus.Herkomst.AantalMislukt, 1);
+    EXPECT_EQ(metNessus.Herkomst.GezochteBestanden, std::optional<std::string>("se07066s.se1"));
+
+    // Shown on the wheel, though unused in the lists: computed, and missed.
+    instellingen = AppSettings{};
+    instellingen.VasteSterren = std::vector<VasteSterInstelling>{};
+    instellingen.WielWeergave->PlanetVisible.Zet(AstroPoint::Lilith, true);
+    const auto metLilith = Bouw(amsterdam);
+    EXPECT_EQ(metLilith.Herkomst.AantalMislukt, 1);
+    EXPECT_EQ(metLilith.Herkomst.GezochteBestanden, std::optional<std::string>("se01181s.se1"));
 }
 
 TEST_F(ChartAssemblerMetEfemeride, DeDelenVanEenMiddernachtzonkaartVolgenDeZonBovenDeHorizon)
