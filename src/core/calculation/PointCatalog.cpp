@@ -2,6 +2,8 @@
 
 #include "core/calculation/PuntGlyphTabel.h"
 
+#include <utility>
+
 namespace vdv {
 
 namespace {
@@ -277,6 +279,19 @@ std::optional<int> PointCatalog::SwissEphNummers(AstroPoint punt)
     auto it = ids.find(punt);
     if (it == ids.end()) return std::nullopt;
     return it->second;
+}
+
+bool PointCatalog::IsEenAs(AstroPoint a, AstroPoint b) noexcept
+{
+    using P = AstroPoint;
+    constexpr std::pair<P, P> assen[] = {{P::Ascendant, P::Descendant},
+                                         {P::Midhemel, P::ImumCoeli},
+                                         {P::Vertex, P::AntiVertex},
+                                         {P::Knoop, P::Zuidknoop},
+                                         {P::NoordknoopWaar, P::ZuidknoopWaar}};
+    for (const auto& [x, y] : assen)
+        if ((a == x && b == y) || (a == y && b == x)) return true;
+    return false;
 }
 
 bool PointCatalog::IsInactieveKnoopVariant(AstroPoint punt, bool gebruikWareKnoop, bool gebruikWareZwarteMaan) noexcept

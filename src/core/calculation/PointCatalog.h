@@ -79,6 +79,11 @@ public:
     static bool IsInactieveKnoopVariant(AstroPoint punt, bool gebruikWareKnoop, bool gebruikWareZwarteMaan) noexcept;
     // True for the node or Black Moon variant the settings do use.
     static bool IsActieveKnoopVariant(AstroPoint punt, bool gebruikWareKnoop, bool gebruikWareZwarteMaan) noexcept;
+
+    // True when the two points are the two ends of one axis of a chart (Ascendant and
+    // Descendant, Midheaven and Imum Coeli, Vertex and Antivertex, a north node and its south
+    // node): always opposite by construction, so no aspect of each other.
+    static bool IsEenAs(AstroPoint a, AstroPoint b) noexcept;
 };
 
 } // namespace vdv

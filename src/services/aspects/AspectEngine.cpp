@@ -2,6 +2,7 @@
 
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/AspectHoeken.h"
+#include "core/calculation/PointCatalog.h"
 #include "core/utilities/HoekWiskunde.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ std::vector<Aspect> AspectEngine::CalculateAspects(std::span<const PuntPositie> 
         for (std::size_t j = i + 1; j < werk.size(); ++j) {
             const Werk& a = werk[i];
             const Werk& b = werk[j];
+            if (PointCatalog::IsEenAs(a.Punt, b.Punt)) continue;
             const double scheiding = Afstand(a.Lengte, b.Lengte);
             for (const Definitie& d : defs) {
                 const double delta = std::fabs(scheiding - d.Hoek);
@@ -139,6 +141,7 @@ std::vector<Aspect> AspectEngine::CalculateSpiegelpunten(std::span<const PuntPos
         for (std::size_t j = i + 1; j < posities.size(); ++j) {
             const PuntPositie& a = posities[i];
             const PuntPositie& b = posities[j];
+            if (PointCatalog::IsEenAs(a.Punt, b.Punt)) continue;
             contact(AspectType::Antiscion, a, b, std::fmod(180.0 - a.Longitude + 360.0, 360.0));
             contact(AspectType::ContraAntiscion, a, b, std::fmod(360.0 - a.Longitude, 360.0));
         }

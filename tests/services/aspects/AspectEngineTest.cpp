@@ -3,9 +3,13 @@
 // and resolvers; mirror-point contacts and synastry.
 #include "services/aspects/AspectEngine.h"
 
+#include "core/calculation/PointCatalog.h"
+
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -134,6 +138,43 @@ TEST(AspectEngine, AscendantAndMidheavenJoinUnlessPresent)
     Vergelijk(aspecten, {{AstroPoint::Zon, AstroPoint::Ascendant, AspectType::Kwadrant, 0.0, false},
                          {AstroPoint::Zon, AstroPoint::Midhemel, AspectType::Conjunctie, 0.0, true},
                          {AstroPoint::Ascendant, AstroPoint::Midhemel, AspectType::Kwadrant, 0.0, true}});
+}
+
+TEST(AspectEngine, TheTwoEndsOfAnAxisAreNoAspect)
+{
+    AspectEngine engine;
+    using A = AstroPoint;
+    // Four axes at exactly 180 degrees, and a Sun on the Descendant: the Sun opposes the
+    // Ascendant and joins the Descendant; Ascendant and Midheaven (0 and 270) are square.
+    const std::vector<PuntPositie> kaart = {P(A::Zon, 180.0, 1.0),           P(A::Ascendant, 0.0),
+                                            P(A::Descendant, 180.0),         P(A::Midhemel, 270.0),
+                                            P(A::ImumCoeli, 90.0),           P(A::Vertex, 135.0),
+                                            P(A::AntiVertex, 315.0),         P(A::Knoop, 45.0, -0.05),
+                                            P(A::Zuidknoop, 225.0, -0.05),   P(A::NoordknoopWaar, 44.0, 0.01),
+                                            P(A::ZuidknoopWaar, 224.0, 0.01)};
+    const auto aspecten = engine.CalculateAspects(kaart, {}, 0.0, 270.0, ZonderHoeken());
+    const auto heeft = [&](A a, A b, AspectType t) {
+        return std::any_of(aspecten.begin(), aspecten.end(), [&](const Aspect& x) {
+            return x.Type == t && ((x.PuntA == a && x.PuntB == b) || (x.PuntA == b && x.PuntB == a));
+        });
+    };
+    for (const auto& [a, b] : {std::pair{A::Ascendant, A::Descendant}, std::pair{A::Midhemel, A::ImumCoeli},
+                               std::pair{A::Vertex, A::AntiVertex}, std::pair{A::Knoop, A::Zuidknoop},
+                               std::pair{A::NoordknoopWaar, A::ZuidknoopWaar}})
+        EXPECT_FALSE(heeft(a, b, AspectType::Oppositie)) << NaamOfGetal(a);
+    // Two ends of different axes, and a planet with either end, still make aspects.
+    EXPECT_TRUE(heeft(A::Zon, A::Ascendant, AspectType::Oppositie));
+    EXPECT_TRUE(heeft(A::Zon, A::Descendant, AspectType::Conjunctie));
+    EXPECT_TRUE(heeft(A::Ascendant, A::Midhemel, AspectType::Kwadrant));
+    EXPECT_TRUE(heeft(A::Knoop, A::ZuidknoopWaar, AspectType::Oppositie));
+
+    // Nor do the two ends mirror each other: 0 and 180 are each other's antiscion.
+    const auto spiegels = engine.CalculateSpiegelpunten(kaart, SpiegelpuntModus::KreeftSteenbok, 0, 0);
+    EXPECT_TRUE(std::none_of(spiegels.begin(), spiegels.end(),
+                             [](const Aspect& x) { return PointCatalog::IsEenAs(x.PuntA, x.PuntB); }));
+    EXPECT_TRUE(std::any_of(spiegels.begin(), spiegels.end(), [](const Aspect& x) {
+        return x.PuntA == A::Zon && x.PuntB == A::Ascendant && x.Type == AspectType::Antiscion;
+    }));
 }
 
 TEST(AspectEngine, OrbFactorsResolversMissingOrbsAndOverlaps)
