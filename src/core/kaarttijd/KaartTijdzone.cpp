@@ -228,7 +228,11 @@ std::string KaartTijdzone::OffsetTekst(TimeSpan offset)
     if (offset == TimeSpan::Zero()) return "UTC";
     const TimeSpan absoluut = offset.Duration();
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", absoluut.Hours(), absoluut.Minutes());
+    // The seconds only where the offset has them (local mean time, the Amsterdam time of 1909-1937).
+    if (absoluut.Seconds() != 0)
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", absoluut.Hours(), absoluut.Minutes(), absoluut.Seconds());
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d", absoluut.Hours(), absoluut.Minutes());
     return std::string("UTC") + (offset > TimeSpan::Zero() ? "+" : "-") + buf;
 }
 

@@ -15,11 +15,25 @@ namespace vdv {
 
 namespace {
 
+// The clock times of a message to the second where the gap or the fold has seconds: the
+// Amsterdam gap of 1 July 1937 lasted 28 seconds, from 00:00:00 to 00:00:28.
+bool MetSeconden(const WandklokOplossing& o)
+{
+    const auto heeft = [](const KaartTijd& t) { return t.Wandklok.Second() != 0 || t.Offset.Seconds() != 0; };
+    return o.Wandklok.Second() != 0 || heeft(o.Genomen) || (o.Later && heeft(*o.Later));
+}
+
+const char* Klok(bool seconden)
+{
+    return seconden ? "HH:mm:ss" : "HH:mm";
+}
+
 // "03:00 CEST (UTC+02:00)"; the date in front when it is not the typed one.
-std::string Genomen(const KaartTijd& tijd, const DateTime& getypt)
+std::string Genomen(const KaartTijd& tijd, const DateTime& getypt, bool seconden)
 {
     const bool andereDag = tijd.Wandklok.Date() != getypt.Date();
-    std::string tekst = FormatteerDatum(tijd.Wandklok, andereDag ? "d MMMM yyyy HH:mm" : "HH:mm");
+    std::string tekst =
+        FormatteerDatum(tijd.Wandklok, andereDag ? std::string("d MMMM yyyy ") + Klok(seconden) : Klok(seconden));
     const std::string offset = KaartTijdzone::OffsetTekst(tijd.Offset);
     const bool eigenNaam = !tijd.Afkorting.empty() && tijd.Afkorting.front() != '+' && tijd.Afkorting.front() != '-' &&
                            tijd.Afkorting.rfind("UTC", 0) != 0;
@@ -49,18 +63,19 @@ std::optional<DateTime> InvoerHulp::Wandklok(const QDate& datum, std::optional<T
 
 QString InvoerHulp::WandklokMelding(const WandklokOplossing& o, const IAppStrings& teksten)
 {
+    const bool s = MetSeconden(o);
     switch (o.Soort) {
     case WandklokSoort::Eenduidig:
         return {};
     case WandklokSoort::Overgeslagen:
         if (o.DagOvergeslagen())
-            return QTekst(FormatteerTekst(teksten.MeldingDagOvergeslagen(), Genomen(o.Genomen, o.Wandklok)));
-        return QTekst(FormatteerTekst(teksten.MeldingTijdOvergeslagen(), FormatteerDatum(o.Wandklok, "HH:mm"),
-                                      Genomen(o.Genomen, o.Wandklok)));
+            return QTekst(FormatteerTekst(teksten.MeldingDagOvergeslagen(), Genomen(o.Genomen, o.Wandklok, s)));
+        return QTekst(FormatteerTekst(teksten.MeldingTijdOvergeslagen(), FormatteerDatum(o.Wandklok, Klok(s)),
+                                      Genomen(o.Genomen, o.Wandklok, s)));
     case WandklokSoort::Dubbel:
-        return QTekst(FormatteerTekst(teksten.MeldingTijdDubbel(), FormatteerDatum(o.Wandklok, "HH:mm"),
-                                      Genomen(o.Genomen, o.Wandklok),
-                                      o.Later ? Genomen(*o.Later, o.Wandklok) : std::string()));
+        return QTekst(FormatteerTekst(teksten.MeldingTijdDubbel(), FormatteerDatum(o.Wandklok, Klok(s)),
+                                      Genomen(o.Genomen, o.Wandklok, s),
+                                      o.Later ? Genomen(*o.Later, o.Wandklok, s) : std::string()));
     }
     return {};
 }

@@ -365,11 +365,15 @@ DateTime NieuweHoroscoopViewModel::Wandklok() const
 QString NieuweHoroscoopViewModel::FormatOffset(TimeSpan offset)
 {
     const bool negatief = offset < TimeSpan::Zero();
-    const std::int64_t minuten = std::llabs(offset.Ticks() / TimeSpan::TicksPerMinute);
-    return QStringLiteral("%1%2:%3")
-        .arg(negatief ? QStringLiteral("-") : QStringLiteral("+"))
-        .arg(minuten / 60, 2, 10, QLatin1Char('0'))
-        .arg(minuten % 60, 2, 10, QLatin1Char('0'));
+    const std::int64_t seconden = std::llabs(offset.Ticks() / TimeSpan::TicksPerSecond);
+    const std::int64_t minuten = seconden / 60;
+    const QString tekst = QStringLiteral("%1%2:%3")
+                              .arg(negatief ? QStringLiteral("-") : QStringLiteral("+"))
+                              .arg(minuten / 60, 2, 10, QLatin1Char('0'))
+                              .arg(minuten % 60, 2, 10, QLatin1Char('0'));
+    // An offset with seconds keeps them, or the chart would be saved up to a minute off.
+    if (seconden % 60 == 0) return tekst;
+    return tekst + QStringLiteral(":%1").arg(seconden % 60, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<TimeSpan> NieuweHoroscoopViewModel::ParseUtcOffset(const QString& tekst)

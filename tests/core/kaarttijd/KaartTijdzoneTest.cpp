@@ -221,9 +221,17 @@ TEST(KaartTijdzone, ZoneTextListsAbbreviationsInOrderOfAppearance)
 TEST(KaartTijdzone, OffsetText)
 {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::Zero(), "UTC"},  {TimeSpan::FromHours(1), "UTC+01:00"}, {-Hms(3, 30), "UTC-03:30"},
-        {Hms(5, 45), "UTC+05:45"},  {Hms(0, 19, 32), "UTC+00:19"},         {Hms(14, 0), "UTC+14:00"},
-        {-Hms(11, 20), "UTC-11:20"}};
+        {TimeSpan::Zero(), "UTC"},
+        {TimeSpan::FromHours(1), "UTC+01:00"},
+        {-Hms(3, 30), "UTC-03:30"},
+        {Hms(5, 45), "UTC+05:45"},
+        {Hms(14, 0), "UTC+14:00"},
+        {-Hms(11, 20), "UTC-11:20"},
+        // Amsterdam time and its summer time before 1 July 1937: gmtoff=1172 and 4772 in
+        // zdump -v Europe/Amsterdam. The seconds only where an offset has them.
+        {Hms(0, 19, 32), "UTC+00:19:32"},
+        {Hms(1, 19, 32), "UTC+01:19:32"},
+        {-Hms(0, 17, 30), "UTC-00:17:30"}};
     for (const auto& [offset, tekst] : cases) EXPECT_EQ(Z::OffsetTekst(offset), tekst) << offset;
 }
 

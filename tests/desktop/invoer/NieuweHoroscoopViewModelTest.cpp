@@ -218,6 +218,11 @@ TEST(NieuweHoroscoopInvoer, ATypedOffsetIsReadAsATimeSpanOfAtMostFourteenHours)
     }
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromMinutes(-210)), QStringLiteral("-03:30"));
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromHours(1)), QStringLiteral("+01:00"));
+    // Amsterdam summer time before July 1937, gmtoff=4772 in zdump -v Europe/Amsterdam: shown
+    // to the second, and read back unchanged.
+    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromSeconds(4772)), QStringLiteral("+01:19:32"));
+    EXPECT_EQ(NieuweHoroscoopViewModel::ParseUtcOffset(QStringLiteral("+01:19:32")), TimeSpan::FromSeconds(4772));
+    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(-TimeSpan::FromSeconds(1172)), QStringLiteral("-00:19:32"));
 }
 
 TEST(NieuweHoroscoopInvoer, AHandTypedOffsetIsSavedWithTheWallClockAndAWrongOneStoresNothing)
@@ -297,6 +302,17 @@ TEST(NieuweHoroscoopInvoer, ATypedDateReplacesTheComputedMomentAndSkippedTimesAr
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc));
     EXPECT_EQ(r->GeboorteTijdUtc.Offset(), TimeSpan::FromHours(2));
+
+    // zdump -v Europe/Amsterdam: Wed Jun 30 22:40:27 1937 UT = 23:59:59 NST (gmtoff=4772),
+    // Wed Jun 30 22:40:28 1937 UT = Thu Jul 1 00:00:28 1937 +0120: a gap of 28 seconds, told
+    // to the second.
+    vm.setDatum(QDate(1937, 7, 1));
+    vm.setTijd(QStringLiteral("00:00"));
+    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("00:00:00 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                                               "vooruit); gerekend wordt met 00:00:28 (UTC+01:20)."));
+    const auto juli = o.SlaOp();
+    ASSERT_TRUE(juli);
+    EXPECT_EQ(juli->GeboorteTijdUtc.UtcDateTime(), DateTime(1937, 6, 30, 22, 40, 28, DateTimeKind::Utc));
 
     vm.setTijd(QStringLiteral("25:00"));
     EXPECT_FALSE(vm.canSave());
