@@ -12,6 +12,18 @@ ColumnLayout {
     readonly property int huisBreedte: 66
     spacing: 0
 
+    Label {
+        objectName: "huizenTerugval"
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        Layout.rightMargin: 14
+        Layout.topMargin: 4
+        visible: text.length > 0
+        text: tabel.vm.huizenMelding
+        wrapMode: Text.WordWrap
+        Accessible.name: text
+    }
+
     KolomRaster {
         Layout.fillWidth: true
         Layout.leftMargin: 6

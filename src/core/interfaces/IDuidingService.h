@@ -29,11 +29,13 @@ public:
     virtual ~IDuidingService() = default;
 
     // The report in the requested language, restricted to the points and aspect types
-    // the predicates accept.
+    // the predicates accept. `huizenTeruggevallen`: the house system gave way to Porphyry
+    // inside the polar circles, which the report tells first.
     virtual DuidingRapport GenereerDuiding(std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
                                            std::span<const Aspect> aspecten, ChartType kaarttype, ZodiacSystem zodiac,
                                            std::string_view taal = "nl", const PuntFilter& isPuntZichtbaar = nullptr,
-                                           const AspectFilter& isAspectZichtbaar = nullptr) = 0;
+                                           const AspectFilter& isAspectZichtbaar = nullptr,
+                                           bool huizenTeruggevallen = false) = 0;
 
     // The narrative on `thema` from a report GenereerDuiding made.
     virtual DuidingVerhaal GenereerVerhaal(const DuidingRapport& rapport, std::span<const PuntPositie> posities,

@@ -202,7 +202,7 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
         c.ZetActievePersoonNaam(naam);
         vm->ZetTitelBasis(QTekst(naam));
         vm->PasBerekendDataToe(ChartViewModel::BerekendeKaart{r.ActievePosities, r.Huizen, r.Aspecten, r.Spiegelpunten,
-                                                              r.Asc, r.Mc, r.VasteSterren},
+                                                              r.Asc, r.Mc, r.VasteSterren, r.HuizenTeruggevallen},
                                u.Context);
     } catch (...) {
         const auto fout = std::current_exception();

@@ -260,6 +260,7 @@ void ChartViewModel::PasBerekendDataToe(const BerekendeKaart& data, const LaadCo
     werk_->ActieveZodiacOffset = context.ZodiacOffset;
     const auto vorigePosities = std::exchange(lastPosities_, data.Posities);
     lastHuizen_ = data.Huizen;
+    huizenTeruggevallen_ = data.HuizenTeruggevallen;
     lastAspecten_ = data.Aspecten;
     lastSpiegelpunten_ = data.Spiegelpunten;
 
@@ -368,6 +369,10 @@ QVariantList ChartViewModel::houses() const
 {
     return AlsLijst(huisRijen_);
 }
+QString ChartViewModel::huizenMelding() const
+{
+    return huizenTeruggevallen_ ? QTekst(Teksten().HuizenPorphyryTerugval()) : QString();
+}
 QVariantList ChartViewModel::aspects() const
 {
     return AlsLijst(aspectRijen_);
@@ -401,9 +406,9 @@ void ChartViewModel::Bereken()
             const ChartBerekeningResultaat& r = h.Resultaat;
             WisselKnoopZichtbaarheid(*werk_, instellingen->GebruikWareNode);
             WisselZwarteMaanZichtbaarheid(*werk_, instellingen->GebruikWareZwarteMaan);
-            PasBerekendDataToe(
-                BerekendeKaart{r.ActievePosities, r.Huizen, r.Aspecten, r.Spiegelpunten, r.Asc, r.Mc, r.VasteSterren},
-                h.Context);
+            PasBerekendDataToe(BerekendeKaart{r.ActievePosities, r.Huizen, r.Aspecten, r.Spiegelpunten, r.Asc, r.Mc,
+                                              r.VasteSterren, r.HuizenTeruggevallen},
+                               h.Context);
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
             logger_->Info("[SE] Herberekend: " + std::to_string(r.ActievePosities.size()) + " posities, " +

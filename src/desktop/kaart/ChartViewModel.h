@@ -87,6 +87,8 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(QString opslaanBijLabel1 READ opslaanBijLabel1 NOTIFY opslaanBijLabel1Changed)
     Q_PROPERTY(QVariantList positions READ positions NOTIFY rijenChanged)
     Q_PROPERTY(QVariantList houses READ houses NOTIFY rijenChanged)
+    // Above the houses when they fell back to Porphyry; empty otherwise.
+    Q_PROPERTY(QString huizenMelding READ huizenMelding NOTIFY rijenChanged)
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY rijenChanged)
     Q_PROPERTY(QVariantList spiegelpunten READ spiegelpunten NOTIFY rijenChanged)
     // What the wheel and the small diagrams draw (values for their controls).
@@ -155,6 +157,7 @@ public:
         double Asc = 0.0;
         double Mc = 0.0;
         std::optional<Lijst<VasteSterPositie>> VasteSterren;
+        bool HuizenTeruggevallen = false; // Porphyry in place of the chosen house system
     };
 
     ChartViewModel(Bewijs kaart, std::shared_ptr<IEphemerisService> ephemeris,
@@ -268,6 +271,7 @@ public:
     QString opslaanBijLabel1() const;
     QVariantList positions() const;
     QVariantList houses() const;
+    QString huizenMelding() const;
     QVariantList aspects() const;
     QVariantList spiegelpunten() const;
     PlaneetverdelingResultaat planeetverdelingData() const { return verdeling_.value_or(PlaneetverdelingResultaat{}); }
@@ -372,6 +376,7 @@ private:
     bool opslaanBezig_ = false;
     std::vector<PuntPositieRij> positieRijen_;
     std::vector<HuisCuspRij> huisRijen_;
+    bool huizenTeruggevallen_ = false;
     std::vector<AspectRij> aspectRijen_;
     std::vector<AspectRij> spiegelRijen_;
     ElementTelling elementen_;

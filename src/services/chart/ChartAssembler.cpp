@@ -123,8 +123,16 @@ ChartBerekeningResultaat ChartAssembler::Build(const Radix& radix, const AppSett
     if (!getoond.empty())
         sterren = ephemeris_->BerekenVasteSterren(moment, getoond, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
 
-    return ChartBerekeningResultaat{actief, huizen,           asc, mc, aspecten, spiegelpunten, sterren,
-                                    false,  berekend.Herkomst};
+    return ChartBerekeningResultaat{actief,
+                                    huizen,
+                                    asc,
+                                    mc,
+                                    aspecten,
+                                    spiegelpunten,
+                                    sterren,
+                                    false,
+                                    berekend.Herkomst,
+                                    h.HuissysteemVervangenReden.has_value()};
 }
 
 ChartBerekeningResultaat ChartAssembler::BouwComposiet(const Radix& radix, const AppSettings& s,

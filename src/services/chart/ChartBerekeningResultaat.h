@@ -27,8 +27,11 @@ struct ChartBerekeningResultaat {
     // Only a composite whose stored frame was made with a harmonic factor other than 1.
     bool IsHarmonischeComposiet = false;
     PositieHerkomst Herkomst;
+    // The library replaced the house system (Placidus and Koch inside the polar circles give
+    // way to Porphyry): the screens and the report say so.
+    bool HuizenTeruggevallen = false;
     VDV_RECORD(ChartBerekeningResultaat, ActievePosities, Huizen, Asc, Mc, Aspecten, Spiegelpunten, VasteSterren,
-               IsHarmonischeComposiet, Herkomst)
+               IsHarmonischeComposiet, Herkomst, HuizenTeruggevallen)
 };
 
 } // namespace vdv

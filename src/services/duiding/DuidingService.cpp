@@ -77,10 +77,11 @@ DuidingService::DuidingService(std::shared_ptr<ISternwaldLogger> logger, Duiding
 }
 
 std::vector<DuidingAlinea> DuidingService::Inleiding(std::span<const PuntPositie> posities, ChartType kaarttype,
-                                                     std::string_view taal)
+                                                     std::string_view taal, bool huizenTeruggevallen)
 {
     const auto telling = StructuurTelling::Tel(posities);
     std::vector<DuidingAlinea> alineas;
+    if (huizenTeruggevallen) VoegToe(alineas, HuizenTerugvalTekst(taal));
     VoegToe(alineas,
             kaarttype == ChartType::ZonneReturn ? InleidingZonneReturnTekst(taal) : InleidingGeboortekaartTekst(taal));
     VoegToe(alineas, DagNachtTekst(telling.IsDag, taal));
@@ -91,7 +92,8 @@ std::vector<DuidingAlinea> DuidingService::Inleiding(std::span<const PuntPositie
 DuidingRapport DuidingService::GenereerDuiding(std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
                                                std::span<const Aspect> aspecten, ChartType kaarttype,
                                                ZodiacSystem zodiac, std::string_view taal,
-                                               const PuntFilter& isPuntZichtbaar, const AspectFilter& isAspectZichtbaar)
+                                               const PuntFilter& isPuntZichtbaar, const AspectFilter& isAspectZichtbaar,
+                                               bool huizenTeruggevallen)
 {
     // The Sabian symbols and the texts belong to the tropical zodiac: that gate comes first,
     // whatever the chart.
@@ -157,7 +159,8 @@ DuidingRapport DuidingService::GenereerDuiding(std::span<const PuntPositie> posi
 
     logger_->Info("[Duiding] GenereerDuiding klaar: kaarttype=" + NaamOfGetal(kaarttype) + ", " +
                   std::to_string(secties.size()) + " secties.");
-    return DuidingRapport{kaarttype, true, std::nullopt, Inleiding(posities, kaarttype, taal), std::move(secties)};
+    return DuidingRapport{kaarttype, true, std::nullopt, Inleiding(posities, kaarttype, taal, huizenTeruggevallen),
+                          std::move(secties)};
 }
 
 } // namespace vdv

@@ -45,7 +45,8 @@ public:
     DuidingRapport GenereerDuiding(std::span<const PuntPositie> posities, std::span<const HuisCusp> huizen,
                                    std::span<const Aspect> aspecten, ChartType kaarttype, ZodiacSystem zodiac,
                                    std::string_view taal = "nl", const PuntFilter& isPuntZichtbaar = nullptr,
-                                   const AspectFilter& isAspectZichtbaar = nullptr) override;
+                                   const AspectFilter& isAspectZichtbaar = nullptr,
+                                   bool huizenTeruggevallen = false) override;
 
     DuidingVerhaal GenereerVerhaal(const DuidingRapport& rapport, std::span<const PuntPositie> posities,
                                    std::span<const HuisCusp> huizen, std::span<const Aspect> aspecten,
@@ -163,6 +164,8 @@ public:
     static std::string_view InleidingGeboortekaartTekst(std::string_view taal) noexcept;
     static std::string_view InleidingZonneReturnTekst(std::string_view taal) noexcept;
     static std::string_view DagNachtTekst(bool isDag, std::string_view taal) noexcept;
+    // Told first when the houses fell back to Porphyry inside the polar circles.
+    static std::string_view HuizenTerugvalTekst(std::string_view taal) noexcept;
     // "Dominante elementen: Vuur 4, Lucht 3. Dominante kwaliteiten: Hoofd 5." with the Dutch names in
     // every language; nothing when both lists are empty.
     static std::optional<std::string> DominantieZin(const std::vector<StructuurTelling::Telling>& elementen,
@@ -174,9 +177,10 @@ public:
     static std::string_view SiderischTekst(std::string_view taal) noexcept;
     static std::string_view KaarttypeNietOndersteundTekst(std::string_view taal) noexcept;
 
-    // The introduction: the reading, day or night chart, and the dominants when there are any.
+    // The introduction: the house fallback when there was one, the reading, day or night chart,
+    // and the dominants when there are any.
     static std::vector<DuidingAlinea> Inleiding(std::span<const PuntPositie> posities, ChartType kaarttype,
-                                                std::string_view taal);
+                                                std::string_view taal, bool huizenTeruggevallen = false);
 
     // ---- Narrative -------------------------------------------------------------------------
 

@@ -345,6 +345,15 @@ constexpr Talen kInleidingZonneReturn = {
     "Cette lecture s'applique à l'année à venir, d'anniversaire à anniversaire. Les maisons de la révolution solaire "
     "se déplacent chaque année et fonctionnent ici comme des accents annuels, non comme des domaines de vie "
     "permanents."};
+constexpr Talen kHuizenTerugval = {
+    "De huizen van deze kaart zijn met Porphyry berekend: binnen de poolcirkel bestaat het gekozen huizensysteem op "
+    "dit moment niet. Lees wat hieronder over de huizen staat met voorbehoud.",
+    "The houses of this chart were calculated with Porphyry: inside the polar circle the chosen house system does not "
+    "exist at this moment. Read what follows about the houses with reservation.",
+    "Die Häuser dieses Horoskops wurden mit Porphyry berechnet: Innerhalb des Polarkreises gibt es das gewählte "
+    "Häusersystem zu diesem Zeitpunkt nicht. Was im Folgenden über die Häuser steht, ist mit Vorbehalt zu lesen.",
+    "Les maisons de ce thème ont été calculées en Porphyre : à l'intérieur du cercle polaire, le système de maisons "
+    "choisi n'existe pas à ce moment. Lisez avec réserve ce qui suit sur les maisons."};
 constexpr Talen kDagkaart = {"Dit is een daghoroscoop: de Zon staat boven de horizon bij de geboorte.",
                              "This is a day chart: the Sun stands above the horizon at birth.",
                              "Dies ist ein Tageshoroskop: die Sonne steht bei der Geburt über dem Horizont.",
@@ -633,6 +642,11 @@ std::string_view DuidingService::InleidingGeboortekaartTekst(std::string_view ta
 std::string_view DuidingService::InleidingZonneReturnTekst(std::string_view taal) noexcept
 {
     return In(kInleidingZonneReturn, taal);
+}
+
+std::string_view DuidingService::HuizenTerugvalTekst(std::string_view taal) noexcept
+{
+    return In(kHuizenTerugval, taal);
 }
 
 std::string_view DuidingService::DagNachtTekst(bool isDag, std::string_view taal) noexcept

@@ -303,6 +303,30 @@ TEST(ChartViewModelTest, TheOuterRingAndTheSynastryItSaves)
     EXPECT_FALSE(s.Vm->opslaanBijPersoon1Command()->canExecute());
 }
 
+TEST(ChartViewModelTest, TheHousesTabSaysOnceWhenTheHousesFellBack)
+{
+    Scherm s;
+    ChartViewModel::BerekendeKaart k;
+    k.Posities = {P(AstroPoint::Zon, 90)};
+    k.Huizen = test::TwaalfCusps(48.0);
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    EXPECT_TRUE(s.Vm->huizenMelding().isEmpty());
+
+    k.HuizenTeruggevallen = true;
+    QSignalSpy rijen(s.Vm.get(), &ChartViewModel::rijenChanged);
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    EXPECT_GE(rijen.count(), 1);
+    EXPECT_EQ(s.Vm->huizenMelding(),
+              QStringLiteral("De huizen zijn met Porphyry berekend: binnen de poolcirkel bestaat het gekozen "
+                             "huizensysteem op dit moment niet. Lees de huisposities met voorbehoud."));
+    // The rows themselves are the twelve cusps, as ever.
+    EXPECT_EQ(s.Vm->HuisRijen().size(), 12u);
+
+    k.HuizenTeruggevallen = false;
+    s.Vm->PasBerekendDataToe(k, ChartViewModel::LaadContext{});
+    EXPECT_TRUE(s.Vm->huizenMelding().isEmpty());
+}
+
 // The hovered and selected wheel points are the view's; a new computation of a ring moves
 // a point of that ring to its new position, drops it when the ring lost it, and leaves a
 // point of the other ring alone.

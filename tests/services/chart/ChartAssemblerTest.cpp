@@ -274,6 +274,11 @@ TEST_F(ChartAssemblerMetEfemeride, DeDelenVanEenMiddernachtzonkaartVolgenDeZonBo
     const auto fortuna = PuntPositieExtensions::FindByPunt(r.ActievePosities, AstroPoint::ParsFortunae);
     ASSERT_TRUE(fortuna.has_value());
     EXPECT_NEAR(fortuna->Longitude, 48.8768630 + 255.9782070 - 90.0457118, 1e-5);
+    // Placidus does not exist there ("error: House method Placidus failed, Porphyry calculated
+    // instead" in swetest): the houses fell back, and the result says so.
+    EXPECT_TRUE(r.HuizenTeruggevallen);
+    EXPECT_FALSE(
+        Bouw(Kaart(DateTimeOffset(1985, 5, 15, 18, 30, 0, TimeSpan::Zero()), 52.3676, 4.9041)).HuizenTeruggevallen);
 }
 
 } // namespace

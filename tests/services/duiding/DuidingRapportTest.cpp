@@ -304,6 +304,19 @@ TEST_F(DuidingRapportTest, TheIntroductionTellsTheReadingTheDayOrNightAndTheDomi
               "elk jaar en werken hier als jaaraccenten, niet als blijvende levensgebieden.");
     EXPECT_EQ(nacht.Inleiding[1].Tekst, kNachtNl);
     EXPECT_EQ(Punten(nacht), std::vector<AstroPoint>{P::Vertex});
+
+    // Houses that fell back to Porphyry inside the polar circle are told once, before all else.
+    const auto pool = service_.GenereerDuiding(dag, GelijkeHuizen(0), {}, ChartType::Geboortekaart,
+                                               ZodiacSystem::Tropisch, "en", nullptr, nullptr, true);
+    ASSERT_EQ(pool.Inleiding.size(), 4u);
+    EXPECT_EQ(pool.Inleiding[0].Tekst,
+              "The houses of this chart were calculated with Porphyry: inside the polar circle the chosen house "
+              "system does not exist at this moment. Read what follows about the houses with reservation.");
+    EXPECT_FALSE(pool.Inleiding[0].IsKop);
+    for (std::size_t i = 1; i < pool.Inleiding.size(); ++i)
+        EXPECT_EQ(pool.Inleiding[i].Tekst.find("Porphyry"), std::string::npos) << i;
+    for (const auto& sectie : pool.Secties)
+        for (const auto& alinea : sectie.Alineas) EXPECT_EQ(alinea.Tekst.find("Porphyry"), std::string::npos);
 }
 
 TEST_F(DuidingRapportTest, FramingTextsInEveryLanguage)
