@@ -1,6 +1,7 @@
 #include "services/chart/ChartAssembler.h"
 
 #include "NepEfemeride.h"
+#include "TestKaart.h"
 #include "core/calculation/ComposietNietBeschikbaarException.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "services/aspects/AspectEngine.h"
@@ -233,15 +234,6 @@ protected:
     ChartAssembler assembler{efemeride, std::make_shared<AspectEngine>()};
     AppSettings instellingen;
 };
-
-Radix Kaart(DateTimeOffset moment, double breedte, double lengte)
-{
-    Radix r;
-    r.GeboorteTijdUtc = moment;
-    r.Latitude = breedte;
-    r.Longitude = lengte;
-    return r;
-}
 
 TEST_F(ChartAssemblerMetEfemeride, EenOngebruiktPuntZonderBestandWaarschuwtNiemand)
 {

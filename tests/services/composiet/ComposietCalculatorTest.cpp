@@ -7,6 +7,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/NepEfemeride.h"
+#include "services/chart/TestKaart.h"
 #include "services/ephemeris/EfemerideTestOmgeving.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 #include "support/TestPlatform.h"
@@ -22,6 +23,7 @@ namespace vdv {
 namespace {
 
 using test::HoekAfstand;
+using test::Kaart;
 
 // Fixed answers per moment; safe for the calculator's concurrent requests.
 class PerMomentEfemeride : public test::NepEfemeride {
@@ -47,15 +49,6 @@ std::vector<HuisCusp> Cusps(std::initializer_list<double> lengtes)
     int h = 1;
     for (double l : lengtes) c.push_back({h++, l});
     return c;
-}
-
-Radix Kaart(DateTimeOffset moment, double lat, double lon)
-{
-    Radix r;
-    r.GeboorteTijdUtc = moment;
-    r.Latitude = lat;
-    r.Longitude = lon;
-    return r;
 }
 
 struct Opzet {
