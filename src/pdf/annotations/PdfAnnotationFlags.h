@@ -2,6 +2,8 @@
 
 // The annotation flags of the /F entry (ISO 32000-1 §12.5.3), as bit values.
 
+#include "pdf/core/PdfFlags.h"
+
 #include <cstdint>
 
 namespace vdv::pdf {
@@ -20,13 +22,6 @@ enum class PdfAnnotationFlags : std::uint32_t {
     LockedContents = 512,
 };
 
-constexpr PdfAnnotationFlags operator|(PdfAnnotationFlags a, PdfAnnotationFlags b) noexcept
-{
-    return static_cast<PdfAnnotationFlags>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-constexpr bool HasFlag(PdfAnnotationFlags set, PdfAnnotationFlags flag) noexcept
-{
-    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
-}
+template <> inline constexpr bool kIsPdfFlags<PdfAnnotationFlags> = true;
 
 } // namespace vdv::pdf

@@ -183,9 +183,10 @@ void PdfDocument::CheckConformance() const
         for (std::size_t j = 0; j < links->second.size(); ++j) {
             const PdfLinkAnnotation& link = links->second[j];
             const std::string which = "link " + std::to_string(j + 1) + " on page " + std::to_string(i + 1);
-            const bool hidden = HasFlag(link.Flags, PdfAnnotationFlags::Invisible | PdfAnnotationFlags::Hidden |
-                                                        PdfAnnotationFlags::NoView | PdfAnnotationFlags::ToggleNoView);
-            if (!ua && (!HasFlag(link.Flags, PdfAnnotationFlags::Print) || hidden)) {
+            const bool hidden =
+                HasAnyFlag(link.Flags, PdfAnnotationFlags::Invisible | PdfAnnotationFlags::Hidden |
+                                           PdfAnnotationFlags::NoView | PdfAnnotationFlags::ToggleNoView);
+            if (!ua && (!HasAnyFlag(link.Flags, PdfAnnotationFlags::Print) || hidden)) {
                 throw InvalidOperationError(
                     std::string(level) +
                     " requires every annotation to print and show (ISO 19005-2 \u00A76.3.2), but " + which +

@@ -3,6 +3,8 @@
 // What Encrypt asks of a document: the passwords (UTF-8) and the permissions a user who
 // opens it with the user password gets.
 
+#include "pdf/core/PdfFlags.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,13 +25,11 @@ enum class PdfPermissions : std::uint32_t {
     All = 4 | 8 | 16 | 32 | 256 | 512 | 1024 | 2048,
 };
 
-constexpr PdfPermissions operator|(PdfPermissions a, PdfPermissions b) noexcept
-{
-    return static_cast<PdfPermissions>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
+template <> inline constexpr bool kIsPdfFlags<PdfPermissions> = true;
+
 constexpr bool HasPermission(PdfPermissions set, PdfPermissions flag) noexcept
 {
-    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) == static_cast<std::uint32_t>(flag);
+    return HasAllFlags(set, flag);
 }
 
 struct PdfEncryptionSettings {
