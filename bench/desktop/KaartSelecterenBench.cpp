@@ -174,9 +174,11 @@ void BM_PlaatsZoeken(benchmark::State& state)
         const QString& woord = woorden[keer++ % std::size(woorden)];
         klaar = false;
         QElapsedTimer klok;
-        // Typed letter by letter without a pause: only the last text is searched.
-        for (qsizetype n = 1; n <= woord.size(); ++n) zoeker.OnZoektermChanged(woord.left(n));
+        // Typed letter by letter without a pause: only the last text is searched. The clock
+        // starts with the last keystroke, which starts the debounce.
+        for (qsizetype n = 1; n < woord.size(); ++n) zoeker.OnZoektermChanged(woord.left(n));
         klok.start();
+        zoeker.OnZoektermChanged(woord);
         DraaiTot([&] { return klaar; });
         const double ms = static_cast<double>(klok.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
