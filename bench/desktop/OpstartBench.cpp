@@ -73,20 +73,29 @@ void BM_OpstartBestaandeDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_OpstartBestaandeDatabase)->Unit(benchmark::kMillisecond);
 
+// As at a start: a new engine, which compiles the layouts it loads. (What the process keeps
+// between engines, the fonts and the registered types, is warm after the first iteration.)
 void BM_OpstartVensters(benchmark::State& state)
 {
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     for (auto _ : state) {
-        std::unique_ptr<QQuickWindow> splash(VensterFabriek::Maak(engine, QStringLiteral("opstart/SplashWindow.qml")));
-        MainWindowViewModel vm;
+        auto engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        std::unique_ptr<QQuickWindow> splash(VensterFabriek::Maak(*engine, QStringLiteral("opstart/SplashWindow.qml")));
+        auto vm = std::make_unique<MainWindowViewModel>();
         std::unique_ptr<QQuickWindow> hoofd(
-            VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), &vm));
+            VensterFabriek::Maak(*engine, QStringLiteral("hoofdvenster/MainWindow.qml"), vm.get()));
         if (!splash || !hoofd) {
             state.SkipWithError("layout not loaded");
             return;
         }
         benchmark::DoNotOptimize(hoofd->title());
+        // Closing down is no part of a start.
+        state.PauseTiming();
+        hoofd.reset();
+        vm.reset();
+        splash.reset();
+        engine.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpstartVensters)->Unit(benchmark::kMillisecond);
