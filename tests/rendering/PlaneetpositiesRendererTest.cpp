@@ -83,30 +83,11 @@ TEST(PlaneetpositiesRenderer, RijenTotVijfPixelsBovenDeOnderrand)
     const WielContext context = TestContext();
     ChartDisplaySettings s;
     s.PlanetVisible = {};
-    // Twenty points handed over from the highest value down; point k of the table (in value
-    // order) at k + 0.25°, shown as "kk°15'00\"".
-    const AstroPoint punten[] = {AstroPoint::Zon,
-                                 AstroPoint::Maan,
-                                 AstroPoint::Mercurius,
-                                 AstroPoint::Venus,
-                                 AstroPoint::Mars,
-                                 AstroPoint::Jupiter,
-                                 AstroPoint::Saturnus,
-                                 AstroPoint::Uranus,
-                                 AstroPoint::Neptunus,
-                                 AstroPoint::Pluto,
-                                 AstroPoint::Knoop,
-                                 AstroPoint::NoordknoopWaar,
-                                 AstroPoint::Zuidknoop,
-                                 AstroPoint::ZuidknoopWaar,
-                                 AstroPoint::Chiron,
-                                 AstroPoint::Pholus,
-                                 AstroPoint::Nessus,
-                                 AstroPoint::ZwarteMaanGemiddeld,
-                                 AstroPoint::ZwarteMaanWaar,
-                                 AstroPoint::ZwarteMaanGecorrigeerd};
+    // The first twenty points of the enumeration (declared by rising value), handed over from
+    // the highest down; point k of the table (in value order) at k + 0.25°, "kk°15'00\"".
+    const auto leden = LedenVan<AstroPoint>();
     std::vector<PuntPositie> posities;
-    for (int k = 19; k >= 0; --k) posities.push_back({punten[k], k + 0.25});
+    for (int k = 19; k >= 0; --k) posities.push_back({leden[static_cast<std::size_t>(k)].Waarde, k + 0.25});
     const auto tekst = [](int k) {
         char t[16];
         std::snprintf(t, sizeof t, "%02d\u00B015'00\"", k);
