@@ -6,6 +6,8 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
+#include "core/interfaces/IMapRepository.h"
+#include "core/security/PincodeHelper.h"
 #include "infrastructure/database/DatabaseLocationMigrator.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteFout.h"
@@ -141,6 +143,24 @@ void MaakGeverifieerdeKopie(ServiceContainer& d, const std::string& pad, ISternw
     logger.Info("Pre-migratie backup aangemaakt");
 }
 
+// Folders whose PIN is still stored in the unsalted form of older versions: each is
+// rewritten after its next correct PIN, and until then the log says how many are left.
+void ControleerVerouderdePincodes(ServiceContainer& d, ISternwaldLogger& logger)
+{
+    try {
+        int aantal = 0;
+        for (const auto& map : d.Geef<IMapRepository>()->GetAll()) {
+            if (map && map->PincodeHash && PincodeHelper::IsVerouderdeHash(*map->PincodeHash)) ++aantal;
+        }
+        if (aantal > 0) {
+            logger.Waarschuwing("[Pincode] Waarschuwing: " + std::to_string(aantal) +
+                                " mappen hebben nog v1-SHA256-hash");
+        }
+    } catch (const std::exception& e) {
+        logger.Waarschuwing(std::string("[Pincode] v1-hash-check mislukt (niet-fataal): ") + e.what());
+    }
+}
+
 } // namespace
 
 DatabaseStatus DatabaseOpstart::StatusVoor(const std::exception_ptr& fout)
@@ -244,6 +264,7 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
         schema->PasWalToePersistent();
         status->Registreer(DatabaseStatus::Ok, nullptr, pad);
         logger->Info("[DB] Initialisatie geslaagd");
+        ControleerVerouderdePincodes(d, *logger);
     } catch (...) {
         const auto fout = std::current_exception();
         const auto soort = StatusVoor(fout);

@@ -10,7 +10,8 @@
 //      database set aside (SQLite would delete it); the relocation's kept old file taken
 //      in as a backup; for an existing file that needs a migration an integrity check
 //      and a verified pre-migration backup; then the schema script, the migration and
-//      the write-ahead log; the outcome recorded in the database status.
+//      the write-ahead log; the outcome recorded in the database status; and, once the
+//      database is ready, a count of the folders whose PIN is still in the unsalted form.
 // A new database is created at the platform's database path. The container stays open:
 // the caller registers its own services in it afterwards.
 //

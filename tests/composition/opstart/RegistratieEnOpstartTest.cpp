@@ -184,6 +184,33 @@ TEST_F(OpstartTest, AFailedRelocationWorksOnTheOldFileInsteadOfAnEmptyOne)
     EXPECT_EQ(lijst[0]->Voornaam, "Bewaard");
 }
 
+TEST_F(OpstartTest, FoldersWithAnUnsaltedPinAreCountedOnceTheDatabaseIsReady)
+{
+    // The unsalted form is 64 hexadecimal digits (here SHA-256 of "test", in either case);
+    // the salted form, a text of another length and a folder without PIN do not count.
+    ASSERT_EQ(DatabaseOpstart::Start(platform, logger).Toestand.Status, DatabaseStatus::Ok);
+    OpenTest(platform->GetDatabasePath())
+        ->Exec("INSERT INTO Mappen (Naam, PincodeHash) VALUES "
+               "('a', '9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08'),"
+               "('b', '9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08'),"
+               "('c', 'pbkdf2$600000$c2FsdA==$a2V5'),"
+               "('d', '9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a0'),"
+               "('e', '9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a0g'),"
+               "('f', NULL)");
+    const auto opnieuw = std::make_shared<VastleggendeLogger>();
+    ASSERT_EQ(DatabaseOpstart::Start(platform, opnieuw).Toestand.Status, DatabaseStatus::Ok);
+    EXPECT_EQ(opnieuw->Met("WARN", "[Pincode]").size(), 1u);
+    EXPECT_EQ(opnieuw->Met("WARN", "[Pincode] Waarschuwing: 2 mappen hebben nog v1-SHA256-hash").size(), 1u);
+    // After "[DB] Initialisatie geslaagd".
+    const auto lijnen = opnieuw->Lijnen();
+    const auto klaar = std::find(lijnen.begin(), lijnen.end(), "INFO [DB] Initialisatie geslaagd");
+    const auto telling = std::find_if(lijnen.begin(), lijnen.end(),
+                                      [](const std::string& l) { return l.starts_with("WARN [Pincode]"); });
+    EXPECT_LT(klaar, telling);
+    // The first start had no folders: no line.
+    EXPECT_TRUE(logger->Met("", "[Pincode]").empty());
+}
+
 TEST_F(OpstartTest, AnUnusableDatabaseIsRecordedInTheStatus)
 {
     std::ofstream(platform->GetDatabasePath()) << std::string(4096, 'x');
