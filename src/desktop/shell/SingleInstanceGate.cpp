@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,13 +31,12 @@ InstantieLocatie& Locatie()
     return locatie;
 }
 
-// A folder that belongs to this user and that nobody else may write in: otherwise another
-// user could put a socket or link of his own where a second start would talk to it.
-bool IsEigenPriveMap(const std::string& map)
+// Makes `map` with mode 0700 when it is missing and says whether it is then private.
+bool PriveGemaakt(const std::string& map, unsigned gebruiker)
 {
-    struct stat st {};
-    if (map.empty() || ::lstat(map.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (map.empty() || map.front() != '/') return false;
+    if (::mkdir(map.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return SingleInstanceGate::IsPriveMap(map, gebruiker);
 }
 
 } // namespace
@@ -50,14 +50,55 @@ std::string SingleInstanceGate::MutexNaam()
     return naam + "-Singleton-" + std::to_string(::geteuid());
 }
 
+bool SingleInstanceGate::IsPriveMap(const std::string& map, unsigned gebruiker)
+{
+    struct stat st {};
+    if (map.empty() || ::lstat(map.c_str(), &st) != 0) return false;
+    // Anyone else who may write in the folder, or who owns it, could put a socket or a link
+    // of his own where a second start would talk to it, or keep the lock from being made.
+    return S_ISDIR(st.st_mode) && st.st_uid == gebruiker && (st.st_mode & 07777) == 0700;
+}
+
+SingleInstanceGate::RuntimeBronnen SingleInstanceGate::RuntimeBronnen::VanProces()
+{
+    RuntimeBronnen b;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr) b.XdgRuntimeDir = xdg;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
+        b.CacheMap = cache;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        b.CacheMap = std::string(home) + "/.cache";
+    } else if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr) {
+        b.CacheMap = std::string(pw->pw_dir) + "/.cache";
+    }
+    b.Gebruiker = ::geteuid();
+    return b;
+}
+
 std::string SingleInstanceGate::RuntimeMap()
 {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && *xdg == '/' && IsEigenPriveMap(xdg)) {
-        return xdg;
+    return RuntimeMap(RuntimeBronnen::VanProces());
+}
+
+std::string SingleInstanceGate::RuntimeMap(const RuntimeBronnen& b)
+{
+    if (b.XdgRuntimeDir && b.XdgRuntimeDir->starts_with('/') && IsPriveMap(*b.XdgRuntimeDir, b.Gebruiker)) {
+        return *b.XdgRuntimeDir;
     }
-    const std::string map = "/tmp/Sternwald-" + std::to_string(::geteuid());
-    if (::mkdir(map.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    return IsEigenPriveMap(map) ? map : std::string();
+    const std::string naam = "Sternwald-" + std::to_string(b.Gebruiker);
+    const std::string tijdelijk = b.TijdelijkeMap + "/" + naam;
+    if (PriveGemaakt(tijdelijk, b.Gebruiker)) return tijdelijk;
+    if (!b.CacheMap.empty()) {
+        // The cache folder itself is made as the base-directory rules ask: for this user only.
+        if (::mkdir(b.CacheMap.c_str(), 0700) == 0 || errno == EEXIST) {
+            const std::string eigen = b.CacheMap + "/" + naam;
+            if (PriveGemaakt(eigen, b.Gebruiker)) return eigen;
+        }
+    }
+    // Nowhere a folder that every start of this user finds: one for this process alone,
+    // which keeps strangers out of the channel but guards against nothing.
+    std::string sjabloon = tijdelijk + "-XXXXXX";
+    if (::mkdtemp(sjabloon.data()) != nullptr && IsPriveMap(sjabloon, b.Gebruiker)) return sjabloon;
+    return {};
 }
 
 InstantieLocatie SingleInstanceGate::StandaardLocatie()

@@ -10,8 +10,15 @@
 // reach the running instance to bring it to the front: two instances writing one database
 // are worse than a start that only seems to do nothing. Only when the lock cannot be made
 // at all (no runtime folder, a file system without locks) does the program run unguarded.
+//
+// The folder of the lock and the socket is private: a directory (not a link) that belongs
+// to this user with mode 0700. A folder by the expected name that is not (another user
+// made "/tmp/Sternwald-<uid>" first, or it is open to others) is never used; the next
+// candidate is the same name in the user's own cache folder, which nobody else can create,
+// so every start of this user still meets the same lock.
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +38,21 @@ public:
 
     // "Sternwald-Singleton-" + the effective user id ("Sternwald-Singleton-1000").
     static std::string MutexNaam();
-    // $XDG_RUNTIME_DIR when it is a folder of this user that only this user may write,
-    // else "/tmp/Sternwald-<uid>" made so; empty when neither can be had.
+    // Where the runtime folder is looked for; the defaults are the process's.
+    struct RuntimeBronnen {
+        std::optional<std::string> XdgRuntimeDir; // $XDG_RUNTIME_DIR
+        std::string TijdelijkeMap = "/tmp";
+        std::string CacheMap;   // $XDG_CACHE_HOME, else ~/.cache
+        unsigned Gebruiker = 0; // the effective user id
+        static RuntimeBronnen VanProces();
+    };
+    // The first private folder of: $XDG_RUNTIME_DIR; "<tmp>/Sternwald-<uid>" (made when
+    // missing); "<cache>/Sternwald-<uid>" (made when missing); else a fresh folder
+    // "<tmp>/Sternwald-<uid>-XXXXXX" of this process alone. Empty when none can be had.
     static std::string RuntimeMap();
+    static std::string RuntimeMap(const RuntimeBronnen& bronnen);
+    // A directory, not a link, of user `gebruiker`, with mode 0700.
+    static bool IsPriveMap(const std::string& map, unsigned gebruiker);
     static InstantieLocatie StandaardLocatie();
 
     // True when this process may run: it now holds the lock, or the lock cannot be made.

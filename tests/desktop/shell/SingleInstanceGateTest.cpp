@@ -12,6 +12,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -88,6 +90,102 @@ TEST(SingleInstanceGateTest, RunsUnguardedOnlyWhenTheLockCannotBeMade)
     EXPECT_FALSE(SingleInstanceGate::IsVastgehouden());
     EXPECT_TRUE(SingleInstanceGate::TryAcquire(InstantieLocatie{}));
     EXPECT_FALSE(SingleInstanceGate::IsVastgehouden());
+}
+
+// The runtime folder: only a private folder of this user is used. One that another user
+// made first, one open to others or a link in its place sends the lock to the user's own
+// cache folder, the same one for every start; only when that fails too does the process
+// get a fresh folder of its own.
+TEST(SingleInstanceGateTest, RuntimeFolderIsAlwaysPrivateToTheUser)
+{
+    const unsigned ik = ::geteuid();
+    const std::string naam = "Sternwald-" + std::to_string(ik);
+    enum class Verwacht { Xdg, Tijdelijk, Cache, Vers };
+    struct Geval {
+        const char* Wat;
+        mode_t XdgModus;       // 0: no $XDG_RUNTIME_DIR
+        mode_t BezetModus;     // 0: "<tmp>/Sternwald-<uid>" absent
+        bool BezetDoorAnder;   // that folder belongs to another user (needs root to set up)
+        bool BezetAlsLink;     // a link to a private folder of this user stands there
+        bool CacheOnbruikbaar; // a file where the cache folder should be
+        Verwacht Uitkomst;
+    };
+    const Geval gevallen[] = {
+        {"private runtime dir", 0700, 0, false, false, false, Verwacht::Xdg},
+        {"runtime dir open to others", 0755, 0, false, false, false, Verwacht::Tijdelijk},
+        {"no runtime dir", 0, 0, false, false, false, Verwacht::Tijdelijk},
+        {"own private tmp folder", 0, 0700, false, false, false, Verwacht::Tijdelijk},
+        {"own tmp folder readable by others", 0, 0755, false, false, false, Verwacht::Cache},
+        {"own tmp folder writable by others", 0, 0777, false, false, false, Verwacht::Cache},
+        {"tmp folder of another user", 0, 0700, true, false, false, Verwacht::Cache},
+        {"a link in the tmp folder's place", 0, 0, false, true, false, Verwacht::Cache},
+        {"squatted and no cache folder", 0, 0755, false, false, true, Verwacht::Vers},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Wat);
+        if (g.BezetDoorAnder && ik != 0) {
+            std::printf("(%s: skipped, giving a folder to another user needs root)\n", g.Wat);
+            continue;
+        }
+        test::TijdelijkeMap map;
+        SingleInstanceGate::RuntimeBronnen bronnen;
+        bronnen.Gebruiker = ik;
+        bronnen.TijdelijkeMap = map / "tmp";
+        bronnen.CacheMap = map / "home/.cache";
+        ASSERT_EQ(::mkdir(bronnen.TijdelijkeMap.c_str(), 01777), 0);
+        ASSERT_EQ(::chmod(bronnen.TijdelijkeMap.c_str(), 01777), 0);
+        ASSERT_EQ(::mkdir((map / "home").c_str(), 0700), 0);
+        if (g.XdgModus != 0) {
+            bronnen.XdgRuntimeDir = map / "run";
+            ASSERT_EQ(::mkdir(bronnen.XdgRuntimeDir->c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(bronnen.XdgRuntimeDir->c_str(), g.XdgModus), 0);
+        }
+        const std::string bezet = bronnen.TijdelijkeMap + "/" + naam;
+        if (g.BezetModus != 0) {
+            ASSERT_EQ(::mkdir(bezet.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(bezet.c_str(), g.BezetModus), 0);
+            if (g.BezetDoorAnder) {
+                ASSERT_EQ(::chown(bezet.c_str(), 65534, 65534), 0);
+            }
+        }
+        if (g.BezetAlsLink) {
+            ASSERT_EQ(::mkdir((map / "elders").c_str(), 0700), 0);
+            ASSERT_EQ(::symlink((map / "elders").c_str(), bezet.c_str()), 0);
+        }
+        if (g.CacheOnbruikbaar) std::fclose(std::fopen(bronnen.CacheMap.c_str(), "w"));
+
+        const std::string gekozen = SingleInstanceGate::RuntimeMap(bronnen);
+        ASSERT_FALSE(gekozen.empty());
+        struct stat st {};
+        ASSERT_EQ(::lstat(gekozen.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ik);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        switch (g.Uitkomst) {
+        case Verwacht::Xdg:
+            EXPECT_EQ(gekozen, *bronnen.XdgRuntimeDir);
+            break;
+        case Verwacht::Tijdelijk:
+            EXPECT_EQ(gekozen, bezet);
+            break;
+        case Verwacht::Cache:
+            EXPECT_EQ(gekozen, bronnen.CacheMap + "/" + naam);
+            break;
+        case Verwacht::Vers:
+            EXPECT_NE(gekozen, bezet);
+            EXPECT_TRUE(gekozen.starts_with(bezet + "-")) << gekozen;
+            break;
+        }
+        // Every start of this user meets the same folder, except in the last resort.
+        if (g.Uitkomst != Verwacht::Vers) {
+            EXPECT_EQ(SingleInstanceGate::RuntimeMap(bronnen), gekozen);
+        }
+        // A folder that was not private is left as it was.
+        if (g.BezetModus != 0) {
+            ASSERT_EQ(::lstat(bezet.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, g.BezetModus);
+        }
+    }
 }
 
 TEST(ActivatieKanaalTest, AcceptsOnlyItsOwnMessage)
