@@ -62,16 +62,42 @@ std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatfor
             Log("[Migrator] Deze sessie gebruikt de database op de oude locatie: " + oud);
             return oud;
         }
+        // Rows committed to the old file's write-ahead log are not in the file itself yet:
+        // they are merged first, so the file alone holds them when it is set aside as the
+        // copy of the old place. A log that cannot be merged completely stops the move.
+        SqliteKopie::CheckpointVolledig(oud);
+        {
+            std::error_code ec;
+            const auto wal = oud + "-wal";
+            if (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0 && !ec) {
+                throw IoFout("het write-ahead log van " + oud + " kon niet volledig worden samengevoegd");
+            }
+        }
+        const auto inhoud = SqliteKopie::TelRijen(oud);
         SqliteKopie::OnlineKopie(oud, marker);
+        const bool kopieCompleet =
+            SqliteKopie::IntegriteitsCheck(marker) == "ok" && SqliteKopie::TelRijen(marker) == inhoud;
         for (const char* deel : {"-wal", "-shm", "-journal"}) {
             std::error_code ec;
             fs::remove(marker + deel, ec);
         }
+        if (!kopieCompleet) throw IoFout("de kopie " + marker + " houdt niet wat de oude database houdt");
         Bestandsbewerking::VerplaatsZonderOverschrijven(marker, nieuw);
         Log("[Migrator] Database succesvol gekopieerd naar: " + nieuw);
         const std::string bewaard = oud + ".pre-migration.db";
         Bestandsbewerking::VerplaatsZonderOverschrijven(oud, bewaard);
         Log("[Migrator] Oude database hernoemd naar: " + bewaard + " (wordt later geadopteerd als backup)");
+        // The old log goes only once the kept file is known to hold everything without it.
+        bool bewaardCompleet = false;
+        try {
+            bewaardCompleet = SqliteKopie::TelRijen(bewaard) == inhoud;
+        } catch (const std::exception& e) {
+            Log(std::string("[Migrator] Bewaarde oude database niet leesbaar: ") + e.what());
+        }
+        if (!bewaardCompleet) {
+            Log("[Migrator] Bewaarde oude database onvolledig: " + oud + "-wal blijft staan");
+            return std::nullopt;
+        }
         for (const char* deel : {"-wal", "-shm"}) {
             const std::string pad = oud + deel;
             std::error_code ec;

@@ -4,9 +4,13 @@
 // it, to the database path of this build. Runs at the very start, before any service
 // exists and before the database is opened.
 //
-// The copy is made with SQLite's online backup into "<new>.migrating", moved to the new
-// name only when complete; the old file is then renamed to "<old>.pre-migration.db"
-// (taken in as a backup at the next initialisation) and its -wal/-shm are removed.
+// The old file's write-ahead log is merged into it first (a log that cannot be merged
+// stops the move), so the file alone holds every committed row. The copy is made with
+// SQLite's online backup into "<new>.migrating" and moved to the new name only when it
+// passes its integrity check and holds as many rows in every table as the old file; the
+// old file is then renamed to "<old>.pre-migration.db" (taken in as a backup at the next
+// initialisation, and perhaps the only one), and its -wal/-shm are removed only once that
+// kept file is seen to hold every row as well.
 //
 // When the move cannot be made (the old file fails its integrity check, or a step fails
 // with an I/O, SQLite or access error) while the new place holds no database, the

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vdv {
 
@@ -53,10 +54,34 @@ std::int64_t SqliteKopie::LeesUserVersion(const std::string& pad)
 void SqliteKopie::CheckpointVolledig(const std::string& pad)
 {
     const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LezenSchrijven);
+    // A connection learns that the file is in write-ahead-log mode only when it first
+    // reads it; before that the checkpoint does nothing and still reports success.
+    SqliteOpdracht(*c, "PRAGMA schema_version;").Scalar();
     int logFrames = 0;
     int gekopieerd = 0;
     const int rc = sqlite3_wal_checkpoint_v2(c->Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &gekopieerd);
     if (rc != SQLITE_OK) SqliteFout::Gooi(c->Handle(), rc);
+    if (logFrames > 0 && gekopieerd < logFrames) {
+        throw SqliteFout(SQLITE_BUSY, "het write-ahead log van " + pad + " is niet volledig samengevoegd");
+    }
+}
+
+std::map<std::string, std::int64_t> SqliteKopie::TelRijen(const std::string& pad)
+{
+    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LezenSchrijven);
+    std::vector<std::string> tabellen;
+    {
+        auto r = SqliteOpdracht(*c, "SELECT name FROM sqlite_master WHERE type = 'table'").Lees();
+        while (r.Stap()) tabellen.push_back(r.Tekst(0));
+    }
+    std::map<std::string, std::int64_t> tellingen;
+    for (const auto& t : tabellen) {
+        std::string naam = "\"";
+        for (char ch : t) naam += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        naam += '"';
+        tellingen[t] = SqliteOpdracht(*c, "SELECT COUNT(*) FROM " + naam).ScalarInt64();
+    }
+    return tellingen;
 }
 
 bool SqliteKopie::LijktDatabase(const std::string& pad, std::int64_t& grootte)

@@ -6,6 +6,7 @@
 // check and the schema version. Each opens its own direct connections, outside the pool.
 
 #include <cstdint>
+#include <map>
 #include <stop_token>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     // file alone holds every committed transaction. Fails with SqliteFout when another
     // connection keeps the log from being checkpointed completely.
     static void CheckpointVolledig(const std::string& pad);
+
+    // The number of rows of every table of the file, by table name: the check that a copy
+    // holds what its source held. Nothing is written, but the file is opened for writing,
+    // so the connection removes the "-wal" and "-shm" files it made when it closes.
+    static std::map<std::string, std::int64_t> TelRijen(const std::string& pad);
 
     // Whether the file starts with the SQLite header and is at least one minimal page
     // long (1024 bytes): the check a freshly written copy must pass before it is moved

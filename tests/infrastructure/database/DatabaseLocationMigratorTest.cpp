@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace vdv {
 namespace {
@@ -100,6 +101,34 @@ TEST_F(RelocatieTest, SuccessfulMoveKeepsTheDataAndSetsTheOldFileAside)
                                                   "[Migrator] Database succesvol gekopieerd naar: " + Nieuw(),
                                                   "[Migrator] Oude database hernoemd naar: " + Oud() +
                                                       ".pre-migration.db (wordt later geadopteerd als backup)"}));
+}
+
+// The old file as a crashed earlier build leaves it: most of its rows committed to the
+// write-ahead log only. Both the moved database and the kept old copy (perhaps the only
+// backup) hold every row: 100 in the file + 30,000 in the log = 30,100.
+TEST_F(RelocatieTest, TheKeptOldCopyHoldsTheRowsThatWereOnlyInTheLog)
+{
+    MaakDatabase(Oud(), 100);
+    {
+        auto c = OpenTest(Oud());
+        c->Exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;");
+        ASSERT_EQ(sqlite3_db_config(c->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        c->Exec("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                "INSERT INTO Personen (Voornaam) SELECT 'alleen in het log ' || i FROM n; COMMIT;");
+    }
+    ASSERT_GT(fs::file_size(Oud() + "-wal"), 0u);
+
+    EXPECT_EQ(migrator.MigreerIndienNodig(platform), std::nullopt) << ::testing::PrintToString(Regels());
+    const auto bewaard = Oud() + ".pre-migration.db";
+    ASSERT_TRUE(fs::exists(bewaard));
+    EXPECT_FALSE(fs::exists(Oud() + "-wal"));
+    EXPECT_FALSE(fs::exists(bewaard + "-wal"));
+    EXPECT_EQ(Getal(*OpenTest(bewaard), "SELECT COUNT(*) FROM Personen"), 30100);
+    EXPECT_EQ(Getal(*OpenTest(Nieuw()), "SELECT COUNT(*) FROM Personen"), 30100);
+    // Nothing of the move is left beside the new file.
+    for (const auto& e : fs::directory_iterator(fs::path(Nieuw()).parent_path())) {
+        EXPECT_EQ(e.path().filename().string().find(".migrating"), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(RelocatieTest, ADamagedOldFileIsNotMovedAndThisRunUsesIt)
