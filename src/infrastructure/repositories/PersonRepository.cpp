@@ -33,7 +33,7 @@ int PersonRepository::Count(std::stop_token ct)
 
 std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token ct)
 {
-    const auto conn = factory_->OpenRead(ct);
+    auto conn = factory_->OpenRead(ct);
     std::vector<std::shared_ptr<Persoon>> lijst;
     std::unordered_map<int, Persoon*> index;
     {
@@ -83,6 +83,11 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
         leesBereik(*conn, std::nullopt);
         return lijst;
     }
+    // Each range opens a connection of its own, and the first one goes back to the pool
+    // before: a connection held while waiting for another would keep a restore, which
+    // waits for every connection in use and lets no new one out meanwhile, from ever
+    // getting them all.
+    conn.reset();
     std::vector<std::exception_ptr> fouten(draden);
     {
         std::vector<std::jthread> werkers;
@@ -92,8 +97,8 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
             const std::size_t tot = std::min(ids.size(), van + stuk) - 1;
             werkers.emplace_back([&, d, van, tot] {
                 try {
-                    const auto eigen = d == 0 ? nullptr : factory_->OpenRead(ct);
-                    leesBereik(eigen ? *eigen : *conn, std::pair{ids[van], ids[tot]});
+                    const auto eigen = factory_->OpenRead(ct);
+                    leesBereik(*eigen, std::pair{ids[van], ids[tot]});
                 } catch (...) {
                     fouten[d] = std::current_exception();
                 }
