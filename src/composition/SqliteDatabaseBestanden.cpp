@@ -1,5 +1,6 @@
 #include "composition/SqliteDatabaseBestanden.h"
 
+#include "composition/EigenSchema.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"
 #include "infrastructure/database/SqliteOpdracht.h"
@@ -30,13 +31,9 @@ std::int64_t SqliteDatabaseBestanden::LeesUserVersion(const std::string& pad)
     return SqliteKopie::LeesUserVersion(pad);
 }
 
-std::set<std::string> SqliteDatabaseBestanden::LeesTabellen(const std::string& pad)
+std::optional<std::string> SqliteDatabaseBestanden::SchemaAfwijking(const std::string& pad)
 {
-    const auto c = SqliteVerbinding::OpenDirect(pad, SqliteVerbinding::Modus::LeesAlleen);
-    std::set<std::string> namen;
-    auto r = SqliteOpdracht(*c, "SELECT name FROM sqlite_master WHERE type = 'table'").Lees();
-    while (r.Stap()) namen.insert(r.Tekst(0));
-    return namen;
+    return EigenSchema::Afwijking(pad);
 }
 
 namespace {

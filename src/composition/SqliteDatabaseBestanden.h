@@ -1,7 +1,7 @@
 #pragma once
 
 // The SQLite side of the backup service: online copies, the integrity check, the schema
-// version and tables, stopping the connections of the pool and merging the write-ahead
+// version and the schema check, stopping the connections of the pool and merging the write-ahead
 // log.
 
 #include "services/backup/IDatabaseBestanden.h"
@@ -13,7 +13,7 @@ public:
     void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) override;
     IntegriteitsMeting ControleerIntegriteit(const std::string& pad) override;
     std::int64_t LeesUserVersion(const std::string& pad) override;
-    std::set<std::string> LeesTabellen(const std::string& pad) override;
+    std::optional<std::string> SchemaAfwijking(const std::string& pad) override;
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& pad,
                                                       std::chrono::milliseconds wachttijd) override;
     void Checkpoint(const std::string& pad) override;

@@ -529,10 +529,10 @@ void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
     // Every check reads the backup itself, before anything of the live database is
     // touched; a file that SQLite cannot open at all is refused like a damaged one.
     IDatabaseBestanden::IntegriteitsMeting meting;
-    std::set<std::string> tabellen;
+    std::optional<std::string> afwijking;
     try {
         meting = bestanden_->ControleerIntegriteit(backupPad);
-        if (meting.Resultaat == std::optional<std::string>("ok")) tabellen = bestanden_->LeesTabellen(backupPad);
+        if (meting.Resultaat == std::optional<std::string>("ok")) afwijking = bestanden_->SchemaAfwijking(backupPad);
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e)) throw;
         throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is geen leesbare database (" +
@@ -546,12 +546,11 @@ void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
         throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is beschadigd (integriteitscontrole: " +
                                      meting.Resultaat.value_or("geen antwoord") + "): " + backupPad);
     }
-    for (const char* tabel : VereisteTabellen) {
-        if (!tabellen.contains(tabel)) {
-            throw OngeldigeBewerkingFout(std::string("Herstel geweigerd: de backup is geen database van Vededuvezi "
-                                                     "(tabel ") +
-                                         tabel + " ontbreekt): " + backupPad);
-        }
+    // A file with a schema of its own (a trigger that deletes rows on every save, a table
+    // too few) would run as the user database: only the program's own is taken.
+    if (afwijking) {
+        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is geen database van Vededuvezi (" + *afwijking +
+                                     "): " + backupPad);
     }
     ValideerSchemaVersieBackup(backupPad);
 }

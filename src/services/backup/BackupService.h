@@ -19,11 +19,11 @@
 // the modification times of the database file and its write-ahead log (committed writes
 // may live only in the log for a long time).
 //
-// A restore first checks the backup (integrity, the program's tables, a readable schema
-// version) and copies it to "<live>.restore.tmp"; a backup that fails a check is refused
-// before anything of the live database is touched. Then it stops every connection of
-// this process to the live file (new store requests wait), makes the safety backup,
-// merges the live database's write-ahead log into its file, keeps that file under
+// A restore first checks the backup (integrity; the program's own schema or an older one
+// its migration takes, with no trigger or view; a readable schema version) and copies it to "<live>.restore.tmp"; a
+// backup that fails a check is refused before anything of the live database is touched. Then it stops every connection
+// of this process to the live file (new store requests wait), makes the safety backup, merges the live database's
+// write-ahead log into its file, keeps that file under
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
 // goes missing) and replaces the live file in one atomic rename; only then do the
 // connections go on, on the restored file. When the rename fails the original is put
@@ -80,8 +80,6 @@ public:
     // The mark in the name of a backup taken from a database that failed its integrity
     // check: "vededuvezi_20250314_081500_Handmatig_beschadigd.db".
     static constexpr const char* BeschadigdMerk = "beschadigd";
-    // The tables a file must have to be restored as the user database.
-    static constexpr const char* VereisteTabellen[] = {"Personen", "Horoscopen"};
 
     std::string BackupMap();
     // Wait between the attempts to set the live file aside during a restore.

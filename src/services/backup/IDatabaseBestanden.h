@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stop_token>
 #include <string>
 
@@ -34,8 +33,10 @@ public:
     // other failures than a lock (a file that is no database) are raised.
     virtual IntegriteitsMeting ControleerIntegriteit(const std::string& pad) = 0;
     virtual std::int64_t LeesUserVersion(const std::string& pad) = 0;
-    // The names of the tables in the file (opened read-only).
-    virtual std::set<std::string> LeesTabellen(const std::string& pad) = 0;
+    // Why the file's schema is not one this program made (its own, or an older generation
+    // its migration brings up to date without losing rows), in Dutch; none when it is.
+    // The file is only read. Failures to read it are raised like those of the check.
+    virtual std::optional<std::string> SchemaAfwijking(const std::string& pad) = 0;
 
     // Held while a restore swaps the database file.
     class Verbindingsstop {

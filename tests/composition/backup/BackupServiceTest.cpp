@@ -5,6 +5,8 @@
 #include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
+#include "infrastructure/database/SchemaInitializer.h"
+#include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "support/TestPlatform.h"
@@ -38,7 +40,7 @@ public:
     }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
-    std::set<std::string> LeesTabellen(const std::string& p) override { return echt.LeesTabellen(p); }
+    std::optional<std::string> SchemaAfwijking(const std::string& p) override { return echt.SchemaAfwijking(p); }
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
         auto stop = echt.StopVerbindingen(p, w);
@@ -51,6 +53,30 @@ public:
         echt.Checkpoint(p);
     }
 };
+
+// The user database as the program creates it, at the platform's database path.
+void MaakEigenSchema(const std::shared_ptr<TestPlatform>& platform)
+{
+    SchemaInitializer schema(std::make_shared<SqliteConnectionFactory>(platform));
+    schema.CreateSchemaIfMissing();
+    schema.PasWalToePersistent();
+}
+
+// The oldest generation of the user database: the old folder table, a person table with
+// one name column, a chart table with the house-system column; schema version 0.
+std::string OudeGeneratie()
+{
+    return "CREATE TABLE PersoonMap (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL);"
+           "CREATE TABLE Personen (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL, Notities TEXT, AangemaaktOp TEXT "
+           "NOT NULL DEFAULT (datetime('now')));"
+           "CREATE TABLE Horoscopen (Id INTEGER PRIMARY KEY, PersoonId INTEGER NOT NULL, Type TEXT NOT NULL, "
+           "Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT NULL, Latitude REAL NOT NULL, "
+           "Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT, ZodiacSystemeem INTEGER NOT NULL "
+           "DEFAULT 0, HuisSystemeem INTEGER NOT NULL DEFAULT 0, Posities TEXT, Huizen TEXT, Asc REAL, Mc REAL, "
+           "AangemaaktOp TEXT NOT NULL DEFAULT (datetime('now')), BerekendOp TEXT);"
+           "INSERT INTO PersoonMap (Id, Naam) VALUES (2, 'Familie');"
+           "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');";
+}
 
 void ZetMtime(const std::string& pad, DateTime utc)
 {
@@ -76,10 +102,8 @@ protected:
     void SetUp() override
     {
         service.ZetHerstelWachttijd(std::chrono::milliseconds(1));
-        auto c = OpenTest(Live());
-        c->Exec("PRAGMA journal_mode=WAL; CREATE TABLE Personen (Id INTEGER PRIMARY KEY); CREATE TABLE Horoscopen "
-                "(Id INTEGER PRIMARY KEY); CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('eerste'); "
-                "PRAGMA user_version = 21;");
+        MaakEigenSchema(platform);
+        OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('eerste');");
     }
     void Leeg(const std::string& bestand) { std::ofstream(fs::path(Map()) / bestand) << "x"; }
 };
@@ -92,7 +116,7 @@ TEST_F(BackupTest, NamesAreFreeAndTheListIsNewestFirst)
     EXPECT_EQ(fs::path(a->Pad).filename(), "vededuvezi_20250314_081500_Handmatig.db");
     EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20250314_081500_Handmatig_2.db");
     EXPECT_GE(a->GrootteBytes, 1024);
-    EXPECT_EQ(Tekst(*OpenTest(a->Pad), "SELECT A FROM T"), "eerste");
+    EXPECT_EQ(Tekst(*OpenTest(a->Pad), "SELECT Naam FROM Mappen"), "eerste");
     EXPECT_FALSE(fs::exists(a->Pad + ".tmp"));
     nu = nu.AddHours(1);
     service.MaakBackup(BackupReden::Dagelijks);
@@ -131,12 +155,12 @@ TEST_F(BackupTest, ExitAndDailyBackupsAreSkippedOnlyWhenNothingChanged)
     // A write that lives only in the log (not yet checkpointed into the file) counts.
     {
         auto c = OpenTest(Live());
-        c->Exec("PRAGMA wal_autocheckpoint=0; INSERT INTO T VALUES ('na de backup');");
+        c->Exec("PRAGMA wal_autocheckpoint=0; INSERT INTO Mappen (Naam) VALUES ('na de backup');");
         ZetMtime(Live(), nu.AddMinutes(-5));
         ZetMtime(Live() + "-wal", nu.AddSeconds(30));
         const auto dagelijks = service.MaakBackup(BackupReden::Dagelijks);
         ASSERT_TRUE(dagelijks.has_value());
-        EXPECT_EQ(Getal(*OpenTest(dagelijks->Pad), "SELECT COUNT(*) FROM T"), 2);
+        EXPECT_EQ(Getal(*OpenTest(dagelijks->Pad), "SELECT COUNT(*) FROM Mappen"), 2);
     }
 }
 
@@ -167,7 +191,7 @@ TEST_F(BackupTest, ExportIntegrityAndAdoption)
 {
     auto doel = map / "export.db";
     service.ExporteerNaar(doel);
-    EXPECT_EQ(Tekst(*OpenTest(doel), "SELECT A FROM T"), "eerste");
+    EXPECT_EQ(Tekst(*OpenTest(doel), "SELECT Naam FROM Mappen"), "eerste");
     EXPECT_THROW(service.ExporteerNaar(map.Pad().string()), ArgumentFout);
     std::string anders = Live();
     anders.replace(anders.find("documenten"), 10, "DOCUMENTEN");
@@ -191,18 +215,18 @@ TEST_F(BackupTest, ExportIntegrityAndAdoption)
 TEST_F(BackupTest, RestoreReplacesTheLiveDatabaseAfterASafetyBackup)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('na de backup')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup')");
     int voltooid = 0;
     service.AbonneerHerstelVoltooid([&](IBackupService&) { ++voltooid; });
     nu = nu.AddMinutes(1);
     service.HerstelUit(backup);
     EXPECT_EQ(voltooid, 1);
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
     EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
     // The safety backup holds what was replaced; no kept original is left beside the file.
     const auto lijst = service.LijstBackups();
     ASSERT_EQ(lijst[0].Reden, BackupReden::VoorHerstel);
-    EXPECT_EQ(Getal(*OpenTest(lijst[0].Pad), "SELECT COUNT(*) FROM T"), 2);
+    EXPECT_EQ(Getal(*OpenTest(lijst[0].Pad), "SELECT COUNT(*) FROM Mappen"), 2);
     for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
         EXPECT_EQ(e.path().filename().string().find(".pre-restore-"), std::string::npos);
     }
@@ -211,11 +235,11 @@ TEST_F(BackupTest, RestoreReplacesTheLiveDatabaseAfterASafetyBackup)
 TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('origineel')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('origineel')");
     bestanden->verwijderBijStop = Live() + ".restore.tmp";
     EXPECT_THROW(service.HerstelUit(backup), fs::filesystem_error);
     auto c = OpenTest(Live());
-    EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM T"), 2);
+    EXPECT_EQ(Getal(*c, "SELECT COUNT(*) FROM Mappen"), 2);
     EXPECT_EQ(IntegriteitsCheck(*c), "ok");
     EXPECT_EQ(logger->Met("INFO", "[Backup] Originele database bevindt zich op: " + Live() + ".pre-restore-").size(),
               1u);
@@ -225,13 +249,13 @@ TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
 TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('alleen hier')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('alleen hier')");
     // The safety backup's folder cannot be made.
     const auto blokkade = map / "blokkade";
     std::ofstream(blokkade) << "x";
     platform->ZetVangnet(blokkade + "/map");
     service.HerstelUit(backup);
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
     EXPECT_EQ(logger->Met("WARN", "[Backup] Pre-restore backup mislukt (er zijn 1 bestaande backups, doorgaan)").size(),
               1u);
     std::string bewaard;
@@ -239,12 +263,12 @@ TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
         if (e.path().filename().string().find(".pre-restore-") != std::string::npos) bewaard = e.path().string();
     }
     ASSERT_FALSE(bewaard.empty());
-    EXPECT_EQ(Getal(*OpenTest(bewaard), "SELECT COUNT(*) FROM T WHERE A = 'alleen hier'"), 1);
+    EXPECT_EQ(Getal(*OpenTest(bewaard), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen hier'"), 1);
 
     // With no backup at all to fall back on, the restore stops before touching anything.
     fs::copy_file(backup.Pad, map / "bron.db");
     fs::remove_all(Map());
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('blijft')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('blijft')");
     const auto alleen = BackupBestand{map / "bron.db", nu, 0, BackupReden::Handmatig};
     try {
         service.HerstelUit(alleen);
@@ -252,7 +276,7 @@ TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
     } catch (const OngeldigeBewerkingFout& e) {
         EXPECT_NE(std::string(e.what()).find("Herstel afgebroken"), std::string::npos);
     }
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T WHERE A = 'blijft'"), 1);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'blijft'"), 1);
 }
 
 TEST_F(BackupTest, ALockedDatabaseStopsTheRestoreAfterTenAttempts)
@@ -265,7 +289,7 @@ TEST_F(BackupTest, ALockedDatabaseStopsTheRestoreAfterTenAttempts)
     } catch (const IoFout& e) {
         EXPECT_NE(std::string(e.what()).find("Database vergrendeld na 10 pogingen."), std::string::npos);
     }
-    EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT A FROM T"), "eerste");
+    EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT Naam FROM Mappen"), "eerste");
     EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
 }
 
@@ -306,8 +330,53 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
         {"not a database at all",
          [](const std::string& pad, const std::string&) { std::ofstream(pad) << std::string(8192, 'x'); },
          "Herstel geweigerd: de backup is geen leesbare database"},
+        // The program's tables with a trigger that empties the person list at the next save.
+        {"a trigger of its own",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("CREATE TRIGGER Opruimen AFTER INSERT ON Personen BEGIN DELETE FROM Personen WHERE "
+                                 "Id <> NEW.Id; END;");
+         },
+         "(trigger Opruimen bestaat niet in Vededuvezi)"},
+        {"a view of its own",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("CREATE VIEW Alle AS SELECT * FROM Personen;");
+         },
+         "(view Alle bestaat niet in Vededuvezi)"},
+        {"only two of the tables at the current version",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("DROP TABLE Logboeknotities; DROP TABLE Mappen; DROP TABLE BeveiligingInstellingen;");
+         },
+         "(tabel BeveiligingInstellingen ontbreekt)"},
+        {"a table of its own",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("CREATE TABLE Extra (A TEXT);");
+         },
+         "(tabel Extra bestaat niet in Vededuvezi)"},
+        {"a column of its own",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("ALTER TABLE Mappen ADD COLUMN Extra TEXT;");
+         },
+         "(kolom Mappen.Extra bestaat niet in Vededuvezi)"},
+        {"an index over other columns",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec(
+                 "DROP INDEX IX_Horoscopen_Type; CREATE INDEX IX_Horoscopen_Type ON Horoscopen (Label);");
+         },
+         "(index IX_Horoscopen_Type is Horoscopen(Label) in plaats van Horoscopen(Type))"},
+        {"an older version with a trigger",
+         [](const std::string& pad, const std::string&) {
+             OpenTest(pad)->Exec(OudeGeneratie() + "CREATE TRIGGER Wis AFTER UPDATE ON Personen BEGIN DELETE FROM "
+                                                   "PersoonMap; END;");
+         },
+         "(trigger Wis bestaat niet in Vededuvezi)"},
     };
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('blijft')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('blijft')");
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         const auto pad = map / (std::string(g.Naam) + ".db");
@@ -320,9 +389,41 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
             EXPECT_NE(std::string(e.what()).find(g.Melding), std::string::npos) << e.what();
         }
         // Nothing was touched: the live rows, no safety backup, no temporary copy.
-        EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 2);
+        EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
         EXPECT_EQ(service.LijstBackups().size(), voor);
         EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+    }
+}
+
+// What the migration takes is restored: the oldest generation, and a database migrated
+// from it (whose tables lack the foreign keys a migration cannot add). The next start
+// brings the first up to date.
+TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
+{
+    const auto oud = map / "oud.db";
+    OpenTest(oud)->Exec(OudeGeneratie());
+    const auto gemigreerd = map / "gemigreerd.db";
+    OpenTest(gemigreerd)->Exec(OudeGeneratie());
+    {
+        auto eigen = std::make_shared<TestPlatform>(map.Pad() / "ander");
+        eigen->ZetDatabasePad(gemigreerd);
+        SchemaInitializer schema(std::make_shared<SqliteConnectionFactory>(eigen));
+        ASSERT_TRUE(schema.MigratieNodig());
+        schema.CreateSchemaIfMissing({}, false);
+        schema.MigreerSchema();
+        schema.PasWalToePersistent();
+    }
+    ASSERT_EQ(Getal(*OpenTest(gemigreerd), "SELECT COUNT(*) FROM pragma_foreign_key_list('Personen')"), 0);
+    struct Geval {
+        std::string Pad;
+        const char* Naam; // the query that reads the person back
+    } gevallen[] = {{oud, "SELECT Naam FROM Personen WHERE Id = 4"},
+                    {gemigreerd, "SELECT Voornaam FROM Personen WHERE Id = 4"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Pad);
+        nu = nu.AddMinutes(1);
+        EXPECT_NO_THROW(service.HerstelUit(BackupBestand{g.Pad, nu, 0, BackupReden::Handmatig}));
+        EXPECT_EQ(Tekst(*OpenTest(Live()), g.Naam), "Oud");
     }
 }
 
@@ -353,12 +454,12 @@ TEST_F(BackupTest, ABackupOfADamagedDatabaseIsMarkedAndWarnedAbout)
 TEST_F(BackupTest, ARestoreFindsAFreeNameForTheKeptOriginal)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
-    OpenTest(Live())->Exec("INSERT INTO T VALUES ('weg na herstel')");
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('weg na herstel')");
     // A file of an earlier restore with the name of this very second.
     const auto bezet = Live() + ".pre-restore-20250314_081500.db";
     std::ofstream(bezet) << "van een eerder herstel";
     service.HerstelUit(backup);
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM T"), 1);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
     std::ifstream in(bezet);
     std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(inhoud, "van een eerder herstel");

@@ -4,6 +4,8 @@
 // clean-up, however short the retention, leaves it.
 #include "composition/SqliteDatabaseBestanden.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
+#include "infrastructure/database/SchemaInitializer.h"
+#include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "services/backup/BackupService.h"
 #include "support/TestPlatform.h"
@@ -33,12 +35,15 @@ TEST(HerstelBevestiging, TheDatabaseBeforeARestoreStaysInTheListThroughEveryClea
                           logger,
                           std::make_shared<DatabaseWijzigingTracker>()};
     service.ZetHerstelWachttijd(std::chrono::milliseconds(1));
-    OpenTest(platform->GetDatabasePath())
-        ->Exec("CREATE TABLE Personen (Id INTEGER PRIMARY KEY); CREATE TABLE Horoscopen (Id INTEGER PRIMARY KEY); "
-               "CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('oud'); PRAGMA user_version = 21;");
+    {
+        SchemaInitializer schema(std::make_shared<SqliteConnectionFactory>(platform));
+        schema.CreateSchemaIfMissing();
+        schema.PasWalToePersistent();
+    }
+    OpenTest(platform->GetDatabasePath())->Exec("INSERT INTO Mappen (Naam) VALUES ('oud');");
 
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
-    OpenTest(platform->GetDatabasePath())->Exec("INSERT INTO T VALUES ('na de backup')");
+    OpenTest(platform->GetDatabasePath())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup')");
     nu = nu.AddMinutes(1);
     service.HerstelUit(backup);
 
@@ -49,7 +54,7 @@ TEST(HerstelBevestiging, TheDatabaseBeforeARestoreStaysInTheListThroughEveryClea
     };
     const auto bewaard = voorHerstel();
     ASSERT_TRUE(bewaard.has_value());
-    EXPECT_EQ(Getal(*OpenTest(bewaard->Pad), "SELECT COUNT(*) FROM T"), 2); // what the restore replaced
+    EXPECT_EQ(Getal(*OpenTest(bewaard->Pad), "SELECT COUNT(*) FROM Mappen"), 2); // what the restore replaced
 
     // A year later, with the shortest retention and more backups than it keeps.
     settings->WerkBij([](AppSettings& s) { s.Backup->BewaarDagen = 1; });
