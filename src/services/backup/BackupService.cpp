@@ -154,6 +154,13 @@ std::string VolledigPad(const std::string& pad)
 
 } // namespace
 
+VeiligheidsBackupMisluktFout::VeiligheidsBackupMisluktFout(const std::string& oorzaak)
+    : OngeldigeBewerkingFout("Pre-restore backup mislukt: zonder veiligheidsbackup van de huidige database wordt "
+                             "niets hersteld. Herstel afgebroken. Fout: " +
+                             oorzaak)
+{
+}
+
 BackupService::BackupService(std::shared_ptr<IPlatformService> platform, std::shared_ptr<AppSettingsService> settings,
                              Tijdbron tijd, std::shared_ptr<IDatabaseBestanden> bestanden,
                              std::shared_ptr<ISternwaldLogger> logger,
@@ -624,8 +631,8 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         };
 
         // 3. The safety backup, made while nothing can write: it holds every save that
-        //    returned before the restore.
-        bool veiligheidsBackupMislukt = false;
+        //    returned before the restore. Without it nothing is restored: the current data
+        //    would be gone with the next restore or clean-up.
         std::optional<BackupBestand> veiligheidsBackup;
         try {
             const auto opgeslagen = settings_->Opgeslagen();
@@ -634,21 +641,11 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
             const std::optional<std::string> vangnet = eigenLocatie ? std::nullopt : platform_->GetHerstelVangnetPath();
             try {
                 veiligheidsBackup = MaakBackupKern(BackupReden::VoorHerstel, ct, vangnet, false);
+                if (!veiligheidsBackup) throw IoFout("de backup is niet gemaakt");
             } catch (const GeannuleerdFout&) {
                 throw;
             } catch (const std::exception& e) {
-                const std::string map = BackupMap();
-                int aantal = TelBackups(map);
-                if (vangnet && Klein(VolledigPad(*vangnet)) != Klein(VolledigPad(map))) aantal += TelBackups(*vangnet);
-                if (aantal == 0) {
-                    throw OngeldigeBewerkingFout(
-                        std::string("Pre-restore backup mislukt en er zijn geen bestaande backups als veiligheidsnet. "
-                                    "Herstel afgebroken. Fout: ") +
-                        e.what());
-                }
-                logger_->Waarschuwing("[Backup] Pre-restore backup mislukt (er zijn " + std::to_string(aantal) +
-                                      " bestaande backups, doorgaan): " + e.what());
-                veiligheidsBackupMislukt = true;
+                throw VeiligheidsBackupMisluktFout(e.what());
             }
         } catch (...) {
             ruimOpzijOp();
@@ -691,15 +688,8 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         // 5. The connections go on, on the restored file. Subscribers hear of the safety
         //    backup only now: one that used the database would otherwise wait for itself.
         stop.reset();
-        if (veiligheidsBackup) MeldBackupGemaakt(*veiligheidsBackup);
-        if (opzij) {
-            if (veiligheidsBackupMislukt) {
-                logger_->Waarschuwing(
-                    "[Backup] Geen veiligheidsbackup gemaakt: de originele database blijft bewaard op: " + *opzij);
-            } else {
-                VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
-            }
-        }
+        MeldBackupGemaakt(*veiligheidsBackup);
+        if (opzij) VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
         logger_->Info("[Backup] Herstel voltooid vanuit: " + backup.Pad);
         MeldHerstelVoltooid();
     } catch (...) {

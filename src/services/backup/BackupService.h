@@ -27,14 +27,15 @@
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
 // goes missing) and replaces the live file in one atomic rename; only then do the
 // connections go on, on the restored file. When the rename fails the original is put
-// back. When the safety backup could not be made, the kept original is not deleted after
-// the restore: the current data always keeps a copy.
+// back. When the safety backup cannot be made the restore stops before the swap
+// (VeiligheidsBackupMisluktFout): the current data always keeps its copy in the backup list.
 //
 // A backup is made after an integrity check of the live database; a copy of a damaged
 // database is kept, with the mark "_beschadigd" in its name, the flag in its record and a
 // warning in the log.
 
 #include "core/base/Abonnees.h"
+#include "core/base/Fouten.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseWijzigingTracker.h"
 #include "core/interfaces/IPlatformService.h"
@@ -51,6 +52,13 @@
 #include <string>
 
 namespace vdv {
+
+// A restore that stopped because the copy of the current database could not be made;
+// nothing was restored. The screens tell the user so in their own words.
+class VeiligheidsBackupMisluktFout : public OngeldigeBewerkingFout {
+public:
+    explicit VeiligheidsBackupMisluktFout(const std::string& oorzaak);
+};
 
 class BackupService final : public IBackupService {
 public:

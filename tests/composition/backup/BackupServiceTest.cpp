@@ -246,37 +246,40 @@ TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
     EXPECT_EQ(logger->Met("ERROR", "[Backup] Herstel mislukt").size(), 1u);
 }
 
-TEST_F(BackupTest, WithoutASafetyBackupTheOriginalIsKeptBesideTheRestoredFile)
+TEST_F(BackupTest, WithoutASafetyBackupNothingIsRestored)
 {
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
     OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('alleen hier')");
-    // The safety backup's folder cannot be made.
+    // The safety backup's folder cannot be made; an older backup exists, but it does not
+    // hold the current data.
     const auto blokkade = map / "blokkade";
     std::ofstream(blokkade) << "x";
     platform->ZetVangnet(blokkade + "/map");
-    service.HerstelUit(backup);
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
-    EXPECT_EQ(logger->Met("WARN", "[Backup] Pre-restore backup mislukt (er zijn 1 bestaande backups, doorgaan)").size(),
-              1u);
-    std::string bewaard;
-    for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
-        if (e.path().filename().string().find(".pre-restore-") != std::string::npos) bewaard = e.path().string();
-    }
-    ASSERT_FALSE(bewaard.empty());
-    EXPECT_EQ(Getal(*OpenTest(bewaard), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen hier'"), 1);
-
-    // With no backup at all to fall back on, the restore stops before touching anything.
-    fs::copy_file(backup.Pad, map / "bron.db");
-    fs::remove_all(Map());
-    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('blijft')");
-    const auto alleen = BackupBestand{map / "bron.db", nu, 0, BackupReden::Handmatig};
+    const auto voor = service.LijstBackups();
+    int voltooid = 0;
+    service.AbonneerHerstelVoltooid([&](IBackupService&) { ++voltooid; });
     try {
-        service.HerstelUit(alleen);
-        FAIL();
-    } catch (const OngeldigeBewerkingFout& e) {
-        EXPECT_NE(std::string(e.what()).find("Herstel afgebroken"), std::string::npos);
+        service.HerstelUit(backup);
+        FAIL() << "restored without a safety backup";
+    } catch (const VeiligheidsBackupMisluktFout& e) {
+        EXPECT_NE(std::string(e.what()).find("Herstel afgebroken"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'blijft'"), 1);
+    EXPECT_EQ(voltooid, 0);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen hier'"), 1);
+    EXPECT_EQ(service.LijstBackups(), voor);
+    // Nothing is left beside the live file: no kept original, no copy of the backup.
+    for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
+        const auto naam = e.path().filename().string();
+        EXPECT_EQ(naam.find(".pre-restore-"), std::string::npos) << naam;
+        EXPECT_EQ(naam.find(".restore.tmp"), std::string::npos) << naam;
+    }
+    EXPECT_EQ(logger->Met("ERROR", "[Backup] Herstel mislukt").size(), 1u);
+
+    // With the safety folder usable again the same restore goes through.
+    platform->ZetVangnet(map / "vangnet");
+    service.HerstelUit(backup);
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen hier'"), 0);
+    EXPECT_EQ(voltooid, 1);
 }
 
 TEST_F(BackupTest, ALockedDatabaseStopsTheRestoreAfterTenAttempts)
