@@ -233,6 +233,16 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
             if (ec && ec != std::errc::no_such_file_or_directory) {
                 logger->Waarschuwing("[DB] .restore.tmp kon niet worden verwijderd: " + ec.message());
             }
+            // A copy that was killed midway leaves its rollback journal (and maybe a log)
+            // beside it; without the copy they mean nothing.
+            for (const char* deel : {"-journal", "-wal", "-shm"}) {
+                const std::string begeleider = pad + ".restore.tmp" + deel;
+                if (fs::remove(begeleider, ec))
+                    logger->Info("[DB] Oud artefact van een herstel verwijderd: " + begeleider);
+                if (ec && ec != std::errc::no_such_file_or_directory) {
+                    logger->Waarschuwing("[DB] " + begeleider + " kon niet worden verwijderd: " + ec.message());
+                }
+            }
         }
         auto backup = d.Geef<IBackupService>();
         RuimHerstelRestantenOp(pad, *backup, *logger);

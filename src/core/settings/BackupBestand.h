@@ -18,7 +18,10 @@ struct BackupBestand {
     BackupReden Reden = BackupReden::Handmatig;
     // Taken from a database that failed its integrity check (the name says so).
     bool VanBeschadigdeDatabase = false;
-    VDV_RECORD(BackupBestand, Pad, Tijdstip, GrootteBytes, Reden, VanBeschadigdeDatabase)
+    // A file the program found and took in (the relocation's old file, what an interrupted
+    // restore left), not a copy it made before a step of its own (the name says so).
+    bool Geadopteerd = false;
+    VDV_RECORD(BackupBestand, Pad, Tijdstip, GrootteBytes, Reden, VanBeschadigdeDatabase, Geadopteerd)
 };
 
 } // namespace vdv

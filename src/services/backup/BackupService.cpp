@@ -221,15 +221,18 @@ std::optional<BackupBestand> BackupService::LeesBackupBestand(const std::string&
             if (streep == std::string::npos) break;
             begin = streep + 1;
         }
-        // vededuvezi, date, time, reason, then the mark of a damaged source and a counter,
-        // each optional.
-        const bool beschadigd = delen.size() >= 5 && delen[4] == BeschadigdMerk;
-        const std::size_t vast = beschadigd ? 5 : 4;
+        // vededuvezi, date, time, reason, then the mark of a damaged source, the mark of an
+        // adopted file and a counter, each optional.
+        std::size_t vast = 4;
+        const bool beschadigd = delen.size() > vast && delen[vast] == BeschadigdMerk;
+        if (beschadigd) ++vast;
+        const bool geadopteerd = delen.size() > vast && delen[vast] == GeadopteerdMerk;
+        if (geadopteerd) ++vast;
         if (delen.size() != vast && delen.size() != vast + 1) return std::nullopt;
         const auto tijdstip = ParseStempel(delen[1] + "_" + delen[2]);
         if (!tijdstip) return std::nullopt;
         const auto reden = RedenUitTekst(delen[3]).value_or(BackupReden::Handmatig);
-        return BackupBestand{pad, *tijdstip, Grootte(pad), reden, beschadigd};
+        return BackupBestand{pad, *tijdstip, Grootte(pad), reden, beschadigd, geadopteerd};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -262,6 +265,11 @@ bool BackupService::VeiligVerwijder(const std::string& pad, std::string_view red
                               "): " + fs::path(pad).filename().string() + " — " + FoutTypeNaam(e) + ": " + e.what());
         return false;
     }
+}
+
+void BackupService::VerwijderBegeleiders(const std::string& pad, std::string_view reden)
+{
+    for (const char* deel : {"-wal", "-shm", "-journal"}) VeiligVerwijder(pad + deel, reden);
 }
 
 void BackupService::MeldBackupGemaakt(const BackupBestand& b)
@@ -336,9 +344,15 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
         tmp = pad + ".tmp";
     }
 
-    bestanden_->OnlineKopie(live, tmp, ct);
-    VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion na backup");
-    VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion na backup");
+    try {
+        bestanden_->OnlineKopie(live, tmp, ct);
+    } catch (...) {
+        // What a failed copy wrote goes with it.
+        VeiligVerwijder(tmp, "tmp na mislukte kopie");
+        VerwijderBegeleiders(tmp, "companion na mislukte kopie");
+        throw;
+    }
+    VerwijderBegeleiders(tmp, "WAL/SHM-companion na backup");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige tmp na verificatie");
@@ -390,9 +404,14 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     const std::string tmp = doel + ".tmp";
     if (ct.stop_requested()) throw GeannuleerdFout();
-    bestanden_->OnlineKopie(live, tmp, ct);
-    VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion na export");
-    VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion na export");
+    try {
+        bestanden_->OnlineKopie(live, tmp, ct);
+    } catch (...) {
+        VeiligVerwijder(tmp, "export-tmp na mislukte kopie");
+        VerwijderBegeleiders(tmp, "companion na mislukte kopie");
+        throw;
+    }
+    VerwijderBegeleiders(tmp, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige export-tmp");
@@ -418,10 +437,10 @@ std::optional<BackupBestand> BackupService::AdopteerBestaandBestand(std::string_
     const std::string map = BackupMap();
     fs::create_directories(map);
     const DateTime tijd = LaatstGewijzigdUtc(bron).value_or(tijd_());
-    const std::string basis = "vededuvezi_" + Stempel(tijd) + "_" + NaamOfGetal(reden);
+    const std::string basis = "vededuvezi_" + Stempel(tijd) + "_" + NaamOfGetal(reden) + "_" + GeadopteerdMerk;
     const std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, tijd)).string();
     Bestandsbewerking::VerplaatsZonderOverschrijven(bron, pad);
-    BackupBestand b{pad, tijd, Grootte(pad), reden};
+    BackupBestand b{pad, tijd, Grootte(pad), reden, false, true};
     logger_->Info("[Backup] Bestaand bestand geadopteerd als backup: " + bron + " → " + pad);
     MeldBackupGemaakt(b);
     return b;
@@ -468,9 +487,8 @@ void BackupService::OpruimenKern()
     if (lijst.size() > 3) {
         for (std::size_t i = 3; i < lijst.size(); ++i) {
             const auto& b = lijst[i];
-            if (!(b.Tijdstip < grens) || b.Reden == BackupReden::VoorMigratie || b.Reden == BackupReden::VoorHerstel) {
-                continue;
-            }
+            const bool vangnet = b.Reden == BackupReden::VoorMigratie || b.Reden == BackupReden::VoorHerstel;
+            if (!(b.Tijdstip < grens) || (vangnet && !b.Geadopteerd)) continue;
             try {
                 fs::remove(b.Pad);
                 logger_->Info("[Backup] Verouderd verwijderd: " + b.Pad);
@@ -583,8 +601,7 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         const std::string live = platform_->GetDatabasePath();
         const std::string tmp = live + ".restore.tmp";
         bestanden_->OnlineKopie(backup.Pad, tmp, ct);
-        VeiligVerwijder(tmp + "-wal", "WAL/SHM-companion van bron-backup");
-        VeiligVerwijder(tmp + "-shm", "WAL/SHM-companion van bron-backup");
+        VerwijderBegeleiders(tmp, "WAL/SHM-companion van bron-backup");
         if (!LijktDatabase(tmp)) {
             throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: gekopieerd bestand ongeldig (" +
                                          std::to_string(Grootte(tmp)) + " bytes): " + tmp);
@@ -693,7 +710,9 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         logger_->Info("[Backup] Herstel voltooid vanuit: " + backup.Pad);
         MeldHerstelVoltooid();
     } catch (...) {
-        VeiligVerwijder(platform_->GetDatabasePath() + ".restore.tmp", "restore-tmp na herstel-fout");
+        const std::string tmp = platform_->GetDatabasePath() + ".restore.tmp";
+        VeiligVerwijder(tmp, "restore-tmp na herstel-fout");
+        VerwijderBegeleiders(tmp, "companion van restore-tmp na herstel-fout");
         logger_->Fout("[Backup] Herstel mislukt", std::current_exception());
         throw;
     }

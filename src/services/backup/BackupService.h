@@ -20,15 +20,21 @@
 // may live only in the log for a long time).
 //
 // A restore first checks the backup (integrity; the program's own schema or an older one
-// its migration takes, with no trigger or view; a readable schema version) and copies it to "<live>.restore.tmp"; a
-// backup that fails a check is refused before anything of the live database is touched. Then it stops every connection
-// of this process to the live file (new store requests wait), makes the safety backup, merges the live database's
+// its migration takes, with no trigger or view; a readable schema version) and copies it
+// to "<live>.restore.tmp"; a backup that fails a check is refused before anything of the
+// live database is touched. Then it stops every connection of this process to the live
+// file (new store requests wait), makes the safety backup, merges the live database's
 // write-ahead log into its file, keeps that file under
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
 // goes missing) and replaces the live file in one atomic rename; only then do the
 // connections go on, on the restored file. When the rename fails the original is put
 // back. When the safety backup cannot be made the restore stops before the swap
 // (VeiligheidsBackupMisluktFout): the current data always keeps its copy in the backup list.
+//
+// A copy that fails takes what it wrote with it: the temporary file and the journal and
+// log SQLite kept beside it. Adopted files carry a mark in their name; the clean-up
+// treats them as any other backup (only the copies made before a migration or restore
+// are kept whatever their age).
 //
 // A backup is made after an integrity check of the live database; a copy of a damaged
 // database is kept, with the mark "_beschadigd" in its name, the flag in its record and a
@@ -88,6 +94,10 @@ public:
     // The mark in the name of a backup taken from a database that failed its integrity
     // check: "vededuvezi_20250314_081500_Handmatig_beschadigd.db".
     static constexpr const char* BeschadigdMerk = "beschadigd";
+    // The mark in the name of an adopted file: "vededuvezi_20250314_081500_VoorMigratie_geadopteerd.db".
+    // The clean-up keeps the copies made before a migration or a restore whatever their age,
+    // but an adopted file only as long as any other backup.
+    static constexpr const char* GeadopteerdMerk = "geadopteerd";
 
     std::string BackupMap();
     // Wait between the attempts to set the live file aside during a restore.
@@ -113,6 +123,8 @@ private:
     // "<live>.pre-restore-<UTC yyyyMMdd_HHmmss>.db", with "_2", "_3" ... when taken.
     static std::string VrijeOpzijNaam(const std::string& live, DateTime nu);
     bool VeiligVerwijder(const std::string& pad, std::string_view reden);
+    // The "-wal", "-shm" and "-journal" files SQLite may leave beside a copy.
+    void VerwijderBegeleiders(const std::string& pad, std::string_view reden);
     void MeldBackupGemaakt(const BackupBestand& b);
     void MeldHerstelVoltooid();
 

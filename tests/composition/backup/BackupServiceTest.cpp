@@ -34,9 +34,15 @@ public:
     SqliteDatabaseBestanden echt;
     std::string verwijderBijStop;
     bool checkpointFaalt = false;
+    // The copy stops halfway, as on a full disk: the destination and its journal are there.
+    bool kopieFaalt = false;
     void OnlineKopie(const std::string& b, const std::string& d, std::stop_token ct) override
     {
         echt.OnlineKopie(b, d, ct);
+        if (kopieFaalt) {
+            std::ofstream(d + "-journal") << "half";
+            throw IoFout("schijf vol");
+        }
     }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
@@ -173,7 +179,10 @@ TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
           "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250201_010000_Dagelijks.db",
           "vededuvezi_20250101_010000_VoorMigratie.db", "vededuvezi_20241201_010000_VoorHerstel.db",
           "vededuvezi_20241101_010000_Dagelijks.db", "vededuvezi_20250101_120000.db",
-          "vededuvezi_20250314_020000_Handmatig.db.tmp", "vededuvezi_20250101_010000_Dagelijks.db-wal"}) {
+          "vededuvezi_20241201_010000_VoorHerstel_geadopteerd.db",
+          "vededuvezi_20250101_010000_VoorMigratie_geadopteerd_2.db",
+          "vededuvezi_20250313_020000_VoorMigratie_geadopteerd.db", "vededuvezi_20250314_020000_Handmatig.db.tmp",
+          "vededuvezi_20250101_010000_Dagelijks.db-wal"}) {
         Leeg(naam);
     }
     ZetMtime(Map() + "/vededuvezi_20250101_120000.db", DateTime(2025, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc));
@@ -181,10 +190,32 @@ TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
     std::vector<std::string> over;
     for (const auto& e : fs::directory_iterator(Map())) over.push_back(e.path().filename().string());
     std::sort(over.begin(), over.end());
+    // Adopted files go by age like any other backup: the one of yesterday stays, and is
+    // one of the three newest (so the backup of 1 March, out of retention, goes).
     EXPECT_EQ(over, (std::vector<std::string>{
                         "vededuvezi_20241201_010000_VoorHerstel.db", "vededuvezi_20250101_010000_VoorMigratie.db",
-                        "vededuvezi_20250301_010000_Handmatig.db", "vededuvezi_20250313_010000_Handmatig.db",
+                        "vededuvezi_20250313_010000_Handmatig.db",
+                        "vededuvezi_20250313_020000_VoorMigratie_geadopteerd.db",
                         "vededuvezi_20250314_010000_Handmatig.db"}));
+}
+
+TEST_F(BackupTest, AFailedCopyLeavesNothingBehind)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    bestanden->kopieFaalt = true;
+    nu = nu.AddMinutes(1);
+    EXPECT_THROW(service.MaakBackup(BackupReden::Handmatig), IoFout);
+    EXPECT_THROW(service.ExporteerNaar(map / "export.db"), IoFout);
+    EXPECT_THROW(service.HerstelUit(backup), IoFout);
+    std::vector<std::string> over;
+    for (const auto& folder : {fs::path(Map()), map.Pad(), fs::path(Live()).parent_path()}) {
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const auto naam = e.path().filename().string();
+            if (naam.find(".tmp") != std::string::npos || naam.ends_with("-journal")) over.push_back(naam);
+        }
+    }
+    EXPECT_TRUE(over.empty()) << over.front();
+    EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT Naam FROM Mappen"), "eerste");
 }
 
 TEST_F(BackupTest, ExportIntegrityAndAdoption)
@@ -203,7 +234,12 @@ TEST_F(BackupTest, ExportIntegrityAndAdoption)
     ZetMtime(bron, DateTime(2024, 6, 1, 10, 0, 0, 0, DateTimeKind::Utc));
     const auto b = service.AdopteerBestaandBestand(bron, BackupReden::VoorMigratie);
     ASSERT_TRUE(b.has_value());
-    EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20240601_100000_VoorMigratie.db");
+    EXPECT_EQ(fs::path(b->Pad).filename(), "vededuvezi_20240601_100000_VoorMigratie_geadopteerd.db");
+    EXPECT_TRUE(b->Geadopteerd);
+    EXPECT_FALSE(b->VanBeschadigdeDatabase);
+    const auto gelezen = BackupService::LeesBackupBestand(b->Pad);
+    ASSERT_TRUE(gelezen.has_value());
+    EXPECT_EQ(*gelezen, *b);
     EXPECT_FALSE(fs::exists(bron));
     EXPECT_FALSE(service.AdopteerBestaandBestand(bron, BackupReden::VoorMigratie).has_value());
 

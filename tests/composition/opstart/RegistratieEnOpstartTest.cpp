@@ -119,11 +119,14 @@ TEST_F(OpstartTest, TheInterpretationServiceComesLastAndLogsThroughTheSharedLogg
 
 TEST_F(OpstartTest, ANewDatabaseIsCreatedInTheDataFolder)
 {
+    // What a restore that was killed during its copy leaves: the copy and its journal.
     std::ofstream(platform->GetDatabasePath() + ".restore.tmp") << "restant van een herstel";
+    std::ofstream(platform->GetDatabasePath() + ".restore.tmp-journal") << "journal van de kopie";
     auto r = DatabaseOpstart::Start(platform, logger);
     EXPECT_EQ(r.Toestand.Status, DatabaseStatus::Ok);
     EXPECT_EQ(r.Toestand.HuidigPad, platform->GetDatabasePath());
     EXPECT_FALSE(fs::exists(platform->GetDatabasePath() + ".restore.tmp"));
+    EXPECT_FALSE(fs::exists(platform->GetDatabasePath() + ".restore.tmp-journal"));
     auto c = OpenTest(platform->GetDatabasePath());
     EXPECT_EQ(Getal(*c, "PRAGMA user_version"), 21);
     EXPECT_EQ(Tekst(*c, "PRAGMA journal_mode"), "wal");
