@@ -1,9 +1,11 @@
 #include "composition/DatabaseOpstart.h"
 
 #include "composition/MigratieZonderKopieFout.h"
+#include "composition/PriveGegevens.h"
 #include "composition/SternwaldKernRegistratie.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/bestanden/PriveOpslag.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
 #include "core/interfaces/IMapRepository.h"
@@ -226,7 +228,7 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
     try {
         pad = platform->GetDatabasePath();
         logger->Info("[DB] Database initialiseren: " + pad);
-        if (const auto map = fs::path(pad).parent_path(); !map.empty()) fs::create_directories(map);
+        if (const auto map = fs::path(pad).parent_path(); !map.empty()) PriveOpslag::MaakMap(map.string());
         {
             std::error_code ec;
             if (fs::remove(pad + ".restore.tmp", ec)) logger->Info("[DB] Oud .restore.tmp artefact verwijderd");
@@ -269,6 +271,9 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
         } else {
             logger->Info("[DB] Schema al up-to-date — geen pre-migratie backup nodig");
         }
+        // A new database starts as an empty file for the user alone; SQLite gives its log
+        // files the same mode.
+        if (!fs::exists(pad)) PriveOpslag::MaakBestand(pad);
         schema->CreateSchemaIfMissing({}, !nodig);
         if (nodig) schema->MigreerSchema();
         schema->PasWalToePersistent();
@@ -296,6 +301,7 @@ DatabaseOpstartResultaat DatabaseOpstart::Start(std::shared_ptr<IPlatformService
     }
     auto diensten = std::make_shared<ServiceContainer>();
     SternwaldKernRegistratie::AddSternwaldKern(*diensten, platform, logger, opties.SchemaBewaking_);
+    PriveGegevens::ScherpAan(*diensten, opties.LogMap);
     auto toestand = Initialiseer(*diensten);
     return {std::move(diensten), std::move(platform), std::move(toestand)};
 }

@@ -3,8 +3,10 @@
 // The whole start-up of the user database in one call, for the program's main:
 //   1. the one-shot relocation of an old database file; when it cannot be made, this
 //      run works on the old file (the platform service is wrapped to say so);
-//   2. the registration of the core services (SternwaldKernRegistratie);
-//   3. the initialisation: a left-over "<db>.restore.tmp" removed; the "<db>.pre-restore-*"
+//   2. the registration of the core services (SternwaldKernRegistratie), and the folders
+//      and files of the user's data made private where older versions left them open
+//      (PriveGegevens);
+//   3. the initialisation: a left-over "<db>.restore.tmp" removed with its journal; the "<db>.pre-restore-*"
 //      files of a restore that was killed midway removed when they are only a second
 //      name of the live file, else taken in as backups; a "-wal" file without its
 //      database set aside (SQLite would delete it); the relocation's kept old file taken
@@ -35,6 +37,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vdv {
 
@@ -43,6 +46,9 @@ struct DatabaseOpstartOpties {
     std::optional<SchemaBewaking> SchemaBewaking_;
     // False when an acceptance build has chosen its database itself.
     bool Relocatie = true;
+    // The folder of the log file, made private with the other folders of the user's data
+    // (empty: no log folder).
+    std::string LogMap;
 };
 
 struct DatabaseOpstartResultaat {

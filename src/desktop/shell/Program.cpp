@@ -281,6 +281,7 @@ DatabaseOpstartResultaat Program::ConfigureServices(std::shared_ptr<IPlatformSer
     const auto keuze = PlatformServiceFabriek::AccKeuze();
     opties.SchemaBewaking_ = PlatformServiceFabriek::AccSchemaBewaking(PlatformServiceFabriek::BouwSoort, keuze);
     opties.Relocatie = !keuze.has_value();
+    opties.LogMap = std::filesystem::path(SternwaldLog::LogPad()).parent_path().string();
     auto opstart = DatabaseOpstart::Start(std::move(platform), logger, std::move(opties));
     const auto res = fs::path(opstart.Platform->GetResourcesPath());
     const auto geo = res / GeoServiceRegistratie::BestandsNaam;

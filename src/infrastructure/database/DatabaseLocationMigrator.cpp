@@ -4,6 +4,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
+#include "core/bestanden/PriveOpslag.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"
@@ -54,7 +55,7 @@ std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatfor
     }
     Log("[Migrator] Migratie starten: " + oud + " → " + nieuw);
     try {
-        fs::create_directories(fs::path(nieuw).parent_path());
+        PriveOpslag::MaakMap(fs::path(nieuw).parent_path().string());
         const std::string check = SqliteKopie::IntegriteitsCheck(oud);
         if (check != "ok") {
             Log("[Migrator] Integriteitscontrole mislukt (" + check +
@@ -74,6 +75,7 @@ std::optional<std::string> DatabaseLocationMigrator::MigreerIndienNodig(IPlatfor
             }
         }
         const auto inhoud = SqliteKopie::TelRijen(oud);
+        PriveOpslag::MaakBestand(marker);
         SqliteKopie::OnlineKopie(oud, marker);
         const bool kopieCompleet =
             SqliteKopie::IntegriteitsCheck(marker) == "ok" && SqliteKopie::TelRijen(marker) == inhoud;

@@ -1,5 +1,6 @@
 #include "platform/log/SternwaldFileLogger.h"
 
+#include "core/bestanden/PriveOpslag.h"
 #include "platform/systeem/SchijfRuimteHelper.h"
 
 #include <array>
@@ -179,12 +180,13 @@ void SternwaldFileLogger::Init()
     try {
         sessieStart_ = klok_();
         const fs::path pad(logPad_);
-        if (pad.has_parent_path()) fs::create_directories(pad.parent_path());
+        if (pad.has_parent_path()) PriveOpslag::MaakMap(pad.parent_path().string());
         RoteerIndienNodig();
 
         std::error_code ec;
         const bool hadInhoud = fs::exists(pad, ec) && fs::file_size(pad, ec) > 0 && !ec;
 
+        PriveOpslag::MaakBestand(logPad_);
         bestand_ = std::fopen(logPad_.c_str(), "ab");
         if (bestand_ == nullptr) return;
         std::setvbuf(bestand_, nullptr, _IOFBF, 4096);

@@ -1,5 +1,7 @@
 #include "platform/paden/PadRegels.h"
 
+#include "core/bestanden/PriveOpslag.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -96,8 +98,7 @@ std::string PadRegels::Voeg(std::string_view a, std::string_view b)
 
 std::string PadRegels::Gemaakt(std::string map)
 {
-    fs::create_directories(map);
-    return map;
+    return PriveOpslag::MaakMap(map);
 }
 
 bool PadRegels::IsLeeg(std::string_view s) noexcept

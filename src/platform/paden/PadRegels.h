@@ -43,8 +43,9 @@ public:
 
     // a + b with one directory separator.
     static std::string Voeg(std::string_view a, std::string_view b);
-    // Creates the folder with its parents when missing and returns it; the file
-    // system's error (std::filesystem::filesystem_error) when it cannot.
+    // Creates the folder with its parents when missing and returns it; the folder itself
+    // is made for the user alone (mode 0700: it holds the user's data). The file system's
+    // error (std::filesystem::filesystem_error) when it cannot.
     static std::string Gemaakt(std::string map);
 
     // Whether the text is missing, empty or only white space.

@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
+#include "core/bestanden/PriveOpslag.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
 
@@ -306,7 +307,7 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
                                                            const std::optional<std::string>& doelMap, bool meld)
 {
     const std::string map = doelMap ? *doelMap : BackupMap();
-    fs::create_directories(map);
+    PriveOpslag::MaakMap(map);
     const std::string redenNaam = NaamOfGetal(reden);
     logger_->Info("[Backup] Start: reden=" + redenNaam + ", locatie=" + map);
     const DateTime nu = tijd_();
@@ -345,6 +346,9 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
     }
 
     try {
+        // The copy is the user's data: a file for the user alone from its first byte.
+        VeiligVerwijder(tmp, "oude tmp met dezelfde naam");
+        PriveOpslag::MaakBestand(tmp);
         bestanden_->OnlineKopie(live, tmp, ct);
     } catch (...) {
         // What a failed copy wrote goes with it.
@@ -435,11 +439,12 @@ std::optional<BackupBestand> BackupService::AdopteerBestaandBestand(std::string_
     if (!fs::exists(bron)) return std::nullopt;
     const auto slot = NeemSlot(ct);
     const std::string map = BackupMap();
-    fs::create_directories(map);
+    PriveOpslag::MaakMap(map);
     const DateTime tijd = LaatstGewijzigdUtc(bron).value_or(tijd_());
     const std::string basis = "vededuvezi_" + Stempel(tijd) + "_" + NaamOfGetal(reden) + "_" + GeadopteerdMerk;
     const std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, tijd)).string();
     Bestandsbewerking::VerplaatsZonderOverschrijven(bron, pad);
+    PriveOpslag::MaakPrive(pad);
     BackupBestand b{pad, tijd, Grootte(pad), reden, false, true};
     logger_->Info("[Backup] Bestaand bestand geadopteerd als backup: " + bron + " → " + pad);
     MeldBackupGemaakt(b);
@@ -600,6 +605,8 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         ControleerBackupVoorHerstel(backup.Pad);
         const std::string live = platform_->GetDatabasePath();
         const std::string tmp = live + ".restore.tmp";
+        VeiligVerwijder(tmp, "oude restore-tmp");
+        PriveOpslag::MaakBestand(tmp);
         bestanden_->OnlineKopie(backup.Pad, tmp, ct);
         VerwijderBegeleiders(tmp, "WAL/SHM-companion van bron-backup");
         if (!LijktDatabase(tmp)) {

@@ -3,6 +3,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/base/IsBestandsfout.h"
+#include "core/bestanden/PriveOpslag.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
@@ -199,7 +200,7 @@ bool AppSettingsService::PasToeEnSchrijf(Pas pas, bool stil, std::stop_token ct)
 
 void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::stop_token ct)
 {
-    fs::create_directories(pad_.parent_path());
+    PriveOpslag::MaakMap(pad_.parent_path().string());
     if (onleesbaarNietOpzij_ && fs::exists(pad_)) {
         const auto opzij = InstellingenBestand::ZetOnleesbaarOpzij(pad_, DateTime::Now());
         logger_->Waarschuwing("[AppSettings] Onleesbaar instellingenbestand bewaard als: " + opzij.string());
@@ -208,6 +209,10 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
     const auto& contract = VededuveziJsonContext::AppSettings();
     const std::string tekst = contract.Schrijf(std::optional<AppSettings>(snapshot));
     {
+        // A fresh file for the user alone; the rename passes its mode on to the settings file.
+        // Only a file is taken away: anything else in the way fails the write below.
+        ::unlink(tmpPad_.c_str());
+        PriveOpslag::MaakBestand(tmpPad_.string());
         std::ofstream uit(tmpPad_, std::ios::binary | std::ios::trunc);
         if (!uit) throw IoFout("Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string());
         uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
