@@ -27,7 +27,10 @@
 //
 // Records of kind LidVoorLid are read by default construction and assigning each key
 // present (clamping members clamp); records of kind InEenStap start from the zero value
-// of every member (json::NulWaarde) and take the keys present. After reading, a record
+// of every member (json::NulWaarde) and take the keys present. Empty members (an empty
+// optional, a null pointer) are left out when written, except those that hold a value
+// where reading starts: those are written as null, so that a cleared optional setting
+// with a default stays cleared. Texts without such nulls read as they always did. After reading, a record
 // with a member function NaLezen() gets it called (for invariants of its own).
 
 #include "core/base/Enum.h"
@@ -48,6 +51,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -85,11 +89,24 @@ template <class T> T Nul()
 
 class SchrijfVelden {
 public:
-    explicit SchrijfVelden(JsonSchrijver& w) noexcept : w_(w) {}
+    // `gevuld`: the keys of the members whose value is not empty in the record as reading
+    // starts it (see GevuldeStandaarden).
+    SchrijfVelden(JsonSchrijver& w, const std::set<std::string, std::less<>>& gevuld) noexcept : w_(w), gevuld_(gevuld)
+    {
+    }
 
     template <class T> void Veld(std::string_view sleutel, const T& waarde)
     {
-        if (Weglaten(waarde)) return;
+        if (Weglaten(waarde)) {
+            // An empty member is left out, unless leaving it out would read back as a value
+            // of its own: an optional setting with a default that the user cleared. That one
+            // is written as null, which reads back as empty.
+            if (gevuld_.contains(sleutel)) {
+                w_.Sleutel(sleutel);
+                w_.Null();
+            }
+            return;
+        }
         w_.Sleutel(sleutel);
         Vorm<T>::Schrijf(w_, waarde);
     }
@@ -102,6 +119,23 @@ public:
 
 private:
     JsonSchrijver& w_;
+    const std::set<std::string, std::less<>>& gevuld_;
+};
+
+// Collects the keys of the members that are not empty.
+class GevuldeVelden {
+public:
+    template <class T> void Veld(std::string_view sleutel, const T& waarde)
+    {
+        if (!Weglaten(waarde)) Sleutels.emplace(sleutel);
+    }
+    template <class T> void Verplicht(std::string_view sleutel, const T& waarde) { Veld(sleutel, waarde); }
+    template <class T> void AlleenSchrijven(std::string_view, const T&) {}
+    template <class R, class G, class S> void Eigenschap(std::string_view sleutel, const R& r, G lezer, S)
+    {
+        Veld(sleutel, (r.*lezer)());
+    }
+    std::set<std::string, std::less<>> Sleutels;
 };
 
 class LeesVelden {
@@ -157,10 +191,33 @@ template <IsJsonRecord R> R NulWaarde()
     return r;
 }
 
+// The record as reading starts it, before the keys present are applied.
+template <IsJsonRecord R> R BeginWaarde()
+{
+    if constexpr (JsonVelden<R>::Soort == RecordSoort::LidVoorLid) {
+        return R{};
+    } else {
+        return NulWaarde<R>();
+    }
+}
+
+// The keys of the members that hold a value in BeginWaarde: a key left out of the text
+// gives such a member that value back, so an empty one must be written (as null).
+template <IsJsonRecord R> const std::set<std::string, std::less<>>& GevuldeStandaarden()
+{
+    static const std::set<std::string, std::less<>> sleutels = [] {
+        const R begin = BeginWaarde<R>();
+        GevuldeVelden v;
+        JsonVelden<R>::Bezoek(begin, v);
+        return std::move(v.Sleutels);
+    }();
+    return sleutels;
+}
+
 template <IsJsonRecord R> void SchrijfRecord(JsonSchrijver& w, const R& r)
 {
     w.BeginObject();
-    SchrijfVelden v(w);
+    SchrijfVelden v(w, GevuldeStandaarden<R>());
     JsonVelden<R>::Bezoek(r, v);
     w.EindObject();
 }
@@ -176,13 +233,7 @@ template <IsJsonRecord R> void LeesLeden(const JsonBoom& object, const JsonPad& 
 template <IsJsonRecord R> R LeesRecord(const JsonBoom& waarde, const JsonPad& pad)
 {
     if (!waarde.is_object()) LeesFout(pad, "object verwacht, " + std::string(SoortNaam(waarde)) + " gevonden");
-    R r = [] {
-        if constexpr (JsonVelden<R>::Soort == RecordSoort::LidVoorLid) {
-            return R{};
-        } else {
-            return NulWaarde<R>();
-        }
-    }();
+    R r = BeginWaarde<R>();
     LeesLeden(waarde, pad, r);
     return r;
 }
@@ -495,14 +546,7 @@ template <IsJsonRecord R> struct Vorm<R> {
     static constexpr bool Geregistreerd = true;
     static void Schrijf(JsonSchrijver& w, const R& r) { SchrijfRecord(w, r); }
     static R Lees(const JsonBoom& waarde, const JsonPad& pad) { return LeesRecord<R>(waarde, pad); }
-    static R Nul()
-    {
-        if constexpr (JsonVelden<R>::Soort == RecordSoort::LidVoorLid) {
-            return R{};
-        } else {
-            return NulWaarde<R>();
-        }
-    }
+    static R Nul() { return BeginWaarde<R>(); }
 };
 
 // A record held by a shared pointer (a mutable record that is shared by reference).

@@ -99,9 +99,24 @@ TEST(JsonLeesregels, NullForReferenceMembersUnsetsThem)
     EXPECT_FALSE(s.StandaardPlaatsnaam);
     EXPECT_FALSE(s.Objecten);
     EXPECT_FALSE(s.Backup);
+    // Written again, what has a default of its own stays cleared: its key says null. An
+    // optional without a default (the language) is left out, as every null member was.
     const std::string tekst = json::SchrijfTekst(s);
-    EXPECT_EQ(tekst.find("standaardPlaatsnaam"), std::string::npos);
-    EXPECT_EQ(tekst.find("\"objecten\""), std::string::npos);
+    EXPECT_NE(tekst.find(R"("standaardPlaatsnaam":null)"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(R"("objecten":null)"), std::string::npos);
+    EXPECT_NE(tekst.find(R"("backup":null)"), std::string::npos);
+    EXPECT_EQ(tekst.find("taalCode"), std::string::npos);
+    const auto terug = LeesInstellingen(tekst);
+    EXPECT_FALSE(terug.StandaardPlaatsnaam);
+    EXPECT_FALSE(terug.Objecten);
+    EXPECT_FALSE(terug.Backup);
+    EXPECT_EQ(json::SchrijfTekst(terug), tekst);
+    // A text without these keys (every file written before) reads with the defaults.
+    const auto oud = LeesInstellingen(R"({"taalCode":"nl"})");
+    EXPECT_EQ(oud.StandaardPlaatsnaam, std::optional<std::string>("Amsterdam, Nederland"));
+    EXPECT_TRUE(oud.Backup.has_value());
+    // Nothing was cleared in a new record: no null in its text.
+    EXPECT_EQ(json::SchrijfTekst(AppSettings()).find(":null"), std::string::npos);
     // The empty text is a value and is written.
     s.StandaardPlaatsnaam = "";
     EXPECT_NE(json::SchrijfTekst(s).find(R"("standaardPlaatsnaam":"")"), std::string::npos);

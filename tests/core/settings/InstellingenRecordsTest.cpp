@@ -108,8 +108,9 @@ TEST(AspectInstelling, GlobalOrbFollowsTheSun)
     const auto zonderOrbs = json::LeesTekst<AspectInstelling>(R"({"orbs":null})");
     EXPECT_FALSE(zonderOrbs.Orbs);
     EXPECT_EQ(zonderOrbs.GlobaleOrb(), 7);
+    // The orbs have a default of their own: written again, their absence says null.
     EXPECT_EQ(json::SchrijfTekst(zonderOrbs), R"({"type":"Conjunctie","gebruikAspect":true,"hoek":0,)"
-                                              R"("tonenInTekening":true,"globaleOrb":7})");
+                                              R"("tonenInTekening":true,"orbs":null,"globaleOrb":7})");
 }
 
 TEST(VasteSterInstelling, NamesAreKeptAsGiven)
@@ -245,7 +246,8 @@ TEST(BedrijfsgegevensInstellingen, Lines)
 
     BedrijfsgegevensInstellingen metNull = json::LeesTekst<BedrijfsgegevensInstellingen>(R"({"achternaam":null})");
     EXPECT_FALSE(metNull.Achternaam);
-    EXPECT_EQ(json::SchrijfTekst(metNull).find("achternaam"), std::string::npos);
+    EXPECT_NE(json::SchrijfTekst(metNull).find(R"("achternaam":null)"), std::string::npos);
+    EXPECT_FALSE(json::LeesTekst<BedrijfsgegevensInstellingen>(json::SchrijfTekst(metNull)).Achternaam);
     EXPECT_TRUE(metNull.IsLeeg());
 }
 
@@ -268,8 +270,11 @@ TEST(PrintExportInstellingen, ClampingAndDashboard)
     PrintExportInstellingen p;
     p.KleurSchemaCode.reset();
     const std::string tekst = VededuveziJsonContext::PrintExportInstellingen().Schrijf(p);
-    EXPECT_EQ(tekst.find("kleurSchemaCode"), std::string::npos);
-    EXPECT_EQ(lees(tekst).KleurSchemaCode, "print");
+    // Cleared, the colour scheme stays cleared: its key says null (left out, it would read
+    // back as the default "print").
+    EXPECT_NE(tekst.find(R"("kleurSchemaCode":null)"), std::string::npos);
+    EXPECT_FALSE(lees(tekst).KleurSchemaCode);
+    EXPECT_EQ(lees(R"({"wielGroottePt":300})").KleurSchemaCode, "print");
     EXPECT_EQ(VededuveziJsonContext::PrintExportInstellingen().NaarBoom(PrintExportInstellingen()).size(), 30u);
     const auto metNull = lees(R"({"dashboard":{"metadata":null},"kleurSchemaCode":null})");
     EXPECT_FALSE(metNull.Dashboard->Metadata);

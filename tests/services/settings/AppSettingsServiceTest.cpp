@@ -84,6 +84,30 @@ TEST_F(SettingsTest, AMissingFileGivesDefaultsAndIsWrittenOnlyAtTheFirstChange)
     EXPECT_THROW(s.WerkBij(nullptr), ArgumentNullFout);
 }
 
+// An optional setting with a default, cleared by the user (no default place, no colour
+// scheme of its own for printing), stays cleared after a restart.
+TEST_F(SettingsTest, AClearedOptionalSettingStaysClearedAfterARestart)
+{
+    {
+        AppSettingsService s(platform, logger);
+        ASSERT_EQ(s.Huidig()->StandaardPlaatsnaam, std::optional<std::string>("Amsterdam, Nederland"));
+        s.WerkBij([](AppSettings& a) {
+            a.StandaardPlaatsnaam.reset();
+            a.PrintExport->KleurSchemaCode.reset();
+        });
+        EXPECT_FALSE(s.Huidig()->StandaardPlaatsnaam);
+        EXPECT_FALSE(s.Huidig()->PrintExport->KleurSchemaCode);
+    }
+    AppSettingsService opnieuw(platform, logger);
+    EXPECT_FALSE(opnieuw.Huidig()->StandaardPlaatsnaam);
+    ASSERT_TRUE(opnieuw.Huidig()->PrintExport.has_value());
+    EXPECT_FALSE(opnieuw.Huidig()->PrintExport->KleurSchemaCode);
+    // Set again, it is stored as usual.
+    opnieuw.WerkBij([](AppSettings& a) { a.StandaardPlaatsnaam = "Utrecht, Nederland"; });
+    AppSettingsService derde(platform, logger);
+    EXPECT_EQ(derde.Huidig()->StandaardPlaatsnaam, std::optional<std::string>("Utrecht, Nederland"));
+}
+
 TEST_F(SettingsTest, ANullFileLoadsAsRepairedDefaultsAndAnUnreadableOneIsKeptAside)
 {
     std::ofstream(Bestand()) << "null";
