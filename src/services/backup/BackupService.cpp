@@ -273,6 +273,20 @@ void BackupService::VerwijderBegeleiders(const std::string& pad, std::string_vie
     for (const char* deel : {"-wal", "-shm", "-journal"}) VeiligVerwijder(pad + deel, reden);
 }
 
+void BackupService::KopieerNaarTmp(const std::string& bron, const std::string& tmp, const std::stop_token& ct,
+                                   std::string_view reden)
+{
+    try {
+        bestanden_->OnlineKopie(bron, tmp, ct);
+    } catch (...) {
+        // What a failed copy wrote goes with it.
+        VeiligVerwijder(tmp, "tmp na mislukte kopie");
+        VerwijderBegeleiders(tmp, "companion na mislukte kopie");
+        throw;
+    }
+    VerwijderBegeleiders(tmp, reden);
+}
+
 void BackupService::MeldBackupGemaakt(const BackupBestand& b)
 {
     for (const auto& h : backupAbonnees_.Momentopname()) {
@@ -345,18 +359,10 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
         tmp = pad + ".tmp";
     }
 
-    try {
-        // The copy is the user's data: a file for the user alone from its first byte.
-        VeiligVerwijder(tmp, "oude tmp met dezelfde naam");
-        PriveOpslag::MaakBestand(tmp);
-        bestanden_->OnlineKopie(live, tmp, ct);
-    } catch (...) {
-        // What a failed copy wrote goes with it.
-        VeiligVerwijder(tmp, "tmp na mislukte kopie");
-        VerwijderBegeleiders(tmp, "companion na mislukte kopie");
-        throw;
-    }
-    VerwijderBegeleiders(tmp, "WAL/SHM-companion na backup");
+    // The copy is the user's data: a file for the user alone from its first byte.
+    VeiligVerwijder(tmp, "oude tmp met dezelfde naam");
+    PriveOpslag::MaakBestand(tmp);
+    KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na backup");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige tmp na verificatie");
@@ -408,14 +414,7 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     const std::string tmp = doel + ".tmp";
     if (ct.stop_requested()) throw GeannuleerdFout();
-    try {
-        bestanden_->OnlineKopie(live, tmp, ct);
-    } catch (...) {
-        VeiligVerwijder(tmp, "export-tmp na mislukte kopie");
-        VerwijderBegeleiders(tmp, "companion na mislukte kopie");
-        throw;
-    }
-    VerwijderBegeleiders(tmp, "WAL/SHM-companion na export");
+    KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige export-tmp");

@@ -125,6 +125,10 @@ private:
     bool VeiligVerwijder(const std::string& pad, std::string_view reden);
     // The "-wal", "-shm" and "-journal" files SQLite may leave beside a copy.
     void VerwijderBegeleiders(const std::string& pad, std::string_view reden);
+    // The online copy of `bron` into `tmp`, then the companions `reden` names removed; a
+    // failed copy takes `tmp` and its companions with it.
+    void KopieerNaarTmp(const std::string& bron, const std::string& tmp, const std::stop_token& ct,
+                        std::string_view reden);
     void MeldBackupGemaakt(const BackupBestand& b);
     void MeldHerstelVoltooid();
 

@@ -9,6 +9,7 @@
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
+#include "infrastructure/hulp/OudsteGeneratie.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -68,20 +69,11 @@ void MaakEigenSchema(const std::shared_ptr<TestPlatform>& platform)
     schema.PasWalToePersistent();
 }
 
-// The oldest generation of the user database: the old folder table, a person table with
-// one name column, a chart table with the house-system column; schema version 0.
+// The oldest generation with a folder and a person.
 std::string OudeGeneratie()
 {
-    return "CREATE TABLE PersoonMap (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL);"
-           "CREATE TABLE Personen (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL, Notities TEXT, AangemaaktOp TEXT "
-           "NOT NULL DEFAULT (datetime('now')));"
-           "CREATE TABLE Horoscopen (Id INTEGER PRIMARY KEY, PersoonId INTEGER NOT NULL, Type TEXT NOT NULL, "
-           "Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT NULL, Latitude REAL NOT NULL, "
-           "Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT, ZodiacSystemeem INTEGER NOT NULL "
-           "DEFAULT 0, HuisSystemeem INTEGER NOT NULL DEFAULT 0, Posities TEXT, Huizen TEXT, Asc REAL, Mc REAL, "
-           "AangemaaktOp TEXT NOT NULL DEFAULT (datetime('now')), BerekendOp TEXT);"
-           "INSERT INTO PersoonMap (Id, Naam) VALUES (2, 'Familie');"
-           "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');";
+    return OudsteGeneratie() + "INSERT INTO PersoonMap (Id, Naam) VALUES (2, 'Familie');"
+                               "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');";
 }
 
 void ZetMtime(const std::string& pad, DateTime utc)
@@ -192,11 +184,11 @@ TEST_F(BackupTest, CleanUpKeepsTheThreeNewestAndNeverPreMigrationOrPreRestore)
     std::sort(over.begin(), over.end());
     // Adopted files go by age like any other backup: the one of yesterday stays, and is
     // one of the three newest (so the backup of 1 March, out of retention, goes).
-    EXPECT_EQ(over, (std::vector<std::string>{
-                        "vededuvezi_20241201_010000_VoorHerstel.db", "vededuvezi_20250101_010000_VoorMigratie.db",
-                        "vededuvezi_20250313_010000_Handmatig.db",
-                        "vededuvezi_20250313_020000_VoorMigratie_geadopteerd.db",
-                        "vededuvezi_20250314_010000_Handmatig.db"}));
+    EXPECT_EQ(over, (std::vector<std::string>{"vededuvezi_20241201_010000_VoorHerstel.db",
+                                              "vededuvezi_20250101_010000_VoorMigratie.db",
+                                              "vededuvezi_20250313_010000_Handmatig.db",
+                                              "vededuvezi_20250313_020000_VoorMigratie_geadopteerd.db",
+                                              "vededuvezi_20250314_010000_Handmatig.db"}));
 }
 
 TEST_F(BackupTest, AFailedCopyLeavesNothingBehind)

@@ -12,6 +12,7 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
 #include "infrastructure/hulp/DbInspectie.h"
+#include "infrastructure/hulp/OudsteGeneratie.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 #include "support/TestPlatform.h"
@@ -144,15 +145,7 @@ TEST_F(OpstartTest, AnOldGenerationIsBackedUpAndMigratedAndTheRelocationLeftover
     // The relocation's kept old file, from an earlier start.
     OpenTest(platform->GetUserDataPath() + "/vededuvezi.db.pre-migration.db")->Exec("CREATE TABLE X (A)");
     OpenTest(platform->GetDatabasePath())
-        ->Exec("CREATE TABLE PersoonMap (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL);"
-               "CREATE TABLE Personen (Id INTEGER PRIMARY KEY, Naam TEXT NOT NULL, Notities TEXT, AangemaaktOp TEXT "
-               "NOT NULL DEFAULT (datetime('now')));"
-               "CREATE TABLE Horoscopen (Id INTEGER PRIMARY KEY, PersoonId INTEGER NOT NULL, Type TEXT NOT NULL, "
-               "Label TEXT NOT NULL, GeboorteTijdUtc TEXT NOT NULL, TijdzoneId TEXT NOT NULL, Latitude REAL NOT NULL, "
-               "Longitude REAL NOT NULL, Hoogte REAL NOT NULL, Plaatsnaam TEXT, ZodiacSystemeem INTEGER NOT NULL "
-               "DEFAULT 0, HuisSystemeem INTEGER NOT NULL DEFAULT 0, Posities TEXT, Huizen TEXT, Asc REAL, Mc REAL, "
-               "AangemaaktOp TEXT NOT NULL DEFAULT (datetime('now')), BerekendOp TEXT);"
-               "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');");
+        ->Exec(OudsteGeneratie() + "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');");
     auto r = DatabaseOpstart::Start(platform, logger);
     ASSERT_EQ(r.Toestand.Status, DatabaseStatus::Ok) << logger->Met("ERROR").size();
     EXPECT_EQ(r.Diensten->Geef<IPersonRepository>()->GetById(4)->Voornaam, "Oud");
