@@ -160,98 +160,14 @@ Item {
                     }
                 }
 
-                GroupBox {
-                    Layout.fillWidth: true
-                    title: Strings.HeaderDatumEnTijd
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 8
-                        DatumKiezer {
-                            objectName: "geboorteDatum"
-                            Layout.fillWidth: true
-                            datum: root.vm.geboorteDatum
-                            onBewerkt: (d) => root.vm.geboorteDatum = d
-                        }
-                        TijdVeld {
-                            objectName: "geboorteTijd"
-                            Layout.fillWidth: true
-                            tijd: root.vm.geboorteTijd
-                            enabled: !root.vm.isTijdOnbekend
-                            onBewerkt: (t) => root.vm.geboorteTijd = t
-                            onGeldigChanged: root.vm.tijdGeldig = geldig
-                        }
-                        CheckBox {
-                            objectName: "tijdOnbekend"
-                            text: Strings.GeboortetijdOnbekend
-                            checked: root.vm.isTijdOnbekend
-                            onToggled: root.vm.isTijdOnbekend = checked
-                            ToolTip.visible: hovered
-                            ToolTip.text: Strings.GeboortetijdOnbekendTooltip
-                            ToolTip.delay: 500
-                        }
-                        TextField {
-                            objectName: "tijdzone"
-                            Layout.fillWidth: true
-                            readOnly: true
-                            placeholderText: Strings.PlaceholderTijdzone
-                            Accessible.name: Strings.PlaceholderTijdzone
-                            text: root.vm.tijdzoneId
-                        }
-                        Label {
-                            objectName: "tijdMelding"
-                            Layout.fillWidth: true
-                            visible: text.length > 0
-                            text: root.vm.tijdMelding
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 12
-                            font.italic: true
-                        }
-                    }
+                MomentGroep {
+                    objectName: "datumGroep"
+                    moment: root.vm.moment
                 }
 
-                GroupBox {
-                    Layout.fillWidth: true
-                    title: Strings.Geboorteplaats
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 8
-                        PlaatsZoekVeld {
-                            objectName: "plaatsZoeken"
-                            Layout.fillWidth: true
-                            zoekterm: root.vm.plaatsZoekterm
-                            suggesties: root.vm.plaatsSuggesties
-                            toonSuggesties: root.vm.toonPlaatsSuggesties
-                            onZoektermBewerkt: (t) => root.vm.plaatsZoekterm = t
-                            onZoek: (t) => root.vm.zoekPlaatsCommand.execute(t)
-                            onGekozen: (i) => root.vm.kiesPlaats(i)
-                        }
-                        Rectangle {
-                            objectName: "plaatsKaart"
-                            Layout.fillWidth: true
-                            visible: root.vm.plaatsGekozen
-                            implicitHeight: kaartInhoud.implicitHeight + 20
-                            radius: 4
-                            border.width: 1
-                            border.color: root.Universal.accent
-                            color: root.Universal.chromeMediumLowColor
-                            ColumnLayout {
-                                id: kaartInhoud
-                                anchors.fill: parent
-                                anchors.margins: 10
-                                spacing: 2
-                                Label {
-                                    objectName: "plaatsTekst"
-                                    text: root.vm.plaatsTekst
-                                    font.weight: Font.Medium
-                                }
-                                Label {
-                                    text: root.vm.plaatsDetail
-                                    font.pixelSize: 11
-                                    opacity: 0.75
-                                }
-                            }
-                        }
-                    }
+                PlaatsGroep {
+                    objectName: "locatieGroep"
+                    plaats: root.vm.plaats
                 }
 
                 Label {
@@ -268,8 +184,8 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     Layout.bottomMargin: 24
                     text: Strings.OpslaanEnBerekenen
-                    enabled: root.vm.slaOpCommand.canExecute && !root.vm.wordtOpgeslagen
-                    onClicked: root.vm.slaOpCommand.execute()
+                    enabled: root.vm.opslaanCommand.canExecute && !root.vm.isBezig
+                    onClicked: root.vm.opslaanCommand.execute()
                 }
             }
         }

@@ -3,15 +3,21 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 
-// The chart entry screen: the groups the chart kind needs, the person and label, the status
-// of a computed moment, date, time and zone, the place, then save. For the pre-natal kinds
-// a second tab holds the education panels. Bound to the NieuweHoroscoopViewModel `vm`.
+// The chart entry screen: the group of the chart kind's own inputs (each kind's in its file
+// under soorten/, bound to `vm.soort`), the person and label, the status of a computed
+// moment, the moment, the place, then save. For the pre-natal kinds a second tab holds the
+// education panels. Bound to the NieuweHoroscoopViewModel `vm`.
 Item {
     id: root
     required property var vm
 
     component Groep: GroupBox {
         Layout.fillWidth: true
+    }
+    // The group of one kind: made only for the screen of that kind.
+    component SoortGroep: Loader {
+        Layout.fillWidth: true
+        visible: active
     }
 
     ColumnLayout {
@@ -64,115 +70,25 @@ Item {
                     y: 24
                     spacing: 16
 
-                    Groep {
+                    SoortGroep {
                         objectName: "seizoenGroep"
-                        visible: root.vm.isIngres
-                        title: Strings.HeaderSeizoen
-                        RowLayout {
-                            anchors.fill: parent
-                            ComboBox {
-                                objectName: "seizoen"
-                                Layout.fillWidth: true
-                                model: root.vm.seizoenNamen
-                                currentIndex: root.vm.seizoenIndex
-                                Accessible.name: Strings.HeaderSeizoen
-                                onActivated: (index) => root.vm.seizoenIndex = index
-                            }
-                            CompacteSpinBox {
-                                objectName: "ingresJaar"
-                                Layout.preferredWidth: 130
-                                Layout.leftMargin: 8
-                                from: 1900
-                                to: 2200
-                                editable: true
-                                value: root.vm.ingresJaar
-                                textFromValue: (v) => String(v)
-                                onValueModified: root.vm.ingresJaar = value
-                            }
-                        }
+                        active: root.vm.isIngres
+                        sourceComponent: Component { SeizoenGroep { soort: root.vm.soort } }
                     }
-
-                    Groep {
+                    SoortGroep {
                         objectName: "methodeGroep"
-                        visible: root.vm.isPrimaireDirectie
-                        title: Strings.HeaderBerekeningsmethode
-                        ColumnLayout {
-                            anchors.fill: parent
-                            spacing: 6
-                            ComboBox {
-                                objectName: "methode"
-                                Layout.fillWidth: true
-                                font.pixelSize: 12
-                                model: [Strings.ProgressiePtolemeisch, Strings.ProgressiePlacidus,
-                                        Strings.ProgressieRegiomontanus]
-                                currentIndex: root.vm.primaireMethodeIndex
-                                Accessible.name: Strings.HeaderBerekeningsmethode
-                                onActivated: (index) => root.vm.primaireMethodeIndex = index
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: root.vm.methodeBeschrijving
-                                font.pixelSize: 11
-                                opacity: 0.65
-                                wrapMode: Text.Wrap
-                            }
-                        }
+                        active: root.vm.isPrimaireDirectie
+                        sourceComponent: Component { MethodeGroep { soort: root.vm.soort } }
                     }
-
-                    Groep {
+                    SoortGroep {
                         objectName: "directieGroep"
-                        visible: root.vm.isDirectie
-                        title: Strings.HeaderDirectiejaar
-                        ColumnLayout {
-                            anchors.fill: parent
-                            spacing: 8
-                            RowLayout {
-                                spacing: 8
-                                Button {
-                                    objectName: "vorigJaar"
-                                    text: "◀"
-                                    onClicked: root.vm.vorigDirectieJaarCommand.execute()
-                                }
-                                CompacteSpinBox {
-                                    objectName: "directieJaar"
-                                    Layout.preferredWidth: 130
-                                    from: 1900
-                                    to: 2200
-                                    editable: true
-                                    value: root.vm.directieJaar
-                                    textFromValue: (v) => String(v)
-                                    onValueModified: root.vm.directieJaar = value
-                                }
-                                Button {
-                                    objectName: "volgendJaar"
-                                    text: "▶"
-                                    onClicked: root.vm.volgendDirectieJaarCommand.execute()
-                                }
-                            }
-                            CheckBox {
-                                objectName: "conversief"
-                                text: Strings.LabelConversief
-                                font.pixelSize: 12
-                                checked: root.vm.isConversief
-                                onToggled: root.vm.isConversief = checked
-                            }
-                        }
+                        active: root.vm.isDirectie
+                        sourceComponent: Component { DirectieGroep { soort: root.vm.soort } }
                     }
-
-                    Groep {
+                    SoortGroep {
                         objectName: "harmonischGroep"
-                        visible: root.vm.isHarmonisch
-                        title: Strings.HeaderHarmonischeFactor
-                        CompacteSpinBox {
-                            objectName: "harmonieFactor"
-                            width: 130
-                            from: 2
-                            to: 360
-                            editable: true
-                            value: root.vm.harmonieFactor
-                            textFromValue: (v) => String(v)
-                            onValueModified: root.vm.harmonieFactor = value
-                        }
+                        active: root.vm.isHarmonisch
+                        sourceComponent: Component { HarmonischGroep { soort: root.vm.soort } }
                     }
 
                     Groep {
@@ -222,22 +138,10 @@ Item {
                         }
                     }
 
-                    Groep {
+                    SoortGroep {
                         objectName: "vraagGroep"
-                        visible: root.vm.isUurhoek
-                        title: Strings.UurhoekVraag
-                        TextArea {
-                            objectName: "vraag"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            // At least three lines; the group grows with the text.
-                            implicitHeight: Math.max(72, contentHeight + topPadding + bottomPadding)
-                            wrapMode: TextEdit.Wrap
-                            placeholderText: Strings.UurhoekVraagPlaceholder
-                            Accessible.name: Strings.UurhoekVraag
-                            text: root.vm.vraagTekst
-                            onTextChanged: if (text !== root.vm.vraagTekst) root.vm.vraagTekst = text
-                        }
+                        active: root.vm.isUurhoek
+                        sourceComponent: Component { VraagGroep { soort: root.vm.soort } }
                     }
 
                     Groep {
@@ -297,6 +201,7 @@ Item {
                                 font.italic: true
                                 wrapMode: Text.Wrap
                             }
+                            // A return's step to the previous and the next one (its ReturnSoort).
                             RowLayout {
                                 objectName: "returnKnoppen"
                                 visible: root.vm.isReturn
@@ -305,134 +210,59 @@ Item {
                                     objectName: "vorigeReturn"
                                     text: Strings.ButtonVorige
                                     font.pixelSize: 12
-                                    onClicked: root.vm.vorigeReturnCommand.execute()
+                                    onClicked: root.vm.soort.vorigeReturnCommand.execute()
                                 }
                                 Button {
                                     objectName: "volgendeReturn"
                                     text: Strings.ButtonVolgende
                                     font.pixelSize: 12
-                                    onClicked: root.vm.volgendeReturnCommand.execute()
+                                    onClicked: root.vm.soort.volgendeReturnCommand.execute()
                                 }
                             }
                         }
                     }
 
-                    Groep {
+                    MomentGroep {
                         objectName: "datumGroep"
                         visible: root.vm.isDatumInvoerNodig
-                        title: Strings.HeaderDatumEnTijd
-                        ColumnLayout {
-                            anchors.fill: parent
-                            spacing: 8
-                            DatumKiezer {
-                                objectName: "datum"
-                                Layout.fillWidth: true
-                                datum: root.vm.datum
-                                onBewerkt: (d) => root.vm.datum = d
-                            }
-                            TijdVeld {
-                                objectName: "tijd"
-                                Layout.fillWidth: true
-                                tijd: root.vm.tijd
-                                onBewerkt: (t) => root.vm.tijd = t
-                                onGeldigChanged: root.vm.tijdGeldig = geldig
-                            }
-                            GridLayout {
-                                Layout.fillWidth: true
-                                columns: 2
-                                columnSpacing: 6
-                                rowSpacing: 2
-                                Label { text: Strings.LabelTijdzone; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-                                Label { text: Strings.LabelUtcAfwijking; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-                                TextField {
-                                    objectName: "tijdzoneAfkorting"
-                                    Layout.fillWidth: true
-                                    readOnly: true
-                                    text: root.vm.tijdzoneAfkorting
-                                    Accessible.name: Strings.LabelTijdzone
-                                }
-                                TextField {
-                                    objectName: "utcOffset"
-                                    Layout.fillWidth: true
-                                    readOnly: !root.vm.bewerkOffsetHandmatig
-                                    text: root.vm.utcOffsetTekst
-                                    Accessible.name: Strings.LabelUtcAfwijking
-                                    onTextEdited: root.vm.utcOffsetTekst = text
-                                }
-                            }
-                            CheckBox {
-                                objectName: "offsetHandmatig"
-                                text: Strings.LabelOffsetHandmatig
-                                font.pixelSize: 11
-                                checked: root.vm.bewerkOffsetHandmatig
-                                onToggled: root.vm.bewerkOffsetHandmatig = checked
-                            }
-                            Label {
-                                objectName: "tijdMelding"
-                                Layout.fillWidth: true
-                                visible: text.length > 0
-                                text: root.vm.tijdMelding
-                                font.pixelSize: 12
-                                font.italic: true
-                                wrapMode: Text.Wrap
-                            }
-                        }
+                        moment: root.vm.moment
                     }
 
-                    Groep {
+                    PlaatsGroep {
                         objectName: "locatieGroep"
                         visible: root.vm.isLocatieNodig
                         title: Strings.HeaderLocatie
-                        ColumnLayout {
-                            anchors.fill: parent
-                            spacing: 8
-                            PlaatsZoekVeld {
-                                objectName: "plaatsZoeken"
+                        plaats: root.vm.plaats
+                        GridLayout {
+                            Layout.fillWidth: true
+                            columns: 2
+                            columnSpacing: 6
+                            rowSpacing: 2
+                            Label { text: Strings.LabelBreedtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+                            Label { text: Strings.LabelLengtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+                            TextField {
+                                objectName: "breedtegraad"
                                 Layout.fillWidth: true
-                                zoekterm: root.vm.placeSearch
-                                suggesties: root.vm.placeSuggestions
-                                toonSuggesties: root.vm.toonPlaceSuggestions
-                                onZoektermBewerkt: (t) => root.vm.placeSearch = t
-                                onZoek: (t) => root.vm.searchPlaceCommand.execute(t)
-                                onGekozen: (i) => root.vm.kiesPlaats(i)
+                                readOnly: !root.vm.bewerkLocatieHandmatig
+                                text: root.vm.latitudeTekst
+                                Accessible.name: Strings.LabelBreedtegraad
+                                onTextEdited: root.vm.latitudeTekst = text
                             }
-                            Label {
-                                objectName: "plaatsTekst"
-                                visible: root.vm.plaatsGekozen
-                                text: root.vm.plaatsTekst
-                                font.weight: Font.Medium
-                            }
-                            GridLayout {
+                            TextField {
+                                objectName: "lengtegraad"
                                 Layout.fillWidth: true
-                                columns: 2
-                                columnSpacing: 6
-                                rowSpacing: 2
-                                Label { text: Strings.LabelBreedtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-                                Label { text: Strings.LabelLengtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-                                TextField {
-                                    objectName: "breedtegraad"
-                                    Layout.fillWidth: true
-                                    readOnly: !root.vm.bewerkLocatieHandmatig
-                                    text: root.vm.latitudeTekst
-                                    Accessible.name: Strings.LabelBreedtegraad
-                                    onTextEdited: root.vm.latitudeTekst = text
-                                }
-                                TextField {
-                                    objectName: "lengtegraad"
-                                    Layout.fillWidth: true
-                                    readOnly: !root.vm.bewerkLocatieHandmatig
-                                    text: root.vm.longitudeTekst
-                                    Accessible.name: Strings.LabelLengtegraad
-                                    onTextEdited: root.vm.longitudeTekst = text
-                                }
+                                readOnly: !root.vm.bewerkLocatieHandmatig
+                                text: root.vm.longitudeTekst
+                                Accessible.name: Strings.LabelLengtegraad
+                                onTextEdited: root.vm.longitudeTekst = text
                             }
-                            CheckBox {
-                                objectName: "locatieHandmatig"
-                                text: Strings.LabelCoordinatenHandmatig
-                                font.pixelSize: 11
-                                checked: root.vm.bewerkLocatieHandmatig
-                                onToggled: root.vm.bewerkLocatieHandmatig = checked
-                            }
+                        }
+                        CheckBox {
+                            objectName: "locatieHandmatig"
+                            text: Strings.LabelCoordinatenHandmatig
+                            font.pixelSize: 11
+                            checked: root.vm.bewerkLocatieHandmatig
+                            onToggled: root.vm.bewerkLocatieHandmatig = checked
                         }
                     }
 
@@ -440,7 +270,7 @@ Item {
                         objectName: "foutmelding"
                         Layout.fillWidth: true
                         visible: text.length > 0
-                        text: root.vm.errorMessage
+                        text: root.vm.foutmelding
                         color: Stijl.foutTekst
                         wrapMode: Text.Wrap
                     }
@@ -450,48 +280,15 @@ Item {
                         Layout.alignment: Qt.AlignRight
                         Layout.bottomMargin: 24
                         text: Strings.OpslaanEnBerekenen
-                        enabled: root.vm.saveCommand.canExecute && !root.vm.isSaving
-                        onClicked: root.vm.saveCommand.execute()
+                        enabled: root.vm.opslaanCommand.canExecute && !root.vm.isBezig
+                        onClicked: root.vm.opslaanCommand.execute()
                     }
                 }
             }
 
-            ScrollView {
-                id: leren
-                contentWidth: availableWidth
-                clip: true
-                ColumnLayout {
-                    width: Math.min(leren.availableWidth - 48, 640)
-                    x: 24
-                    y: 12
-                    spacing: 8
-                    RowLayout {
-                        spacing: 12
-                        Layout.bottomMargin: 4
-                        RadioButton {
-                            objectName: "astroloog"
-                            text: Strings.EducatieAstroloog
-                            font.pixelSize: 12
-                            checked: root.vm.toonAstroloog
-                            onClicked: root.vm.toonBeginner = false
-                        }
-                        RadioButton {
-                            objectName: "beginner"
-                            text: Strings.EducatieBeginner
-                            font.pixelSize: 12
-                            checked: root.vm.toonBeginner
-                            onClicked: root.vm.toonBeginner = true
-                        }
-                    }
-                    Repeater {
-                        model: root.vm.toonBeginner ? root.vm.educatieBeginnerItems : root.vm.educatieAstroloogItems
-                        EducatiePaneel {
-                            required property var modelData
-                            rij: modelData
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
+            Loader {
+                active: root.vm.isPrenataal
+                sourceComponent: Component { PrenataalLeren { soort: root.vm.soort } }
             }
         }
     }

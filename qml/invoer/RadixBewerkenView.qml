@@ -51,69 +51,14 @@ Item {
                     }
                 }
 
-                GroupBox {
-                    Layout.fillWidth: true
-                    title: Strings.HeaderDatumEnTijd
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 8
-                        DatumKiezer {
-                            objectName: "datum"
-                            Layout.fillWidth: true
-                            datum: root.vm.datum
-                            onBewerkt: (d) => root.vm.datum = d
-                        }
-                        TijdVeld {
-                            objectName: "tijd"
-                            Layout.fillWidth: true
-                            tijd: root.vm.tijd
-                            onBewerkt: (t) => root.vm.tijd = t
-                            onGeldigChanged: root.vm.tijdGeldig = geldig
-                        }
-                        TextField {
-                            objectName: "tijdzone"
-                            Layout.fillWidth: true
-                            readOnly: true
-                            placeholderText: Strings.PlaceholderTijdzone
-                            Accessible.name: Strings.PlaceholderTijdzone
-                            text: root.vm.tijdzoneId
-                        }
-                        Label {
-                            objectName: "tijdMelding"
-                            Layout.fillWidth: true
-                            visible: text.length > 0
-                            text: root.vm.tijdMelding
-                            font.pixelSize: 12
-                            font.italic: true
-                            wrapMode: Text.Wrap
-                        }
-                    }
+                MomentGroep {
+                    objectName: "datumGroep"
+                    moment: root.vm.moment
                 }
 
-                GroupBox {
-                    Layout.fillWidth: true
-                    title: Strings.Geboorteplaats
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 8
-                        PlaatsZoekVeld {
-                            objectName: "plaatsZoeken"
-                            Layout.fillWidth: true
-                            zoekterm: root.vm.plaatsZoek
-                            suggesties: root.vm.plaatsSuggesties
-                            toonSuggesties: root.vm.toonPlaatsSuggesties
-                            onZoektermBewerkt: (t) => root.vm.plaatsZoek = t
-                            onZoek: (t) => root.vm.zoekPlaatsCommand.execute(t)
-                            onGekozen: (i) => root.vm.kiesPlaats(i)
-                        }
-                        Label {
-                            objectName: "gekozenPlaats"
-                            visible: root.vm.plaatsGekozen
-                            text: root.vm.gekozenPlaatsTekst
-                            font.pixelSize: 11
-                            opacity: 0.6
-                        }
-                    }
+                PlaatsGroep {
+                    objectName: "locatieGroep"
+                    plaats: root.vm.plaats
                 }
 
                 Label {
@@ -133,7 +78,7 @@ Item {
                         objectName: "annuleerKnop"
                         text: Strings.Annuleren
                         enabled: !root.vm.isBezig
-                        onClicked: root.vm.annuleerCommand.execute()
+                        onClicked: root.vm.terugCommand.execute()
                     }
                     Button {
                         objectName: "opslaanKnop"

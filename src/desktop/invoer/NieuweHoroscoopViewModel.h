@@ -5,19 +5,17 @@
 // seasonal ingress, a harmonic chart or one of the three pre-natal charts). The user picks
 // the person (narrowed by folder; a locked folder asks its PIN), the moment (date, wall
 // time, the zone the place brings or a typed offset) and, where the kind needs one, the
-// place. The screen proposes a moment, a status line and a label by the rules of the kind;
-// saving stores the chart and hands it to `Opgeslagen`.
+// place. The screen proposes a moment, a status line and a label by the rules of the kind
+// (`soort`, one HoroscoopSoort per kind, which also holds the kind's own inputs); saving
+// stores the chart and hands it to `Opgeslagen`.
 //
-// A moment the rules computed is kept exactly (`berekendMoment`) until the user types a
-// date or time. A typed wall time that the clocks skipped or repeated is named in
-// `tijdMelding`; a time, offset or coordinate text that does not read blocks or refuses
-// the save. Everything is called on the user-interface thread; the database, the
+// A moment the rules computed is kept exactly (`BerekendMoment`) until the user types a
+// date or time. A typed wall time that the clocks skipped or repeated is named in the
+// moment's `tijdMelding`; a time, offset or coordinate text that does not read blocks or
+// refuses the save. Everything is called on the user-interface thread; the database, the
 // ephemeris searches and the PIN dialog run on the worker pool.
 
 #include "core/enums/ChartType.h"
-#include "core/enums/IngresSeizoene.h"
-#include "core/enums/PrenataleVariant.h"
-#include "core/enums/PrimaireDirectieMethode.h"
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
@@ -34,17 +32,17 @@
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/diensten/PlaatsSuggesties.h"
 #include "desktop/invoer/MapPincodeKeuze.h"
+#include "desktop/invoer/MomentInvoer.h"
+#include "desktop/invoer/PlaatsInvoer.h"
+#include "desktop/invoer/soorten/HoroscoopSoort.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
-#include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
@@ -55,13 +53,13 @@
 
 namespace vdv {
 
-class PlaatsZoeker;
-
-class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermTitel, private HoroscoopSoort::Omgeving {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart entry screen is made by the main window.")
     Q_PROPERTY(QString titel READ titel NOTIFY titelChanged)
+    // The rules and own inputs of the kind (a HoroscoopSoort of the kind's class).
+    Q_PROPERTY(vdv::HoroscoopSoort* soort READ soort CONSTANT)
     // The kind's flags: which groups the form shows.
     Q_PROPERTY(bool isDirectie READ isDirectie CONSTANT)
     Q_PROPERTY(bool isPrimaireDirectie READ isPrimaireDirectie CONSTANT)
@@ -79,60 +77,25 @@ class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermT
     Q_PROPERTY(QVariantList personen READ personen NOTIFY personenChanged)
     Q_PROPERTY(int geselecteerdePersoonIndex READ geselecteerdePersoonIndex WRITE setGeselecteerdePersoonIndex NOTIFY
                    geselecteerdePersoonChanged)
-    // Moment and zone.
-    Q_PROPERTY(QDate datum READ datum WRITE setDatum NOTIFY datumChanged)
-    Q_PROPERTY(QString tijd READ tijd WRITE setTijd NOTIFY tijdChanged)
-    Q_PROPERTY(bool tijdGeldig READ tijdGeldig WRITE setTijdGeldig NOTIFY tijdGeldigChanged)
-    Q_PROPERTY(QString tijdzoneId READ tijdzoneId NOTIFY tijdzoneIdChanged)
-    Q_PROPERTY(QString tijdzoneAfkorting READ tijdzoneAfkorting NOTIFY tijdzoneAfkortingChanged)
-    Q_PROPERTY(QString utcOffsetTekst READ utcOffsetTekst WRITE setUtcOffsetTekst NOTIFY utcOffsetTekstChanged)
-    Q_PROPERTY(bool bewerkOffsetHandmatig READ bewerkOffsetHandmatig WRITE setBewerkOffsetHandmatig NOTIFY
-                   bewerkOffsetHandmatigChanged)
-    Q_PROPERTY(QString tijdMelding READ tijdMelding NOTIFY tijdMeldingChanged)
-    // Place.
-    Q_PROPERTY(QString placeSearch READ placeSearch WRITE setPlaceSearch NOTIFY placeSearchChanged)
-    Q_PROPERTY(PlaatsSuggesties* placeSuggestions READ placeSuggestions CONSTANT)
-    Q_PROPERTY(bool toonPlaceSuggestions READ toonPlaceSuggestions NOTIFY toonPlaceSuggestionsChanged)
-    Q_PROPERTY(bool plaatsGekozen READ plaatsGekozen NOTIFY selectedPlaceChanged)
-    Q_PROPERTY(QString plaatsTekst READ plaatsTekst NOTIFY selectedPlaceChanged)
-    Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
+    // Date, time and zone.
+    Q_PROPERTY(vdv::MomentInvoer* moment READ moment CONSTANT)
+    // The place, and its coordinates (typed by hand when bewerkLocatieHandmatig is set).
+    Q_PROPERTY(vdv::PlaatsInvoer* plaats READ plaats CONSTANT)
     Q_PROPERTY(QString latitudeTekst READ latitudeTekst WRITE setLatitudeTekst NOTIFY latitudeTekstChanged)
     Q_PROPERTY(QString longitudeTekst READ longitudeTekst WRITE setLongitudeTekst NOTIFY longitudeTekstChanged)
     Q_PROPERTY(bool bewerkLocatieHandmatig READ bewerkLocatieHandmatig WRITE setBewerkLocatieHandmatig NOTIFY
                    bewerkLocatieHandmatigChanged)
-    // Question, label, status.
-    Q_PROPERTY(QString vraagTekst READ vraagTekst WRITE setVraagTekst NOTIFY vraagTekstChanged)
+    // Label and status.
     Q_PROPERTY(QString labelTekst READ labelTekst WRITE setLabelTekst NOTIFY labelTekstChanged)
     Q_PROPERTY(QString returnStatus READ returnStatus NOTIFY returnStatusChanged)
     Q_PROPERTY(bool isBerekend READ isBerekend NOTIFY isBerekendChanged)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
-    // The kinds' own inputs.
-    Q_PROPERTY(int directieJaar READ directieJaar WRITE setDirectieJaar NOTIFY directieJaarChanged)
-    Q_PROPERTY(bool isConversief READ isConversief WRITE setIsConversief NOTIFY isConversiefChanged)
-    Q_PROPERTY(int harmonieFactor READ harmonieFactor WRITE setHarmonieFactor NOTIFY harmonieFactorChanged)
-    Q_PROPERTY(
-        int primaireMethodeIndex READ primaireMethodeIndex WRITE setPrimaireMethodeIndex NOTIFY primaireMethodeChanged)
-    Q_PROPERTY(QString methodeBeschrijving READ methodeBeschrijving NOTIFY primaireMethodeChanged)
-    Q_PROPERTY(QString primaireDirectiesTitelActief READ primaireDirectiesTitelActief NOTIFY primaireMethodeChanged)
-    // The four seasons by name in the current language, in the order of the seasons.
-    Q_PROPERTY(QStringList seizoenNamen READ seizoenNamen NOTIFY seizoenNamenChanged)
-    Q_PROPERTY(int seizoenIndex READ seizoenIndex WRITE setSeizoenIndex NOTIFY seizoenChanged)
-    Q_PROPERTY(int ingresJaar READ ingresJaar WRITE setIngresJaar NOTIFY ingresJaarChanged)
-    Q_PROPERTY(bool toonBeginner READ toonBeginner WRITE setToonBeginner NOTIFY toonBeginnerChanged)
-    Q_PROPERTY(bool toonAstroloog READ toonAstroloog NOTIFY toonBeginnerChanged)
-    // The education panels of the pre-natal kinds (EducatieRij objects); empty for the others.
-    Q_PROPERTY(QVariantList educatieAstroloogItems READ educatieAstroloogItems NOTIFY educatieChanged)
-    Q_PROPERTY(QVariantList educatieBeginnerItems READ educatieBeginnerItems NOTIFY educatieChanged)
+    // The chart is being saved.
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
+    Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* searchPlaceCommand READ searchPlaceCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelLabelCommand READ herstelLabelCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* saveCommand READ saveCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* vorigDirectieJaarCommand READ vorigDirectieJaarCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* volgendDirectieJaarCommand READ volgendDirectieJaarCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* volgendeReturnCommand READ volgendeReturnCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* vorigeReturnCommand READ vorigeReturnCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
 
 public:
     struct Diensten {
@@ -160,20 +123,22 @@ public:
     // Reads folders and persons; `klaar` with the error when they could not be read.
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
-    ChartType Type() const noexcept { return type_; }
+    ChartType Type() const noexcept { return soort_->Type(); }
     QString SchermTitel() const override { return titel(); }
     QString titel() const;
+    HoroscoopSoort* soort() const { return soort_; }
+    // The kind's rules as their own class; null for another kind.
+    template <class T> T* Soort() const { return qobject_cast<T*>(soort_); }
 
-    bool isDirectie() const noexcept;
-    bool isPrimaireDirectie() const noexcept { return type_ == ChartType::PrimaireDirectie; }
-    bool isHarmonisch() const noexcept { return type_ == ChartType::Harmonisch; }
-    bool isReturn() const noexcept { return type_ == ChartType::ZonneReturn || type_ == ChartType::MaanReturn; }
-    bool isIngres() const noexcept { return type_ == ChartType::Ingres; }
-    bool isUurhoek() const noexcept { return type_ == ChartType::Horary; }
-    bool isPrenataal() const noexcept;
-    bool isLocatieNodig() const noexcept { return !isDirectie() && !isHarmonisch() && !isPrenataal(); }
-    bool isDatumInvoerNodig() const noexcept { return !isHarmonisch() && !isPrenataal(); }
-    PrenataleVariant Variant() const noexcept;
+    bool isDirectie() const { return soort_->IsDirectie(); }
+    bool isPrimaireDirectie() const { return soort_->IsPrimaireDirectie(); }
+    bool isHarmonisch() const { return soort_->IsHarmonisch(); }
+    bool isReturn() const { return soort_->IsReturn(); }
+    bool isIngres() const { return soort_->IsIngres(); }
+    bool isUurhoek() const { return soort_->IsUurhoek(); }
+    bool isPrenataal() const { return soort_->IsPrenataal(); }
+    bool isLocatieNodig() const { return soort_->IsLocatieNodig(); }
+    bool isDatumInvoerNodig() const { return soort_->IsDatumInvoerNodig(); }
 
     QVariantList mappen() const;
     int geselecteerdeMapIndex() const;
@@ -182,27 +147,8 @@ public:
     int geselecteerdePersoonIndex() const;
     void setGeselecteerdePersoonIndex(int index);
 
-    QDate datum() const { return datum_; }
-    void setDatum(const QDate& d);
-    QString tijd() const { return tijd_; }
-    void setTijd(const QString& t);
-    bool tijdGeldig() const { return tijdGeldig_; }
-    void setTijdGeldig(bool g);
-    QString tijdzoneId() const { return tijdzoneId_; }
-    QString tijdzoneAfkorting() const;
-    QString utcOffsetTekst() const { return utcOffsetTekst_; }
-    void setUtcOffsetTekst(const QString& t);
-    bool bewerkOffsetHandmatig() const { return offsetHandmatig_; }
-    void setBewerkOffsetHandmatig(bool b);
-    QString tijdMelding() const { return tijdMelding_; }
-
-    QString placeSearch() const { return placeSearch_; }
-    void setPlaceSearch(const QString& t);
-    PlaatsSuggesties* placeSuggestions() { return &suggesties_; }
-    bool toonPlaceSuggestions() const { return suggesties_.count() > 0; }
-    bool plaatsGekozen() const { return plaats_.has_value(); }
-    QString plaatsTekst() const;
-    bool isSearching() const { return searching_; }
+    MomentInvoer* moment() const { return moment_; }
+    PlaatsInvoer* plaats() const { return plaats_; }
     QString latitudeTekst() const { return latitudeTekst_; }
     void setLatitudeTekst(const QString& t);
     QString longitudeTekst() const { return longitudeTekst_; }
@@ -210,49 +156,18 @@ public:
     bool bewerkLocatieHandmatig() const { return locatieHandmatig_; }
     void setBewerkLocatieHandmatig(bool b);
 
-    QString vraagTekst() const { return vraagTekst_; }
-    void setVraagTekst(const QString& t);
     QString labelTekst() const { return labelTekst_; }
     void setLabelTekst(const QString& t);
     QString returnStatus() const { return returnStatus_; }
     bool isBerekend() const { return isBerekend_; }
-    bool isSaving() const { return opslaan_.IsBezig(); }
-    QString errorMessage() const { return errorMessage_.value_or(QString()); }
-    bool canSave() const;
-
-    int directieJaar() const { return directieJaar_; }
-    void setDirectieJaar(int jaar);
-    bool isConversief() const { return conversief_; }
-    void setIsConversief(bool b);
-    int harmonieFactor() const { return harmonieFactor_; }
-    void setHarmonieFactor(int f);
-    int primaireMethodeIndex() const { return static_cast<int>(primaireMethode_); }
-    void setPrimaireMethodeIndex(int index);
-    PrimaireDirectieMethode PrimaireMethode() const noexcept { return primaireMethode_; }
-    QString methodeBeschrijving() const;
-    QString primaireDirectiesTitelActief() const;
-    QStringList seizoenNamen() const;
-    int seizoenIndex() const;
-    void setSeizoenIndex(int index);
-    IngresSeizoene GeselecteerdSeizoen() const noexcept { return seizoen_; }
-    int ingresJaar() const { return ingresJaar_; }
-    void setIngresJaar(int jaar);
-    bool toonBeginner() const { return toonBeginner_; }
-    void setToonBeginner(bool b);
-    bool toonAstroloog() const { return !toonBeginner_; }
-    QVariantList educatieAstroloogItems() const { return educatieAstroloog_; }
-    QVariantList educatieBeginnerItems() const { return educatieBeginner_; }
+    bool isBezig() const { return opslaan_.IsBezig(); }
+    QString foutmelding() const { return foutmelding_.value_or(QString()); }
+    bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
-    Command* searchPlaceCommand() const { return searchPlace_; }
     Command* herstelLabelCommand() const { return herstelLabel_; }
-    Command* saveCommand() const { return save_; }
-    Command* vorigDirectieJaarCommand() const { return vorigJaar_; }
-    Command* volgendDirectieJaarCommand() const { return volgendJaar_; }
-    Command* volgendeReturnCommand() const { return volgendeReturn_; }
-    Command* vorigeReturnCommand() const { return vorigeReturn_; }
+    Command* opslaanCommand() const { return opslaanCommand_; }
 
-    Q_INVOKABLE void kiesPlaats(int index);
     void KiesPlaats(std::optional<GeoResultaat> plaats);
 
     // For tests and the main window.
@@ -262,11 +177,7 @@ public:
     const std::shared_ptr<Persoon>& GeselecteerdePersoon() const noexcept { return persoon_; }
     void KiesMap(std::shared_ptr<PersoonMap> map);
     void KiesPersoon(std::shared_ptr<Persoon> persoon);
-    const std::optional<DateTimeOffset>& BerekendMoment() const noexcept { return berekendMoment_; }
-    // "+01:00", "-03:30".
-    static QString FormatOffset(TimeSpan offset);
-    // A sign, then a time span read in the invariant culture ("5" is five days); at most 14 hours.
-    static std::optional<TimeSpan> ParseUtcOffset(const QString& tekst);
+    const std::optional<DateTimeOffset>& BerekendMoment() const noexcept override { return berekendMoment_; }
     // 05°30' Leeuw for 125.5.
     static QString FormatGraden(double lon);
 
@@ -276,101 +187,70 @@ signals:
     void geselecteerdeMapChanged();
     void personenChanged();
     void geselecteerdePersoonChanged();
-    void datumChanged();
-    void tijdChanged();
-    void tijdGeldigChanged();
-    void tijdzoneIdChanged();
-    void tijdzoneAfkortingChanged();
-    void utcOffsetTekstChanged();
-    void bewerkOffsetHandmatigChanged();
-    void tijdMeldingChanged();
-    void placeSearchChanged();
-    void toonPlaceSuggestionsChanged();
-    void selectedPlaceChanged();
-    void isSearchingChanged();
     void latitudeTekstChanged();
     void longitudeTekstChanged();
     void bewerkLocatieHandmatigChanged();
-    void vraagTekstChanged();
     void labelTekstChanged();
     void returnStatusChanged();
     void isBerekendChanged();
-    void isSavingChanged();
-    void errorMessageChanged();
-    void canSaveChanged();
-    void directieJaarChanged();
-    void isConversiefChanged();
-    void harmonieFactorChanged();
-    void primaireMethodeChanged();
-    void seizoenNamenChanged();
-    void seizoenChanged();
-    void ingresJaarChanged();
-    void toonBeginnerChanged();
-    void educatieChanged();
+    void isBezigChanged();
+    void foutmeldingChanged();
+    void kanOpslaanChanged();
 
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
 
 private:
-    using StatusBouwer = std::function<QString()>;
-
     // Folders and persons.
     void VulMappen();
     void HerbouwEnHerselecteer(const std::shared_ptr<PersoonMap>& teSelecteren);
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
     void FilterPersonen();
-    std::shared_ptr<Radix> Geboortekaart() const;
+    void LeesGeboortekaart(std::shared_ptr<Persoon> persoon);
 
-    // Zone, offset, moment.
-    KaartTijdzone HuidigeZone() const;
+    // The moment and the place follow each other.
     double OpgeslagenLengtegraad() const;
-    DateTime Wandklok() const;
-    DateTimeOffset Nu() const;
-    void HerberekenOffsetEnAfkorting();
-    void HerzieTijdMelding();
-    void ToonBerekendMoment();
-    void ZetWandklok(const DateTime& klok);
-    void ZetMomentVanNu();
-    void OpDatumGewijzigd();
-    void OpTijdGewijzigd();
+    void OpDatumOfTijdGewijzigd(bool datum);
+    void OpPlaatsGekozen();
 
-    // Rules of the kinds.
-    void StelStandaardDatum(std::shared_ptr<Persoon> persoon);
-    void NatalePlaats(const Radix& kaart);
-    void StelBenaderingsDatumIn(const KaartTijd& lokaalGeboorte, const QDate& vandaag, bool lunaar);
-    void BerekenDirectieDatum();
-    double LeeftijdJaren(const Radix& kaart) const;
-    void BerekenDirectieStatus(const Radix& kaart);
-    void HerberekenPrimaireDirectieStatus(const Radix& kaart);
-    void BerekenExacteReturn(std::shared_ptr<Radix> kaart, std::optional<DateTimeOffset> zoekVanaf, bool vorige);
-    void BerekenIngresDatum();
-    void BerekenPrenataalMoment(std::shared_ptr<Radix> kaart);
-    QString MomentTekst(const DateTimeOffset& moment) const;
-    QString SeizoenNaam() const;
-    QString BerekenAutoLabel() const;
-    void BerekenEnStelLabelIn();
-    void VulEducatieIn();
+    void HerzieKanOpslaan();
+    void Opslaan();
 
-    void ZetStatus(QString tekst, StatusBouwer bouwer = {});
-    void ZetIsBerekend(bool b);
-    void ZetErrorMessage(std::optional<QString> tekst);
-    void HerzieCanSave();
-    void Save();
+    // HoroscoopSoort::Omgeving: what the kind's rules read and change.
+    std::shared_ptr<ITimezoneService> Tijdzones() const override { return d_.Tijdzones; }
+    std::shared_ptr<IEphemerisService> Ephemeris() const override { return d_.Ephemeris; }
+    std::shared_ptr<IPrenataleKaartService> Prenataal() const override { return d_.Prenataal; }
+    ISternwaldLogger& Logger() const override { return *d_.Logger; }
+    const AppSettings& Instellingen() const override { return instellingen_; }
+    ITaakUitvoerder& Uitvoerder() const override { return uitvoerder_; }
+    DateTimeOffset Nu() const override;
+    MomentInvoer& Moment() override { return *moment_; }
+    const MomentInvoer& Moment() const override { return *moment_; }
+    KaartTijdzone Zone() const override;
+    std::shared_ptr<Radix> Geboortekaart() const override;
+    void ZetBerekendMoment(std::optional<DateTimeOffset> moment) override { berekendMoment_ = std::move(moment); }
+    void ToonBerekendMoment() override;
+    void ZetWandklok(const DateTime& klok) override;
+    void ZetStatus(QString tekst, HoroscoopSoort::StatusBouwer bouwer = {}) override;
+    void ZetStatusBouwer(HoroscoopSoort::StatusBouwer bouwer) override { statusHerbouw_ = std::move(bouwer); }
+    void ZetIsBerekend(bool b) override;
+    void ZetFoutmelding(std::optional<QString> tekst) override;
+    void NeemGeboorteplaats(const Radix& kaart) override;
+    void HerzieLabel() override;
+    QString MomentTekst(const DateTimeOffset& moment) const override;
 
-    ChartType type_;
     Diensten d_;
     AppSettings instellingen_;
     ITaakUitvoerder& uitvoerder_;
     MapToegankelijkheid toegang_;
-    PlaatsSuggesties suggesties_;
-    std::unique_ptr<PlaatsZoeker> zoeker_;
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
-    AchtergrondTaak standaardDatum_;
-    AchtergrondTaak berekening_;
-    AchtergrondTaak ingres_;
+    AchtergrondTaak geboortekaartLaden_;
     AchtergrondTaak opslaan_;
+    MomentInvoer* moment_ = nullptr;
+    PlaatsInvoer* plaats_ = nullptr;
+    HoroscoopSoort* soort_ = nullptr;
 
     std::vector<std::shared_ptr<Persoon>> allePersonen_;
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
@@ -381,55 +261,25 @@ private:
     std::shared_ptr<Persoon> persoon_;
     std::shared_ptr<Radix> geboortekaart_; // of the selected person, as the chart store gave it
 
-    QDate datum_;
-    QString tijd_ = QStringLiteral("12:00");
-    bool tijdGeldig_ = true;
-    QString tijdzoneId_ = QStringLiteral("Europe/Amsterdam");
-    QString utcOffsetTekst_;
-    bool offsetHandmatig_ = false;
-    QString tijdMelding_;
-    QString placeSearch_;
-    std::optional<GeoResultaat> plaats_;
-    bool searching_ = false;
     QString latitudeTekst_;
     QString longitudeTekst_;
     bool locatieHandmatig_ = false;
-    QString vraagTekst_;
     QString labelTekst_;
     QString returnStatus_;
     bool isBerekend_ = false;
-    std::optional<QString> errorMessage_;
-    bool canSave_ = false;
+    std::optional<QString> foutmelding_;
+    bool kanOpslaan_ = false;
 
     QString autoLabel_;
     bool labelHandmatig_ = false;
     std::optional<DateTimeOffset> berekendMoment_;
     bool zetBerekendeWandklok_ = false;
-    StatusBouwer statusHerbouw_;
-
-    int directieJaar_ = 0;
-    bool conversief_ = false;
-    int harmonieFactor_ = 4;
-    PrimaireDirectieMethode primaireMethode_ = PrimaireDirectieMethode::Ptolemaeisch;
-    IngresSeizoene seizoen_ = IngresSeizoene::Lentepunt;
-    int ingresJaar_ = 0;
-    bool toonBeginner_ = false;
-    QVariantList educatieAstroloog_;
-    QVariantList educatieBeginner_;
-    std::shared_ptr<Radix> actieveGeboortekaart_;
-    std::optional<DateTimeOffset> laatsteReturnMoment_;
-    bool primaireDatumHandmatig_ = false;
-    bool updatingDirectieDatum_ = false;
+    HoroscoopSoort::StatusBouwer statusHerbouw_;
     bool disposed_ = false;
 
     Command* terug_;
-    Command* searchPlace_;
     Command* herstelLabel_;
-    Command* save_;
-    Command* vorigJaar_;
-    Command* volgendJaar_;
-    Command* volgendeReturn_;
-    Command* vorigeReturn_;
+    Command* opslaanCommand_;
 };
 
 } // namespace vdv

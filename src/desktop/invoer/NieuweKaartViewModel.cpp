@@ -4,7 +4,6 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Persoon.h"
-#include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
@@ -42,14 +41,35 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
-    datum_ = d_.Vandaag ? d_.Vandaag() : QDate::currentDate();
 
-    zoeker_ = InvoerHulp::MaakPlaatsZoeker(
-        d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
-        [this](bool b) { ZetBezig(b); }, d_.Logger);
-    connect(&suggesties_, &PlaatsSuggesties::countChanged, this, &NieuweKaartViewModel::toonPlaatsSuggestiesChanged);
+    moment_ = new MomentInvoer(MomentInvoer::Regels{.Tijdzones = d_.Tijdzones,
+                                                    .Logger = d_.Logger,
+                                                    .OffsetBewerkbaar = false,
+                                                    .KanTijdOnbekend = true,
+                                                    .ToonTijdzoneId = true,
+                                                    .WandklokTelt = {},
+                                                    .Lengtegraad = {}},
+                               d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"),
+                               QStringLiteral("Europe/Amsterdam"), this);
+    plaats_ = new PlaatsInvoer(PlaatsInvoer::Regels{
+                                   .Geo = d_.Geo,
+                                   .Logger = d_.Logger,
+                                   .Status = [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
+                                   .ZoektBijTypen = true,
+                                   .WistZoektermNaKeuze = true,
+                                   .Tekst = [](const GeoResultaat& p) { return InvoerHulp::PlaatsTekst(p, Teksten()); },
+                                   .Detail = [](const GeoResultaat& p) { return InvoerHulp::PlaatsDetail(p); },
+                               },
+                               uitvoerder_, this);
+    for (auto signaal : {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged})
+        connect(moment_, signaal, this, [this] { HerzieKanOpslaan(); });
+    connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
+        // The birth place brings the zone that reads the birth time.
+        if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
+        HerzieKanOpslaan();
+    });
     opslaan_.ZetBezigGewijzigd([this](bool) {
-        emit wordtOpgeslagenChanged();
+        emit isBezigChanged();
         HerzieKanOpslaan();
     });
 
@@ -61,9 +81,8 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     toggleNieuweMap_ = new Command([this](const QVariant&) { setToonNieuweMap(!toonNieuweMap_); }, this);
     maakNieuweMap_ =
         new Command([this](const QVariant&) { MaakNieuweMap(); }, [this] { return !mapMaken_.IsBezig(); }, this);
-    zoekPlaats_ = new Command([this](const QVariant& p) { zoeker_->ZoekKnop(p.toString()); }, this);
-    slaOp_ = new Command([this](const QVariant&) { SlaOp(); }, [this] { return kanOpslaan(); }, this);
-    HerzieTijdMelding();
+    opslaan_c_ = new Command([this](const QVariant&) { SlaOp(); }, [this] { return kanOpslaan(); }, this);
+    moment_->Herbereken();
 }
 
 NieuweKaartViewModel::~NieuweKaartViewModel() = default;
@@ -118,102 +137,6 @@ void NieuweKaartViewModel::setPersoonAchternaam(const QString& v)
     achternaam_ = v;
     emit persoonAchternaamChanged();
     HerzieKanOpslaan();
-}
-
-void NieuweKaartViewModel::setGeboorteDatum(const QDate& d)
-{
-    if (!d.isValid() || d == datum_) return;
-    datum_ = d;
-    emit geboorteDatumChanged();
-    HerzieTijdMelding();
-}
-
-void NieuweKaartViewModel::setGeboorteTijd(const QString& t)
-{
-    if (t == tijdTekst_) return;
-    tijdTekst_ = t;
-    emit geboorteTijdChanged();
-    setTijdGeldig(InvoerHulp::LeesTijd(t).has_value());
-    HerzieTijdMelding();
-}
-
-void NieuweKaartViewModel::setTijdGeldig(bool g)
-{
-    if (g == tijdGeldig_) return;
-    tijdGeldig_ = g;
-    emit tijdGeldigChanged();
-    HerzieKanOpslaan();
-}
-
-void NieuweKaartViewModel::setIsTijdOnbekend(bool b)
-{
-    if (b == tijdOnbekend_) return;
-    tijdOnbekend_ = b;
-    emit isTijdOnbekendChanged();
-    HerzieTijdMelding();
-    HerzieKanOpslaan();
-}
-
-std::optional<DateTime> NieuweKaartViewModel::Wandklok() const
-{
-    return InvoerHulp::Wandklok(datum_, tijdOnbekend_ ? std::optional<TimeSpan>(TimeSpan::FromHours(12))
-                                                      : InvoerHulp::LeesTijd(tijdTekst_));
-}
-
-void NieuweKaartViewModel::HerzieTijdMelding()
-{
-    const auto klok = Wandklok();
-    const QString melding =
-        klok ? InvoerHulp::WandklokMelding(tijdzoneId_, 0.0, *klok, d_.Tijdzones, Teksten()) : QString();
-    if (melding == tijdMelding_) return;
-    tijdMelding_ = melding;
-    emit tijdMeldingChanged();
-}
-
-// ---- Place ------------------------------------------------------------------------------
-
-void NieuweKaartViewModel::setPlaatsZoekterm(const QString& t)
-{
-    if (t == zoekterm_) return;
-    zoekterm_ = t;
-    emit plaatsZoektermChanged();
-    zoeker_->OnZoektermChanged(t);
-}
-
-void NieuweKaartViewModel::kiesPlaats(int index)
-{
-    if (const auto* r = suggesties_.Op(index)) KiesPlaats(*r);
-}
-
-void NieuweKaartViewModel::KiesPlaats(const GeoResultaat& plaats)
-{
-    plaats_ = plaats;
-    const QString zone = QTekst(plaats.TijdzoneId);
-    if (zone != tijdzoneId_) {
-        tijdzoneId_ = zone;
-        emit tijdzoneIdChanged();
-    }
-    emit geselecteerdePlaatsChanged();
-    setPlaatsZoekterm(QString());
-    HerzieTijdMelding();
-    HerzieKanOpslaan();
-}
-
-QString NieuweKaartViewModel::plaatsTekst() const
-{
-    return plaats_ ? InvoerHulp::PlaatsTekst(*plaats_, Teksten()) : QString();
-}
-
-QString NieuweKaartViewModel::plaatsDetail() const
-{
-    return plaats_ ? InvoerHulp::PlaatsDetail(*plaats_) : QString();
-}
-
-void NieuweKaartViewModel::ZetBezig(bool bezig)
-{
-    if (bezig == bezig_) return;
-    bezig_ = bezig;
-    emit isBezigChanged();
 }
 
 // ---- Folders ----------------------------------------------------------------------------
@@ -306,8 +229,8 @@ void NieuweKaartViewModel::MaakNieuweMap()
 bool NieuweKaartViewModel::kanOpslaan() const
 {
     const bool naam = !voornaam_.trimmed().isEmpty() || !achternaam_.trimmed().isEmpty();
-    const bool tijd = tijdOnbekend_ || tijdGeldig_;
-    return naam && tijd && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_.has_value() && !opslaan_.IsBezig();
+    const bool tijd = moment_->isTijdOnbekend() || moment_->tijdGeldig();
+    return naam && tijd && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_->gekozen() && !opslaan_.IsBezig();
 }
 
 void NieuweKaartViewModel::HerzieKanOpslaan()
@@ -317,7 +240,7 @@ void NieuweKaartViewModel::HerzieKanOpslaan()
         kanOpslaan_ = nu;
         emit kanOpslaanChanged();
     }
-    slaOp_->VerversKanUitvoeren();
+    opslaan_c_->VerversKanUitvoeren();
 }
 
 void NieuweKaartViewModel::ZetFoutmelding(std::optional<QString> tekst)
@@ -334,9 +257,11 @@ void NieuweKaartViewModel::SlaOp()
     std::shared_ptr<Persoon> persoon;
     std::shared_ptr<Radix> kaart;
     try {
-        const auto klok = Wandklok();
+        const auto klok = moment_->Wandklok();
         if (!klok) throw ArgumentFout("De geboortetijd is geen tijd.", "geboorteTijd");
-        const DateTimeOffset moment = d_.Tijdzones->ToUtc(*klok, StdTekst(tijdzoneId_));
+        const QString tijdzoneId = moment_->tijdzoneId();
+        const DateTimeOffset moment = d_.Tijdzones->ToUtc(*klok, StdTekst(tijdzoneId));
+        const GeoResultaat& plaats = *plaats_->Plaats();
 
         persoon = std::make_shared<Persoon>();
         persoon->Voornaam = Bijgesneden(voornaam_);
@@ -344,16 +269,16 @@ void NieuweKaartViewModel::SlaOp()
         if (!tussen.empty()) persoon->Tussenvoegsels = tussen;
         persoon->Achternaam = Bijgesneden(achternaam_);
         persoon->MapId = geselecteerdeMap_->Id;
-        persoon->IsTijdOnbekend = tijdOnbekend_;
+        persoon->IsTijdOnbekend = moment_->isTijdOnbekend();
 
         kaart = std::make_shared<Radix>();
         kaart->Label = std::string(Teksten().LabelRadix());
         kaart->Type = ChartType::Geboortekaart;
         kaart->GeboorteTijdUtc = moment;
-        kaart->TijdzoneId = StdTekst(tijdzoneId_);
-        kaart->Latitude = plaats_->Latitude;
-        kaart->Longitude = plaats_->Longitude;
-        kaart->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(*plaats_);
+        kaart->TijdzoneId = StdTekst(tijdzoneId);
+        kaart->Latitude = plaats.Latitude;
+        kaart->Longitude = plaats.Longitude;
+        kaart->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(plaats);
     } catch (const std::exception& e) {
         d_.Logger->Fout("Fout bij opslaan radix", std::current_exception());
         ZetFoutmelding(QTekst(e.what()));
@@ -378,15 +303,15 @@ void NieuweKaartViewModel::SlaOp()
 void NieuweKaartViewModel::OnLanguageChanged()
 {
     emit schermTitelChanged();
-    if (plaats_) emit geselecteerdePlaatsChanged();
-    HerzieTijdMelding();
+    plaats_->VerversTaal();
+    moment_->Herbereken();
 }
 
 void NieuweKaartViewModel::Dispose(bool disposing)
 {
     if (disposing && !disposed_) {
         disposed_ = true;
-        zoeker_->Cancel();
+        plaats_->Annuleer();
         laden_.Annuleer();
         mapKeuze_.Annuleer();
     }

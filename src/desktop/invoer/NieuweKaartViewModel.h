@@ -8,8 +8,8 @@
 //
 // Saving stores the person and the chart in one transaction (a failure leaves neither) and
 // hands the chart to `opgeslagen`. A birth time that falls in a gap of the clocks (or on a
-// day the zone skipped) or in a fold is not stored silently: the status line says which
-// instant is taken. A time text that does not read blocks saving.
+// day the zone skipped) or in a fold is not stored silently: the moment's message says
+// which instant is taken. A time text that does not read blocks saving.
 //
 // Everything is called on the user-interface thread; the database is read and written on
 // the worker pool, and the PIN dialog is asked from there.
@@ -24,8 +24,9 @@
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
-#include "desktop/diensten/PlaatsSuggesties.h"
 #include "desktop/invoer/MapPincodeKeuze.h"
+#include "desktop/invoer/MomentInvoer.h"
+#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -44,8 +45,6 @@
 
 namespace vdv {
 
-class PlaatsZoeker;
-
 class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
@@ -56,22 +55,12 @@ class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel
                    persoonTussenvoegselsChanged)
     Q_PROPERTY(
         QString persoonAchternaam READ persoonAchternaam WRITE setPersoonAchternaam NOTIFY persoonAchternaamChanged)
-    Q_PROPERTY(QDate geboorteDatum READ geboorteDatum WRITE setGeboorteDatum NOTIFY geboorteDatumChanged)
-    // "HH:mm" (seconds allowed). A text that is no time of day is kept but makes tijdGeldig false.
-    Q_PROPERTY(QString geboorteTijd READ geboorteTijd WRITE setGeboorteTijd NOTIFY geboorteTijdChanged)
-    // False while the time field holds a text that is no time; saving waits for it.
-    Q_PROPERTY(bool tijdGeldig READ tijdGeldig WRITE setTijdGeldig NOTIFY tijdGeldigChanged)
-    Q_PROPERTY(bool isTijdOnbekend READ isTijdOnbekend WRITE setIsTijdOnbekend NOTIFY isTijdOnbekendChanged)
-    Q_PROPERTY(QString tijdzoneId READ tijdzoneId NOTIFY tijdzoneIdChanged)
-    // The instant a skipped or repeated wall time becomes; empty for an ordinary time.
-    Q_PROPERTY(QString tijdMelding READ tijdMelding NOTIFY tijdMeldingChanged)
-    Q_PROPERTY(QString plaatsZoekterm READ plaatsZoekterm WRITE setPlaatsZoekterm NOTIFY plaatsZoektermChanged)
-    Q_PROPERTY(PlaatsSuggesties* plaatsSuggesties READ plaatsSuggesties CONSTANT)
-    Q_PROPERTY(bool toonPlaatsSuggesties READ toonPlaatsSuggesties NOTIFY toonPlaatsSuggestiesChanged)
-    Q_PROPERTY(bool plaatsGekozen READ plaatsGekozen NOTIFY geselecteerdePlaatsChanged)
-    // "Utrecht, Nederland"; "52.0908°, 5.1222°  ·  Europe/Amsterdam".
-    Q_PROPERTY(QString plaatsTekst READ plaatsTekst NOTIFY geselecteerdePlaatsChanged)
-    Q_PROPERTY(QString plaatsDetail READ plaatsDetail NOTIFY geselecteerdePlaatsChanged)
+    // Birth date and time (the time may be marked as not known: noon is then stored), the
+    // zone the birth place brings.
+    Q_PROPERTY(vdv::MomentInvoer* moment READ moment CONSTANT)
+    // The birth place: "Utrecht, Nederland"; "52.0908°, 5.1222°  ·  Europe/Amsterdam".
+    Q_PROPERTY(vdv::PlaatsInvoer* plaats READ plaats CONSTANT)
+    // The person and chart are being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     // The folders offered, in tree order: maps with "naam" and "ingesprongen" (a sub-folder).
     Q_PROPERTY(QVariantList mappen READ mappen NOTIFY mappenChanged)
@@ -80,14 +69,12 @@ class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel
     Q_PROPERTY(bool geenMappen READ geenMappen NOTIFY mappenChanged)
     Q_PROPERTY(QString nieuweMapNaam READ nieuweMapNaam WRITE setNieuweMapNaam NOTIFY nieuweMapNaamChanged)
     Q_PROPERTY(bool toonNieuweMap READ toonNieuweMap WRITE setToonNieuweMap NOTIFY toonNieuweMapChanged)
-    Q_PROPERTY(bool wordtOpgeslagen READ wordtOpgeslagen NOTIFY wordtOpgeslagenChanged)
     Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* toggleNieuweMapCommand READ toggleNieuweMapCommand CONSTANT)
     Q_PROPERTY(vdv::Command* maakNieuweMapCommand READ maakNieuweMapCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* zoekPlaatsCommand READ zoekPlaatsCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* slaOpCommand READ slaOpCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
 
 public:
     struct Diensten {
@@ -122,24 +109,9 @@ public:
     void setPersoonTussenvoegsels(const QString& v);
     QString persoonAchternaam() const { return achternaam_; }
     void setPersoonAchternaam(const QString& v);
-    QDate geboorteDatum() const { return datum_; }
-    void setGeboorteDatum(const QDate& d);
-    QString geboorteTijd() const { return tijdTekst_; }
-    void setGeboorteTijd(const QString& t);
-    bool tijdGeldig() const { return tijdGeldig_; }
-    void setTijdGeldig(bool g);
-    bool isTijdOnbekend() const { return tijdOnbekend_; }
-    void setIsTijdOnbekend(bool b);
-    QString tijdzoneId() const { return tijdzoneId_; }
-    QString tijdMelding() const { return tijdMelding_; }
-    QString plaatsZoekterm() const { return zoekterm_; }
-    void setPlaatsZoekterm(const QString& t);
-    PlaatsSuggesties* plaatsSuggesties() { return &suggesties_; }
-    bool toonPlaatsSuggesties() const { return suggesties_.count() > 0; }
-    bool plaatsGekozen() const { return plaats_.has_value(); }
-    QString plaatsTekst() const;
-    QString plaatsDetail() const;
-    bool isBezig() const { return bezig_; }
+    MomentInvoer* moment() const { return moment_; }
+    PlaatsInvoer* plaats() const { return plaats_; }
+    bool isBezig() const { return opslaan_.IsBezig(); }
     QVariantList mappen() const;
     int geselecteerdeMapIndex() const;
     void setGeselecteerdeMapIndex(int index);
@@ -148,19 +120,16 @@ public:
     void setNieuweMapNaam(const QString& n);
     bool toonNieuweMap() const { return toonNieuweMap_; }
     void setToonNieuweMap(bool b);
-    bool wordtOpgeslagen() const { return opslaan_.IsBezig(); }
     QString foutmelding() const { return foutmelding_.value_or(QString()); }
     bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
     Command* toggleNieuweMapCommand() const { return toggleNieuweMap_; }
     Command* maakNieuweMapCommand() const { return maakNieuweMap_; }
-    Command* zoekPlaatsCommand() const { return zoekPlaats_; }
-    Command* slaOpCommand() const { return slaOp_; }
+    Command* opslaanCommand() const { return opslaan_c_; }
 
-    // A row of the suggestions becomes the birth place.
-    Q_INVOKABLE void kiesPlaats(int index);
-    void KiesPlaats(const GeoResultaat& plaats);
+    // The birth place (as a row of the suggestions would).
+    void KiesPlaats(const GeoResultaat& plaats) { plaats_->Kies(plaats); }
 
     // For tests and the main window.
     const std::shared_ptr<PersoonMap>& GeselecteerdeMap() const noexcept { return geselecteerdeMap_; }
@@ -173,21 +142,11 @@ signals:
     void persoonVoornaamChanged();
     void persoonTussenvoegselsChanged();
     void persoonAchternaamChanged();
-    void geboorteDatumChanged();
-    void geboorteTijdChanged();
-    void tijdGeldigChanged();
-    void isTijdOnbekendChanged();
-    void tijdzoneIdChanged();
-    void tijdMeldingChanged();
-    void plaatsZoektermChanged();
-    void toonPlaatsSuggestiesChanged();
-    void geselecteerdePlaatsChanged();
     void isBezigChanged();
     void mappenChanged();
     void geselecteerdeMapChanged();
     void nieuweMapNaamChanged();
     void toonNieuweMapChanged();
-    void wordtOpgeslagenChanged();
     void foutmeldingChanged();
     void kanOpslaanChanged();
 
@@ -203,16 +162,11 @@ private:
     void MaakNieuweMap();
     void SlaOp();
     void ZetFoutmelding(std::optional<QString> tekst);
-    void ZetBezig(bool bezig);
-    void HerzieTijdMelding();
     void HerzieKanOpslaan();
-    std::optional<DateTime> Wandklok() const;
 
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
     MapToegankelijkheid toegang_;
-    PlaatsSuggesties suggesties_;
-    std::unique_ptr<PlaatsZoeker> zoeker_;
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
     AchtergrondTaak mapMaken_;
@@ -221,15 +175,8 @@ private:
     QString voornaam_;
     QString tussenvoegsels_;
     QString achternaam_;
-    QDate datum_;
-    QString tijdTekst_ = QStringLiteral("12:00");
-    bool tijdGeldig_ = true;
-    bool tijdOnbekend_ = false;
-    QString tijdzoneId_ = QStringLiteral("Europe/Amsterdam");
-    QString tijdMelding_;
-    QString zoekterm_;
-    std::optional<GeoResultaat> plaats_;
-    bool bezig_ = false;
+    MomentInvoer* moment_ = nullptr;
+    PlaatsInvoer* plaats_ = nullptr;
     Mappen alleMappen_;
     Mappen getoondeMappen_;
     std::shared_ptr<PersoonMap> geselecteerdeMap_;
@@ -242,8 +189,7 @@ private:
     Command* terug_;
     Command* toggleNieuweMap_;
     Command* maakNieuweMap_;
-    Command* zoekPlaats_;
-    Command* slaOp_;
+    Command* opslaan_c_;
 };
 
 } // namespace vdv

@@ -3,7 +3,6 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
-#include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
@@ -22,57 +21,89 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
-    zoeker_ = InvoerHulp::MaakPlaatsZoeker(
-        d_.Geo, suggesties_, uitvoerder_, [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
-        [this](bool b) {
-            if (b == searching_) return;
-            searching_ = b;
-            emit isSearchingChanged();
+    // A lapsed proof gives no chart: the form stays empty and cannot be saved.
+    QDate datum;
+    QString tijd;
+    QString tijdzoneId;
+    if (radix_) {
+        const Radix& r = *radix_;
+        tijdzoneId = QTekst(r.TijdzoneId);
+        const KaartTijd getoond = KaartTijdzone::KaartTijdVanRadix(r, d_.Tijdzones);
+        datum = QDate(getoond.Wandklok.Year(), getoond.Wandklok.Month(), getoond.Wandklok.Day());
+        tijd = QTekst(FormatteerDatum(getoond.Wandklok, getoond.Wandklok.Second() != 0 ? "HH:mm:ss" : "HH:mm"));
+        if (!r.TijdzoneId.empty()) {
+            try {
+                d_.Tijdzones->GetOffset(r.TijdzoneId, r.GeboorteTijdUtc);
+            } catch (const std::exception& e) {
+                d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
+                                        "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
+                foutmelding_ = QTekst(Teksten().MeldingTijdzoneOnbekend());
+            }
+        }
+        geladenDatum_ = datum;
+        geladenTijd_ = tijd;
+        geladenTijdzoneId_ = tijdzoneId;
+        geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
+    }
+
+    moment_ = new MomentInvoer(
+        MomentInvoer::Regels{
+            .Tijdzones = d_.Tijdzones,
+            .Logger = d_.Logger,
+            .OffsetBewerkbaar = false,
+            .KanTijdOnbekend = false,
+            .ToonTijdzoneId = true,
+            // A moment left as stored is kept exactly: nothing to name.
+            .WandklokTelt = [this] { return !OnveranderdMoment(); },
+            .Lengtegraad = {},
         },
-        d_.Logger);
-    connect(&suggesties_, &PlaatsSuggesties::countChanged, this, &RadixBewerkenViewModel::toonPlaatsSuggestiesChanged);
+        datum, tijd, tijdzoneId, this);
+    plaats_ = new PlaatsInvoer(
+        PlaatsInvoer::Regels{
+            .Geo = d_.Geo,
+            .Logger = d_.Logger,
+            .Status = [this](std::optional<QString> s) { ZetFoutmelding(std::move(s)); },
+            // Typing alone searches nothing here: the search button and Enter do.
+            .ZoektBijTypen = false,
+            .WistZoektermNaKeuze = false,
+            .Tekst =
+                [](const GeoResultaat& p) {
+                    return QTekst(FormatteerTekst("✓ {0} ({1:F2}°, {2:F2}°)", p.Name, p.Latitude, p.Longitude));
+                },
+            .Detail = {},
+        },
+        uitvoerder_, this);
+    if (radix_) {
+        const Radix& r = *radix_;
+        plaats_->ZetZoekterm(QTekst(r.Plaatsnaam));
+        GeoResultaat plaats;
+        plaats.Name = r.Plaatsnaam;
+        plaats.TijdzoneId = r.TijdzoneId;
+        plaats.Latitude = r.Latitude;
+        plaats.Longitude = r.Longitude;
+        plaats_->Kies(plaats);
+    }
+    HerzieVasteOffset();
+
+    connect(moment_, &MomentInvoer::tijdGeldigChanged, this, [this] { HerzieKanOpslaan(); });
+    connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
+        if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
+        HerzieVasteOffset();
+        HerzieKanOpslaan();
+    });
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit isBezigChanged();
-        HerzieCanSave();
+        HerzieKanOpslaan();
     });
 
-    zoekPlaats_ = new Command([this](const QVariant& p) { zoeker_->ZoekKnop(p.toString()); }, this);
-    opslaan_c_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return canSave(); }, this);
-    annuleer_ = new Command(
+    opslaan_c_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return kanOpslaan(); }, this);
+    terug_ = new Command(
         [this](const QVariant&) {
             if (d_.Annuleer) d_.Annuleer();
         },
         this);
-
-    // A lapsed proof gives no chart: the form stays empty and cannot be saved.
-    if (!radix_) return;
-    const Radix& r = *radix_;
-    tijdzoneId_ = QTekst(r.TijdzoneId);
-    plaatsZoek_ = QTekst(r.Plaatsnaam);
-    const KaartTijd getoond = KaartTijdzone::KaartTijdVanRadix(r, d_.Tijdzones);
-    datum_ = QDate(getoond.Wandklok.Year(), getoond.Wandklok.Month(), getoond.Wandklok.Day());
-    tijd_ = QTekst(FormatteerDatum(getoond.Wandklok, getoond.Wandklok.Second() != 0 ? "HH:mm:ss" : "HH:mm"));
-    if (!r.TijdzoneId.empty()) {
-        try {
-            d_.Tijdzones->GetOffset(r.TijdzoneId, r.GeboorteTijdUtc);
-        } catch (const std::exception& e) {
-            d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
-                                    "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
-            foutmelding_ = QTekst(Teksten().MeldingTijdzoneOnbekend());
-        }
-    }
-    geladenDatum_ = datum_;
-    geladenTijd_ = tijd_;
-    geladenTijdzoneId_ = tijdzoneId_;
-    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
-
-    GeoResultaat plaats;
-    plaats.Name = r.Plaatsnaam;
-    plaats.TijdzoneId = r.TijdzoneId;
-    plaats.Latitude = r.Latitude;
-    plaats.Longitude = r.Longitude;
-    plaats_ = plaats;
-    HerzieCanSave();
+    moment_->Herbereken();
+    HerzieKanOpslaan();
 }
 
 RadixBewerkenViewModel::~RadixBewerkenViewModel() = default;
@@ -92,91 +123,29 @@ QString RadixBewerkenViewModel::SchermTitel() const
     return QStringLiteral("Sternwald — ") + QTekst(Teksten().TitelRadixBewerken());
 }
 
-std::optional<DateTime> RadixBewerkenViewModel::Wandklok() const
-{
-    return InvoerHulp::Wandklok(datum_, InvoerHulp::LeesTijd(tijd_));
-}
-
 bool RadixBewerkenViewModel::OnveranderdMoment() const
 {
-    return datum_ == geladenDatum_ && tijd_ == geladenTijd_ && tijdzoneId_ == geladenTijdzoneId_;
+    return moment_->datum() == geladenDatum_ && moment_->tijd() == geladenTijd_ &&
+           moment_->tijdzoneId() == geladenTijdzoneId_;
 }
 
-void RadixBewerkenViewModel::setDatum(const QDate& d)
+void RadixBewerkenViewModel::HerzieVasteOffset()
 {
-    if (!d.isValid() || d == datum_) return;
-    datum_ = d;
-    emit datumChanged();
-    HerzieTijdMelding();
+    const bool vast = radix_ && geladenWasHandmatigOffset_ && moment_->tijdzoneId() == geladenTijdzoneId_;
+    moment_->ZetVasteOffset(vast ? std::optional<TimeSpan>(radix_->GeboorteTijdUtc.Offset()) : std::nullopt);
 }
 
-void RadixBewerkenViewModel::setTijd(const QString& t)
+bool RadixBewerkenViewModel::kanOpslaan() const
 {
-    if (t == tijd_) return;
-    tijd_ = t;
-    emit tijdChanged();
-    setTijdGeldig(InvoerHulp::LeesTijd(t).has_value());
-    HerzieTijdMelding();
+    return plaats_->gekozen() && moment_->tijdGeldig() && !opslaan_.IsBezig() && radix_ != nullptr;
 }
 
-void RadixBewerkenViewModel::setTijdGeldig(bool g)
+void RadixBewerkenViewModel::HerzieKanOpslaan()
 {
-    if (g == tijdGeldig_) return;
-    tijdGeldig_ = g;
-    emit tijdGeldigChanged();
-    HerzieCanSave();
-}
-
-void RadixBewerkenViewModel::HerzieTijdMelding()
-{
-    // Only a wall time that is read by the zone's rules can fall in a gap or a fold.
-    QString melding;
-    const bool vasteOffset = tijdzoneId_ == geladenTijdzoneId_ && geladenWasHandmatigOffset_;
-    const auto klok = Wandklok();
-    if (klok && !OnveranderdMoment() && !vasteOffset)
-        melding = InvoerHulp::WandklokMelding(tijdzoneId_, 0.0, *klok, d_.Tijdzones, Teksten());
-    if (melding == tijdMelding_) return;
-    tijdMelding_ = melding;
-    emit tijdMeldingChanged();
-}
-
-void RadixBewerkenViewModel::setPlaatsZoek(const QString& t)
-{
-    // Typing alone searches nothing here: the search button and Enter do.
-    if (t == plaatsZoek_) return;
-    plaatsZoek_ = t;
-    emit plaatsZoekChanged();
-}
-
-void RadixBewerkenViewModel::kiesPlaats(int index)
-{
-    if (const auto* r = suggesties_.Op(index)) KiesPlaats(*r);
-}
-
-void RadixBewerkenViewModel::KiesPlaats(std::optional<GeoResultaat> plaats)
-{
-    plaats_ = std::move(plaats);
-    if (plaats_ && QTekst(plaats_->TijdzoneId) != tijdzoneId_) {
-        tijdzoneId_ = QTekst(plaats_->TijdzoneId);
-        emit tijdzoneIdChanged();
-    }
-    emit geselecteerdePlaatsChanged();
-    HerzieTijdMelding();
-    HerzieCanSave();
-}
-
-QString RadixBewerkenViewModel::gekozenPlaatsTekst() const
-{
-    if (!plaats_) return {};
-    return QTekst(FormatteerTekst("✓ {0} ({1:F2}°, {2:F2}°)", plaats_->Name, plaats_->Latitude, plaats_->Longitude));
-}
-
-void RadixBewerkenViewModel::HerzieCanSave()
-{
-    const bool nu = canSave();
-    if (nu != canSave_) {
-        canSave_ = nu;
-        emit canSaveChanged();
+    const bool nu = kanOpslaan();
+    if (nu != kanOpslaan_) {
+        kanOpslaan_ = nu;
+        emit kanOpslaanChanged();
     }
     opslaan_c_->VerversKanUitvoeren();
 }
@@ -190,25 +159,27 @@ void RadixBewerkenViewModel::ZetFoutmelding(std::optional<QString> tekst)
 
 void RadixBewerkenViewModel::Opslaan()
 {
-    if (!canSave()) return;
+    if (!kanOpslaan()) return;
     ZetFoutmelding(std::nullopt);
     auto kopie = std::make_shared<Radix>(*radix_);
+    const GeoResultaat& plaats = *plaats_->Plaats();
+    const QString tijdzoneId = moment_->tijdzoneId();
     try {
         DateTimeOffset moment = radix_->GeboorteTijdUtc;
         if (!OnveranderdMoment()) {
-            const DateTime klok = *Wandklok();
-            if (tijdzoneId_ == geladenTijdzoneId_ && geladenWasHandmatigOffset_) {
-                moment = DateTimeOffset(klok, radix_->GeboorteTijdUtc.Offset());
+            const DateTime klok = *moment_->Wandklok();
+            if (const auto& vast = moment_->VasteOffset()) {
+                moment = DateTimeOffset(klok, *vast);
             } else {
-                const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId_), d_.Tijdzones, plaats_->Longitude);
+                const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId), d_.Tijdzones, plaats.Longitude);
                 moment = zone.NaarLokaleTijd(zone.NaarUtc(klok));
             }
         }
         kopie->GeboorteTijdUtc = moment;
-        kopie->TijdzoneId = StdTekst(tijdzoneId_);
-        kopie->Latitude = plaats_->Latitude;
-        kopie->Longitude = plaats_->Longitude;
-        kopie->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(*plaats_);
+        kopie->TijdzoneId = StdTekst(tijdzoneId);
+        kopie->Latitude = plaats.Latitude;
+        kopie->Longitude = plaats.Longitude;
+        kopie->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(plaats);
         // The computed positions belong to the old birth data: they go before the write,
         // so the stored chart is computed anew from the new data.
         kopie->WisCache();
@@ -232,14 +203,15 @@ void RadixBewerkenViewModel::Opslaan()
 void RadixBewerkenViewModel::OnLanguageChanged()
 {
     emit schermTitelChanged();
-    HerzieTijdMelding();
+    plaats_->VerversTaal();
+    moment_->Herbereken();
 }
 
 void RadixBewerkenViewModel::Dispose(bool disposing)
 {
     if (disposing && !disposed_) {
         disposed_ = true;
-        zoeker_->Cancel();
+        plaats_->Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);
 }

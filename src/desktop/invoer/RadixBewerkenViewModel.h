@@ -10,7 +10,7 @@
 // so a failed save leaves both the database and every screen that holds the chart as they
 // were. A moment left unchanged is kept exactly; a hand-made offset survives a change of
 // date or time in the same zone; otherwise the wall time is read by the zone's rules, and
-// a time the clocks skipped or repeated is named in the status line. The place search runs
+// a time the clocks skipped or repeated is named in the moment's message. The place search runs
 // only from the search button or Enter. User-interface thread; the store on the worker pool.
 
 #include "core/interfaces/IGeoService.h"
@@ -19,7 +19,8 @@
 #include "core/interfaces/ITimezoneService.h"
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "core/models/entiteiten/Radix.h"
-#include "desktop/diensten/PlaatsSuggesties.h"
+#include "desktop/invoer/MomentInvoer.h"
+#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -35,32 +36,23 @@
 
 namespace vdv {
 
-class PlaatsZoeker;
-
 class RadixBewerkenViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart edit screen is made by the main window.")
     Q_PROPERTY(QString schermTitel READ schermTitel NOTIFY schermTitelChanged)
     Q_PROPERTY(QString persoonNaam READ persoonNaam CONSTANT)
-    Q_PROPERTY(QDate datum READ datum WRITE setDatum NOTIFY datumChanged)
-    Q_PROPERTY(QString tijd READ tijd WRITE setTijd NOTIFY tijdChanged)
-    Q_PROPERTY(bool tijdGeldig READ tijdGeldig WRITE setTijdGeldig NOTIFY tijdGeldigChanged)
-    Q_PROPERTY(QString tijdzoneId READ tijdzoneId NOTIFY tijdzoneIdChanged)
-    Q_PROPERTY(QString tijdMelding READ tijdMelding NOTIFY tijdMeldingChanged)
-    Q_PROPERTY(QString plaatsZoek READ plaatsZoek WRITE setPlaatsZoek NOTIFY plaatsZoekChanged)
-    Q_PROPERTY(PlaatsSuggesties* plaatsSuggesties READ plaatsSuggesties CONSTANT)
-    Q_PROPERTY(bool toonPlaatsSuggesties READ toonPlaatsSuggesties NOTIFY toonPlaatsSuggestiesChanged)
-    Q_PROPERTY(bool plaatsGekozen READ plaatsGekozen NOTIFY geselecteerdePlaatsChanged)
-    // "✓ Utrecht (52,09°, 5,12°)".
-    Q_PROPERTY(QString gekozenPlaatsTekst READ gekozenPlaatsTekst NOTIFY geselecteerdePlaatsChanged)
-    Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
+    // Date, time and zone; a kept hand-made offset shows in place of the zone's.
+    Q_PROPERTY(vdv::MomentInvoer* moment READ moment CONSTANT)
+    // The place; its text: "✓ Utrecht (52,09°, 5,12°)".
+    Q_PROPERTY(vdv::PlaatsInvoer* plaats READ plaats CONSTANT)
+    // The chart is being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
-    Q_PROPERTY(vdv::Command* zoekPlaatsCommand READ zoekPlaatsCommand CONSTANT)
+    Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* annuleerCommand READ annuleerCommand CONSTANT)
+    // Leaves the screen without saving.
+    Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
 
 public:
     struct Diensten {
@@ -85,56 +77,32 @@ public:
     QString SchermTitel() const override;
     QString schermTitel() const { return SchermTitel(); }
     QString persoonNaam() const { return persoonNaam_; }
-    QDate datum() const { return datum_; }
-    void setDatum(const QDate& d);
-    QString tijd() const { return tijd_; }
-    void setTijd(const QString& t);
-    bool tijdGeldig() const { return tijdGeldig_; }
-    void setTijdGeldig(bool g);
-    QString tijdzoneId() const { return tijdzoneId_; }
-    QString tijdMelding() const { return tijdMelding_; }
-    QString plaatsZoek() const { return plaatsZoek_; }
-    void setPlaatsZoek(const QString& t);
-    PlaatsSuggesties* plaatsSuggesties() { return &suggesties_; }
-    bool toonPlaatsSuggesties() const { return suggesties_.count() > 0; }
-    bool plaatsGekozen() const { return plaats_.has_value(); }
-    QString gekozenPlaatsTekst() const;
-    bool isSearching() const { return searching_; }
+    MomentInvoer* moment() const { return moment_; }
+    PlaatsInvoer* plaats() const { return plaats_; }
     bool isBezig() const { return opslaan_.IsBezig(); }
     QString foutmelding() const { return foutmelding_.value_or(QString()); }
-    bool canSave() const { return plaats_.has_value() && tijdGeldig_ && !opslaan_.IsBezig() && radix_ != nullptr; }
+    bool kanOpslaan() const;
 
-    Command* zoekPlaatsCommand() const { return zoekPlaats_; }
     Command* opslaanCommand() const { return opslaan_c_; }
-    Command* annuleerCommand() const { return annuleer_; }
+    Command* terugCommand() const { return terug_; }
 
-    Q_INVOKABLE void kiesPlaats(int index);
-    void KiesPlaats(std::optional<GeoResultaat> plaats);
+    void KiesPlaats(std::optional<GeoResultaat> plaats) { plaats_->Kies(std::move(plaats)); }
 
 signals:
     void schermTitelChanged();
-    void datumChanged();
-    void tijdChanged();
-    void tijdGeldigChanged();
-    void tijdzoneIdChanged();
-    void tijdMeldingChanged();
-    void plaatsZoekChanged();
-    void toonPlaatsSuggestiesChanged();
-    void geselecteerdePlaatsChanged();
-    void isSearchingChanged();
     void isBezigChanged();
     void foutmeldingChanged();
-    void canSaveChanged();
+    void kanOpslaanChanged();
 
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
 
 private:
-    std::optional<DateTime> Wandklok() const;
     bool OnveranderdMoment() const;
-    void HerzieTijdMelding();
-    void HerzieCanSave();
+    // The stored offset stands while the zone is the stored one and that offset was typed.
+    void HerzieVasteOffset();
+    void HerzieKanOpslaan();
     void ZetFoutmelding(std::optional<QString> tekst);
     void Opslaan();
 
@@ -143,20 +111,12 @@ private:
     QString persoonNaam_;
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
-    PlaatsSuggesties suggesties_;
-    std::unique_ptr<PlaatsZoeker> zoeker_;
     AchtergrondTaak opslaan_;
+    MomentInvoer* moment_ = nullptr;
+    PlaatsInvoer* plaats_ = nullptr;
 
-    QDate datum_;
-    QString tijd_;
-    bool tijdGeldig_ = true;
-    QString tijdzoneId_;
-    QString tijdMelding_;
-    QString plaatsZoek_;
-    std::optional<GeoResultaat> plaats_;
-    bool searching_ = false;
     std::optional<QString> foutmelding_;
-    bool canSave_ = false;
+    bool kanOpslaan_ = false;
     bool disposed_ = false;
 
     QDate geladenDatum_;
@@ -164,9 +124,8 @@ private:
     QString geladenTijdzoneId_;
     bool geladenWasHandmatigOffset_ = false;
 
-    Command* zoekPlaats_;
     Command* opslaan_c_;
-    Command* annuleer_;
+    Command* terug_;
 };
 
 } // namespace vdv

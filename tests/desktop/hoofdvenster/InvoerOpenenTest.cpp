@@ -41,8 +41,8 @@ TEST(InvoerOpenen, AChartStoredOnTheEntryScreenOpens)
     ASSERT_FALSE(scherm->GetoondePersonen().empty());
     scherm->KiesPersoon(scherm->GetoondePersonen().front());
     o.Draai();
-    ASSERT_TRUE(scherm->canSave());
-    scherm->saveCommand()->execute();
+    ASSERT_TRUE(scherm->kanOpslaan());
+    scherm->opslaanCommand()->execute();
     o.Draai();
     ASSERT_NE(o.ChartScherm(), nullptr);
     EXPECT_EQ(o.Cache->ActieveKaart()->Kaart()->Type, ChartType::Harmonisch);
@@ -58,12 +58,12 @@ TEST(InvoerOpenen, EditedBirthDataOpenTheChartAgain)
     o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->execute();
     auto* scherm = qobject_cast<RadixBewerkenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    scherm->setTijd(QStringLiteral("07:45"));
+    scherm->moment()->setTijd(QStringLiteral("07:45"));
     scherm->opslaanCommand()->execute();
     o.Draai();
     ASSERT_NE(o.ChartScherm(), nullptr);
     EXPECT_EQ(o.Cache->ActieveKaart()->Kaart()->Id, anna->Id);
-    EXPECT_EQ(scherm->tijd(), QStringLiteral("07:45"));
+    EXPECT_EQ(scherm->moment()->tijd(), QStringLiteral("07:45"));
 }
 
 } // namespace

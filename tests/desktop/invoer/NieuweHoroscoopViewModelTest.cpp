@@ -4,6 +4,13 @@
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 
 #include "desktop/invoer/InvoerOpzet.h"
+#include "desktop/invoer/soorten/DirectieSoort.h"
+#include "desktop/invoer/soorten/HarmonischSoort.h"
+#include "desktop/invoer/soorten/IngresSoort.h"
+#include "desktop/invoer/soorten/PrenataalSoort.h"
+#include "desktop/invoer/soorten/PrimaireDirectieSoort.h"
+#include "desktop/invoer/soorten/ReturnSoort.h"
+#include "desktop/invoer/soorten/UurhoekSoort.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/timezone/TimezoneService.h"
 
@@ -90,7 +97,7 @@ struct Opzet : test::InvoerOpzet {
 
     std::shared_ptr<Radix> SlaOp()
     {
-        vm->saveCommand()->execute();
+        vm->opslaanCommand()->execute();
         pool.VoerUitEnLever();
         return opgeslagen.empty() ? nullptr : opgeslagen.back();
     }
@@ -100,9 +107,9 @@ TEST(NieuweHoroscoopRichting, SecondaryProgressionForAnotherYearStartsThatYearAn
 {
     Opzet o;
     auto& vm = o.MetAnna(ChartType::SecundaireProgressie);
-    vm.setDirectieJaar(2000);
-    EXPECT_EQ(vm.datum(), QDate(2000, 1, 1));
-    EXPECT_EQ(vm.tijd(), QStringLiteral("00:00"));
+    vm.Soort<DirectieSoort>()->setDirectieJaar(2000);
+    EXPECT_EQ(vm.moment()->datum(), QDate(2000, 1, 1));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("00:00"));
     // Age: 21 June 1990 08:00 UT to 1 January 2000 00:00 in Amsterdam (31 December 1999
     // 23:00 UT) is 3480.625 days, / 365.2422 = 9.5296 years; one day per year after birth
     // gives 30 June 1990 20:42 UT.
@@ -125,30 +132,30 @@ TEST(NieuweHoroscoopRichting, SolarArcThisYearIsNowAndABirthdayOnLeapDayFallsBac
     auto& vm =
         o.MetAnna(ChartType::SolaireArc, Geboorte(0, DateTimeOffset(1988, 2, 29, 15, 30, 0, TimeSpan::FromHours(1))));
     // Now is 27 December 2026 12:00 UT, 13:00 in Amsterdam.
-    EXPECT_EQ(vm.directieJaar(), 2026);
+    EXPECT_EQ(vm.Soort<DirectieSoort>()->directieJaar(), 2026);
     ASSERT_TRUE(vm.BerekendMoment());
     EXPECT_EQ(*vm.BerekendMoment(), o.nu);
-    EXPECT_EQ(vm.datum(), QDate(2026, 12, 27));
-    EXPECT_EQ(vm.tijd(), QStringLiteral("13:00"));
-    vm.setDirectieJaar(2027);
+    EXPECT_EQ(vm.moment()->datum(), QDate(2026, 12, 27));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("13:00"));
+    vm.Soort<DirectieSoort>()->setDirectieJaar(2027);
     // 2027 has no 29 February: 1 January at the birth time (15:30 in Amsterdam).
-    EXPECT_EQ(vm.datum(), QDate(2027, 1, 1));
-    EXPECT_EQ(vm.tijd(), QStringLiteral("15:30"));
-    vm.setDirectieJaar(2028);
-    EXPECT_EQ(vm.datum(), QDate(2028, 2, 29));
+    EXPECT_EQ(vm.moment()->datum(), QDate(2027, 1, 1));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("15:30"));
+    vm.Soort<DirectieSoort>()->setDirectieJaar(2028);
+    EXPECT_EQ(vm.moment()->datum(), QDate(2028, 2, 29));
 }
 
 TEST(NieuweHoroscoopRichting, ConverseMarksTheLabelAndNegatesArcAndValue)
 {
     Opzet o;
     auto& vm = o.MetAnna(ChartType::PrimaireDirectie);
-    vm.setIsConversief(true);
-    vm.setDatum(QDate(2002, 9, 1));
+    vm.Soort<DirectieSoort>()->setIsConversief(true);
+    vm.moment()->setDatum(QDate(2002, 9, 1));
     // 21 June 1990 08:00 UT to 31 August 2002 22:00 UT: 4454.5833 days = 12.1962 years;
     // times the Naibod key 0.98565 gives 12.02°.
     EXPECT_TRUE(vm.returnStatus().contains(QStringLiteral("-12,02° RA"))) << vm.returnStatus().toStdString();
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (RA-boog) (Conversief)"));
-    vm.setPrimaireMethodeIndex(2);
+    vm.Soort<PrimaireDirectieSoort>()->setPrimaireMethodeIndex(2);
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (Regiomontanus) (Conversief)"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
@@ -160,10 +167,10 @@ TEST(NieuweHoroscoopRichting, HarmonicKeepsTheBirthMomentAndStoresItsFactor)
 {
     Opzet o;
     auto& vm = o.MetAnna(ChartType::Harmonisch);
-    vm.setHarmonieFactor(5);
+    vm.Soort<HarmonischSoort>()->setHarmonieFactor(5);
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Harmonisch H5"));
     EXPECT_EQ(vm.returnStatus(), QStringLiteral("Harmonische factor H5: × 5"));
-    EXPECT_TRUE(vm.canSave()); // no place of its own needed
+    EXPECT_TRUE(vm.kanOpslaan()); // no place of its own needed
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 8, 0, 0, TimeSpan::Zero()));
@@ -179,8 +186,8 @@ TEST(NieuweHoroscoopReturn, WithoutEphemerisTheLastBirthdayOrBirthDayOfMonthIsPr
     {
         Opzet o;
         auto& vm = o.MetAnna(ChartType::ZonneReturn);
-        EXPECT_EQ(vm.datum(), QDate(2026, 6, 21));
-        EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
+        EXPECT_EQ(vm.moment()->datum(), QDate(2026, 6, 21));
+        EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("10:00"));
         EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2026"));
     }
     {
@@ -189,8 +196,8 @@ TEST(NieuweHoroscoopReturn, WithoutEphemerisTheLastBirthdayOrBirthDayOfMonthIsPr
         // Born on 31 January: in a 30-day month the 30th; 10 May lies before it, so April.
         auto& vm =
             o.MetAnna(ChartType::MaanReturn, Geboorte(0, DateTimeOffset(1990, 1, 31, 6, 0, 0, TimeSpan::FromHours(1))));
-        EXPECT_EQ(vm.datum(), QDate(2026, 4, 30));
-        EXPECT_EQ(vm.tijd(), QStringLiteral("06:00"));
+        EXPECT_EQ(vm.moment()->datum(), QDate(2026, 4, 30));
+        EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("06:00"));
         EXPECT_EQ(vm.labelTekst(), QStringLiteral("Lunaar april 2026"));
     }
 }
@@ -214,15 +221,15 @@ TEST(NieuweHoroscoopInvoer, ATypedOffsetIsReadAsATimeSpanOfAtMostFourteenHours)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst.toStdString());
-        EXPECT_EQ(NieuweHoroscoopViewModel::ParseUtcOffset(g.tekst), g.verwacht);
+        EXPECT_EQ(MomentInvoer::ParseUtcOffset(g.tekst), g.verwacht);
     }
-    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromMinutes(-210)), QStringLiteral("-03:30"));
-    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromHours(1)), QStringLiteral("+01:00"));
+    EXPECT_EQ(MomentInvoer::FormatOffset(TimeSpan::FromMinutes(-210)), QStringLiteral("-03:30"));
+    EXPECT_EQ(MomentInvoer::FormatOffset(TimeSpan::FromHours(1)), QStringLiteral("+01:00"));
     // Amsterdam summer time before July 1937, gmtoff=4772 in zdump -v Europe/Amsterdam: shown
     // to the second, and read back unchanged.
-    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(TimeSpan::FromSeconds(4772)), QStringLiteral("+01:19:32"));
-    EXPECT_EQ(NieuweHoroscoopViewModel::ParseUtcOffset(QStringLiteral("+01:19:32")), TimeSpan::FromSeconds(4772));
-    EXPECT_EQ(NieuweHoroscoopViewModel::FormatOffset(-TimeSpan::FromSeconds(1172)), QStringLiteral("-00:19:32"));
+    EXPECT_EQ(MomentInvoer::FormatOffset(TimeSpan::FromSeconds(4772)), QStringLiteral("+01:19:32"));
+    EXPECT_EQ(MomentInvoer::ParseUtcOffset(QStringLiteral("+01:19:32")), TimeSpan::FromSeconds(4772));
+    EXPECT_EQ(MomentInvoer::FormatOffset(-TimeSpan::FromSeconds(1172)), QStringLiteral("-00:19:32"));
 }
 
 TEST(NieuweHoroscoopInvoer, AHandTypedOffsetIsSavedWithTheWallClockAndAWrongOneStoresNothing)
@@ -230,22 +237,22 @@ TEST(NieuweHoroscoopInvoer, AHandTypedOffsetIsSavedWithTheWallClockAndAWrongOneS
     Opzet o;
     auto& vm = o.MetAnna(ChartType::Horary);
     vm.KiesPlaats(Plaats("Europe/Amsterdam"));
-    vm.setDatum(QDate(2024, 5, 1));
-    vm.setTijd(QStringLiteral("09:15"));
-    EXPECT_EQ(vm.utcOffsetTekst(), QStringLiteral("+02:00"));
-    EXPECT_EQ(vm.tijdzoneAfkorting(), QStringLiteral("CEST (Zomertijd)"));
-    vm.setBewerkOffsetHandmatig(true);
-    EXPECT_TRUE(vm.tijdzoneAfkorting().isEmpty());
-    vm.setUtcOffsetTekst(QStringLiteral("+14:30"));
+    vm.moment()->setDatum(QDate(2024, 5, 1));
+    vm.moment()->setTijd(QStringLiteral("09:15"));
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+02:00"));
+    EXPECT_EQ(vm.moment()->tijdzoneAfkorting(), QStringLiteral("CEST (Zomertijd)"));
+    vm.moment()->setBewerkOffsetHandmatig(true);
+    EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
+    vm.moment()->setUtcOffsetTekst(QStringLiteral("+14:30"));
     EXPECT_EQ(o.SlaOp(), nullptr);
-    EXPECT_EQ(vm.errorMessage().toStdString(), "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)");
-    EXPECT_FALSE(vm.isSaving());
-    vm.setUtcOffsetTekst(QStringLiteral("+05:30"));
+    EXPECT_EQ(vm.foutmelding().toStdString(), "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)");
+    EXPECT_FALSE(vm.isBezig());
+    vm.moment()->setUtcOffsetTekst(QStringLiteral("+05:30"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc, DateTimeOffset(2024, 5, 1, 9, 15, 0, TimeSpan::FromMinutes(330)));
-    vm.setBewerkOffsetHandmatig(false);
-    EXPECT_EQ(vm.utcOffsetTekst(), QStringLiteral("+02:00"));
+    vm.moment()->setBewerkOffsetHandmatig(false);
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+02:00"));
 }
 
 TEST(NieuweHoroscoopInvoer, TypedCoordinatesMustBeFiniteDegreesWithinTheirRange)
@@ -269,7 +276,7 @@ TEST(NieuweHoroscoopInvoer, TypedCoordinatesMustBeFiniteDegreesWithinTheirRange)
         const auto r = o.SlaOp();
         EXPECT_EQ(r != nullptr, g.goed);
         if (!g.goed) {
-            EXPECT_EQ(vm.errorMessage().toStdString(), "Ongeldige coördinaten (gebruik decimale graden, bv. 52.37)");
+            EXPECT_EQ(vm.foutmelding().toStdString(), "Ongeldige coördinaten (gebruik decimale graden, bv. 52.37)");
             EXPECT_TRUE(o.kaarten->GetByPerson(vm.GeselecteerdePersoon()->Id).size() == 1u); // only the natal chart
         }
     }
@@ -291,13 +298,14 @@ TEST(NieuweHoroscoopInvoer, ATypedDateReplacesTheComputedMomentAndSkippedTimesAr
     auto& vm = o.MetAnna(ChartType::Horary);
     vm.KiesPlaats(Plaats("Europe/Amsterdam"));
     ASSERT_TRUE(vm.BerekendMoment());
-    EXPECT_TRUE(vm.tijdMelding().isEmpty());
-    vm.setDatum(QDate(2024, 3, 31));
-    vm.setTijd(QStringLiteral("02:30"));
+    EXPECT_TRUE(vm.moment()->tijdMelding().isEmpty());
+    vm.moment()->setDatum(QDate(2024, 3, 31));
+    vm.moment()->setTijd(QStringLiteral("02:30"));
     EXPECT_FALSE(vm.BerekendMoment());
     // zdump: Sun Mar 31 01:00:00 2024 UT = Sun Mar 31 03:00:00 2024 CEST.
-    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
-                                               "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
+    EXPECT_EQ(vm.moment()->tijdMelding(),
+              QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                             "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc));
@@ -306,17 +314,18 @@ TEST(NieuweHoroscoopInvoer, ATypedDateReplacesTheComputedMomentAndSkippedTimesAr
     // zdump -v Europe/Amsterdam: Wed Jun 30 22:40:27 1937 UT = 23:59:59 NST (gmtoff=4772),
     // Wed Jun 30 22:40:28 1937 UT = Thu Jul 1 00:00:28 1937 +0120: a gap of 28 seconds, told
     // to the second.
-    vm.setDatum(QDate(1937, 7, 1));
-    vm.setTijd(QStringLiteral("00:00"));
-    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("00:00:00 bestaat op deze dag niet in deze tijdzone (de klok ging "
-                                               "vooruit); gerekend wordt met 00:00:28 (UTC+01:20)."));
+    vm.moment()->setDatum(QDate(1937, 7, 1));
+    vm.moment()->setTijd(QStringLiteral("00:00"));
+    EXPECT_EQ(vm.moment()->tijdMelding(),
+              QStringLiteral("00:00:00 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                             "vooruit); gerekend wordt met 00:00:28 (UTC+01:20)."));
     const auto juli = o.SlaOp();
     ASSERT_TRUE(juli);
     EXPECT_EQ(juli->GeboorteTijdUtc.UtcDateTime(), DateTime(1937, 6, 30, 22, 40, 28, DateTimeKind::Utc));
 
-    vm.setTijd(QStringLiteral("25:00"));
-    EXPECT_FALSE(vm.canSave());
-    EXPECT_FALSE(vm.saveCommand()->canExecute());
+    vm.moment()->setTijd(QStringLiteral("25:00"));
+    EXPECT_FALSE(vm.kanOpslaan());
+    EXPECT_FALSE(vm.opslaanCommand()->canExecute());
 }
 
 TEST(NieuweHoroscoopInvoer, ABlankZoneIsLocalMeanTimeAtTheLongitude)
@@ -325,9 +334,9 @@ TEST(NieuweHoroscoopInvoer, ABlankZoneIsLocalMeanTimeAtTheLongitude)
     auto& vm = o.MetAnna(ChartType::Horary);
     // 15° east: one hour ahead of universal time.
     vm.KiesPlaats(Plaats("", 15.0));
-    vm.setDatum(QDate(2024, 5, 1));
-    vm.setTijd(QStringLiteral("12:00"));
-    EXPECT_TRUE(vm.tijdzoneAfkorting().isEmpty());
+    vm.moment()->setDatum(QDate(2024, 5, 1));
+    vm.moment()->setTijd(QStringLiteral("12:00"));
+    EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 5, 1, 11, 0, 0, DateTimeKind::Utc));
@@ -337,11 +346,11 @@ TEST(NieuweHoroscoopInvoer, ALabelTypedByTheUserStaysUntilItIsReset)
 {
     Opzet o;
     auto& vm = o.MetAnna(ChartType::Horary);
-    vm.setVraagTekst(QStringLiteral(" Krijg ik de baan? "));
+    vm.Soort<UurhoekSoort>()->setVraagTekst(QStringLiteral(" Krijg ik de baan? "));
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Uurhoek: Krijg ik de baan?"));
     vm.setLabelTekst(QStringLiteral("Sollicitatie"));
-    vm.setVraagTekst(QStringLiteral("Komt hij terug?"));
-    vm.setDatum(QDate(2024, 1, 2));
+    vm.Soort<UurhoekSoort>()->setVraagTekst(QStringLiteral("Komt hij terug?"));
+    vm.moment()->setDatum(QDate(2024, 1, 2));
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Sollicitatie"));
     vm.herstelLabelCommand()->execute();
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Uurhoek: Komt hij terug?"));
@@ -364,14 +373,14 @@ TEST(NieuweHoroscoopInvoer, SavingWaitsForAPersonAndForAPlaceWhereTheKindNeedsOn
         SCOPED_TRACE(static_cast<int>(g.type));
         Opzet o;
         auto& vm = o.Maak(g.type);
-        EXPECT_FALSE(vm.canSave());
+        EXPECT_FALSE(vm.kanOpslaan());
         const auto p = o.Persoon_("Bram", "Aa");
         // A person without a natal chart: no proposal, no status.
         vm.KiesPersoon(p);
         o.pool.VoerUitEnLever();
-        EXPECT_EQ(vm.canSave(), !g.plaatsNodig);
+        EXPECT_EQ(vm.kanOpslaan(), !g.plaatsNodig);
         vm.KiesPlaats(Plaats("Europe/Amsterdam"));
-        EXPECT_TRUE(vm.canSave());
+        EXPECT_TRUE(vm.kanOpslaan());
     }
 }
 
@@ -424,9 +433,11 @@ TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
 {
     Opzet o;
     auto& vm = o.Maak(ChartType::Ingres);
-    EXPECT_EQ(vm.seizoenNamen(), (QStringList{"Lente-ingres", "Zomer-ingres", "Herfst-ingres", "Winter-ingres"}));
+    EXPECT_EQ(vm.Soort<IngresSoort>()->seizoenNamen(),
+              (QStringList{"Lente-ingres", "Zomer-ingres", "Herfst-ingres", "Winter-ingres"}));
     test::Taal engels("en");
-    EXPECT_EQ(vm.seizoenNamen(), (QStringList{"Spring ingress", "Summer ingress", "Autumn ingress", "Winter ingress"}));
+    EXPECT_EQ(vm.Soort<IngresSoort>()->seizoenNamen(),
+              (QStringList{"Spring ingress", "Summer ingress", "Autumn ingress", "Winter ingress"}));
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatGraden(125.5), QStringLiteral("05°30' Leo"));
 }
 
@@ -436,13 +447,16 @@ TEST(NieuweHoroscoopTeksten, ThePrenatalKindsCarryTheirExplanationsInTheCurrentL
     auto& vm = o.Maak(ChartType::PrenatalLunatie);
     EXPECT_FALSE(vm.isDatumInvoerNodig());
     EXPECT_FALSE(vm.isLocatieNodig());
-    ASSERT_EQ(vm.educatieAstroloogItems().size(), 4);
-    ASSERT_EQ(vm.educatieBeginnerItems().size(), 4);
-    const auto titel = [&] { return vm.educatieBeginnerItems()[0].value<QObject*>()->property("titel").toString(); };
+    ASSERT_EQ(vm.Soort<PrenataalSoort>()->educatieAstroloogItems().size(), 4);
+    ASSERT_EQ(vm.Soort<PrenataalSoort>()->educatieBeginnerItems().size(), 4);
+    const auto titel = [&] {
+        return vm.Soort<PrenataalSoort>()->educatieBeginnerItems()[0].value<QObject*>()->property("titel").toString();
+    };
     EXPECT_EQ(titel(), QStringLiteral("Wat is een prenatale horoscoop?"));
     test::Taal engels("en");
     EXPECT_EQ(titel(), QStringLiteral("What is a prenatal chart?"));
-    EXPECT_TRUE(o.Maak(ChartType::Horary).educatieBeginnerItems().isEmpty());
+    // Other kinds have no education panels at all.
+    EXPECT_EQ(o.Maak(ChartType::Horary).Soort<PrenataalSoort>(), nullptr);
 }
 
 // The ephemeris of the distribution. The moments were found independently by bisection with
@@ -458,28 +472,28 @@ protected:
 TEST_F(NieuweHoroscoopEfemeride, TheExactSolarReturnOfThisYearAndThePreviousOne)
 {
     auto& vm = o.MetAnna(ChartType::ZonneReturn);
-    ASSERT_TRUE(vm.BerekendMoment()) << vm.returnStatus().toStdString() << " / " << vm.errorMessage().toStdString();
+    ASSERT_TRUE(vm.BerekendMoment()) << vm.returnStatus().toStdString() << " / " << vm.foutmelding().toStdString();
     EXPECT_NEAR(
         (vm.BerekendMoment()->UtcDateTime() - DateTime(2026, 6, 21, 0, 51, 36, DateTimeKind::Utc)).TotalSeconds(), 0.0,
         2.0);
     EXPECT_TRUE(vm.isBerekend());
-    EXPECT_EQ(vm.datum(), QDate(2026, 6, 21));
-    EXPECT_EQ(vm.tijd(), QStringLiteral("02:51"));
+    EXPECT_EQ(vm.moment()->datum(), QDate(2026, 6, 21));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("02:51"));
     EXPECT_TRUE(vm.returnStatus().startsWith(QStringLiteral("Zon op 29°41' Tweelingen — 21 juni 2026 02:51:3")))
         << vm.returnStatus().toStdString();
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2026"));
 
-    vm.vorigeReturnCommand()->execute();
+    vm.Soort<ReturnSoort>()->vorigeReturnCommand()->execute();
     o.Klaar();
     ASSERT_TRUE(vm.BerekendMoment());
     EXPECT_EQ(vm.BerekendMoment()->UtcDateTime().Year(), 2025);
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2025"));
-    vm.volgendeReturnCommand()->execute();
+    vm.Soort<ReturnSoort>()->volgendeReturnCommand()->execute();
     o.Klaar();
     EXPECT_EQ(vm.BerekendMoment()->UtcDateTime().Year(), 2026);
 
     // A return is cast for where the person is: a place must be chosen.
-    EXPECT_FALSE(vm.canSave());
+    EXPECT_FALSE(vm.kanOpslaan());
     vm.KiesPlaats(Plaats("Europe/Amsterdam"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
@@ -490,7 +504,7 @@ TEST_F(NieuweHoroscoopEfemeride, TheExactSolarReturnOfThisYearAndThePreviousOne)
 TEST_F(NieuweHoroscoopEfemeride, TheSpringIngressOfAYear)
 {
     auto& vm = o.Maak(ChartType::Ingres);
-    vm.setIngresJaar(2024);
+    vm.Soort<IngresSoort>()->setIngresJaar(2024);
     EXPECT_EQ(vm.returnStatus(), QStringLiteral("Seizoen: 0° Ram 2024 Berekenen..."));
     o.pool.VoerUitEnLever();
     ASSERT_TRUE(vm.BerekendMoment());

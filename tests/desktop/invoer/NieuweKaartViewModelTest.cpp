@@ -49,8 +49,8 @@ struct Opzet : test::InvoerOpzet {
         v.setPersoonVoornaam(QStringLiteral("  Anna "));
         v.setPersoonTussenvoegsels(QStringLiteral(" van der "));
         v.setPersoonAchternaam(QStringLiteral("Berg"));
-        v.setGeboorteDatum(QDate(1990, 6, 21));
-        v.setGeboorteTijd(QStringLiteral("10:00"));
+        v.moment()->setDatum(QDate(1990, 6, 21));
+        v.moment()->setTijd(QStringLiteral("10:00"));
         v.KiesPlaats(Utrecht());
         return v;
     }
@@ -61,13 +61,13 @@ TEST(NieuweKaartOpslaan, StoresThePersonAndTheNatalChartTogether)
     Opzet o;
     auto& vm = o.Ingevuld();
     ASSERT_TRUE(vm.kanOpslaan());
-    EXPECT_EQ(vm.tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
-    EXPECT_TRUE(vm.plaatsZoekterm().isEmpty());
-    vm.slaOpCommand()->execute();
-    EXPECT_TRUE(vm.wordtOpgeslagen());
-    EXPECT_FALSE(vm.slaOpCommand()->canExecute()); // no second save while one runs
+    EXPECT_EQ(vm.moment()->tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
+    EXPECT_TRUE(vm.plaats()->zoekterm().isEmpty());
+    vm.opslaanCommand()->execute();
+    EXPECT_TRUE(vm.isBezig());
+    EXPECT_FALSE(vm.opslaanCommand()->canExecute()); // no second save while one runs
     o.pool.VoerUitEnLever();
-    EXPECT_FALSE(vm.wordtOpgeslagen());
+    EXPECT_FALSE(vm.isBezig());
 
     ASSERT_EQ(o.opgeslagen.size(), 1u);
     const auto& r = *o.opgeslagen[0];
@@ -96,10 +96,10 @@ TEST(NieuweKaartOpslaan, AnUnknownTimeIsStoredAsNoonAndMarksThePerson)
     Opzet o;
     auto& vm = o.Ingevuld();
     vm.setPersoonTussenvoegsels(QStringLiteral("   "));
-    vm.setGeboorteTijd(QStringLiteral("23:5x")); // ignored: the time is not known
-    vm.setIsTijdOnbekend(true);
+    vm.moment()->setTijd(QStringLiteral("23:5x")); // ignored: the time is not known
+    vm.moment()->setIsTijdOnbekend(true);
     ASSERT_TRUE(vm.kanOpslaan());
-    vm.slaOpCommand()->execute();
+    vm.opslaanCommand()->execute();
     o.pool.VoerUitEnLever();
     ASSERT_EQ(o.opgeslagen.size(), 1u);
     // Noon in Amsterdam in June is 10:00 universal time.
@@ -114,7 +114,7 @@ TEST(NieuweKaartOpslaan, TheLabelFollowsTheLanguage)
     Opzet o;
     auto& vm = o.Ingevuld();
     test::Taal engels("en");
-    vm.slaOpCommand()->execute();
+    vm.opslaanCommand()->execute();
     o.pool.VoerUitEnLever();
     ASSERT_EQ(o.opgeslagen.size(), 1u);
     EXPECT_EQ(o.opgeslagen[0]->Label, "Natal");
@@ -126,16 +126,16 @@ TEST(NieuweKaartOpslaan, AFailedStoreShowsWhyAndLeavesNeitherPersonNorChart)
     Opzet o;
     auto& vm = o.Ingevuld();
     o.kaarten->Tabel.Faal = true;
-    vm.slaOpCommand()->execute();
+    vm.opslaanCommand()->execute();
     o.pool.VoerUitEnLever();
     EXPECT_TRUE(o.opgeslagen.empty());
     EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
-    EXPECT_FALSE(vm.wordtOpgeslagen());
+    EXPECT_FALSE(vm.isBezig());
     o.kaarten->Tabel.Faal = false;
     EXPECT_TRUE(o.personen->GetAll().empty());
     EXPECT_TRUE(o.kaarten->Tabel.Alle().empty());
     // The user can try again once the database is writable.
-    EXPECT_TRUE(vm.slaOpCommand()->canExecute());
+    EXPECT_TRUE(vm.opslaanCommand()->canExecute());
 }
 
 TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
@@ -145,7 +145,7 @@ TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
     auto plaats = Utrecht();
     plaats.TijdzoneId = "Europe/Atlantis";
     vm.KiesPlaats(plaats);
-    vm.slaOpCommand()->execute();
+    vm.opslaanCommand()->execute();
     EXPECT_EQ(o.pool.Wachtend(), 0u);
     EXPECT_TRUE(vm.foutmelding().contains(QStringLiteral("Europe/Atlantis")));
     EXPECT_TRUE(o.personen->GetAll().empty());
@@ -176,11 +176,11 @@ TEST(NieuweKaartOpslaan, SavingNeedsANameAFolderAPlaceAndATimeThatReads)
         auto& vm = o.Maak();
         vm.setPersoonVoornaam(g.voornaam);
         vm.setPersoonAchternaam(g.achternaam);
-        vm.setGeboorteTijd(g.tijd);
-        vm.setIsTijdOnbekend(g.onbekend);
+        vm.moment()->setTijd(g.tijd);
+        vm.moment()->setIsTijdOnbekend(g.onbekend);
         if (g.plaats) vm.KiesPlaats(Utrecht());
         EXPECT_EQ(vm.kanOpslaan(), g.verwacht);
-        EXPECT_EQ(vm.slaOpCommand()->canExecute(), g.verwacht);
+        EXPECT_EQ(vm.opslaanCommand()->canExecute(), g.verwacht);
     }
 }
 
@@ -222,7 +222,7 @@ TEST(NieuweKaartMappen, ARefusedPinAndASecondChoiceDuringTheDialogGoBackToTheFol
     // While its dialog is open, a second locked folder asks nothing and the choice snaps back.
     vm.KiesMap(ander);
     EXPECT_EQ(vm.GeselecteerdeMap(), open);
-    EXPECT_FALSE(vm.slaOpCommand()->canExecute());
+    EXPECT_FALSE(vm.opslaanCommand()->canExecute());
     o.pool.VoerUitEnLever();
     EXPECT_EQ(o.pincodes->Gevraagd, std::vector<int>{slot->Id});
     EXPECT_EQ(vm.GeselecteerdeMap(), open);
@@ -287,10 +287,10 @@ TEST(NieuweKaartTijd, ASkippedOrRepeatedBirthTimeIsNamedInTheStatusLineAndStored
         auto plaats = Utrecht();
         plaats.TijdzoneId = g.zone;
         vm.KiesPlaats(plaats);
-        vm.setGeboorteDatum(g.datum);
-        vm.setGeboorteTijd(QString::fromLatin1(g.tijd));
-        EXPECT_EQ(vm.tijdMelding(), g.melding);
-        vm.slaOpCommand()->execute();
+        vm.moment()->setDatum(g.datum);
+        vm.moment()->setTijd(QString::fromLatin1(g.tijd));
+        EXPECT_EQ(vm.moment()->tijdMelding(), g.melding);
+        vm.opslaanCommand()->execute();
         o.pool.VoerUitEnLever();
         ASSERT_EQ(o.opgeslagen.size(), 1u);
         EXPECT_EQ(o.opgeslagen[0]->GeboorteTijdUtc.UtcDateTime(), g.utc);
@@ -301,15 +301,16 @@ TEST(NieuweKaartTijd, TheStatusLineFollowsTheLanguageAndClearsForAnOrdinaryTime)
 {
     Opzet o;
     auto& vm = o.Ingevuld();
-    vm.setGeboorteDatum(QDate(2024, 3, 31));
-    vm.setGeboorteTijd(QStringLiteral("02:30"));
+    vm.moment()->setDatum(QDate(2024, 3, 31));
+    vm.moment()->setTijd(QStringLiteral("02:30"));
     {
         test::Taal engels("en");
-        EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 does not exist on this day in this time zone (the clocks "
-                                                   "went forward); 03:30 CEST (UTC+02:00) is used."));
+        EXPECT_EQ(vm.moment()->tijdMelding(),
+                  QStringLiteral("02:30 does not exist on this day in this time zone (the clocks "
+                                 "went forward); 03:30 CEST (UTC+02:00) is used."));
     }
-    vm.setGeboorteTijd(QStringLiteral("03:30"));
-    EXPECT_TRUE(vm.tijdMelding().isEmpty());
+    vm.moment()->setTijd(QStringLiteral("03:30"));
+    EXPECT_TRUE(vm.moment()->tijdMelding().isEmpty());
 }
 
 } // namespace

@@ -62,15 +62,15 @@ TEST(RadixBewerken, TheFormShowsTheStoredWallClockAndPlace)
 {
     Opzet o;
     auto& vm = o.Maak();
-    EXPECT_EQ(vm.datum(), QDate(1990, 6, 21));
-    EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
-    EXPECT_EQ(vm.tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
-    EXPECT_EQ(vm.plaatsZoek(), QStringLiteral("Amsterdam, Nederland"));
-    EXPECT_EQ(vm.gekozenPlaatsTekst(), QStringLiteral("✓ Amsterdam, Nederland (52,37°, 4,89°)"));
-    EXPECT_TRUE(vm.canSave());
+    EXPECT_EQ(vm.moment()->datum(), QDate(1990, 6, 21));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("10:00"));
+    EXPECT_EQ(vm.moment()->tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
+    EXPECT_EQ(vm.plaats()->zoekterm(), QStringLiteral("Amsterdam, Nederland"));
+    EXPECT_EQ(vm.plaats()->tekst(), QStringLiteral("✓ Amsterdam, Nederland (52,37°, 4,89°)"));
+    EXPECT_TRUE(vm.kanOpslaan());
     EXPECT_TRUE(vm.foutmelding().isEmpty());
     // Typing searches nothing on this screen.
-    vm.setPlaatsZoek(QStringLiteral("Utr"));
+    vm.plaats()->setZoekterm(QStringLiteral("Utr"));
     EXPECT_EQ(o.pool.Wachtend(), 0u);
 }
 
@@ -125,8 +125,11 @@ TEST(RadixBewerken, AHandMadeOffsetSurvivesAChangeOfDate)
     // Entered with +00:20 (a local time of its own), not the zone's +02:00.
     o.kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromMinutes(20));
     auto& vm = o.Maak();
-    EXPECT_EQ(vm.tijd(), QStringLiteral("10:00"));
-    vm.setDatum(QDate(1990, 6, 22));
+    EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("10:00"));
+    // The moment shows the offset it keeps, not the zone's summer time.
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:20"));
+    EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
+    vm.moment()->setDatum(QDate(1990, 6, 22));
     o.SlaOp();
     EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 22, 10, 0, 0, TimeSpan::FromMinutes(20)));
 }
@@ -135,30 +138,31 @@ TEST(RadixBewerken, AFailedStoreLeavesTheSharedChartAsItWas)
 {
     Opzet o;
     auto& vm = o.Maak();
-    vm.setTijd(QStringLiteral("11:30"));
+    vm.moment()->setTijd(QStringLiteral("11:30"));
     o.kaarten->Tabel.Faal = true;
     o.SlaOp();
     EXPECT_TRUE(o.opgeslagen.empty());
     EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
     EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)));
     EXPECT_TRUE(o.kaart->Posities.has_value());
-    EXPECT_TRUE(vm.canSave());
+    EXPECT_TRUE(vm.kanOpslaan());
 }
 
 TEST(RadixBewerken, ASkippedTimeIsNamedAndATimeThatDoesNotReadBlocksSaving)
 {
     Opzet o;
     auto& vm = o.Maak();
-    EXPECT_TRUE(vm.tijdMelding().isEmpty());
-    vm.setDatum(QDate(2024, 3, 31));
-    vm.setTijd(QStringLiteral("02:30"));
+    EXPECT_TRUE(vm.moment()->tijdMelding().isEmpty());
+    vm.moment()->setDatum(QDate(2024, 3, 31));
+    vm.moment()->setTijd(QStringLiteral("02:30"));
     // zdump: Sun Mar 31 01:00:00 2024 UT = Sun Mar 31 03:00:00 2024 CEST.
-    EXPECT_EQ(vm.tijdMelding(), QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
-                                               "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
-    vm.setTijd(QStringLiteral("2:3"));
-    EXPECT_FALSE(vm.canSave());
+    EXPECT_EQ(vm.moment()->tijdMelding(),
+              QStringLiteral("02:30 bestaat op deze dag niet in deze tijdzone (de klok ging "
+                             "vooruit); gerekend wordt met 03:30 CEST (UTC+02:00)."));
+    vm.moment()->setTijd(QStringLiteral("2:3"));
+    EXPECT_FALSE(vm.kanOpslaan());
     EXPECT_FALSE(vm.opslaanCommand()->canExecute());
-    vm.setTijd(QStringLiteral("02:30"));
+    vm.moment()->setTijd(QStringLiteral("02:30"));
     o.SlaOp();
     EXPECT_EQ(o.kaart->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc));
 }
@@ -169,7 +173,7 @@ TEST(RadixBewerken, AnUnknownStoredZoneStillOpensTheForm)
     o.kaart->TijdzoneId = "Europe/Atlantis";
     auto& vm = o.Maak();
     EXPECT_EQ(vm.foutmelding(), QStringLiteral("Tijdzone onbekend — teruggevallen op UTC"));
-    EXPECT_TRUE(vm.canSave());
+    EXPECT_TRUE(vm.kanOpslaan());
 }
 
 } // namespace

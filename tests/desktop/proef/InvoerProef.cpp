@@ -15,6 +15,7 @@
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
+#include "desktop/invoer/soorten/PrenataalSoort.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/DatabaseOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
@@ -137,8 +138,8 @@ int main(int argc, char** argv)
         if (scenario == "persoon-gat") {
             k->setPersoonVoornaam(QStringLiteral("Bram"));
             k->setPersoonAchternaam(QStringLiteral("de Vries"));
-            k->setGeboorteDatum(QDate(2024, 3, 31));
-            k->setGeboorteTijd(QStringLiteral("02:30"));
+            k->moment()->setDatum(QDate(2024, 3, 31));
+            k->moment()->setTijd(QStringLiteral("02:30"));
             k->KiesPlaats(geo->Search("Utrecht", 1, {}).front());
         }
         vm.reset(k);
@@ -189,8 +190,9 @@ int main(int argc, char** argv)
     // "<kind> educatie": the second tab with its first panel open.
     if (argc > 3 && std::string(argv[3]) == "educatie") {
         if (auto* tabs = item->findChild<QObject*>(QStringLiteral("tabs"))) tabs->setProperty("currentIndex", 1);
-        if (auto* h = qobject_cast<NieuweHoroscoopViewModel*>(vm.get()); h && !h->educatieAstroloogItems().isEmpty())
-            h->educatieAstroloogItems()[0].value<QObject*>()->setProperty("isGeopend", true);
+        auto* h = qobject_cast<NieuweHoroscoopViewModel*>(vm.get());
+        if (auto* p = h != nullptr ? h->Soort<PrenataalSoort>() : nullptr; p && !p->educatieAstroloogItems().isEmpty())
+            p->educatieAstroloogItems()[0].value<QObject*>()->setProperty("isGeopend", true);
     }
     return QGuiApplication::exec();
 }

@@ -107,7 +107,7 @@ TestCase {
         const onder = function() { return vraag.mapToItem(groep, 0, vraag.height).y }
         verify(vraag.height >= 72, "ruimte voor drie regels")
         verify(onder() <= groep.height, "veld binnen de groep: " + onder() + " > " + groep.height)
-        v.vm.vraagTekst = "Zal ik de baan krijgen?\nEn zo ja, wanneer?\nBlijf ik er lang?\nVerhuis ik ervoor?\nGaat mijn partner mee?"
+        v.vm.soort.vraagTekst = "Zal ik de baan krijgen?\nEn zo ja, wanneer?\nBlijf ik er lang?\nVerhuis ik ervoor?\nGaat mijn partner mee?"
         waitForRendering(v)
         verify(vraag.height > 72, "het veld groeit met de tekst")
         verify(onder() <= groep.height, "gegroeid veld binnen de groep: " + onder() + " > " + groep.height)

@@ -53,7 +53,7 @@ TestCase {
             const v = createTemporaryObject(scherm, test,
                                             { vm: TestFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
             if (jaar !== 0)
-                v.vm.directieJaar = jaar
+                v.vm.soort.directieJaar = jaar
             waitForRendering(v)
             const opslaan = deel(v, "opslaanKnop")
             const tijd = deel(v, "tijd")
@@ -61,13 +61,13 @@ TestCase {
 
             typ(tijd, rij.tekst)
             compare(tijd.text, rij.tekst)
-            compare(v.vm.tijdGeldig, rij.geldig, jaar)
+            compare(v.vm.moment.tijdGeldig, rij.geldig, jaar)
             compare(opslaan.enabled, rij.geldig, jaar)
 
             // A good time makes saving possible again.
             typ(tijd, "14:30")
             verify(opslaan.enabled, jaar)
-            compare(v.vm.tijdGeldig, true)
+            compare(v.vm.moment.tijdGeldig, true)
         }
     }
 }

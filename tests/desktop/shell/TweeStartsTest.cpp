@@ -152,15 +152,15 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         // The date as typed in the date field, which reads it the way the layout does.
         const auto datum = InvoerTekst::LeesDatum(QStringLiteral("21-03-1985"));
         ASSERT_EQ(datum, std::optional<QDate>(QDate(1985, 3, 21)));
-        nieuw->setGeboorteDatum(*datum);
-        nieuw->setGeboorteTijd(QStringLiteral("08:42"));
-        nieuw->setPlaatsZoekterm(QStringLiteral("Utr"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Utrecht(*nieuw->plaatsSuggesties()) >= 0; }, Wacht));
-        nieuw->kiesPlaats(Utrecht(*nieuw->plaatsSuggesties()));
-        ASSERT_TRUE(nieuw->plaatsGekozen());
-        EXPECT_EQ(nieuw->tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
+        nieuw->moment()->setDatum(*datum);
+        nieuw->moment()->setTijd(QStringLiteral("08:42"));
+        nieuw->plaats()->setZoekterm(QStringLiteral("Utr"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Utrecht(*nieuw->plaats()->suggesties()) >= 0; }, Wacht));
+        nieuw->plaats()->kies(Utrecht(*nieuw->plaats()->suggesties()));
+        ASSERT_TRUE(nieuw->plaats()->gekozen());
+        EXPECT_EQ(nieuw->moment()->tijdzoneId(), QStringLiteral("Europe/Amsterdam"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return nieuw->kanOpslaan(); }, Wacht)) << nieuw->foutmelding().toStdString();
-        nieuw->slaOpCommand()->execute();
+        nieuw->opslaanCommand()->execute();
 
         auto* kaart = run.BerekendeKaart();
         ASSERT_NE(kaart, nullptr) << nieuw->foutmelding().toStdString();
@@ -187,13 +187,14 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         ASSERT_TRUE(QTest::qWaitFor([&] { return !solaar->GetoondePersonen().empty(); }, Wacht));
         ASSERT_EQ(solaar->GetoondePersonen().size(), 1u);
         solaar->KiesPersoon(solaar->GetoondePersonen().front());
-        solaar->setPlaceSearch(QStringLiteral("Utr"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Utrecht(*solaar->placeSuggestions()) >= 0; }, Wacht));
-        solaar->kiesPlaats(Utrecht(*solaar->placeSuggestions()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return solaar->canSave(); }, Wacht)) << solaar->errorMessage().toStdString();
-        solaar->saveCommand()->execute();
+        solaar->plaats()->setZoekterm(QStringLiteral("Utr"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Utrecht(*solaar->plaats()->suggesties()) >= 0; }, Wacht));
+        solaar->plaats()->kies(Utrecht(*solaar->plaats()->suggesties()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return solaar->kanOpslaan(); }, Wacht))
+            << solaar->foutmelding().toStdString();
+        solaar->opslaanCommand()->execute();
         auto* returnKaart = run.BerekendeKaart();
-        ASSERT_NE(returnKaart, nullptr) << solaar->errorMessage().toStdString();
+        ASSERT_NE(returnKaart, nullptr) << solaar->foutmelding().toStdString();
         const auto returns = run.Diensten->Geef<IRadixRepository>()->GetByType(ChartType::ZonneReturn);
         ASSERT_EQ(returns.size(), 1u);
         EXPECT_EQ(returns[0]->PersoonId, persoonId);
@@ -288,9 +289,10 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
     beheer->bewerktHoroscoopCommand()->execute();
     RadixBewerkenViewModel* bewerken = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (bewerken = run.Scherm<RadixBewerkenViewModel>()) != nullptr; }, Wacht));
-    EXPECT_EQ(bewerken->tijd(), QStringLiteral("08:42"));
-    bewerken->setTijd(QStringLiteral("10:42"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bewerken->canSave(); }, Wacht)) << bewerken->foutmelding().toStdString();
+    EXPECT_EQ(bewerken->moment()->tijd(), QStringLiteral("08:42"));
+    bewerken->moment()->setTijd(QStringLiteral("10:42"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bewerken->kanOpslaan(); }, Wacht))
+        << bewerken->foutmelding().toStdString();
     bewerken->opslaanCommand()->execute();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

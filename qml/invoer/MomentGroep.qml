@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The moment of an entry screen, bound to its MomentInvoer `moment`: the date, the time (or
+// the mark that it is not known, where the screen allows it), the zone's id where the
+// screen shows it, the zone's abbreviation and the offset from universal time (typed by
+// hand where the screen allows it), and the message for a skipped or repeated wall time.
+//
+//   MomentGroep { objectName: "datumGroep"; moment: root.vm.moment }
+GroupBox {
+    id: groep
+    required property var moment
+
+    Layout.fillWidth: true
+    title: Strings.HeaderDatumEnTijd
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+        DatumKiezer {
+            objectName: "datum"
+            Layout.fillWidth: true
+            datum: groep.moment.datum
+            onBewerkt: (d) => groep.moment.datum = d
+        }
+        TijdVeld {
+            objectName: "tijd"
+            Layout.fillWidth: true
+            tijd: groep.moment.tijd
+            enabled: !groep.moment.isTijdOnbekend
+            onBewerkt: (t) => groep.moment.tijd = t
+            onGeldigChanged: groep.moment.tijdGeldig = geldig
+        }
+        CheckBox {
+            objectName: "tijdOnbekend"
+            visible: groep.moment.kanTijdOnbekend
+            text: Strings.GeboortetijdOnbekend
+            checked: groep.moment.isTijdOnbekend
+            onToggled: groep.moment.isTijdOnbekend = checked
+            ToolTip.visible: hovered
+            ToolTip.text: Strings.GeboortetijdOnbekendTooltip
+            ToolTip.delay: 500
+        }
+        TextField {
+            objectName: "tijdzone"
+            Layout.fillWidth: true
+            visible: groep.moment.toonTijdzoneId
+            readOnly: true
+            placeholderText: Strings.PlaceholderTijdzone
+            Accessible.name: Strings.PlaceholderTijdzone
+            text: groep.moment.tijdzoneId
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 6
+            rowSpacing: 2
+            Label { text: Strings.LabelTijdzone; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+            Label { text: Strings.LabelUtcAfwijking; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+            TextField {
+                objectName: "tijdzoneAfkorting"
+                Layout.fillWidth: true
+                readOnly: true
+                text: groep.moment.tijdzoneAfkorting
+                Accessible.name: Strings.LabelTijdzone
+            }
+            TextField {
+                objectName: "utcOffset"
+                Layout.fillWidth: true
+                readOnly: !groep.moment.bewerkOffsetHandmatig
+                text: groep.moment.utcOffsetTekst
+                Accessible.name: Strings.LabelUtcAfwijking
+                onTextEdited: groep.moment.utcOffsetTekst = text
+            }
+        }
+        CheckBox {
+            objectName: "offsetHandmatig"
+            visible: groep.moment.offsetBewerkbaar
+            text: Strings.LabelOffsetHandmatig
+            font.pixelSize: 11
+            checked: groep.moment.bewerkOffsetHandmatig
+            onToggled: groep.moment.bewerkOffsetHandmatig = checked
+        }
+        Label {
+            objectName: "tijdMelding"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: groep.moment.tijdMelding
+            font.pixelSize: 12
+            font.italic: true
+            wrapMode: Text.Wrap
+        }
+    }
+}

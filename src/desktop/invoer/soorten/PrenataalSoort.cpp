@@ -1,0 +1,117 @@
+#include "desktop/invoer/soorten/PrenataalSoort.h"
+
+#include "desktop/invoer/PrenataleEducatieContent.h"
+#include "desktop/invoer/soorten/SoortHulp.h"
+#include "desktop/weergave/EducatieRij.h"
+#include "localization/astro/AstroTeksten.h"
+
+namespace vdv {
+
+PrenataalSoort::PrenataalSoort(ChartType type, Omgeving& omgeving, QObject* ouder)
+    : HoroscoopSoort(type, omgeving, ouder), berekening_(omgeving.Uitvoerder())
+{
+}
+
+PrenataleVariant PrenataalSoort::Variant() const noexcept
+{
+    if (Type() == ChartType::PrenatalLunatie) return PrenataleVariant::Lunatie;
+    if (Type() == ChartType::PrenatalEclips) return PrenataleVariant::Eclips;
+    return PrenataleVariant::Syzygie;
+}
+
+void PrenataalSoort::setToonBeginner(bool b)
+{
+    if (b == toonBeginner_) return;
+    toonBeginner_ = b;
+    emit toonBeginnerChanged();
+}
+
+void PrenataalSoort::VulEducatieIn()
+{
+    for (auto* lijst : {&astroloog_, &beginner_}) {
+        for (const auto& v : *lijst) {
+            if (auto* rij = v.value<QObject*>()) rij->deleteLater();
+        }
+        lijst->clear();
+    }
+    const std::string_view taal = LocalizedViewModel::Teksten().TaalCode();
+    for (const auto& [kop, tekst] : PrenataleEducatieContent::Astroloog(taal))
+        astroloog_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
+    for (const auto& [kop, tekst] : PrenataleEducatieContent::Beginner(taal))
+        beginner_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
+    emit educatieChanged();
+}
+
+void PrenataalSoort::OpGeboortekaart(const std::shared_ptr<Radix>& kaart)
+{
+    Scherm().NeemGeboorteplaats(*kaart);
+    BerekenMoment(*kaart);
+}
+
+void PrenataalSoort::BerekenMoment(const Radix& kaart)
+{
+    if (!Scherm().Prenataal()) return;
+    Scherm().ZetStatus(QTekst(AstroTeksten::ChartTypeNaam(Type())) + QStringLiteral(" ") +
+                       QTekst(LocalizedViewModel::Teksten().MessageBerekenen()) + QStringLiteral("…"));
+    Scherm().ZetIsBerekend(false);
+    berekening_.Start<std::optional<PrenataalMomentResultaat>>(
+        [dienst = Scherm().Prenataal(), variant = Variant(), geboorte = kaart.GeboorteTijdUtc](std::stop_token ct) {
+            return dienst->BerekenMoment(variant, geboorte, ct);
+        },
+        [this](std::optional<PrenataalMomentResultaat> r) {
+            if (!r) {
+                Scherm().ZetStatus(QTekst(LocalizedViewModel::Teksten().StatusExactMomentNietGevonden()));
+                Scherm().ZetIsBerekend(true);
+                return;
+            }
+            Scherm().ZetBerekendMoment(r->Moment);
+            const PrenataalMomentResultaat uitslag = *r;
+            const ChartType type = Type();
+            Scherm().ZetStatusBouwer([this, uitslag, type] {
+                const auto& t = LocalizedViewModel::Teksten();
+                QString detail;
+                if (type == ChartType::PrenatalEclips) {
+                    switch (uitslag.Eclips) {
+                    case PrenataalEclipsKlasse::ZonsTotaal:
+                        detail = QTekst(t.EclipsTypeZonTotaal());
+                        break;
+                    case PrenataalEclipsKlasse::ZonsRingvormig:
+                        detail = QTekst(t.EclipsTypeZonRingvormig());
+                        break;
+                    case PrenataalEclipsKlasse::ZonsGedeeltelijk:
+                        detail = QTekst(t.EclipsTypeZonGedeeltelijk());
+                        break;
+                    case PrenataalEclipsKlasse::MaansTotaal:
+                        detail = QTekst(t.EclipsTypeMaanTotaal());
+                        break;
+                    case PrenataalEclipsKlasse::MaansGedeeltelijk:
+                        detail = QTekst(t.EclipsTypeMaanGedeeltelijk());
+                        break;
+                    default:
+                        detail = QTekst(AstroTeksten::ChartTypeNaam(ChartType::PrenatalEclips));
+                    }
+                } else {
+                    detail = QTekst(uitslag.Type == SyzygyType::VolleMaan ? t.MaanKwartaalVolleMaan()
+                                                                          : t.MaanKwartaalNieuweMaan());
+                }
+                return detail + QStringLiteral(" — ") + Scherm().MomentTekst(uitslag.Moment);
+            });
+            Scherm().ToonBerekendMoment();
+            Scherm().ZetIsBerekend(true);
+            Scherm().HerzieLabel();
+        },
+        [this](std::exception_ptr fout) {
+            const auto& t = LocalizedViewModel::Teksten();
+            Scherm().Logger().Fout("[NieuweHoroscoop] Prenatale berekening mislukt", fout);
+            Scherm().ZetFoutmelding(QTekst(t.Fout()) + QStringLiteral(": ") + soorthulp::Foutbericht(fout));
+            Scherm().ZetStatus(QTekst(t.StatusExactMomentNietGevonden()));
+            Scherm().ZetIsBerekend(true);
+        });
+}
+
+QString PrenataalSoort::AutoLabel() const
+{
+    return QTekst(AstroTeksten::ChartTypeNaam(Type())) + QStringLiteral(" ") + soorthulp::LabelDatum(Datum());
+}
+
+} // namespace vdv

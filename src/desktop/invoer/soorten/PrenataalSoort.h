@@ -1,0 +1,59 @@
+#pragma once
+
+// The three pre-natal charts (syzygy, lunation, eclipse): the moment of the last new or
+// full moon, lunation or eclipse before birth at the natal place, computed once the
+// person's natal chart is known, and the education panels of the second tab, for the
+// astrologer or the beginner. Neither date nor place is asked.
+
+#include "core/enums/PrenataleVariant.h"
+#include "desktop/invoer/soorten/HoroscoopSoort.h"
+#include "desktop/kit/AchtergrondTaak.h"
+
+#include <QVariantList>
+
+namespace vdv {
+
+class PrenataalSoort final : public HoroscoopSoort {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
+    Q_PROPERTY(bool toonBeginner READ toonBeginner WRITE setToonBeginner NOTIFY toonBeginnerChanged)
+    Q_PROPERTY(bool toonAstroloog READ toonAstroloog NOTIFY toonBeginnerChanged)
+    // EducatieRij objects.
+    Q_PROPERTY(QVariantList educatieAstroloogItems READ educatieAstroloogItems NOTIFY educatieChanged)
+    Q_PROPERTY(QVariantList educatieBeginnerItems READ educatieBeginnerItems NOTIFY educatieChanged)
+
+public:
+    PrenataalSoort(ChartType type, Omgeving& omgeving, QObject* ouder);
+
+    bool toonBeginner() const { return toonBeginner_; }
+    void setToonBeginner(bool b);
+    bool toonAstroloog() const { return !toonBeginner_; }
+    QVariantList educatieAstroloogItems() const { return astroloog_; }
+    QVariantList educatieBeginnerItems() const { return beginner_; }
+    PrenataleVariant Variant() const noexcept;
+
+    bool IsPrenataal() const override { return true; }
+    bool IsLocatieNodig() const override { return false; }
+    bool IsDatumInvoerNodig() const override { return false; }
+    void Begin() override { VulEducatieIn(); }
+    void OpGeboortekaart(const std::shared_ptr<Radix>& kaart) override;
+    QString AutoLabel() const override;
+    void OpTaalGewijzigd() override { VulEducatieIn(); }
+    void Annuleer() override { berekening_.Annuleer(); }
+
+signals:
+    void toonBeginnerChanged();
+    void educatieChanged();
+
+private:
+    void VulEducatieIn();
+    void BerekenMoment(const Radix& kaart);
+
+    AchtergrondTaak berekening_;
+    bool toonBeginner_ = false;
+    QVariantList astroloog_;
+    QVariantList beginner_;
+};
+
+} // namespace vdv
