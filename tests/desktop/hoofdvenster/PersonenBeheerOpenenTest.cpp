@@ -106,13 +106,14 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
         ASSERT_NE(scherm, nullptr);
 
         const int doel = g.eigenMap ? familie : werk;
-        for (const auto& map : scherm->Mappen())
-            if (map->Id == doel) scherm->ZetGeselecteerdeMap(map);
-        ASSERT_TRUE(scherm->GeselecteerdeMap() && scherm->GeselecteerdeMap()->Id == doel);
+        for (const auto& map : scherm->mappenPaneel()->Mappen())
+            if (map->Id == doel) scherm->mappenPaneel()->ZetGeselecteerdeMap(map);
+        ASSERT_TRUE(scherm->mappenPaneel()->GeselecteerdeMap() &&
+                    scherm->mappenPaneel()->GeselecteerdeMap()->Id == doel);
         if (g.verwijderen)
-            scherm->VerwijderPincode();
+            scherm->mappenPaneel()->VerwijderPincode();
         else
-            scherm->StelPincodeIn();
+            scherm->mappenPaneel()->StelPincodeIn();
         o.Draai();
         ASSERT_EQ(o.Kaarten.Mappen->GetById(doel)->PincodeHash.has_value(), !g.verwijderen);
 

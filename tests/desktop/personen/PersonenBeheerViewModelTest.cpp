@@ -186,13 +186,13 @@ protected:
 
     void Kies(PersonenBeheerViewModel& vm, const std::shared_ptr<PersoonMap>& map)
     {
-        vm.setGeselecteerdeMap(vm.ZoekMapItem(map->Id));
+        vm.mappenPaneel()->setGeselecteerdeMap(vm.mappenPaneel()->ZoekMapItem(map->Id));
         Draai();
     }
 
     void KiesPersoon(PersonenBeheerViewModel& vm, const std::shared_ptr<vdv::Persoon>& p)
     {
-        vm.setGeselecteerdePersoon(vm.ZoekPersoonRij(p->Id));
+        vm.personenPaneel()->setGeselecteerdePersoon(vm.personenPaneel()->ZoekPersoonRij(p->Id));
         Draai();
     }
 
@@ -218,10 +218,11 @@ TEST_F(PersonenBeheerTest, OpensOnTheFirstAccessibleFolderWithLockedFoldersListe
     EXPECT_EQ(vm->schermTitel(), QStringLiteral("Sternwald — Personen beheren"));
     // Archief is locked: listed, its subfolder not. Neven is locked: listed, Achterneven
     // (a third level) never.
-    EXPECT_EQ(Namen(vm->mappen()), (std::vector<std::string>{"Archief", "Familie", "  Neven", "Vrienden"}));
-    EXPECT_EQ(vm->GeselecteerdeMap(), familie);
-    EXPECT_EQ(vm->geselecteerdeMapIndex(), 1);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),
+              (std::vector<std::string>{"Archief", "Familie", "  Neven", "Vrienden"}));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap(), familie);
+    EXPECT_EQ(vm->mappenPaneel()->geselecteerdeMapIndex(), 1);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
     EXPECT_FALSE(vm->isBezig());
     EXPECT_TRUE(pincodes->Gevraagd().empty());
 }
@@ -233,8 +234,8 @@ TEST_F(PersonenBeheerTest, WhenEveryTopFolderIsLockedNoneIsSelectedAndThePersons
         mappen->Update(*m);
     }
     auto vm = Maak();
-    EXPECT_EQ(vm->GeselecteerdeMap(), nullptr);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Zeno Zwart"}));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap(), nullptr);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Zeno Zwart"}));
 }
 
 TEST_F(PersonenBeheerTest, ALockedFolderIsSelectedOnlyAfterItsPinAndOneDialogAtATime)
@@ -244,73 +245,74 @@ TEST_F(PersonenBeheerTest, ALockedFolderIsSelectedOnlyAfterItsPinAndOneDialogAtA
     // Refused: back to Familie, whose persons stay.
     pincodes->Antwoord[archief->Id] = false;
     Kies(*vm, archief);
-    EXPECT_EQ(vm->GeselecteerdeMap(), familie);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap(), familie);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
 
     // While a PIN dialog is open, a second locked folder snaps back at once.
     pincodes->Antwoord[archief->Id] = true;
-    vm->setGeselecteerdeMap(vm->ZoekMapItem(archief->Id));
-    vm->setGeselecteerdeMap(vm->ZoekMapItem(neven->Id));
-    EXPECT_EQ(vm->GeselecteerdeMap(), familie);
+    vm->mappenPaneel()->setGeselecteerdeMap(vm->mappenPaneel()->ZoekMapItem(archief->Id));
+    vm->mappenPaneel()->setGeselecteerdeMap(vm->mappenPaneel()->ZoekMapItem(neven->Id));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap(), familie);
     Draai();
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"verifieer 1", "verifieer 1"}));
 
     // The right PIN: the folder stays selected, its subfolder appears, its persons load.
-    EXPECT_EQ(vm->GeselecteerdeMap()->Id, archief->Id);
-    EXPECT_EQ(Namen(vm->mappen()), (std::vector<std::string>{"Archief", "  Oud", "Familie", "  Neven", "Vrienden"}));
-    EXPECT_EQ(vm->geselecteerdeMapIndex(), 0);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Gijs Haan"}));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, archief->Id);
+    EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),
+              (std::vector<std::string>{"Archief", "  Oud", "Familie", "  Neven", "Vrienden"}));
+    EXPECT_EQ(vm->mappenPaneel()->geselecteerdeMapIndex(), 0);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Gijs Haan"}));
 }
 
 TEST_F(PersonenBeheerTest, NewFoldersAreTrimmedTopFoldersOrSiblingsUnderTheSameTopFolder)
 {
     auto vm = Maak();
-    vm->setNieuwMapNaam(QStringLiteral("   "));
-    vm->NieuweMapAanmaken();
+    vm->mappenPaneel()->setNieuwMapNaam(QStringLiteral("   "));
+    vm->mappenPaneel()->NieuweMapAanmaken();
     Draai();
     EXPECT_EQ(mappen->GetAll().size(), 6u);
 
-    vm->setNieuwMapNaam(QStringLiteral("  Klanten "));
-    vm->nieuweMapAanmakenCommand()->execute();
+    vm->mappenPaneel()->setNieuwMapNaam(QStringLiteral("  Klanten "));
+    vm->mappenPaneel()->nieuweMapAanmakenCommand()->execute();
     Draai();
-    ASSERT_NE(vm->GeselecteerdeMap(), nullptr);
-    EXPECT_EQ(vm->GeselecteerdeMap()->Naam, "Klanten");
-    EXPECT_FALSE(vm->GeselecteerdeMap()->ParentMapId);
-    EXPECT_TRUE(vm->nieuwMapNaam().isEmpty());
+    ASSERT_NE(vm->mappenPaneel()->GeselecteerdeMap(), nullptr);
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Naam, "Klanten");
+    EXPECT_FALSE(vm->mappenPaneel()->GeselecteerdeMap()->ParentMapId);
+    EXPECT_TRUE(vm->mappenPaneel()->nieuwMapNaam().isEmpty());
     EXPECT_EQ(gewijzigd, 1);
 
     // A subfolder asked on the subfolder Neven becomes its sibling under Familie.
     sessie->Ontgrendel(neven->Id);
     Kies(*vm, neven);
-    vm->setNieuwMapNaam(QStringLiteral("Nichten"));
-    vm->NieuweSubmapAanmaken();
+    vm->mappenPaneel()->setNieuwMapNaam(QStringLiteral("Nichten"));
+    vm->mappenPaneel()->NieuweSubmapAanmaken();
     Draai();
-    EXPECT_EQ(vm->GeselecteerdeMap()->Naam, "Nichten");
-    EXPECT_EQ(vm->GeselecteerdeMap()->ParentMapId, familie->Id);
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Naam, "Nichten");
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->ParentMapId, familie->Id);
 }
 
 TEST_F(PersonenBeheerTest, ARenameIsStoredTrimmedAndBelongsToTheFolderItWasStartedOn)
 {
     auto vm = Maak();
-    vm->StartMapBewerken();
-    EXPECT_TRUE(vm->bewerktMap());
-    EXPECT_EQ(vm->bewerkNaam(), QStringLiteral("Familie"));
-    vm->setBewerkNaam(QStringLiteral(" Gezin  "));
+    vm->mappenPaneel()->StartMapBewerken();
+    EXPECT_TRUE(vm->mappenPaneel()->bewerktMap());
+    EXPECT_EQ(vm->mappenPaneel()->bewerkNaam(), QStringLiteral("Familie"));
+    vm->mappenPaneel()->setBewerkNaam(QStringLiteral(" Gezin  "));
 
     // Choosing another folder ends the rename: Vrienden is not given the name.
     Kies(*vm, vrienden);
-    EXPECT_FALSE(vm->bewerktMap());
-    vm->OpslaanMapBewerking();
+    EXPECT_FALSE(vm->mappenPaneel()->bewerktMap());
+    vm->mappenPaneel()->OpslaanMapBewerking();
     Draai();
     EXPECT_EQ(mappen->GetById(vrienden->Id)->Naam, "Vrienden");
 
     Kies(*vm, familie);
-    vm->StartMapBewerken();
-    vm->setBewerkNaam(QStringLiteral(" Gezin  "));
-    vm->OpslaanMapBewerking();
+    vm->mappenPaneel()->StartMapBewerken();
+    vm->mappenPaneel()->setBewerkNaam(QStringLiteral(" Gezin  "));
+    vm->mappenPaneel()->OpslaanMapBewerking();
     Draai();
     EXPECT_EQ(mappen->GetById(familie->Id)->Naam, "Gezin");
-    EXPECT_FALSE(vm->bewerktMap());
+    EXPECT_FALSE(vm->mappenPaneel()->bewerktMap());
     EXPECT_EQ(gewijzigd, 1);
 }
 
@@ -318,21 +320,21 @@ TEST_F(PersonenBeheerTest, TheLastTopFolderCannotBeDeleted)
 {
     auto vm = Maak();
     // Three top folders: Familie may go, and so may a subfolder.
-    vm->VraagVerwijderMap();
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    EXPECT_TRUE(vm->bevestigMapVerwijdering());
+    EXPECT_TRUE(vm->mappenPaneel()->bevestigMapVerwijdering());
     EXPECT_FALSE(vm->heeftFoutmelding());
 
     mappen->g.Tabel.Wis(archief->Id);
     mappen->g.Tabel.Wis(vrienden->Id);
     vm->Laad();
     Draai();
-    ASSERT_EQ(vm->GeselecteerdeMap(), mappen->GetById(familie->Id));
-    vm->VraagVerwijderMap();
+    ASSERT_EQ(vm->mappenPaneel()->GeselecteerdeMap(), mappen->GetById(familie->Id));
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    EXPECT_FALSE(vm->bevestigMapVerwijdering());
+    EXPECT_FALSE(vm->mappenPaneel()->bevestigMapVerwijdering());
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("De laatste map kan niet worden verwijderd."));
-    vm->VerwijderMapBevestigd();
+    vm->mappenPaneel()->VerwijderMapBevestigd();
     Draai();
     EXPECT_TRUE(mappen->Verwijderd.empty());
 }
@@ -343,28 +345,28 @@ TEST_F(PersonenBeheerTest, TheLastTopFolderCannotBeDeleted)
 TEST_F(PersonenBeheerTest, TheDeleteWarningCountsThePersonsOfEveryFolderBelowAtAnyDepth)
 {
     auto vm = Maak();
-    vm->vraagVerwijderMapCommand()->execute();
+    vm->mappenPaneel()->vraagVerwijderMapCommand()->execute();
     Draai();
-    EXPECT_TRUE(vm->bevestigMapVerwijdering());
-    EXPECT_EQ(vm->aantalPersonenInMap(), 5);
-    EXPECT_EQ(vm->waarschuwingPersonenInMapTekst(),
+    EXPECT_TRUE(vm->mappenPaneel()->bevestigMapVerwijdering());
+    EXPECT_EQ(vm->mappenPaneel()->aantalPersonenInMap(), 5);
+    EXPECT_EQ(vm->mappenPaneel()->waarschuwingPersonenInMapTekst(),
               QStringLiteral("Let op: de map bevat 5 persoon(en) die ook worden verwijderd."));
 
     // Vrienden has one person; an empty new folder none, and then no warning line.
     Kies(*vm, vrienden);
-    EXPECT_FALSE(vm->bevestigMapVerwijdering());
-    vm->VraagVerwijderMap();
+    EXPECT_FALSE(vm->mappenPaneel()->bevestigMapVerwijdering());
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    EXPECT_EQ(vm->aantalPersonenInMap(), 1);
+    EXPECT_EQ(vm->mappenPaneel()->aantalPersonenInMap(), 1);
     mappen->Maak("Leeg");
     vm->Laad();
     Draai();
     Kies(*vm, mappen->GetAll().back());
-    vm->VraagVerwijderMap();
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    EXPECT_TRUE(vm->bevestigMapVerwijdering());
-    EXPECT_FALSE(vm->mapBevatPersonen());
-    EXPECT_TRUE(vm->waarschuwingPersonenInMapTekst().isEmpty());
+    EXPECT_TRUE(vm->mappenPaneel()->bevestigMapVerwijdering());
+    EXPECT_FALSE(vm->mappenPaneel()->mapBevatPersonen());
+    EXPECT_TRUE(vm->mappenPaneel()->waarschuwingPersonenInMapTekst().isEmpty());
 }
 
 TEST_F(PersonenBeheerTest, DeletingAFolderAsksThePinOfEveryFolderWithOneThatGoesWithIt)
@@ -392,13 +394,13 @@ TEST_F(PersonenBeheerTest, DeletingAFolderAsksThePinOfEveryFolderWithOneThatGoes
         auto vm = Maak();
         // Unlocked in this run, Archief is asked again all the same.
         Kies(*vm, archief);
-        ASSERT_EQ(vm->GeselecteerdeMap()->Id, archief->Id);
+        ASSERT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, archief->Id);
         pincodes->Antwoord = g.antwoorden;
         const auto voor = pincodes->Gevraagd().size();
-        vm->VraagVerwijderMap();
+        vm->mappenPaneel()->VraagVerwijderMap();
         Draai();
-        EXPECT_EQ(vm->aantalPersonenInMap(), 1);
-        vm->verwijderMapBevestigdCommand()->execute();
+        EXPECT_EQ(vm->mappenPaneel()->aantalPersonenInMap(), 1);
+        vm->mappenPaneel()->verwijderMapBevestigdCommand()->execute();
         Draai();
         auto gevraagd = pincodes->Gevraagd();
         gevraagd.erase(gevraagd.begin(), gevraagd.begin() + static_cast<std::ptrdiff_t>(voor));
@@ -407,8 +409,9 @@ TEST_F(PersonenBeheerTest, DeletingAFolderAsksThePinOfEveryFolderWithOneThatGoes
         EXPECT_EQ(mappen->GetById(diep->Id) == nullptr, g.verwijderd);
         EXPECT_EQ(sessie->IsOntgrendeld(archief->Id), !g.verwijderd);
         if (g.verwijderd) {
-            EXPECT_EQ(Namen(vm->mappen()), (std::vector<std::string>{"Familie", "  Neven", "Vrienden"}));
-            EXPECT_EQ(vm->GeselecteerdeMap()->Id, familie->Id);
+            EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),
+                      (std::vector<std::string>{"Familie", "  Neven", "Vrienden"}));
+            EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
             EXPECT_EQ(gewijzigd, 1);
         } else {
             EXPECT_TRUE(mappen->Verwijderd.empty());
@@ -421,20 +424,20 @@ TEST_F(PersonenBeheerTest, DeletingAFolderAsksThePinOfEveryFolderWithOneThatGoes
 TEST_F(PersonenBeheerTest, AFolderIsDeletedOnlyAfterItsQuestionWasAnswered)
 {
     auto vm = Maak();
-    vm->VerwijderMapBevestigd();
+    vm->mappenPaneel()->VerwijderMapBevestigd();
     Draai();
     EXPECT_TRUE(mappen->Verwijderd.empty());
 
-    vm->VraagVerwijderMap();
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    vm->AnnuleerMapVerwijdering();
-    vm->VerwijderMapBevestigd();
+    vm->mappenPaneel()->AnnuleerMapVerwijdering();
+    vm->mappenPaneel()->VerwijderMapBevestigd();
     Draai();
     EXPECT_TRUE(mappen->Verwijderd.empty());
 
-    vm->VraagVerwijderMap();
+    vm->mappenPaneel()->VraagVerwijderMap();
     Draai();
-    vm->VerwijderMapBevestigd();
+    vm->mappenPaneel()->VerwijderMapBevestigd();
     Draai();
     EXPECT_EQ(mappen->Verwijderd.front(), familie->Id);
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"bevestig 4"}));
@@ -445,25 +448,25 @@ TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocks
     auto vm = Maak();
     // Refused (the old PIN not confirmed, or cancelled): nothing changes.
     pincodes->Antwoord[familie->Id] = false;
-    vm->StelPincodeIn();
+    vm->mappenPaneel()->StelPincodeIn();
     Draai();
     EXPECT_FALSE(mappen->GetById(familie->Id)->PincodeHash);
-    EXPECT_EQ(vm->GeselecteerdeMap()->Id, familie->Id);
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
     EXPECT_EQ(gewijzigd, 0);
     EXPECT_FALSE(vm->isBezig());
 
     pincodes->Antwoord.clear();
     QSignalSpy bezig(vm.get(), &PersonenBeheerViewModel::isBezigChanged);
-    vm->stelPincodeInCommand()->execute();
+    vm->mappenPaneel()->stelPincodeInCommand()->execute();
     Draai();
     // Never a bare new-PIN dialog, which would replace a PIN without the old one.
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"stel 3", "stel 3"}));
     EXPECT_EQ(mappen->GetById(familie->Id)->PincodeHash, "nieuwe-hash");
     EXPECT_FALSE(sessie->IsOntgrendeld(familie->Id));
     // Here it stays selected with its persons.
-    EXPECT_EQ(vm->GeselecteerdeMap()->Id, familie->Id);
-    EXPECT_TRUE(vm->mapHeeftPincode());
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
+    EXPECT_TRUE(vm->mappenPaneel()->mapHeeftPincode());
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
     EXPECT_EQ(gewijzigd, 1);
     EXPECT_FALSE(vm->isBezig());
     EXPECT_GE(bezig.count(), 2);
@@ -474,7 +477,7 @@ TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocks
     pincodes->Antwoord[familie->Id] = false;
     Kies(*vm, familie);
     EXPECT_EQ(pincodes->Gevraagd().back(), "verifieer 3");
-    EXPECT_EQ(vm->GeselecteerdeMap()->Id, vrienden->Id);
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, vrienden->Id);
 }
 
 TEST_F(PersonenBeheerTest, RemovingAPinAsksItEvenWhileTheFolderIsUnlocked)
@@ -484,18 +487,18 @@ TEST_F(PersonenBeheerTest, RemovingAPinAsksItEvenWhileTheFolderIsUnlocked)
     ASSERT_TRUE(sessie->IsOntgrendeld(archief->Id));
 
     pincodes->Antwoord[archief->Id] = false;
-    vm->VerwijderPincode();
+    vm->mappenPaneel()->VerwijderPincode();
     Draai();
     EXPECT_EQ(mappen->GetById(archief->Id)->PincodeHash, "hash-a");
     EXPECT_EQ(logger->Met("INFO", "[Pincode] VerwijderPincode afgebroken — bevestiging mislukt, mapId=1").size(), 1u);
 
     pincodes->Antwoord.clear();
-    vm->verwijderPincodeCommand()->execute();
+    vm->mappenPaneel()->verwijderPincodeCommand()->execute();
     Draai();
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"verifieer 1", "bevestig 1", "bevestig 1"}));
     EXPECT_FALSE(mappen->GetById(archief->Id)->PincodeHash);
-    EXPECT_EQ(vm->GeselecteerdeMap()->Id, archief->Id);
-    EXPECT_FALSE(vm->mapHeeftPincode());
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, archief->Id);
+    EXPECT_FALSE(vm->mappenPaneel()->mapHeeftPincode());
     EXPECT_EQ(gewijzigd, 1);
 }
 
@@ -503,33 +506,33 @@ TEST_F(PersonenBeheerTest, EditingAPersonStoresTrimmedNamesAndNeverOntoAnotherPe
 {
     auto vm = Maak();
     KiesPersoon(*vm, anna);
-    vm->StartPersoonBewerken();
-    EXPECT_EQ(vm->bewerkVoornaam(), QStringLiteral("Anna"));
-    EXPECT_TRUE(vm->bewerkTussenvoegsels().isEmpty());
-    vm->setBewerkVoornaam(QStringLiteral(" Annie "));
-    vm->setBewerkTussenvoegsels(QStringLiteral("  "));
-    vm->setBewerkAchternaam(QStringLiteral("van Dam "));
+    vm->personenPaneel()->StartPersoonBewerken();
+    EXPECT_EQ(vm->personenPaneel()->bewerkVoornaam(), QStringLiteral("Anna"));
+    EXPECT_TRUE(vm->personenPaneel()->bewerkTussenvoegsels().isEmpty());
+    vm->personenPaneel()->setBewerkVoornaam(QStringLiteral(" Annie "));
+    vm->personenPaneel()->setBewerkTussenvoegsels(QStringLiteral("  "));
+    vm->personenPaneel()->setBewerkAchternaam(QStringLiteral("van Dam "));
 
     // Choosing Bram ends the edit: his names stay.
     KiesPersoon(*vm, bram);
-    EXPECT_FALSE(vm->bewerktPersoon());
-    vm->OpslaanPersoonBewerking();
+    EXPECT_FALSE(vm->personenPaneel()->bewerktPersoon());
+    vm->personenPaneel()->OpslaanPersoonBewerking();
     Draai();
     EXPECT_EQ(personen->GetById(bram->Id)->Naam(), "Bram Claes");
 
     KiesPersoon(*vm, anna);
-    vm->StartPersoonBewerken();
-    vm->setBewerkVoornaam(QStringLiteral(" Annie "));
-    vm->setBewerkTussenvoegsels(QStringLiteral("  "));
-    vm->setBewerkAchternaam(QStringLiteral(" Dam "));
-    vm->opslaanPersoonBewerkingCommand()->execute();
+    vm->personenPaneel()->StartPersoonBewerken();
+    vm->personenPaneel()->setBewerkVoornaam(QStringLiteral(" Annie "));
+    vm->personenPaneel()->setBewerkTussenvoegsels(QStringLiteral("  "));
+    vm->personenPaneel()->setBewerkAchternaam(QStringLiteral(" Dam "));
+    vm->personenPaneel()->opslaanPersoonBewerkingCommand()->execute();
     Draai();
     const auto opgeslagen = personen->GetById(anna->Id);
     EXPECT_EQ(opgeslagen->Voornaam, "Annie");
     EXPECT_FALSE(opgeslagen->Tussenvoegsels);
     EXPECT_EQ(opgeslagen->Achternaam, "Dam");
-    EXPECT_EQ(vm->GeselecteerdePersoon()->Id, anna->Id);
-    EXPECT_EQ(vm->geselecteerdePersoonIndex(), 0);
+    EXPECT_EQ(vm->personenPaneel()->GeselecteerdePersoon()->Id, anna->Id);
+    EXPECT_EQ(vm->personenPaneel()->geselecteerdePersoonIndex(), 0);
     EXPECT_EQ(gewijzigd, 1);
 }
 
@@ -538,25 +541,25 @@ TEST_F(PersonenBeheerTest, DeletingAPersonIsAlwaysAskedAndInAPinFolderAsksThePin
     auto vm = Maak();
     KiesPersoon(*vm, anna);
     // Without the question nothing goes.
-    vm->VerwijderPersoonBevestigd();
+    vm->personenPaneel()->VerwijderPersoonBevestigd();
     Draai();
     EXPECT_NE(personen->GetById(anna->Id), nullptr);
 
-    vm->VraagVerwijderPersoon();
-    EXPECT_TRUE(vm->bevestigPersoonVerwijdering());
-    vm->verwijderPersoonBevestigdCommand()->execute();
+    vm->personenPaneel()->VraagVerwijderPersoon();
+    EXPECT_TRUE(vm->personenPaneel()->bevestigPersoonVerwijdering());
+    vm->personenPaneel()->verwijderPersoonBevestigdCommand()->execute();
     Draai();
     EXPECT_EQ(personen->GetById(anna->Id), nullptr);
-    EXPECT_EQ(vm->GeselecteerdePersoon(), nullptr);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Bram Claes"}));
+    EXPECT_EQ(vm->personenPaneel()->GeselecteerdePersoon(), nullptr);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Bram Claes"}));
     EXPECT_TRUE(pincodes->Gevraagd().empty());
 
     // Gijs in Archief, unlocked in this run: the PIN is asked; refused, he stays.
     Kies(*vm, archief);
     KiesPersoon(*vm, gijs);
     pincodes->Antwoord[archief->Id] = false;
-    vm->VraagVerwijderPersoon();
-    vm->VerwijderPersoonBevestigd();
+    vm->personenPaneel()->VraagVerwijderPersoon();
+    vm->personenPaneel()->VerwijderPersoonBevestigd();
     Draai();
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"verifieer 1", "bevestig 1"}));
     EXPECT_NE(personen->GetById(gijs->Id), nullptr);
@@ -567,23 +570,24 @@ TEST_F(PersonenBeheerTest, MovingAPersonAsksThePinOfALockedTargetOnly)
 {
     auto vm = Maak();
     KiesPersoon(*vm, anna);
-    vm->verplaatsPersoonNaarMapCommand()->execute(QVariant::fromValue<QObject*>(vm->ZoekMapItem(vrienden->Id)));
+    vm->personenPaneel()->verplaatsPersoonNaarMapCommand()->execute(
+        QVariant::fromValue<QObject*>(vm->mappenPaneel()->ZoekMapItem(vrienden->Id)));
     Draai();
     EXPECT_TRUE(pincodes->Gevraagd().empty());
     EXPECT_EQ(personen->GetById(anna->Id)->MapId, vrienden->Id);
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Bram Claes"}));
-    EXPECT_EQ(vm->GeselecteerdePersoon(), nullptr);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Bram Claes"}));
+    EXPECT_EQ(vm->personenPaneel()->GeselecteerdePersoon(), nullptr);
 
     KiesPersoon(*vm, bram);
     pincodes->Antwoord[archief->Id] = false;
-    vm->VerplaatsPersoonNaarMap(archief);
+    vm->personenPaneel()->VerplaatsPersoonNaarMap(archief);
     Draai();
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"verifieer 1"}));
     EXPECT_EQ(personen->GetById(bram->Id)->MapId, familie->Id);
     EXPECT_EQ(logger->Met("INFO", "[Pincode] Verplaatsen geblokkeerd — doelmap 1 vergrendeld").size(), 1u);
 
     pincodes->Antwoord.clear();
-    vm->VerplaatsPersoonNaarMap(archief);
+    vm->personenPaneel()->VerplaatsPersoonNaarMap(archief);
     Draai();
     EXPECT_EQ(personen->GetById(bram->Id)->MapId, archief->Id);
 }
@@ -594,31 +598,31 @@ TEST_F(PersonenBeheerTest, ANatalChartIsNotDeletedHereAndOtherChartsOnlyAfterThe
     auto transit = kaarten->Maak(anna->Id);
     transit->Type = ChartType::Transit;
     auto vm = Maak();
-    EXPECT_FALSE(vm->kanGeboortegegevensBewerken());
+    EXPECT_FALSE(vm->horoscopenPaneel()->kanGeboortegegevensBewerken());
     KiesPersoon(*vm, anna);
-    ASSERT_EQ(vm->horoscopenVanPersoon()->Grootte(), 2u);
-    EXPECT_TRUE(vm->kanHoroscoopVerwijderen()); // nothing selected
+    ASSERT_EQ(vm->horoscopenPaneel()->horoscopenVanPersoon()->Grootte(), 2u);
+    EXPECT_TRUE(vm->horoscopenPaneel()->kanHoroscoopVerwijderen()); // nothing selected
 
-    auto* rijGeboorte = vm->horoscopenVanPersoon()->Op<KaartRij>(0);
-    auto* rijTransit = vm->horoscopenVanPersoon()->Op<KaartRij>(1);
+    auto* rijGeboorte = vm->horoscopenPaneel()->horoscopenVanPersoon()->Op<KaartRij>(0);
+    auto* rijTransit = vm->horoscopenPaneel()->horoscopenVanPersoon()->Op<KaartRij>(1);
     ASSERT_EQ(rijGeboorte->Id(), geboorte->Id);
-    vm->setGeselecteerdeHoroscoop(rijGeboorte);
-    EXPECT_FALSE(vm->kanHoroscoopVerwijderen());
+    vm->horoscopenPaneel()->setGeselecteerdeHoroscoop(rijGeboorte);
+    EXPECT_FALSE(vm->horoscopenPaneel()->kanHoroscoopVerwijderen());
     // Built without a birth data editor.
-    EXPECT_FALSE(vm->kanGeboortegegevensBewerken());
-    vm->VraagVerwijderHoroscoop();
-    EXPECT_FALSE(vm->bevestigVerwijdering());
+    EXPECT_FALSE(vm->horoscopenPaneel()->kanGeboortegegevensBewerken());
+    vm->horoscopenPaneel()->VraagVerwijderHoroscoop();
+    EXPECT_FALSE(vm->horoscopenPaneel()->bevestigVerwijdering());
 
-    vm->setGeselecteerdeHoroscoop(rijTransit);
-    vm->VraagVerwijderHoroscoop();
-    EXPECT_TRUE(vm->bevestigVerwijdering());
-    EXPECT_FALSE(vm->horoscoopActierijZichtbaar());
-    vm->BevestigVerwijderingHoroscoop();
+    vm->horoscopenPaneel()->setGeselecteerdeHoroscoop(rijTransit);
+    vm->horoscopenPaneel()->VraagVerwijderHoroscoop();
+    EXPECT_TRUE(vm->horoscopenPaneel()->bevestigVerwijdering());
+    EXPECT_FALSE(vm->horoscopenPaneel()->horoscoopActierijZichtbaar());
+    vm->horoscopenPaneel()->BevestigVerwijderingHoroscoop();
     Draai();
     EXPECT_EQ(kaarten->GetById(transit->Id), nullptr);
-    EXPECT_EQ(vm->horoscopenVanPersoon()->Grootte(), 1u);
-    EXPECT_EQ(vm->GeselecteerdeHoroscoop(), nullptr);
-    EXPECT_TRUE(vm->horoscoopActierijZichtbaar());
+    EXPECT_EQ(vm->horoscopenPaneel()->horoscopenVanPersoon()->Grootte(), 1u);
+    EXPECT_EQ(vm->horoscopenPaneel()->GeselecteerdeHoroscoop(), nullptr);
+    EXPECT_TRUE(vm->horoscopenPaneel()->horoscoopActierijZichtbaar());
 }
 
 TEST_F(PersonenBeheerTest, OnlyTheChartsOfTheLastChosenPersonAppear)
@@ -627,11 +631,12 @@ TEST_F(PersonenBeheerTest, OnlyTheChartsOfTheLastChosenPersonAppear)
     kaarten->Maak(bram->Id);
     kaarten->Maak(bram->Id);
     auto vm = Maak();
-    vm->setGeselecteerdePersoon(vm->ZoekPersoonRij(anna->Id));
-    vm->setGeselecteerdePersoon(vm->ZoekPersoonRij(bram->Id));
+    vm->personenPaneel()->setGeselecteerdePersoon(vm->personenPaneel()->ZoekPersoonRij(anna->Id));
+    vm->personenPaneel()->setGeselecteerdePersoon(vm->personenPaneel()->ZoekPersoonRij(bram->Id));
     Draai();
-    ASSERT_EQ(vm->horoscopenVanPersoon()->Grootte(), 2u);
-    for (auto* rij : vm->horoscopenVanPersoon()->Als<KaartRij>()) EXPECT_EQ(rij->Kaart()->PersoonId, bram->Id);
+    ASSERT_EQ(vm->horoscopenPaneel()->horoscopenVanPersoon()->Grootte(), 2u);
+    for (auto* rij : vm->horoscopenPaneel()->horoscopenVanPersoon()->Als<KaartRij>())
+        EXPECT_EQ(rij->Kaart()->PersoonId, bram->Id);
 }
 
 // A read that fails is never an empty list: the error line names it, the log has it at
@@ -675,8 +680,9 @@ TEST_F(PersonenBeheerTest, AFailedReadOfTheFolderPersonsOrChartsIsShownAndLogged
         g.breek->store(false);
         EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: database niet leesbaar"));
         EXPECT_EQ(logger->Met("ERROR", g.logregel).size(), 1u);
-        EXPECT_EQ(Namen(vm->personen()), g.personenNa);
-        EXPECT_EQ(Namen(vm->mappen()), (std::vector<std::string>{"Archief", "Familie", "  Neven", "Vrienden"}));
+        EXPECT_EQ(Namen(vm->personenPaneel()->personen()), g.personenNa);
+        EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),
+                  (std::vector<std::string>{"Archief", "Familie", "  Neven", "Vrienden"}));
         EXPECT_FALSE(vm->isBezig());
     }
 }
@@ -685,11 +691,11 @@ TEST_F(PersonenBeheerTest, OnlyTheNewestReadOfAFolderFillsThePersonsAndTheOpener
 {
     // Two quick choices: the first read is stopped, its rows never shown.
     auto vm = Maak();
-    vm->setGeselecteerdeMap(vm->ZoekMapItem(vrienden->Id));
-    vm->setGeselecteerdeMap(vm->ZoekMapItem(familie->Id));
+    vm->mappenPaneel()->setGeselecteerdeMap(vm->mappenPaneel()->ZoekMapItem(vrienden->Id));
+    vm->mappenPaneel()->setGeselecteerdeMap(vm->mappenPaneel()->ZoekMapItem(familie->Id));
     EXPECT_TRUE(vm->isBezig());
     Draai();
-    EXPECT_EQ(Namen(vm->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
     EXPECT_FALSE(vm->isBezig());
 
     // A load hears when its folders and their persons are listed, also when a newer load
@@ -724,9 +730,9 @@ protected:
     KaartRij* KiesComposiet(PersonenBeheerViewModel& vm)
     {
         KiesPersoon(vm, anna);
-        for (auto* rij : vm.horoscopenVanPersoon()->Als<KaartRij>())
-            if (rij->Id() == composiet->Id) vm.setGeselecteerdeHoroscoop(rij);
-        return vm.GeselecteerdeHoroscoop();
+        for (auto* rij : vm.horoscopenPaneel()->horoscopenVanPersoon()->Als<KaartRij>())
+            if (rij->Id() == composiet->Id) vm.horoscopenPaneel()->setGeselecteerdeHoroscoop(rij);
+        return vm.horoscopenPaneel()->GeselecteerdeHoroscoop();
     }
 
     std::shared_ptr<GescriptHerstel> herstel = std::make_shared<GescriptHerstel>();
@@ -753,24 +759,25 @@ TEST_F(ComposietHerstelTest, AFactorAboveOneOrUnknownIsAskedFirstAndFactorOneRep
         herstel->Aantal = 0;
         auto vm = Maak();
         ASSERT_NE(KiesComposiet(*vm), nullptr);
-        EXPECT_TRUE(vm->kanComposietHerstellen());
-        EXPECT_TRUE(vm->herstelComposietCommand()->canExecute());
-        vm->herstelComposietCommand()->execute();
+        EXPECT_TRUE(vm->horoscopenPaneel()->kanComposietHerstellen());
+        EXPECT_TRUE(vm->horoscopenPaneel()->herstelComposietCommand()->canExecute());
+        vm->horoscopenPaneel()->herstelComposietCommand()->execute();
         Draai();
-        EXPECT_EQ(vm->bevestigComposietHerstel(), g.gevraagd);
-        EXPECT_EQ(vm->horoscoopActierijZichtbaar(), !g.gevraagd);
+        EXPECT_EQ(vm->horoscopenPaneel()->bevestigComposietHerstel(), g.gevraagd);
+        EXPECT_EQ(vm->horoscopenPaneel()->horoscoopActierijZichtbaar(), !g.gevraagd);
         if (g.gevraagd) {
-            EXPECT_EQ(vm->composietHerstelBevestigingsTekst(), g.tekst);
+            EXPECT_EQ(vm->horoscopenPaneel()->composietHerstelBevestigingsTekst(), g.tekst);
             EXPECT_EQ(herstel->Aantal, 0);
-            vm->BevestigComposietHerstelDoorgaan();
+            vm->horoscopenPaneel()->BevestigComposietHerstelDoorgaan();
             Draai();
         }
         EXPECT_EQ(herstel->Aantal, 1);
         // The repaired row is selected again with the message.
-        ASSERT_NE(vm->GeselecteerdeHoroscoop(), nullptr);
-        EXPECT_EQ(vm->GeselecteerdeHoroscoop()->Id(), composiet->Id);
-        EXPECT_EQ(vm->composietHerstelMelding(), QTekst(LocalizedViewModel::Teksten().ComposietHersteldMelding()));
-        EXPECT_FALSE(vm->composietHerstelBezig());
+        ASSERT_NE(vm->horoscopenPaneel()->GeselecteerdeHoroscoop(), nullptr);
+        EXPECT_EQ(vm->horoscopenPaneel()->GeselecteerdeHoroscoop()->Id(), composiet->Id);
+        EXPECT_EQ(vm->horoscopenPaneel()->composietHerstelMelding(),
+                  QTekst(LocalizedViewModel::Teksten().ComposietHersteldMelding()));
+        EXPECT_FALSE(vm->horoscopenPaneel()->composietHerstelBezig());
     }
 }
 
@@ -780,26 +787,27 @@ TEST_F(ComposietHerstelTest, ARefusedProofChangesNothingAndAMissingSourceSaysSo)
     geefBewijs = false;
     auto vm = Maak();
     KiesComposiet(*vm);
-    vm->HerstelComposiet();
+    vm->horoscopenPaneel()->HerstelComposiet();
     Draai();
     EXPECT_EQ(poortGevraagd, (std::vector<int>{composiet->Id}));
     EXPECT_EQ(herstel->Aantal, 0);
-    EXPECT_FALSE(vm->heeftComposietHerstelMelding());
-    EXPECT_FALSE(vm->composietHerstelBezig());
+    EXPECT_FALSE(vm->horoscopenPaneel()->heeftComposietHerstelMelding());
+    EXPECT_FALSE(vm->horoscopenPaneel()->composietHerstelBezig());
 
     geefBewijs = true;
     herstel->Uitslag = ComposietHerstelResultaat::Mislukt(ComposietHerstelFout::BronnenOntbreken);
-    vm->HerstelComposiet();
+    vm->horoscopenPaneel()->HerstelComposiet();
     Draai();
-    EXPECT_EQ(vm->composietHerstelMelding(), QTekst(LocalizedViewModel::Teksten().ComposietHerstelOuderOntbreekt()));
+    EXPECT_EQ(vm->horoscopenPaneel()->composietHerstelMelding(),
+              QTekst(LocalizedViewModel::Teksten().ComposietHerstelOuderOntbreekt()));
 
     // A composite with a source no longer recorded cannot be repaired at all.
     composiet->OuderRadix2Id.reset();
     auto vm2 = Maak();
     KiesComposiet(*vm2);
-    EXPECT_FALSE(vm2->kanComposietHerstellen());
-    EXPECT_TRUE(vm2->composietHerstellenOnmogelijk());
-    EXPECT_FALSE(vm2->herstelComposietCommand()->canExecute());
+    EXPECT_FALSE(vm2->horoscopenPaneel()->kanComposietHerstellen());
+    EXPECT_TRUE(vm2->horoscopenPaneel()->composietHerstellenOnmogelijk());
+    EXPECT_FALSE(vm2->horoscopenPaneel()->herstelComposietCommand()->canExecute());
 }
 
 TEST_F(PersonenBeheerTest, BackLeavesTheScreen)

@@ -125,10 +125,11 @@ int main(int argc, char** argv)
     DialogOwner::ZetHoofdvenster(venster.get());
 
     const auto kiesJohanna = [&](std::function<void()> daarna) {
-        vm.ZetGeselecteerdePersoon(vm.ZoekPersoonRij(johanna->Id)->Persoon());
-        vm.LaadHoroscopen([&vm, daarna](std::exception_ptr) {
-            if (vm.horoscopenVanPersoon()->Grootte() > 0)
-                vm.ZetGeselecteerdeHoroscoop(vm.horoscopenVanPersoon()->Op<KaartRij>(0));
+        vm.personenPaneel()->ZetGeselecteerdePersoon(vm.personenPaneel()->ZoekPersoonRij(johanna->Id)->Persoon());
+        vm.horoscopenPaneel()->LaadHoroscopen([&vm, daarna](std::exception_ptr) {
+            if (vm.horoscopenPaneel()->horoscopenVanPersoon()->Grootte() > 0)
+                vm.horoscopenPaneel()->ZetGeselecteerdeHoroscoop(
+                    vm.horoscopenPaneel()->horoscopenVanPersoon()->Op<KaartRij>(0));
             if (daarna) daarna();
         });
     };
@@ -141,21 +142,21 @@ int main(int argc, char** argv)
         Meld("geladen");
         if (scenario == "kies") kiesJohanna({});
         if (scenario == "verwijder") {
-            vm.VraagVerwijderMap([&](std::exception_ptr) {
-                Meld("vraag: " + vm.waarschuwingPersonenInMapTekst().toStdString());
+            vm.mappenPaneel()->VraagVerwijderMap([&](std::exception_ptr) {
+                Meld("vraag: " + vm.mappenPaneel()->waarschuwingPersonenInMapTekst().toStdString());
                 kiesJohanna({});
             });
         }
         if (scenario == "bewerk") {
             kiesJohanna([&] {
-                vm.StartPersoonBewerken();
-                vm.StartMapBewerken();
+                vm.personenPaneel()->StartPersoonBewerken();
+                vm.mappenPaneel()->StartMapBewerken();
             });
         }
         if (scenario == "vervang") {
             opslag.Sessie->Ontgrendel(klienten->Id);
-            vm.ZetGeselecteerdeMap(vm.ZoekMapItem(klienten->Id)->Map());
-            vm.StelPincodeIn([&](std::exception_ptr f) {
+            vm.mappenPaneel()->ZetGeselecteerdeMap(vm.mappenPaneel()->ZoekMapItem(klienten->Id)->Map());
+            vm.mappenPaneel()->StelPincodeIn([&](std::exception_ptr f) {
                 Meld(std::string("pincode ") + (f ? "mislukt" : "klaar") +
                      ", vergrendeld: " + (opslag.Sessie->IsOntgrendeld(klienten->Id) ? "nee" : "ja"));
             });

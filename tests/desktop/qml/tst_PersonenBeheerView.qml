@@ -79,13 +79,13 @@ TestCase {
         klik(w, "MapBewerkingAnnuleren")
 
         // Without a selection only the new-folder box and its button are left.
-        w.vm.geselecteerdeMap = null
+        w.vm.mappenPaneel.geselecteerdeMap = null
         werk()
         verify(zichtbaar(w, "NieuwMapNaam"))
         verify(zichtbaar(w, "MapAanmaken"))
         for (const naam of ["SubmapAanmaken", "MapActies", "PincodeRij"])
             verify(!zichtbaar(w, naam), naam)
-        compare(w.vm.personen.count, 1)
+        compare(w.vm.personenPaneel.personen.count, 1)
     }
 
     function test_aSubfolderRowIsIndentedBehindAnArrowAndALockedFolderListsNoChildren() {
@@ -98,7 +98,7 @@ TestCase {
         compare(neven.contentItem.children[0].text, "↳ ")
         verify(neven.contentItem.children[0].visible)
         verify(!familie.contentItem.children[0].visible)
-        compare(w.vm.mappen.count, 3)
+        compare(w.vm.mappenPaneel.mappen.count, 3)
     }
 
     function test_choosingAPersonShowsItsActionsTheMoveRowAndItsCharts() {
@@ -128,7 +128,7 @@ TestCase {
     function test_theChartActionsFollowTheKindOfChartAndHideWhileAQuestionIsOpen() {
         const w = toon()
         klik(w, "persoon_1")
-        tryVerify(() => w.vm.horoscopenVanPersoon.count === 2)
+        tryVerify(() => w.vm.horoscopenPaneel.horoscopenVanPersoon.count === 2)
         verify(!zichtbaar(w, "HoroscoopActies"))
 
         // The natal chart: the birth data editor, no delete.
@@ -145,7 +145,7 @@ TestCase {
         verify(zichtbaar(w, "HoroscoopVerwijderVraag"))
         verify(!zichtbaar(w, "HoroscoopActierij"))
         klik(w, "HoroscoopJaVerwijderen")
-        tryVerify(() => w.vm.horoscopenVanPersoon.count === 1)
+        tryVerify(() => w.vm.horoscopenPaneel.horoscopenVanPersoon.count === 1)
         verify(!zichtbaar(w, "HoroscoopActies"))
     }
 }

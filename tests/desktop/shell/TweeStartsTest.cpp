@@ -82,9 +82,9 @@ struct ProgrammaStart {
         if (!QTest::qWaitFor(
                 [&] { return (beheer = Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht))
             return nullptr;
-        EXPECT_EQ(beheer->mappen()->count(), 1);
-        if (beheer->mappen()->count() != 1) return nullptr;
-        beheer->setGeselecteerdeMap(beheer->mappen()->Op<MapItem>(0));
+        EXPECT_EQ(beheer->mappenPaneel()->mappen()->count(), 1);
+        if (beheer->mappenPaneel()->mappen()->count() != 1) return nullptr;
+        beheer->mappenPaneel()->setGeselecteerdeMap(beheer->mappenPaneel()->mappen()->Op<MapItem>(0));
         return beheer;
     }
 
@@ -228,9 +228,10 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         };
         auto* beheer = run.BeheerMetDeMap();
         ASSERT_NE(beheer, nullptr);
-        ASSERT_TRUE(beheer->stelPincodeInCommand()->canExecute());
-        beheer->stelPincodeInCommand()->execute();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return beheer->mapHeeftPincode() && !beheer->isBezig(); }, Wacht));
+        ASSERT_TRUE(beheer->mappenPaneel()->stelPincodeInCommand()->canExecute());
+        beheer->mappenPaneel()->stelPincodeInCommand()->execute();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return beheer->mappenPaneel()->mapHeeftPincode() && !beheer->isBezig(); }, Wacht));
         EXPECT_EQ(run.Dialogen.Getoond.size(), 1u);
         EXPECT_TRUE(run.Diensten->Geef<IMapRepository>()->GetById(mapId)->PincodeHash.has_value());
     }
@@ -275,18 +276,19 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
     // day: the chart is computed anew.
     auto* beheer = run.BeheerMetDeMap();
     ASSERT_NE(beheer, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return beheer->personen()->count() == 1 && !beheer->isBezig(); }, Wacht));
-    beheer->setGeselecteerdePersoon(beheer->personen()->Op<QObject>(0));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return beheer->horoscopenVanPersoon()->count() == 2 && !beheer->isBezig(); }, Wacht));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return beheer->personenPaneel()->personen()->count() == 1 && !beheer->isBezig(); }, Wacht));
+    beheer->personenPaneel()->setGeselecteerdePersoon(beheer->personenPaneel()->personen()->Op<QObject>(0));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return beheer->horoscopenPaneel()->horoscopenVanPersoon()->count() == 2 && !beheer->isBezig(); }, Wacht));
     KaartRij* geboorteRij = nullptr;
-    for (int i = 0; i < beheer->horoscopenVanPersoon()->count(); ++i)
-        if (beheer->horoscopenVanPersoon()->Op<KaartRij>(i)->Id() == geboorteId)
-            geboorteRij = beheer->horoscopenVanPersoon()->Op<KaartRij>(i);
+    for (int i = 0; i < beheer->horoscopenPaneel()->horoscopenVanPersoon()->count(); ++i)
+        if (beheer->horoscopenPaneel()->horoscopenVanPersoon()->Op<KaartRij>(i)->Id() == geboorteId)
+            geboorteRij = beheer->horoscopenPaneel()->horoscopenVanPersoon()->Op<KaartRij>(i);
     ASSERT_NE(geboorteRij, nullptr);
-    beheer->setGeselecteerdeHoroscoop(geboorteRij);
-    ASSERT_TRUE(beheer->kanGeboortegegevensBewerken()) << "the edit button is enabled";
-    beheer->bewerktHoroscoopCommand()->execute();
+    beheer->horoscopenPaneel()->setGeselecteerdeHoroscoop(geboorteRij);
+    ASSERT_TRUE(beheer->horoscopenPaneel()->kanGeboortegegevensBewerken()) << "the edit button is enabled";
+    beheer->horoscopenPaneel()->bewerktHoroscoopCommand()->execute();
     RadixBewerkenViewModel* bewerken = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (bewerken = run.Scherm<RadixBewerkenViewModel>()) != nullptr; }, Wacht));
     EXPECT_EQ(bewerken->moment()->tijd(), QStringLiteral("08:42"));

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The folder panel of the persons management screen, bound to its MappenPaneelViewModel
+// `paneel`: the folders, then renaming, a new folder or subfolder, the delete question,
+// the PIN row, and the screen's error line (`foutmelding`).
+ColumnLayout {
+    id: root
+    required property MappenPaneelViewModel paneel
+    property string foutmelding
+    spacing: 0
+
+    BeheerKop { text: Strings.HeaderMappen }
+
+    BeheerLijst {
+        id: mappenLijst
+        objectName: "MappenLijst"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Accessible.name: Strings.HeaderMappen
+        model: root.paneel.mappen
+        gekozen: root.paneel.geselecteerdeMapIndex
+        onKies: item => root.paneel.geselecteerdeMap = item
+        delegate: BeheerRij {
+            id: mapRij
+            objectName: "map_" + modelData.weergavenaam
+            gekozen: index === root.paneel.geselecteerdeMapIndex
+            Accessible.name: modelData.weergavenaam
+            onClicked: root.paneel.geselecteerdeMap = modelData
+            contentItem: Row {
+                leftPadding: mapRij.modelData.isSub ? 14 : 0
+                Label {
+                    visible: mapRij.modelData.isSub
+                    text: "↳ "
+                    font.pixelSize: 11
+                    opacity: 0.55
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    text: mapRij.modelData.weergavenaam
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        spacing: 4
+
+        // Rename.
+        ColumnLayout {
+            objectName: "MapNaamBewerker"
+            Layout.fillWidth: true
+            visible: root.paneel.bewerktMap
+            spacing: 4
+            BeheerInvoer {
+                objectName: "BewerkNaam"
+                text: root.paneel.bewerkNaam
+                placeholderText: Strings.PlaceholderMapnaam
+                onTextEdited: root.paneel.bewerkNaam = text
+            }
+            RowLayout {
+                spacing: 4
+                BeheerActie { objectName: "MapOpslaan"; text: Strings.Opslaan; command: root.paneel.opslaanMapBewerkingCommand }
+                BeheerActie { objectName: "MapBewerkingAnnuleren"; text: Strings.Annuleren; command: root.paneel.annuleerMapBewerkingCommand }
+            }
+        }
+
+        // Create and manage.
+        ColumnLayout {
+            objectName: "MapBeheer"
+            Layout.fillWidth: true
+            visible: !root.paneel.bewerktMap
+            spacing: 4
+            BeheerInvoer {
+                objectName: "NieuwMapNaam"
+                text: root.paneel.nieuwMapNaam
+                placeholderText: Strings.PlaceholderNieuweMap
+                onTextEdited: root.paneel.nieuwMapNaam = text
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+                BeheerActie { objectName: "MapAanmaken"; text: Strings.ButtonMapAanmaken; command: root.paneel.nieuweMapAanmakenCommand }
+                BeheerActie {
+                    objectName: "SubmapAanmaken"
+                    text: Strings.ButtonSubmapAanmaken
+                    command: root.paneel.nieuweSubmapAanmakenCommand
+                    visible: root.paneel.heeftGeselecteerdeMap
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.paneel.heeftGeselecteerdeMap
+                spacing: 4
+                ColumnLayout {
+                    objectName: "MapVerwijderVraag"
+                    Layout.fillWidth: true
+                    visible: root.paneel.bevestigMapVerwijdering
+                    spacing: 4
+                    BeheerVraag { text: Strings.ConfirmVerwijderenMap }
+                    BeheerVraag {
+                        objectName: "MapWaarschuwing"
+                        text: root.paneel.waarschuwingPersonenInMapTekst
+                        color: "#CC2020"
+                        visible: root.paneel.mapBevatPersonen
+                    }
+                    RowLayout {
+                        spacing: 4
+                        BeheerActie { objectName: "MapJaVerwijderen"; text: Strings.ButtonJaVerwijderen; command: root.paneel.verwijderMapBevestigdCommand }
+                        BeheerActie { objectName: "MapVerwijderenAnnuleren"; text: Strings.Annuleren; command: root.paneel.annuleerMapVerwijderingCommand }
+                    }
+                }
+                Flow {
+                    objectName: "MapActies"
+                    Layout.fillWidth: true
+                    visible: !root.paneel.bevestigMapVerwijdering
+                    spacing: 4
+                    BeheerActie { objectName: "MapHernoemen"; text: Strings.ButtonHernoemen; command: root.paneel.startMapBewerkenCommand }
+                    BeheerActie { objectName: "MapVerwijderen"; text: Strings.Verwijderen; command: root.paneel.vraagVerwijderMapCommand }
+                }
+            }
+            Flow {
+                objectName: "PincodeRij"
+                Layout.fillWidth: true
+                visible: root.paneel.heeftGeselecteerdeMap
+                spacing: 4
+                BeheerActie { objectName: "PincodeInstellen"; text: Strings.ButtonPincodeInstellen; command: root.paneel.stelPincodeInCommand }
+                BeheerActie {
+                    objectName: "PincodeVerwijderen"
+                    text: Strings.ButtonPincodeVerwijderen
+                    command: root.paneel.verwijderPincodeCommand
+                    visible: root.paneel.mapHeeftPincode
+                }
+                // The lock is drawn: the glyph font has no emoji.
+                Item {
+                    objectName: "PincodeSlot"
+                    visible: root.paneel.mapHeeftPincode
+                    width: 16
+                    height: 32
+                    opacity: 0.7
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: Strings.PincodeIsIngesteld
+                    Icoon {
+                        anchors.centerIn: parent
+                        width: 14
+                        height: 14
+                        geometrie: Stijl.slotGeometry
+                        kleur: Universal.foreground
+                    }
+                }
+            }
+            // Why the last action did not go through.
+            BeheerVraag {
+                objectName: "Foutmelding"
+                text: root.foutmelding
+                color: Stijl.foutTekst
+                visible: root.foutmelding.length > 0
+            }
+        }
+    }
+}

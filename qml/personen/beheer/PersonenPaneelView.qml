@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The persons panel of the persons management screen, bound to its PersonenPaneelViewModel
+// `paneel`: the persons of the selected folder, then renaming, the delete question and a
+// button per folder of `mappen` to move the person there.
+ColumnLayout {
+    id: root
+    required property PersonenPaneelViewModel paneel
+    required property var mappen
+    spacing: 0
+
+    BeheerKop { text: Strings.HeaderPersonen }
+
+    BeheerLijst {
+        id: personenLijst
+        objectName: "PersonenLijst"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Accessible.name: Strings.HeaderPersonen
+        model: root.paneel.personen
+        gekozen: root.paneel.geselecteerdePersoonIndex
+        onKies: item => root.paneel.geselecteerdePersoon = item
+        delegate: BeheerRij {
+            objectName: "persoon_" + modelData.persoonId
+            gekozen: index === root.paneel.geselecteerdePersoonIndex
+            text: modelData.naam
+            font.pixelSize: 12
+            Accessible.name: modelData.naam
+            onClicked: root.paneel.geselecteerdePersoon = modelData
+        }
+    }
+
+    ColumnLayout {
+        objectName: "PersoonActies"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        visible: root.paneel.heeftGeselecteerdePersoon
+        spacing: 4
+
+        ColumnLayout {
+            objectName: "PersoonNaamBewerker"
+            Layout.fillWidth: true
+            visible: root.paneel.bewerktPersoon
+            spacing: 4
+            BeheerInvoer {
+                objectName: "BewerkVoornaam"
+                text: root.paneel.bewerkVoornaam
+                placeholderText: Strings.LabelVoornaam
+                onTextEdited: root.paneel.bewerkVoornaam = text
+            }
+            BeheerInvoer {
+                objectName: "BewerkTussenvoegsels"
+                text: root.paneel.bewerkTussenvoegsels
+                placeholderText: Strings.LabelTussenvoegsels
+                onTextEdited: root.paneel.bewerkTussenvoegsels = text
+            }
+            BeheerInvoer {
+                objectName: "BewerkAchternaam"
+                text: root.paneel.bewerkAchternaam
+                placeholderText: Strings.LabelAchternaam
+                onTextEdited: root.paneel.bewerkAchternaam = text
+            }
+            RowLayout {
+                spacing: 4
+                BeheerActie { objectName: "PersoonOpslaan"; text: Strings.Opslaan; command: root.paneel.opslaanPersoonBewerkingCommand }
+                BeheerActie { objectName: "PersoonBewerkingAnnuleren"; text: Strings.Annuleren; command: root.paneel.annuleerPersoonBewerkingCommand }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: !root.paneel.bewerktPersoon
+            spacing: 4
+            ColumnLayout {
+                objectName: "PersoonVerwijderVraag"
+                Layout.fillWidth: true
+                visible: root.paneel.bevestigPersoonVerwijdering
+                spacing: 4
+                BeheerVraag { text: Strings.ConfirmVerwijderenPersoon }
+                RowLayout {
+                    spacing: 4
+                    BeheerActie { objectName: "PersoonJaVerwijderen"; text: Strings.ButtonJaVerwijderen; command: root.paneel.verwijderPersoonBevestigdCommand }
+                    BeheerActie { objectName: "PersoonVerwijderenAnnuleren"; text: Strings.Annuleren; command: root.paneel.annuleerPersoonVerwijderingCommand }
+                }
+            }
+            RowLayout {
+                visible: !root.paneel.bevestigPersoonVerwijdering
+                spacing: 4
+                BeheerActie { objectName: "NaamWijzigen"; text: Strings.ButtonNaamWijzigen; command: root.paneel.startPersoonBewerkenCommand }
+                BeheerActie { objectName: "PersoonVerwijderen"; text: Strings.Verwijderen; command: root.paneel.vraagVerwijderPersoonCommand }
+            }
+        }
+
+        // Move to another folder: one button per listed folder.
+        RowLayout {
+            objectName: "VerplaatsRij"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: !root.paneel.bewerktPersoon
+            spacing: 4
+            Label {
+                text: Strings.LabelVerplaatsenNaar
+                font.pixelSize: 11
+                opacity: 0.7
+                Layout.alignment: Qt.AlignTop
+                topPadding: 4
+            }
+            Flow {
+                Layout.fillWidth: true
+                Repeater {
+                    model: root.mappen
+                    delegate: Button {
+                        required property var modelData
+                        objectName: "verplaats_" + modelData.weergavenaam
+                        text: modelData.weergavenaam
+                        font.pixelSize: 10
+                        leftPadding: 4; rightPadding: 4; topPadding: 2; bottomPadding: 2
+                        leftInset: 2; rightInset: 2; topInset: 1; bottomInset: 1
+                        enabled: root.paneel.verplaatsPersoonNaarMapCommand.canExecute
+                        onClicked: root.paneel.verplaatsPersoonNaarMapCommand.execute(modelData)
+                        Accessible.name: Strings.LabelVerplaatsenNaar + " " + modelData.weergavenaam
+                    }
+                }
+            }
+        }
+    }
+
+}
