@@ -2,21 +2,30 @@
 //
 //   build/<dir>/bench/vdv_bench --benchmark_filter=Zoeken
 //
-// Each benchmark reports per search:
+// Each benchmark reports per search (the Time column is the mean search time):
 //   gebeurtenissen               the events found;
 //   aanroepen_per_zoektocht      the library position calls (swe_calc_ut, and the Sun and
 //                                Moon crossing functions of the returns);
 //   aanroepen_per_gebeurtenis    the same per event found;
-//   verhouding_kale_lus          (one worker only) the search's time over the time of a
-//                                bare loop that makes exactly the position calls the
-//                                search made, in the same order, straight into the
-//                                library (not given for the crossing functions);
-//   cpu_ms_per_zoektocht         (one worker only) the processor time of the search, which
-//                                a busy machine disturbs less than the time on the clock;
+//   ms_mediaan                   the median time of one search;
+//   (one worker only, not given when all calls are crossing functions)
+//   kaal_ms_mediaan              the median time of a bare loop that makes exactly the
+//                                position calls the search made, in the same order,
+//                                straight into the library;
+//   kaal_gesorteerd_ms_mediaan   the same calls sorted by time (and body): the library
+//                                keeps what it computed for the last moment asked (the
+//                                Earth, nutation), so the calls of one moment together
+//                                cost less;
+//   verhouding_kale_lus          ms_mediaan over kaal_ms_mediaan;
+//   verhouding_gesorteerde_lus   ms_mediaan over kaal_gesorteerd_ms_mediaan;
+//   cpu_ms_mediaan               the median processor time of one search, which a busy
+//                                machine disturbs less than the time on the clock;
 //   se1_openingen_per_zoektocht  ephemeris files opened;
 //   padzettingen_per_zoektocht   thread states that set their path (each opens its files).
 // The search runs once before the timed loop, with its calls recorded; the workers have
-// opened their files by then.
+// opened their files by then. Every timed iteration also runs both bare loops once (in
+// turns before and after the search), so all three medians come from as many runs made
+// under the same load.
 //
 // The transit case: the ten planets transiting the ten natal planets of a chart (1985-03-21
 // 10:30 UT) with the five major aspects, as an astrologer's year ahead (also over 10 and
@@ -37,6 +46,7 @@
 #include <string>
 #include <swephexp.h>
 #include <time.h>
+#include <tuple>
 #include <vector>
 
 namespace vdv {
@@ -89,63 +99,100 @@ double ProcesCpuSeconden()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// One bare loop of the recorded position calls on this thread, best of three, in
-// seconds; 0 when there are none.
-double KaleLus(const Aanroepen& aanroepen, int siderischeModus)
+double Mediaan(std::vector<double> waarden)
 {
-    if (std::none_of(aanroepen.begin(), aanroepen.end(), [](const auto& a) { return a.Lichaam >= 0; })) return 0.0;
-    swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
-    SwissEphInstantie::VergeetDraadToestand();
-    if (siderischeModus >= 0) swe_set_sid_mode(siderischeModus, 0, 0);
+    if (waarden.empty()) return 0.0;
+    const auto midden = waarden.begin() + static_cast<std::ptrdiff_t>(waarden.size() / 2);
+    std::nth_element(waarden.begin(), midden, waarden.end());
+    if (waarden.size() % 2 != 0) return *midden;
+    return (*midden + *std::max_element(waarden.begin(), midden)) / 2.0;
+}
+
+// One pass of the recorded position calls straight into the library on this thread, in
+// seconds.
+double KaleLus(const Aanroepen& aanroepen)
+{
     double xx[6];
     char fout[AS_MAXCH];
-    double beste = 1e30;
-    for (int keer = 0; keer < 3; ++keer) {
-        double som = 0.0;
-        const auto begin = Klok::now();
-        for (const auto& a : aanroepen) {
-            if (a.Lichaam >= 0) {
-                swe_calc_ut(a.Jd, a.Lichaam, a.Vlaggen, xx, fout);
-                som += xx[0];
-            }
+    double som = 0.0;
+    const auto begin = Klok::now();
+    for (const auto& a : aanroepen) {
+        if (a.Lichaam >= 0) {
+            swe_calc_ut(a.Jd, a.Lichaam, a.Vlaggen, xx, fout);
+            som += xx[0];
         }
-        benchmark::DoNotOptimize(som);
-        beste = std::min(beste, std::chrono::duration<double>(Klok::now() - begin).count());
     }
-    return beste;
+    const double tijd = std::chrono::duration<double>(Klok::now() - begin).count();
+    benchmark::DoNotOptimize(som);
+    return tijd;
 }
 
 // Runs `zoek` (which returns the number of events it found) once with its calls recorded,
-// then in the timed loop, and reports the counters above.
+// then in the timed loop, and reports the counters above. With one worker every
+// iteration also times both bare loops, in turns before and after the search, so the
+// three medians come from the same number of runs under the same load.
 void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t()>& zoek, int siderischeModus = -1)
 {
-    Aanroepen aanroepen;
-    SweAanroepRegistratie::ZetOpname(&aanroepen);
+    Aanroepen eigen;
+    SweAanroepRegistratie::ZetOpname(&eigen);
     zoek();
     SweAanroepRegistratie::ZetOpname(nullptr);
-    const double kaal = werkers == 1 ? KaleLus(aanroepen, siderischeModus) : 0.0;
+    Aanroepen gesorteerd = eigen;
+    std::stable_sort(gesorteerd.begin(), gesorteerd.end(), [](const auto& a, const auto& b) {
+        return std::tuple(a.Jd, a.Lichaam, a.Vlaggen) < std::tuple(b.Jd, b.Lichaam, b.Vlaggen);
+    });
+    const bool kaal =
+        werkers == 1 && std::any_of(eigen.begin(), eigen.end(), [](const auto& a) { return a.Lichaam >= 0; });
+    if (kaal) {
+        swe_set_ephe_path(const_cast<char*>(bench::EphemerisPad()));
+        SwissEphInstantie::VergeetDraadToestand();
+        if (siderischeModus >= 0) swe_set_sid_mode(siderischeModus, 0, 0);
+        KaleLus(eigen); // opens this thread's files
+        KaleLus(gesorteerd);
+    }
 
     const std::int64_t bestanden = bench::EphemerisBestandsOpeningen();
     const long paden = SwissEphInstantie::PadWisselingenTotaal();
     const std::int64_t aanroepenVoor = SweAanroepRegistratie::Aantal();
     std::int64_t gebeurtenissen = 0;
-    Klok::duration tijd{};
-    const double cpuVoor = ProcesCpuSeconden();
+    std::vector<double> zoekTijden;
+    std::vector<double> cpuTijden;
+    std::vector<double> kaleTijden;
+    std::vector<double> gesorteerdeTijden;
+    const auto kaleLussen = [&](bool eigenEerst) {
+        if (!kaal) return;
+        if (eigenEerst) kaleTijden.push_back(KaleLus(eigen));
+        gesorteerdeTijden.push_back(KaleLus(gesorteerd));
+        if (!eigenEerst) kaleTijden.push_back(KaleLus(eigen));
+    };
     for (auto _ : state) {
+        const std::size_t beurt = zoekTijden.size();
+        if (beurt % 2 == 1) kaleLussen(beurt % 4 == 1);
+        const double cpuVoor = ProcesCpuSeconden();
         const auto begin = Klok::now();
         gebeurtenissen += zoek();
-        tijd += Klok::now() - begin;
+        const double tijd = std::chrono::duration<double>(Klok::now() - begin).count();
+        cpuTijden.push_back(ProcesCpuSeconden() - cpuVoor);
+        zoekTijden.push_back(tijd);
+        state.SetIterationTime(tijd);
+        if (beurt % 2 == 0) kaleLussen(beurt % 4 == 0);
     }
-    const double cpu = ProcesCpuSeconden() - cpuVoor;
     const double n = static_cast<double>(state.iterations());
     const double perZoektocht = static_cast<double>(SweAanroepRegistratie::Aantal() - aanroepenVoor) / n;
     state.counters["gebeurtenissen"] = static_cast<double>(gebeurtenissen) / n;
     state.counters["aanroepen_per_zoektocht"] = perZoektocht;
     state.counters["aanroepen_per_gebeurtenis"] =
         gebeurtenissen > 0 ? perZoektocht * n / static_cast<double>(gebeurtenissen) : 0.0;
-    if (kaal > 0.0) {
-        state.counters["verhouding_kale_lus"] = std::chrono::duration<double>(tijd).count() / n / kaal;
-        state.counters["cpu_ms_per_zoektocht"] = cpu * 1000.0 / n;
+    const double mediaan = Mediaan(zoekTijden);
+    state.counters["ms_mediaan"] = mediaan * 1000.0;
+    if (kaal) {
+        const double kaalMediaan = Mediaan(kaleTijden);
+        const double gesorteerdMediaan = Mediaan(gesorteerdeTijden);
+        state.counters["kaal_ms_mediaan"] = kaalMediaan * 1000.0;
+        state.counters["kaal_gesorteerd_ms_mediaan"] = gesorteerdMediaan * 1000.0;
+        state.counters["verhouding_kale_lus"] = mediaan / kaalMediaan;
+        state.counters["verhouding_gesorteerde_lus"] = mediaan / gesorteerdMediaan;
+        state.counters["cpu_ms_mediaan"] = Mediaan(cpuTijden) * 1000.0;
     }
     state.counters["se1_openingen_per_zoektocht"] =
         static_cast<double>(bench::EphemerisBestandsOpeningen() - bestanden) / n;
@@ -177,12 +224,12 @@ BENCHMARK(BM_Zoeken_Transits)
     ->Args({1, 1, 0})
     ->Args({1, 8, 0})
     ->Args({1, 1, 1})
-    ->Args({10, 1, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->UseRealTime();
+    ->Iterations(30)
+    ->UseManualTime();
+BENCHMARK(BM_Zoeken_Transits)->Args({10, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 // A century, to see that the cost grows with the period and no faster.
-BENCHMARK(BM_Zoeken_Transits)->Args({100, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Zoeken_Transits)->Args({100, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Args: workers. The ten planets among themselves over one year.
 void BM_Zoeken_Mundaan(benchmark::State& state)
@@ -195,7 +242,7 @@ void BM_Zoeken_Mundaan(benchmark::State& state)
                                              .size());
     });
 }
-BENCHMARK(BM_Zoeken_Mundaan)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Zoeken_Mundaan)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // Args: workers. The ten planets over ten years.
 void BM_Zoeken_Staties(benchmark::State& state)
@@ -206,7 +253,7 @@ void BM_Zoeken_Staties(benchmark::State& state)
             Service().CalculateStations(TienPlaneten(), Utc(2020, 1, 1), Utc(2030, 1, 1), {}, nullptr, werkers).size());
     });
 }
-BENCHMARK(BM_Zoeken_Staties)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Zoeken_Staties)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // Args: workers, sidereal. The ten planets over ten years.
 void BM_Zoeken_Ingressen(benchmark::State& state)
@@ -229,8 +276,8 @@ BENCHMARK(BM_Zoeken_Ingressen)
     ->Args({8, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->UseRealTime();
+    ->Iterations(10)
+    ->UseManualTime();
 
 // Args: workers. The ten planets through the Placidus houses of the natal chart in
 // Amsterdam over one year.
@@ -247,7 +294,7 @@ void BM_Zoeken_HuisIngressen(benchmark::State& state)
                 .size());
     });
 }
-BENCHMARK(BM_Zoeken_HuisIngressen)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Zoeken_HuisIngressen)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 
 // Ten years of quarter phases (one worker by nature).
 void BM_Zoeken_MaanFasen(benchmark::State& state)
@@ -256,7 +303,7 @@ void BM_Zoeken_MaanFasen(benchmark::State& state)
         return static_cast<std::int64_t>(Service().CalculateMaanFasen(Utc(2020, 1, 1), Utc(2030, 1, 1)).size());
     });
 }
-BENCHMARK(BM_Zoeken_MaanFasen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Zoeken_MaanFasen)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 // A short search, where starting workers and opening their files weigh most: the sign
 // ingresses of the ten planets in one month.
@@ -270,7 +317,7 @@ void BM_Zoeken_IngressenEenMaand(benchmark::State& state)
                 .size());
     });
 }
-BENCHMARK(BM_Zoeken_IngressenEenMaand)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Zoeken_IngressenEenMaand)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Returns found by the scan (no crossing function for these bodies): Mars, and Jupiter
 // and Saturn with their adaptive step, each to a longitude it reaches within a year.
@@ -284,7 +331,7 @@ void BM_Zoeken_ReturnsScan(benchmark::State& state)
         return n;
     });
 }
-BENCHMARK(BM_Zoeken_ReturnsScan)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Zoeken_ReturnsScan)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A solar return through the library's crossing function.
 void BM_Zoeken_SolarReturn(benchmark::State& state)
@@ -297,7 +344,7 @@ void BM_Zoeken_SolarReturn(benchmark::State& state)
             Service().FindReturn(AstroPoint::Zon, zon, Geboorte().AddYears(1 + jaar++ % 50)).has_value());
     });
 }
-BENCHMARK(BM_Zoeken_SolarReturn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Zoeken_SolarReturn)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 } // namespace vdv
