@@ -73,11 +73,6 @@ HoekWiskunde::BreedteLengte HoekWiskunde::GewogenSferischMiddelpunt(double breed
     return {breedte, lengte};
 }
 
-double HoekWiskunde::NaarJulianDag(const DateTimeOffset& moment) noexcept
-{
-    return static_cast<double>(moment.ToUnixTimeMilliseconds()) / 86400000.0 + 2440587.5;
-}
-
 double HoekWiskunde::GemiddeldeObliquiteit(double julianDag) noexcept
 {
     const double t = (julianDag - 2451545.0) / 36525.0;

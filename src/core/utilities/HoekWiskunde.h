@@ -5,6 +5,7 @@
 
 #include "core/time/DateTimeOffset.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace vdv {
@@ -48,7 +49,18 @@ public:
 
     // Julian day of an instant, from whole milliseconds since the Unix epoch (the
     // sub-millisecond ticks are dropped; the offset plays no part).
-    static double NaarJulianDag(const DateTimeOffset& moment) noexcept;
+    static double NaarJulianDag(const DateTimeOffset& moment) noexcept
+    {
+        return NaarJulianDagUitUtcTicks(moment.UtcTicks());
+    }
+    // The same of an instant given by its universal-time ticks.
+    static constexpr double NaarJulianDagUitUtcTicks(std::int64_t utcTicks) noexcept
+    {
+        return static_cast<double>(utcTicks / TimeSpan::TicksPerMillisecond -
+                                   DateTime::UnixEpochTicks / TimeSpan::TicksPerMillisecond) /
+                   86400000.0 +
+               2440587.5;
+    }
 
     // Mean obliquity of the ecliptic (IAU 1980) in degrees.
     static double GemiddeldeObliquiteit(double julianDag) noexcept;

@@ -95,6 +95,57 @@ TEST_P(SnelEnDirectAllePunten, Transits)
     }
 }
 
+TEST_F(SnelEnDirect, TheTenPlanetsOverAYearOnOneWorkerAndOnEight)
+{
+    // The year ahead of a chart (1985-03-21 10:30 UT): the ten planets to its ten planets
+    // with the five major aspects. The close nodes of every body are computed moment by
+    // moment before the scans (split over the workers), and each scan samples only near
+    // the aspects; on one worker and on eight the events are those of a library call for
+    // every sample. The Sun's return to its natal longitude (swetest: 0.7562705°, Lahiri
+    // 337.1092668°) is the moment swetest has the Sun there (2024-03-20 21:22:50 and
+    // 2024-03-21 10:36:28 UT, by the minute's motion of 0.00069°).
+    const std::vector<AstroPoint> tien = {
+        AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+        AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
+    const std::vector<TransitZoeker::AspectMetOrb> aspecten = {{AspectType::Conjunctie, 1.0},
+                                                               {AspectType::Sextiel, 1.0},
+                                                               {AspectType::Kwadrant, 1.0},
+                                                               {AspectType::Trigon, 1.0},
+                                                               {AspectType::Oppositie, 1.0}};
+    struct Geval {
+        ZodiacSystem Systeem;
+        double NataleZon;
+        DateTimeOffset Terugkeer;
+    };
+    const Geval gevallen[] = {{ZodiacSystem::Tropisch, 0.7562705, Utc(2024, 3, 20, 21, 22, 50)},
+                              {ZodiacSystem::Siderisch, 337.1092668, Utc(2024, 3, 21, 10, 36, 28)}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.Systeem));
+        const auto radix =
+            Service().CalculatePositions(Utc(1985, 3, 21, 10, 30), tien, g.Systeem, Ayanamsa::Lahiri, 0.0);
+        ASSERT_EQ(radix.size(), tien.size());
+        EXPECT_NEAR(radix[0].Longitude, g.NataleZon, 1e-6);
+        const auto zoek = [&](bool metSteunpunten, int werkers) {
+            return TransitZoeker(Pool(), *logger_, metSteunpunten)
+                .Zoek(radix, tien, Utc(2024, 1, 1), Utc(2025, 1, 1), aspecten, {}, nullptr, werkers, g.Systeem,
+                      Ayanamsa::Lahiri, 0.0);
+        };
+        const auto direct = zoek(false, -1);
+        EXPECT_GT(direct.size(), 1000U);
+        const auto sleutel = [](const TransitGebeurtenis& e) {
+            return std::tuple(e.Moment, e.TransitPunt, e.RadixPunt, e.Aspect, e.Orb, e.IsIngaand);
+        };
+        VergelijkGesorteerd(zoek(true, 1), direct, sleutel);
+        VergelijkGesorteerd(zoek(true, 8), direct, sleutel);
+        const auto terugkeer = std::find_if(direct.begin(), direct.end(), [](const TransitGebeurtenis& e) {
+            return e.TransitPunt == AstroPoint::Zon && e.RadixPunt == AstroPoint::Zon &&
+                   e.Aspect == AspectType::Conjunctie;
+        });
+        ASSERT_NE(terugkeer, direct.end());
+        EXPECT_LT(test::SecondenVerschil(terugkeer->Moment, g.Terugkeer), 30.0) << terugkeer->Moment;
+    }
+}
+
 TEST_P(SnelEnDirectAllePunten, MundaneAspects)
 {
     // Every pair of a list is searched, so the bodies go in two lists: pairs of fast and

@@ -229,5 +229,107 @@ TEST_F(SteunpuntenTest, OppositeTheSunEveryMomentIsEstimated)
     }
 }
 
+TEST_F(SteunpuntenTest, TheStretchesWhereABodyMayTurnHoldEveryStation)
+{
+    // Over 2024, in both zodiacs: every change of sign of the library's speed between two
+    // samples 6 hours apart lies in a stretch where the table says the body may turn,
+    // and those stretches are short; the Sun and the Moon never turn. Mercury turns
+    // retrograde on 2024-04-01 at 22:14 UT (swetest -b1.4.2024 -ut22:14 -p2: speed 0).
+    const std::vector<int> lichamen = {SE_SUN,     SE_MOON,   SE_MERCURY, SE_VENUS,   SE_MARS,
+                                       SE_JUPITER, SE_SATURN, SE_URANUS,  SE_NEPTUNE, SE_PLUTO};
+    const double van = HoekWiskunde::NaarJulianDag(test::Utc(2024, 1, 1));
+    const double tot = HoekWiskunde::NaarJulianDag(test::Utc(2025, 1, 1));
+    const double mercuriusKeert = HoekWiskunde::NaarJulianDag(test::Utc(2024, 4, 1, 22, 14));
+    for (const bool siderisch : {false, true}) {
+        SCOPED_TRACE(siderisch);
+        const int vlaggen = siderisch ? ZoekPrimitieven::SiderischeVlaggen : ZoekPrimitieven::TropischeVlaggen;
+        Steunpunten tabel(lichamen, vlaggen, SE_SIDM_LAHIRI, 0.0, van, tot, Steunpunten::Dichtheid::Fijn);
+        tabel.Vul(Service().Pool(), 3);
+        for (const int lichaam : lichamen) {
+            SCOPED_TRACE(lichaam);
+            const auto stukken = tabel.MogelijkeKeerpunten(lichaam, 1e-3);
+            const auto binnen = [&stukken](double a, double b) {
+                return std::any_of(stukken.begin(), stukken.end(),
+                                   [a, b](const auto& s) { return s.first <= b && a <= s.second; });
+            };
+            double duur = 0.0;
+            for (const auto& [a, b] : stukken) duur += b - a;
+            if (lichaam == SE_SUN || lichaam == SE_MOON) {
+                EXPECT_TRUE(stukken.empty());
+            }
+            EXPECT_LT(duur, 0.15 * (tot - van));
+            int keren = 0;
+            double vorige = test::Bibliotheek(lichaam, ZoekPrimitieven::MomentUitJulianDag(van), vlaggen,
+                                              siderisch ? SE_SIDM_LAHIRI : -1)
+                                .second;
+            for (double jd = van + 0.25; jd <= tot; jd += 0.25) {
+                const double snelheid = test::Bibliotheek(lichaam, ZoekPrimitieven::MomentUitJulianDag(jd), vlaggen,
+                                                          siderisch ? SE_SIDM_LAHIRI : -1)
+                                            .second;
+                if (vorige * snelheid <= 0.0) {
+                    ++keren;
+                    EXPECT_TRUE(binnen(jd - 0.25, jd)) << jd;
+                }
+                vorige = snelheid;
+            }
+            if (lichaam == SE_MERCURY) {
+                EXPECT_GE(keren, 6);
+                EXPECT_TRUE(binnen(mercuriusKeert, mercuriusKeert));
+            }
+        }
+    }
+}
+
+TEST_F(SteunpuntenTest, ANodeIsTheLibrarysOwnCallWhicheverWorkerComputedIt)
+{
+    // Jupiter around its conjunction with the Sun (2024-05-18) and the Moon, in a sidereal
+    // zodiac: the nodes (every 2 days, and every 6 hours within 3° of the Sun) hold the
+    // library's own longitude and speed, to the bit, whether one worker filled the table
+    // (which foresees the 6-hourly nodes) or five (which split the period); between nodes
+    // there is none, and the estimates of both tables are the same.
+    const std::vector<int> lichamen = {SE_MOON, SE_JUPITER};
+    const double conjunctie = HoekWiskunde::NaarJulianDag(test::Utc(2024, 5, 18, 12));
+    const int vlaggen = ZoekPrimitieven::SiderischeVlaggen;
+    Steunpunten een(lichamen, vlaggen, SE_SIDM_LAHIRI, 0.5, conjunctie - 40, conjunctie + 40,
+                    Steunpunten::Dichtheid::Fijn);
+    Steunpunten vijf(lichamen, vlaggen, SE_SIDM_LAHIRI, 0.5, conjunctie - 40, conjunctie + 40,
+                     Steunpunten::Dichtheid::Fijn);
+    een.Vul(Service().Pool(), 1);
+    vijf.Vul(Service().Pool(), 5);
+    int zesUurs = 0;
+    for (double jd = std::floor(conjunctie) - 10.0; jd <= conjunctie + 10.0; jd += 0.125) {
+        const bool knoopMoment = std::fmod(jd - 2451545.0, 0.25) == 0.0;
+        for (const int lichaam : lichamen) {
+            for (Steunpunten* tabel : {&een, &vijf}) {
+                double lengte = 0.0;
+                double snelheid = 0.0;
+                const bool knoop = tabel->Knoop(lichaam, jd, lengte, snelheid);
+                if (!knoopMoment) {
+                    EXPECT_FALSE(knoop) << jd;
+                    continue;
+                }
+                if (!knoop) continue;
+                const auto [l, v] =
+                    test::Bibliotheek(lichaam, ZoekPrimitieven::MomentUitJulianDag(jd), vlaggen, SE_SIDM_LAHIRI);
+                EXPECT_EQ(lengte, l) << lichaam << " " << jd;
+                EXPECT_EQ(snelheid, v) << lichaam << " " << jd;
+                const bool tussen = lichaam == SE_JUPITER && std::fmod(jd - 2451545.0, 2.0) != 0.0;
+                if (tussen && tabel == &een) ++zesUurs;
+            }
+            Steunpunten::Schatting a;
+            Steunpunten::Schatting b;
+            const bool metA = een.Schat(lichaam, jd, a);
+            ASSERT_EQ(metA, vijf.Schat(lichaam, jd, b)) << lichaam << " " << jd;
+            if (metA) {
+                EXPECT_EQ(a.Lengte, b.Lengte);
+                EXPECT_EQ(a.Snelheid, b.Snelheid);
+            }
+        }
+    }
+    // The 3° of the conjunction take Jupiter some 6 days each way: the 2-day intervals
+    // there have three 6-hourly nodes inside each day.
+    EXPECT_GT(zesUurs, 20);
+}
+
 } // namespace
 } // namespace vdv

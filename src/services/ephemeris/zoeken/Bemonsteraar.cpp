@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <swephexp.h>
 
 namespace vdv {
 
@@ -34,29 +35,42 @@ Bemonsteraar::~Bemonsteraar()
     ZoekPrimitieven::TelEvaluaties(evaluaties_);
 }
 
-const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, const DateTimeOffset& moment)
+const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, std::int64_t utcTicks)
 {
-    const std::int64_t ticks = moment.UtcTicks();
     for (const Onthouden& o : geheugen_)
-        if (o.Geldig && o.Punt == punt && o.Ticks == ticks) return o;
-    ++evaluaties_;
-    const EphemerisService::LongitudeEnSnelheid r = EphemerisService::BerekenLongitudeEnSnelheidMetFlagsIntern(
-        entry_, punt, moment, vlaggen_, logger_, zodiacOffset_);
+        if (o.Geldig && o.Punt == punt && o.Ticks == utcTicks) return o;
+    const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
     Onthouden& o = geheugen_[volgende_];
     volgende_ = (volgende_ + 1) % geheugen_.size();
-    o = Onthouden{punt, ticks, r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN, true};
-    if (steunpunten_ != nullptr && r.LongitudeGelukt) Veranker(punt, moment, r.Longitude);
+    // A node of the body at this very moment is the library's answer already, with the
+    // same flags and sidereal mode; the offset is added as the service adds it.
+    double lengte = 0.0;
+    double snelheid = 0.0;
+    if (steunpunten_ != nullptr) {
+        const Recept& r = ReceptVan(punt);
+        if (r.Soort == Recept::Aard::Lichaam && steunpunten_->Knoop(r.Lichaam, jd, lengte, snelheid)) {
+            if ((vlaggen_ & SEFLG_SIDEREAL) != 0) lengte = HoekWiskunde::Normaliseer360(lengte + zodiacOffset_);
+            o = Onthouden{punt, utcTicks, lengte, snelheid, true};
+            Veranker(punt, jd, lengte);
+            return o;
+        }
+    }
+    ++evaluaties_;
+    const EphemerisService::LongitudeEnSnelheid r = EphemerisService::BerekenLongitudeEnSnelheidMetFlagsIntern(
+        entry_, punt, DateTimeOffset(DateTime::FromTicks(utcTicks, DateTimeKind::Utc), TimeSpan::Zero()), vlaggen_,
+        logger_, zodiacOffset_);
+    o = Onthouden{punt, utcTicks, r.LongitudeGelukt ? r.Longitude : NaN, r.SnelheidGelukt ? r.Snelheid : NaN, true};
+    if (steunpunten_ != nullptr && r.LongitudeGelukt) Veranker(punt, jd, r.Longitude);
     return o;
 }
 
-void Bemonsteraar::Veranker(AstroPoint punt, const DateTimeOffset& moment, double lengte)
+void Bemonsteraar::Veranker(AstroPoint punt, double jd, double lengte)
 {
     // Of a body or of an opposite point (whose base's error is the same); a midpoint
     // mixes two intervals.
     Recept r = ReceptVan(punt);
     for (int diepte = 0; r.Soort == Recept::Aard::Tegenpunt && diepte < 4; ++diepte) r = ReceptVan(r.A);
     if (r.Soort != Recept::Aard::Lichaam) return;
-    const double jd = HoekWiskunde::NaarJulianDag(moment);
     Steunpunten::Schatting s;
     if (!Schat(punt, jd, s, 0, true)) return;
     // One anchor per body, the latest; a new body takes the oldest place.
@@ -70,19 +84,19 @@ void Bemonsteraar::Veranker(AstroPoint punt, const DateTimeOffset& moment, doubl
     ankers_[plaats] = Anker{r.Lichaam, s.Stuk, jd, ZoekPrimitieven::GetekendVerschil(s.Lengte - lengte)};
 }
 
-double Bemonsteraar::Longitude(AstroPoint punt, const DateTimeOffset& moment)
+double Bemonsteraar::Longitude(AstroPoint punt, std::int64_t utcTicks)
 {
-    return Bereken(punt, moment).Lengte;
+    return Bereken(punt, utcTicks).Lengte;
 }
 
 double Bemonsteraar::Snelheid(AstroPoint punt, const DateTimeOffset& moment)
 {
-    return Bereken(punt, moment).Snelheid;
+    return Bereken(punt, moment.UtcTicks()).Snelheid;
 }
 
-std::pair<double, double> Bemonsteraar::LongitudeEnSnelheid(AstroPoint punt, const DateTimeOffset& moment)
+std::pair<double, double> Bemonsteraar::LongitudeEnSnelheid(AstroPoint punt, std::int64_t utcTicks)
 {
-    const Onthouden& o = Bereken(punt, moment);
+    const Onthouden& o = Bereken(punt, utcTicks);
     return {o.Lengte, o.Snelheid};
 }
 
@@ -214,18 +228,18 @@ std::optional<Bemonsteraar::Beweging> Bemonsteraar::GrootsteSnelheid(AstroPoint 
     return std::nullopt;
 }
 
-Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment)
+Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, std::int64_t utcTicks)
 {
     Steunpunten::Schatting s;
-    const double jd = HoekWiskunde::NaarJulianDag(moment);
+    const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
     if (steunpunten_ != nullptr && Schat(punt, jd, s))
         return Monster{s.Lengte, s.LengteFout, s.Stuk, s.Stuk != 0 ? 1 : 0, jd, s.SnelheidFout, s.Vloer};
     if (terugval_ != nullptr) {
         // Of another table: not to be compared with this one's on their errors' difference.
-        const Monster m = terugval_->GeschatteLengte(punt, moment);
+        const Monster m = terugval_->GeschatteLengte(punt, utcTicks);
         return Monster{m.Waarde, m.Fout};
     }
-    return {Longitude(punt, moment), 0.0};
+    return {Longitude(punt, utcTicks), 0.0};
 }
 
 Monster Bemonsteraar::GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment)

@@ -56,14 +56,25 @@ public:
     Bemonsteraar(const Bemonsteraar&) = delete;
     Bemonsteraar& operator=(const Bemonsteraar&) = delete;
 
-    // The library's values.
-    double Longitude(AstroPoint punt, const DateTimeOffset& moment);
+    // The library's values. Where the moment is one of the table's nodes of the body, the
+    // node is that same call and is not made again.
+    double Longitude(AstroPoint punt, const DateTimeOffset& moment) { return Longitude(punt, moment.UtcTicks()); }
     double Snelheid(AstroPoint punt, const DateTimeOffset& moment);
     // Both from one evaluation; each NaN when it failed.
-    std::pair<double, double> LongitudeEnSnelheid(AstroPoint punt, const DateTimeOffset& moment);
+    std::pair<double, double> LongitudeEnSnelheid(AstroPoint punt, const DateTimeOffset& moment)
+    {
+        return LongitudeEnSnelheid(punt, moment.UtcTicks());
+    }
+    // The same of an instant given by its universal-time ticks.
+    double Longitude(AstroPoint punt, std::int64_t utcTicks);
+    std::pair<double, double> LongitudeEnSnelheid(AstroPoint punt, std::int64_t utcTicks);
 
     // Estimates with their bounds, or the library's values with bound 0.
-    Monster GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment);
+    Monster GeschatteLengte(AstroPoint punt, const DateTimeOffset& moment)
+    {
+        return GeschatteLengte(punt, moment.UtcTicks());
+    }
+    Monster GeschatteLengte(AstroPoint punt, std::int64_t utcTicks);
     Monster GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment);
 
     // Where the table has no estimate (near the Sun, beyond the files), the estimates
@@ -112,7 +123,7 @@ private:
         Aard Soort = Aard::Geen;
     };
 
-    const Onthouden& Bereken(AstroPoint punt, const DateTimeOffset& moment);
+    const Onthouden& Bereken(AstroPoint punt, std::int64_t utcTicks);
     bool Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte = 0, bool ruw = false);
     const Recept& ReceptVan(AstroPoint punt);
 
@@ -124,7 +135,7 @@ private:
     bool opVerzoek_;
     Bemonsteraar* terugval_ = nullptr;
     std::int64_t evaluaties_ = 0;
-    std::array<Onthouden, 8> geheugen_{};
+    std::array<Onthouden, 32> geheugen_{};
     std::size_t volgende_ = 0;
     std::vector<Recept> recepten_;
     // The last intervals used, per body: most samples fall into the one before.
@@ -144,7 +155,7 @@ private:
     };
     std::array<Anker, 2> ankers_{};
     std::size_t volgendAnker_ = 0;
-    void Veranker(AstroPoint punt, const DateTimeOffset& moment, double lengte);
+    void Veranker(AstroPoint punt, double jd, double lengte);
 };
 
 } // namespace vdv

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <swephexp.h>
 
 namespace vdv {
@@ -253,7 +254,7 @@ void Steunpunten::BeoordeelInterval(Reeks& r, std::size_t k, EphemerisSessionPoo
     h.Interval[k] = Goed;
 }
 
-void Steunpunten::Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& entry)
+Steunpunten::Knopen Steunpunten::NieuweVerfijning(const Reeks& r, std::size_t k) const
 {
     Knopen f;
     f.StapDagen = FijneStap;
@@ -263,14 +264,22 @@ void Steunpunten::Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& 
     f.Snelheid.assign(n, 0.0);
     f.Knoop.assign(n, Onbekend);
     f.Interval.assign(n - 1, Ongeschikt);
-    // The ends are the interval's own nodes.
+    return f;
+}
+
+void Steunpunten::Verfijn(Reeks& r, std::size_t k, Knopen f, EphemerisSessionPool::Entry* entry)
+{
+    // The ends are the interval's own nodes; the nodes between not computed yet are
+    // computed now (without an entry they stay out).
+    const std::size_t n = f.Knoop.size();
     f.Lengte.front() = r.Hoofd.Lengte[k];
     f.Snelheid.front() = r.Hoofd.Snelheid[k];
     f.Knoop.front() = Goed;
     f.Lengte.back() = r.Hoofd.Lengte[k + 1];
     f.Snelheid.back() = r.Hoofd.Snelheid[k + 1];
     f.Knoop.back() = Goed;
-    for (std::size_t i = 1; i + 1 < n; ++i) BerekenKnoop(r, f, i, entry);
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        if (f.Knoop[i] == Onbekend && entry != nullptr) BerekenKnoop(r, f, i, *entry);
     for (std::size_t i = 0; i + 1 < n; ++i)
         if (f.Knoop[i] == Goed && f.Knoop[i + 1] == Goed && VerVanZon(f, i, FijneAfstandTotZon, nullptr))
             f.Interval[i] = Goed;
@@ -302,21 +311,97 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
             werk(*entry, w);
         };
     };
-    pool.Werkers().VoerUit(werkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
-                               const std::int64_t begin = van + static_cast<std::int64_t>(momenten * w / werkers);
-                               const std::int64_t einde = van + static_cast<std::int64_t>(momenten * (w + 1) / werkers);
-                               for (std::int64_t i = begin; i < einde; ++i) {
-                                   if (ct.stop_requested()) return;
-                                   for (Reeks& r : reeksen_) {
-                                       const auto m =
-                                           static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_));
-                                       if (((i % m) + m) % m != 0) continue;
-                                       const std::int64_t k = i / m - r.Eerste; // i is a whole multiple of m here
-                                       if (k < 0 || k >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
-                                       BerekenKnoop(r, r.Hoofd, static_cast<std::size_t>(k), entry);
-                                   }
-                               }
-                           }));
+    // Near the Sun an interval of close nodes gets nodes every 6 hours. Where a worker can
+    // tell from the interval's first node, its speed and the Sun's last node that the
+    // interval may come near the Sun, it computes them at their moments with the other
+    // bodies' nodes there (the library reuses what it computed for a moment); the
+    // judgement after the pass decides which are used, and computes what was not foreseen.
+    struct Vooraf {
+        std::size_t Reeks;
+        std::size_t K;
+        Knopen Fijn;
+    };
+    const bool vooruit = dichtheid_ == Dichtheid::Fijn;
+    const auto deel = static_cast<std::int64_t>(std::llround(basisStap_ / FijneStap)); // quarter days per base step
+    std::vector<std::vector<Vooraf>> voorafPerWerker(werkers);
+    pool.Werkers().VoerUit(
+        werkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
+            const std::int64_t begin = van + static_cast<std::int64_t>(momenten * w / werkers);
+            const std::int64_t einde = van + static_cast<std::int64_t>(momenten * (w + 1) / werkers);
+            std::vector<Vooraf>& vooraf = voorafPerWerker[w];
+            // Per series the interval looked at last and where its nodes go (-1: none).
+            std::vector<std::int64_t> laatsteInterval(reeksen_.size(), std::numeric_limits<std::int64_t>::min());
+            std::vector<std::ptrdiff_t> plaats(reeksen_.size(), -1);
+            bool zonBekend = false;
+            double zonJd = 0.0;
+            double zonLengte = 0.0;
+            double zonSnelheid = 0.0;
+            for (std::int64_t q = begin * deel; q < einde * deel; ++q) {
+                if (ct.stop_requested()) return;
+                if (q % deel == 0) {
+                    const std::int64_t i = q / deel;
+                    for (Reeks& r : reeksen_) {
+                        const auto m = static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_));
+                        if (((i % m) + m) % m != 0) continue;
+                        const std::int64_t k = i / m - r.Eerste; // i is a whole multiple of m here
+                        if (k < 0 || k >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
+                        const auto kk = static_cast<std::size_t>(k);
+                        BerekenKnoop(r, r.Hoofd, kk, entry);
+                        if (&r - reeksen_.data() == zon_ && r.Hoofd.Knoop[kk] == Goed) {
+                            zonBekend = true;
+                            zonJd = r.Hoofd.Begin + static_cast<double>(kk) * r.Hoofd.StapDagen;
+                            zonLengte = r.Hoofd.Lengte[kk];
+                            zonSnelheid = r.Hoofd.Snelheid[kk];
+                        }
+                    }
+                }
+                if (!vooruit) continue;
+                const double jd = J2000 + static_cast<double>(q) * FijneStap;
+                for (std::size_t ri = 0; ri < reeksen_.size(); ++ri) {
+                    Reeks& r = reeksen_[ri];
+                    if (!r.Gegevens.Afbuiging) continue;
+                    const auto m = static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / FijneStap));
+                    const std::int64_t binnen = ((q % m) + m) % m;
+                    if (binnen == 0) continue; // a node of the series itself
+                    const std::int64_t qa = q - binnen;
+                    const std::int64_t k = qa / m - r.Eerste;
+                    if (k < 0 || k + 1 >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
+                    const auto kk = static_cast<std::size_t>(k);
+                    if (laatsteInterval[ri] != k) {
+                        laatsteInterval[ri] = k;
+                        plaats[ri] = -1;
+                        // Both ends in this worker's stretch, the first computed.
+                        if (qa < begin * deel || qa + m >= einde * deel || r.Hoofd.Knoop[kk] != Goed) continue;
+                        const double a = r.Hoofd.Begin + static_cast<double>(kk) * r.Hoofd.StapDagen;
+                        const double b = a + r.Hoofd.StapDagen;
+                        const auto zon = [&](double t, double& z) {
+                            if (zonBenaderd_) {
+                                z = ZonBenaderd(t);
+                                return true;
+                            }
+                            z = zonLengte + zonSnelheid * (t - zonJd);
+                            return zonBekend;
+                        };
+                        double za = 0.0;
+                        double zb = 0.0;
+                        if (!zon(a, za) || !zon(b, zb)) continue;
+                        // Foreseen to within 0.3° (the body's speed changes by far less
+                        // over one spacing, the Sun's short series errs by less).
+                        const double ea = Gevouwen(r.Hoofd.Lengte[kk] - za);
+                        const double eb = Gevouwen(r.Hoofd.Lengte[kk] + r.Hoofd.Snelheid[kk] * (b - a) - zb);
+                        const bool ver = (ea * eb > 0.0 || (std::fabs(ea) > 91.0 && std::fabs(eb) > 91.0)) &&
+                                         std::fabs(ea) >= AfstandTotZon + 0.3 && std::fabs(eb) >= AfstandTotZon + 0.3;
+                        if (ver) continue;
+                        plaats[ri] = static_cast<std::ptrdiff_t>(vooraf.size());
+                        vooraf.push_back({ri, kk, NieuweVerfijning(r, kk)});
+                    }
+                    if (plaats[ri] < 0) continue;
+                    Knopen& f = vooraf[static_cast<std::size_t>(plaats[ri])].Fijn;
+                    const auto j = static_cast<std::size_t>(std::llround((jd - f.Begin) / f.StapDagen));
+                    if (j > 0 && j + 1 < f.Knoop.size()) BerekenKnoop(r, f, j, entry);
+                }
+            }
+        }));
     // The Sun's intervals first: the others' distance from the Sun is read from them.
     if (zon_ >= 0) {
         Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
@@ -341,13 +426,115 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
         }
         return;
     }
-    const std::size_t fijnWerkers =
-        std::clamp<std::size_t>(std::min(maxWerkers, verfijnen.size() / 4), 1, verfijnen.size());
+    // The foreseen ones (whose nodes are all computed) here; the others by the workers.
+    std::vector<std::pair<std::size_t, std::size_t>> rest;
+    std::size_t volgendVooraf = 0;
+    std::vector<Vooraf> alleVooraf;
+    for (std::vector<Vooraf>& v : voorafPerWerker)
+        for (Vooraf& x : v) alleVooraf.push_back(std::move(x));
+    std::sort(alleVooraf.begin(), alleVooraf.end(),
+              [](const Vooraf& a, const Vooraf& b) { return std::pair(a.Reeks, a.K) < std::pair(b.Reeks, b.K); });
+    for (const auto& [i, k] : verfijnen) {
+        while (volgendVooraf < alleVooraf.size() &&
+               std::pair(alleVooraf[volgendVooraf].Reeks, alleVooraf[volgendVooraf].K) < std::pair(i, k))
+            ++volgendVooraf;
+        if (volgendVooraf < alleVooraf.size() && alleVooraf[volgendVooraf].Reeks == i &&
+            alleVooraf[volgendVooraf].K == k) {
+            Verfijn(reeksen_[i], k, std::move(alleVooraf[volgendVooraf].Fijn), nullptr);
+        } else {
+            rest.emplace_back(i, k);
+        }
+    }
+    if (rest.empty()) return;
+    const std::size_t fijnWerkers = std::clamp<std::size_t>(std::min(maxWerkers, rest.size() / 4), 1, rest.size());
     pool.Werkers().VoerUit(fijnWerkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
-                               for (std::size_t j = verfijnen.size() * w / fijnWerkers;
-                                    j < verfijnen.size() * (w + 1) / fijnWerkers; ++j)
-                                   Verfijn(reeksen_[verfijnen[j].first], verfijnen[j].second, entry);
+                               for (std::size_t j = rest.size() * w / fijnWerkers;
+                                    j < rest.size() * (w + 1) / fijnWerkers; ++j)
+                                   Verfijn(reeksen_[rest[j].first], rest[j].second,
+                                           NieuweVerfijning(reeksen_[rest[j].first], rest[j].second), &entry);
                            }));
+}
+
+bool Steunpunten::Knoop(int lichaam, double jd, double& lengte, double& snelheid) const noexcept
+{
+    const int i = Index(lichaam);
+    if (i < 0) return false;
+    const Reeks& r = reeksen_[static_cast<std::size_t>(i)];
+    const auto neem = [&](const Knopen& k) {
+        const double x = (jd - k.Begin) / k.StapDagen;
+        if (!(x >= 0.0)) return false;
+        const auto j = static_cast<std::size_t>(std::llround(x));
+        if (j >= k.Knoop.size() || k.Knoop[j] != Goed || k.Begin + static_cast<double>(j) * k.StapDagen != jd)
+            return false;
+        lengte = k.Lengte[j];
+        snelheid = k.Snelheid[j];
+        return true;
+    };
+    if (neem(r.Hoofd)) return true;
+    const double x = (jd - r.Hoofd.Begin) / r.Hoofd.StapDagen;
+    if (!(x >= 0.0)) return false;
+    const auto k = static_cast<std::size_t>(x);
+    if (k >= r.Verfijning.size() || r.Verfijning[k] < 0) return false;
+    return neem(r.Fijner[static_cast<std::size_t>(r.Verfijning[k])]);
+}
+
+std::vector<std::pair<double, double>> Steunpunten::MogelijkeKeerpunten(int lichaam, double marge) const
+{
+    std::vector<std::pair<double, double>> uit;
+    const auto voegToe = [&uit](double begin, double eind) {
+        if (!uit.empty() && begin <= uit.back().second)
+            uit.back().second = std::max(uit.back().second, eind);
+        else
+            uit.emplace_back(begin, eind);
+    };
+    const int i = Index(lichaam);
+    if (i < 0) {
+        voegToe(jdVan_, jdTot_);
+        return uit;
+    }
+    const Reeks& r = reeksen_[static_cast<std::size_t>(i)];
+    // The speed of the cubic of an interval is a quadratic in the fraction of the
+    // interval; the speed may vanish where the quadratic, widened by its bound, reaches 0.
+    // Near the Sun, where the cubic gives no estimate, the bending of the light moves the
+    // speed by less than a hundredth of a degree a day (most at the limb): twice that is
+    // added to the bound there.
+    constexpr double BijDeZon = 0.02;
+    const auto kanStilstaan = [&](const Knopen& kn, std::size_t k, double extra) {
+        if (kn.Knoop[k] != Goed || kn.Knoop[k + 1] != Goed) return true;
+        const double h = kn.StapDagen;
+        const double s0 = kn.Snelheid[k];
+        const double s1 = kn.Snelheid[k + 1];
+        const double v = Gevouwen(kn.Lengte[k + 1] - kn.Lengte[k]) / h;
+        const double a = 3.0 * s0 - 6.0 * v + 3.0 * s1;
+        const double b = -4.0 * s0 + 6.0 * v - 2.0 * s1;
+        double laagste = std::min(s0, s1);
+        double hoogste = std::max(s0, s1);
+        if (a != 0.0) {
+            const double u = -b / (2.0 * a);
+            if (u > 0.0 && u < 1.0) {
+                const double w = (a * u + b) * u + s0;
+                laagste = std::min(laagste, w);
+                hoogste = std::max(hoogste, w);
+            }
+        }
+        const double grens = r.Gegevens.SnelheidFout + marge + extra;
+        return !(laagste > grens || hoogste < -grens);
+    };
+    const Knopen& h = r.Hoofd;
+    for (std::size_t k = 0; k + 1 < h.Knoop.size(); ++k) {
+        const double begin = h.Begin + static_cast<double>(k) * h.StapDagen;
+        const double eind = begin + h.StapDagen;
+        if (h.Interval[k] == Verfijnd && r.Verfijning[k] >= 0) {
+            const Knopen& f = r.Fijner[static_cast<std::size_t>(r.Verfijning[k])];
+            for (std::size_t j = 0; j + 1 < f.Knoop.size(); ++j) {
+                const double b = f.Begin + static_cast<double>(j) * f.StapDagen;
+                if (kanStilstaan(f, j, f.Interval[j] == Goed ? 0.0 : BijDeZon)) voegToe(b, b + f.StapDagen);
+            }
+        } else if (kanStilstaan(h, k, h.Interval[k] == Goed ? 0.0 : BijDeZon)) {
+            voegToe(begin, eind);
+        }
+    }
+    return uit;
 }
 
 bool Steunpunten::Interval::Schat(double jd, Schatting& uit) const noexcept
@@ -445,7 +632,7 @@ bool Steunpunten::ZoekIntervalOpVerzoek(int lichaam, double jd, EphemerisSession
         if (r.Hoofd.Interval[k] == Verfijnd && dichtBijZon_) {
             r.Verfijning[k] = static_cast<std::int32_t>(r.Fijner.size());
             r.Fijner.emplace_back();
-            Verfijn(r, k, entry);
+            Verfijn(r, k, NieuweVerfijning(r, k), &entry);
         } else if (r.Hoofd.Interval[k] == Verfijnd) {
             r.Hoofd.Interval[k] = Ongeschikt;
         }

@@ -26,10 +26,10 @@
 // search, so an estimate does not depend on the period searched.
 //
 // Two densities: Fijn for searches that compare samples of two moving bodies (mundane
-// aspects), for the transits of points that follow the Moon (an event every few hours),
-// and for bisections and minimisers; Grof (nodes 4 to 32 days apart) for the grids that
-// test samples against fixed values (the other transits, stations, sign and house
-// ingresses, moon phases, the return scan): where
+// aspects), for the transits (which sample only near the aspects, and so mostly in
+// the minimiser), and for bisections and minimisers; Grof (nodes 4 to 32 days apart) for
+// the grids that test samples against fixed values (stations, sign and house ingresses,
+// moon phases, the return scan): where
 // Grof's wider bounds leave such a test open, the search asks close nodes next
 // (Bemonsteraar::ZetTerugval, and a Fijn table filled as it goes), then the library.
 //
@@ -44,6 +44,7 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -105,9 +106,10 @@ public:
                 double jdTot, Dichtheid dichtheid);
 
     // Computes every node, all bodies of one moment after each other (the library then
-    // reuses the Earth's position), the period split over at most `maxWerkers` search
-    // workers of the pool. A set token stops early; the nodes not computed give no
-    // estimates.
+    // reuses the Earth's position), in time order, the period split over at most
+    // `maxWerkers` search workers of the pool; in a Fijn table the 6-hourly nodes near the
+    // Sun too, with those of their moments where the interval's first node foretells them.
+    // A set token stops early; the nodes not computed give no estimates.
     void Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::stop_token ct = {});
 
     // The estimate of `lichaam` at `jd` from a filled table; false when there is none.
@@ -119,6 +121,17 @@ public:
     // (active on this thread, sidereal mode set) when first asked for.
     bool SchatOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Schatting& uit);
     bool ZoekIntervalOpVerzoek(int lichaam, double jd, EphemerisSessionPool::Entry& entry, Interval& uit);
+
+    // The library's own longitude and speed of `lichaam` where `jd` is exactly one of its
+    // computed nodes (the same call a sampler would make there); false elsewhere.
+    bool Knoop(int lichaam, double jd, double& lengte, double& snelheid) const noexcept;
+
+    // Of a filled table: the stretches [begin, end] (Julian days, in order, apart) in
+    // which `lichaam` may stand still in longitude: where its speed may come within
+    // `marge` degrees a day of 0 by its estimates' bounds (near the Sun, where the nodes
+    // give no estimate, by a wider bound on their cubic), or a node is missing. Outside
+    // them the body keeps moving one way. The whole period when it has no series.
+    std::vector<std::pair<double, double>> MogelijkeKeerpunten(int lichaam, double marge) const;
 
     bool Bevat(int lichaam) const noexcept { return Index(lichaam) >= 0; }
     Dichtheid Soort() const noexcept { return dichtheid_; }
@@ -175,7 +188,10 @@ private:
     // Whether both ends of an interval lie on one side of the Sun, at least `afstand`
     // from it; false when the Sun is not known there.
     bool VerVanZon(const Knopen& k, std::size_t i, double afstand, EphemerisSessionPool::Entry* entry);
-    void Verfijn(Reeks& r, std::size_t k, EphemerisSessionPool::Entry& entry);
+    // The 6-hourly nodes of interval k: sized, none computed; then placed, the ones not
+    // computed yet computed on `entry` (when given) and the intervals between judged.
+    Knopen NieuweVerfijning(const Reeks& r, std::size_t k) const;
+    void Verfijn(Reeks& r, std::size_t k, Knopen f, EphemerisSessionPool::Entry* entry);
     bool IntervalVan(const Reeks& r, double jd, Interval& uit) const;
     bool IntervalIn(const Knopen& k, const Reeksgegevens& g, double jd, std::uint64_t stuk, Interval& uit) const;
     // The Sun's longitude at a node moment, from its own nodes; false when unknown.

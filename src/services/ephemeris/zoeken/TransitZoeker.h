@@ -12,13 +12,15 @@
 // different longitudes are logged once ("[Transits] ..."). An aspect type without an
 // exact angle fails the whole search (ArgumentBuitenBereikFout) before any work.
 //
-// The grid samples come from tables of exact positions at wider nodes (Steunpunten),
-// computed first for all bodies: close nodes (Fijn) for points that follow the Moon,
-// nodes weeks apart (Grof) for the others, whose open tests and minimiser go to close
-// nodes of that body computed where they are needed. Every test and comparison that the
-// bounds of the estimates leave open is made on the library's values; the reported
-// deviation and motion are the library's at the found moment. So the events and moments
-// are exactly those of a library call for every sample.
+// The samples come from one table of exact positions at close nodes (Steunpunten) of
+// every body behind the transiting points, computed before the scans with the bodies of
+// one moment together in time order, where the library computes a moment once for all
+// of them. A scan samples only where a candidate can be: a natal point is looked at again
+// after as many steps as the body's largest speed needs to bring it within orb of an
+// aspect, or, where the table shows the body cannot turn, to the next exact angle ahead.
+// Every test and comparison that the bounds of the estimates leave open is made on the
+// library's values; the reported deviation and motion are the library's at the found
+// moment. So the events and moments are exactly those of a library call for every sample.
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"

@@ -115,49 +115,11 @@ DateTimeOffset ZoekPrimitieven::GoudenSnede(const std::function<Monster(const Da
                                             const std::function<double(const DateTimeOffset&)>& exact,
                                             DateTimeOffset t0, DateTimeOffset t1)
 {
-    constexpr double Klein = 0.3819660112501051;
-    constexpr double Groot = 0.6180339887498949;
-    const TimeSpan tolerantie = TimeSpan::FromSeconds(30);
-    const auto punt = [](const DateTimeOffset& a, const DateTimeOffset& b, double fractie) {
-        return a.AddTicks(static_cast<std::int64_t>(static_cast<double>((b - a).Ticks()) * fractie));
-    };
-    DateTimeOffset x1 = punt(t0, t1, Klein);
-    DateTimeOffset x2 = punt(t0, t1, Groot);
-    Monster f1 = schat(x1);
-    Monster f2 = schat(x2);
-    // f(x1) < f(x2); where the estimates leave it open, both become the library's values
-    // (kept for the later steps that reuse them).
-    const auto kleiner = [&] {
-        Beslissing b = IsKleiner(f1, f2);
-        if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
-        // The library's value at one point first, which may sharpen the estimate at the
-        // other (Bemonsteraar); then at both.
-        if (f1.Fout != 0.0) {
-            f1 = Monster{exact(x1), 0.0};
-            if (f2.Fout != 0.0) f2 = schat(x2);
-            b = IsKleiner(f1, f2);
-            if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
-        }
-        if (f2.Fout != 0.0) f2 = Monster{exact(x2), 0.0};
-        if (f1.Fout != 0.0) f1 = Monster{exact(x1), 0.0};
-        return f1.Waarde < f2.Waarde;
-    };
-    for (int i = 0; i < 30 && t1 - t0 >= tolerantie; ++i) {
-        if (kleiner()) {
-            t1 = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = punt(t0, t1, Klein);
-            f1 = schat(x1);
-        } else {
-            t0 = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = punt(t0, t1, Groot);
-            f2 = schat(x2);
-        }
-    }
-    return kleiner() ? x1 : x2;
+    // On the clock of t0: a moment there is t0 moved by the ticks between.
+    const std::int64_t basis = t0.UtcTicks();
+    const auto moment = [&t0, basis](std::int64_t ticks) { return t0.AddTicks(ticks - basis); };
+    return moment(GoudenSnedeTicks([&](std::int64_t x) { return schat(moment(x)); },
+                                   [&](std::int64_t x) { return exact(moment(x)); }, basis, t1.UtcTicks()));
 }
 
 } // namespace vdv

@@ -154,6 +154,11 @@ public:
                                       const std::function<double(const DateTimeOffset&)>& exact, DateTimeOffset t0,
                                       DateTimeOffset t1);
 
+    // The same on instants given by their universal-time ticks, with any callables:
+    // `schat(ticks)` gives a Monster, `exact(ticks)` the library's value.
+    template <class Schat, class Exact>
+    static std::int64_t GoudenSnedeTicks(Schat&& schat, Exact&& exact, std::int64_t t0, std::int64_t t1);
+
     // |GetekendVerschil(x - c)|: how far x lies from c around the circle, in [0, 180].
     static double BoogAfstand(double x, double c) noexcept { return std::fabs(GetekendVerschil(x - c)); }
 
@@ -164,5 +169,53 @@ public:
 private:
     static inline std::atomic<std::int64_t> evaluaties_{0};
 };
+
+template <class Schat, class Exact>
+std::int64_t ZoekPrimitieven::GoudenSnedeTicks(Schat&& schat, Exact&& exact, std::int64_t t0, std::int64_t t1)
+{
+    constexpr double Klein = 0.3819660112501051;
+    constexpr double Groot = 0.6180339887498949;
+    constexpr std::int64_t Tolerantie = 30 * TimeSpan::TicksPerSecond;
+    const auto punt = [](std::int64_t a, std::int64_t b, double fractie) {
+        return a + static_cast<std::int64_t>(static_cast<double>(b - a) * fractie);
+    };
+    std::int64_t x1 = punt(t0, t1, Klein);
+    std::int64_t x2 = punt(t0, t1, Groot);
+    Monster f1 = schat(x1);
+    Monster f2 = schat(x2);
+    // f(x1) < f(x2); where the estimates leave it open, both become the library's values
+    // (kept for the later steps that reuse them).
+    const auto kleiner = [&] {
+        Beslissing b = IsKleiner(f1, f2);
+        if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
+        // The library's value at one point first, which may sharpen the estimate at the
+        // other (Bemonsteraar); then at both.
+        if (f1.Fout != 0.0) {
+            f1 = Monster{exact(x1), 0.0};
+            if (f2.Fout != 0.0) f2 = schat(x2);
+            b = IsKleiner(f1, f2);
+            if (b != Beslissing::Onzeker) return b == Beslissing::Ja;
+        }
+        if (f2.Fout != 0.0) f2 = Monster{exact(x2), 0.0};
+        if (f1.Fout != 0.0) f1 = Monster{exact(x1), 0.0};
+        return f1.Waarde < f2.Waarde;
+    };
+    for (int i = 0; i < 30 && t1 - t0 >= Tolerantie; ++i) {
+        if (kleiner()) {
+            t1 = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = punt(t0, t1, Klein);
+            f1 = schat(x1);
+        } else {
+            t0 = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = punt(t0, t1, Groot);
+            f2 = schat(x2);
+        }
+    }
+    return kleiner() ? x1 : x2;
+}
 
 } // namespace vdv
