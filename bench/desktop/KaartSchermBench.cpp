@@ -23,11 +23,11 @@ namespace vdv {
 namespace {
 
 struct KaartScherm {
-    testhulp::HoofdvensterOmgeving Omgeving{[](MainWindowViewModel::Diensten& d) {
+    testhulp::HoofdvensterOmgeving Omgeving{[](ServiceContainer& c) {
         // The ephemeris files the program ships, where the build puts them beside the program.
         const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
-        d.Fabriek.Aspects = std::make_shared<AspectEngine>();
+        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+        c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
     }};
     QQmlApplicationEngine Engine;
     std::unique_ptr<WielOmgeving> Wiel;

@@ -121,7 +121,7 @@ void BM_KaartSelecteren(benchmark::State& state)
                                        "Europe/Amsterdam", "Rotterdam"),
     };
     SluitendeDialogHost dialogen;
-    auto vm = HoofdvensterOpbouw::Maak(programma.Diensten, &dialogen, programma.Platform);
+    auto vm = HoofdvensterOpbouw::Maak(programma.Diensten, dialogen);
     std::size_t keer = 0;
     const auto open = [&] {
         std::optional<bool> getoond;

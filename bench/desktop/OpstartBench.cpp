@@ -4,6 +4,7 @@
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Opstart
 
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/shell/Program.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -77,11 +78,12 @@ BENCHMARK(BM_OpstartBestaandeDatabase)->Unit(benchmark::kMillisecond);
 // between engines, the fonts and the registered types, is warm after the first iteration.)
 void BM_OpstartVensters(benchmark::State& state)
 {
+    testhulp::HoofdvensterOmgeving diensten; // what the window is made with, in memory
     for (auto _ : state) {
         auto engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         std::unique_ptr<QQuickWindow> splash(VensterFabriek::Maak(*engine, QStringLiteral("opstart/SplashWindow.qml")));
-        auto vm = std::make_unique<MainWindowViewModel>();
+        auto vm = std::make_unique<MainWindowViewModel>(diensten.NieuweDiensten());
         std::unique_ptr<QQuickWindow> hoofd(
             VensterFabriek::Maak(*engine, QStringLiteral("hoofdvenster/MainWindow.qml"), vm.get()));
         if (!splash || !hoofd) {

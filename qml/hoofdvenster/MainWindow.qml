@@ -5,7 +5,7 @@ import Vededuvezi
 
 // The main window: the menu bar, the tool bar, the calculation-method warning, the status
 // strip, the person side bar and the host of the current screen. Everything binds to the
-// window's view model; the hosts pick a screen's layout from SchermSjablonen and keep the
+// window's view model; the hosts pick a screen's layout from SchermRegister and keep the
 // layout on screen when the next view model is of the same type.
 ApplicationWindow {
     id: hoofdvenster

@@ -2,7 +2,7 @@ import QtQuick
 import Vededuvezi
 
 // A content host of the main window: shows `viewModel` with the layout its template names
-// (SchermSjablonen). A next view model of the same type keeps the layout on screen and only
+// (SchermRegister: the layout named after the view model). A next view model of the same type keeps the layout on screen and only
 // hands it the new view model; another type gets a new layout; none, or a type whose layout
 // is not built, shows nothing.
 Loader {
@@ -11,7 +11,7 @@ Loader {
     property bool zijbalk: false
 
     function toon() {
-        const bron = zijbalk ? SchermSjablonen.zijbalkLayoutVoor(viewModel) : SchermSjablonen.layoutVoor(viewModel)
+        const bron = zijbalk ? SchermRegister.zijbalkLayoutVoor(viewModel) : SchermRegister.layoutVoor(viewModel)
         if (bron.toString() === "") {
             source = ""
         } else if (item !== null && source.toString() === bron.toString()) {

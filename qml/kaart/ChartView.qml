@@ -162,7 +162,7 @@ Item {
                             objectName: "instellingenPaneel"
                             // The wheel settings panel, once the program has one.
                             Component.onCompleted: {
-                                const bron = SchermSjablonen.layoutMetNaam("ChartSettingsPanel")
+                                const bron = SchermRegister.layoutMetNaam("ChartSettingsPanel")
                                 if (bron.toString() !== "")
                                     setSource(bron, { vm: scherm.vm.settingsPanelViewModel })
                             }

@@ -15,7 +15,7 @@ void ServiceContainer::Voeg(std::type_index type, std::function<std::shared_ptr<
     if (std::find(volgorde_.begin(), volgorde_.end(), type) == volgorde_.end()) volgorde_.push_back(type);
 }
 
-std::shared_ptr<void> ServiceContainer::GeefRuw(std::type_index type)
+std::shared_ptr<void> ServiceContainer::GeefRuw(std::type_index type) const
 {
     std::lock_guard slot(slot_);
     auto it = registraties_.find(type);
@@ -25,7 +25,7 @@ std::shared_ptr<void> ServiceContainer::GeefRuw(std::type_index type)
     if (!it->second.Instantie) {
         // The factory may ask for other services; the lock is recursive, and the map's
         // elements stay where they are while others are added.
-        auto instantie = it->second.Bouw(*this);
+        auto instantie = it->second.Bouw(const_cast<ServiceContainer&>(*this));
         it = registraties_.find(type);
         it->second.Instantie = std::move(instantie);
     }

@@ -42,8 +42,11 @@ public:
 
     // The one instance; SleutelNietGevondenFout when the type is not registered. A
     // factory that fails makes this request fail with the same error (a later request
-    // tries again).
-    template <class T> std::shared_ptr<T> Geef() { return std::static_pointer_cast<T>(GeefRuw(typeid(T))); }
+    // tries again). Asking changes nothing one can see: a service built at its first
+    // request is the one every request gets, so a const container gives it too.
+    template <class T> std::shared_ptr<T> Geef() const { return std::static_pointer_cast<T>(GeefRuw(typeid(T))); }
+    // The same, or null for a type that is not registered (an optional service).
+    template <class T> std::shared_ptr<T> GeefAlsEr() const { return IsGeregistreerd<T>() ? Geef<T>() : nullptr; }
 
     template <class T> bool IsGeregistreerd() const
     {
@@ -61,10 +64,10 @@ private:
     };
 
     void Voeg(std::type_index type, std::function<std::shared_ptr<void>(ServiceContainer&)> bouw);
-    std::shared_ptr<void> GeefRuw(std::type_index type);
+    std::shared_ptr<void> GeefRuw(std::type_index type) const;
 
     mutable std::recursive_mutex slot_;
-    std::unordered_map<std::type_index, Registratie> registraties_;
+    mutable std::unordered_map<std::type_index, Registratie> registraties_;
     std::vector<std::type_index> volgorde_;
 };
 

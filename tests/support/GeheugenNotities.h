@@ -1,8 +1,8 @@
 #pragma once
 
 // Notes in memory for the tests: newest first as the database gives them, ids handed out in
-// order, a switch that makes writes fail, and a record of deletes and of writes that came
-// with a stop already requested.
+// order, switches that make writes or reads fail, and a record of deletes and of writes that
+// came with a stop already requested.
 
 #include "core/interfaces/INotitieRepository.h"
 
@@ -18,6 +18,7 @@ class GeheugenNotities final : public INotitieRepository {
 public:
     std::vector<std::shared_ptr<Notitie>> GetByRadix(int radixId, std::stop_token = {}) override
     {
+        if (leesFaal) throw std::runtime_error("notities onleesbaar");
         std::vector<std::shared_ptr<Notitie>> uit;
         for (auto it = rijen.rbegin(); it != rijen.rend(); ++it) {
             if (it->second->RadixId == radixId) uit.push_back(std::make_shared<Notitie>(*it->second));
@@ -60,6 +61,7 @@ public:
     int volgende = 1;
     int verwijderd = 0;
     bool faal = false;
+    bool leesFaal = false;
     bool stopGevraagd = false;
 
 private:

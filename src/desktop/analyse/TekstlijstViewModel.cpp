@@ -1,7 +1,9 @@
 #include "desktop/analyse/TekstlijstViewModel.h"
 
+#include "core/calculation/AspectConfiguratieBouwer.h"
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
@@ -60,6 +62,41 @@ TekstlijstViewModel::TekstlijstViewModel(Argumenten& a, ITaakUitvoerder& uitvoer
 }
 
 TekstlijstViewModel::~TekstlijstViewModel() = default;
+
+std::vector<Aspect> TekstlijstViewModel::AspectenVoorLijst(const std::vector<Aspect>& aspecten,
+                                                           const std::set<AspectType>& aanAspecten,
+                                                           const ChartDisplaySettings* wiel)
+{
+    const auto zichtbaar = [wiel](AstroPoint p) { return wiel == nullptr || wiel->IsPuntZichtbaar(p); };
+    std::vector<Aspect> uit;
+    for (const Aspect& a : aspecten)
+        if (aanAspecten.contains(a.Type) && zichtbaar(a.PuntA) && zichtbaar(a.PuntB)) uit.push_back(a);
+    return uit;
+}
+
+void TekstlijstViewModel::OpenAspectenlijst(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    const ChartStateCache& c = o.Cache;
+    const auto& chart = c.ActieveChartVm();
+    const ChartDisplaySettingsPtr wiel = chart ? chart->DisplaySettings() : nullptr;
+    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(*o.Instellingen);
+    Argumenten a;
+    // Kept for printing the list, once the program prints.
+    a.Basis = o.Venster.BasisGegevens();
+    a.Aspecten = AspectenVoorLijst(c.ActieveAspecten() ? c.ActieveAspecten()->Vector() : std::vector<Aspect>{},
+                                   configuratie.EnabledAspects, wiel.get());
+    a.Terug = o.Terug;
+    a.PersoonNaam = c.ActievePersoonNaam();
+    a.WielData = chart ? chart->RenderData() : nullptr;
+    a.DisplaySettings = wiel;
+    MaakAspectenlijst(
+        std::move(a), o.Uitvoerder,
+        [gebouwd](std::shared_ptr<TekstlijstViewModel> vm) {
+            const QString titel = vm->Titel();
+            gebouwd(SchermMetTitel{std::move(vm), titel});
+        },
+        mislukt);
+}
 
 void TekstlijstViewModel::MaakAspectenlijst(Argumenten a, ITaakUitvoerder& uitvoerder, Klaar klaar,
                                             std::function<void(std::exception_ptr)> fout)

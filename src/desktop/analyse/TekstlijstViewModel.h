@@ -22,6 +22,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/SchermOpening.h"
 
 #include <QString>
 #include <QVariantList>
@@ -95,6 +96,15 @@ public:
     // of the work goes to `fout`.
     static void MaakAspectenlijst(Argumenten argumenten, ITaakUitvoerder& uitvoerder, Klaar klaar,
                                   std::function<void(std::exception_ptr)> fout);
+
+    // The aspect list of the opening's chart: its aspects as its chart screen's wheel shows
+    // them, beside that wheel, with the print record of the chart.
+    static void OpenAspectenlijst(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
+    // The aspects the list shows: of an enabled type, with both points shown on the wheel
+    // (a point the map does not name is shown; no map shows every point), in their order.
+    static std::vector<Aspect> AspectenVoorLijst(const std::vector<Aspect>& aspecten,
+                                                 const std::set<AspectType>& aanAspecten,
+                                                 const ChartDisplaySettings* wiel);
 
     // Degrees, minutes and seconds of |orb|, each step cut off rather than rounded:
     // 1.5 gives 01°30'00".

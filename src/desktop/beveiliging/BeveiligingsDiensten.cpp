@@ -23,7 +23,7 @@ BeveiligingsDiensten BeveiligingsDiensten::Maak(ServiceContainer& d, IDialogHost
                                      pincode,
                                      sessie,
                                      logger};
-    return {pincode, std::make_shared<SecurityOrchestrator>(std::move(s), host, uitvoerder)};
+    return {pincode, std::make_shared<SecurityOrchestrator>(std::move(s), host, uitvoerder), sessie};
 }
 
 } // namespace vdv

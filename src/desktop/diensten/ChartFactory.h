@@ -2,6 +2,7 @@
 
 // The calculation services the screens of a chart are built with, as one bundle.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/IAspectEngine.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
@@ -28,6 +29,9 @@ struct ChartFactory {
     std::shared_ptr<IPreNatalSyzygyService> Syzygy;
     std::shared_ptr<IPrenataleKaartService> Prenataal;
     std::shared_ptr<IUurhoekAnalyseService> UurhoekAnalyse;
+
+    // The bundle of the program's services; a service that is not registered stays null.
+    static ChartFactory Uit(const ServiceContainer& diensten);
 };
 
 } // namespace vdv

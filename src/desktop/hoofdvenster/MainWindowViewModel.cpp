@@ -55,19 +55,26 @@ std::optional<ChartType> MainWindowViewModel::NieuweKaartSoort(const QString& so
     return std::nullopt;
 }
 
-MainWindowViewModel::MainWindowViewModel() : MainWindowViewModel(Diensten{}) {}
+MainWindowViewModel::Diensten MainWindowViewModel::Gecontroleerd(Diensten d)
+{
+    if (!d.Programma) throw ArgumentNullFout("programma");
+    if (!d.Beveiliging.Pincode) throw ArgumentNullFout("pincode");
+    if (!d.Beveiliging.Orchestrator) throw ArgumentNullFout("orchestrator");
+    if (!d.Beveiliging.Sessie) throw ArgumentNullFout("sessie");
+    if (d.Uitvoerder == nullptr) throw ArgumentNullFout("uitvoerder");
+    if (d.DialogHost == nullptr) throw ArgumentNullFout("dialogHost");
+    return d;
+}
 
 MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
-    : LocalizedViewModel(ouder), d_(std::move(diensten)),
-      stappen_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld())),
-      taalSchrijven_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : static_cast<ITaakUitvoerder&>(WerkPool::Gedeeld()),
+    : LocalizedViewModel(ouder), d_(Gecontroleerd(std::move(diensten))), stappen_(*d_.Uitvoerder),
+      taalSchrijven_(*d_.Uitvoerder,
                      [this](std::exception_ptr fout) {
                          // The language stays switched for this run.
                          d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
                      })
 {
     d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
-    if (d_.Uitvoerder == nullptr) d_.Uitvoerder = &WerkPool::Gedeeld();
     if (!d_.Cache) d_.Cache = std::make_shared<ChartStateCache>(d_.Logger);
     if (!d_.Navigatie) d_.Navigatie = std::make_shared<NavigationService>(*d_.Cache);
     if (!d_.NuLokaal) d_.NuLokaal = [] { return DateTime::Now(); };
@@ -91,8 +98,8 @@ MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
         WisHerkomstEnHarmonisch();
     };
     venster.VernieuwActieveKaart = [this](IKaartPoort::Bewijs bewijs) { d_.Cache->StartLaden(std::move(bewijs)); };
-    poort_ = std::make_unique<KaartToegangsPoort>(d_.Orchestrator, d_.Kaarten, d_.Personen, d_.Mappen, d_.Logger,
-                                                  *d_.Uitvoerder, std::move(venster));
+    poort_ = std::make_unique<KaartToegangsPoort>(d_.Beveiliging.Orchestrator, d_.Kaarten, d_.Personen, d_.Mappen,
+                                                  d_.Logger, *d_.Uitvoerder, std::move(venster));
 
     ChartStateCache* cache = d_.Cache.get();
     NavigationService* nav = d_.Navigatie.get();
@@ -148,23 +155,36 @@ void MainWindowViewModel::MaakCommandos()
 {
     for (const CommandoRij& rij : HoofdvensterCommandos()) {
         const CommandoRij* r = &rij;
+        const SchermRij* scherm = r->Doet == nullptr ? SchermRegister::VoorCommando(r->Id) : nullptr;
         auto* c = new Command(
-            [this, r](const QVariant& parameter) {
-                if (r->Doet) r->Doet(*this, parameter, FoutVanCommando(r->Tag, r->Id));
+            [this, r, scherm](const QVariant& parameter) {
+                if (r->Doet != nullptr)
+                    r->Doet(*this, parameter, MeldtFout(r->Tag, Operatie(r->Id)));
+                else if (scherm != nullptr)
+                    OpenScherm(*scherm, nullptr, {}, parameter, MeldtFout(scherm->Tag, Operatie(r->Id)));
             },
-            [this, r] { return r->Doet != nullptr && (r->Mag == nullptr || r->Mag(*this)); }, this);
+            [this, r, scherm] {
+                return (r->Doet != nullptr || scherm != nullptr) && (r->Mag == nullptr || r->Mag(*this));
+            },
+            this);
         commandos_.emplace_back(rij.Id, c);
     }
 }
 
-MainWindowViewModel::Afgerond MainWindowViewModel::FoutVanCommando(std::string_view tag, std::string_view id)
+std::string MainWindowViewModel::Operatie(std::string_view id)
 {
     // "toonNotitiesCommand" is the operation "ToonNotities".
-    std::string operatie(id.substr(0, id.size() - std::string_view("Command").size()));
+    constexpr std::string_view achter = "Command";
+    std::string operatie(id.ends_with(achter) ? id.substr(0, id.size() - achter.size()) : id);
     if (!operatie.empty()) operatie[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(operatie[0])));
+    return operatie;
+}
+
+MainWindowViewModel::Afgerond MainWindowViewModel::MeldtFout(std::string_view tag, std::string_view operatie)
+{
     std::weak_ptr<bool> levend = levend_;
-    return [this, levend,
-            regel = std::string(tag) + (tag.empty() ? "" : " ") + operatie + " mislukt"](std::exception_ptr fout) {
+    std::string regel = tag.empty() ? std::string(operatie) : std::string(tag) + " " + std::string(operatie);
+    return [this, levend, regel = regel + " mislukt"](std::exception_ptr fout) {
         if (!fout || !levend.lock()) return;
         ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
         d_.Logger->Fout(regel, fout);
@@ -191,24 +211,9 @@ void MainWindowViewModel::VerversCommandos()
     for (const auto& [rij, c] : commandos_) c->VerversKanUitvoeren();
 }
 
-bool MainWindowViewModel::kanNieuweKaart() const
-{
-    return d_.Personen && d_.Kaarten;
-}
-
 bool MainWindowViewModel::kanHuidigeMoment() const
 {
     return static_cast<bool>(d_.MaakLiveHoroscoop);
-}
-
-bool MainWindowViewModel::heeftBeveiliging() const
-{
-    return d_.Orchestrator != nullptr;
-}
-
-bool MainWindowViewModel::kanNotitiesTonen() const
-{
-    return hasActiveOpgeslagenChart() && d_.Notities;
 }
 
 QVariantList MainWindowViewModel::menu() const
@@ -505,7 +510,6 @@ void MainWindowViewModel::BevestigEnVerwijderChart(Afgerond klaar)
 
 void MainWindowViewModel::VraagBevestiging(const QString& vraag, std::function<void()> ja)
 {
-    if (d_.DialogHost == nullptr) return;
     auto dialoog = std::make_shared<BevestigDialogViewModel>(vraag);
     d_.DialogHost->Toon(dialoog, [dialoog, ja = std::move(ja)] {
         if (dialoog->Bevestigd() && ja) ja();
@@ -575,53 +579,15 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
 
 // ---- Entry screens -------------------------------------------------------------------------
 
-void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort)
+void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort, Afgerond fout)
 {
-    // A stored chart: the side bar learns of it, then the chart opens.
-    const auto opgeslagen = [this](std::shared_ptr<Radix> kaart) {
-        HerlaadSidebar([this, kaart](std::exception_ptr) { NavigateToChart(kaart, false); });
-    };
-    const auto terug = [this] { ToonChart(); };
-    const auto instellingen = d_.Instellingen ? d_.Instellingen->Huidig() : nullptr;
-    std::shared_ptr<LocalizedViewModel> scherm;
-    if (!soort || *soort == ChartType::Geboortekaart) {
-        NieuweKaartViewModel::Diensten d;
-        d.Personen = d_.Personen;
-        d.Mappen = d_.Mappen;
-        d.Geo = d_.Fabriek.Geo;
-        d.Tijdzones = d_.Fabriek.Timezone;
-        d.Pincode = d_.Pincode;
-        d.Sessie = d_.Sessie;
-        d.Logger = d_.Logger;
-        d.Uitvoerder = d_.Uitvoerder;
-        d.Opgeslagen = opgeslagen;
-        d.Terug = terug;
-        auto vm = MaakScherm<NieuweKaartViewModel>(std::move(d));
-        vm->Laad();
-        scherm = vm;
-    } else {
-        NieuweHoroscoopViewModel::Diensten d;
-        d.Personen = d_.Personen;
-        d.Kaarten = d_.Kaarten;
-        d.Mappen = d_.Mappen;
-        d.Geo = d_.Fabriek.Geo;
-        d.Tijdzones = d_.Fabriek.Timezone;
-        d.Ephemeris = d_.Fabriek.Ephemeris;
-        d.Prenataal = d_.Fabriek.Prenataal;
-        d.Pincode = d_.Pincode;
-        d.Sessie = d_.Sessie;
-        d.Logger = d_.Logger;
-        d.Instellingen = instellingen;
-        d.Uitvoerder = d_.Uitvoerder;
-        d.Opgeslagen = opgeslagen;
-        d.Terug = terug;
-        auto vm = MaakScherm<NieuweHoroscoopViewModel>(std::move(d), *soort);
-        vm->Laad();
-        scherm = vm;
-    }
-    const QString titel = dynamic_cast<IHeeftSchermTitel&>(*scherm).SchermTitel();
-    ZetCurrentView(scherm);
-    d_.Navigatie->ZetTitel(titel);
+    // A new person with a natal chart without a kind, else a chart of that kind.
+    const bool radix = !soort || *soort == ChartType::Geboortekaart;
+    const SchermRij* rij = SchermRegister::VoorType(radix ? NieuweKaartViewModel::staticMetaObject
+                                                          : NieuweHoroscoopViewModel::staticMetaObject);
+    OpenScherm(
+        *rij, nullptr, [this] { ToonChart(); }, radix ? QVariant() : QVariant(static_cast<int>(*soort)),
+        std::move(fout));
 }
 
 void MainWindowViewModel::OpenRadixBewerken()
@@ -631,20 +597,8 @@ void MainWindowViewModel::OpenRadixBewerken()
 
 void MainWindowViewModel::OpenRadixBewerken(Bewijs bewijs, std::function<void()> terug)
 {
-    if (!bewijs || !bewijs->Kaart()) return;
-    RadixBewerkenViewModel::Diensten d;
-    d.Kaarten = d_.Kaarten;
-    d.Geo = d_.Fabriek.Geo;
-    d.Tijdzones = d_.Fabriek.Timezone;
-    d.Logger = d_.Logger;
-    d.Uitvoerder = d_.Uitvoerder;
-    // The computed positions went with the old birth data: the chart is computed anew.
-    d.Opgeslagen = [this](std::shared_ptr<Radix> kaart) { NavigateToChart(std::move(kaart), false); };
-    d.Annuleer = std::move(terug);
-    auto vm = MaakScherm<RadixBewerkenViewModel>(bewijs, QString::fromStdString(bewijs->DragerNaam()), std::move(d));
-    const QString titel = vm->SchermTitel();
-    ZetCurrentView(vm);
-    d_.Navigatie->ZetTitel(titel);
+    const SchermRij* rij = SchermRegister::VoorType(RadixBewerkenViewModel::staticMetaObject);
+    OpenScherm(*rij, std::move(bewijs), std::move(terug), {}, FoutVanScherm(*rij));
 }
 
 } // namespace vdv

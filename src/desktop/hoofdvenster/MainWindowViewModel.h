@@ -13,11 +13,10 @@
 // screen. A screen is held as a shared Scherm: the navigation service shows it, the chart
 // state cache keeps the chart screen and the cached screens, and each disposes by its rule.
 
+#include "composition/ServiceContainer.h"
 #include "core/calculation/ComposietVertrouwenReden.h"
 #include "core/interfaces/IBackupService.h"
-#include "core/interfaces/IDuidingService.h"
 #include "core/interfaces/IMapRepository.h"
-#include "core/interfaces/INotitieRepository.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IPlatformService.h"
@@ -25,16 +24,20 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/settings/ComposietInstellingen.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/beveiliging/ISecurityOrchestrator.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/NavigationService.h"
 #include "desktop/hoofdvenster/IKaartPoort.h"
+#include "desktop/hoofdvenster/SchermRegister.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
@@ -64,7 +67,7 @@ public:
     virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
 };
 
-class MainWindowViewModel : public LocalizedViewModel {
+class MainWindowViewModel : public LocalizedViewModel, private IHoofdvenster {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main window's view model is made at start-up.")
@@ -109,33 +112,30 @@ public:
         double Longitude = 0.0;
         bool Composiet = false;
     };
-    struct SchermMetTitel {
-        Scherm View;
-        QString Titel;
-    };
+    using SchermMetTitel = vdv::SchermMetTitel;
     using LiveHoroscoopFabriek =
         std::function<void(const LiveHoroscoopVerzoek&, std::function<void(SchermMetTitel)> getoond, Afgerond geladen)>;
     // The side bar's person list, given the way to open a chart by id.
     using PersonenLijstFabriek = std::function<std::shared_ptr<QObject>(std::function<void(int radixId)> openKaart)>;
 
+    // What the window works with. The screens it opens take their own services from
+    // `Programma` (each screen's Diensten::Uit); the window keeps only what it uses itself,
+    // so a new screen adds nothing here.
     struct Diensten {
+        std::shared_ptr<const ServiceContainer> Programma; // required
+        BeveiligingsDiensten Beveiliging;                  // required, all three parts
+        ITaakUitvoerder* Uitvoerder = nullptr;             // required
+        IDialogHost* DialogHost = nullptr;                 // required
         std::shared_ptr<IPersonRepository> Personen;
         std::shared_ptr<IRadixRepository> Kaarten;
-        std::shared_ptr<INotitieRepository> Notities;
         std::shared_ptr<IMapRepository> Mappen;
-        std::shared_ptr<IPincodeDialogService> Pincode;
-        std::shared_ptr<IBeveiligingSessie> Sessie;
         std::shared_ptr<AppSettingsService> Instellingen;
-        std::shared_ptr<IBackupService> Backup;
+        std::shared_ptr<IBackupService> Backup; // none: no daily backup
         std::shared_ptr<IPlatformService> Platform;
-        std::shared_ptr<ChartStateCache> Cache;
-        std::shared_ptr<NavigationService> Navigatie;
-        std::shared_ptr<ISecurityOrchestrator> Orchestrator;
         ChartFactory Fabriek;
-        std::shared_ptr<IDuidingService> Duiding;
-        std::shared_ptr<ISternwaldLogger> Logger; // the null logger when absent
-        ITaakUitvoerder* Uitvoerder = nullptr;    // the program's pool when absent
-        IDialogHost* DialogHost = nullptr;        // no dialogs when absent
+        std::shared_ptr<ISternwaldLogger> Logger;     // the null logger when absent
+        std::shared_ptr<ChartStateCache> Cache;       // made when absent
+        std::shared_ptr<NavigationService> Navigatie; // made when absent
         LiveHoroscoopFabriek MaakLiveHoroscoop;
         PersonenLijstFabriek MaakPersonenLijst;
         // The local clock, for the daily backup; the system's when absent.
@@ -143,13 +143,17 @@ public:
         std::function<DateTime()> NuUtc;
         // Asks the desktop to end; QCoreApplication::exit(0) when absent.
         std::function<void()> Afsluiten;
+
+        // The window's own services from the program's; the security parts, the dialogs
+        // and the pool are the window's.
+        static Diensten Uit(std::shared_ptr<const ServiceContainer> programma, BeveiligingsDiensten beveiliging,
+                            IDialogHost& dialogen, ITaakUitvoerder& uitvoerder);
     };
 
     // The chart types the new-chart command's kind texts preselect (exact, case-sensitive).
     static std::optional<ChartType> NieuweKaartSoort(const QString& soort);
 
-    // Without services: a window with nothing to show (the layout tests use it).
-    MainWindowViewModel();
+    // Missing required parts fail with ArgumentNullFout.
     explicit MainWindowViewModel(Diensten diensten, QObject* ouder = nullptr);
     ~MainWindowViewModel() override;
 
@@ -174,15 +178,16 @@ public:
     void NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
     void NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uitkomst klaar = {});
     void ToonChart(Uitkomst klaar = {});
-    // The notes screen of the active stored chart; closing it returns to the chart.
-    void ToonNotities(Afgerond klaar = {});
-    // The aspect list of the active chart beside its wheel; closing it returns to the chart.
-    void ToonAspectenlijst(Afgerond klaar = {});
-    // The aspects the list shows: of an enabled type, with both points shown on the wheel
-    // (a point the map does not name is shown; no map shows every point), in their order.
-    static std::vector<Aspect> AspectenVoorLijst(const std::vector<Aspect>& aspecten,
-                                                 const std::set<AspectType>& aanAspecten,
-                                                 const ChartDisplaySettings* wiel);
+
+    // ---- Screens ----------------------------------------------------------------------------
+    // Opens a screen of the register by its row: its requirements, then its shape (at once,
+    // after loading, or behind the busy mark and the proof check, SchermRegister). `kaart`
+    // is the chart it is for (the active chart when null and the row needs one); `terug`
+    // its way back (back to that chart when empty). `fout` receives the failure of the
+    // opening, and of what a screen opened at once loads; a null error means nothing.
+    void OpenScherm(const SchermRij& rij, Bewijs kaart, std::function<void()> terug, QVariant parameter, Afgerond fout);
+    // The error handler of an opening that no command started ("[Tag] Xxx openen mislukt").
+    Afgerond FoutVanScherm(const SchermRij& rij);
 
     // ---- Section screens and display settings -------------------------------------------
     using TerugNaarKaart = std::function<void()>;
@@ -206,15 +211,13 @@ public:
     // ---- Person, chart and moment commands ------------------------------------------------
     // The new-chart command: a new person with a natal chart without a kind, else a chart of
     // that kind for an existing person. A stored chart reloads the side bar and opens.
-    void OpenInvoerScherm(std::optional<ChartType> soort);
+    void OpenInvoerScherm(std::optional<ChartType> soort, Afgerond fout);
     // The birth data of the active stored chart; after a save the chart is computed anew.
     void OpenRadixBewerken();
     // The birth data editor of the chart `bewijs` opened; its back action calls `terug`.
     void OpenRadixBewerken(Bewijs bewijs, std::function<void()> terug);
     void HuidigeMoment(Afgerond klaar = {});
     void NavigateToPersonList(Afgerond klaar = {});
-    // Opens the persons management screen once its folders and persons are loaded.
-    void OpenPersonenBeheer(Afgerond klaar = {});
     void VerwijderChart(Afgerond klaar = {});
     // Deleting a chart with its notes cannot be undone: asks first.
     void BevestigEnVerwijderChart(Afgerond klaar = {});
@@ -282,10 +285,7 @@ public:
     Command* Commando(std::string_view id) const;
 
     // The rules of the command table that read more than one property.
-    bool kanNieuweKaart() const;
     bool kanHuidigeMoment() const;
-    bool heeftBeveiliging() const;
-    bool kanNotitiesTonen() const;
 
 signals:
     void currentViewChanged();
@@ -324,9 +324,26 @@ private:
     struct PijplijnUitslag;
 
     void MaakCommandos();
+    bool VoldoetAan(Vereist vereisten, const Bewijs& kaart);
+    std::function<void()> TerugNaar(const Bewijs& kaart);
+    SchermOpening Opening(Bewijs kaart, std::function<void()> terug, QVariant parameter);
+
+    // The window as the screens see it.
+    void ToonKaart(std::shared_ptr<Radix> kaart) override;
+    void ToonActieveKaart() override;
+    void ToonPersonenLijst() override;
+    void HerlaadZijbalk(Afgerond klaar) override;
+    void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;
+    void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;
+    void WisActieveKaartAlsNietMeerToegankelijk() override;
+    ChartDisplaySettings WielWeergave() const override;
+    PrintExportGegevens BasisGegevens() const override;
     // The error handler a command hands the operation it starts: the status line names the
-    // failure, the log line carries the area tag and the operation.
-    Afgerond FoutVanCommando(std::string_view tag, std::string_view id);
+    // failure, the log line carries the area tag and the operation ("[Notities] ToonNotities
+    // mislukt", with the error).
+    Afgerond MeldtFout(std::string_view tag, std::string_view operatie);
+    static std::string Operatie(std::string_view commando);
+    static Diensten Gecontroleerd(Diensten d);
     void OnNavigationChanged(const char* eigenschap);
     void OnStateChanged(const char* eigenschap);
     void OnInstellingenGewijzigd();

@@ -4,12 +4,10 @@
 #include "core/enums/BackupReden.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/time/TimeSpan.h"
-#include "desktop/diensten/ComposietHerstelService.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/personen/PersonenBeheerViewModel.h"
 #include "localization/LocalizationService.h"
 #include "services/klassiek/DagNachtBepaling.h"
 
@@ -99,50 +97,6 @@ void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
     });
 }
 
-void MainWindowViewModel::OpenPersonenBeheer(Afgerond klaar)
-{
-    if (isBusy_ || !d_.Personen || !d_.Kaarten || !d_.Mappen || !d_.Pincode || !d_.Sessie) {
-        if (klaar) klaar(nullptr);
-        return;
-    }
-    PersonenBeheerViewModel::Diensten b;
-    b.Personen = d_.Personen;
-    b.Kaarten = d_.Kaarten;
-    b.Mappen = d_.Mappen;
-    b.PincodeDialogs = d_.Pincode;
-    b.Sessie = d_.Sessie;
-    b.KaartPoort = [this](int radixId, std::function<void(PersonenBeheerViewModel::Bewijs)> gekregen) {
-        Poort().VraagKaartToegangOpId(radixId, std::move(gekregen));
-    };
-    b.OnSluiten = [this] { NavigateToPersonList(); };
-    // The birth data editor of a chart listed there, once its folders' PINs are answered; its
-    // back action returns to this screen, loaded anew.
-    b.OnBewerktRadix = [this](int radixId) {
-        Poort().VraagKaartToegangOpId(radixId, [this](Bewijs bewijs) {
-            if (bewijs) OpenRadixBewerken(std::move(bewijs), [this] { OpenPersonenBeheer(); });
-        });
-    };
-    // Folders, PINs and persons changed there: the side bar lists them anew, and the chart
-    // on screen goes when its folder is no longer open.
-    b.OnMapGewijzigd = [this] {
-        HerlaadSidebar();
-        Poort().WisActieveKaartAlsNietMeerToegankelijk([] {});
-    };
-    b.Logger = d_.Logger;
-    if (d_.Fabriek.Composiet && d_.Instellingen)
-        b.ComposietHerstel =
-            std::make_shared<ComposietHerstelService>(d_.Kaarten, d_.Fabriek.Composiet, d_.Instellingen);
-    b.Uitvoerder = d_.Uitvoerder;
-    auto vm = MaakScherm<PersonenBeheerViewModel>(std::move(b));
-    vm->Laad([this, vm, klaar](std::exception_ptr fout) {
-        if (!fout) {
-            ZetCurrentView(vm);
-            d_.Navigatie->ZetTitel(vm->SchermTitel());
-        }
-        if (klaar) klaar(fout);
-    });
-}
-
 void MainWindowViewModel::VerwijderChart(Afgerond klaar)
 {
     const auto radix = ActieveRadix();
@@ -176,7 +130,7 @@ void MainWindowViewModel::VergrendelSessie(Afgerond klaar)
 void MainWindowViewModel::VergrendelEnHerlaad(Afgerond klaar)
 {
     ToonStartscherm();
-    if (d_.Orchestrator) d_.Orchestrator->VergrendelSessie();
+    d_.Beveiliging.Orchestrator->VergrendelSessie();
     HerlaadSidebar([this, klaar](std::exception_ptr fout) {
         if (fout) {
             if (klaar) klaar(fout);
@@ -188,13 +142,9 @@ void MainWindowViewModel::VergrendelEnHerlaad(Afgerond klaar)
 
 void MainWindowViewModel::MasterWachtwoordBeheren(Afgerond klaar)
 {
-    if (!d_.Orchestrator) {
-        if (klaar) klaar(nullptr);
-        return;
-    }
     // The dialogs keep the worker thread waiting until the user has answered.
     stappen_.Voer<MasterBeheerResultaat>(
-        [orchestrator = d_.Orchestrator](std::stop_token ct) { return orchestrator->BeheerMaster(ct); },
+        [orchestrator = d_.Beveiliging.Orchestrator](std::stop_token ct) { return orchestrator->BeheerMaster(ct); },
         [this, klaar](MasterBeheerResultaat uitkomst) {
             switch (uitkomst) {
             case MasterBeheerResultaat::Ingesteld:

@@ -11,10 +11,7 @@ namespace vdv {
 void MainWindowViewModel::VoerSectieSchermUit(Bewijs bewijs, SchermFabriek fabriek, NaTonen naTonen, Afgerond klaar)
 {
     setIsBusy(true);
-    const std::shared_ptr<Radix> kaart = bewijs ? bewijs->Kaart() : nullptr;
-    TerugNaarKaart terug = [this, kaart] {
-        if (kaart) NavigateToChart(kaart, false);
-    };
+    TerugNaarKaart terug = TerugNaar(bewijs);
     const auto einde = [this, klaar](std::exception_ptr fout, bool herstel) {
         setIsBusy(false);
         if (herstel) {
@@ -30,7 +27,7 @@ void MainWindowViewModel::VoerSectieSchermUit(Bewijs bewijs, SchermFabriek fabri
             bewijs, std::move(terug),
             [this, bewijs, naTonen, einde](SchermMetTitel gebouwd) {
                 try {
-                    if (bewijs && !poort_->IsBewijsVerlopen(*bewijs)) {
+                    if (!bewijs || !poort_->IsBewijsVerlopen(*bewijs)) {
                         ZetCurrentView(gebouwd.View);
                         d_.Navigatie->ZetTitel(gebouwd.Titel);
                         if (naTonen) {

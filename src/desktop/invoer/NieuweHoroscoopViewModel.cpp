@@ -45,6 +45,39 @@ QDate Vandaag()
 
 } // namespace
 
+NieuweHoroscoopViewModel::Diensten
+NieuweHoroscoopViewModel::Diensten::Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                                        ITaakUitvoerder& uitvoerder, std::shared_ptr<const AppSettings> instellingen)
+{
+    Diensten d;
+    d.Personen = diensten.Geef<IPersonRepository>();
+    d.Kaarten = diensten.Geef<IRadixRepository>();
+    d.Mappen = diensten.Geef<IMapRepository>();
+    d.Geo = diensten.GeefAlsEr<IGeoService>();
+    d.Tijdzones = diensten.GeefAlsEr<ITimezoneService>();
+    d.Ephemeris = diensten.GeefAlsEr<IEphemerisService>();
+    d.Prenataal = diensten.GeefAlsEr<IPrenataleKaartService>();
+    d.Pincode = beveiliging.Pincode;
+    d.Sessie = beveiliging.Sessie;
+    d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    d.Instellingen = std::move(instellingen);
+    d.Uitvoerder = &uitvoerder;
+    return d;
+}
+
+void NieuweHoroscoopViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder, o.Instellingen);
+    IHoofdvenster& venster = o.Venster;
+    d.Opgeslagen = [&venster](std::shared_ptr<Radix> kaart) {
+        venster.HerlaadZijbalk([&venster, kaart](std::exception_ptr) { venster.ToonKaart(kaart); });
+    };
+    d.Terug = o.Terug;
+    auto vm = MaakScherm<NieuweHoroscoopViewModel>(std::move(d), static_cast<ChartType>(o.Parameter.toInt()));
+    gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    vm->Laad(mislukt);
+}
+
 NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType type, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)),
       instellingen_(d_.Instellingen ? *d_.Instellingen : AppSettings{}),
@@ -57,6 +90,8 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
                                     .VraagGewijzigd = {}}),
       laden_(uitvoerder_), geboortekaartLaden_(uitvoerder_), opslaan_(uitvoerder_)
 {
+    if (!d_.Pincode) throw ArgumentNullFout("pincode");
+    if (!d_.Sessie) throw ArgumentNullFout("sessie");
     if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
@@ -228,14 +263,11 @@ void NieuweHoroscoopViewModel::FilterPersonen()
     geboortekaart_ = nullptr;
     std::optional<int> filter;
     if (map_ && map_->Id != -1) filter = map_->Id;
-    bool leeg = false;
-    if (d_.Sessie) {
-        toegang_.Herbouw(alleMappen_);
-        if (filter && !toegang_.IsToegankelijk(filter)) leeg = true;
-    }
+    toegang_.Herbouw(alleMappen_);
+    const bool leeg = filter && !toegang_.IsToegankelijk(filter);
     if (!leeg) {
         for (const auto& p : allePersonen_) {
-            if (filter ? p->MapId == filter : (!d_.Sessie || toegang_.IsToegankelijk(p->MapId))) personen_.push_back(p);
+            if (filter ? p->MapId == filter : toegang_.IsToegankelijk(p->MapId)) personen_.push_back(p);
         }
         const NaamVolgorde volgorde;
         std::stable_sort(personen_.begin(), personen_.end(), [&volgorde](const auto& a, const auto& b) {

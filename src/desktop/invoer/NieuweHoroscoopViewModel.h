@@ -15,6 +15,7 @@
 // refuses the save. Everything is called on the user-interface thread; the database, the
 // ephemeris searches and the PIN dialog run on the worker pool.
 
+#include "composition/ServiceContainer.h"
 #include "core/enums/ChartType.h"
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IEphemerisService.h"
@@ -32,6 +33,7 @@
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/invoer/MapPincodeKeuze.h"
 #include "desktop/invoer/MomentInvoer.h"
 #include "desktop/invoer/PlaatsInvoer.h"
@@ -40,6 +42,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchermOpening.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QString>
@@ -106,17 +109,28 @@ public:
         std::shared_ptr<ITimezoneService> Tijdzones;       // null: the built-in zone database
         std::shared_ptr<IEphemerisService> Ephemeris;      // null: approximate returns, no ingress
         std::shared_ptr<IPrenataleKaartService> Prenataal; // null: no pre-natal moment
-        std::shared_ptr<IPincodeDialogService> Pincode;
-        std::shared_ptr<IBeveiligingSessie> Sessie;      // null: no folder is locked
-        std::shared_ptr<ISternwaldLogger> Logger;        // null: the null logger
-        std::shared_ptr<const AppSettings> Instellingen; // null: the defaults
-        ITaakUitvoerder* Uitvoerder = nullptr;           // null: the program's pool
+        std::shared_ptr<IPincodeDialogService> Pincode;    // required
+        std::shared_ptr<IBeveiligingSessie> Sessie;        // required
+        std::shared_ptr<ISternwaldLogger> Logger;          // null: the null logger
+        std::shared_ptr<const AppSettings> Instellingen;   // null: the defaults
+        ITaakUitvoerder* Uitvoerder = nullptr;             // null: the program's pool
         std::function<void(std::shared_ptr<Radix>)> Opgeslagen;
         std::function<void()> Terug;
         // The present moment; the system clock when absent.
         std::function<DateTimeOffset()> NuUtc;
+
+        // The stores and the services of the program's, the window's PIN dialogs, session
+        // and pool, the settings of now; the callbacks are the opener's.
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                            ITaakUitvoerder& uitvoerder, std::shared_ptr<const AppSettings> instellingen);
     };
 
+    // Opens the screen of the kind the opening's parameter names (a ChartType) at once; it
+    // reads its folders and persons while it is shown. A stored chart reloads the side bar
+    // and opens.
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
+
+    // Without the PIN dialogs or the session: ArgumentNullFout.
     NieuweHoroscoopViewModel(Diensten diensten, ChartType type, QObject* ouder = nullptr);
     ~NieuweHoroscoopViewModel() override;
 

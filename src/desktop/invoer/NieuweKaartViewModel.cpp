@@ -23,6 +23,35 @@ std::string Bijgesneden(const QString& tekst)
 
 } // namespace
 
+NieuweKaartViewModel::Diensten NieuweKaartViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                   const BeveiligingsDiensten& beveiliging,
+                                                                   ITaakUitvoerder& uitvoerder)
+{
+    Diensten d;
+    d.Personen = diensten.Geef<IPersonRepository>();
+    d.Mappen = diensten.Geef<IMapRepository>();
+    d.Geo = diensten.GeefAlsEr<IGeoService>();
+    d.Tijdzones = diensten.GeefAlsEr<ITimezoneService>();
+    d.Pincode = beveiliging.Pincode;
+    d.Sessie = beveiliging.Sessie;
+    d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    d.Uitvoerder = &uitvoerder;
+    return d;
+}
+
+void NieuweKaartViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
+    IHoofdvenster& venster = o.Venster;
+    d.Opgeslagen = [&venster](std::shared_ptr<Radix> kaart) {
+        venster.HerlaadZijbalk([&venster, kaart](std::exception_ptr) { venster.ToonKaart(kaart); });
+    };
+    d.Terug = o.Terug;
+    auto vm = MaakScherm<NieuweKaartViewModel>(std::move(d));
+    gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    vm->Laad(mislukt);
+}
+
 NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)),
       uitvoerder_(d_.Uitvoerder != nullptr ? *d_.Uitvoerder : WerkPool::Gedeeld()), toegang_(d_.Sessie),
@@ -38,6 +67,8 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
                                     .VraagGewijzigd = [this] { HerzieKanOpslaan(); }}),
       laden_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
 {
+    if (!d_.Pincode) throw ArgumentNullFout("pincode");
+    if (!d_.Sessie) throw ArgumentNullFout("sessie");
     if (!d_.Geo) d_.Geo = std::make_shared<NullGeoService>();
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);

@@ -14,6 +14,7 @@
 // Everything is called on the user-interface thread; the database is read and written on
 // the worker pool, and the PIN dialog is asked from there.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/IMapRepository.h"
@@ -24,6 +25,7 @@
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "core/models/entiteiten/PersoonMap.h"
 #include "core/models/entiteiten/Radix.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/invoer/MapPincodeKeuze.h"
 #include "desktop/invoer/MomentInvoer.h"
 #include "desktop/invoer/PlaatsInvoer.h"
@@ -31,6 +33,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchermOpening.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QDate>
@@ -80,20 +83,30 @@ public:
     struct Diensten {
         std::shared_ptr<IPersonRepository> Personen;
         std::shared_ptr<IMapRepository> Mappen;
-        std::shared_ptr<IGeoService> Geo;            // null: no places database
-        std::shared_ptr<ITimezoneService> Tijdzones; // null: the built-in zone database
-        std::shared_ptr<IPincodeDialogService> Pincode;
-        std::shared_ptr<IBeveiligingSessie> Sessie; // null: no folder is locked
-        std::shared_ptr<ISternwaldLogger> Logger;   // null: the null logger
-        ITaakUitvoerder* Uitvoerder = nullptr;      // null: the program's pool
+        std::shared_ptr<IGeoService> Geo;               // null: no places database
+        std::shared_ptr<ITimezoneService> Tijdzones;    // null: the built-in zone database
+        std::shared_ptr<IPincodeDialogService> Pincode; // required
+        std::shared_ptr<IBeveiligingSessie> Sessie;     // required
+        std::shared_ptr<ISternwaldLogger> Logger;       // null: the null logger
+        ITaakUitvoerder* Uitvoerder = nullptr;          // null: the program's pool
         // The new natal chart after it was stored.
         std::function<void(std::shared_ptr<Radix>)> Opgeslagen;
         // Leaves the screen; may be absent.
         std::function<void()> Terug;
         // Today's local date; the system clock when absent.
         std::function<QDate()> Vandaag;
+
+        // The stores and place services of the program's, the window's PIN dialogs, session
+        // and pool; the callbacks are the opener's.
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                            ITaakUitvoerder& uitvoerder);
     };
 
+    // Opens the screen at once; it reads its folders while it is shown. A stored chart
+    // reloads the side bar and opens.
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
+
+    // Without the PIN dialogs or the session: ArgumentNullFout.
     explicit NieuweKaartViewModel(Diensten diensten, QObject* ouder = nullptr);
     ~NieuweKaartViewModel() override;
 

@@ -11,6 +11,29 @@
 
 namespace vdv {
 
+RadixBewerkenViewModel::Diensten RadixBewerkenViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                       ITaakUitvoerder& uitvoerder)
+{
+    Diensten d;
+    d.Kaarten = diensten.Geef<IRadixRepository>();
+    d.Geo = diensten.GeefAlsEr<IGeoService>();
+    d.Tijdzones = diensten.GeefAlsEr<ITimezoneService>();
+    d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    d.Uitvoerder = &uitvoerder;
+    return d;
+}
+
+void RadixBewerkenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
+{
+    Diensten d = Diensten::Uit(o.Diensten, o.Uitvoerder);
+    IHoofdvenster& venster = o.Venster;
+    // The computed positions went with the old birth data: the chart is computed anew.
+    d.Opgeslagen = [&venster](std::shared_ptr<Radix> kaart) { venster.ToonKaart(std::move(kaart)); };
+    d.Annuleer = o.Terug;
+    auto vm = MaakScherm<RadixBewerkenViewModel>(o.Kaart, QString::fromStdString(o.Kaart->DragerNaam()), std::move(d));
+    gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+}
+
 RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const VrijgegevenKaart> kaart, QString persoonNaam,
                                                Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), bewijs_(std::move(kaart)), radix_(bewijs_ ? bewijs_->Kaart() : nullptr),

@@ -13,6 +13,7 @@
 // a time the clocks skipped or repeated is named in the moment's message. The place search runs
 // only from the search button or Enter. User-interface thread; the store on the worker pool.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -25,6 +26,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchermOpening.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>
@@ -64,7 +66,15 @@ public:
         // The chart after it was stored and adopted.
         std::function<void(std::shared_ptr<Radix>)> Opgeslagen;
         std::function<void()> Annuleer;
+
+        // The chart store and the place services of the program's, the window's pool; the
+        // callbacks are the opener's.
+        static Diensten Uit(const ServiceContainer& diensten, ITaakUitvoerder& uitvoerder);
     };
+
+    // Opens the editor of the opening's chart at once; a save computes the chart anew,
+    // the back button takes the opening's way back.
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 
     RadixBewerkenViewModel(std::shared_ptr<const VrijgegevenKaart> kaart, QString persoonNaam, Diensten diensten,
                            QObject* ouder = nullptr);

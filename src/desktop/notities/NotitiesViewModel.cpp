@@ -7,6 +7,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/notities/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
@@ -38,6 +39,53 @@ std::vector<std::shared_ptr<Notitie>> NotitiesViewModel::LeesNotities(INotitieRe
                                                                       std::stop_token ct)
 {
     return repo.GetByRadix(radixId, ct);
+}
+
+NotitiesViewModel::Diensten NotitiesViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                             const BeveiligingsDiensten& beveiliging)
+{
+    return {diensten.Geef<INotitieRepository>(), diensten.Geef<IRadixRepository>(), beveiliging.Orchestrator,
+            diensten.GeefAlsEr<ISternwaldLogger>()};
+}
+
+void NotitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    struct Gelezen {
+        std::vector<std::shared_ptr<Notitie>> Notities;
+        Bewijs Geboorte;
+    };
+    const Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging);
+    Argumenten a;
+    a.Thema = o.Kaart;
+    a.Repo = d.Notities;
+    a.OnClose = o.Terug;
+    if (const auto& naam = o.Cache.ActievePersoonNaam()) a.PersoonNaam = QTekst(*naam);
+    if (const auto& chart = o.Cache.ActieveChartVm()) a.RenderData = chart->RenderData();
+    a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
+    a.Logger = d.Logger;
+    const std::shared_ptr<Radix> kaart = o.Kaart->Kaart();
+    o.Stappen.Voer<Gelezen>(
+        [d, kaart](std::stop_token ct) {
+            Gelezen g;
+            g.Notities = LeesNotities(*d.Notities, kaart->Id, ct);
+            if (kaart->Type != ChartType::Geboortekaart) {
+                for (const auto& r : d.Kaarten->GetByPerson(kaart->PersoonId, ct)) {
+                    if (r && r->Type == ChartType::Geboortekaart && r->Id != kaart->Id) {
+                        // The same person's folder: nothing more to unlock.
+                        g.Geboorte = d.Orchestrator->VraagKaartToegang(r, ct);
+                        break;
+                    }
+                }
+            }
+            return g;
+        },
+        [a, &uitvoerder = o.Uitvoerder, &dialogen = o.Dialogen, gebouwd](Gelezen g) mutable {
+            a.PersoonGeboorteRadix = std::move(g.Geboorte);
+            auto vm = MaakScherm<NotitiesViewModel>(std::move(a), g.Notities, uitvoerder, dialogen);
+            const QString titel = vm->SchermTitel();
+            gebouwd(SchermMetTitel{std::move(vm), titel});
+        },
+        mislukt);
 }
 
 NotitiesViewModel::NotitiesViewModel(Argumenten a, const std::vector<std::shared_ptr<Notitie>>& notities,

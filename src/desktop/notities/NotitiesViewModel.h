@@ -9,11 +9,15 @@
 // note is being written waits for the write, and leaving with unsaved input in the editor
 // asks first whether to discard it. Loading another note over unsaved input asks too.
 //
-// The opener reads the notes with LeesNotities on a worker thread and builds the view
-// model with them on the user-interface thread.
+// Its factory (Open) reads the notes on a worker thread, with the access proof of the
+// person's birth chart for a chart that is not one, and builds the view model with them on
+// the user-interface thread.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/INotitieRepository.h"
+#include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondTaak.h"
@@ -21,6 +25,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/SchermOpening.h"
 #include "desktop/notities/NotitieRegelVm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
@@ -78,6 +83,20 @@ public:
         ChartDisplaySettingsPtr DisplaySettings;  // null: the defaults
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
     };
+
+    // What the screen takes from the program's services.
+    struct Diensten {
+        std::shared_ptr<INotitieRepository> Notities;
+        std::shared_ptr<IRadixRepository> Kaarten;           // the person's birth chart
+        std::shared_ptr<ISecurityOrchestrator> Orchestrator; // its access proof
+        std::shared_ptr<ISternwaldLogger> Logger;
+
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging);
+    };
+
+    // The screen of the opening's chart, with its notes and, for a chart that is not the
+    // birth chart, the person's birth chart (after its PINs; none when refused).
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 
     // The notes of a chart, newest first; blocking, for a worker thread.
     static std::vector<std::shared_ptr<Notitie>> LeesNotities(INotitieRepository& repo, int radixId,

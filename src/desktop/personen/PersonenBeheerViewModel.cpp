@@ -2,14 +2,65 @@
 
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/personen/PersonenLijsten.h"
+#include "services/composiet/IComposietCalculator.h"
+#include "services/settings/AppSettingsService.h"
 
 #include <QPointer>
 #include <exception>
 #include <string>
 
 namespace vdv {
+
+PersonenBeheerViewModel::Diensten PersonenBeheerViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                         const BeveiligingsDiensten& beveiliging,
+                                                                         ITaakUitvoerder& uitvoerder)
+{
+    Diensten d;
+    static_cast<PersonenBronnen&>(d) = PersonenBronnen::Uit(diensten, beveiliging, uitvoerder);
+    d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    const auto composiet = diensten.GeefAlsEr<IComposietCalculator>();
+    const auto instellingen = diensten.GeefAlsEr<AppSettingsService>();
+    if (composiet && instellingen)
+        d.ComposietHerstel = std::make_shared<ComposietHerstelService>(d.Kaarten, composiet, instellingen);
+    return d;
+}
+
+void PersonenBeheerViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
+    IHoofdvenster& venster = o.Venster;
+    d.KaartPoort = [&venster](int radixId, std::function<void(Bewijs)> gekregen) {
+        venster.VraagKaartToegangOpId(radixId, std::move(gekregen));
+    };
+    d.OnSluiten = [&venster] { venster.ToonPersonenLijst(); };
+    // The birth data editor of a chart listed here, once its folders' PINs are answered; its
+    // back action returns to this screen, loaded anew.
+    d.OnBewerktRadix = [&venster](int radixId) {
+        venster.VraagKaartToegangOpId(radixId, [&venster](Bewijs bewijs) {
+            if (!bewijs) return;
+            venster.Open(RadixBewerkenViewModel::staticMetaObject, std::move(bewijs),
+                         [&venster] { venster.Open(PersonenBeheerViewModel::staticMetaObject, nullptr, {}); });
+        });
+    };
+    // Folders, PINs and persons changed here: the side bar lists them anew, and the chart on
+    // screen goes when its folder is no longer open.
+    d.OnMapGewijzigd = [&venster] {
+        venster.HerlaadZijbalk({});
+        venster.WisActieveKaartAlsNietMeerToegankelijk();
+    };
+    auto vm = MaakScherm<PersonenBeheerViewModel>(std::move(d));
+    vm->Laad([vm, gebouwd, mislukt](std::exception_ptr fout) {
+        if (fout) {
+            DisposeScherm(vm); // built but never shown
+            if (mislukt) mislukt(fout);
+            return;
+        }
+        gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    });
+}
 
 PersonenBeheerViewModel::PersonenBeheerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), log_(NullSternwaldLogger::OfNull(d_.Logger)),

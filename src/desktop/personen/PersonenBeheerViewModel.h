@@ -41,6 +41,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/SchermOpening.h"
 #include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/beheer/HoroscopenPaneelViewModel.h"
 #include "desktop/personen/beheer/MappenPaneelViewModel.h"
@@ -91,7 +92,17 @@ public:
         std::function<void()> OnMapGewijzigd;
         std::shared_ptr<ISternwaldLogger> Logger;                   // none: nothing is logged
         std::shared_ptr<IComposietHerstelService> ComposietHerstel; // may be absent
+
+        // The stores, the logger and the composite repair of the program's services; the
+        // callbacks are the opener's.
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                            ITaakUitvoerder& uitvoerder);
     };
+
+    // Opens the screen once its folders and persons are loaded. Its back button returns to
+    // the person list; a chart listed there opens in the birth data editor, whose back
+    // button returns here; changed folders reload the side bar.
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 
     explicit PersonenBeheerViewModel(Diensten diensten, QObject* ouder = nullptr);
     ~PersonenBeheerViewModel() override;

@@ -4,11 +4,13 @@
 // the management screen) reads, and the worker pool it reads them on. Each screen's
 // Diensten adds what is its own.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IRadixRepository.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <memory>
@@ -24,6 +26,10 @@ struct PersonenBronnen {
     ITaakUitvoerder* Uitvoerder = nullptr; // the program's pool when absent
 
     ITaakUitvoerder& UitvoerderOfPool() const;
+
+    // The stores of the program's services, the window's PIN dialogs and session, its pool.
+    static PersonenBronnen Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                               ITaakUitvoerder& uitvoerder);
 };
 
 } // namespace vdv

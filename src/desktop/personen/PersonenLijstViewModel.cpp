@@ -44,6 +44,17 @@ void Bewaar(std::unordered_map<const Persoon*, PersoonRij*>& oud,
 
 } // namespace
 
+PersonenLijstViewModel::Diensten PersonenLijstViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                       const BeveiligingsDiensten& beveiliging,
+                                                                       ITaakUitvoerder& uitvoerder,
+                                                                       IDialogHost& dialogen)
+{
+    Diensten d;
+    static_cast<PersonenBronnen&>(d) = PersonenBronnen::Uit(diensten, beveiliging, uitvoerder);
+    d.DialogHost = &dialogen;
+    return d;
+}
+
 PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
       toegang_(d_.Sessie)

@@ -82,6 +82,11 @@ public:
         // Opens the chart with that id (the main window's chart opener).
         std::function<void(int radixId)> OnOpenKaart;
         IDialogHost* DialogHost = nullptr; // without it no person is deleted
+
+        // The stores of the program's services, the window's security parts, pool and
+        // dialogs; the chart opener is the window's.
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                            ITaakUitvoerder& uitvoerder, IDialogHost& dialogen);
     };
 
     explicit PersonenLijstViewModel(Diensten diensten, QObject* ouder = nullptr);

@@ -63,6 +63,16 @@ public:
         // The chart chosen with Ok.
         std::function<void(std::shared_ptr<Radix> kaart)> OnGekozen;
         std::function<void()> OnAnnuleer;
+
+        // The stores of the program's services, the window's security parts and pool; the
+        // callbacks are the opener's.
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging,
+                            ITaakUitvoerder& uitvoerder)
+        {
+            Diensten d;
+            static_cast<PersonenBronnen&>(d) = PersonenBronnen::Uit(diensten, beveiliging, uitvoerder);
+            return d;
+        }
     };
 
     explicit PersoonKiezerViewModel(Diensten diensten, QObject* ouder = nullptr);

@@ -1,13 +1,11 @@
 #pragma once
 
-// The main window's view model as the program makes it: its repositories, security
-// session, settings, backup, chart factory and interpretation service from the service
-// container; the PIN dialogs and the security orchestrator over the given dialog host
-// (without one, charts in locked folders stay closed); the side bar's person list, which
-// asks its PINs through the same dialogs and opens charts through the main window.
+// The main window's view model as the program makes it: its services from the service
+// container, the PIN dialogs and the security orchestrator over the given dialog host, the
+// side bar's person list, which asks its PINs through the same dialogs and opens charts
+// through the main window.
 
 #include "composition/ServiceContainer.h"
-#include "core/interfaces/IPlatformService.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 
@@ -23,9 +21,7 @@ public:
 
     // `uitvoerder`: the worker pool of the screens and dialogs (the program's when null).
     static std::unique_ptr<MainWindowViewModel> Maak(std::shared_ptr<ServiceContainer> diensten,
-                                                     IDialogHost* dialogHost,
-                                                     std::shared_ptr<IPlatformService> platform,
-                                                     ITaakUitvoerder* uitvoerder = nullptr);
+                                                     IDialogHost& dialogHost, ITaakUitvoerder* uitvoerder = nullptr);
 };
 
 } // namespace vdv

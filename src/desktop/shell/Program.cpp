@@ -386,8 +386,8 @@ int Program::Main(int argc, char* argv[])
         diensten.Backup = d.Geef<IBackupService>();
         // The main window's dialogs open over it through the application's dialog host.
         IDialogHost* dialogHost = nullptr;
-        diensten.MaakHoofdvensterViewModel = [container = opstart.Diensten, &dialogHost, platform = opstart.Platform] {
-            return HoofdvensterOpbouw::Maak(container, dialogHost, platform);
+        diensten.MaakHoofdvensterViewModel = [container = opstart.Diensten, &dialogHost] {
+            return HoofdvensterOpbouw::Maak(container, *dialogHost);
         };
         diensten.MaakHerstelViewModel = [status = diensten.Status] {
             return std::make_unique<DatabaseHerstelViewModel>(status->Toestand(), SternwaldLog::LogPad());

@@ -84,14 +84,14 @@ TEST(AspectenlijstOpenenTest, ZonderWielkaartTeltElkPuntAlsZichtbaar)
 {
     const std::vector<Aspect> aspecten = {Asp(T::Trigon, A::Zon, A::Pluto, 1.0), Asp(T::Kwadrant, A::Zon, A::Maan, 1.0),
                                           Asp(T::Antiscion, A::Zon, A::Maan, 0.1)};
-    const auto zonder = MainWindowViewModel::AspectenVoorLijst(aspecten, {T::Trigon, T::Kwadrant}, nullptr);
+    const auto zonder = TekstlijstViewModel::AspectenVoorLijst(aspecten, {T::Trigon, T::Kwadrant}, nullptr);
     ASSERT_EQ(zonder.size(), 2u);
     EXPECT_EQ(zonder[0], aspecten[0]);
     EXPECT_EQ(zonder[1], aspecten[1]);
 
     ChartDisplaySettings wiel;
     wiel.PlanetVisible.Zet(A::Pluto, false);
-    const auto met = MainWindowViewModel::AspectenVoorLijst(aspecten, {T::Trigon, T::Kwadrant}, &wiel);
+    const auto met = TekstlijstViewModel::AspectenVoorLijst(aspecten, {T::Trigon, T::Kwadrant}, &wiel);
     ASSERT_EQ(met.size(), 1u);
     EXPECT_EQ(met[0], aspecten[1]);
 }

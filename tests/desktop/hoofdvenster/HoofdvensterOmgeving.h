@@ -1,16 +1,19 @@
 #pragma once
 
-// A main window on fakes: persons, charts and folders in memory, the real security
+// A main window on fakes: persons, charts, folders and notes in memory, the real security
 // session with a scripted PIN service, settings in a temporary folder, an ephemeris with
 // fixed answers that can be told to fail, the real chart state cache and navigation
 // service, a worker pool that runs when the test says, and a logger that keeps its lines.
+// The window and its screens take them from one service container, as in the program.
 
+#include "composition/ServiceContainer.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
 #include "services/chart/NepEfemeride.h"
+#include "support/GeheugenNotities.h"
 #include "support/VastleggendeLogger.h"
 
 #include <atomic>
@@ -36,34 +39,48 @@ struct HoofdvensterOmgeving {
     KaartOmgeving Kaarten;
     std::shared_ptr<FaalbareEfemeride> Ephemeris = std::make_shared<FaalbareEfemeride>();
     std::shared_ptr<test::NepAspectEngine> Aspecten = std::make_shared<test::NepAspectEngine>();
+    std::shared_ptr<test::GeheugenNotities> Notities = std::make_shared<test::GeheugenNotities>();
     std::shared_ptr<test::VastleggendeLogger> Logger = std::make_shared<test::VastleggendeLogger>();
     std::shared_ptr<ChartStateCache> Cache = std::make_shared<ChartStateCache>();
     std::shared_ptr<NavigationService> Navigatie = std::make_shared<NavigationService>(*Cache);
+    std::shared_ptr<ServiceContainer> Programma = std::make_shared<ServiceContainer>();
     HandmatigeUitvoerder Pool;
     GescripteDialogHost Dialogen;
     std::unique_ptr<MainWindowViewModel> Vm;
 
-    explicit HoofdvensterOmgeving(std::function<void(MainWindowViewModel::Diensten&)> pas = {})
+    // `pas` may register other services (or fakes in place of these) and change the
+    // window's own parts before the window is made.
+    explicit HoofdvensterOmgeving(std::function<void(ServiceContainer&)> registreer = {},
+                                  std::function<void(MainWindowViewModel::Diensten&)> pas = {})
     {
         Ephemeris->posities = {PuntPositie{AstroPoint::Zon, 10.0, 0, 1, 1},
                                PuntPositie{AstroPoint::Maan, 100.0, 0, 1, 13}};
-        MainWindowViewModel::Diensten d;
-        d.Personen = Kaarten.Personen;
-        d.Kaarten = Kaarten.Kaarten;
-        d.Mappen = Kaarten.Mappen;
-        d.Sessie = Kaarten.Sessie;
-        d.Instellingen = Kaarten.Instellingen;
-        d.Platform = Kaarten.Platform;
+        ServiceContainer& c = *Programma;
+        c.RegistreerInstantie<IPersonRepository>(Kaarten.Personen);
+        c.RegistreerInstantie<IRadixRepository>(Kaarten.Kaarten);
+        c.RegistreerInstantie<IMapRepository>(Kaarten.Mappen);
+        c.RegistreerInstantie<INotitieRepository>(Notities);
+        c.RegistreerInstantie<IBeveiligingSessie>(Kaarten.Sessie);
+        c.RegistreerInstantie<AppSettingsService>(Kaarten.Instellingen);
+        c.RegistreerInstantie<IPlatformService>(Kaarten.Platform);
+        c.RegistreerInstantie<IEphemerisService>(Ephemeris);
+        c.RegistreerInstantie<IAspectEngine>(Aspecten);
+        c.RegistreerInstantie<ISternwaldLogger>(Logger);
+        if (registreer) registreer(c);
+        auto d = NieuweDiensten();
         d.Cache = Cache;
         d.Navigatie = Navigatie;
-        d.Orchestrator = Kaarten.Orchestrator;
-        d.Fabriek.Ephemeris = Ephemeris;
-        d.Fabriek.Aspects = Aspecten;
-        d.Logger = Logger;
-        d.Uitvoerder = &Pool;
-        d.DialogHost = &Dialogen;
         if (pas) pas(d);
         Vm = std::make_unique<MainWindowViewModel>(std::move(d));
+    }
+
+    // The parts of a main window over these fakes, with a cache and navigation of its own
+    // (for a window a test makes itself).
+    MainWindowViewModel::Diensten NieuweDiensten()
+    {
+        BeveiligingsDiensten beveiliging{std::make_shared<test::GescriptePincodes>(Kaarten.Sessie),
+                                         Kaarten.Orchestrator, Kaarten.Sessie};
+        return MainWindowViewModel::Diensten::Uit(Programma, std::move(beveiliging), Dialogen, Pool);
     }
 
     void Draai()

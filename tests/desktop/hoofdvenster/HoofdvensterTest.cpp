@@ -363,7 +363,7 @@ TEST(HoofdvensterTest, ThePrenatalSyzygyIsComputedOncePerChart)
         }
     };
     auto syzygy = std::make_shared<TelSyzygy>();
-    HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) { d.Fabriek.Syzygy = syzygy; });
+    HoofdvensterOmgeving o([&](ServiceContainer& c) { c.RegistreerInstantie<IPreNatalSyzygyService>(syzygy); });
     // The Sun exactly on the Ascendant counts as a day chart.
     o.Ephemeris->posities = {PuntPositie{AstroPoint::Zon, 15.0, 0, 1, 1}};
     o.Open(o.Kaarten.Kaart("Anna"));

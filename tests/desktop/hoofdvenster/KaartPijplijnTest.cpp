@@ -123,7 +123,7 @@ TEST(KaartPijplijnTest, TheLiveChartFollowsTheStartScreenAfterAProofLapsedDuring
     std::vector<QObject*> vragen; // what was on show when the live chart was asked for
     HoofdvensterOmgeving* omgeving = nullptr;
     const auto live = MaakScherm<LocalizedViewModel>();
-    HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) {
+    HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
         d.MaakLiveHoroscoop = [&](const MainWindowViewModel::LiveHoroscoopVerzoek&,
                                   std::function<void(MainWindowViewModel::SchermMetTitel)> getoond,
                                   MainWindowViewModel::Afgerond geladen) {

@@ -16,8 +16,7 @@ using testhulp::HoofdvensterOmgeving;
 
 TEST(PersonenBeheerOpenenTest, TheScreenShowsWithItsTitleOnceLoadedAndBackReturnsToTheChart)
 {
-    HoofdvensterOmgeving o(
-        [](MainWindowViewModel::Diensten& d) { d.Pincode = std::make_shared<test::GescriptePincodes>(d.Sessie); });
+    HoofdvensterOmgeving o;
     ASSERT_EQ(o.Open(o.Kaarten.Kaart("Anna")), true);
     QObject* kaartScherm = o.Vm->currentView();
     ASSERT_TRUE(o.Vm->Commando("personenBeheerCommand")->canExecute());
@@ -88,11 +87,10 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         std::shared_ptr<PincodeDialogen> dialogen;
-        HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) {
-            dialogen =
-                std::make_shared<PincodeDialogen>(std::static_pointer_cast<test::GeheugenMappen>(d.Mappen), d.Sessie);
-            d.Pincode = dialogen;
-            d.Notities = std::make_shared<test::GeheugenNotities>();
+        HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
+            dialogen = std::make_shared<PincodeDialogen>(std::static_pointer_cast<test::GeheugenMappen>(d.Mappen),
+                                                         d.Beveiliging.Sessie);
+            d.Beveiliging.Pincode = dialogen;
         });
         const std::optional<std::string> pincode =
             g.hadPincode ? std::optional<std::string>("pbkdf2$1000$c2FsdA==$a2V5") : std::nullopt;

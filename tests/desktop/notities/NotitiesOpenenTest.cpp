@@ -17,8 +17,8 @@ DateTime Utc(int j, int m, int d)
 
 TEST(NotitiesOpenenTest, DeNotitiesVanDeActieveKaartEnTerugNaarDeKaart)
 {
-    auto notities = std::make_shared<test::GeheugenNotities>();
-    testhulp::HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) { d.Notities = notities; });
+    testhulp::HoofdvensterOmgeving o;
+    const auto& notities = o.Notities;
     auto kaart = o.Kaarten.Kaart("Anna");
     notities->Voeg(kaart->Id, "[b]eerste[/b]", "", Utc(2024, 1, 1));
     notities->Voeg(kaart->Id + 100, "van een andere kaart", "", Utc(2024, 1, 2));
@@ -44,8 +44,7 @@ TEST(NotitiesOpenenTest, DeNotitiesVanDeActieveKaartEnTerugNaarDeKaart)
 
 TEST(NotitiesOpenenTest, BijEenAfgeleideKaartStaatDeGeboortedatumErook)
 {
-    auto notities = std::make_shared<test::GeheugenNotities>();
-    testhulp::HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) { d.Notities = notities; });
+    testhulp::HoofdvensterOmgeving o;
     auto geboorte = o.Kaarten.Kaart("Anna");
     auto transit = o.Kaarten.Kaarten->Maak(geboorte->PersoonId);
     transit->Type = ChartType::Transit;

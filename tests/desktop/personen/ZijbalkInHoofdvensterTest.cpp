@@ -14,7 +14,7 @@ using testhulp::HoofdvensterOmgeving;
 TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindow)
 {
     HoofdvensterOmgeving* omgeving = nullptr;
-    HoofdvensterOmgeving o([&](MainWindowViewModel::Diensten& d) {
+    HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
         d.MaakPersonenLijst = [&](std::function<void(int)> open) {
             auto& k = omgeving->Kaarten;
             PersonenLijstViewModel::Diensten p;

@@ -20,6 +20,7 @@
 #include "desktop/beveiliging/SecurityOrchestrator.h"
 #include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
@@ -72,9 +73,11 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    MainWindowViewModel hoofdVm;
+    // An empty main window behind the dialogs.
+    testhulp::HoofdvensterOmgeving achter;
+    LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
     std::unique_ptr<QQuickWindow> venster(
-        VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), &hoofdVm));
+        VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), achter.Vm.get()));
     if (!venster) return 1;
     DialogOwner::ZetHoofdvenster(venster.get());
     venster->show();

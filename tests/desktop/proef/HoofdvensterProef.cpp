@@ -57,11 +57,11 @@ int main(int argc, char** argv)
         return AstroTeksten::TekenSymbool(teken);
     };
 
-    testhulp::HoofdvensterOmgeving o([](MainWindowViewModel::Diensten& d) {
+    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) {
         // The ephemeris files the program ships, where the build puts them beside the program.
         const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        d.Fabriek.Ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
-        d.Fabriek.Aspects = std::make_shared<AspectEngine>();
+        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+        c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {

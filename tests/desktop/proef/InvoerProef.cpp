@@ -143,7 +143,7 @@ int main(int argc, char** argv)
             k->KiesPlaats(geo->Search("Utrecht", 1, {}).front());
         }
         vm.reset(k);
-        layout = QStringLiteral("invoer/NewChartView.qml");
+        layout = QStringLiteral("invoer/NieuweKaartView.qml");
     } else if (scenario == "bewerken") {
         GeenPincode geenPincode;
         RadixBewerkenViewModel::Diensten d;

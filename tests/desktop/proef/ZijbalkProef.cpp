@@ -82,7 +82,7 @@ int main(int argc, char** argv)
             id: venster
             required property var vm
             width: 300; height: 720; visible: true
-            PersonListView { anchors.fill: parent; vm: venster.vm }
+            PersonenLijstView { anchors.fill: parent; vm: venster.vm }
         }
     )",
                                          QUrl(QStringLiteral("qrc:/proef/Zijbalk.qml")), &vm);

@@ -166,7 +166,6 @@ public:
                                                            "Weinig schijfruimte",
                                                            "Er is nog {0} MB vrij op schijf {1}.", "Sluiten");
     }
-    Q_INVOKABLE QObject* hoofdvenster() { return new MainWindowViewModel; }
     // The side bar over folders Familie (subfolder Neven) and Kliënten (PIN 2468, locked),
     // with a person outside every folder; Karel Anker (Neven) has a natal chart. Loading
     // waits for voerWerkUit.
@@ -344,6 +343,8 @@ public:
         d.Personen = personen;
         d.Kaarten = kaarten;
         d.Mappen = std::make_shared<test::GeheugenMappen>();
+        d.Sessie = std::make_shared<BeveiligingSessie>();
+        d.Pincode = std::make_shared<test::GescriptePincodes>(d.Sessie);
         d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
         d.Uitvoerder = &uitvoerder_;
         d.NuUtc = [] { return DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero()); };

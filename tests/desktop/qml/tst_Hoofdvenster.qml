@@ -314,19 +314,27 @@ TestCase {
         compare(deel(w, "statusregel").text, "Kaart van Anna geladen")
     }
 
-    function test_everyTemplateNamesItsLayoutAndABuiltLayoutLoads() {
-        const typen = SchermSjablonen.viewModelTypen
-        compare(typen.length, 50)
+    // Every screen of the register is shown by the layout named after its view model, View
+    // for ViewModel, without exception; the layout is in the module and loads. The side
+    // bar's host follows the same rule, and neither host knows the other's screens.
+    function test_everyScreenIsShownByTheLayoutNamedAfterItsViewModel() {
+        const typen = SchermRegister.viewModelTypen
+        verify(typen.length > 0)
         for (const type of typen) {
-            const naam = SchermSjablonen.layoutNaam(type)
-            compare(naam, type.replace(/ViewModel$/, "View").replace(/^NieuweKaartView$/, "NewChartView"), type)
-            const bron = SchermSjablonen.layoutVoorType(type)
-            if (bron.toString() === "")
-                continue
-            verify(bron.toString().endsWith("/" + naam + ".qml"), type)
+            verify(type.endsWith("ViewModel"), type)
+            const naam = SchermRegister.layoutNaam(type)
+            compare(naam, type.replace(/ViewModel$/, "View"), type)
+            const bron = SchermRegister.layoutVoorType(type)
+            verify(bron.toString().endsWith("/" + naam + ".qml"), type + " is shown by " + naam + ".qml")
             const component = Qt.createComponent(bron)
             compare(component.status, Component.Ready, type + ": " + component.errorString())
         }
-        compare(SchermSjablonen.layoutVoorType("OnbekendViewModel").toString(), "")
+        compare(SchermRegister.layoutVoorType("OnbekendViewModel").toString(), "")
+        compare(SchermRegister.layoutVoorType("PersonenLijstViewModel").toString(), "", "the side bar's screen")
+
+        const w = venster("", true)
+        const zijbalk = SchermRegister.zijbalkLayoutVoor(TestFabriek.personenLijst()).toString()
+        verify(zijbalk.endsWith("/PersonenLijstView.qml"), zijbalk)
+        compare(SchermRegister.zijbalkLayoutVoor(w.vm).toString(), "")
     }
 }

@@ -11,7 +11,7 @@ TestCase {
     Component { id: herstel; DatabaseHerstelWindow {} }
 
     function test_mainWindowFrame() {
-        const w = createTemporaryObject(hoofd, null, { vm: TestFabriek.hoofdvenster(), visible: true })
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("", true), visible: true })
         compare(w.title, "Sternwald")
         verify(findChild(w.contentItem, "zijbalk"))
         verify(findChild(w.contentItem, "inhoud"))

@@ -5,6 +5,7 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -65,6 +66,7 @@ public:
 // A main window whose initialisation ends when the test says so.
 class TraagHoofdvenster final : public MainWindowViewModel {
 public:
+    using MainWindowViewModel::MainWindowViewModel;
     std::function<void(std::exception_ptr)> Klaar;
     void Initialiseer(std::function<void(std::exception_ptr)> klaar) override { Klaar = std::move(klaar); }
 };
@@ -88,6 +90,7 @@ struct Opstelling {
     int vrijVragen = 0;
     int afgesloten = 0;
     std::vector<std::function<void()>> wachtend;
+    testhulp::HoofdvensterOmgeving hoofdvenster; // the services of the window the application opens
     TraagHoofdvenster* hoofdvensterVm = nullptr;
     KiesbaarHerstel* herstelVm = nullptr;
     int herinitialisaties = 0;
@@ -122,7 +125,7 @@ struct Opstelling {
         d.Platform = platform;
         d.Backup = backup;
         d.MaakHoofdvensterViewModel = [this] {
-            auto vm = std::make_unique<TraagHoofdvenster>();
+            auto vm = std::make_unique<TraagHoofdvenster>(hoofdvenster.NieuweDiensten());
             hoofdvensterVm = vm.get();
             return vm;
         };

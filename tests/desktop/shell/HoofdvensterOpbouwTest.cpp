@@ -57,10 +57,7 @@ struct Programma {
         Kaart = Diensten->Geef<IRadixRepository>()->Add(kaart);
     }
 
-    std::unique_ptr<MainWindowViewModel> Hoofdvenster()
-    {
-        return HoofdvensterOpbouw::Maak(Diensten, &Dialogen, Platform);
-    }
+    std::unique_ptr<MainWindowViewModel> Hoofdvenster() { return HoofdvensterOpbouw::Maak(Diensten, Dialogen); }
 };
 
 std::optional<bool> Open(MainWindowViewModel& vm, int radixId)

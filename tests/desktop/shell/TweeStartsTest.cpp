@@ -59,7 +59,7 @@ struct ProgrammaStart {
         auto opstart = testhulp::StartProgrammaDiensten(home);
         Platform = opstart.Platform;
         Diensten = opstart.Diensten;
-        Vm = HoofdvensterOpbouw::Maak(Diensten, &Dialogen, Platform);
+        Vm = HoofdvensterOpbouw::Maak(Diensten, Dialogen);
         std::optional<std::exception_ptr> klaar;
         Vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, Wacht));

@@ -5,7 +5,7 @@ import Vededuvezi
 
 // The side bar's layout on its view model over in-memory folders and persons.
 TestCase {
-    name: "PersonListView"
+    name: "PersonenLijstView"
     when: windowShown
 
     Component {
@@ -14,7 +14,7 @@ TestCase {
             id: w
             property var vm
             width: 300; height: 600
-            PersonListView { anchors.fill: parent; vm: w.vm }
+            PersonenLijstView { anchors.fill: parent; vm: w.vm }
         }
     }
 

@@ -1,0 +1,183 @@
+// The openers of the screens of the register: their requirements, their three shapes, the
+// way back they get, the window as they see it, and what the window takes from the
+// program's services.
+#include "core/base/FoutBericht.h"
+#include "core/base/Fouten.h"
+#include "core/interfaces/IAspectEngine.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IGeoService.h"
+#include "core/interfaces/IPlaneetPatroonAnalyzer.h"
+#include "core/interfaces/IPreNatalSyzygyService.h"
+#include "core/interfaces/IPrenataleKaartService.h"
+#include "core/interfaces/ITimezoneService.h"
+#include "core/interfaces/IUurhoekAnalyseService.h"
+#include "desktop/hoofdvenster/KaartToegangsPoort.h"
+#include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/QtTekst.h"
+
+namespace vdv {
+
+MainWindowViewModel::Diensten MainWindowViewModel::Diensten::Uit(std::shared_ptr<const ServiceContainer> programma,
+                                                                 BeveiligingsDiensten beveiliging,
+                                                                 IDialogHost& dialogen, ITaakUitvoerder& uitvoerder)
+{
+    const ServiceContainer& c = *programma;
+    Diensten d;
+    d.Personen = c.Geef<IPersonRepository>();
+    d.Kaarten = c.Geef<IRadixRepository>();
+    d.Mappen = c.Geef<IMapRepository>();
+    d.Instellingen = c.Geef<AppSettingsService>();
+    d.Backup = c.GeefAlsEr<IBackupService>();
+    d.Platform = c.Geef<IPlatformService>();
+    d.Fabriek = ChartFactory::Uit(c);
+    d.Logger = c.GeefAlsEr<ISternwaldLogger>();
+    d.Programma = std::move(programma);
+    d.Beveiliging = std::move(beveiliging);
+    d.DialogHost = &dialogen;
+    d.Uitvoerder = &uitvoerder;
+    return d;
+}
+
+bool MainWindowViewModel::VoldoetAan(Vereist v, const Bewijs& kaart)
+{
+    const ChartStateCache& c = *d_.Cache;
+    const std::shared_ptr<Radix> radix = kaart ? kaart->Kaart() : nullptr;
+    if (Heeft(v, Vereist::NietBezig) && isBusy_) return false;
+    if (Heeft(v, Vereist::Kaart) && !radix) return false;
+    if (Heeft(v, Vereist::OpgeslagenKaart) && !(radix && radix->Id > 0)) return false;
+    if (Heeft(v, Vereist::Posities) && !c.ActievePosities()) return false;
+    if (Heeft(v, Vereist::Huizen) && !c.ActieveHuizen()) return false;
+    if (Heeft(v, Vereist::Aspecten) && !c.ActieveAspecten()) return false;
+    if (Heeft(v, Vereist::GeenComposiet) && radix && radix->Type == ChartType::Composiet) {
+        ZetStatus(QTekst(Teksten().WaarschuwingPrognoseOpComposiet()));
+        return false;
+    }
+    if (Heeft(v, Vereist::GeenHarmonischeComposiet) && BlokkeerAfgeleidSchermVoorHarmonischeComposiet()) return false;
+    return true;
+}
+
+std::function<void()> MainWindowViewModel::TerugNaar(const Bewijs& kaart)
+{
+    // Back to the chart the screen was opened for; without one the content area empties.
+    std::shared_ptr<Radix> radix = kaart ? kaart->Kaart() : nullptr;
+    return [this, radix] {
+        if (radix)
+            NavigateToChart(radix, false);
+        else
+            ZetCurrentView(nullptr);
+    };
+}
+
+SchermOpening MainWindowViewModel::Opening(Bewijs kaart, std::function<void()> terug, QVariant parameter)
+{
+    return SchermOpening{*d_.Programma,       d_.Beveiliging, *d_.Uitvoerder, stappen_,         *d_.DialogHost,
+                         *d_.Cache,           *this,          Huidig(),       std::move(kaart), std::move(terug),
+                         std::move(parameter)};
+}
+
+void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::function<void()> terug,
+                                     QVariant parameter, Afgerond fout)
+{
+    // Whatever the screen's work delivers after the window went is dropped.
+    std::weak_ptr<bool> levend = levend_;
+    const auto meld = [levend, fout](std::exception_ptr f) {
+        if (f && fout && levend.lock()) fout(f);
+    };
+    if (rij.Maak == nullptr) return;
+    if (!kaart) kaart = d_.Cache->ActieveKaart();
+    if (!VoldoetAan(rij.Vereisten, kaart)) return;
+    const vdv::SchermFabriek maak = rij.Maak;
+    if (!terug) terug = TerugNaar(kaart);
+    try {
+        if (rij.Hoe == Opent::Sectie) {
+            const SchermNaTonen naTonen = rij.NaTonen;
+            // A screen that needs no chart is shown whatever became of the active chart's proof.
+            Bewijs bewaakt = Heeft(rij.Vereisten, Vereist::Kaart) ? kaart : nullptr;
+            VoerSectieSchermUit(
+                std::move(bewaakt),
+                [this, maak, kaart, terug = std::move(terug),
+                 parameter](Bewijs, TerugNaarKaart, std::function<void(SchermMetTitel)> gebouwd, Afgerond mislukt) {
+                    maak(Opening(kaart, terug, parameter), std::move(gebouwd), std::move(mislukt));
+                },
+                naTonen ? NaTonen([naTonen](const Scherm& s, Afgerond klaar) { naTonen(s, std::move(klaar)); })
+                        : NaTonen{},
+                meld);
+            return;
+        }
+        // At once and after loading: shown when the factory hands it over, no busy mark.
+        maak(
+            Opening(kaart, std::move(terug), std::move(parameter)),
+            [this, levend](SchermMetTitel gebouwd) {
+                if (!levend.lock()) return;
+                ZetCurrentView(gebouwd.View);
+                d_.Navigatie->ZetTitel(gebouwd.Titel);
+            },
+            meld);
+    } catch (...) {
+        meld(std::current_exception());
+    }
+}
+
+MainWindowViewModel::Afgerond MainWindowViewModel::FoutVanScherm(const SchermRij& rij)
+{
+    QString stam = SchermRegister::TypeNaam(*rij.ViewModel);
+    stam.chop(QStringLiteral("ViewModel").size());
+    return MeldtFout(rij.Tag, StdTekst(stam) + " openen");
+}
+
+// ---- The window as the screens see it ----------------------------------------------------
+
+void MainWindowViewModel::ToonKaart(std::shared_ptr<Radix> kaart)
+{
+    NavigateToChart(std::move(kaart), false);
+}
+
+void MainWindowViewModel::ToonActieveKaart()
+{
+    ToonChart();
+}
+
+void MainWindowViewModel::ToonPersonenLijst()
+{
+    NavigateToPersonList(MeldtFout("[Personen]", "NavigateToPersonList"));
+}
+
+void MainWindowViewModel::HerlaadZijbalk(Afgerond klaar)
+{
+    const Afgerond meld = MeldtFout("[Personen]", "HerlaadSidebar");
+    HerlaadSidebar([meld, klaar](std::exception_ptr fout) {
+        meld(fout);
+        if (klaar) klaar(fout);
+    });
+}
+
+void MainWindowViewModel::Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug)
+{
+    const SchermRij* rij = SchermRegister::VoorType(scherm);
+    if (rij == nullptr)
+        throw SleutelNietGevondenFout("Geen scherm " + StdTekst(SchermRegister::TypeNaam(scherm)) +
+                                      " in het schermregister.");
+    OpenScherm(*rij, std::move(kaart), std::move(terug), {}, FoutVanScherm(*rij));
+}
+
+void MainWindowViewModel::VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar)
+{
+    poort_->VraagKaartToegangOpId(radixId, std::move(klaar));
+}
+
+void MainWindowViewModel::WisActieveKaartAlsNietMeerToegankelijk()
+{
+    poort_->WisActieveKaartAlsNietMeerToegankelijk([] {});
+}
+
+ChartDisplaySettings MainWindowViewModel::WielWeergave() const
+{
+    return BouwDisplaySettings(*Huidig());
+}
+
+PrintExportGegevens MainWindowViewModel::BasisGegevens() const
+{
+    return MaakBasisGegevens();
+}
+
+} // namespace vdv

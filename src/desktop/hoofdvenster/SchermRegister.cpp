@@ -1,0 +1,159 @@
+#include "desktop/hoofdvenster/SchermRegister.h"
+
+#include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/invoer/NieuweHoroscoopViewModel.h"
+#include "desktop/invoer/NieuweKaartViewModel.h"
+#include "desktop/invoer/RadixBewerkenViewModel.h"
+#include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/notities/NotitiesViewModel.h"
+#include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
+
+#include <QDirIterator>
+#include <QHash>
+
+namespace vdv {
+
+namespace {
+
+using V = Vereist;
+
+// One row per screen of the content host. A new screen adds its row here; the command it
+// names is in the command table already, its menu entry in the menu table.
+const SchermRij schermen[] = {
+    {&PersonenBeheerViewModel::staticMetaObject, "personenBeheerCommand", Opent::NaLaden, V::NietBezig, "[Personen]",
+     &PersonenBeheerViewModel::Open},
+    {&ChartViewModel::staticMetaObject, {}, Opent::Sectie, V::NietBezig | V::Kaart, "[Chart]"},
+    {&NieuweKaartViewModel::staticMetaObject,
+     {},
+     Opent::MetEen,
+     V::Niets,
+     "[NieuweKaart]",
+     &NieuweKaartViewModel::Open},
+    {&NieuweHoroscoopViewModel::staticMetaObject,
+     {},
+     Opent::MetEen,
+     V::Niets,
+     "[NieuweHoroscoop]",
+     &NieuweHoroscoopViewModel::Open},
+    {&RadixBewerkenViewModel::staticMetaObject,
+     {},
+     Opent::MetEen,
+     V::Kaart,
+     "[RadixBewerken]",
+     &RadixBewerkenViewModel::Open},
+    {&TekstlijstViewModel::staticMetaObject, "toonAspectenlijstCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Aspect]",
+     &TekstlijstViewModel::OpenAspectenlijst},
+    {&NotitiesViewModel::staticMetaObject, "toonNotitiesCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::OpgeslagenKaart, "[Notities]", &NotitiesViewModel::Open},
+    // Opened by the combining commands, which come with their own screens.
+    {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
+};
+
+const QMetaObject* const zijbalk[] = {
+    &PersonenLijstViewModel::staticMetaObject,
+};
+
+// Every .qml file of the module by its name without extension; the first found wins.
+const QHash<QString, QUrl>& ModuleLayouts()
+{
+    static const QHash<QString, QUrl> layouts = [] {
+        QHash<QString, QUrl> uit;
+        const QString wortel = QStringLiteral(":/qt/qml/Vededuvezi");
+        QDirIterator it(wortel, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pad = it.next();
+            const QString naam = it.fileInfo().completeBaseName();
+            if (!uit.contains(naam)) uit.insert(naam, QUrl(QStringLiteral("qrc") + pad));
+        }
+        return uit;
+    }();
+    return layouts;
+}
+
+} // namespace
+
+std::span<const SchermRij> SchermRegister::Rijen()
+{
+    return schermen;
+}
+
+std::span<const QMetaObject* const> SchermRegister::Zijbalk()
+{
+    return zijbalk;
+}
+
+const SchermRij* SchermRegister::VoorCommando(std::string_view commando)
+{
+    if (commando.empty()) return nullptr;
+    for (const SchermRij& rij : schermen)
+        if (rij.Commando == commando) return &rij;
+    return nullptr;
+}
+
+const SchermRij* SchermRegister::VoorType(const QMetaObject& viewModel)
+{
+    for (const SchermRij& rij : schermen)
+        if (rij.ViewModel == &viewModel) return &rij;
+    return nullptr;
+}
+
+QString SchermRegister::TypeNaam(const QMetaObject& viewModel)
+{
+    QString naam = QString::fromLatin1(viewModel.className());
+    const qsizetype scheiding = naam.lastIndexOf(QStringLiteral("::"));
+    return scheiding < 0 ? naam : naam.mid(scheiding + 2);
+}
+
+QString SchermRegister::TypeNaam(const QObject* viewModel)
+{
+    return viewModel != nullptr ? TypeNaam(*viewModel->metaObject()) : QString();
+}
+
+QString SchermRegister::LayoutNaam(const QString& viewModelType)
+{
+    static const QString model = QStringLiteral("Model");
+    return viewModelType.endsWith(QStringLiteral("ViewModel")) ? viewModelType.chopped(model.size()) : QString();
+}
+
+QUrl SchermRegister::ZoekLayout(const QString& naam)
+{
+    return naam.isEmpty() ? QUrl() : ModuleLayouts().value(naam);
+}
+
+QStringList SchermRegister::viewModelTypen() const
+{
+    QStringList uit;
+    for (const SchermRij& rij : schermen) uit << TypeNaam(*rij.ViewModel);
+    return uit;
+}
+
+QUrl SchermRegister::layoutVoor(const QObject* viewModel) const
+{
+    return layoutVoorType(TypeNaam(viewModel));
+}
+
+QUrl SchermRegister::layoutVoorType(const QString& viewModelType) const
+{
+    return ZoekLayout(layoutNaam(viewModelType));
+}
+
+QString SchermRegister::layoutNaam(const QString& viewModelType) const
+{
+    for (const SchermRij& rij : schermen)
+        if (TypeNaam(*rij.ViewModel) == viewModelType) return LayoutNaam(viewModelType);
+    return {};
+}
+
+QUrl SchermRegister::zijbalkLayoutVoor(const QObject* viewModel) const
+{
+    const QString type = TypeNaam(viewModel);
+    for (const QMetaObject* m : zijbalk)
+        if (TypeNaam(*m) == type) return ZoekLayout(LayoutNaam(type));
+    return {};
+}
+
+} // namespace vdv

@@ -1,0 +1,47 @@
+#pragma once
+
+// The main window as the screens it opens see it: the ways a screen may go from where it is.
+// A screen's factory hands these on to its screen as the screen's callbacks; the screen
+// itself never reaches the main window. Every call is made on the user-interface thread and
+// returns at once; what it starts ends later.
+
+#include "core/models/entiteiten/Radix.h"
+#include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/export/PrintExportGegevens.h"
+#include "services/beveiliging/VrijgegevenKaart.h"
+
+#include <QMetaObject>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace vdv {
+
+class IHoofdvenster {
+public:
+    using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
+    using Afgerond = std::function<void(std::exception_ptr fout)>;
+
+    virtual ~IHoofdvenster() = default;
+
+    // Computes and shows that chart, after the PINs of its folders.
+    virtual void ToonKaart(std::shared_ptr<Radix> kaart) = 0;
+    // Back to the chart screen of the active chart; nothing without one.
+    virtual void ToonActieveKaart() = 0;
+    // The side bar shown and read anew, then the active chart (as the Persons command).
+    virtual void ToonPersonenLijst() = 0;
+    virtual void HerlaadZijbalk(Afgerond klaar) = 0;
+    // Another screen of the register, for that chart, with its way back; its failure shows
+    // and is logged as that of a command.
+    virtual void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) = 0;
+    // The access proof of a chart by id, after its PINs; null after a refusal.
+    virtual void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) = 0;
+    // Folders or their PINs changed: the active chart goes when it is no longer open.
+    virtual void WisActieveKaartAlsNietMeerToegankelijk() = 0;
+    // The wheel display of the current settings, as the chart screen draws it.
+    virtual ChartDisplaySettings WielWeergave() const = 0;
+    // The base record of print and export of the active chart.
+    virtual PrintExportGegevens BasisGegevens() const = 0;
+};
+
+} // namespace vdv
