@@ -220,6 +220,16 @@ Item {
                                 }
                             }
 
+                            // A write that failed, until the next one starts.
+                            Label {
+                                objectName: "foutmelding"
+                                Layout.fillWidth: true
+                                visible: scherm.vm.heeftFoutmelding
+                                text: scherm.vm.foutmelding
+                                color: Stijl.foutTekst
+                                wrapMode: Text.Wrap
+                            }
+
                             Row {
                                 spacing: 6
                                 Button {

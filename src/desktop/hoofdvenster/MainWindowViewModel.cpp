@@ -68,11 +68,10 @@ MainWindowViewModel::Diensten MainWindowViewModel::Gecontroleerd(Diensten d)
 
 MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(Gecontroleerd(std::move(diensten))), stappen_(*d_.Uitvoerder),
-      taalSchrijven_(*d_.Uitvoerder,
-                     [this](std::exception_ptr fout) {
-                         // The language stays switched for this run.
-                         d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
-                     })
+      taalSchrijven_(*d_.Uitvoerder, [this](std::exception_ptr fout) {
+          // The language stays switched for this run.
+          d_.Logger->Waarschuwing("[Settings] Taalinstelling opslaan mislukt: " + FoutBericht(fout));
+      })
 {
     d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
     if (!d_.Cache) d_.Cache = std::make_shared<ChartStateCache>(d_.Logger);
@@ -185,9 +184,7 @@ MainWindowViewModel::Afgerond MainWindowViewModel::MeldtFout(std::string_view ta
     std::weak_ptr<bool> levend = levend_;
     std::string regel = tag.empty() ? std::string(operatie) : std::string(tag) + " " + std::string(operatie);
     return [this, levend, regel = regel + " mislukt"](std::exception_ptr fout) {
-        if (!fout || !levend.lock()) return;
-        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
-        d_.Logger->Fout(regel, fout);
+        if (fout && levend.lock()) MeldFout(*d_.Logger, regel, fout);
     };
 }
 

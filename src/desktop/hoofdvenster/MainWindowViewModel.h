@@ -307,6 +307,7 @@ public:
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
+    void ToonFout(const QString& tekst) override { ZetStatus(tekst); }
 
 private:
     struct VorigeStaat {

@@ -485,13 +485,6 @@ void NieuweHoroscoopViewModel::ZetIsBerekend(bool b)
     emit isBerekendChanged();
 }
 
-void NieuweHoroscoopViewModel::ZetFoutmelding(std::optional<QString> tekst)
-{
-    if (tekst == foutmelding_) return;
-    foutmelding_ = std::move(tekst);
-    emit foutmeldingChanged();
-}
-
 QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) const
 {
     const auto& c = Cultuur::Huidig();

@@ -94,7 +94,6 @@ class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermT
     Q_PROPERTY(bool isBerekend READ isBerekend NOTIFY isBerekendChanged)
     // The chart is being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
-    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelLabelCommand READ herstelLabelCommand CONSTANT)
@@ -175,7 +174,6 @@ public:
     QString returnStatus() const { return returnStatus_; }
     bool isBerekend() const { return isBerekend_; }
     bool isBezig() const { return opslaan_.IsBezig(); }
-    QString foutmelding() const { return foutmelding_.value_or(QString()); }
     bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
@@ -208,7 +206,6 @@ signals:
     void returnStatusChanged();
     void isBerekendChanged();
     void isBezigChanged();
-    void foutmeldingChanged();
     void kanOpslaanChanged();
 
 protected:
@@ -281,7 +278,6 @@ private:
     QString labelTekst_;
     QString returnStatus_;
     bool isBerekend_ = false;
-    std::optional<QString> foutmelding_;
     bool kanOpslaan_ = false;
 
     QString autoLabel_;

@@ -274,13 +274,6 @@ void NieuweKaartViewModel::HerzieKanOpslaan()
     opslaan_c_->VerversKanUitvoeren();
 }
 
-void NieuweKaartViewModel::ZetFoutmelding(std::optional<QString> tekst)
-{
-    if (tekst == foutmelding_) return;
-    foutmelding_ = std::move(tekst);
-    emit foutmeldingChanged();
-}
-
 void NieuweKaartViewModel::SlaOp()
 {
     if (!kanOpslaan()) return;

@@ -72,7 +72,6 @@ class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel
     Q_PROPERTY(bool geenMappen READ geenMappen NOTIFY mappenChanged)
     Q_PROPERTY(QString nieuweMapNaam READ nieuweMapNaam WRITE setNieuweMapNaam NOTIFY nieuweMapNaamChanged)
     Q_PROPERTY(bool toonNieuweMap READ toonNieuweMap WRITE setToonNieuweMap NOTIFY toonNieuweMapChanged)
-    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* toggleNieuweMapCommand READ toggleNieuweMapCommand CONSTANT)
@@ -133,7 +132,6 @@ public:
     void setNieuweMapNaam(const QString& n);
     bool toonNieuweMap() const { return toonNieuweMap_; }
     void setToonNieuweMap(bool b);
-    QString foutmelding() const { return foutmelding_.value_or(QString()); }
     bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
@@ -160,7 +158,6 @@ signals:
     void geselecteerdeMapChanged();
     void nieuweMapNaamChanged();
     void toonNieuweMapChanged();
-    void foutmeldingChanged();
     void kanOpslaanChanged();
 
 protected:
@@ -174,7 +171,6 @@ private:
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
     void MaakNieuweMap();
     void SlaOp();
-    void ZetFoutmelding(std::optional<QString> tekst);
     void HerzieKanOpslaan();
 
     Diensten d_;
@@ -195,7 +191,6 @@ private:
     std::shared_ptr<PersoonMap> geselecteerdeMap_;
     QString nieuweMapNaam_;
     bool toonNieuweMap_ = false;
-    std::optional<QString> foutmelding_;
     bool kanOpslaan_ = false;
     bool disposed_ = false;
 

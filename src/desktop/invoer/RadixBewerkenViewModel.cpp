@@ -60,7 +60,7 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
             } catch (const std::exception& e) {
                 d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
                                         "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
-                foutmelding_ = QTekst(Teksten().MeldingTijdzoneOnbekend());
+                ZetFoutmelding(QTekst(Teksten().MeldingTijdzoneOnbekend()));
             }
         }
         geladenDatum_ = datum;
@@ -171,13 +171,6 @@ void RadixBewerkenViewModel::HerzieKanOpslaan()
         emit kanOpslaanChanged();
     }
     opslaan_c_->VerversKanUitvoeren();
-}
-
-void RadixBewerkenViewModel::ZetFoutmelding(std::optional<QString> tekst)
-{
-    if (tekst == foutmelding_) return;
-    foutmelding_ = std::move(tekst);
-    emit foutmeldingChanged();
 }
 
 void RadixBewerkenViewModel::Opslaan()

@@ -50,7 +50,6 @@ class RadixBewerkenViewModel : public LocalizedViewModel, public IHeeftSchermTit
     Q_PROPERTY(vdv::PlaatsInvoer* plaats READ plaats CONSTANT)
     // The chart is being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
-    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
     // Leaves the screen without saving.
@@ -90,7 +89,6 @@ public:
     MomentInvoer* moment() const { return moment_; }
     PlaatsInvoer* plaats() const { return plaats_; }
     bool isBezig() const { return opslaan_.IsBezig(); }
-    QString foutmelding() const { return foutmelding_.value_or(QString()); }
     bool kanOpslaan() const;
 
     Command* opslaanCommand() const { return opslaan_c_; }
@@ -101,7 +99,6 @@ public:
 signals:
     void schermTitelChanged();
     void isBezigChanged();
-    void foutmeldingChanged();
     void kanOpslaanChanged();
 
 protected:
@@ -113,7 +110,6 @@ private:
     // The stored offset stands while the zone is the stored one and that offset was typed.
     void HerzieVasteOffset();
     void HerzieKanOpslaan();
-    void ZetFoutmelding(std::optional<QString> tekst);
     void Opslaan();
 
     std::shared_ptr<const VrijgegevenKaart> bewijs_;
@@ -125,7 +121,6 @@ private:
     MomentInvoer* moment_ = nullptr;
     PlaatsInvoer* plaats_ = nullptr;
 
-    std::optional<QString> foutmelding_;
     bool kanOpslaan_ = false;
     bool disposed_ = false;
 

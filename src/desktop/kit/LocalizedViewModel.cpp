@@ -1,6 +1,8 @@
 #include "desktop/kit/LocalizedViewModel.h"
 
+#include "core/base/FoutBericht.h"
 #include "desktop/diensten/TijdWeergaveMelder.h"
+#include "desktop/kit/QtTekst.h"
 #include "desktop/localization/StringsObject.h"
 
 namespace vdv {
@@ -19,6 +21,19 @@ LocalizedViewModel::LocalizedViewModel(QObject* ouder) : QObject(ouder), anker_(
     });
     tijdVerbinding_ = connect(&TijdWeergaveMelder::Instance(), &TijdWeergaveMelder::Gewijzigd, this,
                               [this] { OnTijdWeergaveChanged(); });
+}
+
+void LocalizedViewModel::MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout)
+{
+    log.Fout(regel, fout);
+    ToonFout(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+}
+
+void LocalizedViewModel::ZetFoutmelding(std::optional<QString> tekst)
+{
+    if (tekst == foutmelding_) return;
+    foutmelding_ = std::move(tekst);
+    emit foutmeldingChanged();
 }
 
 LocalizedViewModel::~LocalizedViewModel()

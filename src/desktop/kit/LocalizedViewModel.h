@@ -9,16 +9,27 @@
 // StringsChanged, on every switch and on no other change of the language service. A time
 // display change calls OnTijdWeergaveChanged, which by default does the same.
 //
+// A screen's failures reach the user and the log the same way everywhere: MeldFout logs the
+// line at error level with the error and shows "Fout: <its message>" as the screen's error
+// line (`foutmelding`, empty when nothing went wrong; `heeftFoutmelding` while one is shown).
+// A view model whose failures show elsewhere (the main window's status line) overrides
+// ToonFout.
+//
 // The subscriptions end at Dispose or, for a view model dropped without it, when it is
 // destroyed; a notification that is under way when that happens no longer reaches it.
 // Everything here runs on the user-interface thread.
 
+#include "core/interfaces/ISternwaldLogger.h"
 #include "localization/IAppStrings.h"
 #include "localization/LocalizationService.h"
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace vdv {
 
@@ -27,6 +38,8 @@ class LocalizedViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("A view model is made by the screen that shows it.")
     Q_PROPERTY(QObject* Strings READ Strings NOTIFY StringsChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
+    Q_PROPERTY(bool heeftFoutmelding READ heeftFoutmelding NOTIFY foutmeldingChanged)
 
 public:
     explicit LocalizedViewModel(QObject* ouder = nullptr);
@@ -44,14 +57,26 @@ public:
     void Dispose();
     bool IsDisposed() const noexcept { return disposed_; }
 
+    QString foutmelding() const { return foutmelding_.value_or(QString()); }
+    bool heeftFoutmelding() const { return foutmelding_.has_value(); }
+
 signals:
     void StringsChanged();
+    void foutmeldingChanged();
 
 protected:
     virtual void OnLanguageChanged() {}
     virtual void OnTijdWeergaveChanged() { OnLanguageChanged(); }
     // A derived class frees its own subscriptions, then calls the base with the same flag.
     virtual void Dispose(bool disposing);
+
+    // A failure of the screen's work: `regel` ("[Notities] Toevoegen mislukt") is logged at
+    // error level with the error, and the error's message is shown (ToonFout).
+    void MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout);
+    // Sets the error line; none clears it.
+    void ZetFoutmelding(std::optional<QString> tekst);
+    // Shows a failure's text; the error line unless the view model shows it elsewhere.
+    virtual void ToonFout(const QString& tekst) { ZetFoutmelding(tekst); }
 
 private:
     struct Anker {
@@ -63,6 +88,7 @@ private:
     LocalizationService::AbonnementId taalAbonnement_ = 0;
     QMetaObject::Connection tijdVerbinding_;
     bool disposed_ = false;
+    std::optional<QString> foutmelding_;
 };
 
 } // namespace vdv

@@ -270,6 +270,7 @@ void NotitiesViewModel::Opslaan()
         notitie->Id = regel->Id();
         notitie->AangemaaktOp = regel->AangemaaktOp();
         notitie->LaatstGewijzigdOp = DateTime::UtcNow();
+        ZetFoutmelding(std::nullopt);
         schrijven_.Start([repo = repo_, notitie](std::stop_token) { repo->Update(*notitie); },
                          [this, notitie, radixId] {
                              if (auto* r = ZoekRegel(notitie->Id)) r->Werkbij(*notitie);
@@ -279,13 +280,14 @@ void NotitiesViewModel::Opslaan()
                              NaSchrijven();
                          },
                          [this](std::exception_ptr fout) {
-                             logger_->Fout("[Notities] Bewerken mislukt", fout);
+                             MeldFout(*logger_, "[Notities] Bewerken mislukt", fout);
                              NaSchrijven();
                          });
         return;
     }
 
     notitie->AangemaaktOp = DateTime::UtcNow();
+    ZetFoutmelding(std::nullopt);
     schrijven_.Start<std::shared_ptr<Notitie>>(
         [repo = repo_, notitie](std::stop_token) { return repo->Add(notitie); },
         [this, radixId](std::shared_ptr<Notitie> opgeslagen) {
@@ -302,7 +304,7 @@ void NotitiesViewModel::Opslaan()
             NaSchrijven();
         },
         [this](std::exception_ptr fout) {
-            logger_->Fout("[Notities] Toevoegen mislukt", fout);
+            MeldFout(*logger_, "[Notities] Toevoegen mislukt", fout);
             NaSchrijven();
         });
 }
@@ -342,6 +344,7 @@ void NotitiesViewModel::Verwijderen(NotitieRegelVm* regel)
     Vraag(QTekst(Teksten().BevestigNotitieVerwijderen()), [this, id](bool ja, bool) {
         if (!ja || schrijven_.IsBezig()) return;
         const int radixId = kaart_->Id;
+        ZetFoutmelding(std::nullopt);
         schrijven_.Start([repo = repo_, id](std::stop_token) { repo->Delete(id); },
                          [this, id, radixId] {
                              if (auto* r = ZoekRegel(id)) {
@@ -356,7 +359,7 @@ void NotitiesViewModel::Verwijderen(NotitieRegelVm* regel)
                              NaSchrijven();
                          },
                          [this](std::exception_ptr fout) {
-                             logger_->Fout("[Notities] Verwijderen mislukt", fout);
+                             MeldFout(*logger_, "[Notities] Verwijderen mislukt", fout);
                              NaSchrijven();
                          });
     });

@@ -154,15 +154,7 @@ std::string PersonenBeheerViewModel::FoutTekst(std::exception_ptr fout)
 
 void PersonenBeheerViewModel::MeldFout(const char* operatie, std::exception_ptr fout)
 {
-    log_->Fout(std::string("[Personen] ") + operatie + " mislukt", fout);
-    ZetFoutmelding(QTekst(Teksten().Fout()) + QStringLiteral(": ") + QTekst(FoutTekst(fout)));
-}
-
-void PersonenBeheerViewModel::ZetFoutmelding(std::optional<QString> tekst)
-{
-    if (tekst == foutmelding_) return;
-    foutmelding_ = std::move(tekst);
-    emit foutmeldingChanged();
+    LocalizedViewModel::MeldFout(*log_, std::string("[Personen] ") + operatie + " mislukt", fout);
 }
 
 PersonenBeheerViewModel::Afgerond PersonenBeheerViewModel::ZonderHerlaadFout(Afgerond gedaan)

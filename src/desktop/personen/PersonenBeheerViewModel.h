@@ -69,8 +69,6 @@ class PersonenBeheerViewModel : public LocalizedViewModel, public IHeeftSchermTi
     // A load of the folders or persons, or a new PIN, is under way.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     // Why an action did not go through (the last top folder, a failed read or write).
-    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
-    Q_PROPERTY(bool heeftFoutmelding READ heeftFoutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(vdv::MappenPaneelViewModel* mappenPaneel READ mappenPaneel CONSTANT)
     Q_PROPERTY(vdv::PersonenPaneelViewModel* personenPaneel READ personenPaneel CONSTANT)
     Q_PROPERTY(vdv::HoroscopenPaneelViewModel* horoscopenPaneel READ horoscopenPaneel CONSTANT)
@@ -110,8 +108,6 @@ public:
     QString SchermTitel() const override { return schermTitel_; }
     QString schermTitel() const { return schermTitel_; }
     bool isBezig() const;
-    QString foutmelding() const { return foutmelding_.value_or(QString()); }
-    bool heeftFoutmelding() const { return foutmelding_.has_value(); }
     MappenPaneelViewModel* mappenPaneel() const { return mappen_; }
     PersonenPaneelViewModel* personenPaneel() const { return personen_; }
     HoroscopenPaneelViewModel* horoscopenPaneel() const { return horoscopen_; }
@@ -124,7 +120,6 @@ public:
 
 signals:
     void isBezigChanged();
-    void foutmeldingChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -142,7 +137,6 @@ private:
                             Command::Voorwaarde voorwaarde = {});
     // Logs the error of an operation and shows it in the error line.
     void MeldFout(const char* operatie, std::exception_ptr fout);
-    void ZetFoutmelding(std::optional<QString> tekst);
     // What a reload after a write should do once it is over. Whether it is, an operation's
     // `gedaan` hears from the write alone: a failed reload is shown by the reload.
     static Afgerond ZonderHerlaadFout(Afgerond gedaan);
@@ -158,7 +152,6 @@ private:
     AchtergrondStappen stappen_;
     MapToegankelijkheid toegang_;
     QString schermTitel_;
-    std::optional<QString> foutmelding_;
     bool laatstBezig_ = false;
 
     MappenPaneelViewModel* mappen_ = nullptr;
