@@ -1,45 +1,22 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import QtTest
 import Vededuvezi
 
-TestCase {
-    name: "TekstlijstView"
-    when: windowShown
+import "../gedeeld"
 
-    Component {
-        id: scherm
-        Window {
-            property alias view: view
-            property TekstlijstViewModel model
-            width: 1100
-            height: 700
-            visible: true
-            TekstlijstView { id: view; anchors.fill: parent; vm: model }
-        }
-    }
+SchermTest {
+    name: "TekstlijstView"
 
     TextMetrics { id: smal; text: "iiiiiiiiii" }
     TextMetrics { id: breed; text: "MMMMMMMMMM" }
 
-    function open(metWiel) {
-        const venster = createTemporaryObject(scherm, null, { model: TestFabriek.tekstlijst(metWiel) })
-        verify(venster !== null)
-        venster.requestActivate()
-        tryCompare(venster, "active", true)
-        waitForRendering(venster.view)
-        return venster.view
-    }
-
-    function deel(view, naam) {
-        const item = findChild(view, naam)
-        verify(item !== null, naam)
-        return item
+    function scherm(metWiel) {
+        return open(AnalyseFabriek.tekstlijst(metWiel), 1100, 700)
     }
 
     function test_deSorteerknoppenSluitenElkaarUitEnSchrijvenHetViewModel() {
-        const view = open(true)
+        const view = scherm(true)
         const planeten = deel(view, "sorteerPlaneten")
         const typen = deel(view, "sorteerAspectType")
         verify(planeten.checked)
@@ -60,7 +37,7 @@ TestCase {
     }
 
     function test_eenFilterUitvinkenVerbergtDieAspecten() {
-        const view = open(true)
+        const view = scherm(true)
         const lijst = deel(view, "aspectRijen")
         compare(lijst.count, 4)
         // The filters in rank order: conjunction, opposition, trine, square.
@@ -81,7 +58,7 @@ TestCase {
     }
 
     function test_deTabsNaastHetWielOfOverDeHeleBreedte() {
-        let view = open(true)
+        let view = scherm(true)
         let lichaam = deel(view, "lichaam")
         let tabs = deel(view, "tabKolom")
         verify(deel(view, "wiel").visible)
@@ -90,7 +67,7 @@ TestCase {
         fuzzyCompare(tabs.width, (lichaam.width - 4) / 2, 1)
         fuzzyCompare(tabs.x, (lichaam.width - 4) / 2 + 4, 1)
 
-        view = open(false)
+        view = scherm(false)
         lichaam = deel(view, "lichaam")
         tabs = deel(view, "tabKolom")
         verify(!deel(view, "wiel").visible)
@@ -100,7 +77,7 @@ TestCase {
     }
 
     function test_eenAlineagroepKlaptOpenEnDicht() {
-        const view = open(true)
+        const view = scherm(true)
         mouseClick(deel(view, "tabEducatie"))
         const pagina = deel(view, "educatiePagina")
         tryVerify(() => pagina.visible)
@@ -124,7 +101,7 @@ TestCase {
 
     function test_deLegeKopcellenZijnZoBreedAlsDeSymboolkolommen() {
         // With room to spare every column has its own width.
-        let view = open(false)
+        let view = scherm(false)
         const breedtes = [28, 140, 28, 140, 28, 160, 80, 28]
         for (let i = 0; i < 8; ++i) {
             const cel = deel(view, "kopCel" + i)
@@ -138,7 +115,7 @@ TestCase {
 
         // Beside the wheel the names give up room; the glyph, orb and direction columns keep
         // theirs and the direction column still ends inside the list.
-        view = open(true)
+        view = scherm(true)
         const lijst = deel(view, "aspectRijen")
         for (const i of [0, 2, 4, 6, 7])
             compare(deel(view, "kopCel" + i).width, breedtes[i], "header cell " + i)
@@ -148,7 +125,7 @@ TestCase {
     }
 
     function test_dePlatteTekstStaatInEenLettertypeMetVasteBreedte() {
-        const view = open(true)
+        const view = scherm(true)
         const tekst = deel(view, "inhoud")
         verify(!deel(view, "plattetekst").visible, "with columns only the table shows")
         compare(tekst.font.pixelSize, 12)

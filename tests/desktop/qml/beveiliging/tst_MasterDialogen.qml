@@ -25,7 +25,7 @@ TestCase {
     }
 
     function test_theStrengthBarFollowsTheNewPassword() {
-        const w = toon(instellen, TestFabriek.masterInstellenDialog())
+        const w = toon(instellen, BeveiligingFabriek.masterInstellenDialog())
         const bar = findChild(w.contentItem, "SterkteBar")
         const woord = findChild(w.contentItem, "SterkteText")
         verify(findChild(w.contentItem, "NieuwBox").activeFocus)
@@ -47,7 +47,7 @@ TestCase {
     }
 
     function test_aMismatchIsAnsweredWithThePasswordTextAndTheBoxesKeepTheirContents() {
-        const vm = TestFabriek.masterInstellenDialog()
+        const vm = BeveiligingFabriek.masterInstellenDialog()
         const w = toon(instellen, vm)
         typ("abcdefghijkl")
         mouseClick(findChild(w.contentItem, "BevestigBox"))
@@ -63,7 +63,7 @@ TestCase {
     }
 
     function test_theResetDialogLocksAfterTheThirdFailure() {
-        const vm = TestFabriek.masterResetDialog(2)
+        const vm = BeveiligingFabriek.masterResetDialog(2)
         const w = toon(reset, vm)
         compare(findChild(w.contentItem, "TitelText").text, "Pincode vergeten")
         const box = findChild(w.contentItem, "MasterBox")
@@ -80,11 +80,11 @@ TestCase {
         verify(!findChild(w.contentItem, "OkKnop").enabled)
         mouseClick(findChild(w.contentItem, "AnnuleerKnop"))
         compare(gesloten.count, 1)
-        verify(!TestFabriek.masterGelukt(vm))
+        verify(!BeveiligingFabriek.masterGelukt(vm))
     }
 
     function test_theManagementDialogChecksTheCurrentPasswordFirst() {
-        const vm = TestFabriek.masterBeherenDialog(0)
+        const vm = BeveiligingFabriek.masterBeherenDialog(0)
         const w = toon(beheren, vm)
         compare(findChild(w.contentItem, "StatusText").text, "Er is een masterwachtwoord ingesteld.")
         verify(findChild(w.contentItem, "HuidigBox").activeFocus)
@@ -97,6 +97,6 @@ TestCase {
         verify(findChild(w.contentItem, "WijzigenKnop").enabled)
         keyClick(Qt.Key_Escape)
         compare(gesloten.count, 1)
-        compare(TestFabriek.foutePogingen(vm), 1)
+        compare(BeveiligingFabriek.foutePogingen(vm), 1)
     }
 }

@@ -24,7 +24,7 @@ TestCase {
     }
 
     function test_fourDigitsTwiceGiveTheHashOfThatPin() {
-        const vm = TestFabriek.pincodeInstellenDialog(true)
+        const vm = BeveiligingFabriek.pincodeInstellenDialog(true)
         const w = toon(instellen, vm)
         const nieuw = findChild(w.contentItem, "NieuwBox")
         const bevestig = findChild(w.contentItem, "BevestigBox")
@@ -53,16 +53,16 @@ TestCase {
         compare(gesloten.count, 0)
         TestFabriek.voerWerkUit()
         compare(gesloten.count, 1)
-        verify(TestFabriek.nieuweHashVoor(vm, "1234"))
+        verify(BeveiligingFabriek.nieuweHashVoor(vm, "1234"))
     }
 
     function test_withAMasterPasswordThereIsNoWarning() {
-        const w = toon(instellen, TestFabriek.pincodeInstellenDialog(false))
+        const w = toon(instellen, BeveiligingFabriek.pincodeInstellenDialog(false))
         verify(!findChild(w.contentItem, "WaarschuwingText").visible)
     }
 
     function test_escapeDuringACheckClosesOnlyWhenTheCheckIsDone() {
-        const vm = TestFabriek.pincodeInvoerDialog(0, 0, false)
+        const vm = BeveiligingFabriek.pincodeInvoerDialog(0, 0, false)
         const w = toon(invoer, vm)
         compare(findChild(w.contentItem, "TitelText").text, "Beveiligde map: Familie")
         const box = findChild(w.contentItem, "PincodeBox")
@@ -74,11 +74,11 @@ TestCase {
         compare(gesloten.count, 0)
         TestFabriek.voerWerkUit()
         compare(gesloten.count, 1)
-        verify(TestFabriek.pincodeGelukt(vm), "the right PIN of that check still counts")
+        verify(BeveiligingFabriek.pincodeGelukt(vm), "the right PIN of that check still counts")
     }
 
     function test_aWrongPinIsAnsweredAndTheThirdFailureLocksTheDialog() {
-        const vm = TestFabriek.pincodeInvoerDialog(1, 0, true)
+        const vm = BeveiligingFabriek.pincodeInvoerDialog(1, 0, true)
         const w = toon(invoer, vm)
         const box = findChild(w.contentItem, "PincodeBox")
         const fout = findChild(w.contentItem, "FoutText")
@@ -105,12 +105,12 @@ TestCase {
         verify(findChild(w.contentItem, "VergetenKnop").visible, "the way out stays")
         keyClick(Qt.Key_Return)
         compare(TestFabriek.wachtend(), 0, "Enter checks nothing while locked")
-        compare(TestFabriek.foutePogingen(vm), 2)
+        compare(BeveiligingFabriek.foutePogingen(vm), 2)
         compare(gesloten.count, 0)
     }
 
     function test_aFolderStillLockedOpensLocked() {
-        const w = toon(invoer, TestFabriek.pincodeInvoerDialog(3, 20, false))
+        const w = toon(invoer, BeveiligingFabriek.pincodeInvoerDialog(3, 20, false))
         verify(!findChild(w.contentItem, "PincodeBox").enabled)
         verify(findChild(w.contentItem, "VergrendeldText").visible)
         verify(!findChild(w.contentItem, "VergetenKnop").visible, "no master password, no way out")

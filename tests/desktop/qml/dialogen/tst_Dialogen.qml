@@ -19,7 +19,7 @@ TestCase {
     }
 
     function test_berichtShowsItsTextAndOkAnswers() {
-        const vm = TestFabriek.berichtDialog("De database is hersteld.")
+        const vm = DialoogFabriek.berichtDialog("De database is hersteld.")
         const w = toon(bericht, vm)
         compare(w.title, "Sternwald")
         compare(findChild(w.contentItem, "BerichtText").text, "De database is hersteld.")
@@ -32,10 +32,10 @@ TestCase {
     // A text longer than the layout's height makes the dialog higher, with the button below
     // the text and inside the window.
     function test_aLongMessageMakesTheDialogHigher() {
-        const kort = toon(bericht, TestFabriek.berichtDialog("Kort."))
+        const kort = toon(bericht, DialoogFabriek.berichtDialog("Kort."))
         compare(kort.height, 170)
         const lang = "Een volle schijf kan leiden tot databasecorruptie waarbij horoscoopgegevens verloren gaan. ".repeat(6)
-        const w = toon(bericht, TestFabriek.berichtDialog(lang))
+        const w = toon(bericht, DialoogFabriek.berichtDialog(lang))
         tryVerify(function () { return w.height > 170 }, 1000, "the dialog grows once it is laid out")
         const tekst = findChild(w.contentItem, "BerichtText")
         const ok = findChild(w.contentItem, "OkKnop")
@@ -47,7 +47,7 @@ TestCase {
     }
 
     function test_closingTheWindowIsNoAnswer() {
-        const vm = TestFabriek.berichtDialog("x")
+        const vm = DialoogFabriek.berichtDialog("x")
         const w = toon(bericht, vm)
         w.close()
         compare(gesloten.count, 1)
@@ -60,7 +60,7 @@ TestCase {
         ]
     }
     function test_diskWarningInWholeMegabytes(data) {
-        const vm = TestFabriek.schijfRuimteDialog(data.bytes, "/home")
+        const vm = DialoogFabriek.schijfRuimteDialog(data.bytes, "/home")
         const w = toon(schijf, vm)
         const tekst = findChild(w.contentItem, "BerichtText").text
         verify(tekst.indexOf(data.mb + " MB") >= 0, tekst)

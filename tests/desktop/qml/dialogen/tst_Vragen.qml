@@ -22,24 +22,24 @@ TestCase {
     }
 
     function test_enterRightAfterOpeningAnswersNo() {
-        const vm = TestFabriek.bevestigDialog("Deze notitie verwijderen?")
+        const vm = DialoogFabriek.bevestigDialog("Deze notitie verwijderen?")
         const w = toon(bevestig, vm)
         compare(findChild(w.contentItem, "VraagText").text, "Deze notitie verwijderen?")
         verify(findChild(w.contentItem, "NeeKnop").activeFocus)
         keyClick(Qt.Key_Return)
         compare(gesloten.count, 1)
-        verify(!TestFabriek.bevestigd(vm))
+        verify(!DialoogFabriek.bevestigd(vm))
     }
 
     function test_yesButtonConfirms() {
-        const vm = TestFabriek.bevestigDialog("?")
+        const vm = DialoogFabriek.bevestigDialog("?")
         const w = toon(bevestig, vm)
         mouseClick(findChild(w.contentItem, "JaKnop"))
-        verify(TestFabriek.bevestigd(vm))
+        verify(DialoogFabriek.bevestigd(vm))
     }
 
     function test_refusedNameStaysOpenWithItsReasonThenATrimmedNameCloses() {
-        const vm = TestFabriek.naamDialog("Schema 1")
+        const vm = DialoogFabriek.naamDialog("Schema 1")
         const w = toon(naam, vm)
         const box = findChild(w.contentItem, "NaamBox")
         compare(box.text, "Schema 1")
@@ -58,19 +58,19 @@ TestCase {
         keyClick(Qt.Key_V)
         mouseClick(findChild(w.contentItem, "OkKnop"))
         compare(gesloten.count, 1)
-        compare(TestFabriek.naamResultaat(vm), "av")
+        compare(DialoogFabriek.naamResultaat(vm), "av")
     }
 
     function test_escapeCancelsTheName() {
-        const vm = TestFabriek.naamDialog("x")
+        const vm = DialoogFabriek.naamDialog("x")
         toon(naam, vm)
         keyClick(Qt.Key_Escape)
         compare(gesloten.count, 1)
-        compare(TestFabriek.naamResultaat(vm), "<geen>")
+        compare(DialoogFabriek.naamResultaat(vm), "<geen>")
     }
 
     function test_okWithOnlyBlanksDoesNothing() {
-        const vm = TestFabriek.tekstInvoerDialog("Naam van de preset:", "   ")
+        const vm = DialoogFabriek.tekstInvoerDialog("Naam van de preset:", "   ")
         const w = toon(invoer, vm)
         mouseClick(findChild(w.contentItem, "OkKnop"))
         compare(gesloten.count, 0)
@@ -79,6 +79,6 @@ TestCase {
         keyClick(Qt.Key_K)
         keyClick(Qt.Key_Return)
         compare(gesloten.count, 1)
-        verify(TestFabriek.tekstBevestigd(vm))
+        verify(DialoogFabriek.tekstBevestigd(vm))
     }
 }

@@ -333,7 +333,7 @@ TestCase {
         compare(SchermRegister.layoutVoorType("PersonenLijstViewModel").toString(), "", "the side bar's screen")
 
         const w = venster("", true)
-        const zijbalk = SchermRegister.zijbalkLayoutVoor(TestFabriek.personenLijst()).toString()
+        const zijbalk = SchermRegister.zijbalkLayoutVoor(PersonenFabriek.personenLijst()).toString()
         verify(zijbalk.endsWith("/PersonenLijstView.qml"), zijbalk)
         compare(SchermRegister.zijbalkLayoutVoor(w.vm).toString(), "")
     }

@@ -21,13 +21,13 @@ TestCase {
     }
 
     function test_repairWindowNamesTheFileAndTheCauseAndCloses() {
-        const vm = TestFabriek.herstel("/home/a/Documents/Sternwald/vededuvezi.db", "database disk image is malformed",
+        const vm = OnderhoudFabriek.herstel("/home/a/Documents/Sternwald/vededuvezi.db", "database disk image is malformed",
                                        "/home/a/.local/share/Sternwald/debug.log")
         const w = createTemporaryObject(herstel, null, { vm: vm, visible: true })
         compare(findChild(w.contentItem, "databasePad").text, "/home/a/Documents/Sternwald/vededuvezi.db")
         compare(findChild(w.contentItem, "oorzaak").text, "database disk image is malformed")
         verify(findChild(w.contentItem, "logOpenenKnop").visible)
         mouseClick(findChild(w.contentItem, "afsluitenKnop"))
-        compare(TestFabriek.herstelResultaat(vm), 3) // Afsluiten
+        compare(OnderhoudFabriek.herstelResultaat(vm), 3) // Afsluiten
     }
 }

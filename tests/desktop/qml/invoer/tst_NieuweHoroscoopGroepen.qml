@@ -48,7 +48,7 @@ TestCase {
                                         "vraagGroep", "datumGroep", "locatieGroep"]
 
     function maak(soort, metAnna) {
-        const vm = TestFabriek.nieuweHoroscoop(soort, metAnna)
+        const vm = InvoerFabriek.nieuweHoroscoop(soort, metAnna)
         verify(vm !== null, soort)
         const v = createTemporaryObject(scherm, test, { vm: vm })
         waitForRendering(v)

@@ -51,7 +51,7 @@ TestCase {
         // year's from 1 January 00:00 in the fields. A wrong text blocks both.
         for (const jaar of [0, 2030]) {
             const v = createTemporaryObject(scherm, test,
-                                            { vm: TestFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
+                                            { vm: InvoerFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
             if (jaar !== 0)
                 v.vm.soort.directieJaar = jaar
             waitForRendering(v)

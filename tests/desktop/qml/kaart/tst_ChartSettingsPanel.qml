@@ -20,7 +20,7 @@ TestCase {
     function cleanup() { TestFabriek.zetTaal("nl") }
 
     function maak(metSterren) {
-        const vm = TestFabriek.chartSettingsPanel(metSterren)
+        const vm = KaartFabriek.chartSettingsPanel(metSterren)
         const p = createTemporaryObject(paneel, test, { vm: vm })
         waitForRendering(p)
         return p
@@ -66,10 +66,10 @@ TestCase {
         verify(mcIc.checked)
         compare(p.vm.lagen["McIcAssen"], true)
         // Every layer box writes its own layer and the panel saves.
-        const voor = TestFabriek.opgeslagen()
+        const voor = KaartFabriek.opgeslagen()
         mouseClick(laag(p, "VasteSterren"))
         compare(p.vm.lagen["VasteSterren"], true)
-        verify(TestFabriek.opgeslagen() > voor)
+        verify(KaartFabriek.opgeslagen() > voor)
     }
 
     function test_dependentFieldsFollowTheirSwitch() {

@@ -23,15 +23,15 @@ TestCase {
             property string dashboardPersoonNaam: "Anna de Vries"
             property string dashboardPlaatsnaam: "Amsterdam"
             property var geschreven: []
-            property var dashboardWielLayout: TestFabriek.dashboardLayout("Wiel")
-            property var dashboardMetadataLayout: TestFabriek.dashboardLayout("Metadata")
-            property var dashboardAspectgridLayout: TestFabriek.dashboardLayout("Aspectgrid")
-            property var dashboardPlaneetverdelingLayout: TestFabriek.dashboardLayout("Planeetverdeling")
-            property var dashboardPlaneetpositiesLayout: TestFabriek.dashboardLayout("Planeetposities")
-            property var dashboardPolariteitenLayout: TestFabriek.dashboardLayout("Polariteiten")
-            property var dashboardElementenLayout: TestFabriek.dashboardLayout("Elementen")
-            property var dashboardModaliteitenLayout: TestFabriek.dashboardLayout("Modaliteiten")
-            property var dashboardBedrijfsgegevensLayout: TestFabriek.dashboardLayout("Bedrijfsgegevens")
+            property var dashboardWielLayout: KaartFabriek.dashboardLayout("Wiel")
+            property var dashboardMetadataLayout: KaartFabriek.dashboardLayout("Metadata")
+            property var dashboardAspectgridLayout: KaartFabriek.dashboardLayout("Aspectgrid")
+            property var dashboardPlaneetverdelingLayout: KaartFabriek.dashboardLayout("Planeetverdeling")
+            property var dashboardPlaneetpositiesLayout: KaartFabriek.dashboardLayout("Planeetposities")
+            property var dashboardPolariteitenLayout: KaartFabriek.dashboardLayout("Polariteiten")
+            property var dashboardElementenLayout: KaartFabriek.dashboardLayout("Elementen")
+            property var dashboardModaliteitenLayout: KaartFabriek.dashboardLayout("Modaliteiten")
+            property var dashboardBedrijfsgegevensLayout: KaartFabriek.dashboardLayout("Bedrijfsgegevens")
             onDashboardWielLayoutChanged: geschreven.push("Wiel")
             onDashboardMetadataLayoutChanged: geschreven.push("Metadata")
             onDashboardAspectgridLayoutChanged: geschreven.push("Aspectgrid")
@@ -84,18 +84,18 @@ TestCase {
         // Dragged by a tenth of the page in both directions: 84.2 and 59.5 points (on the
         // page, which stays where it is while the host moves).
         mouseDrag(p.pagina, meta.x + meta.width / 2, meta.y + meta.height / 2, 84.2, 59.5)
-        tryVerify(() => Math.abs(TestFabriek.layoutVelden(meta.layout).x - 0.133) < 0.002)
+        tryVerify(() => Math.abs(KaartFabriek.layoutVelden(meta.layout).x - 0.133) < 0.002)
         compare(vm.geschreven.length, 0) // nothing is written while editing
 
         vm.isEditModus = false
         compare(vm.geschreven, ["Wiel", "Metadata", "Aspectgrid", "Planeetverdeling", "Planeetposities",
                                 "Polariteiten", "Elementen", "Modaliteiten", "Bedrijfsgegevens"])
-        const m = TestFabriek.layoutVelden(vm.dashboardMetadataLayout)
+        const m = KaartFabriek.layoutVelden(vm.dashboardMetadataLayout)
         fuzzyCompare(m.x, 0.133, 0.002)
         fuzzyCompare(m.y, 0.147, 0.002)
         fuzzyCompare(m.breedte, 0.22, 1e-9)
         // The wheel was not moved and comes back as it was.
-        const w = TestFabriek.layoutVelden(vm.dashboardWielLayout)
+        const w = KaartFabriek.layoutVelden(vm.dashboardWielLayout)
         fuzzyCompare(w.x, 0.261, 1e-9)
         compare(w.zIndex, 0)
     }

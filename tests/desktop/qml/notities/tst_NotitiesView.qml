@@ -1,42 +1,19 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import QtTest
 import Vededuvezi
 
-TestCase {
+import "../gedeeld"
+
+SchermTest {
     name: "NotitiesView"
-    when: windowShown
 
-    Component {
-        id: scherm
-        Window {
-            property alias view: view
-            property NotitiesViewModel model
-            width: 1100
-            height: 760
-            visible: true
-            NotitiesView { id: view; anchors.fill: parent; vm: model }
-        }
-    }
-
-    function open(aantal) {
-        const venster = createTemporaryObject(scherm, null, { model: TestFabriek.notitiesScherm(aantal) })
-        verify(venster !== null)
-        venster.requestActivate()
-        tryCompare(venster, "active", true)
-        waitForRendering(venster.view)
-        return venster.view
-    }
-
-    function deel(view, naam) {
-        const item = findChild(view, naam)
-        verify(item !== null, naam)
-        return item
+    function scherm(aantal) {
+        return open(NotitiesFabriek.scherm(aantal), 1100, 760)
     }
 
     function test_zonderNotitiesAlleenDeRegelDatErGeenZijn() {
-        const view = open(0)
+        const view = scherm(0)
         verify(deel(view, "geenNotitiesTekst").visible)
         verify(!deel(view, "notitieLijst").visible)
         verify(!deel(view, "annuleerKnop").visible)
@@ -44,7 +21,7 @@ TestCase {
     }
 
     function test_vetZonderSelectieVeranderdtAlleenDeTypStijl() {
-        const view = open(0)
+        const view = scherm(0)
         const editor = deel(view, "ComposerEditor")
         mouseClick(editor)
         keyClick(Qt.Key_A)
@@ -61,7 +38,7 @@ TestCase {
     }
 
     function test_vetOpEenDeelsVetteSelectie() {
-        const view = open(0)
+        const view = scherm(0)
         const editor = deel(view, "ComposerEditor")
         view.vm.editorTekst = "a[b]b[/b]c"
         mouseClick(editor)
@@ -77,7 +54,7 @@ TestCase {
     }
 
     function test_deEditorBlijftTussen120En280Hoog() {
-        const view = open(0)
+        const view = scherm(0)
         const editor = deel(view, "ComposerEditor")
         compare(editor.height + 2, 120)
         let lang = ""
@@ -88,7 +65,7 @@ TestCase {
     }
 
     function test_deKnoppenVanEenRijWerkenOpDieRij() {
-        const view = open(3)
+        const view = scherm(3)
         const lijst = deel(view, "notitieLijst")
         verify(lijst.visible)
         tryCompare(lijst, "count", 3)
@@ -111,7 +88,7 @@ TestCase {
     }
 
     function test_eenRijKlaptDichtEnOpen() {
-        const view = open(1)
+        const view = scherm(1)
         const lijst = deel(view, "notitieLijst")
         tryCompare(lijst, "count", 1)
         const rij = lijst.itemAtIndex(0)
@@ -122,5 +99,25 @@ TestCase {
         verify(!lichaam.visible)
         mouseClick(findChild(rij, "notitieKop"))
         verify(lichaam.visible)
+    }
+
+    function test_eenMisluktSchrijvenStaatOpHetSchermTotHetVolgende() {
+        const view = scherm(0)
+        const melding = deel(view, "foutmelding")
+        verify(!melding.visible)
+        NotitiesFabriek.schrijvenFaalt(true)
+        view.vm.editorTekst = "een notitie"
+        mouseClick(deel(view, "opslaanKnop"))
+        werk()
+        verify(melding.visible, "the failed write is shown")
+        compare(melding.text, "Fout: schijf vol")
+        compare(view.vm.editorTekst, "een notitie", "what was typed stays")
+        verify(deel(view, "geenNotitiesTekst").visible)
+
+        NotitiesFabriek.schrijvenFaalt(false)
+        mouseClick(deel(view, "opslaanKnop"))
+        werk()
+        verify(!melding.visible, "the next write clears it")
+        tryCompare(deel(view, "notitieLijst"), "count", 1)
     }
 }

@@ -20,7 +20,7 @@ TestCase {
     }
 
     function toon() {
-        const vm = TestFabriek.personenBeheer()
+        const vm = PersonenFabriek.personenBeheer()
         werk()
         const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
         w.requestActivate()

@@ -19,7 +19,7 @@ TestCase {
     }
 
     function toon() {
-        const vm = TestFabriek.personenLijst()
+        const vm = PersonenFabriek.personenLijst()
         TestFabriek.voerWerkUit()
         const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
         w.requestActivate()

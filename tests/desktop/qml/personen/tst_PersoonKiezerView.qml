@@ -24,7 +24,7 @@ TestCase {
     }
 
     function toon() {
-        const vm = TestFabriek.persoonKiezer()
+        const vm = PersonenFabriek.persoonKiezer()
         werk()
         const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
         w.requestActivate()

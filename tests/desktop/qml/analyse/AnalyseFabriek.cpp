@@ -1,0 +1,54 @@
+// The aspect list for its layout tests, as `AnalyseFabriek`.
+#include "core/models/chart/Aspect.h"
+#include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/qml/TestFabriek.h"
+
+#include <QQmlEngine>
+#include <memory>
+#include <vector>
+
+namespace vdv {
+
+class AnalyseFabriek : public QObject {
+    Q_OBJECT
+public:
+    AnalyseFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), gedeeld_(gedeeld) {}
+
+    // The filled aspect list of four aspects (a Sun-Moon trine, a Sun-Mars opposition, a
+    // Venus-Saturn square and a Moon-Jupiter conjunction) for "Anna", with an empty wheel
+    // or none. The factory keeps the screen.
+    Q_INVOKABLE QObject* tekstlijst(bool metWiel)
+    {
+        using A = AstroPoint;
+        using T = AspectType;
+        TekstlijstViewModel::Argumenten a;
+        a.Aspecten = std::vector<Aspect>{{T::Trigon, A::Zon, A::Maan, 120, 1.5, true},
+                                         {T::Oppositie, A::Zon, A::Mars, 180, 2.25, false},
+                                         {T::Kwadrant, A::Venus, A::Saturnus, 90, 0.5, true},
+                                         {T::Conjunctie, A::Maan, A::Jupiter, 0, 3.0, false}};
+        a.PersoonNaam = "Anna";
+        if (metWiel) a.WielData = std::make_shared<const ChartRenderData>();
+        TekstlijstViewModel* gemaakt = nullptr;
+        TekstlijstViewModel::MaakAspectenlijst(std::move(a), gedeeld_.Uitvoerder(),
+                                               [this, &gemaakt](std::shared_ptr<TekstlijstViewModel> vm) {
+                                                   gemaakt = vm.get();
+                                                   tekstlijsten_.push_back(std::move(vm));
+                                               },
+                                               {});
+        gedeeld_.voerWerkUit();
+        if (gemaakt != nullptr) QQmlEngine::setObjectOwnership(gemaakt, QQmlEngine::CppOwnership);
+        return gemaakt;
+    }
+
+private:
+    TestFabriek& gedeeld_;
+    std::vector<std::shared_ptr<TekstlijstViewModel>> tekstlijsten_;
+};
+
+namespace {
+const TestFabriekRegistratie<AnalyseFabriek> registratie("AnalyseFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "AnalyseFabriek.moc"

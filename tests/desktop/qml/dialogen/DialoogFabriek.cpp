@@ -1,0 +1,63 @@
+// The common dialogs for their layout tests, as `DialoogFabriek`: a message, a question, a
+// name, a text and the disk-space warning, with what the user answered.
+#include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/dialogen/NaamDialogViewModel.h"
+#include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
+#include "desktop/qml/TestFabriek.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vdv {
+
+class DialoogFabriek : public QObject {
+    Q_OBJECT
+public:
+    DialoogFabriek(TestFabriek&, QObject* ouder) : QObject(ouder) {}
+
+    Q_INVOKABLE QObject* berichtDialog(const QString& bericht) { return new BerichtDialogViewModel(bericht); }
+    Q_INVOKABLE QObject* bevestigDialog(const QString& vraag) { return new BevestigDialogViewModel(vraag); }
+    Q_INVOKABLE bool bevestigd(QObject* vm) const
+    {
+        auto* b = qobject_cast<BevestigDialogViewModel*>(vm);
+        return b != nullptr && b->Bevestigd();
+    }
+    // A name dialog that refuses a blank name as the colour-scheme command does.
+    Q_INVOKABLE QObject* naamDialog(const QString& beginNaam)
+    {
+        return new NaamDialogViewModel(beginNaam, [](const QString& naam) -> std::optional<QString> {
+            if (naam.isEmpty()) return QStringLiteral("Geef een naam op.");
+            return std::nullopt;
+        });
+    }
+    Q_INVOKABLE QString naamResultaat(QObject* vm) const
+    {
+        auto* n = qobject_cast<NaamDialogViewModel*>(vm);
+        return n != nullptr && n->Resultaat() ? *n->Resultaat() : QStringLiteral("<geen>");
+    }
+    Q_INVOKABLE QObject* tekstInvoerDialog(const QString& vraag, const QString& begin)
+    {
+        return new TextInvoerDialogViewModel(vraag, begin);
+    }
+    Q_INVOKABLE bool tekstBevestigd(QObject* vm) const
+    {
+        auto* t = qobject_cast<TextInvoerDialogViewModel*>(vm);
+        return t != nullptr && t->Bevestigd();
+    }
+    Q_INVOKABLE QObject* schijfRuimteDialog(double vrijeBytes, const QString& root)
+    {
+        return new SchijfRuimteWaarschuwingDialogViewModel(static_cast<std::int64_t>(vrijeBytes), root.toStdString(),
+                                                           "Weinig schijfruimte",
+                                                           "Er is nog {0} MB vrij op schijf {1}.", "Sluiten");
+    }
+};
+
+namespace {
+const TestFabriekRegistratie<DialoogFabriek> registratie("DialoogFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "DialoogFabriek.moc"

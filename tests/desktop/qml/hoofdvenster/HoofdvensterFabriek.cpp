@@ -1,0 +1,79 @@
+// Main windows on fakes for the layout tests of the main window and the chart screen, as
+// `HoofdvensterFabriek`: a window without a chart, or with an opened chart of a kind, whose
+// work runs at once. The windows live as long as the factory.
+
+#include "core/enums/ChartType.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/qml/TestFabriek.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vdv {
+
+class HoofdvensterFabriek : public QObject {
+    Q_OBJECT
+public:
+    HoofdvensterFabriek(TestFabriek&, QObject* ouder) : QObject(ouder) {}
+
+    // A window that has opened a chart of `soort` ("Geboortekaart", "Horary", "Composiet",
+    // …; none for an empty text) for "Anna Jansen"; `opgeslagen` false gives a chart that is
+    // not stored.
+    Q_INVOKABLE QObject* venster(const QString& soort, bool opgeslagen)
+    {
+        auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>());
+        // The Moon 5° north of the ecliptic at 100°: declination 28.1°, out of bounds; the
+        // Sun at 10° on the ecliptic: 4.0°.
+        o.Ephemeris->posities[1].Latitude = 5.0;
+        if (!soort.isEmpty()) {
+            auto kaart = o.Kaarten.Kaart("Anna Jansen", Soort(soort));
+            if (!opgeslagen) kaart->Id = 0;
+            o.Open(kaart);
+        }
+        return Eigen(o.Vm.get());
+    }
+    // Opens another stored chart in the window made last.
+    Q_INVOKABLE bool openAndere(const QString& persoon)
+    {
+        auto& o = *omgevingen_.back();
+        return o.Open(o.Kaarten.Kaart(persoon.toStdString())).value_or(false);
+    }
+    // The chart screen of the window made last (null when it shows another screen).
+    Q_INVOKABLE QObject* kaartScherm() { return Eigen(omgevingen_.back()->ChartScherm().get()); }
+    // Runs the work the window made last has waiting.
+    Q_INVOKABLE void draai() { omgevingen_.back()->Draai(); }
+    Q_INVOKABLE void zetStatus(const QString& tekst) { omgevingen_.back()->Vm->ZetStatus(tekst); }
+    Q_INVOKABLE void zetHerkomst(int uitBestanden, int uitBenadering)
+    {
+        PositieHerkomst h;
+        h.AantalUitBestanden = uitBestanden;
+        h.AantalUitBenadering = uitBenadering;
+        omgevingen_.back()->Vm->ZetKaartHerkomst(h);
+    }
+    Q_INVOKABLE void zetTaal(const QString& code) { omgevingen_.back()->Vm->StelTaalIn(code); }
+
+private:
+    // What the factory hands out stays the fakes' own: QML must not collect it.
+    static QObject* Eigen(QObject* object)
+    {
+        if (object != nullptr) QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    }
+    static ChartType Soort(const QString& naam)
+    {
+        return EnumUitNaam<ChartType>(naam.toStdString()).value_or(ChartType::Geboortekaart);
+    }
+
+    std::vector<std::unique_ptr<testhulp::HoofdvensterOmgeving>> omgevingen_;
+};
+
+namespace {
+const TestFabriekRegistratie<HoofdvensterFabriek> registratie("HoofdvensterFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "HoofdvensterFabriek.moc"

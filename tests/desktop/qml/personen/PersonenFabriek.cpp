@@ -1,0 +1,127 @@
+// The person screens on fakes for their layout tests, as `PersonenFabriek`: the side bar,
+// persons management and the person picker over folders and persons in memory, with the
+// security session, scripted PIN dialogs and the shared pool. Loading waits for
+// TestFabriek.voerWerkUit.
+#include "core/security/PincodeHelper.h"
+#include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/qml/TestFabriek.h"
+#include "services/beveiliging/BeveiligingSessie.h"
+#include "support/GeheugenRepositories.h"
+#include "support/GescriptePincodes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vdv {
+
+class PersonenFabriek : public QObject {
+    Q_OBJECT
+public:
+    PersonenFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
+
+    // The side bar over folders Familie (subfolder Neven) and Kliënten (PIN 2468, locked),
+    // with a person outside every folder; Karel Anker (Neven) has a natal chart.
+    Q_INVOKABLE QObject* personenLijst()
+    {
+        Opslag o;
+        const auto zijbalk = VulZijbalk(o, TestFabriek::SnelleHash(3, "2468"));
+        o.Kaarten->Maak(zijbalk.Karel->Id)->Label = "Karel Anker";
+        auto* vm = new PersonenLijstViewModel(o.Diensten<PersonenLijstViewModel::Diensten>(uitvoerder_));
+        vm->setZoekDebounceMs(0);
+        vm->Laad();
+        return vm;
+    }
+    // Persons management over folders Familie (Johanna Visser with a natal chart and a solar
+    // return, Piet de Boer) with the subfolder Neven (Karel Anker), Kliënten (PIN, locked)
+    // and a person outside every folder.
+    Q_INVOKABLE QObject* personenBeheer()
+    {
+        Opslag o;
+        const auto zijbalk = VulZijbalk(o, "hash");
+        o.Kaarten->Maak(zijbalk.Johanna->Id)->Label = "Johanna Visser";
+        auto solaar = o.Kaarten->Maak(zijbalk.Johanna->Id);
+        solaar->Label = "Zonnerevolutie 2026";
+        solaar->Type = ChartType::ZonneReturn;
+        auto d = o.Diensten<PersonenBeheerViewModel::Diensten>(uitvoerder_);
+        d.OnBewerktRadix = [](int) {};
+        auto* vm = new PersonenBeheerViewModel(d);
+        vm->Laad();
+        return vm;
+    }
+    // The person picker over folders Familie (Johanna Visser with a natal chart) with the
+    // subfolder Neven, Kliënten (PIN, locked) and a person outside every folder.
+    Q_INVOKABLE QObject* persoonKiezer()
+    {
+        Opslag o;
+        const auto familie = o.Mappen->Maak("Familie");
+        o.Mappen->Maak("Neven", familie->Id);
+        o.Mappen->Maak("Kliënten", std::nullopt, "hash");
+        auto johanna = o.Personen->Maak("Johanna", familie->Id);
+        johanna->Achternaam = "Visser";
+        o.Personen->Maak("Zeno");
+        o.Kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
+        auto* vm = new PersoonKiezerViewModel(o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_));
+        vm->Laad();
+        return vm;
+    }
+
+private:
+    // The stores of a persons screen in memory, and the services it is made with: these
+    // stores, a security session and scripted PIN dialogs, the work on the shared pool.
+    struct Opslag {
+        std::shared_ptr<test::GeheugenMappen> Mappen = std::make_shared<test::GeheugenMappen>();
+        std::shared_ptr<test::GeheugenPersonen> Personen = std::make_shared<test::GeheugenPersonen>();
+        std::shared_ptr<test::GeheugenKaarten> Kaarten = std::make_shared<test::GeheugenKaarten>();
+        std::shared_ptr<BeveiligingSessie> Sessie = std::make_shared<BeveiligingSessie>();
+
+        template <class D> D Diensten(ITaakUitvoerder& uitvoerder) const
+        {
+            D d;
+            d.Personen = Personen;
+            d.Kaarten = Kaarten;
+            d.Mappen = Mappen;
+            d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
+            d.Sessie = Sessie;
+            d.Uitvoerder = &uitvoerder;
+            return d;
+        }
+    };
+    struct Zijbalk {
+        std::shared_ptr<Persoon> Johanna;
+        std::shared_ptr<Persoon> Karel;
+    };
+    // Folders Familie with its subfolder Neven, and Kliënten with `pinHash`; Johanna Visser and
+    // Piet de Boer in Familie, Karel Anker in Neven, Anneke Smit in Kliënten and Zeno Zwerver
+    // outside every folder.
+    static Zijbalk VulZijbalk(Opslag& o, const std::string& pinHash)
+    {
+        const auto familie = o.Mappen->Maak("Familie");
+        const auto neven = o.Mappen->Maak("Neven", familie->Id);
+        const auto klienten = o.Mappen->Maak("Kliënten", std::nullopt, pinHash);
+        const auto persoon = [&](const char* voor, const char* achter, std::optional<int> map) {
+            auto p = o.Personen->Maak(voor, map);
+            p->Achternaam = achter;
+            return p;
+        };
+        Zijbalk z;
+        z.Johanna = persoon("Johanna", "Visser", familie->Id);
+        persoon("Piet", "de Boer", familie->Id);
+        z.Karel = persoon("Karel", "Anker", neven->Id);
+        persoon("Anneke", "Smit", klienten->Id);
+        persoon("Zeno", "Zwerver", std::nullopt);
+        return z;
+    }
+
+    ITaakUitvoerder& uitvoerder_;
+};
+
+namespace {
+const TestFabriekRegistratie<PersonenFabriek> registratie("PersonenFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "PersonenFabriek.moc"
