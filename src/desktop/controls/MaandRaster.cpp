@@ -1,5 +1,7 @@
 #include "desktop/controls/MaandRaster.h"
 
+#include "desktop/kit/QtTekst.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -7,11 +9,6 @@
 namespace vdv {
 
 namespace {
-
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace
 
@@ -37,14 +34,14 @@ MaandRaster::~MaandRaster()
 
 QString MaandRaster::Titel() const
 {
-    return Q(Cultuur::Huidig().MaandNaam(maand_)) + QLatin1Char(' ') + QString::number(jaar_);
+    return QTekst(Cultuur::Huidig().MaandNaam(maand_)) + QLatin1Char(' ') + QString::number(jaar_);
 }
 
 QStringList MaandRaster::DagNamen() const
 {
     QStringList namen;
     const Cultuur& c = Cultuur::Huidig();
-    for (int i = 1; i <= 7; ++i) namen.push_back(Q(c.KorteDagNaam(i % 7))); // 0 = Sunday, last
+    for (int i = 1; i <= 7; ++i) namen.push_back(QTekst(c.KorteDagNaam(i % 7))); // 0 = Sunday, last
     return namen;
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/diensten/ExportFoutSanering.h"
 
 #include "core/base/FoutBericht.h"
+#include "desktop/kit/QtTekst.h"
 #include "services/settings/FoutTypeNaam.h"
 
 #include <QString>
@@ -29,8 +30,7 @@ std::string ExportFoutSanering::SaneerExportFoutBericht(const std::exception_ptr
     QString bericht = QString::fromStdString(FoutBericht(fout));
     if (!pad.empty()) {
         const std::string naam = std::filesystem::path(pad).filename().string();
-        bericht.replace(QString::fromUtf8(pad.data(), static_cast<qsizetype>(pad.size())), QString::fromStdString(naam),
-                        Qt::CaseInsensitive);
+        bericht.replace(QTekst(pad), QString::fromStdString(naam), Qt::CaseInsensitive);
     }
     return TypeNaam(fout) + ": " + bericht.toStdString();
 }

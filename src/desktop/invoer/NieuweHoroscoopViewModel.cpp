@@ -22,14 +22,10 @@ namespace vdv {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QTekst(s);
-}
 
 QString Getal(double w, std::string_view formaat)
 {
-    return Q(FormatteerGetal(w, formaat));
+    return QTekst(FormatteerGetal(w, formaat));
 }
 
 QString Foutbericht(std::exception_ptr fout)
@@ -153,7 +149,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     moment_->Herbereken();
     HerzieLabel();
     if (isLocatieNodig() && !plaats_->IsDatabaseBeschikbaar())
-        ZetFoutmelding(Q(Teksten().FoutGeoDatabaseNietGevonden()));
+        ZetFoutmelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
 }
 
 NieuweHoroscoopViewModel::~NieuweHoroscoopViewModel() = default;
@@ -163,7 +159,7 @@ QString NieuweHoroscoopViewModel::titel() const
     const auto& t = Teksten();
     const std::string naam =
         Type() == ChartType::Horary ? std::string(t.MenuUurhoek()) : AstroTeksten::ChartTypeNaam(Type());
-    return Q(t.NieuweVoor(Type()) + " " + naam);
+    return QTekst(t.NieuweVoor(Type()) + " " + naam);
 }
 
 DateTimeOffset NieuweHoroscoopViewModel::Nu() const
@@ -199,7 +195,7 @@ void NieuweHoroscoopViewModel::Laad(std::function<void(std::exception_ptr)> klaa
         [this](std::exception_ptr fout) {
             // Whoever opened the screen hears of it too (below).
             d_.Logger->Fout("[NieuweHoroscoop] Personen laden mislukt", fout);
-            ZetFoutmelding(Q(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
+            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
         });
     if (klaar) laden_.NaAfloop(std::move(klaar));
 }
@@ -284,7 +280,7 @@ void NieuweHoroscoopViewModel::FilterPersonen()
 QVariantList NieuweHoroscoopViewModel::personen() const
 {
     QVariantList lijst;
-    for (const auto& p : personen_) lijst.push_back(QVariantMap{{QStringLiteral("naam"), Q(p->Naam())}});
+    for (const auto& p : personen_) lijst.push_back(QVariantMap{{QStringLiteral("naam"), QTekst(p->Naam())}});
     return lijst;
 }
 
@@ -331,12 +327,12 @@ void NieuweHoroscoopViewModel::LeesGeboortekaart(std::shared_ptr<Persoon> persoo
             } catch (const std::exception& e) {
                 d_.Logger->Fout(std::string("[NieuweHoroscoop] Geboortekaart laden mislukt: ") + e.what(),
                                 std::current_exception());
-                ZetFoutmelding(Q(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Q(e.what()));
+                ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + QTekst(e.what()));
             }
         },
         [this](std::exception_ptr fout) {
             d_.Logger->Fout("[NieuweHoroscoop] Geboortekaart laden mislukt: " + StdTekst(Foutbericht(fout)), fout);
-            ZetFoutmelding(Q(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
+            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
         });
 }
 
@@ -409,7 +405,7 @@ void NieuweHoroscoopViewModel::OpPlaatsGekozen()
 {
     if (const auto& p = plaats_->Plaats()) {
         // The zone the place brings reads the wall time from now on.
-        moment_->ZetTijdzone(Q(p->TijdzoneId));
+        moment_->ZetTijdzone(QTekst(p->TijdzoneId));
         if (!locatieHandmatig_) {
             setLatitudeTekst(Getal(p->Latitude, "F6"));
             setLongitudeTekst(Getal(p->Longitude, "F6"));
@@ -488,7 +484,7 @@ void NieuweHoroscoopViewModel::ZetIsBerekend(bool b)
 QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) const
 {
     const auto& c = Cultuur::Huidig();
-    return Q(KaartTijdzone::FormatteerKaartTijd(Zone().NaarKaartTijd(moment), "d MMMM yyyy HH:mm:ss", "HH:mm:ss",
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(Zone().NaarKaartTijd(moment), "d MMMM yyyy HH:mm:ss", "HH:mm:ss",
                                                 "  •  ", " ", &c));
 }
 
@@ -502,7 +498,7 @@ QString NieuweHoroscoopViewModel::FormatGraden(double lon)
     return QStringLiteral("%1°%2' %3")
         .arg(graden, 2, 10, QLatin1Char('0'))
         .arg(minuten, 2, 10, QLatin1Char('0'))
-        .arg(Q(AstroTeksten::TekenNaam(static_cast<Zodiac>(teken))));
+        .arg(QTekst(AstroTeksten::TekenNaam(static_cast<Zodiac>(teken))));
 }
 
 // ---- Saving -----------------------------------------------------------------------------
@@ -538,7 +534,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         if (moment_->bewerkOffsetHandmatig()) {
             const auto offset = moment_->GetypteOffset();
             if (!offset) {
-                ZetFoutmelding(Q(t.FoutOngeldigeUtcAfwijking()));
+                ZetFoutmelding(QTekst(t.FoutOngeldigeUtcAfwijking()));
                 return;
             }
             moment =
@@ -559,7 +555,7 @@ void NieuweHoroscoopViewModel::Opslaan()
             if (!GetalInvoer::ProbeerParse(StdTekst(latitudeTekst_), la) ||
                 !GetalInvoer::ProbeerParse(StdTekst(longitudeTekst_), lo) || la < -90.0 || la > 90.0 || lo < -180.0 ||
                 lo > 180.0) {
-                ZetFoutmelding(Q(t.FoutOngeldigeCoordinaten()));
+                ZetFoutmelding(QTekst(t.FoutOngeldigeCoordinaten()));
                 return;
             }
             lat = la;
@@ -578,7 +574,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         soort_->VulKaart(*kaart, moment);
     } catch (const std::exception& e) {
         d_.Logger->Fout(std::string("[NieuweHoroscoop] Opslaan mislukt: ") + e.what(), std::current_exception());
-        ZetFoutmelding(Q(t.Fout()) + QStringLiteral(": ") + Q(e.what()));
+        ZetFoutmelding(QTekst(t.Fout()) + QStringLiteral(": ") + QTekst(e.what()));
         return;
     }
     opslaan_.Start<std::shared_ptr<Radix>>(
@@ -589,7 +585,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         [this](std::exception_ptr fout) {
             const QString bericht = Foutbericht(fout);
             d_.Logger->Fout("[NieuweHoroscoop] Opslaan mislukt: " + StdTekst(bericht), fout);
-            ZetFoutmelding(Q(Teksten().Fout()) + QStringLiteral(": ") + bericht);
+            ZetFoutmelding(QTekst(Teksten().Fout()) + QStringLiteral(": ") + bericht);
         });
 }
 

@@ -1,16 +1,13 @@
 #include "desktop/localization/StringsObject.h"
 
+#include "desktop/kit/QtTekst.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlEngine>
 
 namespace vdv {
 namespace {
-
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string S(const QString& s)
 {
@@ -75,7 +72,7 @@ void StringsObject::VolgService(std::string eigenschap)
 
 QString StringsObject::LanguageCode() const
 {
-    return Q(taalCode_);
+    return QTekst(taalCode_);
 }
 
 QString StringsObject::Tekst(int index) const
@@ -84,7 +81,7 @@ QString StringsObject::Tekst(int index) const
     if (teksten.empty()) {
         const auto leden = AppTekstLedenLijst();
         teksten.reserve(leden.size());
-        for (const auto& lid : leden) teksten.push_back(Q((strings_->*lid.Lees)()));
+        for (const auto& lid : leden) teksten.push_back(QTekst((strings_->*lid.Lees)()));
     }
     if (index < 0 || static_cast<std::size_t>(index) >= teksten.size()) return {};
     return teksten[static_cast<std::size_t>(index)];
@@ -92,45 +89,45 @@ QString StringsObject::Tekst(int index) const
 
 QString StringsObject::NieuweVoor(int chartType) const
 {
-    return Q(strings_->NieuweVoor(static_cast<ChartType>(chartType)));
+    return QTekst(strings_->NieuweVoor(static_cast<ChartType>(chartType)));
 }
 
 QString StringsObject::RangtelwoordVoluitVoor(int n) const
 {
-    return Q(strings_->RangtelwoordVoluitVoor(n));
+    return QTekst(strings_->RangtelwoordVoluitVoor(n));
 }
 
 QString StringsObject::LunaarEerste() const
 {
-    return Q(strings_->LunaarEerste());
+    return QTekst(strings_->LunaarEerste());
 }
 
 QString StringsObject::GraadInTekenOpmaak(int graden, const QString& tekenNaam, int minuten, int seconden) const
 {
-    return Q(strings_->GraadInTekenOpmaak(graden, S(tekenNaam), minuten, seconden));
+    return QTekst(strings_->GraadInTekenOpmaak(graden, S(tekenNaam), minuten, seconden));
 }
 
 QString StringsObject::TooltipWielPunt(const QString& naam, const QString& positie, const QString& markering,
                                        const QString& snelheid) const
 {
-    return Q(strings_->TooltipWielPunt(S(naam), S(positie), S(markering), S(snelheid)));
+    return QTekst(strings_->TooltipWielPunt(S(naam), S(positie), S(markering), S(snelheid)));
 }
 
 QStringList StringsObject::KompasRichtingAfkortingen() const
 {
     QStringList lijst;
-    for (const auto& r : strings_->KompasRichtingAfkortingen()) lijst.append(Q(r));
+    for (const auto& r : strings_->KompasRichtingAfkortingen()) lijst.append(QTekst(r));
     return lijst;
 }
 
 QString StringsObject::HeersersAanbevolenHuisSysteemHint(const QString& aanbevolen, const QString& huidig) const
 {
-    return Q(strings_->HeersersAanbevolenHuisSysteemHint(S(aanbevolen), S(huidig)));
+    return QTekst(strings_->HeersersAanbevolenHuisSysteemHint(S(aanbevolen), S(huidig)));
 }
 
 QString StringsObject::HeersersHuisSysteemGewijzigdMelding(const QString& huisSysteem) const
 {
-    return Q(strings_->HeersersHuisSysteemGewijzigdMelding(S(huisSysteem)));
+    return QTekst(strings_->HeersersHuisSysteemGewijzigdMelding(S(huisSysteem)));
 }
 
 } // namespace vdv

@@ -1,6 +1,7 @@
 #include "desktop/personen/NaamVolgorde.h"
 
 #include "core/format/Cultuur.h"
+#include "desktop/kit/QtTekst.h"
 
 #include <QLocale>
 
@@ -13,12 +14,7 @@ QLocale LocaleVoor(std::string_view cultuur)
     // The invariant culture compares as the root of the collation tables, which English
     // follows without tailoring.
     if (cultuur.empty()) return QLocale(QLocale::English, QLocale::UnitedStates);
-    return QLocale(QString::fromUtf8(cultuur.data(), static_cast<qsizetype>(cultuur.size())));
-}
-
-QString Tekst(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return QLocale(QTekst(cultuur));
 }
 
 } // namespace
@@ -34,12 +30,12 @@ NaamVolgorde::NaamVolgorde(std::string_view cultuur) : collator_(LocaleVoor(cult
 
 int NaamVolgorde::Vergelijk(std::string_view a, std::string_view b) const
 {
-    return collator_.compare(Tekst(a), Tekst(b));
+    return collator_.compare(QTekst(a), QTekst(b));
 }
 
 QCollatorSortKey NaamVolgorde::Sleutel(std::string_view naam) const
 {
-    return collator_.sortKey(Tekst(naam));
+    return collator_.sortKey(QTekst(naam));
 }
 
 } // namespace vdv

@@ -1,6 +1,7 @@
 #include "desktop/shell/DesktopPlatformService.h"
 
 #include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/QtTekst.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,6 @@
 namespace vdv {
 
 namespace {
-
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool OpUiDraad()
 {
@@ -50,13 +46,13 @@ void DesktopPlatformService::Toon(std::shared_ptr<BestandKiesDialogViewModel> di
 void DesktopPlatformService::KiesBestand(std::string_view titel, const std::vector<std::string>& extensies,
                                          Antwoord antwoord)
 {
-    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Openen, Q(titel), extensies),
+    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Openen, QTekst(titel), extensies),
          std::move(antwoord));
 }
 
 void DesktopPlatformService::KiesMap(std::string_view titel, Antwoord antwoord)
 {
-    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Map, Q(titel),
+    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Map, QTekst(titel),
                                                       std::vector<std::string>{}),
          std::move(antwoord));
 }
@@ -64,8 +60,8 @@ void DesktopPlatformService::KiesMap(std::string_view titel, Antwoord antwoord)
 void DesktopPlatformService::KiesOpslagBestand(std::string_view titel, std::string_view voorgesteldeNaam,
                                                const std::vector<std::string>& extensies, Antwoord antwoord)
 {
-    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Opslaan, Q(titel), extensies,
-                                                      Q(voorgesteldeNaam)),
+    Toon(std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Opslaan, QTekst(titel), extensies,
+                                                      QTekst(voorgesteldeNaam)),
          std::move(antwoord));
 }
 
@@ -101,14 +97,14 @@ DesktopPlatformService::Wacht(std::function<std::shared_ptr<BestandKiesDialogVie
 std::optional<std::string> DesktopPlatformService::PickFile(std::string_view title,
                                                             const std::vector<std::string>& extensions)
 {
-    return Wacht([titel = Q(title), extensions] {
+    return Wacht([titel = QTekst(title), extensions] {
         return std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Openen, titel, extensions);
     });
 }
 
 std::optional<std::string> DesktopPlatformService::PickFolder(std::string_view title)
 {
-    return Wacht([titel = Q(title)] {
+    return Wacht([titel = QTekst(title)] {
         return std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Map, titel,
                                                             std::vector<std::string>{});
     });
@@ -117,7 +113,7 @@ std::optional<std::string> DesktopPlatformService::PickFolder(std::string_view t
 std::optional<std::string> DesktopPlatformService::PickSaveFile(std::string_view title, std::string_view defaultName,
                                                                 const std::vector<std::string>& extensions)
 {
-    return Wacht([titel = Q(title), naam = Q(defaultName), extensions] {
+    return Wacht([titel = QTekst(title), naam = QTekst(defaultName), extensions] {
         return std::make_shared<BestandKiesDialogViewModel>(BestandKiesDialogViewModel::Opslaan, titel, extensions,
                                                             naam);
     });

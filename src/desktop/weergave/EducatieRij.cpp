@@ -1,5 +1,7 @@
 #include "desktop/weergave/EducatieRij.h"
 
+#include "desktop/kit/QtTekst.h"
+
 #include <QVariantMap>
 
 namespace vdv {
@@ -17,8 +19,7 @@ std::string_view Trim(std::string_view s)
 } // namespace
 
 EducatieRij::EducatieRij(std::string_view titel, std::string_view tekst, QObject* ouder)
-    : QObject(ouder), titel_(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size()))),
-      alineas_(ParseAlineas(tekst))
+    : QObject(ouder), titel_(QTekst(titel)), alineas_(ParseAlineas(tekst))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
+#include "desktop/kit/QtTekst.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,16 +14,11 @@ namespace vdv {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 QString InvoerTekst::Getal(double waarde, const QString& formaat, const Cultuur& cultuur)
 {
-    return Q(FormatteerGetal(waarde, formaat.toStdString(), cultuur));
+    return QTekst(FormatteerGetal(waarde, formaat.toStdString(), cultuur));
 }
 
 std::optional<double> InvoerTekst::LeesGetal(const QString& tekst)
@@ -40,7 +36,7 @@ std::optional<double> InvoerTekst::LeesGetal(const QString& tekst)
 QString InvoerTekst::Datum(const QDate& datum, const Cultuur& cultuur)
 {
     if (!datum.isValid()) return {};
-    return Q(FormatteerDatum(DateTime(datum.year(), datum.month(), datum.day()), "d MMMM yyyy", cultuur));
+    return QTekst(FormatteerDatum(DateTime(datum.year(), datum.month(), datum.day()), "d MMMM yyyy", cultuur));
 }
 
 std::optional<QDate> InvoerTekst::LeesDatum(const QString& tekst, const Cultuur& cultuur)
@@ -64,7 +60,7 @@ std::optional<QDate> InvoerTekst::LeesDatum(const QString& tekst, const Cultuur&
     std::vector<int> kandidaten;
     for (int maand = 1; maand <= 12; ++maand) {
         for (std::string_view vorm : {cultuur.MaandNaam(maand), cultuur.GenitiefMaandNaam(maand)}) {
-            const QString v = Q(vorm).toLower();
+            const QString v = QTekst(vorm).toLower();
             if (v == naam) return geldig(m.captured(3).toInt(), maand, m.captured(1).toInt());
             if (naam.size() >= 3 && v.startsWith(naam) &&
                 std::find(kandidaten.begin(), kandidaten.end(), maand) == kandidaten.end())
