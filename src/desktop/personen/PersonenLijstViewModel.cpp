@@ -7,6 +7,7 @@
 #include "desktop/personen/MapSortering.h"
 #include "desktop/personen/NaamVolgorde.h"
 #include "desktop/personen/PersonenLijsten.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -57,8 +58,9 @@ PersonenLijstViewModel::Diensten PersonenLijstViewModel::Diensten::Uit(const Ser
 
 PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
-      toegang_(d_.Sessie)
+      laden_(uitvoerder_), horoscopenLaden_(uitvoerder_), toegang_(d_.Sessie)
 {
+    laden_.ZetBezigGewijzigd([this](bool) { emit isLoadingChanged(); });
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
     if (!d_.Mappen) throw ArgumentNullFout("mappen");
@@ -93,15 +95,10 @@ void PersonenLijstViewModel::Dispose(bool disposing)
     if (disposing) {
         debounce_.stop();
         stappen_.AnnuleerAlles();
+        laden_.Annuleer();
+        horoscopenLaden_.Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);
-}
-
-void PersonenLijstViewModel::ZetLoading(bool bezig)
-{
-    if (bezig == isLoading_) return;
-    isLoading_ = bezig;
-    emit isLoadingChanged();
 }
 
 void PersonenLijstViewModel::ZetToonHoroscopen(bool toon)
@@ -152,42 +149,39 @@ void PersonenLijstViewModel::setZoekterm(const QString& term)
 
 void PersonenLijstViewModel::Laad(Afgerond klaar)
 {
-    ZetLoading(true);
-    stappen_.Voer<MappenEnPersonen>([mappen = d_.Mappen, personen = d_.Personen](
-                                        std::stop_token ct) { return MappenEnPersonen::Lees(*mappen, *personen, ct); },
-                                    [this, klaar](MappenEnPersonen u) {
-                                        alleMappen_ = std::move(u.Mappen);
+    laden_.Start<MappenEnPersonen>(
+        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
+            return MappenEnPersonen::Lees(*mappen, *personen, ct);
+        },
+        [this](MappenEnPersonen u) {
+            alleMappen_ = std::move(u.Mappen);
 
-                                        // One sort at load by last name, then first name, in the order of the interface
-                                        // language; every list of the side bar keeps this order.
-                                        const NaamVolgorde volgorde;
-                                        struct Sleutels {
-                                            QCollatorSortKey Achter;
-                                            QCollatorSortKey Voor;
-                                        };
-                                        std::vector<std::pair<Sleutels, Geladen>> rijen;
-                                        rijen.reserve(u.Personen.size());
-                                        for (auto& p : u.Personen) {
-                                            Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
-                                            QString naam = QTekst(p->Naam());
-                                            rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
-                                        }
-                                        std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
-                                            const int c = a.first.Achter.compare(b.first.Achter);
-                                            return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
-                                        });
-                                        allePersonen_.clear();
-                                        allePersonen_.reserve(rijen.size());
-                                        for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
+            // One sort at load by last name, then first name, in the order of the interface
+            // language; every list of the side bar keeps this order.
+            const NaamVolgorde volgorde;
+            struct Sleutels {
+                QCollatorSortKey Achter;
+                QCollatorSortKey Voor;
+            };
+            std::vector<std::pair<Sleutels, Geladen>> rijen;
+            rijen.reserve(u.Personen.size());
+            for (auto& p : u.Personen) {
+                Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
+                QString naam = QTekst(p->Naam());
+                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
+            }
+            std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+                const int c = a.first.Achter.compare(b.first.Achter);
+                return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
+            });
+            allePersonen_.clear();
+            allePersonen_.reserve(rijen.size());
+            for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
 
-                                        HerlaadGroepen();
-                                        ZetLoading(false);
-                                        if (klaar) klaar(nullptr);
-                                    },
-                                    [this, klaar](std::exception_ptr fout) {
-                                        ZetLoading(false);
-                                        if (klaar) klaar(fout);
-                                    });
+            HerlaadGroepen();
+        },
+        [](std::exception_ptr fout) { SternwaldLog::Error("[Personen] Zijbalk laden mislukt", fout); });
+    if (klaar) laden_.NaAfloop(std::move(klaar));
 }
 
 const PersoonMap* PersonenLijstViewModel::ZoekMap(std::optional<int> mapId) const
@@ -399,11 +393,10 @@ void PersonenLijstViewModel::ZetHoroscopen(std::vector<KaartRij::Gegevens> gegev
     ZetToonHoroscopen(!kaartRijen_.empty());
 }
 
-void PersonenLijstViewModel::BouwRijen(int persoonId, std::function<void(std::vector<KaartRij::Gegevens>)> klaar,
-                                       Afgerond fout)
+void PersonenLijstViewModel::BouwRijen(int persoonId, std::function<void()> daarna)
 {
     toegang_.Herbouw(alleMappen_);
-    stappen_.Voer<std::vector<KaartRij::Gegevens>>(
+    horoscopenLaden_.Start<std::vector<KaartRij::Gegevens>>(
         [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, persoonId](std::stop_token ct) {
             auto rijen = KaartRij::VanPersoon(persoonId, kaarten, personen, toegang, ct);
             std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
@@ -414,9 +407,12 @@ void PersonenLijstViewModel::BouwRijen(int persoonId, std::function<void(std::ve
             });
             return rijen;
         },
-        std::move(klaar),
-        [fout](std::exception_ptr f) {
-            if (fout) fout(f);
+        [this, daarna = std::move(daarna)](std::vector<KaartRij::Gegevens> gegevens) {
+            ZetHoroscopen(std::move(gegevens));
+            if (daarna) daarna();
+        },
+        [](std::exception_ptr fout) {
+            SternwaldLog::Error("[Personen] Horoscopen van de persoon laden mislukt", fout);
         });
 }
 
@@ -425,21 +421,16 @@ void PersonenLijstViewModel::KiesPersoon(const std::shared_ptr<Persoon>& persoon
     if (!persoon) return;
     ZetGeselecteerde(persoon);
     WisHoroscopen();
-    BouwRijen(persoon->Id,
-              [this, persoon](std::vector<KaartRij::Gegevens> gegevens) {
-                  // A later choice came in meanwhile: these rows are no longer wanted.
-                  if (geselecteerde_ != persoon) return;
-                  ZetHoroscopen(std::move(gegevens));
-                  if (isZoekActief()) {
-                      setZoekterm(QString());
-                      if (auto* groep = ZoekGroep(persoon->MapId)) groep->ZetOpen(true);
-                      if (const PersoonMap* map = ZoekMap(persoon->MapId); map != nullptr && map->ParentMapId) {
-                          if (auto* ouder = ZoekGroep(map->ParentMapId)) ouder->ZetOpen(true);
-                      }
-                  }
-                  if (!kaartRijen_.empty() && d_.OnOpenKaart) d_.OnOpenKaart(kaartRijen_.front()->Id());
-              },
-              {});
+    BouwRijen(persoon->Id, [this, persoon] {
+        if (isZoekActief()) {
+            setZoekterm(QString());
+            if (auto* groep = ZoekGroep(persoon->MapId)) groep->ZetOpen(true);
+            if (const PersoonMap* map = ZoekMap(persoon->MapId); map != nullptr && map->ParentMapId) {
+                if (auto* ouder = ZoekGroep(map->ParentMapId)) ouder->ZetOpen(true);
+            }
+        }
+        if (!kaartRijen_.empty() && d_.OnOpenKaart) d_.OnOpenKaart(kaartRijen_.front()->Id());
+    });
 }
 
 void PersonenLijstViewModel::HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId, Afgerond klaar)
@@ -450,19 +441,14 @@ void PersonenLijstViewModel::HerlaadHoroscopenVanGeselecteerde(std::optional<int
     if (!geselecteerde_ || (persoonId && *persoonId != geselecteerde_->Id)) return gedaan(nullptr);
     toegang_.Herbouw(alleMappen_);
     if (!toegang_.IsToegankelijk(geselecteerde_->MapId)) {
+        horoscopenLaden_.Annuleer();
         WisHoroscopen();
         ZetToonHoroscopen(false);
         ZetGeselecteerde(nullptr);
         return gedaan(nullptr);
     }
-    auto persoon = geselecteerde_;
-    BouwRijen(
-        persoon->Id,
-        [this, persoon, gedaan](std::vector<KaartRij::Gegevens> gegevens) {
-            if (geselecteerde_ == persoon) ZetHoroscopen(std::move(gegevens));
-            gedaan(nullptr);
-        },
-        gedaan);
+    BouwRijen(geselecteerde_->Id);
+    horoscopenLaden_.NaAfloop(gedaan);
 }
 
 void PersonenLijstViewModel::WisselGroep(MapGroep* groep)
@@ -523,11 +509,13 @@ void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& pe
                 std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
                 if (geselecteerde_ && geselecteerde_->Id == id) {
                     ZetGeselecteerde(nullptr);
+                    horoscopenLaden_.Annuleer();
                     WisHoroscopen();
                     ZetToonHoroscopen(false);
                 }
                 HerlaadGroepen();
-            });
+            },
+            [](std::exception_ptr fout) { SternwaldLog::Error("[Personen] Persoon verwijderen mislukt", fout); });
     });
 }
 

@@ -25,6 +25,7 @@
 #include "core/interfaces/IRadixRepository.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -99,7 +100,7 @@ public:
     QString zoekterm() const { return zoekterm_; }
     void setZoekterm(const QString& term);
     bool isZoekActief() const { return !zoekterm_.trimmed().isEmpty(); }
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return laden_.IsBezig(); }
     bool heeftGeselecteerdePersoon() const { return geselecteerde_ != nullptr; }
     QString geselecteerdePersoonNaam() const;
     bool toonHoroscopen() const { return toonHoroscopen_; }
@@ -117,7 +118,8 @@ public:
 
     const std::shared_ptr<Persoon>& GeselecteerdePersoon() const noexcept { return geselecteerde_; }
 
-    // Loads folders and persons and rebuilds the groups; `klaar` gets the error, if any.
+    // Loads folders and persons and rebuilds the groups; `klaar` gets the error, if any, and
+    // waits for a newer load that took this one's place.
     void Laad(Afgerond klaar) override;
     void Laad() { Laad(Afgerond()); }
     // The chart rows of the selected person again, whoever it is.
@@ -126,7 +128,8 @@ public:
         HerlaadHoroscopenVanGeselecteerde(std::nullopt, std::move(klaar));
     }
     // Rebuilds the chart rows of the selected person; with an id, only when that person is
-    // the selected one. A person whose folder is no longer accessible is unselected.
+    // the selected one. A person whose folder is no longer accessible is unselected. `klaar`
+    // once the rows are there (also when a later choice's rows took their place).
     void HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId = std::nullopt, Afgerond klaar = {});
     // Rebuilds the groups and search results from what was loaded, at once.
     void HerlaadGroepen();
@@ -162,7 +165,6 @@ private:
         QString Naam;
     };
 
-    void ZetLoading(bool bezig);
     void ZetToonHoroscopen(bool toon);
     void ZetGeselecteerde(std::shared_ptr<Persoon> persoon);
     void ZetHoroscopen(std::vector<KaartRij::Gegevens> gegevens);
@@ -176,13 +178,18 @@ private:
                                    std::unordered_map<const Persoon*, PersoonRij*>& oud,
                                    std::unordered_map<const Persoon*, PersoonRij*>& nieuw);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
-    // The chart rows of the person, natal charts first, each part by id; on the pool.
-    void BouwRijen(int persoonId, std::function<void(std::vector<KaartRij::Gegevens>)> klaar, Afgerond fout);
+    // Reads the chart rows of the person (natal charts first, each part by id) on the pool
+    // and shows them; `daarna` runs once they are shown. A later read takes this one's place.
+    void BouwRijen(int persoonId, std::function<void()> daarna = {});
     const PersoonMap* ZoekMap(std::optional<int> mapId) const;
 
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
+    // PIN questions and deletes: each step hands back its own answer.
     AchtergrondStappen stappen_;
+    // The folders and persons, and the charts of the chosen person, each from the newest read.
+    AchtergrondTaak laden_;
+    AchtergrondTaak horoscopenLaden_;
     MapToegankelijkheid toegang_;
     QTimer debounce_;
 
@@ -198,7 +205,6 @@ private:
     ObjectLijst zoekresultaten_;
     ObjectLijst horoscopen_;
     QString zoekterm_;
-    bool isLoading_ = false;
     std::shared_ptr<Persoon> geselecteerde_;
     bool toonHoroscopen_ = false;
     int zoekDebounceMs_ = 200;

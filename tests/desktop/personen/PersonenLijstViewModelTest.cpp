@@ -5,6 +5,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/personen/PersonenOpzet.h"
 #include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/TijdelijkLog.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -307,6 +308,37 @@ TEST_F(PersonenLijstTest, ALanguageSwitchRenamesTheGroupWithoutFolder)
     auto vm = Maak();
     LocalizationService::Instance().SetLanguage("en");
     EXPECT_EQ(vm->groepen()->Op<MapGroep>(0)->naam(), QStringLiteral("(No folder)"));
+}
+
+// A read that fails leaves the lists as they were and is written to the log at error level;
+// whoever waits for the load hears of it.
+TEST_F(PersonenLijstTest, AFailedReadIsLoggedAndHandedToWhoeverWaits)
+{
+    test::TijdelijkLog log;
+    kaarten->Maak(johanna->Id);
+    auto vm = Maak();
+    kaarten->Tabel.Faal = true;
+    vm->KiesPersoon(johanna);
+    uitvoerder.VoerUitTotRust();
+    EXPECT_TRUE(vm->horoscopenVanPersoon()->IsLeeg());
+    EXPECT_TRUE(geopend.empty());
+    EXPECT_NE(log.Tekst().find("[Personen] Horoscopen van de persoon laden mislukt"), std::string::npos) << log.Tekst();
+
+    std::exception_ptr gehoord;
+    bool gewacht = false;
+    personen->Tabel.Faal = true;
+    vm->Laad([&](std::exception_ptr f) {
+        gewacht = true;
+        gehoord = f;
+    });
+    EXPECT_TRUE(vm->isLoading());
+    uitvoerder.VoerUitTotRust();
+    EXPECT_TRUE(gewacht);
+    EXPECT_TRUE(gehoord);
+    EXPECT_FALSE(vm->isLoading());
+    EXPECT_NE(log.Tekst().find("[ERROR]"), std::string::npos);
+    EXPECT_NE(log.Tekst().find("[Personen] Zijbalk laden mislukt"), std::string::npos) << log.Tekst();
+    EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
 }
 
 } // namespace
