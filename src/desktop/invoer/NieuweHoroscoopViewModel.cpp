@@ -514,11 +514,6 @@ bool NieuweHoroscoopViewModel::kanOpslaan() const
 
 void NieuweHoroscoopViewModel::HerzieKanOpslaan()
 {
-    const bool nu = kanOpslaan();
-    if (nu != kanOpslaan_) {
-        kanOpslaan_ = nu;
-        emit kanOpslaanChanged();
-    }
     opslaanCommand_->VerversKanUitvoeren();
 }
 

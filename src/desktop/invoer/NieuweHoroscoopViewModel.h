@@ -94,7 +94,6 @@ class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermT
     Q_PROPERTY(bool isBerekend READ isBerekend NOTIFY isBerekendChanged)
     // The chart is being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
-    Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelLabelCommand READ herstelLabelCommand CONSTANT)
     Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
@@ -174,6 +173,7 @@ public:
     QString returnStatus() const { return returnStatus_; }
     bool isBerekend() const { return isBerekend_; }
     bool isBezig() const { return opslaan_.IsBezig(); }
+    // The save command's predicate.
     bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
@@ -206,7 +206,6 @@ signals:
     void returnStatusChanged();
     void isBerekendChanged();
     void isBezigChanged();
-    void kanOpslaanChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -278,7 +277,6 @@ private:
     QString labelTekst_;
     QString returnStatus_;
     bool isBerekend_ = false;
-    bool kanOpslaan_ = false;
 
     QString autoLabel_;
     bool labelHandmatig_ = false;

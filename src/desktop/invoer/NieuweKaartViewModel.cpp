@@ -266,11 +266,6 @@ bool NieuweKaartViewModel::kanOpslaan() const
 
 void NieuweKaartViewModel::HerzieKanOpslaan()
 {
-    const bool nu = kanOpslaan();
-    if (nu != kanOpslaan_) {
-        kanOpslaan_ = nu;
-        emit kanOpslaanChanged();
-    }
     opslaan_c_->VerversKanUitvoeren();
 }
 

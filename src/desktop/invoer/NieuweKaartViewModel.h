@@ -72,7 +72,6 @@ class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel
     Q_PROPERTY(bool geenMappen READ geenMappen NOTIFY mappenChanged)
     Q_PROPERTY(QString nieuweMapNaam READ nieuweMapNaam WRITE setNieuweMapNaam NOTIFY nieuweMapNaamChanged)
     Q_PROPERTY(bool toonNieuweMap READ toonNieuweMap WRITE setToonNieuweMap NOTIFY toonNieuweMapChanged)
-    Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* toggleNieuweMapCommand READ toggleNieuweMapCommand CONSTANT)
     Q_PROPERTY(vdv::Command* maakNieuweMapCommand READ maakNieuweMapCommand CONSTANT)
@@ -132,6 +131,7 @@ public:
     void setNieuweMapNaam(const QString& n);
     bool toonNieuweMap() const { return toonNieuweMap_; }
     void setToonNieuweMap(bool b);
+    // The save command's predicate.
     bool kanOpslaan() const;
 
     Command* terugCommand() const { return terug_; }
@@ -158,7 +158,6 @@ signals:
     void geselecteerdeMapChanged();
     void nieuweMapNaamChanged();
     void toonNieuweMapChanged();
-    void kanOpslaanChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -191,7 +190,6 @@ private:
     std::shared_ptr<PersoonMap> geselecteerdeMap_;
     QString nieuweMapNaam_;
     bool toonNieuweMap_ = false;
-    bool kanOpslaan_ = false;
     bool disposed_ = false;
 
     Command* terug_;

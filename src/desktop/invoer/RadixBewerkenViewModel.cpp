@@ -165,11 +165,6 @@ bool RadixBewerkenViewModel::kanOpslaan() const
 
 void RadixBewerkenViewModel::HerzieKanOpslaan()
 {
-    const bool nu = kanOpslaan();
-    if (nu != kanOpslaan_) {
-        kanOpslaan_ = nu;
-        emit kanOpslaanChanged();
-    }
     opslaan_c_->VerversKanUitvoeren();
 }
 

@@ -50,7 +50,6 @@ class RadixBewerkenViewModel : public LocalizedViewModel, public IHeeftSchermTit
     Q_PROPERTY(vdv::PlaatsInvoer* plaats READ plaats CONSTANT)
     // The chart is being saved.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
-    Q_PROPERTY(bool kanOpslaan READ kanOpslaan NOTIFY kanOpslaanChanged)
     Q_PROPERTY(vdv::Command* opslaanCommand READ opslaanCommand CONSTANT)
     // Leaves the screen without saving.
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
@@ -89,6 +88,7 @@ public:
     MomentInvoer* moment() const { return moment_; }
     PlaatsInvoer* plaats() const { return plaats_; }
     bool isBezig() const { return opslaan_.IsBezig(); }
+    // The save command's predicate.
     bool kanOpslaan() const;
 
     Command* opslaanCommand() const { return opslaan_c_; }
@@ -99,7 +99,6 @@ public:
 signals:
     void schermTitelChanged();
     void isBezigChanged();
-    void kanOpslaanChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -121,7 +120,6 @@ private:
     MomentInvoer* moment_ = nullptr;
     PlaatsInvoer* plaats_ = nullptr;
 
-    bool kanOpslaan_ = false;
     bool disposed_ = false;
 
     QDate geladenDatum_;
