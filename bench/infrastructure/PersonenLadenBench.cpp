@@ -1,8 +1,11 @@
 // Loading the whole person list with its charts, as the side bar does at start-up:
 // 10,000 and 100,000 persons with 3 charts each, every chart carrying cached positions
-// (40 points) and cusps (12), through PersonRepository::GetAll. Besides the time it
-// reports "piek_mib": how far the process's resident memory rose at most while loading
-// the list once, measured in a child process after it gave the parent's free heap back.
+// (40 points) and cusps (12), through PersonRepository::GetAll. Besides the time (and the
+// CPU time of the whole process, as the list is read on several threads) it reports
+// "piek_mib": how far the process's resident memory rose at most while loading the list
+// once, measured in a child process after it gave the parent's free heap back. The list
+// leaves the cached cells in the table; PersonenKaartCache is what reading them costs
+// when a listed chart is asked for them (as opening it does).
 //
 //   build/<preset>/bench/vdv_bench --benchmark_filter=PersonenGetAll
 #include "core/interfaces/IPlatformService.h"
@@ -22,6 +25,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -165,12 +169,18 @@ void Laad(benchmark::State& state, Database& db)
     state.counters["kaarten"] = static_cast<double>(kaarten);
     state.counters["piek_mib"] = PiekMiB([&repo] { benchmark::DoNotOptimize(repo.GetAll()); });
 }
-void BM_PersonenGetAll(benchmark::State& state)
+// 10,000 persons with cached positions and cusps, shared by the benchmarks that read them.
+Database& MetCache10000()
 {
     static Database db(10000, true);
-    Laad(state, db);
+    return db;
 }
-BENCHMARK(BM_PersonenGetAll)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_PersonenGetAll(benchmark::State& state)
+{
+    Laad(state, MetCache10000());
+}
+BENCHMARK(BM_PersonenGetAll)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same list without cached positions and cusps: what the rows cost by themselves.
 void BM_PersonenGetAllZonderCache(benchmark::State& state)
@@ -178,7 +188,11 @@ void BM_PersonenGetAllZonderCache(benchmark::State& state)
     static Database db(10000, false);
     Laad(state, db);
 }
-BENCHMARK(BM_PersonenGetAllZonderCache)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PersonenGetAllZonderCache)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // 100,000 persons with 3 charts each.
 void BM_PersonenGetAll100000(benchmark::State& state)
@@ -186,7 +200,32 @@ void BM_PersonenGetAll100000(benchmark::State& state)
     static Database db(100000, true);
     Laad(state, db);
 }
-BENCHMARK(BM_PersonenGetAll100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PersonenGetAll100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The cached positions and cusps of one listed chart, read when it is asked for them: a
+// new chart of the list every iteration.
+void BM_PersonenKaartCache(benchmark::State& state)
+{
+    PersonRepository repo(MetCache10000().factory);
+    const auto lijst = repo.GetAll();
+    std::vector<std::shared_ptr<Radix>> kaarten;
+    for (const auto& p : lijst)
+        for (const auto& k : p->Horoscopen()) kaarten.push_back(k);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        if (i == kaarten.size()) {
+            state.SkipWithError("more iterations than charts");
+            return;
+        }
+        const Radix& k = *kaarten[i++];
+        benchmark::DoNotOptimize(k.Posities->size() + k.Huizen->size());
+    }
+}
+BENCHMARK(BM_PersonenKaartCache)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 } // namespace
 } // namespace vdv

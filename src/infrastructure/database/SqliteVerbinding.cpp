@@ -50,9 +50,9 @@ std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenGepoold(const std::strin
         // The open has created the file when it was missing; the handle belongs to the
         // file the path names now (nothing can replace it while the loan is counted).
         lening.Bestand = SqliteVerbindingsPool::IdVan(pad);
-        // Reads straight from the mapped file instead of copying every page through
-        // read(): loading the whole person list touches all of it.
-        sqlite3_exec(lening.Handle, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+        // No memory-mapped reading (SQLite's default): a page read through a mapping stays
+        // in the process's memory for as long as the handle lives in the pool, and loading
+        // the person list reads every page of the file, on several handles at once.
     }
     std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening));
     v->ZetAnnulering(std::move(ct));

@@ -52,12 +52,15 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
     // The charts, in query order per person. A large list is read in contiguous ranges of
     // person ids, one connection and thread per range: no two ranges share a person, so
     // each person's charts are appended by one thread only, in the order of the query.
+    // Their cached positions and cusps stay in the table until a chart is asked for them:
+    // they are most of the data, and a list of persons shows none of them.
     std::vector<int> ids;
     ids.reserve(lijst.size());
     for (const auto& p : lijst) ids.push_back(p->Id);
     std::sort(ids.begin(), ids.end());
     const auto leesBereik = [&](const IDbVerbinding& c, std::optional<std::pair<int, int>> bereik) {
-        SqliteOpdracht cmd(c, std::string("SELECT ") + RadixMapper::Kolommen + " FROM Horoscopen" +
+        const auto bronnen = RadixMapper::CacheBronnen::Over(factory_, logger_);
+        SqliteOpdracht cmd(c, std::string("SELECT ") + RadixMapper::KolommenUitgesteld + " FROM Horoscopen" +
                                   (bereik ? " WHERE PersoonId BETWEEN $van AND $tot" : "") +
                                   " ORDER BY PersoonId, Type, AangemaaktOp DESC");
         if (bereik) {
@@ -72,7 +75,8 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
             const auto it =
                 persoon >= INT_MIN && persoon <= INT_MAX ? index.find(static_cast<int>(persoon)) : index.end();
             if (it == index.end()) continue;
-            if (auto x = RadixMapper::Map(r, 0, logger_.get())) it->second->VoegHoroscoopToe(std::move(x));
+            if (auto x = RadixMapper::MapUitgesteld(r, 0, logger_.get(), bronnen))
+                it->second->VoegHoroscoopToe(std::move(x));
         }
     };
     constexpr std::size_t PersonenPerDraad = 1000;
@@ -156,6 +160,7 @@ std::shared_ptr<Persoon> PersonRepository::AddMetKaart(std::shared_ptr<Persoon> 
     if (!persoon) throw ArgumentNullFout("persoon");
     if (!kaart) throw ArgumentNullFout("kaart");
     RepositoryHelpers::StopAlsGeannuleerd(ct);
+    RadixMapper::LeesUitgesteld(*kaart);
     const auto conn = factory_->OpenWrite(ct);
     // The Ids are given to the objects only after the commit, so a failed store leaves
     // them as they came.

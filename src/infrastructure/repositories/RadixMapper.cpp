@@ -100,33 +100,91 @@ bool RadixMapper::IsOnleesbareOverride(const std::optional<std::string>& json)
     }
 }
 
-void RadixMapper::LeesCache(Radix& x, std::string_view posities, bool positiesNull, std::string_view huizen,
-                            bool huizenNull, ISternwaldLogger* logger)
+std::optional<Lijst<PuntPositie>> RadixMapper::LeesPositiesCel(int id, std::string_view cel, bool isNull,
+                                                               ISternwaldLogger* logger)
 {
     // The contract's compact form goes through the fast reader; anything else (or a
     // damaged cell) through the contract itself.
-    if (auto snel = SnelleCacheLezer::Posities(posities)) {
-        x.Posities = Lijst<PuntPositie>(std::move(*snel));
-    } else {
-        x.Posities = LeesCel<std::optional<Lijst<PuntPositie>>>(
-            DeserializePosities, positiesNull ? std::nullopt : std::optional<std::string>(posities), x.Id, "Posities",
-            "de posities worden opnieuw berekend", logger);
+    if (auto snel = SnelleCacheLezer::Posities(cel)) return Lijst<PuntPositie>(std::move(*snel));
+    return LeesCel<std::optional<Lijst<PuntPositie>>>(DeserializePosities,
+                                                      isNull ? std::nullopt : std::optional<std::string>(cel), id,
+                                                      "Posities", "de posities worden opnieuw berekend", logger);
+}
+
+std::optional<Lijst<HuisCusp>> RadixMapper::LeesHuizenCel(int id, std::string_view cel, bool isNull,
+                                                          ISternwaldLogger* logger)
+{
+    if (auto snel = SnelleCacheLezer::Huizen(cel)) return Lijst<HuisCusp>(std::move(*snel));
+    return LeesCel<std::optional<Lijst<HuisCusp>>>(DeserializeHuizen,
+                                                   isNull ? std::nullopt : std::optional<std::string>(cel), id,
+                                                   "Huizen", "de huizen worden opnieuw berekend", logger);
+}
+
+namespace {
+
+// One cache column of the table, read for one chart when it is first asked for.
+template <class T> class CacheKolomBron final : public UitgesteldeLijst<T>::IBron {
+public:
+    using LeesFunctie = std::optional<Lijst<T>> (*)(int, std::string_view, bool, ISternwaldLogger*);
+
+    CacheKolomBron(std::shared_ptr<IDbConnectionFactory> factory, std::shared_ptr<ISternwaldLogger> logger,
+                   const char* kolom, LeesFunctie lees)
+        : factory_(std::move(factory)), logger_(std::move(logger)),
+          sql_(std::string("SELECT ") + kolom + " FROM Horoscopen WHERE Id = $id"), lees_(lees)
+    {
     }
-    if (auto snel = SnelleCacheLezer::Huizen(huizen)) {
-        x.Huizen = Lijst<HuisCusp>(std::move(*snel));
-    } else {
-        x.Huizen = LeesCel<std::optional<Lijst<HuisCusp>>>(
-            DeserializeHuizen, huizenNull ? std::nullopt : std::optional<std::string>(huizen), x.Id, "Huizen",
-            "de huizen worden opnieuw berekend", logger);
+
+    std::optional<Lijst<T>> Lees(int id) const override
+    {
+        const auto conn = factory_->OpenRead();
+        SqliteOpdracht cmd(*conn, sql_);
+        cmd.Param("$id", id);
+        auto r = cmd.Lees();
+        // A chart deleted meanwhile has no cache any more.
+        if (!r.Stap()) return std::nullopt;
+        return lees_(id, r.TekstView(0), r.IsNull(0), logger_.get());
     }
+
+private:
+    std::shared_ptr<IDbConnectionFactory> factory_;
+    std::shared_ptr<ISternwaldLogger> logger_;
+    std::string sql_;
+    LeesFunctie lees_;
+};
+
+} // namespace
+
+RadixMapper::CacheBronnen RadixMapper::CacheBronnen::Over(std::shared_ptr<IDbConnectionFactory> factory,
+                                                          std::shared_ptr<ISternwaldLogger> logger)
+{
+    return {std::make_shared<CacheKolomBron<PuntPositie>>(factory, logger, "Posities", &RadixMapper::LeesPositiesCel),
+            std::make_shared<CacheKolomBron<HuisCusp>>(factory, logger, "Huizen", &RadixMapper::LeesHuizenCel)};
 }
 
 std::shared_ptr<Radix> RadixMapper::Map(const SqliteStatement& r, int o, ISternwaldLogger* logger)
 {
     auto x = MapKern(r, o, logger);
     if (!x) return nullptr;
-    LeesCache(*x, r.TekstView(o + 17), r.IsNull(o + 17), r.TekstView(o + 18), r.IsNull(o + 18), logger);
+    x->Posities = LeesPositiesCel(x->Id, r.TekstView(o + 17), r.IsNull(o + 17), logger);
+    x->Huizen = LeesHuizenCel(x->Id, r.TekstView(o + 18), r.IsNull(o + 18), logger);
     return x;
+}
+
+std::shared_ptr<Radix> RadixMapper::MapUitgesteld(const SqliteStatement& r, int o, ISternwaldLogger* logger,
+                                                  const CacheBronnen& bronnen)
+{
+    auto x = MapKern(r, o, logger);
+    if (!x) return nullptr;
+    // typeof() of the cell: "null" needs no read.
+    if (r.TekstView(o + 17) != "null") x->Posities = UitgesteldeLijst<PuntPositie>::InBron(bronnen.Posities, x->Id);
+    if (r.TekstView(o + 18) != "null") x->Huizen = UitgesteldeLijst<HuisCusp>::InBron(bronnen.Huizen, x->Id);
+    return x;
+}
+
+void RadixMapper::LeesUitgesteld(const Radix& chart)
+{
+    chart.Posities.Lees();
+    chart.Huizen.Lees();
 }
 
 std::shared_ptr<Radix> RadixMapper::MapKern(const SqliteStatement& r, int o, ISternwaldLogger* logger)

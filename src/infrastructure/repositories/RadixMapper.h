@@ -6,14 +6,17 @@
 //
 // The three JSON columns (Posities, Huizen, HeersersOverrideJson) go through the shared
 // JSON contract; none is NULL, an empty list is the JSON of an empty list. Reading: NULL
-// and the empty text give none. A cell that does not parse does not fail the read of the
-// row: it is logged under "[DB]" and
+// and the empty text give none. A long list of charts (KolommenUitgesteld, MapUitgesteld)
+// leaves the two cache cells in the table: each is read, by the same rules, the first
+// time its chart is asked for it. A cell that does not parse does not fail the read of
+// the row: it is logged under "[DB]" and
 //   - cached positions or cusps count as absent (the chart is computed again);
 //   - a rulership override counts as absent for this chart, and the chart store keeps
 //     the unreadable text in the row (see RadixRepository::Update), so the user's
 //     override is not lost by the next save.
 
 #include "core/enums/ChartType.h"
+#include "core/interfaces/IDbConnectionFactory.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "infrastructure/database/SqliteOpdracht.h"
@@ -35,6 +38,14 @@ public:
         "ZodiacSystemeem, Ayanamsa, DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, Posities, "
         "Huizen, Asc, Mc, HeersersOverrideJson, HeersersOverrideVersie, ComposietZodiacSysteem, ComposietAyanamsa, "
         "ComposietZodiacOffset, ComposietHarmonischeFactor, AangemaaktOp, BerekendOp";
+    // The same for a long list: the two cache columns (17 and 18) give only their type,
+    // "null" or "text" (SQLite reads no cell for it); MapUitgesteld reads this list.
+    static constexpr const char* KolommenUitgesteld =
+        "Id, PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, Plaatsnaam, "
+        "ZodiacSystemeem, Ayanamsa, DirectieWaarde, DirectieMethode, Vraag, OuderRadix1Id, OuderRadix2Id, "
+        "typeof(Posities), typeof(Huizen), Asc, Mc, HeersersOverrideJson, HeersersOverrideVersie, "
+        "ComposietZodiacSysteem, ComposietAyanamsa, ComposietZodiacOffset, ComposietHarmonischeFactor, AangemaaktOp, "
+        "BerekendOp";
     // The same without Id, for inserts and updates.
     static constexpr const char* KolommenZonderId =
         "PersoonId, Type, Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte, Plaatsnaam, "
@@ -54,9 +65,29 @@ public:
     // unreadable BerekendOp as not calculated.
     static std::shared_ptr<Radix> Map(const SqliteStatement& r, int o = 0, ISternwaldLogger* logger = nullptr);
 
-    // Reads the two cache columns (Posities, Huizen) into the chart.
-    static void LeesCache(Radix& radix, std::string_view posities, bool positiesNull, std::string_view huizen,
-                          bool huizenNull, ISternwaldLogger* logger);
+    // Where the cache cells of charts read with MapUitgesteld are read from: the user
+    // database, one short read connection per cell. Shared by the charts of one list.
+    struct CacheBronnen {
+        std::shared_ptr<const UitgesteldeLijst<PuntPositie>::IBron> Posities;
+        std::shared_ptr<const UitgesteldeLijst<HuisCusp>::IBron> Huizen;
+
+        static CacheBronnen Over(std::shared_ptr<IDbConnectionFactory> factory,
+                                 std::shared_ptr<ISternwaldLogger> logger);
+    };
+    // A row of KolommenUitgesteld: positions and cusps stay in the database (none, without
+    // a read, where the cell is NULL).
+    static std::shared_ptr<Radix> MapUitgesteld(const SqliteStatement& r, int o, ISternwaldLogger* logger,
+                                                const CacheBronnen& bronnen);
+    // Reads what of the chart's cache is still in the database (a write binds the values;
+    // this reads them before the write takes its lock).
+    static void LeesUitgesteld(const Radix& chart);
+
+    // One cache cell of chart `id` (`isNull` for NULL); an unreadable cell is logged and
+    // gives none.
+    static std::optional<Lijst<PuntPositie>> LeesPositiesCel(int id, std::string_view cel, bool isNull,
+                                                             ISternwaldLogger* logger);
+    static std::optional<Lijst<HuisCusp>> LeesHuizenCel(int id, std::string_view cel, bool isNull,
+                                                        ISternwaldLogger* logger);
     static void BindNonId(SqliteOpdracht& cmd, const Radix& chart);
 
     // The type whose stored name equals the text exactly; anything else Geboortekaart.

@@ -68,6 +68,7 @@ std::shared_ptr<Radix> RadixRepository::GetById(int id, std::stop_token ct)
 std::shared_ptr<Radix> RadixRepository::Add(std::shared_ptr<Radix> chart, std::stop_token ct)
 {
     if (!chart) throw ArgumentNullFout("chart");
+    RadixMapper::LeesUitgesteld(*chart);
     const auto conn = factory_->OpenWrite(ct);
     VoerInsertUit(*conn, *chart);
     RepositoryHelpers::Markeer(tracker_);
@@ -84,6 +85,7 @@ void RadixRepository::VoerInsertUit(const IDbVerbinding& conn, Radix& chart)
 
 void RadixRepository::Update(const Radix& chart, std::stop_token ct)
 {
+    RadixMapper::LeesUitgesteld(chart);
     const auto conn = factory_->OpenWrite(ct);
     SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
     std::string zet;

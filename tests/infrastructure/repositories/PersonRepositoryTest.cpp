@@ -280,6 +280,79 @@ TEST_F(PersonTest, ADamagedJsonCellDoesNotMakeTheListUnreadable)
     EXPECT_EQ(Getal(*db.Direct(), "SELECT Posities IS NULL FROM Horoscopen WHERE Id = " + id), 1);
 }
 
+// The list holds what it shows: the cached positions and cusps of its charts stay in the
+// table until a chart is asked for them, and then they are the stored values.
+TEST_F(PersonTest, TheListReadsCachedPositionsAndCuspsOnlyWhenAChartIsAskedForThem)
+{
+    const auto p = Persoon_("Anna", "Berg");
+    auto r = std::make_shared<Radix>();
+    r->PersoonId = p->Id;
+    r->Type = ChartType::Composiet;
+    r->Label = "berekend";
+    r->GeboorteTijdUtc = DateTimeOffset(1990, 1, 1, 12, 0, 0, 0, TimeSpan::Zero());
+    r->ZetBerekening(
+        Lijst<PuntPositie>{
+            PuntPositie{
+                .Punt = AstroPoint::Zon, .Longitude = 280.125, .Latitude = 0.0001, .Distance = 0.9833, .Speed = 1.0194},
+            PuntPositie{
+                .Punt = AstroPoint::Maan, .Longitude = 4.5, .Latitude = -5.0625, .Distance = 0.0025, .Speed = -0.25}},
+        Lijst<HuisCusp>{HuisCusp{.Huis = 1, .Longitude = 10.5}, HuisCusp{.Huis = 2, .Longitude = 40.25}}, 10.5, 280.75,
+        Dag(3));
+    radixen.Add(r);
+    Kaart(p->Id, ChartType::Transit, "zonder", Dag(2));
+
+    const auto kaartUit = [](const std::vector<std::shared_ptr<Persoon>>& lijst, const std::string& label) {
+        for (const auto& k : lijst.at(0)->Horoscopen())
+            if (k->Label == label) return k;
+        return std::shared_ptr<Radix>();
+    };
+    const auto lijst = repo.GetAll();
+    const auto k = kaartUit(lijst, "berekend");
+    const auto zonder = kaartUit(lijst, "zonder");
+    ASSERT_TRUE(k && zonder);
+    EXPECT_FALSE(k->Posities.IsGelezen());
+    EXPECT_FALSE(k->Huizen.IsGelezen());
+    // The angles come with the list; a NULL cell is known to be none without a read.
+    EXPECT_EQ(k->Asc, std::optional<double>(10.5));
+    EXPECT_EQ(k->Mc, std::optional<double>(280.75));
+    EXPECT_TRUE(zonder->Posities.IsGelezen());
+    EXPECT_FALSE(zonder->Posities.has_value());
+    EXPECT_TRUE(zonder->Huizen.IsGelezen());
+    EXPECT_FALSE(zonder->Huizen.has_value());
+
+    ASSERT_TRUE(k->Posities.has_value());
+    ASSERT_EQ(k->Posities->size(), 2u);
+    const PuntPositie& maan = (*k->Posities)[1];
+    EXPECT_EQ(maan.Punt, AstroPoint::Maan);
+    EXPECT_EQ(maan.Longitude, 4.5);
+    EXPECT_EQ(maan.Latitude, -5.0625);
+    EXPECT_EQ(maan.Distance, 0.0025);
+    EXPECT_EQ(maan.Speed, -0.25);
+    EXPECT_EQ((*k->Posities)[0].Longitude, 280.125);
+    ASSERT_TRUE(k->Huizen.has_value());
+    EXPECT_EQ(k->Huizen->Vector(), (std::vector<HuisCusp>{{1, 10.5}, {2, 40.25}}));
+    const auto alleen = radixen.GetById(r->Id);
+    EXPECT_TRUE(k->Posities->ZelfdeInhoud(*alleen->Posities));
+    EXPECT_TRUE(k->Huizen->ZelfdeInhoud(*alleen->Huizen));
+
+    // Saving a listed chart that never asked for them keeps them as stored.
+    const auto tweede = kaartUit(repo.GetAll(), "berekend");
+    tweede->Label = "hernoemd";
+    radixen.Update(*tweede);
+    const auto opgeslagen = radixen.GetById(r->Id);
+    EXPECT_EQ(opgeslagen->Label, "hernoemd");
+    ASSERT_TRUE(opgeslagen->Posities.has_value());
+    EXPECT_TRUE(opgeslagen->Posities->ZelfdeInhoud(*alleen->Posities));
+    ASSERT_TRUE(opgeslagen->Huizen.has_value());
+    EXPECT_TRUE(opgeslagen->Huizen->ZelfdeInhoud(*alleen->Huizen));
+
+    // A chart deleted before it was asked has no cache left to give.
+    const auto weg = kaartUit(repo.GetAll(), "hernoemd");
+    radixen.Delete(r->Id);
+    EXPECT_FALSE(weg->Posities.has_value());
+    EXPECT_FALSE(weg->Huizen.has_value());
+}
+
 // Values that other tools or damage can leave in a row: each row is skipped or flagged
 // on its own, the rest of the list reads.
 TEST_F(PersonTest, AMalformedValueInOneRowDoesNotMakeTheListUnreadable)

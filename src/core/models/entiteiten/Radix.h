@@ -5,6 +5,7 @@
 // last computed positions, cusps and angles.
 
 #include "core/base/Lijst.h"
+#include "core/base/UitgesteldeLijst.h"
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/ChartType.h"
 #include "core/enums/ZodiacSystem.h"
@@ -43,9 +44,11 @@ public:
     std::optional<int> OuderRadix1Id; // parents of a composite or Davison chart
     std::optional<int> OuderRadix2Id;
 
-    // Cache of the last computation; none when never computed or dropped.
-    std::optional<Lijst<PuntPositie>> Posities;
-    std::optional<Lijst<HuisCusp>> Huizen;
+    // Cache of the last computation; none when never computed or dropped. A chart of a
+    // long list (every person's charts) leaves positions and cusps in the database until
+    // they are asked for: the first read blocks, so it is made on a worker.
+    UitgesteldeLijst<PuntPositie> Posities;
+    UitgesteldeLijst<HuisCusp> Huizen;
     std::optional<double> Asc;
     std::optional<double> Mc;
 
