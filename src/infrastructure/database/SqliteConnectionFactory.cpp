@@ -48,21 +48,45 @@ std::unique_ptr<SqliteVerbinding> SqliteConnectionFactory::Open(bool voorSchrijv
     std::unique_ptr<SqliteVerbinding> conn;
     try {
         conn = SqliteVerbinding::OpenGepoold(pad, ct);
-        if (voorSchrijven && conn->IsAlleenLezen()) {
-            // SQLite opens a file the user may not write for reading without a word, and
-            // every save would fail later; a write connection says so at once.
-            conn->NietHergebruiken();
-            throw SqliteFout(SQLITE_READONLY, "de database kan alleen gelezen worden: geen schrijfrechten op " + pad,
-                             EACCES);
-        }
-        conn->Exec(voorSchrijven ? SchrijfPragmas : LeesPragmas);
-        if (bewaking_) ControleerSchema(*conn, *bewaking_);
+        Bereid(conn, voorSchrijven, pad);
         return conn;
     } catch (...) {
         logger_->Fout("[DB] Verbinding openen mislukt: " + BestandsNaam(pad), std::current_exception());
         conn.reset();
         throw;
     }
+}
+
+std::vector<std::unique_ptr<IDbVerbinding>> SqliteConnectionFactory::OpenReadMeerdere(std::size_t aantal,
+                                                                                      std::stop_token ct)
+{
+    const std::string pad = platform_->GetDatabasePath();
+    std::vector<std::unique_ptr<IDbVerbinding>> uit;
+    try {
+        for (auto& conn : SqliteVerbinding::OpenGepoold(pad, aantal, ct)) {
+            Bereid(conn, false, pad);
+            uit.push_back(std::move(conn));
+        }
+        return uit;
+    } catch (...) {
+        logger_->Fout("[DB] Verbinding openen mislukt: " + BestandsNaam(pad), std::current_exception());
+        uit.clear();
+        throw;
+    }
+}
+
+void SqliteConnectionFactory::Bereid(std::unique_ptr<SqliteVerbinding>& conn, bool voorSchrijven,
+                                     const std::string& pad)
+{
+    if (voorSchrijven && conn->IsAlleenLezen()) {
+        // SQLite opens a file the user may not write for reading without a word, and
+        // every save would fail later; a write connection says so at once.
+        conn->NietHergebruiken();
+        throw SqliteFout(SQLITE_READONLY, "de database kan alleen gelezen worden: geen schrijfrechten op " + pad,
+                         EACCES);
+    }
+    conn->Exec(voorSchrijven ? SchrijfPragmas : LeesPragmas);
+    if (bewaking_) ControleerSchema(*conn, *bewaking_);
 }
 
 void SqliteConnectionFactory::ControleerSchema(SqliteVerbinding& conn, const SchemaBewaking& bewaking)

@@ -43,6 +43,8 @@ public:
     std::unique_ptr<IDbVerbinding> OpenRead(std::stop_token ct = {}) override;
     std::unique_ptr<IDbVerbinding> OpenWrite(std::stop_token ct = {}) override;
 
+    std::vector<std::unique_ptr<IDbVerbinding>> OpenReadMeerdere(std::size_t aantal, std::stop_token ct = {}) override;
+
     std::unique_ptr<SqliteVerbinding> Open(bool voorSchrijven, std::stop_token ct = {});
 
     const std::optional<SchemaBewaking>& Bewaking() const noexcept { return bewaking_; }
@@ -51,6 +53,9 @@ public:
     void ControleerSchema(SqliteVerbinding& conn, const SchemaBewaking& bewaking);
 
 private:
+    // The pragmas and the schema check on a connection just lent; throws when either fails.
+    void Bereid(std::unique_ptr<SqliteVerbinding>& conn, bool voorSchrijven, const std::string& pad);
+
     std::shared_ptr<IPlatformService> platform_;
     std::shared_ptr<ISternwaldLogger> logger_;
     std::optional<SchemaBewaking> bewaking_;

@@ -37,26 +37,41 @@ SqliteVerbinding::SqliteVerbinding(std::string pad, sqlite3* db, bool gepoold, S
 
 std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenGepoold(const std::string& pad, std::stop_token ct)
 {
+    return std::move(OpenGepoold(pad, 1, std::move(ct)).front());
+}
+
+std::vector<std::unique_ptr<SqliteVerbinding>> SqliteVerbinding::OpenGepoold(const std::string& pad, std::size_t aantal,
+                                                                             std::stop_token ct)
+{
     if (ct.stop_requested()) throw GeannuleerdFout();
     auto& pool = SqliteVerbindingsPool::Gedeeld();
-    auto lening = pool.Neem(pad, ct);
-    if (lening.Handle == nullptr) {
-        try {
-            lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
-        } catch (...) {
-            pool.GeefTerug(pad, lening);
-            throw;
+    auto leningen = pool.NeemMeerdere(pad, aantal, ct);
+    std::vector<std::unique_ptr<SqliteVerbinding>> uit;
+    uit.reserve(aantal);
+    std::size_t i = 0;
+    try {
+        for (; i < leningen.size(); ++i) {
+            auto& lening = leningen[i];
+            if (lening.Handle == nullptr) {
+                lening.Handle = OpenHandle(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE);
+                // The open has created the file when it was missing; the handle belongs to
+                // the file the path names now (nothing can replace it while the loan is
+                // counted).
+                lening.Bestand = SqliteVerbindingsPool::IdVan(pad);
+                // No memory-mapped reading (SQLite's default): a page read through a mapping
+                // stays in the process's memory for as long as the handle lives in the pool,
+                // and loading the person list reads every page of the file, on several
+                // handles at once.
+            }
+            uit.emplace_back(new SqliteVerbinding(pad, lening.Handle, true, lening));
+            uit.back()->ZetAnnulering(ct);
         }
-        // The open has created the file when it was missing; the handle belongs to the
-        // file the path names now (nothing can replace it while the loan is counted).
-        lening.Bestand = SqliteVerbindingsPool::IdVan(pad);
-        // No memory-mapped reading (SQLite's default): a page read through a mapping stays
-        // in the process's memory for as long as the handle lives in the pool, and loading
-        // the person list reads every page of the file, on several handles at once.
+    } catch (...) {
+        // The connections made so far go back when `uit` goes; the other loans here.
+        for (; i < leningen.size(); ++i) pool.GeefTerug(pad, leningen[i]);
+        throw;
     }
-    std::unique_ptr<SqliteVerbinding> v(new SqliteVerbinding(pad, lening.Handle, true, lening));
-    v->ZetAnnulering(std::move(ct));
-    return v;
+    return uit;
 }
 
 std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenDirect(const std::string& pad, Modus modus, int wachttijdMs)

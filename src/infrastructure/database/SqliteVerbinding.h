@@ -18,6 +18,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -36,6 +37,9 @@ public:
 
     // A connection from the pool of `pad` (or a new one).
     static std::unique_ptr<SqliteVerbinding> OpenGepoold(const std::string& pad, std::stop_token ct = {});
+    // `aantal` connections to `pad` lent together (SqliteVerbindingsPool::NeemMeerdere).
+    static std::vector<std::unique_ptr<SqliteVerbinding>> OpenGepoold(const std::string& pad, std::size_t aantal,
+                                                                      std::stop_token ct = {});
     // A connection of its own, closed on destruction.
     static std::unique_ptr<SqliteVerbinding> OpenDirect(const std::string& pad, Modus modus,
                                                         int wachttijdMs = StandaardWachttijdMs);

@@ -23,29 +23,38 @@ SqliteVerbindingsPool& SqliteVerbindingsPool::Gedeeld()
 
 SqliteVerbindingsPool::Lening SqliteVerbindingsPool::Neem(const std::string& pad, const std::stop_token& ct)
 {
+    return NeemMeerdere(pad, 1, ct).front();
+}
+
+std::vector<SqliteVerbindingsPool::Lening>
+SqliteVerbindingsPool::NeemMeerdere(const std::string& pad, std::size_t aantal, const std::stop_token& ct)
+{
+    std::vector<Lening> leningen(aantal);
+    if (aantal == 0) return leningen;
     std::vector<sqlite3*> teSluiten;
-    Lening lening;
     {
         std::unique_lock slot(slot_);
         auto& t = paden_[pad];
         if (!veranderd_.wait(slot, ct, [&t] { return !t.Gestopt; })) throw GeannuleerdFout();
-        ++t.Uitgeleend;
-        lening.Generatie = generatie_;
-        // Looked at under the lock: while the loan is counted, no restore can swap the file.
+        t.Uitgeleend += aantal;
+        // Looked at under the lock: while the loans are counted, no restore can swap the file.
         const auto id = IdVan(pad);
-        while (!t.Inactief.empty()) {
-            const auto kandidaat = t.Inactief.back();
-            t.Inactief.pop_back();
-            if (id && *id == kandidaat.Bestand) {
-                lening.Handle = kandidaat.Handle;
-                lening.Bestand = kandidaat.Bestand;
-                break;
+        for (auto& lening : leningen) {
+            lening.Generatie = generatie_;
+            while (!t.Inactief.empty()) {
+                const auto kandidaat = t.Inactief.back();
+                t.Inactief.pop_back();
+                if (id && *id == kandidaat.Bestand) {
+                    lening.Handle = kandidaat.Handle;
+                    lening.Bestand = kandidaat.Bestand;
+                    break;
+                }
+                teSluiten.push_back(kandidaat.Handle);
             }
-            teSluiten.push_back(kandidaat.Handle);
         }
     }
     for (auto* h : teSluiten) sqlite3_close_v2(h);
-    return lening;
+    return leningen;
 }
 
 void SqliteVerbindingsPool::GeefTerug(const std::string& pad, Lening lening, bool hergebruik)

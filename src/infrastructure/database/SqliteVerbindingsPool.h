@@ -79,6 +79,11 @@ public:
     // Handle and Bestand). Every loan goes back through GeefTerug, also when the open
     // failed. GeannuleerdFout when `ct` is cancelled while waiting.
     Lening Neem(const std::string& pad, const std::stop_token& ct = {});
+    // Lends `aantal` connections at once, counted together: a restore that stops the
+    // path waits for all of them or for none. (An operation that holds one connection
+    // and then asks for another would wait for the restore, while the restore waits for
+    // the connection it holds.)
+    std::vector<Lening> NeemMeerdere(const std::string& pad, std::size_t aantal, const std::stop_token& ct = {});
     // Takes a loan back: the handle is kept for reuse or closed. The handle must hold no
     // open transaction and no statement; `hergebruik` false closes it in any case.
     void GeefTerug(const std::string& pad, Lening lening, bool hergebruik = true);

@@ -33,12 +33,27 @@ int PersonRepository::Count(std::stop_token ct)
 
 std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token ct)
 {
-    auto conn = factory_->OpenRead(ct);
+    // A large list reads its charts in contiguous ranges of person ids, one connection and
+    // thread per range. The count decides how many connections; they are taken together
+    // (OpenReadMeerdere), never one while another is held, or a restore that waits for
+    // the connections held would wait for this list while the list waits for the restore.
+    constexpr std::size_t PersonenPerDraad = 1000;
+    std::vector<std::unique_ptr<IDbVerbinding>> verbindingen;
+    verbindingen.push_back(factory_->OpenRead(ct));
+    const auto personen = static_cast<std::size_t>(
+        std::max(0, RepositoryHelpers::ScalarInt(*verbindingen[0], "SELECT COUNT(*) FROM Personen")));
+    const std::size_t draden = std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())), 8, personen / PersonenPerDraad});
+    if (draden > 1) {
+        verbindingen.clear();
+        verbindingen = factory_->OpenReadMeerdere(draden, ct);
+    }
+    const IDbVerbinding& conn = *verbindingen.front();
     std::vector<std::shared_ptr<Persoon>> lijst;
     std::unordered_map<int, Persoon*> index;
     {
-        auto r = SqliteOpdracht(*conn, std::string("SELECT ") + PersoonMapper::Kolommen +
-                                           " FROM Personen ORDER BY Achternaam, Voornaam")
+        auto r = SqliteOpdracht(conn, std::string("SELECT ") + PersoonMapper::Kolommen +
+                                          " FROM Personen ORDER BY Achternaam, Voornaam")
                      .Lees();
         while (r.Stap()) {
             auto p = PersoonMapper::Map(r, 0, logger_.get());
@@ -49,11 +64,10 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
     }
     if (lijst.empty()) return lijst;
 
-    // The charts, in query order per person. A large list is read in contiguous ranges of
-    // person ids, one connection and thread per range: no two ranges share a person, so
-    // each person's charts are appended by one thread only, in the order of the query.
-    // Their cached positions and cusps stay in the table until a chart is asked for them:
-    // they are most of the data, and a list of persons shows none of them.
+    // The charts, in query order per person. No two ranges share a person, so each
+    // person's charts are appended by one thread only, in the order of the query. Their
+    // cached positions and cusps stay in the table until a chart is asked for them: they
+    // are most of the data, and a list of persons shows none of them.
     std::vector<int> ids;
     ids.reserve(lijst.size());
     for (const auto& p : lijst) ids.push_back(p->Id);
@@ -79,30 +93,20 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
                 it->second->VoegHoroscoopToe(std::move(x));
         }
     };
-    constexpr std::size_t PersonenPerDraad = 1000;
-    const std::size_t draden =
-        std::min<std::size_t>({static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())), 8,
-                               ids.size() / PersonenPerDraad});
-    if (draden <= 1) {
-        leesBereik(*conn, std::nullopt);
+    if (verbindingen.size() <= 1) {
+        leesBereik(conn, std::nullopt);
         return lijst;
     }
-    // Each range opens a connection of its own, and the first one goes back to the pool
-    // before: a connection held while waiting for another would keep a restore, which
-    // waits for every connection in use and lets no new one out meanwhile, from ever
-    // getting them all.
-    conn.reset();
-    std::vector<std::exception_ptr> fouten(draden);
+    std::vector<std::exception_ptr> fouten(verbindingen.size());
     {
         std::vector<std::jthread> werkers;
-        const std::size_t stuk = (ids.size() + draden - 1) / draden;
-        for (std::size_t d = 0; d < draden; ++d) {
+        const std::size_t stuk = (ids.size() + verbindingen.size() - 1) / verbindingen.size();
+        for (std::size_t d = 0; d < verbindingen.size() && d * stuk < ids.size(); ++d) {
             const std::size_t van = d * stuk;
             const std::size_t tot = std::min(ids.size(), van + stuk) - 1;
             werkers.emplace_back([&, d, van, tot] {
                 try {
-                    const auto eigen = factory_->OpenRead(ct);
-                    leesBereik(*eigen, std::pair{ids[van], ids[tot]});
+                    leesBereik(*verbindingen[d], std::pair{ids[van], ids[tot]});
                 } catch (...) {
                     fouten[d] = std::current_exception();
                 }

@@ -8,6 +8,8 @@
 #include "infrastructure/repositories/NotitieRepository.h"
 #include "infrastructure/repositories/RadixRepository.h"
 
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -428,6 +430,53 @@ TEST_F(PersonTest, AMalformedValueInOneRowDoesNotMakeTheListUnreadable)
 namespace vdv {
 namespace {
 
+// Hands out the connections of another factory and remembers whether one was asked for
+// while one it gave was still held: a restore waits for the connections held and holds
+// back the new ones, so a reader that asks while it holds waits for itself.
+class WachtKeten final : public IDbConnectionFactory {
+public:
+    explicit WachtKeten(std::shared_ptr<IDbConnectionFactory> echt) : echt_(std::move(echt)) {}
+    std::unique_ptr<IDbVerbinding> OpenRead(std::stop_token ct) override { return Geef(echt_->OpenRead(ct)); }
+    std::unique_ptr<IDbVerbinding> OpenWrite(std::stop_token ct) override { return Geef(echt_->OpenWrite(ct)); }
+    std::vector<std::unique_ptr<IDbVerbinding>> OpenReadMeerdere(std::size_t aantal, std::stop_token ct) override
+    {
+        if (vastgehouden > 0) ++gevraagdTerwijlVast;
+        std::vector<std::unique_ptr<IDbVerbinding>> uit;
+        for (auto& c : echt_->OpenReadMeerdere(aantal, ct)) uit.push_back(Verpak(std::move(c)));
+        grootsteGroep = std::max(grootsteGroep.load(), aantal);
+        return uit;
+    }
+    std::atomic<int> vastgehouden{0};
+    std::atomic<int> gevraagdTerwijlVast{0};
+    std::atomic<std::size_t> grootsteGroep{0};
+
+private:
+    class Verbinding final : public IDbVerbinding {
+    public:
+        Verbinding(std::unique_ptr<IDbVerbinding> echt, std::atomic<int>& teller)
+            : echt_(std::move(echt)), teller_(teller)
+        {
+            ++teller_;
+        }
+        ~Verbinding() override { --teller_; }
+        sqlite3* Handle() const noexcept override { return echt_->Handle(); }
+
+    private:
+        std::unique_ptr<IDbVerbinding> echt_;
+        std::atomic<int>& teller_;
+    };
+    std::unique_ptr<IDbVerbinding> Geef(std::unique_ptr<IDbVerbinding> c)
+    {
+        if (vastgehouden > 0) ++gevraagdTerwijlVast;
+        return Verpak(std::move(c));
+    }
+    std::unique_ptr<IDbVerbinding> Verpak(std::unique_ptr<IDbVerbinding> c)
+    {
+        return std::make_unique<Verbinding>(std::move(c), vastgehouden);
+    }
+    std::shared_ptr<IDbConnectionFactory> echt_;
+};
+
 // Enough persons for the charts to be read in several ranges at once.
 TEST_F(PersonTest, ALargeListKeepsEveryChartWithItsPersonInOrder)
 {
@@ -466,6 +515,13 @@ TEST_F(PersonTest, ALargeListKeepsEveryChartWithItsPersonInOrder)
         kaarten += p->Horoscopen().size();
     }
     EXPECT_EQ(kaarten, static_cast<std::size_t>(2 * (Aantal - 1)));
+
+    // Its connections are taken together, never one while another is held.
+    const auto keten = std::make_shared<WachtKeten>(db.factory);
+    PersonRepository bewaakt(keten, nullptr, db.logger);
+    EXPECT_EQ(bewaakt.GetAll().size(), static_cast<std::size_t>(Aantal - 1));
+    EXPECT_GT(keten->grootsteGroep.load(), 1u);
+    EXPECT_EQ(keten->gevraagdTerwijlVast.load(), 0);
 }
 
 } // namespace
