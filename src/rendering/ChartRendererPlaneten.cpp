@@ -6,6 +6,7 @@
 #include "core/base/Enum.h"
 #include "core/format/Formatteer.h"
 #include "core/rendering/SymbolSpreider.h"
+#include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "rendering/ChartRenderer.h"
 
@@ -203,10 +204,11 @@ void ChartRenderer::TekenRetrograde(std::uint32_t kleur, WielPunt G, float groot
 
 void ChartRenderer::TekenGraadLabel(WielPunt G, double lengte, float alpha, float S, float a)
 {
-    const double inTeken = std::fmod(lengte, 30.0);
-    const int graad = static_cast<int>(inTeken);
-    const int minuut = static_cast<int>((inTeken - graad) * 60.0); // truncated, as the tables show it
-    const int teken = HoekWiskunde::TekenIndex(lengte).value_or(0);
+    // Rounded to the minute shown, the sign that of the rounded longitude, as every text has it.
+    const LengteDelen delen = GraadDelen::VanLengte(lengte, Boogprecisie::Minuut).value_or(LengteDelen{});
+    const int graad = delen.Graden;
+    const int minuut = delen.Minuten;
+    const int teken = static_cast<int>(delen.Teken);
     const float Ld = S * 0.55f;
     const float Ls = S * 0.9f;
 

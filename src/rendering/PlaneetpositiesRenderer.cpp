@@ -2,6 +2,7 @@
 
 #include "core/rendering/KleurTekst.h"
 #include "core/rendering/WielVerf.h"
+#include "core/utilities/GraadDelen.h"
 #include "rendering/ChartRenderer.h"
 #include "rendering/DiagramTekst.h"
 
@@ -44,13 +45,9 @@ int PlaneetpositiesRenderer::BepaalHuis(double lengte, std::span<const HuisCusp>
 
 std::string PlaneetpositiesRenderer::FormatDms(double lengte)
 {
-    const double d = std::fmod(lengte, 30.0);
-    const int graden = static_cast<int>(d);
-    const double rest = (d - graden) * 60.0;
-    const int minuten = static_cast<int>(rest);
-    const int seconden = static_cast<int>((rest - minuten) * 60.0);
+    const LengteDelen d = GraadDelen::VanLengte(lengte).value_or(LengteDelen{});
     char tekst[48];
-    std::snprintf(tekst, sizeof tekst, "%02d\u00B0%02d'%02d\"", graden, minuten, seconden);
+    std::snprintf(tekst, sizeof tekst, "%02d\u00B0%02d'%02d\"", d.Graden, d.Minuten, d.Seconden);
     return tekst;
 }
 
@@ -103,8 +100,9 @@ void PlaneetpositiesRenderer::Teken(const WielContext& context, IWielTekenVlak& 
         if (!glyph.empty())
             DiagramTekst::TekenVet(vlak, glyph, 5.0f, basis, TekstUitlijning::Links, glyphFont(glyph), tekstVerf);
         vlak.TekenTekst(FormatDms(p.Longitude), G + 5.0f, basis, TekstUitlijning::Links, positieFont, tekstVerf);
-        const int teken = static_cast<int>(std::trunc(p.Longitude / 30.0)) % 12;
-        const std::string tekenGlyph = ChartRenderer::TekenSymbool(teken < 0 ? teken + 12 : teken);
+        // The sign of the rounded longitude, as the degrees beside it.
+        const LengteDelen delen = GraadDelen::VanLengte(p.Longitude).value_or(LengteDelen{});
+        const std::string tekenGlyph = ChartRenderer::TekenSymbool(static_cast<int>(delen.Teken));
         DiagramTekst::TekenVet(vlak, tekenGlyph, G + 5.0f + 52.0f, basis, TekstUitlijning::Links, glyphFont(tekenGlyph),
                                tekstVerf);
         if (!huizen.empty()) {

@@ -32,7 +32,8 @@ public:
     // The house of a longitude among cusps in any order (ordered by house number first); a
     // longitude on a cusp belongs to the house that begins there; 0 without cusps.
     static int BepaalHuis(double lengte, std::span<const HuisCusp> huizen);
-    // "15°59'59\"": truncated, never rounded, each number at least two digits.
+    // "15°59'59\"" within the sign, rounded to whole seconds (GraadDelen), each number at
+    // least two digits.
     static std::string FormatDms(double lengte);
     // A colour text as ARGB; opaque grey #FF808080 when it does not parse.
     static std::uint32_t Parse(std::string_view hex) noexcept;

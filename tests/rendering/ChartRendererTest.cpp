@@ -362,15 +362,20 @@ TEST_F(ChartRendererTest, MarkeringDimtNietGemarkeerdePlaneten)
     EXPECT_EQ(vlak.Teksten("☽")[0].verf.Alpha(), 255);
 }
 
-TEST_F(ChartRendererTest, GraadLabelKaptAfEnDraaitLeesbaar)
+TEST_F(ChartRendererTest, GraadLabelRondtAfOpDeMinuutEnDraaitLeesbaar)
 {
     settings.Layers->ZetPlanets(true);
     settings.Layers->ZetPlanetDegrees(true);
-    // 125.999°: 5° 59' Leo (truncated). Asc 0: angle 180 − 126 = 54.
-    Render(Data({PuntPositie{AstroPoint::Zon, 125.999}}, 0.0));
+    // 125.49° = 5°29.4' Leo.
+    Render(Data({PuntPositie{AstroPoint::Zon, 125.49}}, 0.0));
     EXPECT_EQ(vlak.Teksten("05°").size(), 1u);
     EXPECT_EQ(vlak.Teksten("♌").size(), 1u);
-    EXPECT_EQ(vlak.Teksten("59'").size(), 1u);
+    EXPECT_EQ(vlak.Teksten("29'").size(), 1u);
+    // 149.995° = 29°59.7' Leo: the minute shown rounds it to 0°00' Virgo, sign and all.
+    Render(Data({PuntPositie{AstroPoint::Zon, 149.995}}, 0.0));
+    EXPECT_EQ(vlak.Teksten("00°").size(), 1u);
+    EXPECT_EQ(vlak.Teksten("♍").size(), 1u);
+    EXPECT_EQ(vlak.Teksten("00'").size(), 1u);
 
     // Top (270°): turn 360 without flipping; bottom (90°): turn 360 flipped.
     for (auto [lengte, draai] : {std::pair{270.0, 360.0f}, {90.0, 360.0f}, {0.0, 270.0f}, {1.0, 449.0f}}) {

@@ -22,14 +22,16 @@ std::vector<HuisCusp> GelijkeHuizen()
     return h;
 }
 
-TEST(PlaneetpositiesRenderer, GraadTekstKaptAf)
+TEST(PlaneetpositiesRenderer, GraadTekstIsAfgerondOpHeleSeconden)
 {
     struct Geval {
         double lengte;
         const char* tekst;
     };
-    for (const Geval& g : {Geval{359.99, "29°59'24\""}, Geval{15.9999, "15°59'59\""}, Geval{0.0, "00°00'00\""},
-                           Geval{45.5, "15°30'00\""}, Geval{127.0 + 5.0 / 60 + 9.5 / 3600, "07°05'09\""}})
+    // 359.99° = 359°59'24"; 15.9999° = 15°59'59.64" rounds to 16°00'00".
+    for (const Geval& g : {Geval{359.99, "29°59'24\""}, Geval{15.9999, "16°00'00\""}, Geval{0.0, "00°00'00\""},
+                           Geval{45.5, "15°30'00\""}, Geval{127.0 + 5.0 / 60 + 9.4 / 3600, "07°05'09\""},
+                           Geval{127.0 + 5.0 / 60 + 9.6 / 3600, "07°05'10\""}})
         EXPECT_EQ(PlaneetpositiesRenderer::FormatDms(g.lengte), g.tekst) << g.lengte;
 }
 

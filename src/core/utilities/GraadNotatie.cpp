@@ -3,10 +3,9 @@
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
-#include "core/values/ZodiacHelper.h"
+#include "core/utilities/GraadDelen.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace vdv {
@@ -31,25 +30,32 @@ std::string GraadNotatie::TekenAfkorting(Zodiac teken)
 
 std::string GraadNotatie::FormatteerGraadInTeken(double lengte)
 {
-    // Lots and events hand in NaN when the geometry has no answer; converting that to
-    // an integer would be undefined.
-    const auto teken = ZodiacHelper::TekenVan(lengte);
-    if (!teken) return std::string(Plaatshouder);
-
-    const double g = std::fmod(std::fmod(lengte, 30.0) + 30.0, 30.0);
-    const auto graden = static_cast<std::int64_t>(g);
-    const double m = (g - static_cast<double>(graden)) * 60.0;
-    const auto minuten = static_cast<std::int64_t>(m);
-    const auto seconden = static_cast<std::int64_t>((m - static_cast<double>(minuten)) * 60.0);
+    // Lots and events hand in NaN when the geometry has no answer.
+    const auto delen = GraadDelen::VanLengte(lengte);
+    if (!delen) return std::string(Plaatshouder);
 
     const Cultuur& cultuur = Cultuur::Huidig();
-    std::string tekst = FormatteerGetal(graden, "D2", cultuur);
+    std::string tekst = FormatteerGetal(std::int64_t{delen->Graden}, "D2", cultuur);
     tekst += "\u00B0";
-    tekst += FormatteerGetal(minuten, "D2", cultuur);
+    tekst += FormatteerGetal(std::int64_t{delen->Minuten}, "D2", cultuur);
     tekst += "'";
-    tekst += FormatteerGetal(seconden, "D2", cultuur);
+    tekst += FormatteerGetal(std::int64_t{delen->Seconden}, "D2", cultuur);
     tekst += "\" ";
-    tekst += TekenAfkorting(*teken);
+    tekst += TekenAfkorting(delen->Teken);
+    return tekst;
+}
+
+std::string GraadNotatie::FormatteerBoog(double boog)
+{
+    const auto delen = GraadDelen::VanBoog(boog);
+    if (!delen) return std::string(Plaatshouder);
+    const Cultuur& cultuur = Cultuur::Huidig();
+    std::string tekst = FormatteerGetal(std::int64_t{delen->Graden}, "D2", cultuur);
+    tekst += "\u00B0";
+    tekst += FormatteerGetal(std::int64_t{delen->Minuten}, "D2", cultuur);
+    tekst += "'";
+    tekst += FormatteerGetal(std::int64_t{delen->Seconden}, "D2", cultuur);
+    tekst += "\"";
     return tekst;
 }
 

@@ -38,9 +38,15 @@ public:
     // ArgumentBuitenBereikFout.
     static std::string TekenAfkorting(Zodiac teken);
 
-    // "DD°MM'SS\" " and the sign text, truncated, never rounded (29.99999° shows as
-    // 29°59'59"); the placeholder for NaN or an infinity.
+    // "DD°MM'SS\" " and the sign text, rounded to whole seconds with the sign of the rounded
+    // longitude (GraadDelen: 29.99999° shows as 00°00'00" of Taurus); the placeholder for NaN
+    // or an infinity.
     static std::string FormatteerGraadInTeken(double lengte);
+
+    // An arc's size (an orb, a direction's arc) as "DD°MM'SS\"", degrees with two digits at
+    // least, rounded to whole seconds (GraadDelen: 12.345° is 12°20'42"); the sign of the arc
+    // is left out. The placeholder for NaN or an infinity.
+    static std::string FormatteerBoog(double boog);
 };
 
 } // namespace vdv

@@ -3,6 +3,7 @@
 #include "core/base/Record.h"
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
+#include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
 
 #include <cmath>
@@ -50,20 +51,17 @@ std::optional<int> EclipticPosition::Seconds() const noexcept
 
 std::string EclipticPosition::ToString() const
 {
-    const auto teken = Sign();
-    const auto minuten = Minutes();
-    const auto seconden = Seconds();
-    if (!teken || !minuten || !seconden) return "\u2014";
+    const auto delen = GraadDelen::VanLengte(Longitude);
+    if (!delen) return "\u2014";
 
     const Cultuur& cultuur = Cultuur::Huidig();
-    const auto graden = static_cast<std::int64_t>(DegreeInSign());
-    std::string tekst = FormatteerGetal(graden, "D", cultuur);
+    std::string tekst = FormatteerGetal(std::int64_t{delen->Graden}, "D", cultuur);
     tekst += "\u00B0 ";
-    tekst += NaamOfGetal(*teken);
+    tekst += NaamOfGetal(delen->Teken);
     tekst += ' ';
-    tekst += FormatteerGetal(static_cast<std::int64_t>(*minuten), "D2", cultuur);
+    tekst += FormatteerGetal(std::int64_t{delen->Minuten}, "D2", cultuur);
     tekst += "' ";
-    tekst += FormatteerGetal(static_cast<std::int64_t>(*seconden), "D2", cultuur);
+    tekst += FormatteerGetal(std::int64_t{delen->Seconden}, "D2", cultuur);
     tekst += '"';
     return tekst;
 }

@@ -24,12 +24,14 @@ struct EclipticPosition {
     std::optional<Zodiac> Sign() const noexcept;
     // Longitude mod 30 with the sign of the longitude (not normalised).
     double DegreeInSign() const noexcept;
-    // Whole minutes and seconds within the degree, truncated (29.99999° is 29°59'59",
-    // never 30°); absent for a longitude that is not finite.
+    // Whole minutes and seconds within the degree of the value itself, truncated (29.99999°
+    // is 29°59'59" of Aries, as Sign and DegreeInSign say); absent for a longitude that is
+    // not finite. Texts round instead (ToString).
     std::optional<int> Minutes() const noexcept;
     std::optional<int> Seconds() const noexcept;
 
-    // 15° Stier 30' 00" in the current culture; "—" for a longitude that is not finite.
+    // 15° Stier 30' 00" in the current culture, rounded to whole seconds with the carry into
+    // the next sign (GraadDelen); "—" for a longitude that is not finite.
     std::string ToString() const;
 
     friend bool operator==(const EclipticPosition& a, const EclipticPosition& b) noexcept;

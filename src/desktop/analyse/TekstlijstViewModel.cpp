@@ -1,6 +1,7 @@
 #include "desktop/analyse/TekstlijstViewModel.h"
 
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/kaart/ChartViewModel.h"
@@ -29,11 +30,6 @@ constexpr int BreedtePunt = 22;
 constexpr int BreedteAspect = 20;
 constexpr int BreedteOrb = 10;
 constexpr int BreedteScheiding = 76;
-
-QString Twee(int n)
-{
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -156,13 +152,7 @@ void TekstlijstViewModel::NeemKolomKoppen()
 
 QString TekstlijstViewModel::FormatOrb(double orb)
 {
-    const double a = std::fabs(orb);
-    const double graden = std::floor(a);
-    const double minutenRest = (a - graden) * 60.0;
-    const double minuten = std::floor(minutenRest);
-    const double seconden = std::floor((minutenRest - minuten) * 60.0);
-    return Twee(static_cast<int>(graden)) + QStringLiteral("\u00B0") + Twee(static_cast<int>(minuten)) +
-           QLatin1Char('\'') + Twee(static_cast<int>(seconden)) + QLatin1Char('"');
+    return QTekst(GraadNotatie::FormatteerBoog(orb));
 }
 
 int TekstlijstViewModel::SorteerRangVanType(AspectType type) noexcept

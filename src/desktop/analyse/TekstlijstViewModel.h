@@ -106,8 +106,8 @@ public:
                                                  const std::set<AspectType>& aanAspecten,
                                                  const ChartDisplaySettings* wiel);
 
-    // Degrees, minutes and seconds of |orb|, each step cut off rather than rounded:
-    // 1.5 gives 01°30'00".
+    // Degrees, minutes and seconds of |orb|, rounded to whole seconds
+    // (GraadNotatie::FormatteerBoog): 1.5 gives 01°30'00", 12.345 gives 12°20'42".
     static QString FormatOrb(double orb);
     // The place of a type in the order conjunction, opposition, trine, square, sextile,
     // quincunx and the minor aspects; 16 for any other type.

@@ -5,6 +5,8 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GetalInvoer.h"
+#include "core/utilities/GraadDelen.h"
+#include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
@@ -490,15 +492,12 @@ QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) cons
 
 QString NieuweHoroscoopViewModel::FormatGraden(double lon)
 {
-    double binnen = std::fmod(lon, 30.0);
-    if (binnen < 0) binnen += 30.0;
-    const int graden = static_cast<int>(binnen);
-    const int minuten = static_cast<int>((binnen - graden) * 60.0);
-    const int teken = HoekWiskunde::TekenIndex(lon).value_or(0);
+    const auto d = GraadDelen::VanLengte(lon, Boogprecisie::Minuut);
+    if (!d) return QTekst(GraadNotatie::Plaatshouder);
     return QStringLiteral("%1°%2' %3")
-        .arg(graden, 2, 10, QLatin1Char('0'))
-        .arg(minuten, 2, 10, QLatin1Char('0'))
-        .arg(QTekst(AstroTeksten::TekenNaam(static_cast<Zodiac>(teken))));
+        .arg(d->Graden, 2, 10, QLatin1Char('0'))
+        .arg(d->Minuten, 2, 10, QLatin1Char('0'))
+        .arg(QTekst(AstroTeksten::TekenNaam(d->Teken)));
 }
 
 // ---- Saving -----------------------------------------------------------------------------

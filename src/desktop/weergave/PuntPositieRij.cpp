@@ -1,6 +1,7 @@
 #include "desktop/weergave/PuntPositieRij.h"
 
 #include "core/base/Enum.h"
+#include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "core/values/Spiegelpunten.h"
@@ -55,11 +56,10 @@ double PuntPositieRij::BerekenDeclinatie(double lengte, double breedte, double o
 
 std::string PuntPositieRij::FormatDeclinatie(double declinatie)
 {
-    const double a = std::fabs(declinatie);
-    const int graden = static_cast<int>(a);
-    const int minuten = static_cast<int>((a - graden) * 60.0);
+    const auto d = GraadDelen::VanBoog(declinatie, Boogprecisie::Minuut);
+    if (!d) return std::string(GraadNotatie::Plaatshouder);
     char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%c%02d\u00B0%02d'", declinatie >= 0.0 ? '+' : '-', graden, minuten);
+    std::snprintf(tekst, sizeof tekst, "%c%02d\u00B0%02d'", d->Negatief ? '-' : '+', d->Graden, d->Minuten);
     return tekst;
 }
 

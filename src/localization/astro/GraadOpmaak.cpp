@@ -1,5 +1,6 @@
 #include "localization/astro/GraadOpmaak.h"
 
+#include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -10,36 +11,6 @@ namespace vdv {
 namespace {
 
 constexpr std::string_view kPlaatshouder = "\u2014";
-
-struct GraadInTeken {
-    int Teken = 0;
-    int Graden = 0;
-    int Minuten = 0;
-    int Seconden = 0;
-};
-
-// The steps of every longitude text: whole arc-seconds (ties to even), the sign of the
-// rounded value, then degrees and minutes truncated and seconds rounded, with the carry.
-GraadInTeken Splits(double lengte)
-{
-    const double afgerond = std::nearbyint(lengte * 3600.0) / 3600.0;
-    GraadInTeken g;
-    g.Teken = HoekWiskunde::TekenIndex(afgerond).value_or(0);
-    const double inTeken = std::fmod(afgerond, 30.0);
-    g.Graden = static_cast<int>(std::trunc(inTeken));
-    const double minuten = (inTeken - g.Graden) * 60.0;
-    g.Minuten = static_cast<int>(std::trunc(minuten));
-    g.Seconden = static_cast<int>(std::nearbyint((minuten - g.Minuten) * 60.0));
-    if (g.Seconden >= 60) {
-        g.Seconden = 0;
-        ++g.Minuten;
-    }
-    if (g.Minuten >= 60) {
-        g.Minuten = 0;
-        ++g.Graden;
-    }
-    return g;
-}
 
 std::string Cijfers(int n, std::size_t minimum)
 {
@@ -77,19 +48,18 @@ std::string GraadOpmaak::LengteInTeken(double lengte)
 
 std::string GraadOpmaak::LengteInTeken(double lengte, const IAppStrings& t)
 {
-    if (!std::isfinite(lengte)) return std::string(kPlaatshouder);
-    const GraadInTeken g = Splits(lengte);
-    return t.GraadInTekenOpmaak(g.Graden, AstroTeksten::TekenNaam(static_cast<Zodiac>(g.Teken), t), g.Minuten,
-                                g.Seconden);
+    const auto g = GraadDelen::VanLengte(lengte);
+    if (!g) return std::string(kPlaatshouder);
+    return t.GraadInTekenOpmaak(g->Graden, AstroTeksten::TekenNaam(g->Teken, t), g->Minuten, g->Seconden);
 }
 
 std::string GraadOpmaak::GraadMinSecMetTeken(double lengte)
 {
-    if (!std::isfinite(lengte)) return std::string(kPlaatshouder);
-    const GraadInTeken g = Splits(lengte);
-    std::string s = Cijfers(g.Graden, 2);
-    s.append("\u00B0").append(Cijfers(g.Minuten, 2)).append("'").append(Cijfers(g.Seconden, 2)).append("\" ");
-    s.append(AstroTeksten::TekenSymbool(static_cast<Zodiac>(g.Teken)));
+    const auto g = GraadDelen::VanLengte(lengte);
+    if (!g) return std::string(kPlaatshouder);
+    std::string s = Cijfers(g->Graden, 2);
+    s.append("\u00B0").append(Cijfers(g->Minuten, 2)).append("'").append(Cijfers(g->Seconden, 2)).append("\" ");
+    s.append(AstroTeksten::TekenSymbool(g->Teken));
     return s;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Degree texts: a longitude within its sign, and geographic latitudes and longitudes. The
-// longitude texts round to whole arc-seconds first and take the sign of the rounded value,
-// so a position never reads 30° of a sign; the coordinate texts truncate to whole minutes.
+// longitude texts take their parts from GraadDelen (rounded to whole arc-seconds first, the
+// sign that of the rounded value), so a position never reads 30° of a sign; the coordinate
+// texts truncate to whole minutes.
 // A value that is not a number (a lot without an answer) gives the placeholder "—".
 
 #include "localization/IAppStrings.h"
@@ -17,10 +18,10 @@ public:
 
     // The sign's glyph, a space and its name ("♉ Stier"), by the unrounded longitude.
     static std::string TekenEnNaamVoorLengte(double lengte);
-    // "15° Stier 15' 00\"" in the current texts, or in those given (0 up to 360).
+    // "15° Stier 15' 00\"" in the current texts, or in those given.
     static std::string LengteInTeken(double lengte);
     static std::string LengteInTeken(double lengte, const IAppStrings& teksten);
-    // "15°15'00\" ♉", the same in every language (0 up to 360).
+    // "15°15'00\" ♉", the same in every language.
     static std::string GraadMinSecMetTeken(double lengte);
     // "52°22' Noorderbreedte": degrees with two digits at least.
     static std::string Breedtegraad(double breedte);

@@ -36,8 +36,9 @@ TEST_F(GraadNotatieTest, GradenMinutenSecondenEnAfkortingInVierCulturen)
                 "30'00\" Leeuw"},
         {-0.5, "29\u00B0"
                "30'00\" Vissen"},
-        {29.99999, "29\u00B0"
-                   "59'59\" Ram"}, // truncated, never rounded to 30°
+        // 29.99999° = 29°59'59.964" rounds to 30° = 0° Taurus.
+        {29.99999, "00\u00B0"
+                   "00'00\" Stier"},
         {200.015625, "20\u00B0"
                      "00'56\" Weeg"},
         {75, "15\u00B0"
@@ -54,6 +55,34 @@ TEST_F(GraadNotatieTest, GradenMinutenSecondenEnAfkortingInVierCulturen)
             EXPECT_EQ(GraadNotatie::FormatteerGraadInTeken(g.Lengte), g.Tekst);
         }
     }
+}
+
+TEST_F(GraadNotatieTest, EenBoogIsAfgerondZonderTekenInVierCulturen)
+{
+    struct Geval {
+        double Boog;
+        const char* Tekst;
+    };
+    const Geval gevallen[] = {
+        // 0.345° = 20.7' = 20'42".
+        {12.345, "12\u00B0"
+                 "20'42\""},
+        {-0.25, "00\u00B0"
+                "15'00\""},
+        // 0.0166666° = 0'59.99976" -> 2°01'00".
+        {2.0166666, "02\u00B0"
+                    "01'00\""},
+        {150.0, "150\u00B0"
+                "00'00\""},
+    };
+    for (const char* naam : {"nl-NL", "en-GB", "de-DE", "fr-FR"}) {
+        Cultuur::ZetHuidig(Cultuur::Voor(naam));
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(testing::Message() << naam << " " << g.Boog);
+            EXPECT_EQ(GraadNotatie::FormatteerBoog(g.Boog), g.Tekst);
+        }
+    }
+    EXPECT_EQ(GraadNotatie::FormatteerBoog(std::numeric_limits<double>::quiet_NaN()), "\u2014");
 }
 
 TEST_F(GraadNotatieTest, OngedefinieerdeLengteGeeftDePlaatshouder)

@@ -82,7 +82,10 @@ TEST_F(WaardeObjectTekst, EclipticPositionTekstInVierCulturen)
         {0, "0\u00B0 Ram 00' 00\""},
         {45.5, "15\u00B0 Stier 30' 00\""},
         {200.015625, "20\u00B0 Weegschaal 00' 56\""},
-        {359.9999, "29\u00B0 Vissen 59' 59\""},
+        // 359.9999° = 359°59'59.64": the text rounds to 0° Aries, as every longitude text does.
+        {359.9999, "0\u00B0 Ram 00' 00\""},
+        // 179°59'59.6" = 29°59'59.6" of Virgo: 0° Libra.
+        {150.0 + 29.0 + 59.0 / 60.0 + 59.6 / 3600.0, "0\u00B0 Weegschaal 00' 00\""},
         {100.25, "10\u00B0 Kreeft 15' 00\""},
     };
     for (const char* naam : Culturen) {

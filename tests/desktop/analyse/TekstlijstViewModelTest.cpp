@@ -83,7 +83,7 @@ protected:
     int terug = 0;
 };
 
-TEST(TekstlijstOrbTest, ElkeStapKaptAf)
+TEST(TekstlijstOrbTest, DeOrbIsAfgerondOpHeleSeconden)
 {
     struct Geval {
         double orb;
@@ -92,15 +92,11 @@ TEST(TekstlijstOrbTest, ElkeStapKaptAf)
     const Geval gevallen[] = {
         {1.5, "01°30'00\""},
         {-0.25, "00°15'00\""},
-        {-3.0, "03°00'00\""},
-        {0.0, "00°00'00\""},
-        // 0.0166666° is 0.999996' (0'), and 0.999996 × 60 = 59.99976": cut to 59, where
-        // rounding would give 02°01'00".
-        {2.0166666, "02°00'59\""},
-        {7.999999, "07°59'59\""},
-        {0.0166667, "00°01'00\""},
-        // The double nearest 12.345 is 12.34500000000000064: 20.70000000000004 minutes and
-        // 42.0000000000023 seconds, so 42 (as exactly 12.345 would give too).
+        // 0.0166666° is 0'59.99976": rounded to 1'00", never cut to 00'59".
+        {2.0166666, "02°01'00\""},
+        // 7.999999° is 7°59'59.9964".
+        {7.999999, "08°00'00\""},
+        // 0.345° = 20.7' = 20'42".
         {12.345, "12°20'42\""},
         {150.0, "150°00'00\""},
     };

@@ -479,7 +479,9 @@ TEST_F(NieuweHoroscoopEfemeride, TheExactSolarReturnOfThisYearAndThePreviousOne)
     EXPECT_TRUE(vm.isBerekend());
     EXPECT_EQ(vm.moment()->datum(), QDate(2026, 6, 21));
     EXPECT_EQ(vm.moment()->tijd(), QStringLiteral("02:51"));
-    EXPECT_TRUE(vm.returnStatus().startsWith(QStringLiteral("Zon op 29°41' Tweelingen — 21 juni 2026 02:51:3")))
+    // The natal Sun (swetest -b21.6.1990 -ut8:00 -p0: 89.6998039°) is 29°41.988' Gemini,
+    // which the minute shown rounds to 29°42'.
+    EXPECT_TRUE(vm.returnStatus().startsWith(QStringLiteral("Zon op 29°42' Tweelingen — 21 juni 2026 02:51:3")))
         << vm.returnStatus().toStdString();
     EXPECT_EQ(vm.labelTekst(), QStringLiteral("Solaar 2026"));
 

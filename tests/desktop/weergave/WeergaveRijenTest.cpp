@@ -35,7 +35,9 @@ TEST(PuntPositieRijTest, MotionMirrorPointsAndDeclination)
     EXPECT_EQ(PuntPositieRij::FormatDeclinatie(0.5), "+00\u00B030'");
     EXPECT_EQ(PuntPositieRij::FormatDeclinatie(-23.4567), "-23\u00B027'");
     EXPECT_EQ(PuntPositieRij::FormatDeclinatie(0.0), "+00\u00B000'");
-    EXPECT_EQ(PuntPositieRij::FormatDeclinatie(23.9999), "+23\u00B059'");
+    // 23.9999° = 23°59.994': rounded to the minute shown, 24°00'.
+    EXPECT_EQ(PuntPositieRij::FormatDeclinatie(23.9999), "+24\u00B000'");
+    EXPECT_EQ(PuntPositieRij::FormatDeclinatie(-0.001), "+00\u00B000'"); // -0.06' has no sign
     // The Sun at 90 on the ecliptic stands at the obliquity itself: not out of bounds.
     const PuntPositieRij zomer(PuntPositie{AstroPoint::Zon, 90, 0, 1, 1}, {}, {}, ZodiacSystem::Tropisch, 23.5, 0, 0);
     EXPECT_NEAR(PuntPositieRij::BerekenDeclinatie(90, 0, 23.5), 23.5, 1e-12);
