@@ -39,29 +39,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        TerugKnop {
-            objectName: "terugKnop"
-            text: scherm.s.NavTerug
-            enabled: scherm.vm.terugCommand.canExecute
-            onClicked: scherm.vm.terugCommand.execute()
-        }
-
-        Rectangle {
-            objectName: "titelBand"
-            Layout.fillWidth: true
-            implicitHeight: titel.implicitHeight + 24
-            color: scherm.Universal.chromeMediumColor
-            Label {
-                id: titel
-                objectName: "titel"
-                x: 16
-                y: 12
-                width: parent.width - 32
-                text: scherm.vm.titel
-                font.pixelSize: 18
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-            }
+        SchermKop {
+            titel: scherm.vm.titel
+            commando: scherm.vm.terugCommand
         }
 
         // Body: wheel | splitter | tabs. A double tap on the splitter makes both halves
@@ -372,26 +352,10 @@ Item {
                             }
 
                             // ---- Education ----------------------------------------------
-                            ScrollView {
+                            EducatieTab {
                                 id: educatie
                                 objectName: "educatiePagina"
-                                clip: true
-                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                                contentWidth: availableWidth
-                                Column {
-                                    x: 12
-                                    y: 8
-                                    width: educatie.availableWidth - 24
-                                    bottomPadding: 20
-                                    Repeater {
-                                        model: scherm.vm.educatieItems
-                                        EducatiePaneel {
-                                            required property var modelData
-                                            rij: modelData
-                                            width: parent.width
-                                        }
-                                    }
-                                }
+                                items: scherm.vm.educatieItems
                             }
                         }
                     }

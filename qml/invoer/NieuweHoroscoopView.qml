@@ -24,25 +24,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        TerugKnop {
-            objectName: "terugKnop"
-            text: Strings.NavTerug
-            onClicked: root.vm.terugCommand.execute()
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: titel.implicitHeight + 24
-            color: root.Universal.chromeMediumColor
-            Label {
-                id: titel
-                objectName: "titel"
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.vm.titel
-                font.pixelSize: 18
-                font.weight: Font.Medium
-            }
+        SchermKop {
+            titel: root.vm.titel
+            commando: root.vm.terugCommand
         }
 
         TabBar {
@@ -288,7 +272,7 @@ Item {
 
             Loader {
                 active: root.vm.isPrenataal
-                sourceComponent: Component { PrenataalLeren { soort: root.vm.soort } }
+                sourceComponent: Component { EducatieTab { objectName: "educatiePagina"; niveaus: root.vm.soort.educatie } }
             }
         }
     }

@@ -4,10 +4,7 @@ namespace vdv {
 
 AspectenlijstEducatieContent::Set AspectenlijstEducatieContent::Items(std::string_view taalCode)
 {
-    if (taalCode == "en") return ItemsEn();
-    if (taalCode == "de") return ItemsDe();
-    if (taalCode == "fr") return ItemsFr();
-    return ItemsNl();
+    return EducatieVoorTaal(taalCode, &ItemsNl, &ItemsEn, &ItemsDe, &ItemsFr);
 }
 
 AspectenlijstEducatieContent::Set AspectenlijstEducatieContent::ItemsNl()

@@ -5,17 +5,15 @@
 // three paragraphs separated by an empty line (CR LF line ends), without subheadings, as an
 // education panel reads it. Every call makes the set anew.
 
-#include <string>
+#include "desktop/weergave/EducatieInhoud.h"
+
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace vdv {
 
 class AspectenlijstEducatieContent {
 public:
-    using Sectie = std::pair<std::string, std::string>;
-    using Set = std::vector<Sectie>;
+    using Set = EducatieSecties;
 
     AspectenlijstEducatieContent() = delete;
 

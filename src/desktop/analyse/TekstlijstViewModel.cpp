@@ -290,11 +290,7 @@ QVariantList TekstlijstViewModel::AspectRijenVoorQml() const
 void TekstlijstViewModel::VulEducatieIn()
 {
     if (!toonAspectenKolommen_) return;
-    const auto oud = educatie_->Items();
-    educatie_->Wis();
-    for (QObject* o : oud) o->deleteLater();
-    for (const auto& [titel, tekst] : AspectenlijstEducatieContent::Items(Teksten().TaalCode()))
-        educatie_->VoegToe(new EducatieRij(titel, tekst, this));
+    EducatieRij::Vul(*educatie_, AspectenlijstEducatieContent::Items(Teksten().TaalCode()));
 }
 
 // ---- Copy ----------------------------------------------------------------------------------

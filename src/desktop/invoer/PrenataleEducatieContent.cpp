@@ -4,18 +4,12 @@ namespace vdv {
 
 PrenataleEducatieContent::Set PrenataleEducatieContent::Beginner(std::string_view taalCode)
 {
-    if (taalCode == "en") return BeginnerEn();
-    if (taalCode == "de") return BeginnerDe();
-    if (taalCode == "fr") return BeginnerFr();
-    return BeginnerNl();
+    return EducatieVoorTaal(taalCode, &BeginnerNl, &BeginnerEn, &BeginnerDe, &BeginnerFr);
 }
 
 PrenataleEducatieContent::Set PrenataleEducatieContent::Astroloog(std::string_view taalCode)
 {
-    if (taalCode == "en") return AstroloogEn();
-    if (taalCode == "de") return AstroloogDe();
-    if (taalCode == "fr") return AstroloogFr();
-    return AstroloogNl();
+    return EducatieVoorTaal(taalCode, &AstroloogNl, &AstroloogEn, &AstroloogDe, &AstroloogFr);
 }
 
 PrenataleEducatieContent::Set PrenataleEducatieContent::BeginnerNl()

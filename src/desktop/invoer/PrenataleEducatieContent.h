@@ -6,17 +6,15 @@
 // subheading, and the closing paragraph on the next line (CR LF line ends), as an
 // education panel reads it. Every call makes the set anew.
 
-#include <string>
+#include "desktop/weergave/EducatieInhoud.h"
+
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace vdv {
 
 class PrenataleEducatieContent {
 public:
-    using Sectie = std::pair<std::string, std::string>;
-    using Set = std::vector<Sectie>;
+    using Set = EducatieSecties;
 
     PrenataleEducatieContent() = delete;
 

@@ -59,8 +59,8 @@ TEST(AspectenlijstEducatie, EveryTextIsPlainParagraphsTheSecondThree)
         const Set set = bouwer();
         ASSERT_EQ(set.size(), 4u);
         for (std::size_t i = 0; i < set.size(); ++i) {
-            SCOPED_TRACE(set[i].first);
-            const auto alineas = EducatieRij::ParseAlineas(set[i].second);
+            SCOPED_TRACE(set[i].Titel);
+            const auto alineas = EducatieRij::ParseAlineas(set[i].Tekst);
             ASSERT_GE(alineas.size(), 2u);
             // Applying and separating: one paragraph each, then their weight.
             if (i == 1) {

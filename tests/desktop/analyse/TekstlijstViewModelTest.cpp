@@ -273,7 +273,7 @@ TEST_F(TekstlijstViewModelTest, TaalwisselBehoudtVerborgenTypenEnSortering)
     EXPECT_FALSE(vm->Inhoud().contains(QStringLiteral("Oppositie")));
     auto* nieuweEducatie = vm->EducatieLijst()->Op<EducatieRij>(0);
     EXPECT_NE(nieuweEducatie, eersteEducatie) << "the education panel is made anew in the new language";
-    EXPECT_EQ(nieuweEducatie->Titel().toStdString(), AspectenlijstEducatieContent::ItemsNl().front().first);
+    EXPECT_EQ(nieuweEducatie->Titel().toStdString(), AspectenlijstEducatieContent::ItemsNl().front().Titel);
 }
 
 TEST_F(TekstlijstViewModelTest, KopierenZetDePlatteTekstOpHetKlembord)

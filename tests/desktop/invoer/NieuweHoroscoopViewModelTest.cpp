@@ -447,11 +447,10 @@ TEST(NieuweHoroscoopTeksten, ThePrenatalKindsCarryTheirExplanationsInTheCurrentL
     auto& vm = o.Maak(ChartType::PrenatalLunatie);
     EXPECT_FALSE(vm.isDatumInvoerNodig());
     EXPECT_FALSE(vm.isLocatieNodig());
-    ASSERT_EQ(vm.Soort<PrenataalSoort>()->educatieAstroloogItems().size(), 4);
-    ASSERT_EQ(vm.Soort<PrenataalSoort>()->educatieBeginnerItems().size(), 4);
-    const auto titel = [&] {
-        return vm.Soort<PrenataalSoort>()->educatieBeginnerItems()[0].value<QObject*>()->property("titel").toString();
-    };
+    EducatieNiveaus& educatie = *vm.Soort<PrenataalSoort>()->educatie();
+    ASSERT_EQ(educatie.AstroloogItems()->count(), 4);
+    ASSERT_EQ(educatie.BeginnerItems()->count(), 4);
+    const auto titel = [&] { return educatie.BeginnerItems()->Op<EducatieRij>(0)->Titel(); };
     EXPECT_EQ(titel(), QStringLiteral("Wat is een prenatale horoscoop?"));
     test::Taal engels("en");
     EXPECT_EQ(titel(), QStringLiteral("What is a prenatal chart?"));

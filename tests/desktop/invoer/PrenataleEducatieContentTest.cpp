@@ -19,9 +19,9 @@ TEST(PrenataleEducatie, EveryCodeButTheThreeOthersGivesDutch)
     EXPECT_EQ(PrenataleEducatieContent::Beginner("en"), PrenataleEducatieContent::BeginnerEn());
     EXPECT_EQ(PrenataleEducatieContent::Astroloog("de"), PrenataleEducatieContent::AstroloogDe());
     EXPECT_EQ(PrenataleEducatieContent::Beginner("fr"), PrenataleEducatieContent::BeginnerFr());
-    EXPECT_EQ(PrenataleEducatieContent::BeginnerEn()[0].first, "What is a prenatal chart?");
-    EXPECT_EQ(PrenataleEducatieContent::AstroloogEn()[3].first, "The prenatal eclipse as a sensitive degree");
-    EXPECT_EQ(PrenataleEducatieContent::BeginnerNl()[0].second.rfind(
+    EXPECT_EQ(PrenataleEducatieContent::BeginnerEn()[0].Titel, "What is a prenatal chart?");
+    EXPECT_EQ(PrenataleEducatieContent::AstroloogEn()[3].Titel, "The prenatal eclipse as a sensitive degree");
+    EXPECT_EQ(PrenataleEducatieContent::BeginnerNl()[0].Tekst.rfind(
                   "Een prenatale horoscoop is de kaart van de laatste Nieuwe of Volle Maan vlak vóór je geboorte.", 0),
               0u);
 }

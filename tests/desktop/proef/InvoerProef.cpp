@@ -191,8 +191,9 @@ int main(int argc, char** argv)
     if (argc > 3 && std::string(argv[3]) == "educatie") {
         if (auto* tabs = item->findChild<QObject*>(QStringLiteral("tabs"))) tabs->setProperty("currentIndex", 1);
         auto* h = qobject_cast<NieuweHoroscoopViewModel*>(vm.get());
-        if (auto* p = h != nullptr ? h->Soort<PrenataalSoort>() : nullptr; p && !p->educatieAstroloogItems().isEmpty())
-            p->educatieAstroloogItems()[0].value<QObject*>()->setProperty("isGeopend", true);
+        if (auto* p = h != nullptr ? h->Soort<PrenataalSoort>() : nullptr;
+            p && !p->educatie()->AstroloogItems()->IsLeeg())
+            p->educatie()->AstroloogItems()->Op<EducatieRij>(0)->SetIsGeopend(true);
     }
     return QGuiApplication::exec();
 }

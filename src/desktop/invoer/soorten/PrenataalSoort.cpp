@@ -2,13 +2,12 @@
 
 #include "desktop/invoer/PrenataleEducatieContent.h"
 #include "desktop/invoer/soorten/SoortHulp.h"
-#include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
 
 namespace vdv {
 
 PrenataalSoort::PrenataalSoort(ChartType type, Omgeving& omgeving, QObject* ouder)
-    : HoroscoopSoort(type, omgeving, ouder), berekening_(omgeving.Uitvoerder())
+    : HoroscoopSoort(type, omgeving, ouder), berekening_(omgeving.Uitvoerder()), educatie_(new EducatieNiveaus(this))
 {
 }
 
@@ -19,27 +18,10 @@ PrenataleVariant PrenataalSoort::Variant() const noexcept
     return PrenataleVariant::Syzygie;
 }
 
-void PrenataalSoort::setToonBeginner(bool b)
-{
-    if (b == toonBeginner_) return;
-    toonBeginner_ = b;
-    emit toonBeginnerChanged();
-}
-
 void PrenataalSoort::VulEducatieIn()
 {
-    for (auto* lijst : {&astroloog_, &beginner_}) {
-        for (const auto& v : *lijst) {
-            if (auto* rij = v.value<QObject*>()) rij->deleteLater();
-        }
-        lijst->clear();
-    }
     const std::string_view taal = LocalizedViewModel::Teksten().TaalCode();
-    for (const auto& [kop, tekst] : PrenataleEducatieContent::Astroloog(taal))
-        astroloog_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
-    for (const auto& [kop, tekst] : PrenataleEducatieContent::Beginner(taal))
-        beginner_.push_back(QVariant::fromValue<QObject*>(new EducatieRij(kop, tekst, this)));
-    emit educatieChanged();
+    educatie_->Vul(PrenataleEducatieContent::Astroloog(taal), PrenataleEducatieContent::Beginner(taal));
 }
 
 void PrenataalSoort::OpGeboortekaart(const std::shared_ptr<Radix>& kaart)

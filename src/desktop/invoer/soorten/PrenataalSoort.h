@@ -8,8 +8,7 @@
 #include "core/enums/PrenataleVariant.h"
 #include "desktop/invoer/soorten/HoroscoopSoort.h"
 #include "desktop/kit/AchtergrondTaak.h"
-
-#include <QVariantList>
+#include "desktop/weergave/EducatieRij.h"
 
 namespace vdv {
 
@@ -17,20 +16,13 @@ class PrenataalSoort final : public HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
-    Q_PROPERTY(bool toonBeginner READ toonBeginner WRITE setToonBeginner NOTIFY toonBeginnerChanged)
-    Q_PROPERTY(bool toonAstroloog READ toonAstroloog NOTIFY toonBeginnerChanged)
-    // EducatieRij objects.
-    Q_PROPERTY(QVariantList educatieAstroloogItems READ educatieAstroloogItems NOTIFY educatieChanged)
-    Q_PROPERTY(QVariantList educatieBeginnerItems READ educatieBeginnerItems NOTIFY educatieChanged)
+    // The education panel at two levels.
+    Q_PROPERTY(vdv::EducatieNiveaus* educatie READ educatie CONSTANT)
 
 public:
     PrenataalSoort(ChartType type, Omgeving& omgeving, QObject* ouder);
 
-    bool toonBeginner() const { return toonBeginner_; }
-    void setToonBeginner(bool b);
-    bool toonAstroloog() const { return !toonBeginner_; }
-    QVariantList educatieAstroloogItems() const { return astroloog_; }
-    QVariantList educatieBeginnerItems() const { return beginner_; }
+    EducatieNiveaus* educatie() const noexcept { return educatie_; }
     PrenataleVariant Variant() const noexcept;
 
     bool IsPrenataal() const override { return true; }
@@ -42,18 +34,12 @@ public:
     void OpTaalGewijzigd() override { VulEducatieIn(); }
     void Annuleer() override { berekening_.Annuleer(); }
 
-signals:
-    void toonBeginnerChanged();
-    void educatieChanged();
-
 private:
     void VulEducatieIn();
     void BerekenMoment(const Radix& kaart);
 
     AchtergrondTaak berekening_;
-    bool toonBeginner_ = false;
-    QVariantList astroloog_;
-    QVariantList beginner_;
+    EducatieNiveaus* educatie_;
 };
 
 } // namespace vdv

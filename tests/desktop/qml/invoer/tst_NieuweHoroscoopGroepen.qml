@@ -89,10 +89,10 @@ TestCase {
     // groups are then out of sight.
     function test_prenatalKindReachesTheLearnTab() {
         const v = maak("PrenatalSyzygie", true)
-        verify(!deel(v, "astroloog").visible)
+        verify(!deel(v, "educatieAstroloog").visible)
         mouseClick(deel(v, "tabEducatie"))
-        tryCompare(deel(v, "astroloog"), "visible", true)
-        verify(deel(v, "beginner").visible)
+        tryCompare(deel(v, "educatieAstroloog"), "visible", true)
+        verify(deel(v, "educatieBeginner").visible)
         verify(!deel(v, "persoonGroep").visible)
         mouseClick(deel(v, "tabHoroscoop"))
         tryCompare(deel(v, "persoonGroep"), "visible", true)
