@@ -16,57 +16,35 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        TerugKnop {
-            objectName: "terugKnop"
-            text: scherm.vm.Strings.NavTerug
-            onClicked: scherm.vm.sluitenCommand.execute()
-        }
+        SchermKop {
+            titel: scherm.vm.Strings.MenuNotities
+            commando: scherm.vm.sluitenCommand
+            regelAfstand: 6
+            Flow {
+                Layout.fillWidth: true
+                spacing: 20
 
-        // Title band.
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: kop.implicitHeight + 24
-            color: scherm.Universal.chromeMediumColor
-
-            ColumnLayout {
-                id: kop
-                x: 16
-                y: 12
-                width: parent.width - 32
-                spacing: 6
-
-                Label {
-                    objectName: "schermKop"
-                    text: scherm.vm.Strings.MenuNotities
-                    font.pixelSize: 18
-                    font.weight: Font.Medium
+                Row {
+                    spacing: 6
+                    Label { text: scherm.vm.Strings.NieuwePersonNaam; font.pixelSize: 12; opacity: 0.7 }
+                    Label { objectName: "naamTekst"; text: scherm.vm.naam; font.pixelSize: 12; font.weight: Font.Medium }
                 }
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 20
-
-                    Row {
-                        spacing: 6
-                        Label { text: scherm.vm.Strings.NieuwePersonNaam; font.pixelSize: 12; opacity: 0.7 }
-                        Label { objectName: "naamTekst"; text: scherm.vm.naam; font.pixelSize: 12; font.weight: Font.Medium }
-                    }
-                    Row {
-                        spacing: 6
-                        visible: scherm.vm.toonGeboortedatum
-                        Label { text: scherm.vm.Strings.Geboortedatum; font.pixelSize: 12; opacity: 0.7 }
-                        Label { objectName: "geboortedatumTekst"; text: scherm.vm.geboortedatum; font.pixelSize: 12 }
-                    }
-                    Row {
-                        spacing: 6
-                        visible: scherm.vm.toonHoroscoopDatum
-                        Label { text: scherm.vm.Strings.NotitieHoroscoopDatum; font.pixelSize: 12; opacity: 0.7 }
-                        Label { objectName: "horoscoopDatumTekst"; text: scherm.vm.horoscoopDatum; font.pixelSize: 12 }
-                    }
-                    Row {
-                        spacing: 6
-                        Label { text: scherm.vm.Strings.LabelHoroscooptype; font.pixelSize: 12; opacity: 0.7 }
-                        Label { objectName: "horoscooptypeTekst"; text: scherm.vm.horoscooptype; font.pixelSize: 12 }
-                    }
+                Row {
+                    spacing: 6
+                    visible: scherm.vm.toonGeboortedatum
+                    Label { text: scherm.vm.Strings.Geboortedatum; font.pixelSize: 12; opacity: 0.7 }
+                    Label { objectName: "geboortedatumTekst"; text: scherm.vm.geboortedatum; font.pixelSize: 12 }
+                }
+                Row {
+                    spacing: 6
+                    visible: scherm.vm.toonHoroscoopDatum
+                    Label { text: scherm.vm.Strings.NotitieHoroscoopDatum; font.pixelSize: 12; opacity: 0.7 }
+                    Label { objectName: "horoscoopDatumTekst"; text: scherm.vm.horoscoopDatum; font.pixelSize: 12 }
+                }
+                Row {
+                    spacing: 6
+                    Label { text: scherm.vm.Strings.LabelHoroscooptype; font.pixelSize: 12; opacity: 0.7 }
+                    Label { objectName: "horoscooptypeTekst"; text: scherm.vm.horoscooptype; font.pixelSize: 12 }
                 }
             }
         }

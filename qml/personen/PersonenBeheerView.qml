@@ -17,25 +17,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        TerugKnop {
-            objectName: "Terug"
-            text: Strings.NavTerug
-            onClicked: root.vm.terugCommand.execute()
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: titel.implicitHeight + 24
-            color: Universal.chromeMediumColor
-            Label {
-                id: titel
-                objectName: "Titel"
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                text: Strings.PersonenBeheren
-                font.pixelSize: 18
-                font.weight: 500
-            }
+        SchermKop {
+            titel: Strings.PersonenBeheren
+            commando: root.vm.terugCommand
         }
 
         RowLayout {
