@@ -60,12 +60,34 @@ void AchtergrondTaak::Start(std::function<void(std::stop_token)> werk, std::func
 
 void AchtergrondTaak::StartRuw(Werk werk, std::function<void(std::exception_ptr)> fout)
 {
+    const std::uint64_t mijn = Volgende(fout);
+    Voer(mijn, std::move(werk), std::move(fout));
+}
+
+std::uint64_t AchtergrondTaak::Volgende(const std::function<void(std::exception_ptr)>& fout)
+{
     if (!fout) throw ArgumentNullFout("fout");
     stop_.request_stop();
     stop_ = std::stop_source();
     const std::uint64_t mijn = staat_->Generatie.fetch_add(1) + 1;
     ZetBezig(true);
+    return mijn;
+}
 
+std::function<void(std::function<void()>)> AchtergrondTaak::Bezorger(std::uint64_t mijn) const
+{
+    return [staat = staat_, mijn](std::function<void()> stap) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [staat, mijn, stap = std::move(stap)] {
+                if (staat->Levend && staat->Generatie.load() == mijn) stap();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void AchtergrondTaak::Voer(std::uint64_t mijn, Werk werk, std::function<void(std::exception_ptr)> fout)
+{
     // What the run threw, noted by its handler for whoever waits for the rest.
     auto gegooid = std::make_shared<std::exception_ptr>();
     auto noteer = [fout = std::move(fout), gegooid](std::exception_ptr e) {

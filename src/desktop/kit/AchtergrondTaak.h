@@ -18,6 +18,12 @@
 //   reads its busy property from here rather than keeping one of its own;
 // - every run has an error handler: Start refuses one without.
 //
+// Work that reports on its way (a count of bodies done, the events of one phase) starts with
+// StartMetMeldingen: its work gets a `meld` that may be called from the worker any number of
+// times; each report reaches `melding` on the user-interface thread in the order made, before
+// the run's `klaar`, and only while the run is current (a superseded run's reports are dropped
+// like its result).
+//
 // Whoever must go on once the rows are fresh (an opener that shows the screen after its
 // load, a command that stays refused until the reload it caused is over) waits with
 // NaAfloop rather than on one run: a run may be superseded, and then the newer one ends
@@ -62,6 +68,25 @@ public:
     void Start(std::function<void(std::stop_token)> werk, std::function<void()> klaar,
                std::function<void(std::exception_ptr)> fout);
 
+    template <class T, class M>
+    void StartMetMeldingen(std::function<T(std::stop_token, const std::function<void(M)>& meld)> werk,
+                           std::function<void(M)> melding, std::function<void(T)> klaar,
+                           std::function<void(std::exception_ptr)> fout)
+    {
+        const std::uint64_t mijn = Volgende(fout);
+        auto bezorg = Bezorger(mijn);
+        std::function<T(std::stop_token)> metMelder = [werk = std::move(werk), bezorg,
+                                                       melding = std::move(melding)](std::stop_token ct) {
+            const std::function<void(M)> meld = [bezorg, melding](M m) {
+                bezorg([melding, m = std::move(m)]() mutable {
+                    if (melding) melding(std::move(m));
+                });
+            };
+            return werk(ct, meld);
+        };
+        Voer(mijn, achtergrond::MetUitslag<T>(std::move(metMelder), std::move(klaar)), std::move(fout));
+    }
+
     // Asks the running work to stop and drops its result and its error. Whoever waits with
     // NaAfloop hears GeannuleerdFout.
     void Annuleer();
@@ -81,6 +106,11 @@ private:
     using Werk = achtergrond::Werk;
 
     void StartRuw(Werk werk, std::function<void(std::exception_ptr)> fout);
+    // Stops what runs and names the next run; refuses a missing error handler.
+    std::uint64_t Volgende(const std::function<void(std::exception_ptr)>& fout);
+    void Voer(std::uint64_t mijn, Werk werk, std::function<void(std::exception_ptr)> fout);
+    // Hands a step to the user-interface thread, where it runs only while run `mijn` is current.
+    std::function<void(std::function<void()>)> Bezorger(std::uint64_t mijn) const;
     void ZetBezig(bool bezig);
     void RustUit(std::exception_ptr fout);
 

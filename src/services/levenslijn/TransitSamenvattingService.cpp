@@ -57,7 +57,7 @@ TransitSamenvattingService::TransitSamenvattingService(std::shared_ptr<IEphemeri
 
 Gebeurtenissen TransitSamenvattingService::Bereken(std::span<const PuntPositie> radixPosities, const Radix& radix,
                                                    const TransitSamenvattingOpties& opties, std::stop_token ct,
-                                                   const Voortgang& voortgang) const
+                                                   const Voortgang& voortgang, std::vector<std::string>* mislukt) const
 {
     if (!opties.Instellingen) throw ArgumentNullFout("opties");
     const AppSettings& s = *opties.Instellingen;
@@ -88,7 +88,9 @@ Gebeurtenissen TransitSamenvattingService::Bereken(std::span<const PuntPositie> 
             throw;
         } catch (const std::exception& e) {
             if (ct.stop_requested()) throw GeannuleerdFout();
-            logger_->Waarschuwing(std::string("[TransitSamenvatting] ") + waarschuwing + e.what());
+            const std::string tekst = waarschuwing + std::string(e.what());
+            logger_->Waarschuwing("[TransitSamenvatting] " + tekst);
+            if (mislukt) mislukt->push_back(tekst);
             return;
         }
         if (ct.stop_requested()) throw GeannuleerdFout();

@@ -9,8 +9,9 @@
 // Mundaan for the rest); the list holds the phases in that order, each in the order the
 // ephemeris service returned it, unsorted.
 //
-// A phase that fails is logged as a warning and adds nothing; the next phase still runs. A
-// stop ends the whole computation with GeannuleerdFout. `voortgang`, when given, receives
+// A phase that fails is logged as a warning and adds nothing; the next phase still runs, and
+// `mislukt` (when given) receives the failure's text, so a caller can say the list is not
+// whole. A stop ends the whole computation with GeannuleerdFout. `voortgang`, when given, receives
 // each successful phase's events as soon as the phase is done (on the computing thread).
 // Blocking: call it on a worker thread. No state between calls.
 
@@ -25,6 +26,7 @@
 #include <memory>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 namespace vdv {
@@ -41,7 +43,7 @@ public:
     // ArgumentNullFout "opties" for options without settings.
     Gebeurtenissen Bereken(std::span<const PuntPositie> radixPosities, const Radix& radix,
                            const TransitSamenvattingOpties& opties, std::stop_token ct = {},
-                           const Voortgang& voortgang = nullptr) const;
+                           const Voortgang& voortgang = nullptr, std::vector<std::string>* mislukt = nullptr) const;
 
 private:
     std::shared_ptr<IEphemerisService> ephemeris_;

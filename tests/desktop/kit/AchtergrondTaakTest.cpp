@@ -265,6 +265,31 @@ TEST(AchtergrondTaakTest, NothingIsDeliveredAfterTheRunnerIsGone)
     EXPECT_FALSE(geleverd);
 }
 
+TEST(AchtergrondTaakTest, ReportsOfTheCurrentRunArriveInOrderBeforeItsResultAndASupersededRunsAreDropped)
+{
+    HandmatigeUitvoerder pool;
+    AchtergrondTaak taak(pool);
+    std::vector<std::string> gezien;
+    auto start = [&](std::string naam) {
+        taak.StartMetMeldingen<std::string, int>(
+            [naam](std::stop_token, const std::function<void(int)>& meld) {
+                meld(1);
+                meld(2);
+                return naam;
+            },
+            [&gezien, naam](int m) { gezien.push_back(naam + std::to_string(m)); },
+            [&gezien](std::string u) { gezien.push_back(u + " klaar"); },
+            [&gezien](std::exception_ptr e) { gezien.push_back(Bericht(e)); });
+    };
+    start("oud");
+    auto oud = pool.Neem();
+    std::thread(std::move(oud)).join(); // its reports and result are on their way
+    start("nieuw");
+    pool.VoerUitEnLever();
+    EXPECT_EQ(gezien, (std::vector<std::string>{"nieuw1", "nieuw2", "nieuw klaar"}));
+    EXPECT_FALSE(taak.IsBezig());
+}
+
 TEST(AchtergrondTaakTest, TheRealPoolRunsTheWorkOnAWorkerThread)
 {
     std::atomic<bool> werkOpUi{true};

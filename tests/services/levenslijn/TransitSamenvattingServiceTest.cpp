@@ -138,13 +138,15 @@ protected:
     TransitSamenvattingService::Gebeurtenissen Bereken(const TransitSamenvattingOpties& o, std::stop_token ct = {},
                                                        const TransitSamenvattingService::Voortgang& v = nullptr)
     {
-        return TransitSamenvattingService(efemeride_, logger_).Bereken(natal_, radix_, o, ct, v);
+        return TransitSamenvattingService(efemeride_, logger_).Bereken(natal_, radix_, o, ct, v, &mislukt_);
     }
+    std::vector<std::string> mislukt_;
 };
 
 TEST_F(TransitSamenvattingServiceTest, PhasesComeInOrderWithTheCategoryOfTheirPointsAndConcern)
 {
     const auto lijst = Bereken(Opties({A::Zon, A::Maan, A::Mars, A::Venus}));
+    EXPECT_TRUE(mislukt_.empty());
     // One row per event, in phase order: what it is and the category the summary colours it by.
     struct Verwacht {
         std::string_view Soort;
@@ -228,6 +230,7 @@ TEST_F(TransitSamenvattingServiceTest, AFailingPhaseIsLeftOutAndTheOthersStillRe
     const auto waarschuwingen = logger_->Met("WARN");
     ASSERT_EQ(waarschuwingen.size(), 1U);
     EXPECT_EQ(waarschuwingen[0].Tekst, "[TransitSamenvatting] Huizenovergangen mislukt: bestand ontbreekt");
+    EXPECT_EQ(mislukt_, std::vector<std::string>{"Huizenovergangen mislukt: bestand ontbreekt"});
     EXPECT_TRUE(logger_->Met("INFO", "Huizenovergangen").empty());
     ASSERT_EQ(logger_->Met("INFO", "Totaal: 8 events in ").size(), 1U);
 }
