@@ -24,7 +24,6 @@ namespace vdv {
 
 namespace {
 
-
 QString Getal(double w, std::string_view formaat)
 {
     return QTekst(FormatteerGetal(w, formaat));
@@ -483,11 +482,16 @@ void NieuweHoroscoopViewModel::ZetIsBerekend(bool b)
     emit isBerekendChanged();
 }
 
+void NieuweHoroscoopViewModel::ZetFoutmelding(std::optional<QString> tekst)
+{
+    LocalizedViewModel::ZetFoutmelding(std::move(tekst));
+}
+
 QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) const
 {
     const auto& c = Cultuur::Huidig();
     return QTekst(KaartTijdzone::FormatteerKaartTijd(Zone().NaarKaartTijd(moment), "d MMMM yyyy HH:mm:ss", "HH:mm:ss",
-                                                "  •  ", " ", &c));
+                                                     "  •  ", " ", &c));
 }
 
 QString NieuweHoroscoopViewModel::FormatGraden(double lon)

@@ -122,8 +122,12 @@ TEST_F(TransitiesViewModelTest, ACustomPeriodRunsToTheEndOfItsEndDateInTheCharts
         // The end of the day before is the reference moment itself: an empty period, not a wrong one.
         {"the day before, the reference at midnight", DateTime(2024, 6, 10, 0, 0, 0), DateTime(2024, 6, 9), true,
          Utc(2024, 6, 9, 22, 0), Utc(2024, 6, 9, 22, 0)},
-        {"the day before, the reference after midnight", DateTime(2024, 6, 10, 0, 1, 0), DateTime(2024, 6, 9), false,
-         {}, {}},
+        {"the day before, the reference after midnight",
+         DateTime(2024, 6, 10, 0, 1, 0),
+         DateTime(2024, 6, 9),
+         false,
+         {},
+         {}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
