@@ -53,6 +53,16 @@ struct Zodiak {
 constexpr Zodiak Zodiakken[] = {{ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0},
                                 {ZodiacSystem::Siderisch, Ayanamsa::Krishnamurti, 0.75}};
 
+// The five major aspects, the conjunction, square and opposition with wider orbs.
+std::vector<TransitZoeker::AspectMetOrb> RuimeAspecten()
+{
+    return {{AspectType::Conjunctie, 2.0},
+            {AspectType::Sextiel, 1.0},
+            {AspectType::Kwadrant, 1.5},
+            {AspectType::Trigon, 1.0},
+            {AspectType::Oppositie, 2.0}};
+}
+
 class SnelEnDirect : public test::ZoekTest {};
 
 // The searches that follow every point, numbered asteroids among them.
@@ -71,11 +81,7 @@ protected:
 TEST_P(SnelEnDirectAllePunten, Transits)
 {
     const std::vector<AstroPoint> punten = AllePunten();
-    const std::vector<TransitZoeker::AspectMetOrb> aspecten = {{AspectType::Conjunctie, 2.0},
-                                                               {AspectType::Sextiel, 1.0},
-                                                               {AspectType::Kwadrant, 1.5},
-                                                               {AspectType::Trigon, 1.0},
-                                                               {AspectType::Oppositie, 2.0}};
+    const std::vector<TransitZoeker::AspectMetOrb> aspecten = RuimeAspecten();
     for (const Zodiak& z : Zodiakken) {
         const auto radix = Service().CalculatePositions(Utc(1985, 3, 21, 10, 30), PointCatalog::KlassiekePlaneten(),
                                                         z.Systeem, z.Aya, z.Offset);
@@ -143,6 +149,35 @@ TEST_F(SnelEnDirect, TheTenPlanetsOverAYearOnOneWorkerAndOnEight)
         });
         ASSERT_NE(terugkeer, direct.end());
         EXPECT_LT(test::SecondenVerschil(terugkeer->Moment, g.Terugkeer), 30.0) << terugkeer->Moment;
+    }
+}
+
+TEST_F(SnelEnDirect, PlanetsSharingAWorkerGoForwardTogetherWithTheSameEvents)
+{
+    // On fewer workers than bodies the scans of one worker go forward in time together,
+    // a day at a time, each with its own steps (the Moon a quarter of the others'): on
+    // two and on three workers the Moon shares one with planets. The events are those of
+    // a library call for every sample, over a year, tropical and sidereal.
+    std::vector<AstroPoint> tien = PointCatalog::KlassiekePlaneten();
+    for (AstroPoint p : PointCatalog::ModernePlaneten()) tien.push_back(p);
+    ASSERT_EQ(tien.size(), 10U);
+    const std::vector<TransitZoeker::AspectMetOrb> aspecten = RuimeAspecten();
+    for (const Zodiak& z : Zodiakken) {
+        SCOPED_TRACE(static_cast<int>(z.Systeem));
+        const auto radix = Service().CalculatePositions(Utc(1990, 7, 4, 18, 0), tien, z.Systeem, z.Aya, z.Offset);
+        const auto zoek = [&](bool metSteunpunten, int werkers) {
+            return TransitZoeker(Pool(), *logger_, metSteunpunten)
+                .Zoek(radix, tien, Utc(2024, 6, 1), Utc(2025, 6, 1), aspecten, {}, nullptr, werkers, z.Systeem, z.Aya,
+                      z.Offset);
+        };
+        const auto direct = zoek(false, -1);
+        EXPECT_GT(direct.size(), 1000U);
+        for (int werkers : {2, 3}) {
+            SCOPED_TRACE(werkers);
+            VergelijkGesorteerd(zoek(true, werkers), direct, [](const TransitGebeurtenis& e) {
+                return std::tuple(e.Moment, e.TransitPunt, e.RadixPunt, e.Aspect, e.Orb, e.IsIngaand);
+            });
+        }
     }
 }
 

@@ -122,6 +122,28 @@ protected:
     ZoekWerkers werkers{8};
 };
 
+// One report per point, each point once, counting 1 .. n of n.
+void ElkPuntEenKeerGemeld(const std::vector<TransitVoortgang>& rapporten, const std::vector<AstroPoint>& punten)
+{
+    ASSERT_EQ(rapporten.size(), punten.size());
+    std::vector<int> voltooid;
+    std::vector<AstroPoint> lichamen;
+    for (const TransitVoortgang& v : rapporten) {
+        EXPECT_EQ(v.Totaal, static_cast<int>(punten.size()));
+        voltooid.push_back(v.Voltooid);
+        ASSERT_TRUE(v.HuidigePlaneet.has_value());
+        lichamen.push_back(*v.HuidigePlaneet);
+    }
+    std::sort(voltooid.begin(), voltooid.end());
+    std::vector<int> telling(punten.size());
+    for (std::size_t i = 0; i < telling.size(); ++i) telling[i] = static_cast<int>(i) + 1;
+    EXPECT_EQ(voltooid, telling);
+    std::sort(lichamen.begin(), lichamen.end());
+    std::vector<AstroPoint> verwacht = punten;
+    std::sort(verwacht.begin(), verwacht.end());
+    EXPECT_EQ(lichamen, verwacht);
+}
+
 TEST_F(PerLichaamDriverTest, RejectsZeroAndBelowMinusOne)
 {
     const std::vector<AstroPoint> leeg;
@@ -160,25 +182,57 @@ TEST_F(PerLichaamDriverTest, EveryItemOnceWithOneProgressReportEach)
             scan);
         std::sort(uit.begin(), uit.end());
         EXPECT_EQ(uit, (std::vector<int>{0, 1, 10, 11, 20, 21, 30, 31, 40, 41}));
-        ASSERT_EQ(rapporten.size(), punten.size());
-        std::vector<int> voltooid;
-        std::vector<AstroPoint> lichamen;
-        for (const TransitVoortgang& v : rapporten) {
-            EXPECT_EQ(v.Totaal, 5);
-            voltooid.push_back(v.Voltooid);
-            ASSERT_TRUE(v.HuidigePlaneet.has_value());
-            lichamen.push_back(*v.HuidigePlaneet);
-        }
-        std::sort(voltooid.begin(), voltooid.end());
-        EXPECT_EQ(voltooid, (std::vector<int>{1, 2, 3, 4, 5}));
-        std::sort(lichamen.begin(), lichamen.end());
-        std::vector<AstroPoint> verwacht = punten;
-        std::sort(verwacht.begin(), verwacht.end());
-        EXPECT_EQ(lichamen, verwacht);
+        ElkPuntEenKeerGemeld(rapporten, punten);
         if (parallel > 0) {
             EXPECT_LE(maxActief.load(), parallel);
         }
     }
+}
+
+TEST_F(PerLichaamDriverTest, GroupsShareTheWeightsOutHeaviestFirst)
+{
+    // By hand: the heaviest item first, each into the lightest group so far (the first of
+    // equal ones), each group in the items' order.
+    struct Geval {
+        std::size_t Aantal;
+        std::size_t Groepen;
+        std::vector<double> Gewichten;
+        std::vector<std::vector<std::size_t>> Verwacht;
+    };
+    const Geval gevallen[] = {
+        {5, 2, {1, 1, 1, 1, 1}, {{0, 2, 4}, {1, 3}}},
+        // The Moon (four times the steps) with nine planets on three workers: alone
+        // until the others have caught up, then with the last of them.
+        {10, 3, {1, 4, 1, 1, 1, 1, 1, 1, 1, 1}, {{1, 9}, {0, 3, 5, 7}, {2, 4, 6, 8}}},
+        {3, 8, {1, 1, 1}, {{0}, {1}, {2}}},
+        {3, 1, {2, 1, 3}, {{0, 1, 2}}},
+        {0, 4, {}, {}},
+    };
+    for (const Geval& g : gevallen) {
+        const auto groepen =
+            PerLichaamDriver::Groepen(g.Aantal, g.Groepen, [&](std::size_t i) { return g.Gewichten.at(i); });
+        EXPECT_EQ(groepen, g.Verwacht) << g.Aantal << " in " << g.Groepen;
+    }
+}
+
+TEST_F(PerLichaamDriverTest, AGroupReportsEachOfItsItemsOnce)
+{
+    const std::vector<AstroPoint> punten = {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mars, AstroPoint::Venus,
+                                            AstroPoint::Jupiter};
+    const std::vector<std::vector<std::size_t>> groepen = {{0, 2}, {1}, {3, 4}};
+    std::mutex slot;
+    std::vector<TransitVoortgang> rapporten;
+    const Scan scan = [&](std::size_t g, std::stop_token) { return std::vector<int>{static_cast<int>(g)}; };
+    std::vector<int> uit = PerLichaamDriver::VoerGroepen<int>(
+        werkers, punten, groepen, 2, {},
+        [&](const TransitVoortgang& v) {
+            std::lock_guard l(slot);
+            rapporten.push_back(v);
+        },
+        scan);
+    std::sort(uit.begin(), uit.end());
+    EXPECT_EQ(uit, (std::vector<int>{0, 1, 2})); // one scan a group
+    ElkPuntEenKeerGemeld(rapporten, punten);
 }
 
 TEST_F(PerLichaamDriverTest, EmptyListGivesNothingAndNoProgress)

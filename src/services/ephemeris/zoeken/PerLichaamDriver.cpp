@@ -22,11 +22,34 @@ std::size_t PerLichaamDriver::AantalWerkers(int maxParallelisme, std::size_t aan
     return std::min(grens, aantal);
 }
 
-void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint> voortgangPunten, int maxParallelisme,
+std::vector<std::vector<std::size_t>> PerLichaamDriver::Groepen(std::size_t aantal, std::size_t groepen,
+                                                                const std::function<double(std::size_t)>& gewicht)
+{
+    std::vector<std::vector<std::size_t>> uit;
+    if (aantal == 0) return uit;
+    groepen = std::clamp<std::size_t>(groepen, 1, aantal);
+    uit.resize(groepen);
+    // The heaviest first, each into the lightest group so far.
+    std::vector<std::size_t> volgorde(aantal);
+    for (std::size_t i = 0; i < aantal; ++i) volgorde[i] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](std::size_t a, std::size_t b) { return gewicht(a) > gewicht(b); });
+    std::vector<double> last(groepen, 0.0);
+    for (const std::size_t i : volgorde) {
+        const auto g = static_cast<std::size_t>(std::min_element(last.begin(), last.end()) - last.begin());
+        uit[g].push_back(i);
+        last[g] += gewicht(i);
+    }
+    for (std::vector<std::size_t>& g : uit) std::sort(g.begin(), g.end());
+    return uit;
+}
+
+void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint> voortgangPunten,
+                               std::span<const std::vector<std::size_t>> groepen, int maxParallelisme,
                                std::stop_token ct, const VoortgangOntvanger& voortgang,
                                const std::function<void(std::size_t, std::stop_token)>& scan)
 {
-    const std::size_t aantal = voortgangPunten.size();
+    const std::size_t aantal = groepen.empty() ? voortgangPunten.size() : groepen.size();
     const std::size_t aantalWerkers = AantalWerkers(maxParallelisme, aantal);
     if (aantal == 0) {
         if (ct.stop_requested()) throw GeannuleerdFout();
@@ -37,7 +60,7 @@ void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint>
     std::stop_source intern;
     const std::stop_callback doorgeven(ct, [&intern] { intern.request_stop(); });
 
-    TransitVoortgangTeller teller(static_cast<std::int32_t>(aantal));
+    TransitVoortgangTeller teller(static_cast<std::int32_t>(voortgangPunten.size()));
     std::atomic<std::size_t> volgende{0};
     std::mutex foutSlot;
     std::exception_ptr eersteFout;
@@ -50,8 +73,20 @@ void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint>
             if (i >= aantal) return;
             try {
                 scan(i, token);
-                const TransitVoortgang rapport = teller.PuntKlaar(voortgangPunten[i]);
-                if (voortgang) voortgang(rapport);
+                const auto meld = [&](std::size_t punt) {
+                    const TransitVoortgang rapport = teller.PuntKlaar(voortgangPunten[punt]);
+                    if (voortgang) voortgang(rapport);
+                };
+                // The first item of a group as an item on its own; once stopped, the
+                // others stay unreported, as items not yet started would.
+                if (groepen.empty()) {
+                    meld(i);
+                } else {
+                    for (const std::size_t punt : groepen[i]) {
+                        if (punt != groepen[i].front() && token.stop_requested()) break;
+                        meld(punt);
+                    }
+                }
             } catch (...) {
                 {
                     std::lock_guard lock(foutSlot);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <swephexp.h>
@@ -64,6 +65,263 @@ std::vector<NataalPunt> BouwNataleTabel(std::span<const PuntPositie> radix, ISte
     return tabel;
 }
 
+// What every scan of one search reads.
+struct Context {
+    static constexpr double BakMarge = 1.0;
+    std::vector<NataalPunt> Nataal;
+    std::vector<ZoekAspect> Soorten;
+    // Per natal point the longitudes at which the transiting body makes an aspect exact.
+    std::size_t PerNataal = 0;
+    std::vector<double> Doelen;
+    // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
+    // BakMarge for the motion over a step, reaches into it.
+    std::vector<std::vector<std::uint32_t>> Bakken;
+    std::vector<std::uint32_t> AlleSoorten;
+    Steunpunten* Tabel = nullptr;
+    int Vlaggen = 0;
+    double ZodiacOffset = 0.0;
+    DateTimeOffset Van;
+    DateTimeOffset Naar;
+};
+
+// The scan of one transiting point, in pieces: Tot(grens) looks at the middles before
+// a moment and may be called again for the next stretch, so the scans of several points
+// on one worker go forward in time together (the library keeps the file segments and
+// the Earth of the moments asked last).
+//
+// Per natal point the separation from it, folded into [0, 180]; per aspect its
+// deviation from the exact angle is | separation - angle |, as
+// ZoekPrimitieven::OrbAfwijking computes it.
+//
+// The grid is van + k steps for k = 0 .. K (the last at or before naar); the triple
+// around the middle sample m (m = 1 .. K - 1) is tested for every natal point and
+// aspect. A natal point is looked at only at the middles where a candidate can be, by
+// the body's largest motion v over a step: a deviation changes by at most v a step,
+// and the middle sample of a candidate lies within orb plus v of the exact angle; where
+// the body cannot turn (no station in reach), a candidate needs the body to pass the
+// exact angle within a step of its middle sample, so the way to the next exact angle
+// ahead counts. The samples are taken only at the middles looked at and beside them.
+class PuntScan {
+public:
+    PuntScan(const Context& c, AstroPoint punt, EphemerisSessionPool::Entry& entry, ISternwaldLogger& logger)
+        : c_(c), punt_(punt), monster_(entry, c.Vlaggen, c.ZodiacOffset, logger, c.Tabel),
+          stap_((punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1)).Ticks()),
+          begin_(c.Van.UtcTicks())
+    {
+        const double stapDagen = static_cast<double>(stap_) / static_cast<double>(TimeSpan::TicksPerDay);
+        const std::int64_t spanne = c.Naar.UtcTicks() - begin_;
+        laatste_ = spanne >= 0 ? spanne / stap_ : -1;
+        // v over a step (0: no bound known, every middle looked at), and the middles
+        // near which the body may turn, as [first, last] grid indices of the middles
+        // whose triple reaches into such a stretch.
+        const std::optional<Bemonsteraar::Beweging> beweging = monster_.GrootsteSnelheid(punt);
+        vStap_ = beweging ? beweging->Snelheid * stapDagen : 0.0;
+        if (beweging && c.Tabel != nullptr) {
+            const std::vector<int> l = Bemonsteraar::Lichamen(std::span(&punt_, 1));
+            if (l.size() == 1) {
+                keerpuntenBekend_ = true;
+                const double jd0 = HoekWiskunde::NaarJulianDagUitUtcTicks(begin_);
+                for (const auto& [a, b] : c.Tabel->MogelijkeKeerpunten(l.front(), 1e-3)) {
+                    const double ka = std::ceil((a - jd0) / stapDagen) - 2.0;
+                    const double kb = std::floor((b - jd0) / stapDagen) + 2.0;
+                    if (kb < 0.0 || ka > static_cast<double>(laatste_)) continue;
+                    keerpunten_.emplace_back(static_cast<std::int64_t>(std::max(ka, 0.0)),
+                                             static_cast<std::int64_t>(std::min(kb, static_cast<double>(laatste_))));
+                }
+            }
+        }
+        volgendeKeer_.assign(c.Nataal.size(), 1);
+        m_ = laatste_ >= 2 && !c.Nataal.empty() ? 1 : Nooit;
+    }
+
+    bool Klaar() const noexcept { return m_ >= laatste_; }
+
+    // The middles before `grens` (universal-time ticks).
+    void Tot(std::int64_t grens, const std::stop_token& token);
+
+    // The events; the last moment the step-by-step scan reaches (one step past the last
+    // sample) fails beyond the calendar as that scan fails.
+    std::vector<TransitGebeurtenis> Gebeurtenissen()
+    {
+        static_cast<void>(c_.Van + TimeSpan(std::max<std::int64_t>(2, laatste_ + 1) * stap_));
+        return std::move(uit_);
+    }
+
+private:
+    static constexpr std::int64_t Nooit = std::numeric_limits<std::int64_t>::max();
+
+    std::int64_t Ticks(std::int64_t k) const noexcept { return begin_ + k * stap_; }
+    // The estimates at the last few grid samples asked.
+    const Monster& SchatOp(std::int64_t k)
+    {
+        Bemonstering& b = bemonsterd_[static_cast<std::size_t>(k & 3)];
+        if (b.Index != k) b = {k, monster_.GeschatteLengte(punt_, Ticks(k))};
+        return b.Lengte;
+    }
+    Monster Schat(std::int64_t t) { return monster_.GeschatteLengte(punt_, t); }
+    double Exact(std::int64_t t) { return monster_.Longitude(punt_, t); }
+    void Test(std::int64_t m, std::size_t i, double si, const Monster& lVorige, const Monster& lHuidige,
+              const Monster& lVolgende, const Monster& maxBeweging, double marge);
+
+    struct Bemonstering {
+        std::int64_t Index = -1;
+        Monster Lengte;
+    };
+
+    const Context& c_;
+    AstroPoint punt_;
+    Bemonsteraar monster_;
+    std::int64_t stap_;
+    std::int64_t begin_;
+    std::int64_t laatste_ = -1; // K
+    double vStap_ = 0.0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> keerpunten_;
+    bool keerpuntenBekend_ = false;
+    std::size_t keerpunt_ = 0;
+    std::size_t richtingVoor_ = std::numeric_limits<std::size_t>::max();
+    int richting_ = 0;
+    std::array<Bemonstering, 4> bemonsterd_{};
+    std::vector<std::int64_t> volgendeKeer_;
+    std::int64_t m_ = Nooit;
+    std::vector<TransitGebeurtenis> uit_;
+};
+
+void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
+{
+    const std::size_t n = c_.Nataal.size();
+    while (m_ < laatste_ && Ticks(m_) < grens && !token.stop_requested()) {
+        const std::int64_t m = m_;
+        const Monster& lHuidige = SchatOp(m);
+        while (keerpunt_ < keerpunten_.size() && keerpunten_[keerpunt_].second < m) ++keerpunt_;
+        // The first middle from which the body may turn within the triple.
+        const std::int64_t keert = !keerpuntenBekend_               ? m
+                                   : keerpunt_ < keerpunten_.size() ? keerpunten_[keerpunt_].first
+                                                                    : Nooit;
+        // The way the body moves up to there (0: not known).
+        if (keert <= m) {
+            richting_ = 0;
+        } else if (richtingVoor_ != keerpunt_) {
+            richtingVoor_ = keerpunt_;
+            const Monster v = monster_.GeschatteSnelheid(
+                punt_, DateTimeOffset(DateTime::FromTicks(Ticks(m), DateTimeKind::Utc), TimeSpan::Zero()));
+            richting_ = !(std::fabs(v.Waarde) > v.Fout) ? 0 : v.Waarde > 0.0 ? 1 : -1;
+        }
+        bool bewegingBekend = false;
+        Monster lVorige;
+        Monster lVolgende;
+        Monster maxBeweging;
+        double marge = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (volgendeKeer_[i] != m) continue;
+            const NataalPunt& nat = c_.Nataal[i];
+            if (std::isnan(nat.Lengte)) {
+                volgendeKeer_[i] = Nooit;
+                continue;
+            }
+            volgendeKeer_[i] = m + 1;
+            const double si = std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - nat.Lengte));
+            if (!(si >= 0.0 && si <= 180.0)) continue; // a failed sample: no candidate
+            if (vStap_ > 0.0) {
+                double kloof = std::numeric_limits<double>::infinity();
+                for (const ZoekAspect& a : c_.Soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
+                // Middles m .. m + q - 1 cannot hold a candidate.
+                const auto vrij = [&](double afstand) -> std::int64_t {
+                    const double q = (afstand - lHuidige.Fout - 1e-9) / vStap_;
+                    return q >= 1.0 ? static_cast<std::int64_t>(std::min(q, 1e12)) : 0;
+                };
+                std::int64_t tot = m + vrij(kloof);
+                if (richting_ != 0) {
+                    // The way ahead to the nearest exact angle; one passed within the
+                    // last step (by the bound) may still make the middle a candidate.
+                    const double achter = 360.0 - (vStap_ + lHuidige.Fout + 1e-9);
+                    double vooruit = std::numeric_limits<double>::infinity();
+                    for (std::size_t d = i * c_.PerNataal; d < (i + 1) * c_.PerNataal; ++d) {
+                        double weg = richting_ > 0 ? c_.Doelen[d] - lHuidige.Waarde : lHuidige.Waarde - c_.Doelen[d];
+                        if (weg < 0.0) weg += 360.0; // both in [0, 360)
+                        if (weg > achter) weg = 0.0;
+                        vooruit = std::min(vooruit, weg);
+                    }
+                    tot = std::max(tot, std::min(m + vrij(vooruit), keert));
+                }
+                if (tot > m) {
+                    volgendeKeer_[i] = tot;
+                    continue;
+                }
+            }
+            if (!bewegingBekend) {
+                bewegingBekend = true;
+                lVorige = SchatOp(m - 1);
+                lVolgende = SchatOp(m + 1);
+                maxBeweging =
+                    Monster{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - lVorige.Waarde)),
+                                     std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende.Waarde - lHuidige.Waarde))),
+                            std::max(lVorige.Fout + lHuidige.Fout, lHuidige.Fout + lVolgende.Fout)};
+                marge = maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout;
+            }
+            Test(m, i, si, lVorige, lHuidige, lVolgende, maxBeweging, marge);
+        }
+        m_ = *std::min_element(volgendeKeer_.begin(), volgendeKeer_.end());
+    }
+}
+
+void PuntScan::Test(std::int64_t m, std::size_t i, double si, const Monster& lVorige, const Monster& lHuidige,
+                    const Monster& lVolgende, const Monster& maxBeweging, double marge)
+{
+    const NataalPunt& nat = c_.Nataal[i];
+    // The aspects that may be near a separation are looked up by its whole degree.
+    const std::vector<std::uint32_t>& bak =
+        marge < Context::BakMarge ? c_.Bakken[static_cast<std::size_t>(si)] : c_.AlleSoorten;
+    for (const std::uint32_t j : bak) {
+        const ZoekAspect& a = c_.Soorten[j];
+        const double f = std::fabs(si - a.Hoek);
+        if (!(f < a.Orb + marge)) continue;
+        const Beslissing b = ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(lVorige, nat.Lengte, a.Hoek),
+                                                          ZoekPrimitieven::OrbAfwijking(lHuidige, nat.Lengte, a.Hoek),
+                                                          ZoekPrimitieven::OrbAfwijking(lVolgende, nat.Lengte, a.Hoek),
+                                                          a.Orb, maxBeweging);
+        if (b == Beslissing::Nee) continue;
+        if (b == Beslissing::Onzeker) {
+            // The library's value in the middle first, which sharpens the estimates
+            // beside it (Bemonsteraar); then at all three.
+            const Monster mh{Exact(Ticks(m)), 0.0};
+            const Monster mv = Schat(Ticks(m - 1));
+            const Monster mn = Schat(Ticks(m + 1));
+            const Monster mb{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(mh.Waarde - mv.Waarde)),
+                                      std::fabs(ZoekPrimitieven::GetekendVerschil(mn.Waarde - mh.Waarde))),
+                             std::max(mv.Fout, mn.Fout)};
+            const Beslissing scherper =
+                ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(mv, nat.Lengte, a.Hoek),
+                                             ZoekPrimitieven::OrbAfwijking(mh, nat.Lengte, a.Hoek),
+                                             ZoekPrimitieven::OrbAfwijking(mn, nat.Lengte, a.Hoek), a.Orb, mb);
+            if (scherper == Beslissing::Nee) continue;
+            if (scherper == Beslissing::Onzeker) {
+                const double xv = Exact(Ticks(m - 1));
+                const double xh = mh.Waarde;
+                const double xn = Exact(Ticks(m + 1));
+                const double bw = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(xh - xv)),
+                                           std::fabs(ZoekPrimitieven::GetekendVerschil(xn - xh)));
+                if (!ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(xv, nat.Lengte, a.Hoek),
+                                                  ZoekPrimitieven::OrbAfwijking(xh, nat.Lengte, a.Hoek),
+                                                  ZoekPrimitieven::OrbAfwijking(xn, nat.Lengte, a.Hoek), a.Orb, bw))
+                    continue;
+            }
+        }
+        const std::int64_t t = ZoekPrimitieven::GoudenSnedeTicks(
+            [&](std::int64_t x) { return ZoekPrimitieven::OrbAfwijking(Schat(x), nat.Lengte, a.Hoek); },
+            [&](std::int64_t x) { return ZoekPrimitieven::OrbAfwijking(Exact(x), nat.Lengte, a.Hoek); }, Ticks(m - 1),
+            Ticks(m + 1));
+        // The reported deviation and motion are the library's at that moment.
+        const auto [l, v] = monster_.LongitudeEnSnelheid(punt_, t);
+        const double afwijking = ZoekPrimitieven::OrbAfwijking(l, nat.Lengte, a.Hoek);
+        if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
+        // Without a speed there is no direction of motion: not applying.
+        const bool ingaand =
+            !std::isnan(v) && AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - nat.Lengte), v, a.Hoek);
+        uit_.push_back(TransitGebeurtenis{DateTimeOffset(DateTime::FromTicks(t, DateTimeKind::Utc), TimeSpan::Zero()),
+                                          punt_, nat.Punt, a.Type, afwijking, ingaand});
+    }
+}
+
 } // namespace
 
 std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie> radixPosities,
@@ -81,7 +339,13 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     soorten.reserve(aspecten.size());
     for (const auto& [type, orb] : aspecten) soorten.push_back({type, AspectHoeken::StandaardHoek(type), orb});
 
-    const std::vector<NataalPunt> nataal = BouwNataleTabel(radixPosities, logger_);
+    Context c;
+    c.Soorten = std::move(soorten);
+    c.Nataal = BouwNataleTabel(radixPosities, logger_);
+    c.Vlaggen = vlaggen;
+    c.ZodiacOffset = zodiacOffset;
+    c.Van = van;
+    c.Naar = naar;
 
     std::vector<AstroPoint> lichamen;
     for (AstroPoint p : transitPlaneten)
@@ -96,239 +360,57 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
                                 Steunpunten::Dichtheid::Fijn, pool_, werkers, ct);
+    c.Tabel = tabel.get();
 
-    // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
-    // BakMarge for the motion over a step, reaches into it.
-    constexpr double BakMarge = 1.0;
-    std::vector<std::vector<std::uint32_t>> bakken(181);
-    std::vector<std::uint32_t> alleSoorten;
-    for (std::size_t j = 0; j < soorten.size(); ++j) {
-        alleSoorten.push_back(static_cast<std::uint32_t>(j));
-        const double r = soorten[j].Orb + BakMarge;
-        const double eerste = std::max(0.0, std::floor(soorten[j].Hoek - r));
-        const double laatste = std::min(180.0, std::floor(soorten[j].Hoek + r));
+    c.Bakken.assign(181, {});
+    for (std::size_t j = 0; j < c.Soorten.size(); ++j) {
+        c.AlleSoorten.push_back(static_cast<std::uint32_t>(j));
+        const double r = c.Soorten[j].Orb + Context::BakMarge;
+        const double eerste = std::max(0.0, std::floor(c.Soorten[j].Hoek - r));
+        const double laatste = std::min(180.0, std::floor(c.Soorten[j].Hoek + r));
         for (double b = eerste; b <= laatste; b += 1.0)
-            bakken[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(j));
+            c.Bakken[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(j));
     }
-
-    // Per natal point the longitudes at which the transiting body makes an aspect exact.
-    const std::size_t perNataal = 2 * soorten.size();
-    std::vector<double> doelen;
-    doelen.reserve(nataal.size() * perNataal);
-    for (const NataalPunt& n : nataal)
-        for (const ZoekAspect& a : soorten) {
-            doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte + a.Hoek));
-            doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte - a.Hoek));
+    c.PerNataal = 2 * c.Soorten.size();
+    c.Doelen.reserve(c.Nataal.size() * c.PerNataal);
+    for (const NataalPunt& n : c.Nataal)
+        for (const ZoekAspect& a : c.Soorten) {
+            c.Doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte + a.Hoek));
+            c.Doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte - a.Hoek));
         }
 
-    // Per natal point the separation from it, folded into [0, 180]; per aspect its
-    // deviation from the exact angle is | separation - angle |, as
-    // ZoekPrimitieven::OrbAfwijking computes it.
-    //
-    // The grid is van + k steps for k = 0 .. K (the last at or before naar); the triple
-    // around the middle sample m (m = 1 .. K - 1) is tested for every natal point and
-    // aspect. A natal point is looked at only at the middles where a candidate can be, by
-    // the body's largest motion v over a step: a deviation changes by at most v a step,
-    // and the middle sample of a candidate lies within orb plus v of the exact angle; where
-    // the body cannot turn (no station in reach), a candidate needs the body to pass the
-    // exact angle within a step of its middle sample, so the gap to the exact angle
-    // counts. The samples are taken only at the middles looked at and beside them.
+    // Fewer workers than points: the points of one worker go forward a day at a time
+    // together, the Moon (four times the steps) counted four times in sharing them out.
+    const std::vector<std::vector<std::size_t>> groepen = PerLichaamDriver::Groepen(
+        lichamen.size(), PerLichaamDriver::AantalWerkers(maxParallelisme, std::max<std::size_t>(1, lichamen.size())),
+        [&](std::size_t i) { return lichamen[i] == AstroPoint::Maan ? 4.0 : 1.0; });
     const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan =
-        [&](std::size_t index, std::stop_token token) {
-            const AstroPoint punt = lichamen[index];
-            std::vector<TransitGebeurtenis> uit;
+        [&](std::size_t g, std::stop_token token) {
             EphemerisSessionPool::Lening entry(pool_);
             if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
-            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
-
-            const std::int64_t stap =
-                (punt == AstroPoint::Maan ? TimeSpan::FromMinutes(15) : TimeSpan::FromHours(1)).Ticks();
-            const double stapDagen = static_cast<double>(stap) / static_cast<double>(TimeSpan::TicksPerDay);
-            const std::int64_t begin = van.UtcTicks();
-            const std::int64_t spanne = naar.UtcTicks() - begin;
-            const std::int64_t laatste = spanne >= 0 ? spanne / stap : -1; // K
-            const auto ticks = [&](std::int64_t k) { return begin + k * stap; };
-
-            // The estimates at the last few grid samples asked.
-            struct Bemonstering {
-                std::int64_t Index = -1;
-                Monster Lengte;
-            };
-            std::array<Bemonstering, 4> bemonsterd{};
-            const auto schatOp = [&](std::int64_t k) -> const Monster& {
-                Bemonstering& b = bemonsterd[static_cast<std::size_t>(k & 3)];
-                if (b.Index != k) b = {k, monster.GeschatteLengte(punt, ticks(k))};
-                return b.Lengte;
-            };
-            const auto schat = [&](std::int64_t t) { return monster.GeschatteLengte(punt, t); };
-            const auto exact = [&](std::int64_t t) { return monster.Longitude(punt, t); };
-
-            const std::size_t n = nataal.size();
-            // v over a step (0: no bound known, every middle looked at), and the middles
-            // near which the body may turn, as [first, last] grid indices of the middles
-            // whose triple reaches into such a stretch.
-            const std::optional<Bemonsteraar::Beweging> beweging = monster.GrootsteSnelheid(punt);
-            const double vStap = beweging ? beweging->Snelheid * stapDagen : 0.0;
-            std::vector<std::pair<std::int64_t, std::int64_t>> keerpunten;
-            bool keerpuntenBekend = false;
-            if (beweging && tabel) {
-                const std::vector<int> l = Bemonsteraar::Lichamen(std::span(&punt, 1));
-                if (l.size() == 1) {
-                    keerpuntenBekend = true;
-                    const double jd0 = HoekWiskunde::NaarJulianDagUitUtcTicks(begin);
-                    for (const auto& [a, b] : tabel->MogelijkeKeerpunten(l.front(), 1e-3)) {
-                        const double ka = std::ceil((a - jd0) / stapDagen) - 2.0;
-                        const double kb = std::floor((b - jd0) / stapDagen) + 2.0;
-                        if (kb < 0.0 || ka > static_cast<double>(laatste)) continue;
-                        keerpunten.emplace_back(static_cast<std::int64_t>(std::max(ka, 0.0)),
-                                                static_cast<std::int64_t>(std::min(kb, static_cast<double>(laatste))));
-                    }
+            std::vector<std::unique_ptr<PuntScan>> scans;
+            for (const std::size_t i : groepen[g])
+                scans.push_back(std::make_unique<PuntScan>(c, lichamen[i], *entry, logger_));
+            const std::int64_t dag = TimeSpan::TicksPerDay;
+            for (std::int64_t grens = van.UtcTicks() + dag;; grens += dag) {
+                bool klaar = true;
+                for (const auto& s : scans) {
+                    s->Tot(grens, token);
+                    klaar = klaar && s->Klaar();
                 }
+                if (klaar || token.stop_requested()) break;
             }
-            std::size_t keerpunt = 0;
-            std::size_t richtingVoor = std::numeric_limits<std::size_t>::max();
-            int richting = 0;
-
-            constexpr std::int64_t Nooit = std::numeric_limits<std::int64_t>::max();
-            std::vector<std::int64_t> volgendeKeer(n, 1);
-            std::int64_t m = laatste >= 2 && n > 0 ? 1 : Nooit;
-            while (m < laatste && !token.stop_requested()) {
-                const Monster& lHuidige = schatOp(m);
-                while (keerpunt < keerpunten.size() && keerpunten[keerpunt].second < m) ++keerpunt;
-                // The first middle from which the body may turn within the triple.
-                const std::int64_t keert = !keerpuntenBekend              ? m
-                                           : keerpunt < keerpunten.size() ? keerpunten[keerpunt].first
-                                                                          : Nooit;
-                // The way the body moves up to there (0: not known).
-                if (keert <= m) {
-                    richting = 0;
-                } else if (richtingVoor != keerpunt) {
-                    richtingVoor = keerpunt;
-                    const Monster v = monster.GeschatteSnelheid(
-                        punt, DateTimeOffset(DateTime::FromTicks(ticks(m), DateTimeKind::Utc), TimeSpan::Zero()));
-                    richting = !(std::fabs(v.Waarde) > v.Fout) ? 0 : v.Waarde > 0.0 ? 1 : -1;
-                }
-                bool bewegingBekend = false;
-                Monster lVorige;
-                Monster lVolgende;
-                Monster maxBeweging;
-                double marge = 0.0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (volgendeKeer[i] != m) continue;
-                    const NataalPunt& nat = nataal[i];
-                    if (std::isnan(nat.Lengte)) {
-                        volgendeKeer[i] = Nooit;
-                        continue;
-                    }
-                    volgendeKeer[i] = m + 1;
-                    const double si = std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - nat.Lengte));
-                    if (!(si >= 0.0 && si <= 180.0)) continue; // a failed sample: no candidate
-                    if (vStap > 0.0) {
-                        double kloof = std::numeric_limits<double>::infinity();
-                        for (const ZoekAspect& a : soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
-                        // Middles m .. m + q - 1 cannot hold a candidate.
-                        const auto vrij = [&](double afstand) -> std::int64_t {
-                            const double q = (afstand - lHuidige.Fout - 1e-9) / vStap;
-                            return q >= 1.0 ? static_cast<std::int64_t>(std::min(q, 1e12)) : 0;
-                        };
-                        std::int64_t tot = m + vrij(kloof);
-                        if (richting != 0) {
-                            // The way ahead to the nearest exact angle; one passed within
-                            // the last step (by the bound) may still make the middle a
-                            // candidate.
-                            const double achter = 360.0 - (vStap + lHuidige.Fout + 1e-9);
-                            double vooruit = std::numeric_limits<double>::infinity();
-                            for (std::size_t d = i * perNataal; d < (i + 1) * perNataal; ++d) {
-                                double weg = richting > 0 ? doelen[d] - lHuidige.Waarde : lHuidige.Waarde - doelen[d];
-                                if (weg < 0.0) weg += 360.0; // both in [0, 360)
-                                if (weg > achter) weg = 0.0;
-                                vooruit = std::min(vooruit, weg);
-                            }
-                            tot = std::max(tot, std::min(m + vrij(vooruit), keert));
-                        }
-                        if (tot > m) {
-                            volgendeKeer[i] = tot;
-                            continue;
-                        }
-                    }
-                    if (!bewegingBekend) {
-                        bewegingBekend = true;
-                        lVorige = schatOp(m - 1);
-                        lVolgende = schatOp(m + 1);
-                        maxBeweging = Monster{
-                            std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - lVorige.Waarde)),
-                                     std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende.Waarde - lHuidige.Waarde))),
-                            std::max(lVorige.Fout + lHuidige.Fout, lHuidige.Fout + lVolgende.Fout)};
-                        marge = maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout;
-                    }
-                    // The aspects that may be near a separation are looked up by its whole degree.
-                    const std::vector<std::uint32_t>& bak =
-                        marge < BakMarge ? bakken[static_cast<std::size_t>(si)] : alleSoorten;
-                    for (const std::uint32_t j : bak) {
-                        const ZoekAspect& a = soorten[j];
-                        const double f = std::fabs(si - a.Hoek);
-                        if (!(f < a.Orb + marge)) continue;
-                        const Beslissing b = ZoekPrimitieven::IsKandidaat(
-                            ZoekPrimitieven::OrbAfwijking(lVorige, nat.Lengte, a.Hoek),
-                            ZoekPrimitieven::OrbAfwijking(lHuidige, nat.Lengte, a.Hoek),
-                            ZoekPrimitieven::OrbAfwijking(lVolgende, nat.Lengte, a.Hoek), a.Orb, maxBeweging);
-                        if (b == Beslissing::Nee) continue;
-                        if (b == Beslissing::Onzeker) {
-                            // The library's value in the middle first, which sharpens the
-                            // estimates beside it (Bemonsteraar); then at all three.
-                            const Monster mh{exact(ticks(m)), 0.0};
-                            const Monster mv = schat(ticks(m - 1));
-                            const Monster mn = schat(ticks(m + 1));
-                            const Monster mb{
-                                std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(mh.Waarde - mv.Waarde)),
-                                         std::fabs(ZoekPrimitieven::GetekendVerschil(mn.Waarde - mh.Waarde))),
-                                std::max(mv.Fout, mn.Fout)};
-                            const Beslissing scherper = ZoekPrimitieven::IsKandidaat(
-                                ZoekPrimitieven::OrbAfwijking(mv, nat.Lengte, a.Hoek),
-                                ZoekPrimitieven::OrbAfwijking(mh, nat.Lengte, a.Hoek),
-                                ZoekPrimitieven::OrbAfwijking(mn, nat.Lengte, a.Hoek), a.Orb, mb);
-                            if (scherper == Beslissing::Nee) continue;
-                            if (scherper == Beslissing::Onzeker) {
-                                const double xv = exact(ticks(m - 1));
-                                const double xh = mh.Waarde;
-                                const double xn = exact(ticks(m + 1));
-                                const double bw = std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(xh - xv)),
-                                                           std::fabs(ZoekPrimitieven::GetekendVerschil(xn - xh)));
-                                if (!ZoekPrimitieven::IsKandidaat(ZoekPrimitieven::OrbAfwijking(xv, nat.Lengte, a.Hoek),
-                                                                  ZoekPrimitieven::OrbAfwijking(xh, nat.Lengte, a.Hoek),
-                                                                  ZoekPrimitieven::OrbAfwijking(xn, nat.Lengte, a.Hoek),
-                                                                  a.Orb, bw))
-                                    continue;
-                            }
-                        }
-                        const std::int64_t t = ZoekPrimitieven::GoudenSnedeTicks(
-                            [&](std::int64_t x) { return ZoekPrimitieven::OrbAfwijking(schat(x), nat.Lengte, a.Hoek); },
-                            [&](std::int64_t x) { return ZoekPrimitieven::OrbAfwijking(exact(x), nat.Lengte, a.Hoek); },
-                            ticks(m - 1), ticks(m + 1));
-                        // The reported deviation and motion are the library's at that moment.
-                        const auto [l, v] = monster.LongitudeEnSnelheid(punt, t);
-                        const double afwijking = ZoekPrimitieven::OrbAfwijking(l, nat.Lengte, a.Hoek);
-                        if (!(afwijking <= a.Orb)) continue; // also drops a failed sample (NaN)
-                        // Without a speed there is no direction of motion: not applying.
-                        const bool ingaand =
-                            !std::isnan(v) &&
-                            AspectHoeken::IsApplicerend(ZoekPrimitieven::GetekendVerschil(l - nat.Lengte), v, a.Hoek);
-                        uit.push_back(TransitGebeurtenis{
-                            DateTimeOffset(DateTime::FromTicks(t, DateTimeKind::Utc), TimeSpan::Zero()), punt, nat.Punt,
-                            a.Type, afwijking, ingaand});
-                    }
-                }
-                m = *std::min_element(volgendeKeer.begin(), volgendeKeer.end());
+            std::vector<TransitGebeurtenis> uit;
+            if (token.stop_requested()) return uit;
+            for (const auto& s : scans) {
+                std::vector<TransitGebeurtenis> eigen = s->Gebeurtenissen();
+                uit.insert(uit.end(), eigen.begin(), eigen.end());
             }
-            // The last moment the step-by-step scan reaches (one step past the last sample),
-            // which fails beyond the calendar as that scan fails.
-            if (!token.stop_requested())
-                static_cast<void>(van + TimeSpan(std::max<std::int64_t>(2, laatste + 1) * stap));
             return uit;
         };
 
-    std::vector<TransitGebeurtenis> alle = PerLichaamDriver::Voer<TransitGebeurtenis>(
-        pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
+    std::vector<TransitGebeurtenis> alle = PerLichaamDriver::VoerGroepen<TransitGebeurtenis>(
+        pool_.Werkers(), lichamen, groepen, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const TransitGebeurtenis& a, const TransitGebeurtenis& b) {
         return std::tuple(a.Moment, a.TransitPunt, a.RadixPunt, a.Aspect) <
                std::tuple(b.Moment, b.TransitPunt, b.RadixPunt, b.Aspect);
