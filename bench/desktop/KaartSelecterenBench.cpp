@@ -130,7 +130,7 @@ void BM_KaartSelecteren(benchmark::State& state)
         DraaiTot([&] {
             if (!getoond) return false;
             const auto* scherm = qobject_cast<ChartViewModel*>(vm->currentView());
-            return !*getoond || (scherm != nullptr && !scherm->isLoading() && scherm->RenderData() != nullptr);
+            return !*getoond || (scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr);
         });
         const auto actief = vm->Cache()->ActieveRadix();
         return *getoond && actief && actief->Id == id;

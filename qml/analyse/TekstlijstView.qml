@@ -40,7 +40,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: scherm.vm.titel
+            titel: scherm.vm.schermTitel
             commando: scherm.vm.terugCommand
         }
 

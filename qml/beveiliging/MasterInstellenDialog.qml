@@ -90,7 +90,7 @@ Dialoogvenster {
         Item { Layout.fillHeight: true }
         Label {
             objectName: "FoutText"
-            text: venster.vm.foutTekst
+            text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
             font.pixelSize: 11

@@ -59,7 +59,7 @@ Dialoogvenster {
         }
         Label {
             objectName: "FoutText"
-            text: venster.vm.foutTekst
+            text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
             font.pixelSize: 11

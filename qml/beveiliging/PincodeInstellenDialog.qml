@@ -49,7 +49,7 @@ Dialoogvenster {
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             font.pixelSize: 16
             horizontalAlignment: TextInput.AlignHCenter
-            enabled: !venster.vm.bezig
+            enabled: !venster.vm.isBezig
             focus: true
             Layout.fillWidth: true
             Layout.bottomMargin: 8
@@ -74,7 +74,7 @@ Dialoogvenster {
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             font.pixelSize: 16
             horizontalAlignment: TextInput.AlignHCenter
-            enabled: !venster.vm.bezig
+            enabled: !venster.vm.isBezig
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             Accessible.name: venster.vm.bevestigLabel
@@ -93,7 +93,7 @@ Dialoogvenster {
         Item { Layout.fillHeight: true }
         Label {
             objectName: "FoutText"
-            text: venster.vm.foutTekst
+            text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
             font.pixelSize: 11
@@ -108,7 +108,7 @@ Dialoogvenster {
             Button {
                 objectName: "OkKnop"
                 text: venster.vm.okTekst
-                enabled: !venster.vm.bezig
+                enabled: !venster.vm.isBezig
                 highlighted: true
                 Layout.minimumWidth: 140
                 Accessible.name: text

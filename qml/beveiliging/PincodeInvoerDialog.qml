@@ -63,7 +63,7 @@ Dialoogvenster {
             Layout.fillWidth: true
             Label {
                 objectName: "FoutText"
-                text: venster.vm.foutTekst
+                text: venster.vm.foutmelding
                 visible: text.length > 0
                 color: Stijl.foutTekst
                 font.pixelSize: 11

@@ -10,7 +10,7 @@ import Vededuvezi
 // ColumnLayout:
 //
 //   SchermKop {
-//       titel: vm.Strings.MenuLevenslijn; naam: vm.naam; commando: vm.sluitenCommand
+//       titel: vm.Strings.MenuLevenslijn; naam: vm.naam; commando: vm.terugCommand
 //       Label { text: vm.typeRegel }
 //   }
 //

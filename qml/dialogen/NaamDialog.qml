@@ -49,7 +49,7 @@ Dialoogvenster {
         }
         Label {
             objectName: "FoutText"
-            text: venster.vm.foutTekst
+            text: venster.vm.foutmelding
             visible: text.length > 0
             color: "#CC3333"
             font.pixelSize: 12

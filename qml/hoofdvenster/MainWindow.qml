@@ -14,7 +14,7 @@ ApplicationWindow {
     required property MainWindowViewModel vm
     readonly property var s: vm.Strings
 
-    title: vm.title
+    title: vm.titel
     width: 1280
     height: 800
     minimumWidth: 900
@@ -95,7 +95,7 @@ ApplicationWindow {
                 ProgressBar {
                     objectName: "bezigBalk"
                     indeterminate: true
-                    visible: hoofdvenster.vm.isBusy
+                    visible: hoofdvenster.vm.isBezig
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 4
                     Layout.alignment: Qt.AlignVCenter
@@ -159,7 +159,7 @@ ApplicationWindow {
             anchors.leftMargin: 12
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: hoofdvenster.vm.statusText
+            text: hoofdvenster.vm.statusTekst
             font.pixelSize: 11
             opacity: 0.6
             elide: Text.ElideRight

@@ -25,7 +25,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: root.vm.titel
+            titel: root.vm.schermTitel
             commando: root.vm.terugCommand
         }
 

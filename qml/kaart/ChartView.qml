@@ -48,7 +48,7 @@ Item {
             Button {
                 objectName: "herberekenKnop"
                 text: scherm.s.Herbereken
-                enabled: !scherm.vm.isLoading && scherm.vm.berekenOpnieuwCommand.canExecute
+                enabled: !scherm.vm.isBezig && scherm.vm.berekenOpnieuwCommand.canExecute
                 Layout.alignment: Qt.AlignVCenter
                 Accessible.name: text
                 onClicked: scherm.vm.berekenOpnieuwCommand.execute()
@@ -56,7 +56,7 @@ Item {
             ProgressBar {
                 objectName: "laadBalk"
                 indeterminate: true
-                visible: scherm.vm.isLoading
+                visible: scherm.vm.isBezig
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 4
                 Layout.alignment: Qt.AlignVCenter
@@ -158,14 +158,9 @@ Item {
                         DeclinatiesTabel { vm: scherm.vm }
                         HuizenTabel { vm: scherm.vm }
                         StatistiekTab { vm: scherm.vm }
-                        Loader {
+                        ChartSettingsPanelView {
                             objectName: "instellingenPaneel"
-                            // The wheel settings panel, once the program has one.
-                            Component.onCompleted: {
-                                const bron = SchermRegister.layoutMetNaam("ChartSettingsPanel")
-                                if (bron.toString() !== "")
-                                    setSource(bron, { vm: scherm.vm.settingsPanelViewModel })
-                            }
+                            vm: scherm.vm.settingsPanelViewModel
                         }
                     }
                 }

@@ -18,7 +18,7 @@ Item {
 
         SchermKop {
             titel: scherm.vm.Strings.MenuNotities
-            commando: scherm.vm.sluitenCommand
+            commando: scherm.vm.terugCommand
             regelAfstand: 6
             Flow {
                 Layout.fillWidth: true

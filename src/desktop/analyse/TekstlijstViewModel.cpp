@@ -123,7 +123,7 @@ void TekstlijstViewModel::Vul(std::vector<Aspect> aspecten, const std::string& n
     toonAspectenKolommen_ = true;
     naam_ = naam;
     titel_ = SchermTitel();
-    emit titelChanged();
+    emit schermTitelChanged();
     BouwAspectFilters();
     HerbouwAspectRijen();
     emit toonAspectenKolommenChanged();
@@ -165,7 +165,7 @@ void TekstlijstViewModel::OnLanguageChanged()
 {
     if (toonAspectenKolommen_) {
         titel_ = SchermTitel();
-        emit titelChanged();
+        emit schermTitelChanged();
         NeemKolomKoppen();
         std::set<AspectType> verborgen;
         for (const auto* f : AspectFilters())

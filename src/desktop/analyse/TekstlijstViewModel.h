@@ -50,7 +50,6 @@ class TekstlijstViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The aspect list is opened by the main window.")
-    Q_PROPERTY(QString titel READ Titel NOTIFY titelChanged)
     Q_PROPERTY(QString inhoud READ Inhoud NOTIFY inhoudChanged)
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
     Q_PROPERTY(vdv::ChartRenderDataPtr wielData READ WielData CONSTANT)
@@ -67,7 +66,7 @@ class TekstlijstViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(bool toonAspectFilter READ ToonAspectFilter NOTIFY toonAspectFilterChanged)
     Q_PROPERTY(vdv::ObjectLijst* educatieItems READ EducatieLijst CONSTANT)
     Q_PROPERTY(bool toonAspectenKolommen READ ToonAspectenKolommen NOTIFY toonAspectenKolommenChanged)
-    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY titelChanged)
+    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
     Q_PROPERTY(QString titelNaamSuffix READ TitelNaamSuffix CONSTANT)
     // The grid column of the tab control and how many columns it spans: beside the wheel,
     // or over the whole body without one.
@@ -150,7 +149,7 @@ public:
     void Kopieer();
 
 signals:
-    void titelChanged();
+    void schermTitelChanged();
     void inhoudChanged();
     void isBezigChanged();
     void sorteringChanged();

@@ -35,8 +35,8 @@ void MasterInstellenDialogViewModel::ok()
 {
     if (IsGesloten()) return;
     if (const auto weigering = WeigeringNieuwMasterWachtwoord(invoer_.Nieuw(), invoer_.Bevestiging())) {
-        foutTekst_ = *weigering;
-        emit foutTekstChanged();
+        foutmelding_ = *weigering;
+        emit foutmeldingChanged();
         return;
     }
     bevestigd_ = true;

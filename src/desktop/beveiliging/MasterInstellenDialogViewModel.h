@@ -30,7 +30,7 @@ class MasterInstellenDialogViewModel : public DialoogViewModel {
     Q_PROPERTY(int sterkteNiveau READ sterkteNiveau NOTIFY nieuwChanged)
     Q_PROPERTY(QString sterkteTekst READ sterkteTekst NOTIFY nieuwChanged)
     Q_PROPERTY(QString sterkteKleur READ sterkteKleur NOTIFY nieuwChanged)
-    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
 
 public:
     explicit MasterInstellenDialogViewModel(QObject* ouder = nullptr);
@@ -50,7 +50,7 @@ public:
     int sterkteNiveau() const noexcept { return sterkte_.Niveau; }
     QString sterkteTekst() const { return sterkte_.Tekst; }
     QString sterkteKleur() const { return sterkte_.Kleur; }
-    QString foutTekst() const { return foutTekst_; }
+    QString foutmelding() const { return foutmelding_; }
 
     bool HeeftNieuwWachtwoord() const noexcept { return bevestigd_; }
     // The accepted password, taken out once (the dialog's own copy is wiped); none when
@@ -64,7 +64,7 @@ public:
 signals:
     void nieuwChanged();
     void bevestigingChanged();
-    void foutTekstChanged();
+    void foutmeldingChanged();
 
 private:
     QString kop_;
@@ -75,7 +75,7 @@ private:
     QString annuleerTekst_;
     DubbeleInvoer invoer_;
     SterkteIndicator sterkte_;
-    QString foutTekst_;
+    QString foutmelding_;
     bool bevestigd_ = false;
 };
 

@@ -23,7 +23,7 @@ PincodeInstellenDialogViewModel::PincodeInstellenDialogViewModel(int mapId, bool
                              : QString()),
       taak_(uitvoerder)
 {
-    taak_.ZetBezigGewijzigd([this](bool) { emit bezigChanged(); });
+    taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
 }
 
 void PincodeInstellenDialogViewModel::setNieuw(const QString& tekst)
@@ -40,8 +40,8 @@ void PincodeInstellenDialogViewModel::setBevestiging(const QString& tekst)
 
 void PincodeInstellenDialogViewModel::ToonFout(const QString& tekst)
 {
-    foutTekst_ = tekst;
-    emit foutTekstChanged();
+    foutmelding_ = tekst;
+    emit foutmeldingChanged();
     invoer_.Wis();
     emit nieuwChanged();
     emit bevestigingChanged();
@@ -75,8 +75,8 @@ void PincodeInstellenDialogViewModel::ok()
         [this](std::exception_ptr fout) {
             // The PIN stays in the boxes, so OK can simply be pressed again.
             SternwaldLog::Error("[Pincode] Nieuwe pincode hashen mislukt", fout);
-            foutTekst_ = QTekst(LocalizedViewModel::Teksten().FoutBijOpslaan());
-            emit foutTekstChanged();
+            foutmelding_ = QTekst(LocalizedViewModel::Teksten().FoutBijOpslaan());
+            emit foutmeldingChanged();
         });
 }
 

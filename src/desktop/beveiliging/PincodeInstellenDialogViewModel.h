@@ -29,8 +29,8 @@ class PincodeInstellenDialogViewModel : public DialoogViewModel {
     Q_PROPERTY(QString waarschuwingTekst READ waarschuwingTekst CONSTANT)
     Q_PROPERTY(QString nieuw READ nieuw WRITE setNieuw NOTIFY nieuwChanged)
     Q_PROPERTY(QString bevestiging READ bevestiging WRITE setBevestiging NOTIFY bevestigingChanged)
-    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
-    Q_PROPERTY(bool bezig READ bezig NOTIFY bezigChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
 
 public:
     PincodeInstellenDialogViewModel(int mapId, bool waarschuwZonderMaster, ITaakUitvoerder& uitvoerder,
@@ -49,8 +49,8 @@ public:
     void setNieuw(const QString& tekst);
     QString bevestiging() const { return invoer_.Bevestiging(); }
     void setBevestiging(const QString& tekst);
-    QString foutTekst() const { return foutTekst_; }
-    bool bezig() const noexcept { return taak_.IsBezig(); }
+    QString foutmelding() const { return foutmelding_; }
+    bool isBezig() const noexcept { return taak_.IsBezig(); }
 
     // The hash of the confirmed PIN; none when cancelled.
     const std::optional<std::string>& NieuweHash() const noexcept { return nieuweHash_; }
@@ -63,8 +63,8 @@ public:
 signals:
     void nieuwChanged();
     void bevestigingChanged();
-    void foutTekstChanged();
-    void bezigChanged();
+    void foutmeldingChanged();
+    void isBezigChanged();
     void invoerFocus();
 
 private:
@@ -78,7 +78,7 @@ private:
     QString annuleerTekst_;
     QString waarschuwingTekst_;
     DubbeleInvoer invoer_;
-    QString foutTekst_;
+    QString foutmelding_;
     std::optional<std::string> nieuweHash_;
     AchtergrondTaak taak_;
 };

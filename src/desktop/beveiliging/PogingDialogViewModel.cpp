@@ -40,16 +40,16 @@ void PogingDialogViewModel::annuleer()
 
 void PogingDialogViewModel::ZetFout(const QString& tekst)
 {
-    if (tekst == foutTekst_) return;
-    foutTekst_ = tekst;
-    emit foutTekstChanged();
+    if (tekst == foutmelding_) return;
+    foutmelding_ = tekst;
+    emit foutmeldingChanged();
 }
 
 void PogingDialogViewModel::ZetBezig(bool bezig)
 {
     if (bezig == bezig_) return;
     bezig_ = bezig;
-    emit bezigChanged();
+    emit isBezigChanged();
     emit invoerActiefChanged();
 }
 

@@ -30,10 +30,10 @@ class PogingDialogViewModel : public DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")
-    Q_PROPERTY(bool bezig READ bezig NOTIFY bezigChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool vergrendeld READ vergrendeld NOTIFY vergrendeldChanged)
     Q_PROPERTY(bool invoerActief READ invoerActief NOTIFY invoerActiefChanged)
-    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(QString vergrendeldTekst READ vergrendeldTekst NOTIFY vergrendeldChanged)
 
 public:
@@ -47,10 +47,10 @@ public:
     // Writes one more failed attempt and answers what is stored now. Runs on the worker.
     using RegistreerFout = std::function<FoutStand(std::stop_token)>;
 
-    bool bezig() const noexcept { return bezig_; }
+    bool isBezig() const noexcept { return bezig_; }
     bool vergrendeld() const noexcept { return vergrendeldTot_.has_value(); }
     bool invoerActief() const noexcept { return !bezig_ && !vergrendeld(); }
-    QString foutTekst() const { return foutTekst_; }
+    QString foutmelding() const { return foutmelding_; }
     QString vergrendeldTekst() const;
 
     // A lock-out line: {0} of the pattern is the end in local time as HH:mm:ss.
@@ -64,10 +64,10 @@ public:
     Q_INVOKABLE void annuleer();
 
 signals:
-    void bezigChanged();
+    void isBezigChanged();
     void vergrendeldChanged();
     void invoerActiefChanged();
-    void foutTekstChanged();
+    void foutmeldingChanged();
     // The layout puts the keyboard focus back in the box that is checked.
     void invoerFocus();
 
@@ -110,7 +110,7 @@ private:
     bool bezig_ = false;
     bool sluitVerzoek_ = false;
     std::optional<DateTime> vergrendeldTot_;
-    QString foutTekst_;
+    QString foutmelding_;
     int foutePogingen_ = 0;
     int nietVastgelegd_ = 0;
 };

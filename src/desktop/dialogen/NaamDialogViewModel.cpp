@@ -31,8 +31,8 @@ void NaamDialogViewModel::ok()
     if (IsGesloten()) return;
     if (valideer_) {
         if (auto fout = valideer_(naam_.trimmed())) {
-            foutTekst_ = *fout;
-            emit foutTekstChanged();
+            foutmelding_ = *fout;
+            emit foutmeldingChanged();
             return;
         }
     }

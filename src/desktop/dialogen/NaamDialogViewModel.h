@@ -16,7 +16,7 @@ class NaamDialogViewModel : public DialoogViewModel {
     QML_UNCREATABLE("Dialog view models are made by their callers.")
     Q_PROPERTY(QString prompt READ prompt CONSTANT)
     Q_PROPERTY(QString naam READ naam WRITE setNaam NOTIFY naamChanged)
-    Q_PROPERTY(QString foutTekst READ foutTekst NOTIFY foutTekstChanged)
+    Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(QString okTekst READ okTekst CONSTANT)
     Q_PROPERTY(QString annuleerTekst READ annuleerTekst CONSTANT)
 
@@ -30,7 +30,7 @@ public:
     QString prompt() const { return prompt_; }
     QString naam() const { return naam_; }
     void setNaam(const QString& naam);
-    QString foutTekst() const { return foutTekst_; }
+    QString foutmelding() const { return foutmelding_; }
     QString okTekst() const { return okTekst_; }
     QString annuleerTekst() const { return annuleerTekst_; }
 
@@ -43,12 +43,12 @@ public:
 
 signals:
     void naamChanged();
-    void foutTekstChanged();
+    void foutmeldingChanged();
 
 private:
     QString prompt_;
     QString naam_;
-    QString foutTekst_;
+    QString foutmelding_;
     QString okTekst_;
     QString annuleerTekst_;
     Valideer valideer_;

@@ -112,7 +112,7 @@ MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
                    [this] { OnStateChanged("ActiveChartLabel"); })
         << connect(cache, &ChartStateCache::actieveRadixChanged, this, [this] { OnStateChanged("ActieveRadix"); });
 
-    statusText_ = QTekst(Teksten().StatusGereed());
+    statusTekst_ = QTekst(Teksten().StatusGereed());
     if (d_.Instellingen) {
         laatsteToonUtcTijd_ = Huidig()->ToonUtcTijd;
         std::weak_ptr<bool> levend = levend_;
@@ -227,7 +227,7 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
         emit currentViewChanged();
         VerversCommandos();
     } else if (e == "Title") {
-        emit titleChanged();
+        emit titelChanged();
     } else if (e == "HeeftTerugkeer") {
         emit heeftTerugkeerChanged();
         emit kanTerugChanged();
@@ -279,9 +279,9 @@ void MainWindowViewModel::OnLanguageChanged()
         d_.Navigatie->ZetTitel(titel->SchermTitel());
     if (composietBlokkade_) {
         const QString tekst = ComposietBlokkadeTekst(*composietBlokkade_);
-        if (tekst != statusText_) {
-            statusText_ = tekst;
-            emit statusTextChanged();
+        if (tekst != statusTekst_) {
+            statusTekst_ = tekst;
+            emit statusTekstChanged();
         }
     }
     ZetRekenwijzeWaarschuwing(BouwRekenwijzeWaarschuwing());
@@ -291,11 +291,11 @@ void MainWindowViewModel::OnLanguageChanged()
 
 void MainWindowViewModel::setIsBusy(bool w)
 {
-    if (w == isBusy_) return;
-    isBusy_ = w;
+    if (w == isBezig_) return;
+    isBezig_ = w;
     VerversCommandos();
     emit kanTerugChanged();
-    emit isBusyChanged();
+    emit isBezigChanged();
 }
 
 void MainWindowViewModel::setSidebarVisible(bool w)
@@ -308,9 +308,9 @@ void MainWindowViewModel::setSidebarVisible(bool w)
 void MainWindowViewModel::ZetStatus(QString tekst)
 {
     composietBlokkade_.reset();
-    if (tekst == statusText_) return;
-    statusText_ = std::move(tekst);
-    emit statusTextChanged();
+    if (tekst == statusTekst_) return;
+    statusTekst_ = std::move(tekst);
+    emit statusTekstChanged();
 }
 
 QString MainWindowViewModel::ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const
@@ -323,9 +323,9 @@ void MainWindowViewModel::ZetComposietBlokkade(ComposietVertrouwenReden reden)
 {
     composietBlokkade_ = reden;
     const QString tekst = ComposietBlokkadeTekst(reden);
-    if (tekst == statusText_) return;
-    statusText_ = tekst;
-    emit statusTextChanged();
+    if (tekst == statusTekst_) return;
+    statusTekst_ = tekst;
+    emit statusTekstChanged();
 }
 
 void MainWindowViewModel::ZetRekenwijzeWaarschuwing(QString tekst)

@@ -72,9 +72,9 @@ class MainWindowViewModel : public LocalizedViewModel, private IHoofdvenster {
     QML_ELEMENT
     QML_UNCREATABLE("The main window's view model is made at start-up.")
     Q_PROPERTY(QObject* currentView READ currentView NOTIFY currentViewChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
-    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(QString titel READ titel NOTIFY titelChanged)
+    Q_PROPERTY(QString statusTekst READ statusTekst NOTIFY statusTekstChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(QString rekenwijzeWaarschuwing READ rekenwijzeWaarschuwing NOTIFY rekenwijzeWaarschuwingChanged)
     Q_PROPERTY(bool heeftRekenwijzeWaarschuwing READ heeftRekenwijzeWaarschuwing NOTIFY rekenwijzeWaarschuwingChanged)
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY sidebarVisibleChanged)
@@ -254,9 +254,9 @@ public:
 
     // ---- Properties ------------------------------------------------------------------------
     QObject* currentView() const { return d_.Navigatie->CurrentView().get(); }
-    QString title() const { return d_.Navigatie->Title(); }
-    QString statusText() const { return statusText_; }
-    bool isBusy() const { return isBusy_; }
+    QString titel() const { return d_.Navigatie->Title(); }
+    QString statusTekst() const { return statusTekst_; }
+    bool isBezig() const { return isBezig_; }
     void setIsBusy(bool w);
     QString rekenwijzeWaarschuwing() const { return rekenwijzeWaarschuwing_; }
     bool heeftRekenwijzeWaarschuwing() const { return !rekenwijzeWaarschuwing_.isEmpty(); }
@@ -264,7 +264,7 @@ public:
     void setSidebarVisible(bool w);
     QObject* sidebarVm() const { return sidebarVm_.get(); }
     bool heeftTerugkeer() const { return d_.Navigatie->HeeftTerugkeer(); }
-    bool kanTerug() const { return heeftTerugkeer() && !isBusy_; }
+    bool kanTerug() const { return heeftTerugkeer() && !isBezig_; }
     bool hasActiveChart() const { return d_.Cache->HasActiveChart(); }
     QString activeChartLabel() const;
     bool hasActiveOpgeslagenChart() const;
@@ -289,9 +289,9 @@ public:
 
 signals:
     void currentViewChanged();
-    void titleChanged();
-    void statusTextChanged();
-    void isBusyChanged();
+    void titelChanged();
+    void statusTekstChanged();
+    void isBezigChanged();
     void rekenwijzeWaarschuwingChanged();
     void sidebarVisibleChanged();
     void sidebarVmChanged();
@@ -375,8 +375,8 @@ private:
     SchrijfWachtrij taalSchrijven_;
     std::shared_ptr<ChartAssembler> assembler_;
 
-    QString statusText_;
-    bool isBusy_ = false;
+    QString statusTekst_;
+    bool isBezig_ = false;
     QString rekenwijzeWaarschuwing_;
     bool sidebarVisible_ = true;
     std::shared_ptr<QObject> sidebarVm_;

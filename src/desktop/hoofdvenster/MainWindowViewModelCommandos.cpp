@@ -20,7 +20,7 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     const auto antwoord = [klaar](std::exception_ptr fout) {
         if (klaar) klaar(fout);
     };
-    if (isBusy_) return antwoord(nullptr);
+    if (isBezig_) return antwoord(nullptr);
     d_.Logger->Info("[LiveHoroscoop] HuidigeMomentAsync aangeroepen");
     const auto s = Huidig();
     const auto radix = ActieveRadix();
@@ -77,7 +77,7 @@ void MainWindowViewModel::HerlaadSidebar(Afgerond klaar)
 
 void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
 {
-    if (isBusy_) {
+    if (isBezig_) {
         if (klaar) klaar(nullptr);
         return;
     }
@@ -155,7 +155,7 @@ void MainWindowViewModel::MasterWachtwoordBeheren(Afgerond klaar)
                 ZetStatus(QTekst(Teksten().MeldingMasterWachtwoordVerwijderd()));
                 break;
             default:
-                ZetStatus(statusText_);
+                ZetStatus(statusTekst_);
                 break;
             }
             if (klaar) klaar(nullptr);
@@ -268,9 +268,9 @@ void MainWindowViewModel::StelTaalIn(const QString& code, Afgerond opgeslagen)
     LocalizationService::Instance().SetLanguage(c);
     if (!composietBlokkade_) {
         const QString gereed = QTekst(Teksten().StatusGereed());
-        if (gereed != statusText_) {
-            statusText_ = gereed;
-            emit statusTextChanged();
+        if (gereed != statusTekst_) {
+            statusTekst_ = gereed;
+            emit statusTekstChanged();
         }
     }
     if (!d_.Instellingen) {

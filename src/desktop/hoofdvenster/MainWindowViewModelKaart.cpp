@@ -38,7 +38,7 @@ struct MainWindowViewModel::PijplijnUitslag {
 
 void MainWindowViewModel::NavigateToChart(std::shared_ptr<Radix> kaart, bool behoudStaat, Uitkomst klaar)
 {
-    if (isBusy_ || !kaart) {
+    if (isBezig_ || !kaart) {
         if (klaar) klaar(false);
         return;
     }
@@ -53,7 +53,7 @@ void MainWindowViewModel::NavigateToChart(std::shared_ptr<Radix> kaart, bool beh
 
 void MainWindowViewModel::OpenKaartOpId(int radixId, Uitkomst klaar)
 {
-    if (isBusy_) {
+    if (isBezig_) {
         if (klaar) klaar(false);
         return;
     }
@@ -80,7 +80,7 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
     const auto antwoord = [klaar](bool getoond) {
         if (klaar) klaar(getoond);
     };
-    if (isBusy_) return antwoord(false);
+    if (isBezig_) return antwoord(false);
     if (!bewijs || poort_->IsBewijsVerlopen(*bewijs)) {
         d_.Logger->Info("[Pincode] Navigatie geweigerd: bewijs verlopen, radixId=" + Id(bewijs));
         return antwoord(false);

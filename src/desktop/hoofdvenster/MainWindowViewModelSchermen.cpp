@@ -42,7 +42,7 @@ bool MainWindowViewModel::VoldoetAan(Vereist v, const Bewijs& kaart)
 {
     const ChartStateCache& c = *d_.Cache;
     const std::shared_ptr<Radix> radix = kaart ? kaart->Kaart() : nullptr;
-    if (Heeft(v, Vereist::NietBezig) && isBusy_) return false;
+    if (Heeft(v, Vereist::NietBezig) && isBezig_) return false;
     if (Heeft(v, Vereist::Kaart) && !radix) return false;
     if (Heeft(v, Vereist::OpgeslagenKaart) && !(radix && radix->Id > 0)) return false;
     if (Heeft(v, Vereist::Posities) && !c.ActievePosities()) return false;

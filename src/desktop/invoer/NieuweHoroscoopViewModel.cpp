@@ -155,7 +155,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
 
 NieuweHoroscoopViewModel::~NieuweHoroscoopViewModel() = default;
 
-QString NieuweHoroscoopViewModel::titel() const
+QString NieuweHoroscoopViewModel::SchermTitel() const
 {
     const auto& t = Teksten();
     const std::string naam =
@@ -591,7 +591,7 @@ void NieuweHoroscoopViewModel::Opslaan()
 
 void NieuweHoroscoopViewModel::OnLanguageChanged()
 {
-    emit titelChanged();
+    emit schermTitelChanged();
     if (statusHerbouw_) ZetStatus(statusHerbouw_(), statusHerbouw_);
     const bool wasAlle = map_ == allePersonenSentinel_;
     auto nieuw = std::make_shared<PersoonMap>();

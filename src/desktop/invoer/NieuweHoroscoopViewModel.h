@@ -60,7 +60,7 @@ class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermT
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart entry screen is made by the main window.")
-    Q_PROPERTY(QString titel READ titel NOTIFY titelChanged)
+    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
     // The rules and own inputs of the kind (a HoroscoopSoort of the kind's class).
     Q_PROPERTY(vdv::HoroscoopSoort* soort READ soort CONSTANT)
     // The kind's flags: which groups the form shows.
@@ -136,8 +136,7 @@ public:
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     ChartType Type() const noexcept { return soort_->Type(); }
-    QString SchermTitel() const override { return titel(); }
-    QString titel() const;
+    QString SchermTitel() const override;
     HoroscoopSoort* soort() const { return soort_; }
     // The kind's rules as their own class; null for another kind.
     template <class T> T* Soort() const { return qobject_cast<T*>(soort_); }
@@ -194,7 +193,7 @@ public:
     static QString FormatGraden(double lon);
 
 signals:
-    void titelChanged();
+    void schermTitelChanged();
     void mappenChanged();
     void geselecteerdeMapChanged();
     void personenChanged();

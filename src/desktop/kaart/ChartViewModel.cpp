@@ -89,7 +89,7 @@ ChartViewModel::ChartViewModel(
           logger_->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
       })
 {
-    berekening_.ZetBezigGewijzigd([this](bool) { emit isLoadingChanged(); });
+    berekening_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     if (!kaartBewijs_) throw ArgumentNullFout("kaart");
     chart_ = kaartBewijs_->Kaart();
     if (!chart_) throw ArgumentFout("Het toegangsbewijs van de kaart is verlopen.", "kaart");

@@ -64,7 +64,7 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY chartTitleChanged)
     Q_PROPERTY(QString subTitle READ subTitle NOTIFY subTitleChanged)
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool paneelZichtbaar READ paneelZichtbaar WRITE setPaneelZichtbaar NOTIFY paneelZichtbaarChanged)
     Q_PROPERTY(int actieveTab READ actieveTab WRITE setActieveTab NOTIFY actieveTabChanged)
     Q_PROPERTY(double asc READ asc NOTIFY ascChanged)
@@ -247,7 +247,7 @@ public:
     // ---- Properties -----------------------------------------------------------------------
     QString chartTitle() const { return chartTitle_; }
     QString subTitle() const { return subTitle_; }
-    bool isLoading() const { return berekening_.IsBezig(); }
+    bool isBezig() const { return berekening_.IsBezig(); }
     bool paneelZichtbaar() const { return paneelZichtbaar_; }
     void setPaneelZichtbaar(bool w);
     int actieveTab() const { return actieveTab_; }
@@ -288,7 +288,7 @@ signals:
     void chartTitleChanged();
     void subTitleChanged();
     void schermTitelChanged();
-    void isLoadingChanged();
+    void isBezigChanged();
     void paneelZichtbaarChanged();
     void actieveTabChanged();
     void ascChanged();

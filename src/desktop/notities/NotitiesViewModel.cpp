@@ -114,7 +114,7 @@ NotitiesViewModel::NotitiesViewModel(Argumenten a, const std::vector<std::shared
     lijst_->Vervang(notities_);
 
     schrijven_.ZetBezigGewijzigd([this](bool) {
-        emit schrijftNuChanged();
+        emit isBezigChanged();
         opslaan_->VerversKanUitvoeren();
         verwijderen_->VerversKanUitvoeren();
     });
@@ -125,7 +125,7 @@ NotitiesViewModel::NotitiesViewModel(Argumenten a, const std::vector<std::shared
     kopieer_ = new Command([this](const QVariant& p) { Kopieer(AlsRegel(p)); }, this);
     verwijderen_ = new Command([this](const QVariant& p) { Verwijderen(AlsRegel(p)); },
                                [this] { return !schrijven_.IsBezig(); }, this);
-    sluiten_ = new Command([this](const QVariant&) { Sluiten(); }, this);
+    terug_ = new Command([this](const QVariant&) { Sluiten(); }, this);
 }
 
 NotitiesViewModel::~NotitiesViewModel() = default;

@@ -61,14 +61,14 @@ class NotitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(QString editorTitel READ EditorTitel WRITE SetEditorTitel NOTIFY editorTitelChanged)
     Q_PROPERTY(bool isBewerkModus READ IsBewerkModus NOTIFY bewerkIdChanged)
     Q_PROPERTY(QString opslaanKnopTekst READ OpslaanKnopTekst NOTIFY bewerkIdChanged)
-    Q_PROPERTY(bool schrijftNu READ SchrijftNu NOTIFY schrijftNuChanged)
+    Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
 
     Q_PROPERTY(vdv::Command* opslaanCommand READ OpslaanCommand CONSTANT)
     Q_PROPERTY(vdv::Command* bewerkLadenCommand READ BewerkLadenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* annuleerBewerkenCommand READ AnnuleerBewerkenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
     Q_PROPERTY(vdv::Command* verwijderenCommand READ VerwijderenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* sluitenCommand READ SluitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
@@ -129,14 +129,14 @@ public:
     bool IsBewerkModus() const noexcept { return bewerkId_.has_value(); }
     QString OpslaanKnopTekst() const;
     // A note is being written or deleted.
-    bool SchrijftNu() const noexcept { return schrijven_.IsBezig(); }
+    bool IsBezig() const noexcept { return schrijven_.IsBezig(); }
 
     Command* OpslaanCommand() const { return opslaan_; }
     Command* BewerkLadenCommand() const { return bewerkLaden_; }
     Command* AnnuleerBewerkenCommand() const { return annuleerBewerken_; }
     Command* KopieerCommand() const { return kopieer_; }
     Command* VerwijderenCommand() const { return verwijderen_; }
-    Command* SluitenCommand() const { return sluiten_; }
+    Command* TerugCommand() const { return terug_; }
 
     // The operations behind the commands.
     bool KanOpslaan() const;
@@ -161,7 +161,7 @@ signals:
     void editorTekstChanged();
     void editorTitelChanged();
     void bewerkIdChanged();
-    void schrijftNuChanged();
+    void isBezigChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -213,7 +213,7 @@ private:
     Command* annuleerBewerken_ = nullptr;
     Command* kopieer_ = nullptr;
     Command* verwijderen_ = nullptr;
-    Command* sluiten_ = nullptr;
+    Command* terug_ = nullptr;
 };
 
 } // namespace vdv

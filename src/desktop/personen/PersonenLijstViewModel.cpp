@@ -60,7 +60,7 @@ PersonenLijstViewModel::PersonenLijstViewModel(Diensten diensten, QObject* ouder
     : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
       laden_(uitvoerder_), horoscopenLaden_(uitvoerder_), toegang_(d_.Sessie)
 {
-    laden_.ZetBezigGewijzigd([this](bool) { emit isLoadingChanged(); });
+    laden_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
     if (!d_.Mappen) throw ArgumentNullFout("mappen");

@@ -60,7 +60,7 @@ class PersonenLijstViewModel : public LocalizedViewModel, public IPersonenLijst 
     Q_PROPERTY(vdv::ObjectLijst* horoscopenVanPersoon READ horoscopenVanPersoon CONSTANT)
     Q_PROPERTY(QString zoekterm READ zoekterm WRITE setZoekterm NOTIFY zoektermChanged)
     Q_PROPERTY(bool isZoekActief READ isZoekActief NOTIFY zoektermChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool heeftGeselecteerdePersoon READ heeftGeselecteerdePersoon NOTIFY geselecteerdePersoonChanged)
     Q_PROPERTY(QString geselecteerdePersoonNaam READ geselecteerdePersoonNaam NOTIFY geselecteerdePersoonChanged)
     Q_PROPERTY(bool toonHoroscopen READ toonHoroscopen NOTIFY toonHoroscopenChanged)
@@ -100,7 +100,7 @@ public:
     QString zoekterm() const { return zoekterm_; }
     void setZoekterm(const QString& term);
     bool isZoekActief() const { return !zoekterm_.trimmed().isEmpty(); }
-    bool isLoading() const { return laden_.IsBezig(); }
+    bool isBezig() const { return laden_.IsBezig(); }
     bool heeftGeselecteerdePersoon() const { return geselecteerde_ != nullptr; }
     QString geselecteerdePersoonNaam() const;
     bool toonHoroscopen() const { return toonHoroscopen_; }
@@ -149,7 +149,7 @@ public:
 
 signals:
     void zoektermChanged();
-    void isLoadingChanged();
+    void isBezigChanged();
     void geselecteerdePersoonChanged();
     void toonHoroscopenChanged();
     void zoekDebounceMsChanged();

@@ -61,12 +61,12 @@ TEST(AspectenlijstOpenenTest, DeAspectenZoalsHetWielZeToontEnTerugNaarDeKaart)
     ASSERT_EQ(o.Cache->ActieveAspecten()->size(), aspecten.size());
 
     o.Vm->Commando("toonAspectenlijstCommand")->execute();
-    EXPECT_TRUE(o.Vm->isBusy()) << "busy while the list is made";
+    EXPECT_TRUE(o.Vm->isBezig()) << "busy while the list is made";
     o.Draai();
 
     auto scherm = std::dynamic_pointer_cast<TekstlijstViewModel>(o.Navigatie->CurrentView());
     ASSERT_TRUE(scherm);
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_FALSE(o.Vm->isBezig());
     EXPECT_EQ(o.Navigatie->Title(), QStringLiteral("Aspectenlijst \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel()) << "the chart screen's wheel";
     EXPECT_EQ(scherm->WielData(), chart->RenderData());

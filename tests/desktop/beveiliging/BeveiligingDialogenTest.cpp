@@ -61,7 +61,7 @@ TEST(PincodeInstellenDialog, OnlyFourDigitsTwiceGiveAHash)
         vm.ok();
         uitvoerder.VoerUitEnLever();
         if (*c.fout) {
-            EXPECT_EQ(vm.foutTekst(), QString::fromUtf8(c.fout)) << c.nieuw;
+            EXPECT_EQ(vm.foutmelding(), QString::fromUtf8(c.fout)) << c.nieuw;
             EXPECT_TRUE(vm.nieuw().isEmpty() && vm.bevestiging().isEmpty()) << "both boxes are emptied: " << c.nieuw;
             EXPECT_FALSE(vm.IsGesloten()) << c.nieuw;
         } else {
@@ -134,9 +134,9 @@ TEST_F(PincodeInvoerDialog, AnEmptyOrShortEntryIsAWrongPin)
     for (const char* invoer : {"", "24"}) {
         vm->setPincode(invoer);
         vm->bevestig();
-        EXPECT_TRUE(vm->bezig());
+        EXPECT_TRUE(vm->isBezig());
         uitvoerder.VoerUitEnLever();
-        EXPECT_EQ(vm->foutTekst(), "Onjuiste pincode.") << invoer;
+        EXPECT_EQ(vm->foutmelding(), "Onjuiste pincode.") << invoer;
     }
     EXPECT_EQ(vm->FoutePogingen(), 2);
     EXPECT_EQ(geschreven, 2);
@@ -182,7 +182,7 @@ TEST(MasterInstellenDialog, TheRuleAndTheMismatchAreAnsweredInTheBoxesLanguage)
         vm.setBevestiging(QString::fromUtf8(c.bevestiging));
         vm.ok();
         if (*c.fout) {
-            EXPECT_EQ(vm.foutTekst(), QString::fromUtf8(c.fout)) << c.nieuw;
+            EXPECT_EQ(vm.foutmelding(), QString::fromUtf8(c.fout)) << c.nieuw;
             EXPECT_FALSE(vm.IsGesloten());
             EXPECT_EQ(vm.nieuw(), QString::fromUtf8(c.nieuw)) << "the boxes keep their contents";
         } else {
@@ -243,7 +243,7 @@ TEST_F(MasterDialogen, AWrongCurrentPasswordThenCancelCountsOneAndDoesNothing)
     vm.setHuidig("fout");
     vm.wijzigen();
     uitvoerder.VoerUitEnLever();
-    EXPECT_EQ(vm.foutTekst(), "Huidig masterwachtwoord onjuist.");
+    EXPECT_EQ(vm.foutmelding(), "Huidig masterwachtwoord onjuist.");
     EXPECT_TRUE(vm.huidig().isEmpty());
     vm.annuleer();
     EXPECT_TRUE(vm.IsGesloten());
@@ -261,7 +261,7 @@ TEST_F(MasterDialogen, ARightCurrentPasswordWithATooWeakNewOneKeepsTheDialogOpen
     vm.wijzigen();
     uitvoerder.VoerUitEnLever();
     EXPECT_FALSE(vm.IsGesloten());
-    EXPECT_EQ(vm.foutTekst(),
+    EXPECT_EQ(vm.foutmelding(),
               "Kies minimaal 12 tekens, of 10 tekens met hoofd-/kleine letters en een cijfer of symbool.");
     EXPECT_EQ(vm.huidig(), "Het oude wachtwoord") << "checked again at the next try";
     EXPECT_EQ(vm.FoutePogingen(), 0);
@@ -285,7 +285,7 @@ TEST_F(MasterDialogen, WithoutAStoredMasterPasswordNothingIsCheckedOrCounted)
     vm.setWachtwoord("wat dan ook");
     vm.bevestig();
     EXPECT_EQ(uitvoerder.Wachtend(), 0u);
-    EXPECT_EQ(vm.foutTekst(), "Masterwachtwoord niet ingesteld.");
+    EXPECT_EQ(vm.foutmelding(), "Masterwachtwoord niet ingesteld.");
     EXPECT_EQ(vm.FoutePogingen(), 0);
 }
 
@@ -300,7 +300,7 @@ TEST_F(MasterDialogen, EnterTwiceQuicklyStartsOneCheck)
     uitvoerder.VoerUitEnLever();
     EXPECT_EQ(vm.FoutePogingen(), 1);
     EXPECT_FALSE(vm.Gelukt());
-    EXPECT_EQ(vm.foutTekst(), "Onjuist masterwachtwoord.");
+    EXPECT_EQ(vm.foutmelding(), "Onjuist masterwachtwoord.");
 }
 
 } // namespace

@@ -87,7 +87,7 @@ private:
         std::size_t volgende = 0;
     };
 
-    static bool IsBezig(DialoogViewModel& d) { return d.property("bezig").toBool(); }
+    static bool IsBezig(DialoogViewModel& d) { return d.property("isBezig").toBool(); }
 
     void Begin(DialoogViewModel& d)
     {
@@ -100,9 +100,9 @@ private:
         scripts_.pop_front();
         auto verder = [this, loop] { Verder(*loop); };
         if (auto* p = dynamic_cast<PogingDialogViewModel*>(&d))
-            QObject::connect(p, &PogingDialogViewModel::bezigChanged, p, verder);
+            QObject::connect(p, &PogingDialogViewModel::isBezigChanged, p, verder);
         else if (auto* i = dynamic_cast<PincodeInstellenDialogViewModel*>(&d))
-            QObject::connect(i, &PincodeInstellenDialogViewModel::bezigChanged, i, verder);
+            QObject::connect(i, &PincodeInstellenDialogViewModel::isBezigChanged, i, verder);
         Verder(*loop);
     }
 

@@ -46,7 +46,7 @@ TEST(DialoogViewModelTest, NameDialogKeepsARefusedNameOpenAndTrimsTheAcceptedOne
     d.setNaam(QStringLiteral("   "));
     d.ok();
     EXPECT_FALSE(d.IsGesloten());
-    EXPECT_EQ(d.foutTekst(), "Geef een naam op.");
+    EXPECT_EQ(d.foutmelding(), "Geef een naam op.");
     EXPECT_FALSE(d.Resultaat().has_value());
     d.setNaam(QStringLiteral("  Avond  "));
     d.ok();

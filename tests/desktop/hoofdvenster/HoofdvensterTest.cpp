@@ -49,8 +49,8 @@ TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)
     ASSERT_TRUE(o.Vm->ComposietBlokkade().has_value());
     o.Vm->StelTaalIn(QStringLiteral("en"));
     o.Draai();
-    EXPECT_TRUE(o.Vm->statusText().startsWith(QStringLiteral("This composite wheel cannot be shown")))
-        << o.Vm->statusText().toStdString();
+    EXPECT_TRUE(o.Vm->statusTekst().startsWith(QStringLiteral("This composite wheel cannot be shown")))
+        << o.Vm->statusTekst().toStdString();
     EXPECT_EQ(LocalizationService::Instance().Strings().TaalCode(), "en");
     std::ifstream in(o.Kaarten.Instellingen->BestandsPad());
     EXPECT_EQ(nlohmann::json::parse(in).at("taalCode"), "en");
@@ -59,7 +59,7 @@ TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)
     o.Vm->ZetStatus(QStringLiteral("iets"));
     o.Vm->Commando("stelTaalInCommand")->execute(QStringLiteral("de"));
     o.Draai();
-    EXPECT_EQ(o.Vm->statusText(),
+    EXPECT_EQ(o.Vm->statusTekst(),
               QString::fromStdString(std::string(LocalizationService::StringsFor("de").StatusGereed())));
     o.Vm->StelTaalIn(QStringLiteral("nl"));
     o.Draai();
@@ -173,7 +173,7 @@ TEST(HoofdvensterTest, LockingAndDeletingLeaveNoChartBehind)
     EXPECT_FALSE(o.Vm->hasActiveChart());
     EXPECT_FALSE(bewijs->IsNogGeldig(*o.Kaarten.Sessie));
     EXPECT_EQ(o.Vm->currentView(), nullptr);
-    EXPECT_EQ(o.Vm->statusText(),
+    EXPECT_EQ(o.Vm->statusTekst(),
               QStringLiteral("Sessie vergrendeld \u2014 alle beveiligde mappen vragen weer om een pincode."));
 
     // Deleting asks first; cancelled, nothing happens.
@@ -189,8 +189,8 @@ TEST(HoofdvensterTest, LockingAndDeletingLeaveNoChartBehind)
     EXPECT_FALSE(o.Vm->hasActiveChart());
     EXPECT_FALSE(o.Vm->heeftTerugkeer());
     EXPECT_EQ(o.Vm->currentView(), nullptr);
-    EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald"));
-    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Horoscoop verwijderd"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald"));
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Horoscoop verwijderd"));
     EXPECT_EQ(o.Kaarten.Kaarten->GetById(anna->Id), nullptr);
 }
 
@@ -207,11 +207,11 @@ TEST(HoofdvensterTest, TheSectionScreenRunnerShowsOnlyWhatTheProofStillCovers)
     o.Vm->VoerSectieSchermUit(
         bewijs, [&](auto, auto, auto gebouwd, auto) { lever = gebouwd; }, nullptr,
         [&](std::exception_ptr f) { fout = f; });
-    EXPECT_TRUE(o.Vm->isBusy());
+    EXPECT_TRUE(o.Vm->isBezig());
     o.Cache->ZetLast(ChartStateCache::Slot::Halfsommen, scherm);
     o.Kaarten.Sessie->VergrendelAlles();
     lever({scherm, QStringLiteral("Halfsommen")});
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_FALSE(o.Vm->isBezig());
     EXPECT_TRUE(scherm->IsDisposed());
     EXPECT_FALSE(o.Cache->Last(ChartStateCache::Slot::Halfsommen));
     EXPECT_NE(o.Vm->currentView(), scherm.get());
@@ -227,7 +227,7 @@ TEST(HoofdvensterTest, TheSectionScreenRunnerShowsOnlyWhatTheProofStillCovers)
         [](auto, auto, auto, auto faal) { faal(std::make_exception_ptr(std::runtime_error("x"))); }, nullptr,
         [&](std::exception_ptr f) { f2 = f; });
     EXPECT_TRUE(f2);
-    EXPECT_FALSE(p.Vm->isBusy());
+    EXPECT_FALSE(p.Vm->isBezig());
     EXPECT_TRUE(p.ChartScherm());
 }
 
@@ -276,11 +276,11 @@ TEST(HoofdvensterTest, SmallCommands)
     o.Vm->Commando("orbReductieCommand")->execute();
     EXPECT_TRUE(scherm->paneelZichtbaar());
     EXPECT_EQ(scherm->actieveTab(), ChartViewModel::InstellingenTab);
-    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Orb reductie"));
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Orb reductie"));
 
     EXPECT_FALSE(o.Vm->Commando("duidingMakenCommand")->canExecute());
     o.Vm->DuidingMaken();
-    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Duiding maken \u2014 niet beschikbaar in deze versie"));
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Duiding maken \u2014 niet beschikbaar in deze versie"));
 
     QSignalSpy zijbalk(o.Vm.get(), &MainWindowViewModel::sidebarVisibleChanged);
     o.Vm->Commando("wisselSidebarCommand")->execute();

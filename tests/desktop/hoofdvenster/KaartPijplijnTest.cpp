@@ -60,13 +60,13 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
         o.Vm->NavigeerNaarVrijgegevenKaart(bewijs, g.Afloop_ == Afloop::GetoondBehouden,
                                            [&](bool getoond) { uitkomst = getoond; });
         if (g.Afloop_ != Afloop::VerlopenVooraf) {
-            EXPECT_TRUE(o.Vm->isBusy());
+            EXPECT_TRUE(o.Vm->isBezig());
         }
         if (g.Afloop_ == Afloop::VerlopenTijdens) o.Kaarten.Sessie->VergrendelAlles(); // while it computes
         o.Draai();
 
         EXPECT_EQ(uitkomst, g.Uitkomst);
-        EXPECT_FALSE(o.Vm->isBusy());
+        EXPECT_FALSE(o.Vm->isBezig());
         EXPECT_FALSE(o.Cache->BehoudtActieveChartVmEenmalig());
         EXPECT_FALSE(o.Navigatie->BehoudtUitgaandeEenmalig());
         switch (g.Actief) {
@@ -94,7 +94,7 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
             EXPECT_EQ(nu->Kaart(), bram);
             EXPECT_EQ(o.Cache->ActieveChartVm(), nu);
             EXPECT_FALSE(nu->IsDisposed());
-            EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald \u2014 Bram"));
+            EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Bram"));
             break;
         case Geval::VorigScherm:
             EXPECT_EQ(nu, vorigScherm);
@@ -102,15 +102,15 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
             break;
         case Geval::Startscherm:
             EXPECT_EQ(o.Vm->currentView(), nullptr);
-            EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald"));
+            EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald"));
             EXPECT_FALSE(o.Vm->heeftTerugkeer());
             break;
         }
         EXPECT_EQ(vorigScherm->IsDisposed(), g.VorigSchermDisposed);
         if (std::string(g.Status).empty())
-            EXPECT_EQ(o.Vm->statusText(), QStringLiteral("vooraf"));
+            EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("vooraf"));
         else
-            EXPECT_TRUE(o.Vm->statusText().contains(QString::fromUtf8(g.Status))) << o.Vm->statusText().toStdString();
+            EXPECT_TRUE(o.Vm->statusTekst().contains(QString::fromUtf8(g.Status))) << o.Vm->statusTekst().toStdString();
         EXPECT_FALSE(o.Logger->Met("", g.LogRegel).empty()) << g.LogRegel;
     }
 }
@@ -148,7 +148,7 @@ TEST(KaartPijplijnTest, TheLiveChartFollowsTheStartScreenAfterAProofLapsedDuring
     EXPECT_EQ(vragen[0], nullptr) << "the start screen, not the disposed chart screen";
     EXPECT_TRUE(vorigScherm->IsDisposed());
     EXPECT_EQ(o.Vm->currentView(), live.get());
-    EXPECT_EQ(o.Vm->title(), QStringLiteral("Nu"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
 }
 
 TEST(KaartPijplijnTest, ReopeningTheSameChartKeepsItsDerivedScreensAnotherChartDropsThem)
@@ -198,7 +198,7 @@ TEST(KaartPijplijnTest, AStoredSynastryOpensItsFirstSourceWithTheSecondAsOuterRi
     o.Vm->NavigateToChart(zonder, false, [&](bool g) { uitkomst = g; });
     o.Draai();
     EXPECT_EQ(uitkomst, false);
-    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Bronkaarten niet gevonden \u2014 kan composiet niet heropenen"));
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Bronkaarten niet gevonden \u2014 kan composiet niet heropenen"));
 
     // A first source and no second: the synastry chart itself is the outer ring.
     const auto bron = o.Kaarten.Kaart("Bram");
@@ -213,8 +213,8 @@ TEST(KaartPijplijnTest, AStoredSynastryOpensItsFirstSourceWithTheSecondAsOuterRi
     EXPECT_EQ(scherm->Kaart(), bron);
     EXPECT_TRUE(scherm->heeftBuitenRing());
     EXPECT_EQ(scherm->buitenRingLabelTonen(), QStringLiteral("Bram en Cees"));
-    EXPECT_EQ(o.Vm->title(), scherm->SchermTitel());
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_EQ(o.Vm->titel(), scherm->SchermTitel());
+    EXPECT_FALSE(o.Vm->isBezig());
 }
 
 TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
@@ -225,7 +225,7 @@ TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
     const auto scherm = o.ChartScherm();
     auto ander = MaakScherm<LocalizedViewModel>();
     // A screen that replaces the chart screen for a while and remembers the way back.
-    o.Navigatie->OnthouTerugkeer(scherm, o.Vm->title(), o.Cache->ActieveKaart(), o.Cache->ActievePersoonNaam(), false,
+    o.Navigatie->OnthouTerugkeer(scherm, o.Vm->titel(), o.Cache->ActieveKaart(), o.Cache->ActievePersoonNaam(), false,
                                  TerugkeerKaartStaat::Vastleggen(*o.Cache));
     o.Navigatie->ZetCurrentView(ander);
     EXPECT_TRUE(o.Vm->kanTerug());
@@ -237,7 +237,7 @@ TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
     o.Vm->Commando("terugNaarVorigeViewCommand")->execute();
     EXPECT_EQ(o.ChartScherm(), scherm);
     EXPECT_FALSE(scherm->IsDisposed());
-    EXPECT_EQ(o.Vm->title(), scherm->SchermTitel());
+    EXPECT_EQ(o.Vm->titel(), scherm->SchermTitel());
     EXPECT_FALSE(o.Vm->heeftTerugkeer());
     EXPECT_TRUE(ander->IsDisposed());
 

@@ -26,7 +26,7 @@ TEST(PersonenBeheerOpenenTest, TheScreenShowsWithItsTitleOnceLoadedAndBackReturn
     o.Draai();
     auto* scherm = qobject_cast<PersonenBeheerViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->title(), QStringLiteral("Sternwald — Personen beheren"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald — Personen beheren"));
     EXPECT_FALSE(scherm->isBezig());
 
     scherm->terugCommand()->execute();

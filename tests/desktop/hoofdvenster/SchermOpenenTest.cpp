@@ -52,14 +52,14 @@ TEST(SchermOpenenTest, AStoreThatFailsWhileAScreenOpensIsShownAndLogged)
         c->execute(g.Parameter);
         o.Draai();
 
-        EXPECT_EQ(o.Vm->statusText(), QString::fromUtf8(g.Melding));
+        EXPECT_EQ(o.Vm->statusTekst(), QString::fromUtf8(g.Melding));
         const auto regels = o.Logger->Met("ERROR", g.Regel);
         EXPECT_EQ(regels.size(), 1u);
         if (!regels.empty()) {
             EXPECT_EQ(regels[0].Tekst, g.Regel);
             EXPECT_TRUE(regels[0].HeeftFout) << "the line carries the error";
         }
-        EXPECT_FALSE(o.Vm->isBusy());
+        EXPECT_FALSE(o.Vm->isBezig());
         EXPECT_EQ(o.Vm->currentView() != kaartScherm, g.NieuwSchermGetoond);
     }
 }

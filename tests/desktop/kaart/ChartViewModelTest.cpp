@@ -196,13 +196,13 @@ TEST(ChartViewModelTest, TheNewestRecalculationWinsAndRefusedCompositesShowInThe
 {
     Scherm s;
     s.Ephemeris->posities = {P(AstroPoint::Zon, 10), P(AstroPoint::Maan, 100)};
-    QSignalSpy laden(s.Vm.get(), &ChartViewModel::isLoadingChanged);
+    QSignalSpy laden(s.Vm.get(), &ChartViewModel::isBezigChanged);
     s.Vm->Bereken();
     s.Ephemeris->posities = {P(AstroPoint::Zon, 20), P(AstroPoint::Maan, 200)};
     s.Vm->Bereken();
-    EXPECT_TRUE(s.Vm->isLoading());
+    EXPECT_TRUE(s.Vm->isBezig());
     s.VoerAllesUit();
-    EXPECT_FALSE(s.Vm->isLoading());
+    EXPECT_FALSE(s.Vm->isBezig());
     EXPECT_EQ(laden.count(), 2); // true once, false once: the first run never reached the screen
     ASSERT_TRUE(s.Vm->RenderData());
     EXPECT_EQ(s.Vm->RenderData()->Posities[0].Longitude, 20.0);
@@ -227,7 +227,7 @@ TEST(ChartViewModelTest, TheNewestRecalculationWinsAndRefusedCompositesShowInThe
         c.VoerAllesUit();
         EXPECT_EQ(c.Vm->TitelKind(), g.Titel);
         EXPECT_EQ(c.Logger->Met("WARN", std::string("(") + g.Reden + ")").size(), 1u);
-        EXPECT_FALSE(c.Vm->isLoading());
+        EXPECT_FALSE(c.Vm->isBezig());
     }
     Scherm f;
     f.Vm->ZetChartTitle(ChartTitelKind::Fout, QStringLiteral("stuk"));

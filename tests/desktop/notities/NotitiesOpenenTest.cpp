@@ -35,9 +35,9 @@ TEST(NotitiesOpenenTest, DeNotitiesVanDeActieveKaartEnTerugNaarDeKaart)
     EXPECT_EQ(scherm->Notities()[0]->Markup(), QStringLiteral("[b]eerste[/b]"));
     EXPECT_TRUE(scherm->HeeftWiel()) << "the chart's own wheel";
     EXPECT_EQ(o.Navigatie->Title(), QStringLiteral("Notities maken en beheren \u2014 Anna"));
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_FALSE(o.Vm->isBezig());
 
-    scherm->SluitenCommand()->execute();
+    scherm->TerugCommand()->execute();
     o.Draai();
     EXPECT_TRUE(o.ChartScherm()) << "back on the chart";
 }

@@ -133,7 +133,7 @@ TEST_F(NotitiesViewModelTest, ToevoegenSchrijftDeNotitieEnMaaktDeEditorLeeg)
     vm->SetEditorTitel(QStringLiteral("  Transit  "));
     EXPECT_EQ(vm->OpslaanKnopTekst(), QStringLiteral("Toevoegen"));
     vm->OpslaanCommand()->execute();
-    EXPECT_TRUE(vm->SchrijftNu());
+    EXPECT_TRUE(vm->IsBezig());
     EXPECT_FALSE(vm->OpslaanCommand()->canExecute()) << "one write at a time";
     uitvoerder.VoerUitEnLever();
 
@@ -145,7 +145,7 @@ TEST_F(NotitiesViewModelTest, ToevoegenSchrijftDeNotitieEnMaaktDeEditorLeeg)
     EXPECT_FALSE(n.LaatstGewijzigdOp.has_value());
     EXPECT_EQ(vm->EditorTekst(), QString());
     EXPECT_EQ(vm->EditorTitel(), QString());
-    EXPECT_FALSE(vm->SchrijftNu());
+    EXPECT_FALSE(vm->IsBezig());
     EXPECT_TRUE(Gelogd("[Notities] Toegevoegd id=" + std::to_string(n.Id) + " radixId=" + std::to_string(kaart->Id)));
 }
 
@@ -267,7 +267,7 @@ TEST_F(NotitiesViewModelTest, SluitenWachtOpEenLopendeSchrijfactie)
     auto vm = Open();
     vm->SetEditorTekst(QStringLiteral("nog onderweg"));
     vm->OpslaanCommand()->execute();
-    vm->SluitenCommand()->execute();
+    vm->TerugCommand()->execute();
     EXPECT_EQ(gesloten, 0) << "the screen stays until the note is stored";
 
     uitvoerder.VoerUitEnLever();
@@ -292,13 +292,13 @@ TEST_F(NotitiesViewModelTest, SluitenMetEenConceptVraagtEerst)
     auto tweede = Open();
     tweede->SetEditorTekst(QStringLiteral("half af"));
     dialogen.Antwoord = Nee;
-    tweede->SluitenCommand()->execute();
+    tweede->TerugCommand()->execute();
     EXPECT_EQ(dialogen.Getoond.size(), 1u);
     EXPECT_EQ(gesloten, 1);
     EXPECT_EQ(tweede->EditorTekst(), QStringLiteral("half af"));
 
     dialogen.Antwoord = Ja;
-    tweede->SluitenCommand()->execute();
+    tweede->TerugCommand()->execute();
     EXPECT_EQ(gesloten, 2);
 
     // A write that fails keeps its input, and leaving then asks about it.

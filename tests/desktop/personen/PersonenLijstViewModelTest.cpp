@@ -331,11 +331,11 @@ TEST_F(PersonenLijstTest, AFailedReadIsLoggedAndHandedToWhoeverWaits)
         gewacht = true;
         gehoord = f;
     });
-    EXPECT_TRUE(vm->isLoading());
+    EXPECT_TRUE(vm->isBezig());
     uitvoerder.VoerUitTotRust();
     EXPECT_TRUE(gewacht);
     EXPECT_TRUE(gehoord);
-    EXPECT_FALSE(vm->isLoading());
+    EXPECT_FALSE(vm->isBezig());
     EXPECT_NE(log.Tekst().find("[ERROR]"), std::string::npos);
     EXPECT_NE(log.Tekst().find("[Personen] Zijbalk laden mislukt"), std::string::npos) << log.Tekst();
     EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));

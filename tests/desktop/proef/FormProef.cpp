@@ -117,8 +117,8 @@ ApplicationWindow {
     title: "ChartSettingsPanel"
     Row {
         anchors.fill: parent
-        ChartSettingsPanel { id: a; vm: paneelVm; width: 300; height: parent.height }
-        ChartSettingsPanel { id: b; vm: paneelVm; width: 300; height: parent.height }
+        ChartSettingsPanelView { id: a; vm: paneelVm; width: 300; height: parent.height }
+        ChartSettingsPanelView { id: b; vm: paneelVm; width: 300; height: parent.height }
     }
     Component.onCompleted: {
         const open = (p, namen, aan) => {

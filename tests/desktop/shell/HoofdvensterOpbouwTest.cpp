@@ -82,7 +82,7 @@ TEST(HoofdvensterOpbouwTest, AChartInALockedFolderOpensAfterItsPinDialog)
     ASSERT_EQ(p.Dialogen.Getoond.size(), 1u);
     auto* scherm = qobject_cast<ChartViewModel*>(vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_FALSE(scherm->isLoading());
+    EXPECT_FALSE(scherm->isBezig());
     EXPECT_FALSE(scherm->positions().isEmpty());
     EXPECT_TRUE(vm->hasActiveChart());
     vm->Dispose();

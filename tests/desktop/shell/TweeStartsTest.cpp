@@ -97,7 +97,7 @@ struct ProgrammaStart {
         const bool klaar = QTest::qWaitFor(
             [&] {
                 scherm = Scherm<ChartViewModel>();
-                return scherm != nullptr && !scherm->isLoading() && scherm->RenderData() != nullptr &&
+                return scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr &&
                        !scherm->positions().isEmpty();
             },
             Wacht);
@@ -213,9 +213,8 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         notities->SetEditorTekst(notitie);
         ASSERT_TRUE(notities->OpslaanCommand()->canExecute());
         notities->OpslaanCommand()->execute();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return notities->Notities().size() == 1 && !notities->SchrijftNu(); }, Wacht));
-        notities->SluitenCommand()->execute();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notities->Notities().size() == 1 && !notities->IsBezig(); }, Wacht));
+        notities->TerugCommand()->execute();
         ASSERT_NE(run.BerekendeKaart(), nullptr);
 
         // The folder gets a PIN on the persons management screen.
@@ -269,7 +268,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         [&] { return (notities = run.Scherm<NotitiesViewModel>()) != nullptr && notities->HeeftNotities(); }, Wacht));
     ASSERT_EQ(notities->Notities().size(), 1u);
     EXPECT_EQ(notities->Notities()[0]->Markup(), notitie);
-    notities->SluitenCommand()->execute();
+    notities->TerugCommand()->execute();
     ASSERT_NE(run.BerekendeKaart(), nullptr);
 
     // The birth data edited from the persons management screen, two hours later on the same
@@ -299,7 +298,7 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             auto* k = run.Scherm<ChartViewModel>();
-            return k != nullptr && !k->isLoading() && k->RenderData() != nullptr &&
+            return k != nullptr && !k->isBezig() && k->RenderData() != nullptr &&
                    std::abs(Zon(*k).value_or(0) - 0.6403958) > 0.01;
         },
         Wacht))

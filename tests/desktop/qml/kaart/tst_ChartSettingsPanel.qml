@@ -14,7 +14,7 @@ TestCase {
     width: 320
     height: 2400
 
-    Component { id: paneel; ChartSettingsPanel { width: 320; height: 2400 } }
+    Component { id: paneel; ChartSettingsPanelView { width: 320; height: 2400 } }
 
     function init() { TestFabriek.zetTaal("nl") }
     function cleanup() { TestFabriek.zetTaal("nl") }

@@ -182,15 +182,15 @@ TestCase {
     function test_theHeaderFollowsLoadingAndTheOuterRing() {
         const w = venster()
         const vm = scherm(w).vm
-        verify(!vm.isLoading)
+        verify(!vm.isBezig)
         verify(!deel(w, "laadBalk").visible)
         verify(deel(w, "herberekenKnop").enabled)
         mouseClick(deel(w, "herberekenKnop"))
-        verify(vm.isLoading)
+        verify(vm.isBezig)
         verify(deel(w, "laadBalk").visible)
         verify(!deel(w, "herberekenKnop").enabled)
         HoofdvensterFabriek.draai()
-        tryVerify(() => !vm.isLoading)
+        tryVerify(() => !vm.isBezig)
         verify(deel(w, "herberekenKnop").enabled)
         verify(!deel(w, "buitenRing").visible)
     }

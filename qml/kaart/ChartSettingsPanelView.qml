@@ -10,7 +10,7 @@ import Vededuvezi
 // ChartSettingsPanelViewModel `vm`, which stores, saves and recomputes; the panel keeps no
 // copy of any value.
 //
-//   ChartSettingsPanel { vm: kaartVm.instellingenPaneel; anchors.fill: parent }
+//   ChartSettingsPanelView { vm: kaartVm.settingsPanelViewModel; anchors.fill: parent }
 ScrollView {
     id: root
     property ChartSettingsPanelViewModel vm: null
