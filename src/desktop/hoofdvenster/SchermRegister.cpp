@@ -10,6 +10,7 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/progressies/ProgressiesViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -49,6 +50,9 @@ const SchermRij schermen[] = {
      &TekstlijstViewModel::OpenAspectenlijst},
     {&NotitiesViewModel::staticMetaObject, "toonNotitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::OpgeslagenKaart, "[Notities]", &NotitiesViewModel::Open},
+    {&ProgressiesViewModel::staticMetaObject, "toonProgressiesCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Progressies]", &ProgressiesViewModel::Open,
+     &ProgressiesViewModel::NaTonen},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -1,0 +1,701 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// The progressions and directions of one chart: the screen's top, the option band (the five
+// methods, the primary method with its description, the converse box, the age and the date,
+// the status line), the chart's facts, then the natal wheel beside four tabs: the progressed
+// positions, their aspects to the natal chart, the directions table (primary directions
+// only) and the education panel. When the view model asks for it (directieScrollTeller),
+// the directions list brings the selected row into view, after the current notification.
+Item {
+    id: scherm
+    objectName: "progressiesView"
+    required property ProgressiesViewModel vm
+
+    // The method's member name and its text, in the order of the line.
+    readonly property var methoden: [
+        { naam: "Primair", tekst: scherm.vm.Strings.MenuPrimaireDirecties },
+        { naam: "Secundair", tekst: scherm.vm.Strings.MenuSecundaireDirecties },
+        { naam: "Tertiair", tekst: scherm.vm.Strings.MenuTertiaireDirecties },
+        { naam: "SolaireArc", tekst: scherm.vm.Strings.MenuZonneboogDirecties },
+        { naam: "MinEen", tekst: scherm.vm.Strings.MenuMinEenSysteemDirecties }
+    ]
+
+    component Kop: Label {
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        opacity: 0.7
+        elide: Text.ElideRight
+    }
+    component Cel: Label {
+        font.pixelSize: 12
+        elide: Text.ElideRight
+    }
+    // A selectable row of a result list: the list's `gekozen` row is highlighted, a click
+    // chooses it.
+    component Rij: Item {
+        id: rij
+        required property int index
+        property int gekozen: -1
+        property alias kolommen: raster.kolommen
+        default property alias cellen: raster.data
+        signal gekozenDoorKlik(int index)
+        width: ListView.view ? ListView.view.width : 0
+        implicitHeight: 22
+        Rectangle {
+            anchors.fill: parent
+            visible: rij.index === rij.gekozen
+            color: Stijl.actiefAchtergrond
+            opacity: 0.25
+        }
+        KolomRaster {
+            id: raster
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.topMargin: 2
+            anchors.bottomMargin: 2
+        }
+        TapHandler { onTapped: rij.gekozenDoorKlik(rij.index) }
+    }
+
+    Connections {
+        target: scherm.vm
+        function onDirectieScrollTellerChanged() {
+            const rij = scherm.vm.geselecteerdeDirectieIndex
+            if (rij >= 0) Qt.callLater(() => directieLijst.positionViewAtIndex(rij, ListView.Contain))
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SchermKop {
+            titel: scherm.vm.Strings.MenuProgressies
+            naam: scherm.vm.naam
+            commando: scherm.vm.sluitenCommand
+        }
+
+        // The option band: method, moment, status.
+        Rectangle {
+            objectName: "optieBand"
+            Layout.fillWidth: true
+            implicitHeight: opties.implicitHeight + 12
+            color: scherm.Universal.chromeMediumColor
+
+            ColumnLayout {
+                id: opties
+                x: 10
+                y: 6
+                width: parent.width - 20
+                spacing: 6
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 20
+
+                    Flow {
+                        spacing: 12
+                        width: Math.min(implicitWidth, opties.width)
+                        ButtonGroup { id: methodeGroep }
+                        Repeater {
+                            model: scherm.methoden
+                            delegate: RadioButton {
+                                required property var modelData
+                                objectName: "methode" + modelData.naam
+                                ButtonGroup.group: methodeGroep
+                                text: modelData.tekst
+                                font.pixelSize: 12
+                                checked: scherm.vm.progressieType === modelData.naam
+                                onToggled: if (checked) scherm.vm.progressieType = modelData.naam
+                                Accessible.name: modelData.tekst
+                            }
+                        }
+                    }
+                    Column {
+                        objectName: "primaireMethodeGroep"
+                        visible: scherm.vm.toonPrimaireMethode
+                        spacing: 2
+                        ComboBox {
+                            objectName: "primaireMethode"
+                            font.pixelSize: 12
+                            model: [ scherm.vm.Strings.ProgressiePtolemeisch, scherm.vm.Strings.ProgressiePlacidus,
+                                     scherm.vm.Strings.ProgressieRegiomontanus ]
+                            currentIndex: scherm.vm.primaireMethodeIndex
+                            onActivated: (index) => scherm.vm.primaireMethodeIndex = index
+                            Accessible.name: scherm.vm.Strings.MenuPrimaireDirecties
+                        }
+                        Label {
+                            objectName: "methodeBeschrijving"
+                            width: Math.min(300, opties.width)
+                            text: scherm.vm.methodeBeschrijving
+                            font.pixelSize: 10
+                            opacity: 0.6
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                    CheckBox {
+                        objectName: "conversiefVak"
+                        text: scherm.vm.Strings.LabelConversief
+                        font.pixelSize: 12
+                        checked: scherm.vm.isConversief
+                        onToggled: scherm.vm.isConversief = checked
+                        Accessible.name: scherm.vm.Strings.LabelConversief
+                    }
+                    ProgressBar {
+                        objectName: "bezigBalk"
+                        indeterminate: true
+                        width: 80
+                        height: 4
+                        visible: scherm.vm.isBezig
+                    }
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 20
+                    Row {
+                        spacing: 8
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scherm.vm.Strings.LabelLeeftijd
+                            font.pixelSize: 12
+                        }
+                        DecimaalSpinBox {
+                            objectName: "leeftijdInvoer"
+                            width: 130
+                            font.pixelSize: 12
+                            van: 0
+                            tot: 120
+                            stap: 0.1
+                            decimalen: 2
+                            waarde: scherm.vm.leeftijdJaren
+                            onBewerkt: (w) => scherm.vm.leeftijdJaren = w
+                            Accessible.name: scherm.vm.Strings.LabelLeeftijd
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scherm.vm.Strings.LevenslijnJaar
+                            font.pixelSize: 12
+                        }
+                    }
+                    Row {
+                        spacing: 8
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scherm.vm.Strings.LabelOfDatum
+                            font.pixelSize: 12
+                        }
+                        DatumKiezer {
+                            objectName: "datumInvoer"
+                            datum: scherm.vm.progressieDatum
+                            onBewerkt: (d) => scherm.vm.progressieDatum = d
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "statusTekst"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 2
+                    visible: scherm.vm.statusTekst.length > 0
+                    text: scherm.vm.statusTekst
+                    color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                    font.pixelSize: 11
+                    font.italic: true
+                    opacity: scherm.vm.statusIsFout ? 1 : 0.65
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        // The chart's facts.
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 6
+            Layout.bottomMargin: 4
+            columns: 2
+            rowSpacing: 1
+            columnSpacing: 0
+            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.NieuwePersonNaam }
+            Cel { objectName: "naamTekst"; Layout.fillWidth: true; text: scherm.vm.naam }
+            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.Geboortedatum }
+            Cel { objectName: "geboorteTekst"; Layout.fillWidth: true; text: scherm.vm.datumLokaal }
+            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.LabelHuissysteem }
+            Cel { objectName: "huissysteemTekst"; Layout.fillWidth: true; text: scherm.vm.huissysteem }
+        }
+
+        // Wheel | splitter | tabs. A double tap on the splitter makes both halves equal again.
+        SplitView {
+            id: lichaam
+            objectName: "progressiesLichaam"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: Qt.Horizontal
+
+            handle: Rectangle {
+                implicitWidth: 4
+                color: "transparent"
+                visible: scherm.vm.heeftWiel
+                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
+            }
+
+            Item {
+                id: wielKolom
+                SplitView.preferredWidth: lichaam.width / 2
+                SplitView.minimumWidth: 120
+                Horoscoopwiel {
+                    objectName: "progressiesWiel"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: scherm.vm.heeftWiel
+                    chartData: scherm.vm.wielData
+                    settings: scherm.vm.displaySettings
+                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                }
+            }
+
+            ColumnLayout {
+                SplitView.fillWidth: true
+                SplitView.minimumWidth: 300
+                spacing: 0
+
+                Flow {
+                    objectName: "tabs"
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: [ scherm.vm.Strings.TabPositiesLabel, scherm.vm.Strings.TabAspecten,
+                                 scherm.vm.Strings.TabDirectietabel, Strings.TabEducatie ]
+                        delegate: TabKnop {
+                            required property string modelData
+                            required property int index
+                            objectName: "tab" + index
+                            text: modelData
+                            autoExclusive: false
+                            visible: index !== 2 || scherm.vm.toonDirectieTabblad
+                            checked: scherm.vm.geselecteerdTabIndex === index
+                            onClicked: scherm.vm.geselecteerdTabIndex = index
+                            Accessible.name: modelData
+                        }
+                    }
+                }
+
+                TabInhoud {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    StackLayout {
+                        objectName: "tabPaginas"
+                        anchors.fill: parent
+                        currentIndex: scherm.vm.geselecteerdTabIndex
+
+                        // Positions.
+                        ColumnLayout {
+                            spacing: 0
+                            KolomRaster {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.topMargin: 6
+                                Layout.rightMargin: 26
+                                Layout.bottomMargin: 2
+                                implicitHeight: 16
+                                kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 2 },
+                                            KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 1 } ]
+                                Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolPlaneet }
+                                Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolGeprogresseerd }
+                                Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.LabelRadix }
+                                Label { KolomRaster.kolom: 4; text: "\u2295"; font.pixelSize: 11; opacity: 0.4 }
+                                Label { KolomRaster.kolom: 5; text: "\u2302"; font.pixelSize: 11; opacity: 0.4 }
+                            }
+                            ListView {
+                                objectName: "positiesLijst"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                model: scherm.vm.posities
+                                delegate: Rij {
+                                    id: positieRij
+                                    required property var modelData
+                                    gekozen: scherm.vm.geselecteerdeProgressieIndex
+                                    onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeProgressieIndex = i
+                                    kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 2 },
+                                                KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1 } ]
+                                    Cel { KolomRaster.kolom: 0; text: positieRij.modelData.puntSymbool; opacity: 0.6 }
+                                    Cel { objectName: "puntNaam"; KolomRaster.kolom: 1; text: positieRij.modelData.puntNaam }
+                                    Row {
+                                        KolomRaster.kolom: 2
+                                        spacing: 4
+                                        opacity: 0.85
+                                        Cel { objectName: "lengteTekst"; text: positieRij.modelData.lengteTekst }
+                                        Cel { text: positieRij.modelData.lengteTeken; font.bold: true }
+                                    }
+                                    Row {
+                                        KolomRaster.kolom: 3
+                                        spacing: 4
+                                        opacity: 0.7
+                                        Cel { objectName: "radixTekst"; text: positieRij.modelData.radixLengte }
+                                        Cel { text: positieRij.modelData.radixTeken; font.bold: true }
+                                    }
+                                    Cel {
+                                        objectName: "tekenwissel"
+                                        KolomRaster.kolom: 4
+                                        text: positieRij.modelData.wisselMark
+                                        color: Stijl.kaartOverrideBadgeBrush
+                                        visible: positieRij.modelData.isTekenwissel
+                                        ToolTip.visible: tekenTip.hovered
+                                        ToolTip.text: Strings.ProgressieTekenwissel
+                                        HoverHandler { id: tekenTip }
+                                    }
+                                    Cel {
+                                        objectName: "huiswissel"
+                                        KolomRaster.kolom: 5
+                                        text: positieRij.modelData.huisMark
+                                        color: Stijl.accentLicht1
+                                        visible: positieRij.modelData.isHuiswissel
+                                        ToolTip.visible: huisTip.hovered
+                                        ToolTip.text: Strings.ProgressieHuiswissel
+                                        HoverHandler { id: huisTip }
+                                    }
+                                }
+                            }
+                        }
+
+                        // Aspects.
+                        ColumnLayout {
+                            spacing: 0
+                            KolomRaster {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.topMargin: 6
+                                Layout.rightMargin: 26
+                                Layout.bottomMargin: 2
+                                implicitHeight: 16
+                                kolommen: [ KolomDefinitie {}, KolomDefinitie {}, KolomDefinitie {},
+                                            KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels } ]
+                                Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolGeprogresseerd }
+                                Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolAspect }
+                                Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.LabelRadix }
+                                Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolOrb }
+                            }
+                            ListView {
+                                objectName: "aspectenLijst"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                model: scherm.vm.aspecten
+                                delegate: Rij {
+                                    id: aspectRij
+                                    required property var modelData
+                                    gekozen: scherm.vm.geselecteerdAspectIndex
+                                    onGekozenDoorKlik: (i) => scherm.vm.geselecteerdAspectIndex = i
+                                    kolommen: [ KolomDefinitie {}, KolomDefinitie {}, KolomDefinitie {},
+                                                KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels } ]
+                                    Cel { KolomRaster.kolom: 0; text: aspectRij.modelData.puntA; verticalAlignment: Text.AlignVCenter }
+                                    Cel { KolomRaster.kolom: 1; text: aspectRij.modelData.type; verticalAlignment: Text.AlignVCenter }
+                                    Cel { KolomRaster.kolom: 2; text: aspectRij.modelData.puntB; verticalAlignment: Text.AlignVCenter }
+                                    Cel { KolomRaster.kolom: 3; text: aspectRij.modelData.orb; opacity: 0.7; verticalAlignment: Text.AlignVCenter }
+                                }
+                            }
+                        }
+
+                        // The directions table.
+                        ColumnLayout {
+                            objectName: "directiePagina"
+                            spacing: 0
+
+                            Column {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 10
+                                Layout.rightMargin: 10
+                                Layout.topMargin: 6
+                                Layout.bottomMargin: 2
+                                spacing: 4
+                                Label {
+                                    objectName: "directieMethodeTekst"
+                                    width: parent.width
+                                    text: scherm.vm.directieMethodeTekst
+                                    font.pixelSize: 11
+                                    opacity: 0.75
+                                    wrapMode: Text.WordWrap
+                                }
+                                Label {
+                                    objectName: "placidusConversTekst"
+                                    width: parent.width
+                                    visible: scherm.vm.toonDirectiePlacidusConvers
+                                    text: scherm.vm.directiePlacidusConversTekst
+                                    font.pixelSize: 11
+                                    opacity: 0.75
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                            Rectangle {
+                                objectName: "geboortetijdWaarschuwing"
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 10
+                                Layout.rightMargin: 10
+                                Layout.topMargin: 2
+                                Layout.bottomMargin: 2
+                                visible: scherm.vm.toonGeboortetijdOnbekend
+                                implicitHeight: waarschuwing.implicitHeight + 8
+                                radius: 3
+                                color: "transparent"
+                                border.color: Stijl.kaartOverrideBadgeBrush
+                                Label {
+                                    id: waarschuwing
+                                    x: 8
+                                    y: 4
+                                    width: parent.width - 16
+                                    text: scherm.vm.directieWaarschuwing
+                                    font.pixelSize: 12
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                            Flow {
+                                objectName: "directieFilters"
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 10
+                                Layout.rightMargin: 10
+                                Layout.topMargin: 4
+                                Layout.bottomMargin: 4
+                                spacing: 16
+
+                                Row {
+                                    spacing: 6
+                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.LabelLeeftijd; font.pixelSize: 12 }
+                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterVan; font.pixelSize: 12; opacity: 0.7 }
+                                    DecimaalSpinBox {
+                                        objectName: "directieVan"
+                                        width: 90
+                                        font.pixelSize: 12
+                                        van: 0
+                                        tot: 120
+                                        waarde: scherm.vm.directieLeeftijdVan
+                                        onBewerkt: (w) => scherm.vm.directieLeeftijdVan = w
+                                        Accessible.name: scherm.vm.Strings.DirectieFilterVan
+                                    }
+                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterTot; font.pixelSize: 12; opacity: 0.7 }
+                                    DecimaalSpinBox {
+                                        objectName: "directieTot"
+                                        width: 90
+                                        font.pixelSize: 12
+                                        van: 0
+                                        tot: 120
+                                        waarde: scherm.vm.directieLeeftijdTot
+                                        onBewerkt: (w) => scherm.vm.directieLeeftijdTot = w
+                                        Accessible.name: scherm.vm.Strings.DirectieFilterTot
+                                    }
+                                }
+                                Flow {
+                                    width: Math.min(implicitWidth, parent.width)
+                                    spacing: 8
+                                    Label { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.DirectieFilterSignificatoren; font.pixelSize: 12 }
+                                    CheckBox {
+                                        objectName: "sigAscendant"; font.pixelSize: 12
+                                        text: scherm.vm.directieNaamAscendant; Accessible.name: text
+                                        checked: scherm.vm.directieSigAscendant; onToggled: scherm.vm.directieSigAscendant = checked
+                                    }
+                                    CheckBox {
+                                        objectName: "sigMidhemel"; font.pixelSize: 12
+                                        text: scherm.vm.directieNaamMidhemel; Accessible.name: text
+                                        checked: scherm.vm.directieSigMidhemel; onToggled: scherm.vm.directieSigMidhemel = checked
+                                    }
+                                    CheckBox {
+                                        objectName: "sigZon"; font.pixelSize: 12
+                                        text: scherm.vm.directieNaamZon; Accessible.name: text
+                                        checked: scherm.vm.directieSigZon; onToggled: scherm.vm.directieSigZon = checked
+                                    }
+                                    CheckBox {
+                                        objectName: "sigMaan"; font.pixelSize: 12
+                                        text: scherm.vm.directieNaamMaan; Accessible.name: text
+                                        checked: scherm.vm.directieSigMaan; onToggled: scherm.vm.directieSigMaan = checked
+                                    }
+                                    CheckBox {
+                                        objectName: "sigGelukspunt"; font.pixelSize: 12
+                                        text: scherm.vm.directieNaamGelukspunt; Accessible.name: text
+                                        checked: scherm.vm.directieSigGelukspunt; onToggled: scherm.vm.directieSigGelukspunt = checked
+                                    }
+                                    CheckBox {
+                                        objectName: "ookPlaneten"; font.pixelSize: 12
+                                        text: scherm.vm.Strings.DirectieFilterOokPlaneten; Accessible.name: text
+                                        checked: scherm.vm.directieOokPlaneten; onToggled: scherm.vm.directieOokPlaneten = checked
+                                    }
+                                }
+                                CheckBox {
+                                    objectName: "klassiekePlaneten"; font.pixelSize: 12
+                                    text: scherm.vm.Strings.DirectieFilterKlassiekePlaneten; Accessible.name: text
+                                    checked: scherm.vm.directieAlleenKlassiekePlaneten
+                                    onToggled: scherm.vm.directieAlleenKlassiekePlaneten = checked
+                                }
+                                CheckBox {
+                                    objectName: "hoofdaspecten"; font.pixelSize: 12
+                                    text: scherm.vm.Strings.DirectieFilterHoofdaspecten; Accessible.name: text
+                                    checked: scherm.vm.directieAlleenHoofdaspecten
+                                    onToggled: scherm.vm.directieAlleenHoofdaspecten = checked
+                                }
+                                Row {
+                                    spacing: 6
+                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 }
+                                    ComboBox {
+                                        objectName: "richtingKeuze"
+                                        font.pixelSize: 12
+                                        model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect,
+                                                 scherm.vm.Strings.DirectieRichtingConvers ]
+                                        currentIndex: scherm.vm.directieRichtingIndex
+                                        onActivated: (index) => scherm.vm.directieRichtingIndex = index
+                                        Accessible.name: scherm.vm.Strings.KolRichting
+                                    }
+                                }
+                            }
+                            Column {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 10
+                                Layout.rightMargin: 10
+                                Layout.topMargin: 2
+                                Layout.bottomMargin: 4
+                                spacing: 4
+                                Flow {
+                                    width: parent.width
+                                    spacing: 8
+                                    Button {
+                                        objectName: "toonOpWielKnop"
+                                        font.pixelSize: 12
+                                        text: scherm.vm.Strings.DirectieToonOpWiel
+                                        enabled: scherm.vm.toonDirectieOpWielCommand.canExecute
+                                        onClicked: scherm.vm.toonDirectieOpWielCommand.execute()
+                                        Accessible.name: text
+                                    }
+                                    Button {
+                                        objectName: "kopieerTabelKnop"
+                                        font.pixelSize: 12
+                                        text: scherm.vm.Strings.NotitieKopieer
+                                        enabled: scherm.vm.kopieerDirectieTabelCommand.canExecute
+                                        onClicked: scherm.vm.kopieerDirectieTabelCommand.execute()
+                                        Accessible.name: text
+                                    }
+                                    Button {
+                                        objectName: "exporteerCsvKnop"
+                                        font.pixelSize: 12
+                                        visible: scherm.vm.kanDirectieExporteren
+                                        text: scherm.vm.Strings.LabelExporteerCsv
+                                        enabled: scherm.vm.exporteerDirectieTabelCsvCommand.canExecute
+                                        onClicked: scherm.vm.exporteerDirectieTabelCsvCommand.execute()
+                                        Accessible.name: text
+                                    }
+                                }
+                                Label {
+                                    objectName: "directieStatusBoven"
+                                    width: parent.width
+                                    visible: scherm.vm.toonDirectieStatusBoven
+                                    text: scherm.vm.directieStatus
+                                    color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                                    font.pixelSize: 11
+                                    font.italic: true
+                                    opacity: 0.65
+                                    wrapMode: Text.WordWrap
+                                }
+                                Label {
+                                    objectName: "directieNotitie"
+                                    width: parent.width
+                                    visible: scherm.vm.directieNotitie.length > 0
+                                    text: scherm.vm.directieNotitie
+                                    font.pixelSize: 11
+                                    opacity: 0.65
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                            KolomRaster {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.topMargin: 6
+                                Layout.rightMargin: 26
+                                Layout.bottomMargin: 2
+                                implicitHeight: 16
+                                kolommen: [ KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 85; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 },
+                                            KolomDefinitie { breedte: 2 },
+                                            KolomDefinitie { breedte: 70; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 60; eenheid: KolomDefinitie.Pixels } ]
+                                Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolLeeftijd }
+                                Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolDatum }
+                                Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolPromissor }
+                                Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolAspect }
+                                Kop { KolomRaster.kolom: 4; text: scherm.vm.Strings.KolSignificator }
+                                Kop { KolomRaster.kolom: 5; text: scherm.vm.Strings.KolRichting }
+                                Kop { KolomRaster.kolom: 6; text: scherm.vm.Strings.KolBoog }
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                ListView {
+                                    id: directieLijst
+                                    objectName: "DirectieLijst"
+                                    anchors.fill: parent
+                                    clip: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    ScrollBar.vertical: ScrollBar {}
+                                    model: scherm.vm.directieRijen
+                                    delegate: Rij {
+                                        id: directieRij
+                                        required property var modelData
+                                        gekozen: scherm.vm.geselecteerdeDirectieIndex
+                                        onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeDirectieIndex = i
+                                        kolommen: [ KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 85; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 },
+                                                    KolomDefinitie { breedte: 2 },
+                                                    KolomDefinitie { breedte: 70; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 60; eenheid: KolomDefinitie.Pixels } ]
+                                        Cel { objectName: "leeftijdTekst"; KolomRaster.kolom: 0; text: directieRij.modelData.leeftijdTekst }
+                                        Cel { KolomRaster.kolom: 1; text: directieRij.modelData.datumTekst }
+                                        Cel { objectName: "promissorTekst"; KolomRaster.kolom: 2; text: directieRij.modelData.promissorTekst }
+                                        Cel { KolomRaster.kolom: 3; text: directieRij.modelData.aspectTekst }
+                                        Cel { objectName: "significatorTekst"; KolomRaster.kolom: 4; text: directieRij.modelData.significatorTekst }
+                                        Cel { KolomRaster.kolom: 5; text: directieRij.modelData.richtingTekst; opacity: 0.85 }
+                                        Cel { KolomRaster.kolom: 6; text: directieRij.modelData.boogTekst; opacity: 0.7 }
+                                    }
+                                }
+                                Label {
+                                    objectName: "directieStatusMidden"
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.width - 20)
+                                    visible: scherm.vm.heeftGeenDirectieRijen
+                                    text: scherm.vm.directieStatus
+                                    color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                                    horizontalAlignment: Text.AlignHCenter
+                                    font.pixelSize: 13
+                                    opacity: 0.6
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                        }
+
+                        // Education.
+                        EducatieTab {
+                            objectName: "educatieTab"
+                            niveaus: scherm.vm.educatie
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
