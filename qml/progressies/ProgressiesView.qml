@@ -77,6 +77,22 @@ Item {
             titel: scherm.vm.Strings.MenuProgressies
             naam: scherm.vm.naam
             commando: scherm.vm.sluitenCommand
+            regelAfstand: 4
+            // The chart's facts.
+            Flow {
+                Layout.fillWidth: true
+                spacing: 20
+                Row {
+                    spacing: 6
+                    Cel { text: scherm.vm.Strings.Geboortedatum; opacity: 0.7 }
+                    Cel { objectName: "geboorteTekst"; text: scherm.vm.datumLokaal }
+                }
+                Row {
+                    spacing: 6
+                    Cel { text: scherm.vm.Strings.LabelHuissysteem; opacity: 0.7 }
+                    Cel { objectName: "huissysteemTekst"; text: scherm.vm.huissysteem }
+                }
+            }
         }
 
         // The option band: method, moment, status.
@@ -95,24 +111,20 @@ Item {
 
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 20
+                    spacing: 12
 
-                    Flow {
-                        spacing: 12
-                        width: Math.min(implicitWidth, opties.width)
-                        ButtonGroup { id: methodeGroep }
-                        Repeater {
-                            model: scherm.methoden
-                            delegate: RadioButton {
-                                required property var modelData
-                                objectName: "methode" + modelData.naam
-                                ButtonGroup.group: methodeGroep
-                                text: modelData.tekst
-                                font.pixelSize: 12
-                                checked: scherm.vm.progressieType === modelData.naam
-                                onToggled: if (checked) scherm.vm.progressieType = modelData.naam
-                                Accessible.name: modelData.tekst
-                            }
+                    ButtonGroup { id: methodeGroep }
+                    Repeater {
+                        model: scherm.methoden
+                        delegate: RadioButton {
+                            required property var modelData
+                            objectName: "methode" + modelData.naam
+                            ButtonGroup.group: methodeGroep
+                            text: modelData.tekst
+                            font.pixelSize: 12
+                            checked: scherm.vm.progressieType === modelData.naam
+                            onToggled: if (checked) scherm.vm.progressieType = modelData.naam
+                            Accessible.name: modelData.tekst
                         }
                     }
                     Column {
@@ -127,14 +139,6 @@ Item {
                             currentIndex: scherm.vm.primaireMethodeIndex
                             onActivated: (index) => scherm.vm.primaireMethodeIndex = index
                             Accessible.name: scherm.vm.Strings.MenuPrimaireDirecties
-                        }
-                        Label {
-                            objectName: "methodeBeschrijving"
-                            width: Math.min(300, opties.width)
-                            text: scherm.vm.methodeBeschrijving
-                            font.pixelSize: 10
-                            opacity: 0.6
-                            wrapMode: Text.WordWrap
                         }
                     }
                     CheckBox {
@@ -152,6 +156,16 @@ Item {
                         height: 4
                         visible: scherm.vm.isBezig
                     }
+                }
+
+                Label {
+                    objectName: "methodeBeschrijving"
+                    Layout.fillWidth: true
+                    visible: scherm.vm.toonPrimaireMethode
+                    text: scherm.vm.methodeBeschrijving
+                    font.pixelSize: 10
+                    opacity: 0.6
+                    wrapMode: Text.WordWrap
                 }
 
                 Flow {
@@ -191,6 +205,7 @@ Item {
                         }
                         DatumKiezer {
                             objectName: "datumInvoer"
+                            width: 210
                             datum: scherm.vm.progressieDatum
                             onBewerkt: (d) => scherm.vm.progressieDatum = d
                         }
@@ -210,24 +225,6 @@ Item {
                     wrapMode: Text.WordWrap
                 }
             }
-        }
-
-        // The chart's facts.
-        GridLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 6
-            Layout.bottomMargin: 4
-            columns: 2
-            rowSpacing: 1
-            columnSpacing: 0
-            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.NieuwePersonNaam }
-            Cel { objectName: "naamTekst"; Layout.fillWidth: true; text: scherm.vm.naam }
-            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.Geboortedatum }
-            Cel { objectName: "geboorteTekst"; Layout.fillWidth: true; text: scherm.vm.datumLokaal }
-            Cel { Layout.preferredWidth: 110; text: scherm.vm.Strings.LabelHuissysteem }
-            Cel { objectName: "huissysteemTekst"; Layout.fillWidth: true; text: scherm.vm.huissysteem }
         }
 
         // Wheel | splitter | tabs. A double tap on the splitter makes both halves equal again.
@@ -416,243 +413,252 @@ Item {
                             }
                         }
 
-                        // The directions table.
-                        ColumnLayout {
+                        // The directions table. Its notes, filters, actions and column heads
+                        // are the list's header: they scroll away with the rows and come back
+                        // when the list is pulled down, so the rows get the page's height.
+                        Item {
                             objectName: "directiePagina"
-                            spacing: 0
+                            ListView {
+                                id: directieLijst
+                                objectName: "DirectieLijst"
+                                anchors.fill: parent
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                model: scherm.vm.directieRijen
+                                headerPositioning: ListView.PullBackHeader
+                                header: Rectangle {
+                                    width: ListView.view ? ListView.view.width : 0
+                                    implicitHeight: kopKolom.implicitHeight
+                                    color: Stijl.tabContentBg
+                                    z: 3
+                                    ColumnLayout {
+                                    id: kopKolom
+                                    width: parent.width
+                                    spacing: 0
+                                    Column {
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 10
+                                        Layout.rightMargin: 10
+                                        Layout.topMargin: 6
+                                        Layout.bottomMargin: 2
+                                        spacing: 4
+                                        Label {
+                                            objectName: "directieMethodeTekst"
+                                            width: parent.width
+                                            text: scherm.vm.directieMethodeTekst
+                                            font.pixelSize: 11
+                                            opacity: 0.75
+                                            wrapMode: Text.WordWrap
+                                        }
+                                        Label {
+                                            objectName: "placidusConversTekst"
+                                            width: parent.width
+                                            visible: scherm.vm.toonDirectiePlacidusConvers
+                                            text: scherm.vm.directiePlacidusConversTekst
+                                            font.pixelSize: 11
+                                            opacity: 0.75
+                                            wrapMode: Text.WordWrap
+                                        }
+                                    }
+                                    Rectangle {
+                                        objectName: "geboortetijdWaarschuwing"
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 10
+                                        Layout.rightMargin: 10
+                                        Layout.topMargin: 2
+                                        Layout.bottomMargin: 2
+                                        visible: scherm.vm.toonGeboortetijdOnbekend
+                                        implicitHeight: waarschuwing.implicitHeight + 8
+                                        radius: 3
+                                        color: "transparent"
+                                        border.color: Stijl.kaartOverrideBadgeBrush
+                                        Label {
+                                            id: waarschuwing
+                                            x: 8
+                                            y: 4
+                                            width: parent.width - 16
+                                            text: scherm.vm.directieWaarschuwing
+                                            font.pixelSize: 12
+                                            wrapMode: Text.WordWrap
+                                        }
+                                    }
+                                    Flow {
+                                        objectName: "directieFilters"
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 10
+                                        Layout.rightMargin: 10
+                                        Layout.topMargin: 4
+                                        Layout.bottomMargin: 4
+                                        spacing: 6
 
-                            Column {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 10
-                                Layout.rightMargin: 10
-                                Layout.topMargin: 6
-                                Layout.bottomMargin: 2
-                                spacing: 4
-                                Label {
-                                    objectName: "directieMethodeTekst"
-                                    width: parent.width
-                                    text: scherm.vm.directieMethodeTekst
-                                    font.pixelSize: 11
-                                    opacity: 0.75
-                                    wrapMode: Text.WordWrap
-                                }
-                                Label {
-                                    objectName: "placidusConversTekst"
-                                    width: parent.width
-                                    visible: scherm.vm.toonDirectiePlacidusConvers
-                                    text: scherm.vm.directiePlacidusConversTekst
-                                    font.pixelSize: 11
-                                    opacity: 0.75
-                                    wrapMode: Text.WordWrap
-                                }
+                                        Row {
+                                            spacing: 6
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.LabelLeeftijd; font.pixelSize: 12 }
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterVan; font.pixelSize: 12; opacity: 0.7 }
+                                            DecimaalSpinBox {
+                                                objectName: "directieVan"
+                                                width: 90
+                                                font.pixelSize: 12
+                                                van: 0
+                                                tot: 120
+                                                waarde: scherm.vm.directieLeeftijdVan
+                                                onBewerkt: (w) => scherm.vm.directieLeeftijdVan = w
+                                                Accessible.name: scherm.vm.Strings.DirectieFilterVan
+                                            }
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterTot; font.pixelSize: 12; opacity: 0.7 }
+                                            DecimaalSpinBox {
+                                                objectName: "directieTot"
+                                                width: 90
+                                                font.pixelSize: 12
+                                                van: 0
+                                                tot: 120
+                                                waarde: scherm.vm.directieLeeftijdTot
+                                                onBewerkt: (w) => scherm.vm.directieLeeftijdTot = w
+                                                Accessible.name: scherm.vm.Strings.DirectieFilterTot
+                                            }
+                                        }
+                                        Flow {
+                                            width: parent.width
+                                            spacing: 8
+                                            Label { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.DirectieFilterSignificatoren; font.pixelSize: 12 }
+                                            CheckBox {
+                                                objectName: "sigAscendant"; font.pixelSize: 12
+                                                text: scherm.vm.directieNaamAscendant; Accessible.name: text
+                                                checked: scherm.vm.directieSigAscendant; onToggled: scherm.vm.directieSigAscendant = checked
+                                            }
+                                            CheckBox {
+                                                objectName: "sigMidhemel"; font.pixelSize: 12
+                                                text: scherm.vm.directieNaamMidhemel; Accessible.name: text
+                                                checked: scherm.vm.directieSigMidhemel; onToggled: scherm.vm.directieSigMidhemel = checked
+                                            }
+                                            CheckBox {
+                                                objectName: "sigZon"; font.pixelSize: 12
+                                                text: scherm.vm.directieNaamZon; Accessible.name: text
+                                                checked: scherm.vm.directieSigZon; onToggled: scherm.vm.directieSigZon = checked
+                                            }
+                                            CheckBox {
+                                                objectName: "sigMaan"; font.pixelSize: 12
+                                                text: scherm.vm.directieNaamMaan; Accessible.name: text
+                                                checked: scherm.vm.directieSigMaan; onToggled: scherm.vm.directieSigMaan = checked
+                                            }
+                                            CheckBox {
+                                                objectName: "sigGelukspunt"; font.pixelSize: 12
+                                                text: scherm.vm.directieNaamGelukspunt; Accessible.name: text
+                                                checked: scherm.vm.directieSigGelukspunt; onToggled: scherm.vm.directieSigGelukspunt = checked
+                                            }
+                                            CheckBox {
+                                                objectName: "ookPlaneten"; font.pixelSize: 12
+                                                text: scherm.vm.Strings.DirectieFilterOokPlaneten; Accessible.name: text
+                                                checked: scherm.vm.directieOokPlaneten; onToggled: scherm.vm.directieOokPlaneten = checked
+                                            }
+                                        }
+                                        CheckBox {
+                                            objectName: "klassiekePlaneten"; font.pixelSize: 12
+                                            text: scherm.vm.Strings.DirectieFilterKlassiekePlaneten; Accessible.name: text
+                                            checked: scherm.vm.directieAlleenKlassiekePlaneten
+                                            onToggled: scherm.vm.directieAlleenKlassiekePlaneten = checked
+                                        }
+                                        CheckBox {
+                                            objectName: "hoofdaspecten"; font.pixelSize: 12
+                                            text: scherm.vm.Strings.DirectieFilterHoofdaspecten; Accessible.name: text
+                                            checked: scherm.vm.directieAlleenHoofdaspecten
+                                            onToggled: scherm.vm.directieAlleenHoofdaspecten = checked
+                                        }
+                                        Row {
+                                            spacing: 6
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 }
+                                            ComboBox {
+                                                objectName: "richtingKeuze"
+                                                font.pixelSize: 12
+                                                model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect,
+                                                         scherm.vm.Strings.DirectieRichtingConvers ]
+                                                currentIndex: scherm.vm.directieRichtingIndex
+                                                onActivated: (index) => scherm.vm.directieRichtingIndex = index
+                                                Accessible.name: scherm.vm.Strings.KolRichting
+                                            }
+                                        }
+                                    }
+                                    Column {
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 10
+                                        Layout.rightMargin: 10
+                                        Layout.topMargin: 2
+                                        Layout.bottomMargin: 4
+                                        spacing: 4
+                                        Flow {
+                                            width: parent.width
+                                            spacing: 8
+                                            Button {
+                                                objectName: "toonOpWielKnop"
+                                                font.pixelSize: 12
+                                                text: scherm.vm.Strings.DirectieToonOpWiel
+                                                enabled: scherm.vm.toonDirectieOpWielCommand.canExecute
+                                                onClicked: scherm.vm.toonDirectieOpWielCommand.execute()
+                                                Accessible.name: text
+                                            }
+                                            Button {
+                                                objectName: "kopieerTabelKnop"
+                                                font.pixelSize: 12
+                                                text: scherm.vm.Strings.NotitieKopieer
+                                                enabled: scherm.vm.kopieerDirectieTabelCommand.canExecute
+                                                onClicked: scherm.vm.kopieerDirectieTabelCommand.execute()
+                                                Accessible.name: text
+                                            }
+                                            Button {
+                                                objectName: "exporteerCsvKnop"
+                                                font.pixelSize: 12
+                                                visible: scherm.vm.kanDirectieExporteren
+                                                text: scherm.vm.Strings.LabelExporteerCsv
+                                                enabled: scherm.vm.exporteerDirectieTabelCsvCommand.canExecute
+                                                onClicked: scherm.vm.exporteerDirectieTabelCsvCommand.execute()
+                                                Accessible.name: text
+                                            }
+                                        }
+                                        Label {
+                                            objectName: "directieStatusBoven"
+                                            width: parent.width
+                                            visible: scherm.vm.toonDirectieStatusBoven
+                                            text: scherm.vm.directieStatus
+                                            color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                                            font.pixelSize: 11
+                                            font.italic: true
+                                            opacity: 0.65
+                                            wrapMode: Text.WordWrap
+                                        }
+                                        Label {
+                                            objectName: "directieNotitie"
+                                            width: parent.width
+                                            visible: scherm.vm.directieNotitie.length > 0
+                                            text: scherm.vm.directieNotitie
+                                            font.pixelSize: 11
+                                            opacity: 0.65
+                                            wrapMode: Text.WordWrap
+                                        }
+                                    }
+                                    KolomRaster {
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 12
+                                        Layout.topMargin: 6
+                                        Layout.rightMargin: 26
+                                        Layout.bottomMargin: 2
+                                        implicitHeight: 16
+                                        kolommen: [ KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 85; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 },
+                                                    KolomDefinitie { breedte: 2 },
+                                                    KolomDefinitie { breedte: 70; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 60; eenheid: KolomDefinitie.Pixels } ]
+                                        Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolLeeftijd }
+                                        Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolDatum }
+                                        Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolPromissor }
+                                        Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolAspect }
+                                        Kop { KolomRaster.kolom: 4; text: scherm.vm.Strings.KolSignificator }
+                                        Kop { KolomRaster.kolom: 5; text: scherm.vm.Strings.KolRichting }
+                                        Kop { KolomRaster.kolom: 6; text: scherm.vm.Strings.KolBoog }
+                                    }
                             }
-                            Rectangle {
-                                objectName: "geboortetijdWaarschuwing"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 10
-                                Layout.rightMargin: 10
-                                Layout.topMargin: 2
-                                Layout.bottomMargin: 2
-                                visible: scherm.vm.toonGeboortetijdOnbekend
-                                implicitHeight: waarschuwing.implicitHeight + 8
-                                radius: 3
-                                color: "transparent"
-                                border.color: Stijl.kaartOverrideBadgeBrush
-                                Label {
-                                    id: waarschuwing
-                                    x: 8
-                                    y: 4
-                                    width: parent.width - 16
-                                    text: scherm.vm.directieWaarschuwing
-                                    font.pixelSize: 12
-                                    wrapMode: Text.WordWrap
-                                }
-                            }
-                            Flow {
-                                objectName: "directieFilters"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 10
-                                Layout.rightMargin: 10
-                                Layout.topMargin: 4
-                                Layout.bottomMargin: 4
-                                spacing: 16
-
-                                Row {
-                                    spacing: 6
-                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.LabelLeeftijd; font.pixelSize: 12 }
-                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterVan; font.pixelSize: 12; opacity: 0.7 }
-                                    DecimaalSpinBox {
-                                        objectName: "directieVan"
-                                        width: 90
-                                        font.pixelSize: 12
-                                        van: 0
-                                        tot: 120
-                                        waarde: scherm.vm.directieLeeftijdVan
-                                        onBewerkt: (w) => scherm.vm.directieLeeftijdVan = w
-                                        Accessible.name: scherm.vm.Strings.DirectieFilterVan
                                     }
-                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterTot; font.pixelSize: 12; opacity: 0.7 }
-                                    DecimaalSpinBox {
-                                        objectName: "directieTot"
-                                        width: 90
-                                        font.pixelSize: 12
-                                        van: 0
-                                        tot: 120
-                                        waarde: scherm.vm.directieLeeftijdTot
-                                        onBewerkt: (w) => scherm.vm.directieLeeftijdTot = w
-                                        Accessible.name: scherm.vm.Strings.DirectieFilterTot
-                                    }
-                                }
-                                Flow {
-                                    width: Math.min(implicitWidth, parent.width)
-                                    spacing: 8
-                                    Label { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.DirectieFilterSignificatoren; font.pixelSize: 12 }
-                                    CheckBox {
-                                        objectName: "sigAscendant"; font.pixelSize: 12
-                                        text: scherm.vm.directieNaamAscendant; Accessible.name: text
-                                        checked: scherm.vm.directieSigAscendant; onToggled: scherm.vm.directieSigAscendant = checked
-                                    }
-                                    CheckBox {
-                                        objectName: "sigMidhemel"; font.pixelSize: 12
-                                        text: scherm.vm.directieNaamMidhemel; Accessible.name: text
-                                        checked: scherm.vm.directieSigMidhemel; onToggled: scherm.vm.directieSigMidhemel = checked
-                                    }
-                                    CheckBox {
-                                        objectName: "sigZon"; font.pixelSize: 12
-                                        text: scherm.vm.directieNaamZon; Accessible.name: text
-                                        checked: scherm.vm.directieSigZon; onToggled: scherm.vm.directieSigZon = checked
-                                    }
-                                    CheckBox {
-                                        objectName: "sigMaan"; font.pixelSize: 12
-                                        text: scherm.vm.directieNaamMaan; Accessible.name: text
-                                        checked: scherm.vm.directieSigMaan; onToggled: scherm.vm.directieSigMaan = checked
-                                    }
-                                    CheckBox {
-                                        objectName: "sigGelukspunt"; font.pixelSize: 12
-                                        text: scherm.vm.directieNaamGelukspunt; Accessible.name: text
-                                        checked: scherm.vm.directieSigGelukspunt; onToggled: scherm.vm.directieSigGelukspunt = checked
-                                    }
-                                    CheckBox {
-                                        objectName: "ookPlaneten"; font.pixelSize: 12
-                                        text: scherm.vm.Strings.DirectieFilterOokPlaneten; Accessible.name: text
-                                        checked: scherm.vm.directieOokPlaneten; onToggled: scherm.vm.directieOokPlaneten = checked
-                                    }
-                                }
-                                CheckBox {
-                                    objectName: "klassiekePlaneten"; font.pixelSize: 12
-                                    text: scherm.vm.Strings.DirectieFilterKlassiekePlaneten; Accessible.name: text
-                                    checked: scherm.vm.directieAlleenKlassiekePlaneten
-                                    onToggled: scherm.vm.directieAlleenKlassiekePlaneten = checked
-                                }
-                                CheckBox {
-                                    objectName: "hoofdaspecten"; font.pixelSize: 12
-                                    text: scherm.vm.Strings.DirectieFilterHoofdaspecten; Accessible.name: text
-                                    checked: scherm.vm.directieAlleenHoofdaspecten
-                                    onToggled: scherm.vm.directieAlleenHoofdaspecten = checked
-                                }
-                                Row {
-                                    spacing: 6
-                                    Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 }
-                                    ComboBox {
-                                        objectName: "richtingKeuze"
-                                        font.pixelSize: 12
-                                        model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect,
-                                                 scherm.vm.Strings.DirectieRichtingConvers ]
-                                        currentIndex: scherm.vm.directieRichtingIndex
-                                        onActivated: (index) => scherm.vm.directieRichtingIndex = index
-                                        Accessible.name: scherm.vm.Strings.KolRichting
-                                    }
-                                }
-                            }
-                            Column {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 10
-                                Layout.rightMargin: 10
-                                Layout.topMargin: 2
-                                Layout.bottomMargin: 4
-                                spacing: 4
-                                Flow {
-                                    width: parent.width
-                                    spacing: 8
-                                    Button {
-                                        objectName: "toonOpWielKnop"
-                                        font.pixelSize: 12
-                                        text: scherm.vm.Strings.DirectieToonOpWiel
-                                        enabled: scherm.vm.toonDirectieOpWielCommand.canExecute
-                                        onClicked: scherm.vm.toonDirectieOpWielCommand.execute()
-                                        Accessible.name: text
-                                    }
-                                    Button {
-                                        objectName: "kopieerTabelKnop"
-                                        font.pixelSize: 12
-                                        text: scherm.vm.Strings.NotitieKopieer
-                                        enabled: scherm.vm.kopieerDirectieTabelCommand.canExecute
-                                        onClicked: scherm.vm.kopieerDirectieTabelCommand.execute()
-                                        Accessible.name: text
-                                    }
-                                    Button {
-                                        objectName: "exporteerCsvKnop"
-                                        font.pixelSize: 12
-                                        visible: scherm.vm.kanDirectieExporteren
-                                        text: scherm.vm.Strings.LabelExporteerCsv
-                                        enabled: scherm.vm.exporteerDirectieTabelCsvCommand.canExecute
-                                        onClicked: scherm.vm.exporteerDirectieTabelCsvCommand.execute()
-                                        Accessible.name: text
-                                    }
-                                }
-                                Label {
-                                    objectName: "directieStatusBoven"
-                                    width: parent.width
-                                    visible: scherm.vm.toonDirectieStatusBoven
-                                    text: scherm.vm.directieStatus
-                                    color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
-                                    font.pixelSize: 11
-                                    font.italic: true
-                                    opacity: 0.65
-                                    wrapMode: Text.WordWrap
-                                }
-                                Label {
-                                    objectName: "directieNotitie"
-                                    width: parent.width
-                                    visible: scherm.vm.directieNotitie.length > 0
-                                    text: scherm.vm.directieNotitie
-                                    font.pixelSize: 11
-                                    opacity: 0.65
-                                    wrapMode: Text.WordWrap
-                                }
-                            }
-                            KolomRaster {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 12
-                                Layout.topMargin: 6
-                                Layout.rightMargin: 26
-                                Layout.bottomMargin: 2
-                                implicitHeight: 16
-                                kolommen: [ KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 85; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 },
-                                            KolomDefinitie { breedte: 2 },
-                                            KolomDefinitie { breedte: 70; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 60; eenheid: KolomDefinitie.Pixels } ]
-                                Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolLeeftijd }
-                                Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolDatum }
-                                Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolPromissor }
-                                Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolAspect }
-                                Kop { KolomRaster.kolom: 4; text: scherm.vm.Strings.KolSignificator }
-                                Kop { KolomRaster.kolom: 5; text: scherm.vm.Strings.KolRichting }
-                                Kop { KolomRaster.kolom: 6; text: scherm.vm.Strings.KolBoog }
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                ListView {
-                                    id: directieLijst
-                                    objectName: "DirectieLijst"
-                                    anchors.fill: parent
-                                    clip: true
-                                    boundsBehavior: Flickable.StopAtBounds
-                                    ScrollBar.vertical: ScrollBar {}
-                                    model: scherm.vm.directieRijen
                                     delegate: Rij {
                                         id: directieRij
                                         required property var modelData
@@ -672,10 +678,11 @@ Item {
                                         Cel { KolomRaster.kolom: 5; text: directieRij.modelData.richtingTekst; opacity: 0.85 }
                                         Cel { KolomRaster.kolom: 6; text: directieRij.modelData.boogTekst; opacity: 0.7 }
                                     }
-                                }
+                            }
                                 Label {
                                     objectName: "directieStatusMidden"
-                                    anchors.centerIn: parent
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: (directieLijst.headerItem ? directieLijst.headerItem.height : 0) + 24
                                     width: Math.min(implicitWidth, parent.width - 20)
                                     visible: scherm.vm.heeftGeenDirectieRijen
                                     text: scherm.vm.directieStatus
@@ -686,7 +693,6 @@ Item {
                                     wrapMode: Text.WordWrap
                                 }
                             }
-                        }
 
                         // Education.
                         EducatieTab {

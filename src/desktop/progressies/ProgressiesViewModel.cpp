@@ -6,9 +6,11 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/rendering/ChartRenderDataExtensions.h"
 #include "core/values/GeoLocation.h"
+#include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/CsvBestandSchrijver.h"
@@ -22,6 +24,7 @@
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
+#include "services/chart/ChartAssembler.h"
 #include "services/chart/DirectieTransformatie.h"
 
 #include <QPointer>
@@ -71,16 +74,22 @@ QString Uitgevuld(const QString& tekst, int breedte)
 
 // ---- Opening ---------------------------------------------------------------------------------
 
-ProgressiesViewModel::Diensten ProgressiesViewModel::Diensten::Uit(const ServiceContainer& diensten)
+ProgressiesViewModel::Diensten ProgressiesViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                   const BeveiligingsDiensten& beveiliging)
 {
     const ChartFactory rekenen = ChartFactory::Uit(diensten);
-    return {rekenen.Ephemeris, rekenen.Aspects, diensten.GeefAlsEr<ISternwaldLogger>(),
-            diensten.GeefAlsEr<IPersonRepository>(), diensten.GeefAlsEr<IPlatformService>()};
+    return {rekenen.Ephemeris,
+            rekenen.Aspects,
+            diensten.GeefAlsEr<ISternwaldLogger>(),
+            diensten.GeefAlsEr<IPersonRepository>(),
+            diensten.GeefAlsEr<IRadixRepository>(),
+            beveiliging.Orchestrator,
+            diensten.GeefAlsEr<IPlatformService>()};
 }
 
 void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
 {
-    const Diensten d = Diensten::Uit(o.Diensten);
+    const Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging);
     const std::shared_ptr<Radix> kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
     if (!kaart) throw ArgumentNullFout("kaart");
     Argumenten a;
@@ -107,22 +116,53 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
                 },
                 [klaar](bool gelukt) { klaar(gelukt); }, [klaar](std::exception_ptr) { klaar(false); });
         };
-    struct Persoonsgegevens {
+    struct Gelezen {
         std::optional<std::string> Naam;
         bool TijdOnbekend = false;
+        Bewijs Geboorte; // the person's birth chart, with its computed chart
+        std::optional<ChartBerekeningResultaat> GeboorteKaart;
     };
-    o.Stappen.Voer<Persoonsgegevens>(
-        [personen = d.Personen, id = kaart->PersoonId](std::stop_token ct) {
-            Persoonsgegevens g;
-            if (const auto p = personen && id > 0 ? personen->GetById(id, ct) : nullptr) {
+    o.Stappen.Voer<Gelezen>(
+        [d, kaart,
+         instellingen = o.Instellingen ? o.Instellingen : std::make_shared<const AppSettings>()](std::stop_token ct) {
+            Gelezen g;
+            if (const auto p =
+                    d.Personen && kaart->PersoonId > 0 ? d.Personen->GetById(kaart->PersoonId, ct) : nullptr) {
                 g.Naam = p->Naam();
                 g.TijdOnbekend = p->IsTijdOnbekend;
             }
+            // A return, a progressed chart or any other chart is followed from the birth it
+            // belongs to.
+            if (kaart->Type != ChartType::Geboortekaart && d.Kaarten && d.Orchestrator && kaart->PersoonId > 0) {
+                for (const auto& r : d.Kaarten->GetByPerson(kaart->PersoonId, ct)) {
+                    if (r && r->Type == ChartType::Geboortekaart && r->Id != kaart->Id) {
+                        g.Geboorte = d.Orchestrator->VraagKaartToegang(r, ct);
+                        break;
+                    }
+                }
+                if (g.Geboorte && g.Geboorte->Kaart())
+                    g.GeboorteKaart = ChartAssembler(d.Ephemeris, d.Aspects)
+                                          .Build(*g.Geboorte->Kaart(), *instellingen,
+                                                 AspectConfiguratieBouwer::Bouw(*instellingen), std::nullopt, ct);
+            }
             return g;
         },
-        [a, &uitvoerder = o.Uitvoerder, gebouwd, naam = o.Cache.ActievePersoonNaam()](Persoonsgegevens g) mutable {
+        [a, &uitvoerder = o.Uitvoerder, gebouwd, naam = o.Cache.ActievePersoonNaam()](Gelezen g) mutable {
             a.PersoonNaam = g.Naam ? g.Naam : naam;
             a.GeboortetijdOnbekend = g.TijdOnbekend;
+            if (g.Geboorte && g.GeboorteKaart) {
+                const ChartBerekeningResultaat& r = *g.GeboorteKaart;
+                a.Kaart = g.Geboorte;
+                a.RadixPosities = r.ActievePosities;
+                a.HuisCusps = r.Huizen;
+                auto wiel = std::make_shared<ChartRenderData>();
+                wiel->Posities = r.ActievePosities;
+                wiel->Huizen = r.Huizen;
+                wiel->Aspecten = r.Aspecten;
+                wiel->Asc = r.Asc;
+                wiel->Mc = r.Mc;
+                a.WielData = std::move(wiel);
+            }
             auto vm = MaakScherm<ProgressiesViewModel>(std::move(a), uitvoerder);
             const QString titel = vm->SchermTitel();
             gebouwd(SchermMetTitel{std::move(vm), titel});

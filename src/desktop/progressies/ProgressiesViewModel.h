@@ -56,6 +56,11 @@ namespace vdv {
 
 class IKlembord;
 class EducatieNiveaus;
+class IPersonRepository;
+class IRadixRepository;
+class IPlatformService;
+class ISecurityOrchestrator;
+struct BeveiligingsDiensten;
 
 enum class ProgressieType { Secundair = 0, SolaireArc = 1, Primair = 2, Tertiair = 3, MinEen = 4 };
 
@@ -183,13 +188,17 @@ public:
         std::shared_ptr<IEphemerisService> Ephemeris;
         std::shared_ptr<IAspectEngine> Aspects;
         std::shared_ptr<ISternwaldLogger> Logger;
-        std::shared_ptr<class IPersonRepository> Personen;
-        std::shared_ptr<class IPlatformService> Platform;
+        std::shared_ptr<IPersonRepository> Personen;
+        std::shared_ptr<IRadixRepository> Kaarten;           // the person's birth chart
+        std::shared_ptr<ISecurityOrchestrator> Orchestrator; // its access proof
+        std::shared_ptr<IPlatformService> Platform;
 
-        static Diensten Uit(const ServiceContainer& diensten);
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging);
     };
 
-    // The screen of the opening's chart; its load runs once it is shown (Laad).
+    // The screen of the opening's chart, or, for a chart that is not a birth chart, of the
+    // person's birth chart (after its PINs; the opening's chart when there is none or access
+    // was refused); its load runs once it is shown (Laad).
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
     static void NaTonen(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar);
 

@@ -60,6 +60,9 @@ SchermTest {
         verify(deel(view, "toonOpWielKnop").enabled)
         verify(!deel(view, "exporteerCsvKnop").visible)
 
+        // The filters are the list's header; the user scrolls up to them.
+        lijst.positionViewAtBeginning()
+        waitForRendering(lijst)
         mouseClick(deel(view, "hoofdaspecten"))
         verify(view.vm.directieAlleenHoofdaspecten)
         verify(lijst.count < alle && lijst.count > 0, lijst.count + " of " + alle)
@@ -94,6 +97,8 @@ SchermTest {
         werk()
         waitForItemPolished(deel(view, "tabs"))
         mouseClick(deel(view, "tab2"))
+        deel(view, "DirectieLijst").positionViewAtBeginning()
+        waitForRendering(view)
         verify(deel(view, "geboortetijdWaarschuwing").visible)
         compare(view.vm.directieWaarschuwing, "Primaire directies vereisen een exacte geboortetijd.")
         const knop = deel(view, "exporteerCsvKnop")
