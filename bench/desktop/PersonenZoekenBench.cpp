@@ -167,7 +167,7 @@ void BM_PersonenZoekenZijbalkScrollen(benchmark::State& state)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Vededuvezi\nPersonListView { width: 300; height: 800 }\n", QUrl());
+    component.setData("import QtQuick\nimport Vededuvezi\nPersonenLijstView { width: 300; height: 800 }\n", QUrl());
     std::unique_ptr<QObject> zijbalk(
         component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(vm.get())}}));
     auto* boom = zijbalk ? zijbalk->findChild<QQuickItem*>(QStringLiteral("MappenBoom")) : nullptr;

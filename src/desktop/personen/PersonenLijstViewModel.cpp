@@ -168,7 +168,8 @@ void PersonenLijstViewModel::Laad(Afgerond klaar)
             for (auto& p : u.Personen) {
                 Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
                 QString naam = QTekst(p->Naam());
-                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
+                QString zoeknaam = naam.toCaseFolded();
+                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam), std::move(zoeknaam)}});
             }
             std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
                 const int c = a.first.Achter.compare(b.first.Achter);
@@ -177,6 +178,7 @@ void PersonenLijstViewModel::Laad(Afgerond klaar)
             allePersonen_.clear();
             allePersonen_.reserve(rijen.size());
             for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
+            IndexeerGeladen();
 
             HerlaadGroepen();
         },
@@ -204,14 +206,21 @@ QString PersonenLijstViewModel::GeefMapLabel(std::optional<int> mapId) const
     return QTekst(map->Naam);
 }
 
+void PersonenLijstViewModel::IndexeerGeladen()
+{
+    geladen_.clear();
+    geladen_.reserve(allePersonen_.size());
+    for (const auto& g : allePersonen_) geladen_.insert(g.Persoon.get());
+}
+
 std::vector<PersoonRij*> PersonenLijstViewModel::Rijen(const std::vector<const Geladen*>& personen,
-                                                       const QString& sleutel, const QString& mapLabel, bool inSub,
+                                                       const QString& mapLabel, bool inSub,
                                                        std::unordered_map<const Persoon*, PersoonRij*>& oud,
                                                        std::unordered_map<const Persoon*, PersoonRij*>& nieuw)
 {
     std::vector<PersoonRij*> uit;
+    uit.reserve(personen.size());
     for (const Geladen* g : personen) {
-        if (!sleutel.isEmpty() && !g->Naam.contains(sleutel, Qt::CaseInsensitive)) continue;
         PersoonRij* rij = nullptr;
         if (const auto o = oud.find(g->Persoon.get()); o != oud.end()) {
             rij = o->second;
@@ -251,11 +260,18 @@ void PersonenLijstViewModel::HerlaadGroepen()
     toegang_.Herbouw(alleMappen_);
     bouwtGroepen_ = true;
 
-    const QString sleutel = zoekterm_.trimmed();
+    // Each name is matched once, case-folded on both sides as a case-insensitive comparison
+    // folds each character; the groups and the results take the persons that matched.
+    const QString sleutel = zoekterm_.trimmed().toCaseFolded();
 
     std::unordered_map<int, std::vector<const Geladen*>> perMap;
     std::vector<const Geladen*> zonderMap;
+    std::vector<const Geladen*> treffers;
     for (const auto& g : allePersonen_) {
+        if (!sleutel.isEmpty()) {
+            if (!g.Zoeknaam.contains(sleutel)) continue;
+            treffers.push_back(&g);
+        }
         if (g.Persoon->MapId)
             perMap[*g.Persoon->MapId].push_back(&g);
         else
@@ -277,7 +293,7 @@ void PersonenLijstViewModel::HerlaadGroepen()
     std::unordered_map<const Persoon*, PersoonRij*> rijen;
     std::vector<MapGroep*> groepen;
 
-    if (auto eigen = Rijen(zonderMap, sleutel, QString(), false, groepRijen_, rijen); !eigen.empty()) {
+    if (auto eigen = Rijen(zonderMap, QString(), false, groepRijen_, rijen); !eigen.empty()) {
         MapGroep* groep = Groep(nullptr, false, oudeGroepen);
         groep->personen()->Vervang(eigen);
         groep->subgroepen()->Wis();
@@ -290,14 +306,13 @@ void PersonenLijstViewModel::HerlaadGroepen()
         if (!m->ParentMapId) wortels.push_back(m);
     for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
         const QString naam = QTekst(map->Naam);
-        auto eigen = Rijen(personenIn(map->Id), sleutel, naam, false, groepRijen_, rijen);
+        auto eigen = Rijen(personenIn(map->Id), naam, false, groepRijen_, rijen);
         std::vector<MapGroep*> subs;
         for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
             MapGroep* sub = Groep(kind, true, oudeGroepen);
             zetOpen(sub, sub->isOpen());
-            sub->personen()->Vervang(Rijen(personenIn(kind->Id), sleutel,
-                                           naam + QStringLiteral(" · ") + QTekst(kind->Naam), true, groepRijen_,
-                                           rijen));
+            sub->personen()->Vervang(Rijen(personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam),
+                                           true, groepRijen_, rijen));
             groepPerMap_[kind->Id] = sub;
             subs.push_back(sub);
         }
@@ -311,18 +326,21 @@ void PersonenLijstViewModel::HerlaadGroepen()
 
     std::unordered_map<const Persoon*, PersoonRij*> gevonden;
     std::vector<PersoonRij*> resultaten;
-    if (!sleutel.isEmpty()) {
-        for (const auto& g : allePersonen_) {
-            if (!toegang_.IsToegankelijk(g.Persoon->MapId) || !g.Naam.contains(sleutel, Qt::CaseInsensitive)) continue;
-            PersoonRij* rij = nullptr;
-            if (const auto o = zoekRijen_.find(g.Persoon.get()); o != zoekRijen_.end())
-                rij = o->second;
-            else
-                rij = new PersoonRij(g.Persoon, {}, this);
-            rij->ZetMapLabel(GeefMapLabel(g.Persoon->MapId));
-            gevonden[g.Persoon.get()] = rij;
-            resultaten.push_back(rij);
-        }
+    std::unordered_map<int, QString> mapLabels; // one label per folder, not per person
+    for (const Geladen* g : treffers) {
+        if (!toegang_.IsToegankelijk(g->Persoon->MapId)) continue;
+        PersoonRij* rij = nullptr;
+        if (const auto o = zoekRijen_.find(g->Persoon.get()); o != zoekRijen_.end())
+            rij = o->second;
+        else
+            rij = new PersoonRij(g->Persoon, {}, this);
+        auto label = mapLabels.find(g->Persoon->MapId.value_or(GeenMapSleutel));
+        if (label == mapLabels.end())
+            label =
+                mapLabels.emplace(g->Persoon->MapId.value_or(GeenMapSleutel), GeefMapLabel(g->Persoon->MapId)).first;
+        rij->ZetMapLabel(label->second);
+        gevonden[g->Persoon.get()] = rij;
+        resultaten.push_back(rij);
     }
 
     groepen_.Vervang(groepen);
@@ -331,11 +349,8 @@ void PersonenLijstViewModel::HerlaadGroepen()
     BouwRegels();
 
     RuimOp(oudeGroepen, groepPerMap_);
-    std::unordered_set<const Persoon*> geladen;
-    geladen.reserve(allePersonen_.size());
-    for (const auto& g : allePersonen_) geladen.insert(g.Persoon.get());
-    Bewaar(groepRijen_, rijen, geladen);
-    Bewaar(zoekRijen_, gevonden, geladen);
+    Bewaar(groepRijen_, rijen, geladen_);
+    Bewaar(zoekRijen_, gevonden, geladen_);
 
     SyncGeselecteerd();
 }
@@ -507,6 +522,7 @@ void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& pe
             [this, id](bool verwijderd) {
                 if (!verwijderd) return;
                 std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
+                IndexeerGeladen();
                 if (geselecteerde_ && geselecteerde_->Id == id) {
                     ZetGeselecteerde(nullptr);
                     horoscopenLaden_.Annuleer();

@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vdv {
@@ -163,6 +164,7 @@ private:
     struct Geladen {
         std::shared_ptr<vdv::Persoon> Persoon;
         QString Naam;
+        QString Zoeknaam; // Naam case-folded, for the search
     };
 
     void ZetToonHoroscopen(bool toon);
@@ -171,10 +173,10 @@ private:
     void WisHoroscopen();
     void SyncGeselecteerd();
     void BouwRegels();
-    // The rows of the persons (in load order) that match the key, from the cache of the
-    // last rebuild where possible.
-    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& sleutel,
-                                   const QString& mapLabel, bool inSub,
+    // geladen_ again after allePersonen_ changed.
+    void IndexeerGeladen();
+    // The rows of the persons (in load order), from the cache of the last rebuild where possible.
+    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& mapLabel, bool inSub,
                                    std::unordered_map<const Persoon*, PersoonRij*>& oud,
                                    std::unordered_map<const Persoon*, PersoonRij*>& nieuw);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
@@ -194,7 +196,8 @@ private:
     QTimer debounce_;
 
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
-    std::vector<Geladen> allePersonen_; // by last name, then first name
+    std::vector<Geladen> allePersonen_;          // by last name, then first name
+    std::unordered_set<const Persoon*> geladen_; // the persons of allePersonen_
     std::unordered_map<const Persoon*, PersoonRij*> groepRijen_;
     std::unordered_map<const Persoon*, PersoonRij*> zoekRijen_;
     std::unordered_map<int, MapGroep*> groepPerMap_; // -1: the group without folder

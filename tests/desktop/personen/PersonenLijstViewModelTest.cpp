@@ -96,6 +96,7 @@ TEST_F(PersonenLijstTest, GroupsListTwoLevelsOfFoldersWithTheirPersonsByLastName
 
 TEST_F(PersonenLijstTest, SearchIgnoresCaseAndNeverListsPersonsBehindALockedFolder)
 {
+    Persoon("Émile", "Ørsted", neven->Id);
     auto vm = Maak();
     vm->setZoekterm(QStringLiteral("  ANN "));
     EXPECT_TRUE(vm->isZoekActief());
@@ -114,6 +115,11 @@ TEST_F(PersonenLijstTest, SearchIgnoresCaseAndNeverListsPersonsBehindALockedFold
     vm->setZoekterm(QStringLiteral("diederik"));
     EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Diederik Ver"}));
     EXPECT_EQ(vm->zoekresultaten()->Op<PersoonRij>(0)->mapLabel(), QStringLiteral("Neven · Verre neven"));
+
+    // Letters beyond ASCII compare without case too (É and é, Ø and ø).
+    vm->setZoekterm(QStringLiteral("éMILE øR"));
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Émile Ørsted"}));
+    EXPECT_EQ(Namen(Groep(*vm, neven)->personen()), (std::vector<std::string>{"Émile Ørsted"}));
 
     vm->setZoekterm(QString());
     EXPECT_FALSE(vm->isZoekActief());
