@@ -53,10 +53,11 @@ Item {
                 font.pixelSize: knop.tekstGrootte
                 elide: Text.ElideRight
             }
+            // Only the search results show the folder; a row of the tree lays out no text for it.
             Label {
                 width: parent.width
                 visible: knop.metMapLabel
-                text: knop.rij.mapLabel
+                text: knop.metMapLabel ? knop.rij.mapLabel : ""
                 font.pixelSize: 10
                 opacity: 0.5
                 elide: Text.ElideRight
