@@ -1,7 +1,14 @@
 // The chart screen as the user meets it, offscreen: from choosing a chart (computed with the
 // system's ephemeris files) to the main window's next frame with the wheel drawn, the same
 // for the first chart of a new window, and one frame of the window at 1280 × 800 while it
-// is resized (the wheel and its canvas drawn anew).
+// is resized (the wheel and its canvas drawn anew; grabbing a window that is not on screen
+// renders it in a graphics context of its own each time). The frames of a window on screen
+// while it is resized, against an empty Qt Quick window of the same size in the same run,
+// need a platform that shows windows (offscreen they are skipped) and, for now, the basic
+// render loop: under the threaded one the chart's canvases draw their glyphs on the render
+// thread with raw fonts made on the user-interface thread, and that crashes.
+//   QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24"
+//     build/default/bench/vdv_desktop_bench --benchmark_filter=VensterFrame
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=KaartScherm
 
 #include "desktop/controls/WielOmgeving.h"
@@ -13,9 +20,13 @@
 #include "services/ephemeris/EphemerisService.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -120,6 +131,71 @@ void BM_KaartSchermFrameBijVergroten(benchmark::State& state)
     for (auto _ : state) frame();
 }
 BENCHMARK(BM_KaartSchermFrameBijVergroten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Waits until the window has drawn a frame at `breedte` × `hoogte` (at most 5 s).
+bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
+{
+    QEventLoop lus;
+    bool klaar = false;
+    const auto verbinding = QObject::connect(&venster, &QQuickWindow::frameSwapped, &lus, [&] {
+        if (venster.width() != breedte || venster.height() != hoogte) return;
+        klaar = true;
+        lus.quit();
+    });
+    QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+    venster.requestUpdate();
+    lus.exec();
+    QObject::disconnect(verbinding);
+    return klaar;
+}
+
+// Frames on screen while `venster` is resized by 8 pixels back and forth around 1280 × 800:
+// from the resize to the frame of the new size, after a few first frames.
+void FramesBijVergroten(benchmark::State& state, QQuickWindow& venster)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        state.SkipWithError("needs a platform that shows windows (QT_QPA_PLATFORM=xcb under Xvfb)");
+        return;
+    }
+    venster.resize(1280, 800);
+    venster.show();
+    if (!WachtOpFrame(venster, 1280, 800)) {
+        state.SkipWithError("the window drew no frame");
+        return;
+    }
+    int stap = 0;
+    const auto frame = [&] {
+        const int d = (++stap % 2) * 8;
+        venster.resize(1280 - d, 800 - d);
+        return WachtOpFrame(venster, 1280 - d, 800 - d);
+    };
+    for (int i = 0; i < 4; ++i) frame();
+    for (auto _ : state) {
+        if (!frame()) {
+            state.SkipWithError("no frame after a resize");
+            return;
+        }
+    }
+}
+
+void BM_VensterFrameBijVergrotenLeeg(benchmark::State& state)
+{
+    QQuickWindow venster;
+    FramesBijVergroten(state, venster);
+}
+BENCHMARK(BM_VensterFrameBijVergrotenLeeg)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_VensterFrameBijVergrotenMetKaart(benchmark::State& state)
+{
+    KaartScherm s;
+    if (!s.Venster) {
+        state.SkipWithError("MainWindow niet geladen");
+        return;
+    }
+    s.Omgeving.Open(s.Kaart("Anna", 8));
+    FramesBijVergroten(state, *s.Venster);
+}
+BENCHMARK(BM_VensterFrameBijVergrotenMetKaart)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 } // namespace vdv
