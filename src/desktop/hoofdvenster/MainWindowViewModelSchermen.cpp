@@ -86,8 +86,17 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
     if (rij.Maak == nullptr) return;
     if (!kaart) kaart = d_.Cache->ActieveKaart();
     if (!VoldoetAan(rij.Vereisten, kaart)) return;
+    const std::optional<ChartStateCache::Slot> slot = rij.Bewaar;
     const vdv::SchermFabriek maak = rij.Maak;
     if (!terug) terug = TerugNaar(kaart);
+    // A kept screen is in its slot before it is shown, also when the runner then discards it.
+    const auto bewaar = [this, slot, levend](SchermGebouwd gebouwd) -> SchermGebouwd {
+        if (!slot) return gebouwd;
+        return [this, slot, levend, gebouwd = std::move(gebouwd)](SchermMetTitel s) {
+            if (levend.lock()) d_.Cache->ZetLast(*slot, s.View);
+            gebouwd(std::move(s));
+        };
+    };
     try {
         if (rij.Hoe == Opent::Sectie) {
             const SchermNaTonen naTonen = rij.NaTonen;
@@ -95,9 +104,9 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
             Bewijs bewaakt = Heeft(rij.Vereisten, Vereist::Kaart) ? kaart : nullptr;
             VoerSectieSchermUit(
                 std::move(bewaakt),
-                [this, maak, kaart, terug = std::move(terug),
-                 parameter](Bewijs, TerugNaarKaart, std::function<void(SchermMetTitel)> gebouwd, Afgerond mislukt) {
-                    maak(Opening(kaart, terug, parameter), std::move(gebouwd), std::move(mislukt));
+                [this, maak, kaart, terug = std::move(terug), parameter,
+                 bewaar](Bewijs, TerugNaarKaart, std::function<void(SchermMetTitel)> gebouwd, Afgerond mislukt) {
+                    maak(Opening(kaart, terug, parameter), bewaar(std::move(gebouwd)), std::move(mislukt));
                 },
                 naTonen ? NaTonen([naTonen](const Scherm& s, Afgerond klaar) { naTonen(s, std::move(klaar)); })
                         : NaTonen{},
@@ -105,14 +114,12 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
             return;
         }
         // At once and after loading: shown when the factory hands it over, no busy mark.
-        maak(
-            Opening(kaart, std::move(terug), std::move(parameter)),
-            [this, levend](SchermMetTitel gebouwd) {
-                if (!levend.lock()) return;
-                ZetCurrentView(gebouwd.View);
-                d_.Navigatie->ZetTitel(gebouwd.Titel);
-            },
-            meld);
+        maak(Opening(kaart, std::move(terug), std::move(parameter)), bewaar([this, levend](SchermMetTitel gebouwd) {
+                 if (!levend.lock()) return;
+                 ZetCurrentView(gebouwd.View);
+                 d_.Navigatie->ZetTitel(gebouwd.Titel);
+             }),
+             meld);
     } catch (...) {
         meld(std::current_exception());
     }

@@ -11,6 +11,7 @@
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
+#include "desktop/transits/TransitiesViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -53,6 +54,10 @@ const SchermRij schermen[] = {
     {&ProgressiesViewModel::staticMetaObject, "toonProgressiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Progressies]", &ProgressiesViewModel::Open,
      &ProgressiesViewModel::NaTonen},
+    // Worked from the natal chart behind the active one; the lists compute once it is shown.
+    {&TransitiesViewModel::staticMetaObject, "toonTransitiesCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Transits]", &TransitiesViewModel::Open,
+     &TransitiesViewModel::NaTonen, ChartStateCache::Slot::Transities},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

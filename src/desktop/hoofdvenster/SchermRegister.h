@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -78,6 +79,10 @@ struct SchermRij {
     SchermFabriek Maak = nullptr;
     // Sectie: runs once the screen is shown, still under the busy mark.
     SchermNaTonen NaTonen = nullptr;
+    // The chart state cache's slot that keeps the newest screen of this kind (print and
+    // export read it): the built screen goes into it before it is shown, which disposes
+    // the one held before. None for a screen that is not kept.
+    std::optional<ChartStateCache::Slot> Bewaar = std::nullopt;
 };
 
 class SchermRegister : public QObject {

@@ -6,14 +6,19 @@
 #include "core/calculation/TransitAspecten.h"
 #include "core/calculation/TransitSamenvattingGroepering.h"
 #include "core/format/Formatteer.h"
+#include "core/interfaces/IPersonRepository.h"
+#include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/technieken/HuisIngresGebeurtenisItem.h"
 #include "core/models/technieken/RetourGebeurtenisItem.h"
 #include "core/models/technieken/TransitNatalGebeurtenis.h"
 #include "core/rendering/ChartRenderDataExtensions.h"
 #include "core/values/GeoLocation.h"
+#include "desktop/beveiliging/ISecurityOrchestrator.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/SamenvattingItem.h"
 #include "desktop/transits/TransitsEducatieContent.h"
@@ -24,10 +29,12 @@
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "localization/transits/TransitSamenvattingOpmaak.h"
 #include "services/levenslijn/TransitSamenvattingService.h"
+#include "services/settings/AppSettingsService.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace vdv {
 
@@ -113,6 +120,102 @@ std::vector<HuisIngresGebeurtenis> ZoekHuisIngressen(IEphemerisService& ephemeri
 }
 
 } // namespace
+
+// ---- Opening ---------------------------------------------------------------------------------
+
+TransitiesViewModel::Diensten TransitiesViewModel::Diensten::Uit(const ServiceContainer& diensten,
+                                                                 const BeveiligingsDiensten& beveiliging)
+{
+    return {diensten.Geef<IRadixRepository>(),
+            diensten.Geef<IPersonRepository>(),
+            beveiliging.Orchestrator,
+            diensten.Geef<IEphemerisService>(),
+            diensten.Geef<AppSettingsService>(),
+            diensten.GeefAlsEr<ISternwaldLogger>()};
+}
+
+void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    struct Gevonden {
+        GeboortekaartMetPosities Geboorte;
+        std::optional<std::string> Naam;
+    };
+    const Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging);
+    Argumenten a;
+    a.Ephemeris = d.Ephemeris;
+    a.OnClose = o.Terug;
+    a.Instellingen = o.Instellingen;
+    a.HuisSysteem = o.Instellingen->HuisSysteem;
+    if (const auto& chart = o.Cache.ActieveChartVm()) a.WielData = chart->RenderData();
+    a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
+    a.TransitPuntenOpslaan = MaakTransitPuntenOpslag(d.Instellingen);
+    a.Logger = d.Logger;
+    o.Stappen.Voer<Gevonden>(
+        [d, actief = o.Kaart, posities = o.Cache.ActievePosities().value_or(Lijst<PuntPositie>{}),
+         s = o.Instellingen](std::stop_token ct) {
+            Gevonden g;
+            g.Geboorte = ZoekGeboortekaart(actief, posities, *d.Kaarten, *d.Orchestrator, *d.Ephemeris, *s, ct);
+            const auto persoon = d.Personen->GetById(g.Geboorte.Kaart->Kaart()->PersoonId, ct);
+            if (persoon && !persoon->Naam().empty()) g.Naam = persoon->Naam();
+            return g;
+        },
+        [a, cacheNaam = o.Cache.ActievePersoonNaam(), &uitvoerder = o.Uitvoerder, gebouwd](Gevonden g) mutable {
+            a.Kaart = std::move(g.Geboorte.Kaart);
+            a.RadixPosities = std::move(g.Geboorte.Posities);
+            a.PersoonNaam = g.Naam ? g.Naam : cacheNaam;
+            auto vm = MaakScherm<TransitiesViewModel>(std::move(a), uitvoerder);
+            const QString titel = vm->SchermTitel();
+            gebouwd(SchermMetTitel{std::move(vm), titel});
+        },
+        mislukt);
+}
+
+void TransitiesViewModel::NaTonen(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar)
+{
+    auto* vm = qobject_cast<TransitiesViewModel*>(scherm.get());
+    if (vm == nullptr) {
+        klaar(std::make_exception_ptr(OngeldigeBewerkingFout("Het getoonde scherm is geen transitscherm.")));
+        return;
+    }
+    vm->Laad(std::move(klaar));
+}
+
+TransitiesViewModel::Opslaan
+TransitiesViewModel::MaakTransitPuntenOpslag(std::shared_ptr<AppSettingsService> instellingen)
+{
+    struct Staat {
+        std::mutex Slot;
+        std::set<AstroPoint> Laatst;
+    };
+    auto staat = std::make_shared<Staat>();
+    if (const auto& lijst = instellingen->Huidig()->ActueleTransitsPunten)
+        for (std::int32_t p : *lijst) staat->Laatst.insert(static_cast<AstroPoint>(p));
+    return [instellingen = std::move(instellingen), staat](std::vector<AstroPoint> keuze, std::stop_token ct) {
+        std::vector<AstroPoint> erbij;
+        std::set<AstroPoint> eraf;
+        {
+            const std::lock_guard<std::mutex> slot(staat->Slot);
+            const std::set<AstroPoint> nieuw(keuze.begin(), keuze.end());
+            for (AstroPoint p : keuze)
+                if (!staat->Laatst.contains(p) && std::find(erbij.begin(), erbij.end(), p) == erbij.end())
+                    erbij.push_back(p);
+            for (AstroPoint p : staat->Laatst)
+                if (!nieuw.contains(p)) eraf.insert(p);
+            staat->Laatst = nieuw;
+        }
+        instellingen->WerkBij(
+            [&](AppSettings& s) {
+                std::vector<std::int32_t> lijst = s.ActueleTransitsPunten.value_or(std::vector<std::int32_t>{});
+                std::erase_if(lijst, [&](std::int32_t p) { return eraf.contains(static_cast<AstroPoint>(p)); });
+                for (AstroPoint p : erbij) {
+                    const auto waarde = static_cast<std::int32_t>(p);
+                    if (std::find(lijst.begin(), lijst.end(), waarde) == lijst.end()) lijst.push_back(waarde);
+                }
+                s.ActueleTransitsPunten = std::move(lijst);
+            },
+            ct);
+    };
+}
 
 // ---- Construction ----------------------------------------------------------------------------
 
@@ -224,6 +327,14 @@ QString TransitiesViewModel::SchermTitel() const
 QString TransitiesViewModel::Horoscooptype() const
 {
     return QTekst(radix_->Label);
+}
+
+QString TransitiesViewModel::HoroscooptypeRegel() const
+{
+    const IAppStrings& t = Teksten();
+    // French sets its colon off with a no-break space.
+    const char* dubbelePunt = t.TaalCode() == "fr" ? "\u00A0: " : ": ";
+    return QTekst(std::string(t.LabelHoroscooptype()) + dubbelePunt + radix_->Label);
 }
 
 QString TransitiesViewModel::Plaats() const
@@ -695,6 +806,7 @@ void TransitiesViewModel::ZetStatus(Status status)
     status_ = std::move(status);
     emit statusTekstChanged();
     emit leegTekstenChanged();
+    emit samenvattingChanged();
 }
 
 QString TransitiesViewModel::StatusTekst() const
@@ -842,9 +954,18 @@ void TransitiesViewModel::SetSamenvattingFilter(TransitFilterKeuze filter)
     HerbouwSamenvattingLijst();
 }
 
-bool TransitiesViewModel::ToonSamenvattingGeenGebeurtenissen() const noexcept
+QString TransitiesViewModel::SamenvattingLeegTekst() const
 {
-    return samenvattingGeladen_ && SamenvattingIsLeeg() && samenvattingFout_.isEmpty();
+    if (SamenvattingBezig() || !samenvattingFout_.isEmpty()) return {};
+    if (samenvattingGeladen_) return QTekst(Teksten().TransitsGeenGebeurtenissen());
+    switch (status_.Soort) {
+    case StatusSoort::FoutPeriode:
+    case StatusSoort::GeenLichaam:
+    case StatusSoort::Fout:
+        return StatusTekst();
+    default:
+        return {};
+    }
 }
 
 void TransitiesViewModel::InvalideerSamenvatting()

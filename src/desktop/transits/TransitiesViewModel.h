@@ -43,6 +43,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
@@ -67,6 +68,10 @@ namespace vdv {
 class IKlembord;
 class ITaakUitvoerder;
 class EducatieRij;
+class IRadixRepository;
+class IPersonRepository;
+class ISecurityOrchestrator;
+class AppSettingsService;
 
 class TransitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
@@ -76,6 +81,8 @@ class TransitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
     Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
+    // "Horoscooptype: Radix", with the colon as the language writes it.
+    Q_PROPERTY(QString horoscooptypeRegel READ HoroscooptypeRegel NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString plaats READ Plaats NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString datumLokaal READ DatumLokaal NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString tijdenInZoneTekst READ TijdenInZoneTekst NOTIFY tijdenInZoneTekstChanged)
@@ -137,9 +144,10 @@ class TransitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(bool samenvattingBezig READ SamenvattingBezig NOTIFY samenvattingChanged)
     Q_PROPERTY(QString samenvattingFoutmelding READ SamenvattingFoutmelding NOTIFY samenvattingChanged)
     Q_PROPERTY(bool toonSamenvattingBezigIndicator READ ToonSamenvattingBezigIndicator NOTIFY samenvattingChanged)
-    // A finished summary without events (and no failure).
-    Q_PROPERTY(
-        bool toonSamenvattingGeenGebeurtenissen READ ToonSamenvattingGeenGebeurtenissen NOTIFY samenvattingChanged)
+    // What the empty summary says: nothing while it loads or failed (the error line does),
+    // that the period holds no events, or why nothing was searched (an invalid period, no
+    // body, a failed run).
+    Q_PROPERTY(QString samenvattingLeegTekst READ SamenvattingLeegTekst NOTIFY samenvattingChanged)
     // Each an EducatieRij.
     Q_PROPERTY(vdv::ObjectLijst* educatieItems READ EducatieLijst CONSTANT)
 
@@ -179,6 +187,28 @@ public:
         IKlembord* Klembord = nullptr;            // null: the system clipboard
     };
 
+    // What the screen takes from the program's services when the main window opens it.
+    struct Diensten {
+        std::shared_ptr<IRadixRepository> Kaarten;
+        std::shared_ptr<IPersonRepository> Personen;
+        std::shared_ptr<ISecurityOrchestrator> Orchestrator;
+        std::shared_ptr<IEphemerisService> Ephemeris;
+        std::shared_ptr<AppSettingsService> Instellingen;
+        std::shared_ptr<ISternwaldLogger> Logger;
+        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging);
+    };
+    // The screen of the natal chart behind the opening's chart (ZoekGeboortekaart), named after
+    // that chart's person (the cache's person name when it has none), with the wheel of the
+    // chart screen and the bodies stored in the settings. Nothing is computed yet: NaTonen
+    // starts that once the screen is shown.
+    static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
+    static void NaTonen(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar);
+    // Stores a choice of bodies as the settings' current transit bodies: the stored list keeps
+    // its order, loses the bodies no longer chosen and gains the newly chosen ones at its end;
+    // bodies this screen never offered stay. The last stored choice starts as the settings'
+    // list of the moment it is made. Blocking, for the worker pool.
+    static Opslaan MaakTransitPuntenOpslag(std::shared_ptr<AppSettingsService> instellingen);
+
     // A proof without a chart fails with ArgumentNullFout "kaart", no ephemeris "ephemeris".
     // Nothing is computed until Laad.
     TransitiesViewModel(Argumenten argumenten, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
@@ -191,6 +221,7 @@ public:
     QString SchermTitel() const override;
     QString Naam() const { return naam_; }
     QString Horoscooptype() const;
+    QString HoroscooptypeRegel() const;
     QString Plaats() const;
     QString DatumLokaal() const;
     QString TijdenInZoneTekst() const { return tijdenInZone_; }
@@ -283,7 +314,7 @@ public:
     bool SamenvattingBezig() const noexcept { return samenvatting_.IsBezig(); }
     QString SamenvattingFoutmelding() const { return samenvattingFout_; }
     bool ToonSamenvattingBezigIndicator() const noexcept { return SamenvattingBezig() && !SamenvattingIsLeeg(); }
-    bool ToonSamenvattingGeenGebeurtenissen() const noexcept;
+    QString SamenvattingLeegTekst() const;
     bool SamenvattingGeladen() const noexcept { return samenvattingGeladen_; }
     const std::vector<TransitSamenvattingRij>& AlleSamenvattingRijen() const noexcept { return samenvattingRijen_; }
 

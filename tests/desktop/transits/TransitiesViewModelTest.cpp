@@ -545,8 +545,15 @@ TEST_F(TransitiesViewModelTest, TheSummarySaysWhenAPartFailedOrWhenItsInputsChan
     EXPECT_TRUE(vm->SamenvattingIsLeeg());
     Voltooi();
     EXPECT_TRUE(vm->SamenvattingIsLeeg());
-    EXPECT_TRUE(vm->ToonSamenvattingGeenGebeurtenissen());
+    EXPECT_EQ(vm->SamenvattingLeegTekst(), QStringLiteral("Geen gebeurtenissen in deze periode."));
     EXPECT_EQ(efemeride_->transitVragen.back().Tot, Utc(2024, 9, 10, 12, 34));
+
+    // Without a body nothing is searched, and the empty summary says why.
+    Kies(*vm, {});
+    vm->HerberekenTik();
+    Voltooi();
+    EXPECT_TRUE(vm->SamenvattingIsLeeg());
+    EXPECT_EQ(vm->SamenvattingLeegTekst(), QStringLiteral("Selecteer ten minste één hemellichaam."));
 }
 
 TEST_F(TransitiesViewModelTest, TheBackButtonLeavesAndTheExportWaitsForItsScreen)

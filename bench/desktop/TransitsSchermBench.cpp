@@ -1,0 +1,151 @@
+// The transits screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// the ephemeris files the program ships and the program's worker pool: the natal chart of
+// 21 June 1990 12:00 in Amsterdam, the ten planets as transiting bodies.
+//   - TransitsJaarTonen: the period set to a year on the open screen until the frame that
+//     shows the year's aspects (four searches over the year, the rows, the frame);
+//   - TransitsOpenen: from the menu command to the first frame with the week's rows;
+//   - TransitsFilterWisselen: the summary of that year filtered to the Moon or back to all,
+//     one frame each (the stored rows regrouped, no search).
+//   build/default/bench/vdv_desktop_bench --benchmark_filter=Transits
+
+#include "desktop/controls/WielOmgeving.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "desktop/transits/TransitiesViewModel.h"
+#include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/EphemerisService.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace vdv {
+namespace {
+
+struct TransitsScherm {
+    testhulp::HoofdvensterOmgeving Omgeving{
+        [](ServiceContainer& c) {
+            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
+            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
+        },
+        [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); }};
+    QQmlApplicationEngine Engine;
+    std::unique_ptr<WielOmgeving> Wiel;
+    std::unique_ptr<QQuickWindow> Venster;
+
+    TransitsScherm()
+    {
+        Omgeving.Kaarten.Instellingen->WerkBij(
+            [](AppSettings& s) { s.ActueleTransitsPunten = std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; });
+        Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto context = std::make_shared<WielContext>();
+        test::VastleggendeLogger log;
+        context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
+        Wiel = std::make_unique<WielOmgeving>(context);
+        Engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), Wiel.get());
+        Venster.reset(VensterFabriek::Maak(Engine, QStringLiteral("hoofdvenster/MainWindow.qml"), Omgeving.Vm.get()));
+        if (!Venster) return;
+        Venster->resize(1280, 800);
+        Venster->show();
+        auto kaart = Omgeving.Kaarten.Kaart("Anna");
+        kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
+        bool geopend = false;
+        Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
+        WachtTot([&geopend] { return geopend; });
+        benchmark::DoNotOptimize(Venster->grabWindow());
+    }
+
+    // Events handled until `klaar` holds (the pool's results arrive as posted events).
+    static void WachtTot(const std::function<bool()>& klaar)
+    {
+        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    TransitiesViewModel* Scherm() const
+    {
+        return qobject_cast<TransitiesViewModel*>(Omgeving.Navigatie->CurrentView().get());
+    }
+
+    // The menu command until the screen is shown and its first lists are there.
+    TransitiesViewModel* Open()
+    {
+        Omgeving.Vm->Commando("toonTransitiesCommand")->execute({});
+        WachtTot([&] { return Scherm() != nullptr && !Omgeving.Vm->isBusy() && !Scherm()->IsBezig(); });
+        return Scherm();
+    }
+};
+
+void BM_TransitsJaarTonen(benchmark::State& state)
+{
+    TransitsScherm s;
+    TransitiesViewModel* vm = s.Venster ? s.Open() : nullptr;
+    if (vm == nullptr) {
+        state.SkipWithError("transitscherm niet geopend");
+        return;
+    }
+    vm->SetSelectedTabIndex(2);
+    int rijen = 0;
+    for (auto _ : state) {
+        vm->SetPeriode(PeriodeKeuze::Jaar);
+        TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        state.PauseTiming();
+        rijen = static_cast<int>(vm->Transities().size());
+        vm->SetPeriode(PeriodeKeuze::Week);
+        TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+        state.ResumeTiming();
+    }
+    state.counters["aspecten"] = rijen;
+}
+BENCHMARK(BM_TransitsJaarTonen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_TransitsOpenen(benchmark::State& state)
+{
+    TransitsScherm s;
+    if (!s.Venster || s.Open() == nullptr) {
+        state.SkipWithError("transitscherm niet geopend");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Scherm()->SluitenCommand()->execute({});
+        TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBusy(); });
+        state.ResumeTiming();
+        s.Open();
+        benchmark::DoNotOptimize(s.Venster->grabWindow());
+    }
+}
+BENCHMARK(BM_TransitsOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_TransitsFilterWisselen(benchmark::State& state)
+{
+    TransitsScherm s;
+    TransitiesViewModel* vm = s.Venster ? s.Open() : nullptr;
+    if (vm == nullptr) {
+        state.SkipWithError("transitscherm niet geopend");
+        return;
+    }
+    vm->SetPeriode(PeriodeKeuze::Jaar);
+    TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+    vm->SetSelectedTabIndex(3);
+    TransitsScherm::WachtTot([&] { return vm->SamenvattingGeladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
+    benchmark::DoNotOptimize(s.Venster->grabWindow());
+    int i = 0;
+    for (auto _ : state) {
+        vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
+        benchmark::DoNotOptimize(s.Venster->grabWindow());
+    }
+    state.counters["regels"] = static_cast<double>(vm->AlleSamenvattingRijen().size());
+}
+BENCHMARK(BM_TransitsFilterWisselen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+} // namespace vdv

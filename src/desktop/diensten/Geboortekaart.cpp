@@ -1,0 +1,58 @@
+#include "desktop/diensten/Geboortekaart.h"
+
+#include "core/base/Fouten.h"
+#include "core/calculation/PointCatalog.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IRadixRepository.h"
+#include "core/settings/AppSettings.h"
+#include "core/values/GeoLocation.h"
+#include "desktop/beveiliging/ISecurityOrchestrator.h"
+
+#include <algorithm>
+
+namespace vdv {
+
+namespace {
+
+// The planets of the full point list at the birth moment, then what the houses give (the
+// angles, the Vertex pair, the lots), in the settings' zodiac.
+Lijst<PuntPositie> BerekenPosities(const Radix& r, IEphemerisService& ephemeris, const AppSettings& s,
+                                   std::stop_token ct)
+{
+    std::vector<PuntPositie> posities = ephemeris.CalculatePositions(r.GeboorteTijdUtc, PointCatalog::StandaardPunten(),
+                                                                     s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    const GeoLocation plaats{r.Latitude, r.Longitude, r.Hoogte, r.Plaatsnaam};
+    const HuizenResultaat h = ephemeris.CalculateHouses(r.GeboorteTijdUtc, plaats, s.HuisSysteem, s.ZodiacSysteem,
+                                                        s.Ayanamsa, s.ZodiacOffset, ct);
+    const KaartHorizon horizon{r.Latitude, h.Armc};
+    for (const PuntPositie& p :
+         ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, posities, horizon)) {
+        const bool al =
+            std::any_of(posities.begin(), posities.end(), [&](const PuntPositie& q) { return q.Punt == p.Punt; });
+        if (!al) posities.push_back(p);
+    }
+    return Lijst<PuntPositie>(std::move(posities));
+}
+
+} // namespace
+
+GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const VrijgegevenKaart>& actief,
+                                           const Lijst<PuntPositie>& actievePosities, IRadixRepository& kaarten,
+                                           ISecurityOrchestrator& toegang, IEphemerisService& ephemeris,
+                                           const AppSettings& instellingen, std::stop_token ct)
+{
+    const std::shared_ptr<Radix> kaart = actief ? actief->Kaart() : nullptr;
+    if (!kaart) throw OngeldigeBewerkingFout("Geen actieve horoscoop.");
+    const GeboortekaartMetPosities zelf{actief, actievePosities};
+    if (kaart->Type == ChartType::Geboortekaart) return zelf;
+    for (const auto& r : kaarten.GetByPerson(kaart->PersoonId, ct)) {
+        if (!r || r->Type != ChartType::Geboortekaart) continue;
+        auto bewijs = toegang.VraagKaartToegang(r, ct);
+        if (!bewijs || !bewijs->Kaart()) return zelf;
+        Lijst<PuntPositie> posities = BerekenPosities(*bewijs->Kaart(), ephemeris, instellingen, ct);
+        return {std::move(bewijs), std::move(posities)};
+    }
+    return zelf;
+}
+
+} // namespace vdv

@@ -1,0 +1,36 @@
+#pragma once
+
+// The natal chart behind the active chart, for the screens that work from the birth chart
+// (transits, progressions): the active chart itself when it is a natal chart; otherwise the
+// first natal chart of its person, after that chart's PINs, with its positions computed
+// anew with the current settings (planets, then the angles, the Vertex pair and the lots
+// from its houses). Without such a chart, or when its PIN is refused, the active chart.
+//
+// Blocking: it runs on a worker thread (the PIN question waits for the user there).
+
+#include "core/base/Lijst.h"
+#include "core/models/chart/PuntPositie.h"
+#include "services/beveiliging/VrijgegevenKaart.h"
+
+#include <memory>
+#include <stop_token>
+
+namespace vdv {
+
+class IRadixRepository;
+class ISecurityOrchestrator;
+class IEphemerisService;
+class AppSettings;
+
+struct GeboortekaartMetPosities {
+    std::shared_ptr<const VrijgegevenKaart> Kaart;
+    Lijst<PuntPositie> Posities;
+};
+
+// Fails with OngeldigeBewerkingFout "Geen actieve horoscoop." without an active chart.
+GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const VrijgegevenKaart>& actief,
+                                           const Lijst<PuntPositie>& actievePosities, IRadixRepository& kaarten,
+                                           ISecurityOrchestrator& toegang, IEphemerisService& ephemeris,
+                                           const AppSettings& instellingen, std::stop_token ct = {});
+
+} // namespace vdv

@@ -1,0 +1,114 @@
+// A small program that opens the transits screen from the main window's menu command for a
+// real natal chart (21 June 1990 12:00 in Amsterdam, the ephemeris files of the program,
+// persons and charts in memory) and saves a picture of the window. For looking at the
+// screen under Xvfb.
+//
+//   vdv_transits_proef <tab 0-4> <week|maand|kwartaal|jaar|aangepast> <nl|en|de|fr> <width> <height>
+//                      <picture.png> [keuze] [transit<n>]
+//
+//   keuze       the choice of bodies open
+//   transit<n>  aspect row n selected (its transit drawn around the wheel)
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "desktop/support/ProefProgramma.h"
+#include "desktop/transits/TransitiesViewModel.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
+#include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/EphemerisService.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+int main(int argc, char** argv)
+{
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: %s tab periode taal breedte hoogte uit.png [keuze] [transit<n>]\n", argv[0]);
+        return 2;
+    }
+    testhulp::ProefApplicatie app(argc, argv);
+    const QStringList extra = app.arguments().mid(7);
+    testhulp::HoofdvensterOmgeving o(
+        [](ServiceContainer& c) {
+            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
+            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
+        },
+        [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); });
+    LocalizationService::Instance().SetLanguage(argv[3]);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto wiel = std::make_shared<WielContext>();
+    test::VastleggendeLogger log;
+    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
+    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    WielOmgevingPerTaal wielOmgeving(std::move(wiel));
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving.Huidig());
+    std::unique_ptr<QQuickWindow> venster(
+        VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), o.Vm.get()));
+    if (!venster) return 1;
+    venster->resize(std::stoi(argv[4]), std::stoi(argv[5]));
+    venster->setPosition(0, 0);
+    venster->show();
+
+    auto kaart = o.Kaarten.Kaart("Anna Jansen");
+    kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
+    kaart->Label = "Radix";
+    const int tab = std::stoi(argv[1]);
+    const QString periode = QString::fromLatin1(argv[2]);
+    o.Vm->NavigateToChart(kaart, false, [&](bool) {
+        o.Vm->Commando("toonTransitiesCommand")->execute();
+        QTimer::singleShot(300, venster.get(), [&] {
+            auto* vm = qobject_cast<TransitiesViewModel*>(o.Navigatie->CurrentView().get());
+            if (vm == nullptr) {
+                std::fprintf(stderr, "geen transitscherm\n");
+                return;
+            }
+            vm->SetSelectedTabIndex(tab);
+            vm->SetPeriodeNaam(periode.left(1).toUpper() + periode.mid(1));
+            for (const QString& e : extra)
+                if (e.startsWith(QStringLiteral("transit"))) vm->SetGeselecteerdeTransitIndex(e.mid(7).toInt());
+            if (extra.contains(QStringLiteral("keuze"))) {
+                QTimer::singleShot(400, venster.get(), [&] {
+                    auto* knop = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("lichamenKnop"));
+                    if (knop == nullptr) return;
+                    const QPointF punt = knop->mapToScene(QPointF(knop->width() / 2, knop->height() / 2));
+                    QMouseEvent neer(QEvent::MouseButtonPress, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
+                                     Qt::LeftButton, Qt::NoModifier);
+                    QMouseEvent op(QEvent::MouseButtonRelease, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
+                                   Qt::NoButton, Qt::NoModifier);
+                    QGuiApplication::sendEvent(venster.get(), &neer);
+                    QGuiApplication::sendEvent(venster.get(), &op);
+                });
+            }
+        });
+    });
+    const QString uit = QString::fromLocal8Bit(argv[6]);
+    const int wacht =
+        qEnvironmentVariableIsSet("VDV_PROEF_WACHT") ? qEnvironmentVariableIntValue("VDV_PROEF_WACHT") : 4000;
+    QTimer::singleShot(wacht, venster.get(), [&] {
+        venster->grabWindow().save(uit);
+        QGuiApplication::quit();
+    });
+    const int uitkomst = QGuiApplication::exec();
+    WerkPool::RondAf();
+    return uitkomst;
+}

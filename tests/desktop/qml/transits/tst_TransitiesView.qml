@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "TransitiesView"
+
+    function scherm(mislukt) {
+        return open(TransitsFabriek.transities(mislukt), 1280, 800)
+    }
+
+    function kiesTab(view, naam) {
+        mouseClick(deel(view, naam))
+        waitForRendering(view)
+    }
+
+    // The texts of the cells of a row, left to right.
+    function cellen(rij) {
+        const teksten = []
+        for (let i = 0; i < rij.children.length; ++i) {
+            const kind = rij.children[i]
+            if (kind.text !== undefined) teksten.push(kind.text)
+        }
+        return teksten
+    }
+
+    function test_theAspectsListTheirRowsInTheOrderFoundWithTheStationsBelow() {
+        const view = scherm(false)
+        kiesTab(view, "tabAspecten")
+        const lijst = deel(view, "transities")
+        compare(lijst.count, 3)
+        const eerste = deel(view, "transit0")
+        const teksten = cellen(eerste.children[1])
+        compare(teksten[0], "12-06-2024 | 10:05")
+        verify(teksten[1].indexOf("Mars") > 0)
+        verify(teksten[2].indexOf("Vierkant") > 0)
+        verify(teksten[3].indexOf("Zon") > 0)
+        compare(teksten[5], "\u2197")
+        verify(cellen(deel(view, "transit2").children[1])[1].indexOf("Venus") > 0)
+        verify(deel(view, "stationsBlok").visible)
+        compare(deel(view, "statusTekst").text, "3 transities gevonden")
+        verify(!deel(view, "transitiesLeeg").visible)
+    }
+
+    function test_clickingARowSelectsItsTransitAndAgainDeselects() {
+        const view = scherm(false)
+        kiesTab(view, "tabAspecten")
+        const rij = deel(view, "transit1")
+        mouseClick(rij)
+        compare(view.vm.geselecteerdeTransitIndex, 1)
+        keyClick(Qt.Key_Up)
+        compare(view.vm.geselecteerdeTransitIndex, 0)
+        mouseClick(deel(view, "transit0"))
+        compare(view.vm.geselecteerdeTransitIndex, -1)
+    }
+
+    function test_theOtherTabsShowTheirRowsAndTheButtonsOfTheirTab() {
+        const view = scherm(false)
+        const kopieer = deel(view, "kopieerKnop")
+        const transits = deel(view, "exporteerTransits")
+        const teken = deel(view, "exporteerTekenovergangen")
+        const huis = deel(view, "exporteerHuizenovergangen")
+
+        compare(deel(view, "ingressen").count, 2)
+        verify(kopieer.visible && teken.visible && !transits.visible && !huis.visible)
+        // No export screen yet: the buttons are there, refused.
+        verify(!teken.enabled)
+
+        kiesTab(view, "tabHuizenovergangen")
+        compare(deel(view, "huisovergangen").count, 1)
+        verify(kopieer.visible && huis.visible && !teken.visible)
+
+        kiesTab(view, "tabAspecten")
+        verify(kopieer.visible && transits.visible && !huis.visible)
+
+        kiesTab(view, "tabSamenvatting")
+        verify(kopieer.visible && !transits.visible && !teken.visible && !huis.visible)
+
+        kiesTab(view, "tabEducatie")
+        verify(!kopieer.visible)
+        compare(view.vm.selectedTabIndex, 4)
+    }
+
+    function test_theCustomPeriodShowsItsEndDateAndOnlyTheCheckedButtonWrites() {
+        const view = scherm(false)
+        const tot = deel(view, "totPaneel")
+        verify(!tot.visible)
+        mouseClick(deel(view, "periodeAangepast"))
+        compare(view.vm.periode, "Aangepast")
+        verify(tot.visible)
+        // Clicking the checked button again changes nothing.
+        mouseClick(deel(view, "periodeAangepast"))
+        compare(view.vm.periode, "Aangepast")
+        mouseClick(deel(view, "periodeJaar"))
+        compare(view.vm.periode, "Jaar")
+        verify(!deel(view, "periodeAangepast").checked)
+        tryCompare(tot, "visible", false)
+    }
+
+    function test_theSummaryFiltersByCategoryWithoutSearchingAgain() {
+        const view = scherm(false)
+        kiesTab(view, "tabSamenvatting")
+        TestFabriek.voerWerkUit()
+        const lijst = deel(view, "samenvatting")
+        tryVerify(() => lijst.visible)
+        const alle = lijst.count
+        verify(alle > 4)
+        const zoekvragen = TransitsFabriek.zoekvragen()
+        mouseClick(deel(view, "filterMaan"))
+        compare(view.vm.samenvattingFilter, "Maan")
+        // The Moon's transit, its house ingress and its sign ingress, each under its day.
+        verify(lijst.count < alle)
+        mouseClick(deel(view, "filterAlles"))
+        compare(lijst.count, alle)
+        compare(TransitsFabriek.zoekvragen(), zoekvragen)
+    }
+
+    function test_aFailedSearchIsShownInRedAndInTheEmptyLists() {
+        const view = scherm(true)
+        const status = deel(view, "statusTekst")
+        compare(status.text, "Fout: efemeridebestand ontbreekt")
+        verify(view.vm.statusIsFout)
+        kiesTab(view, "tabAspecten")
+        compare(deel(view, "transities").count, 0)
+        const leeg = deel(view, "transitiesLeeg")
+        verify(leeg.visible)
+        compare(leeg.text, status.text)
+        verify(!deel(view, "stationsBlok").visible)
+    }
+
+    function test_theBodiesChoiceCountsTheTicksAndWaitsBeforeSearching() {
+        const view = scherm(false)
+        const knop = deel(view, "lichamenKnop")
+        compare(knop.text, "12/31")
+        mouseClick(knop)
+        const keuze = deel(view, "lichamenKeuze")
+        tryCompare(keuze, "opened", true)
+        const zoekvragen = TransitsFabriek.zoekvragen()
+        // The choice lies in the window's overlay, not under the button.
+        mouseClick(deel(keuze.contentItem, "lichaam_Zon"))
+        compare(knop.text, "11/31")
+        TestFabriek.voerWerkUit()
+        compare(TransitsFabriek.zoekvragen(), zoekvragen)
+        TransitsFabriek.herberekenTik(view.vm)
+        TestFabriek.voerWerkUit()
+        compare(TransitsFabriek.zoekvragen(), zoekvragen + 1)
+        mouseClick(deel(keuze.contentItem, "allesTonen"))
+        compare(knop.text, "31/31")
+    }
+
+    function test_theWheelTakesNoMoreWidthThanItsHeightAndGoesWhenTooLow() {
+        // Wide: the round wheel is as wide as the area is high, the tables take the rest.
+        let view = scherm(false)
+        let lichaam = deel(view, "lichaam")
+        let tabs = deel(view, "tabKolom")
+        verify((lichaam.width - 4) / 2 > lichaam.height, "a wide area: " + lichaam.width + " x " + lichaam.height)
+        fuzzyCompare(tabs.x, lichaam.height + 4, 1)
+        fuzzyCompare(tabs.width, lichaam.width - lichaam.height - 4, 1)
+
+        // Tall: half each.
+        view = open(TransitsFabriek.transities(false), 900, 1100)
+        lichaam = deel(view, "lichaam")
+        tabs = deel(view, "tabKolom")
+        verify((lichaam.width - 4) / 2 < lichaam.height)
+        fuzzyCompare(tabs.x, (lichaam.width - 4) / 2 + 4, 1)
+
+        // Too low for a legible wheel: the tables take the whole width.
+        view = open(TransitsFabriek.transities(false), 1100, 430)
+        lichaam = deel(view, "lichaam")
+        tabs = deel(view, "tabKolom")
+        verify(lichaam.height < 220, "a low area: " + lichaam.height)
+        fuzzyCompare(tabs.x, 4, 1)
+        fuzzyCompare(tabs.width, lichaam.width - 4, 1)
+    }
+}
