@@ -78,7 +78,7 @@ struct TransitsScherm {
     TransitiesViewModel* Open()
     {
         Omgeving.Vm->Commando("toonTransitiesCommand")->execute({});
-        WachtTot([&] { return Scherm() != nullptr && !Omgeving.Vm->isBusy() && !Scherm()->IsBezig(); });
+        WachtTot([&] { return Scherm() != nullptr && !Omgeving.Vm->isBezig() && !Scherm()->IsBezig(); });
         return Scherm();
     }
 };
@@ -116,8 +116,8 @@ void BM_TransitsOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        s.Scherm()->SluitenCommand()->execute({});
-        TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBusy(); });
+        s.Scherm()->TerugCommand()->execute({});
+        TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBezig(); });
         state.ResumeTiming();
         s.Open();
         benchmark::DoNotOptimize(s.Venster->grabWindow());

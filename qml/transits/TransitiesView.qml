@@ -59,7 +59,7 @@ Item {
         SchermKop {
             titel: scherm.s.MenuTransits
             naam: scherm.vm.naam
-            commando: scherm.vm.sluitenCommand
+            commando: scherm.vm.terugCommand
             regelAfstand: 4
         }
 

@@ -155,7 +155,8 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
          s = o.Instellingen](std::stop_token ct) {
             Gevonden g;
             g.Geboorte = ZoekGeboortekaart(actief, posities, *d.Kaarten, *d.Orchestrator, *d.Ephemeris, *s, ct);
-            const auto persoon = d.Personen->GetById(g.Geboorte.Kaart->Kaart()->PersoonId, ct);
+            const int id = g.Geboorte.Kaart->Kaart()->PersoonId;
+            const auto persoon = id > 0 ? d.Personen->GetById(id, ct) : nullptr;
             if (persoon && !persoon->Naam().empty()) g.Naam = persoon->Naam();
             return g;
         },
@@ -274,7 +275,7 @@ TransitiesViewModel::TransitiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     allesTonen_ = new Command([this](const QVariant&) { TransitAllesTonen(); }, this);
     standaard_ = new Command([this](const QVariant&) { TransitStandaardHerstellen(); }, this);
     bereken_ = new Command([this](const QVariant&) { BerekenTransities(); }, this);
-    sluiten_ = new Command(
+    terug_ = new Command(
         [this](const QVariant&) {
             if (onClose_) onClose_();
         },

@@ -154,7 +154,7 @@ class TransitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(vdv::Command* transitAllesTonenCommand READ TransitAllesTonenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* transitStandaardHerstellenCommand READ TransitStandaardHerstellenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* berekenCommand READ BerekenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* sluitenCommand READ SluitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
     Q_PROPERTY(vdv::Command* openExportSchermCommand READ OpenExportSchermCommand CONSTANT)
 
@@ -323,7 +323,7 @@ public:
     Command* TransitAllesTonenCommand() const { return allesTonen_; }
     Command* TransitStandaardHerstellenCommand() const { return standaard_; }
     Command* BerekenCommand() const { return bereken_; }
-    Command* SluitenCommand() const { return sluiten_; }
+    Command* TerugCommand() const { return terug_; }
     Command* KopieerCommand() const { return kopieer_; }
     Command* OpenExportSchermCommand() const { return export_; }
 
@@ -466,7 +466,7 @@ private:
     Command* allesTonen_ = nullptr;
     Command* standaard_ = nullptr;
     Command* bereken_ = nullptr;
-    Command* sluiten_ = nullptr;
+    Command* terug_ = nullptr;
     Command* kopieer_ = nullptr;
     Command* export_ = nullptr;
 

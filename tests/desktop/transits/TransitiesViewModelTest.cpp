@@ -559,7 +559,7 @@ TEST_F(TransitiesViewModelTest, TheSummarySaysWhenAPartFailedOrWhenItsInputsChan
 TEST_F(TransitiesViewModelTest, TheBackButtonLeavesAndTheExportWaitsForItsScreen)
 {
     auto vm = Maak();
-    vm->SluitenCommand()->execute();
+    vm->TerugCommand()->execute();
     EXPECT_EQ(gesloten_, 1);
     EXPECT_FALSE(vm->OpenExportSchermCommand()->canExecute());
 }

@@ -37,10 +37,10 @@ TEST(TransitsOpenenTest, TheScreenOfANatalChartIsShownKeptAndComputed)
     // Computed after it was shown: the empty answer of the ephemeris is a result, not a failure.
     EXPECT_FALSE(eerste->IsBezig());
     EXPECT_EQ(eerste->StatusTekst(), QStringLiteral("0 transities gevonden"));
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_FALSE(o.Vm->isBezig());
 
     // Back to the chart, and again: a new screen takes the slot, the old one is ended.
-    eerste->SluitenCommand()->execute({});
+    eerste->TerugCommand()->execute({});
     o.Draai();
     EXPECT_EQ(Getoond(o), nullptr);
     OpenTransits(o);
@@ -86,10 +86,10 @@ TEST(TransitsOpenenTest, ACompositeChartIsRefusedWithTheReason)
     kaart->Type = ChartType::Composiet;
     OpenTransits(o);
     EXPECT_EQ(o.Vm->currentView(), kaartScherm);
-    EXPECT_EQ(o.Vm->statusText(), QStringLiteral("Transiten/progressies op een composiet-kaart zijn niet zinvol. "
-                                                 "Gebruik de Davison-kaart (Combine) voor prognostiek."));
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Transiten/progressies op een composiet-kaart zijn niet zinvol. "
+                                                  "Gebruik de Davison-kaart (Combine) voor prognostiek."));
     EXPECT_EQ(o.Cache->Last(ChartStateCache::Slot::Transities), nullptr);
-    EXPECT_FALSE(o.Vm->isBusy());
+    EXPECT_FALSE(o.Vm->isBezig());
 }
 
 TEST(TransitsOpenenTest, TheStoreKeepsTheListsOrderDropsTheUnchosenAndAppendsTheNew)
