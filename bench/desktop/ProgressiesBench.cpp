@@ -8,10 +8,7 @@
 
 #include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
-#include "desktop/support/Kaart1990.h"
-#include "desktop/support/KaartOmgeving.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
+#include "desktop/support/Progressies1990.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -32,19 +29,7 @@ struct Scherm {
 
     Scherm()
     {
-        auto radix = Omgeving.Kaart("Vera");
-        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
-        radix->Latitude = 52.37;
-        radix->Longitude = 4.90;
-        const AppSettings instellingen;
-        const ChartBerekeningResultaat natal = testhulp::BerekenKaart1990(instellingen);
-        ProgressiesViewModel::Argumenten a;
-        a.Kaart = Omgeving.Bewijs(radix);
-        a.RadixPosities = natal.ActievePosities;
-        a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-        a.Aspects = std::make_shared<AspectEngine>();
-        a.HuisCusps = natal.Huizen;
-        a.WielData = testhulp::WielDataVan(natal);
+        ProgressiesViewModel::Argumenten a = testhulp::Progressies1990(Omgeving, "Vera");
         Vm = std::make_unique<ProgressiesViewModel>(std::move(a), Uitvoerder);
     }
     void Lever() { QCoreApplication::sendPostedEvents(); }

@@ -301,9 +301,9 @@ Item {
                                 Layout.bottomMargin: 2
                                 implicitHeight: 16
                                 kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 2 },
-                                            KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 2; minimum: 110 },
+                                            KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 1 } ]
@@ -327,9 +327,9 @@ Item {
                                     gekozen: scherm.vm.geselecteerdeProgressieIndex
                                     onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeProgressieIndex = i
                                     kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 2 },
-                                                KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 130; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 2; minimum: 110 },
+                                                KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1 } ]

@@ -9,13 +9,10 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
-#include "desktop/support/Kaart1990.h"
-#include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/Progressies1990.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -58,12 +55,6 @@ int main(int argc, char** argv)
     const int hoogte = args.size() > 6 ? args[6].toInt() : 800;
 
     testhulp::KaartOmgeving omgeving;
-    auto kaart = omgeving.Kaart("Anna de Vries");
-    kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
-    kaart->Latitude = 52.37;
-    kaart->Longitude = 4.90;
-    const AppSettings instellingen;
-    const ChartBerekeningResultaat natal = testhulp::BerekenKaart1990(instellingen);
 
     auto motor = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine& engine = *motor;
@@ -75,13 +66,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
-    ProgressiesViewModel::Argumenten a;
-    a.Kaart = omgeving.Bewijs(kaart);
-    a.RadixPosities = natal.ActievePosities;
-    a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    a.Aspects = std::make_shared<AspectEngine>();
-    a.HuisCusps = natal.Huizen;
-    a.WielData = testhulp::WielDataVan(natal);
+    ProgressiesViewModel::Argumenten a = testhulp::Progressies1990(omgeving, "Anna de Vries");
     a.OnClose = [] { std::printf("gesloten\n"); };
     a.ExporteerCsv = [](QString naam, QString, std::function<void(bool)> klaar) {
         std::printf("export %s\n", qPrintable(naam));

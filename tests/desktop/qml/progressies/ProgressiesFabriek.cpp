@@ -3,10 +3,7 @@
 // the shared pool.
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/qml/TestFabriek.h"
-#include "desktop/support/Kaart1990.h"
-#include "desktop/support/KaartOmgeving.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
+#include "desktop/support/Progressies1990.h"
 
 #include <deque>
 #include <memory>
@@ -23,19 +20,7 @@ public:
     Q_INVOKABLE QObject* scherm(bool metExport, bool tijdOnbekend)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
-        auto radix = o.Kaarten.Kaart("Vera");
-        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
-        radix->Latitude = 52.37;
-        radix->Longitude = 4.90;
-        const AppSettings instellingen;
-        const ChartBerekeningResultaat natal = testhulp::BerekenKaart1990(instellingen);
-        ProgressiesViewModel::Argumenten a;
-        a.Kaart = o.Kaarten.Bewijs(radix);
-        a.RadixPosities = natal.ActievePosities;
-        a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-        a.Aspects = std::make_shared<AspectEngine>();
-        a.HuisCusps = natal.Huizen;
-        a.WielData = testhulp::WielDataVan(natal);
+        ProgressiesViewModel::Argumenten a = testhulp::Progressies1990(o.Kaarten, "Vera");
         a.GeboortetijdOnbekend = tijdOnbekend;
         a.Nu = [] { return DateTimeOffset(2026, 1, 1, 12, 0, 0, TimeSpan::Zero()); };
         if (metExport)
