@@ -19,7 +19,7 @@ Window {
         anchors.fill: parent
         source: "qrc:/qt/qml/Vededuvezi/afbeeldingen/sternwaldlogo.png"
         fillMode: Image.PreserveAspectFit
+        // Drawn at its own size: mipmaps would only take memory.
         smooth: true
-        mipmap: true
     }
 }
