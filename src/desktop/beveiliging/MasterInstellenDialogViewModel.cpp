@@ -4,11 +4,12 @@
 #include "desktop/beveiliging/NieuwMasterWachtwoord.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 
 namespace vdv {
 
 MasterInstellenDialogViewModel::MasterInstellenDialogViewModel(QObject* ouder)
-    : DialoogViewModel(QStringLiteral("Sternwald"), ouder),
+    : DialoogViewModel(VensterTitel(), ouder),
       kop_(QTekst(LocalizedViewModel::Teksten().MasterWachtwoordInstellenTitel())),
       uitleg_(QTekst(LocalizedViewModel::Teksten().MasterWachtwoordInstellenUitleg())),
       nieuwLabel_(QTekst(LocalizedViewModel::Teksten().MasterWachtwoordLabel())),

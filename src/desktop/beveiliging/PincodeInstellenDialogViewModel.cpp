@@ -4,6 +4,7 @@
 #include "desktop/beveiliging/GeheimeInvoer.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace vdv {
 
 PincodeInstellenDialogViewModel::PincodeInstellenDialogViewModel(int mapId, bool waarschuwZonderMaster,
                                                                  ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), mapId_(mapId),
+    : DialoogViewModel(VensterTitel(), ouder), mapId_(mapId),
       kop_(QTekst(LocalizedViewModel::Teksten().PincodeInstellenTitel())),
       nieuwLabel_(QTekst(LocalizedViewModel::Teksten().PincodeNieuwLabel())),
       bevestigLabel_(QTekst(LocalizedViewModel::Teksten().PincodeBevestigLabel())),

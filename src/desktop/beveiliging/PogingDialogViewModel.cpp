@@ -2,6 +2,7 @@
 
 #include "core/format/Formatteer.h"
 #include "core/security/PincodeHelper.h"
+#include "desktop/kit/VensterTitel.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <memory>
@@ -11,9 +12,9 @@ namespace vdv {
 PogingDialogViewModel::PogingDialogViewModel(std::string vergrendeldPatroon, FoutStand begin,
                                              ITaakUitvoerder& uitvoerder, RegistreerFout registreer, Klok nu,
                                              QObject* ouder)
-    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), vergrendeldPatroon_(std::move(vergrendeldPatroon)),
-      begin_(begin), registreer_(std::move(registreer)),
-      nu_(nu ? std::move(nu) : Klok([] { return DateTime::UtcNow(); })), taak_(uitvoerder)
+    : DialoogViewModel(VensterTitel(), ouder), vergrendeldPatroon_(std::move(vergrendeldPatroon)), begin_(begin),
+      registreer_(std::move(registreer)), nu_(nu ? std::move(nu) : Klok([] { return DateTime::UtcNow(); })),
+      taak_(uitvoerder)
 {
     if (begin_.VergrendeldTot.has_value() && nu_() < *begin_.VergrendeldTot) vergrendeldTot_ = begin_.VergrendeldTot;
 }

@@ -1,9 +1,11 @@
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 
+#include "desktop/kit/VensterTitel.h"
+
 namespace vdv {
 
 BerichtDialogViewModel::BerichtDialogViewModel(QString bericht, QObject* ouder)
-    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), bericht_(std::move(bericht))
+    : DialoogViewModel(VensterTitel(), ouder), bericht_(std::move(bericht))
 {
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 // A yes/no question whose default answer is no: Enter and Escape answer no, and so does
-// closing the window.
+// closing the window. Every screen asks its questions through Vraag.
 
 #include "desktop/dialogen/DialoogViewModel.h"
+#include "desktop/dialogen/IDialogHost.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
 
 namespace vdv {
 
@@ -17,6 +22,12 @@ class BevestigDialogViewModel : public DialoogViewModel {
 
 public:
     explicit BevestigDialogViewModel(QString vraag, QObject* ouder = nullptr);
+
+    // Asks `vraag` over `host`. `antwoord(ja, gevraagd)` runs on the user-interface thread
+    // when the question has closed, and only while `context` lives: `ja` when the yes button
+    // answered, `gevraagd` false when no window could show it (the host closed it at once).
+    static void Vraag(IDialogHost& host, QString vraag, const QObject* context,
+                      std::function<void(bool ja, bool gevraagd)> antwoord);
 
     QString Layout() const override { return QStringLiteral("dialogen/BevestigDialog.qml"); }
     QString vraag() const { return vraag_; }

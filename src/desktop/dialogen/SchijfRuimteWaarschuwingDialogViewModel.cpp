@@ -2,6 +2,7 @@
 
 #include "core/format/Formatteer.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/VensterTitel.h"
 
 namespace vdv {
 
@@ -18,7 +19,7 @@ SchijfRuimteWaarschuwingDialogViewModel::SchijfRuimteWaarschuwingDialogViewModel
 SchijfRuimteWaarschuwingDialogViewModel::SchijfRuimteWaarschuwingDialogViewModel(
     std::int64_t vrijeBytes, const std::string& schijfRoot, const std::string& titelTekst,
     const std::string& berichtPatroon, const std::string& sluitenTekst, QObject* ouder)
-    : DialoogViewModel(QString::fromStdString("Sternwald \u2014 " + titelTekst), ouder),
+    : DialoogViewModel(VensterTitel(QString::fromStdString(titelTekst)), ouder),
       vrijeMegabytes_(vrijeBytes / 1'048'576), schijf_(schijfRoot), kop_(QString::fromStdString(titelTekst)),
       bericht_(QString::fromStdString(FormatteerTekst(berichtPatroon, vrijeMegabytes_, schijfRoot))),
       sluitenTekst_(QString::fromStdString(sluitenTekst))

@@ -2,11 +2,12 @@
 
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 
 namespace vdv {
 
 TextInvoerDialogViewModel::TextInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
-    : DialoogViewModel(QStringLiteral("Sternwald"), ouder), vraag_(std::move(vraag)), invoer_(std::move(beginTekst)),
+    : DialoogViewModel(VensterTitel(), ouder), vraag_(std::move(vraag)), invoer_(std::move(beginTekst)),
       okTekst_(QTekst(LocalizedViewModel::Teksten().Ok())),
       annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleer()))
 {

@@ -7,6 +7,7 @@
 
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/TerugkeerSnapshot.h"
+#include "desktop/kit/VensterTitel.h"
 
 #include <QObject>
 #include <QString>
@@ -49,7 +50,7 @@ private:
 
     ChartStateCache& cache_;
     Scherm huidig_;
-    QString titel_ = QStringLiteral("Sternwald");
+    QString titel_ = VensterTitel();
     std::optional<TerugkeerSnapshot> snapshot_;
     bool heeftTerugkeer_ = false;
     bool behoudUitgaand_ = false;

@@ -15,7 +15,7 @@ PlaatsZoeker::PlaatsZoeker(std::shared_ptr<IGeoService> geo, PlaatsSuggesties& s
       nietBeschikbaarTekst_(std::move(nietBeschikbaarTekst)), logger_(std::move(logger)), opties_(opties),
       taak_(uitvoerder)
 {
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
     wacht_.setSingleShot(true);
     wacht_.setInterval(opties_.Debounce);
     connect(&wacht_, &QTimer::timeout, this, [this] { Zoek(wachtendeTekst_, false); });

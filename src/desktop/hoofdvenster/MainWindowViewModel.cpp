@@ -14,6 +14,7 @@
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
 #include "localization/LocalizationService.h"
 #include "services/settings/FoutTypeNaam.h"
@@ -351,7 +352,7 @@ void MainWindowViewModel::ToonStartscherm()
 {
     d_.Navigatie->VerwerpTerugkeer();
     d_.Navigatie->ZetCurrentView(nullptr);
-    d_.Navigatie->ZetTitel(QStringLiteral("Sternwald"));
+    d_.Navigatie->ZetTitel(VensterTitel());
     d_.Cache->Wis();
     WisHerkomstEnHarmonisch();
 }
@@ -507,9 +508,8 @@ void MainWindowViewModel::BevestigEnVerwijderChart(Afgerond klaar)
 
 void MainWindowViewModel::VraagBevestiging(const QString& vraag, std::function<void()> ja)
 {
-    auto dialoog = std::make_shared<BevestigDialogViewModel>(vraag);
-    d_.DialogHost->Toon(dialoog, [dialoog, ja = std::move(ja)] {
-        if (dialoog->Bevestigd() && ja) ja();
+    BevestigDialogViewModel::Vraag(*d_.DialogHost, vraag, this, [ja = std::move(ja)](bool bevestigd, bool) {
+        if (bevestigd && ja) ja();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "services/timezone/TimezoneService.h"
@@ -143,7 +144,7 @@ bool RadixBewerkenViewModel::BepaalOfHandmatigOffset(const Radix& radix, ITimezo
 
 QString RadixBewerkenViewModel::SchermTitel() const
 {
-    return QStringLiteral("Sternwald — ") + QTekst(Teksten().TitelRadixBewerken());
+    return VensterTitel(QTekst(Teksten().TitelRadixBewerken()));
 }
 
 bool RadixBewerkenViewModel::OnveranderdMoment() const

@@ -72,7 +72,7 @@ ChartSettingsPanelViewModel::ChartSettingsPanelViewModel(
       logger_(std::move(logger))
 {
     if (!settings_) settings_ = std::make_shared<ChartDisplaySettings>();
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
     // The properties read and write the settings object itself, so there is nothing to copy
     // in. Switching the planet distribution panel between vertical and horizontal puts it
     // back at its fixed place; that is the user's switch only, so a panel the user placed

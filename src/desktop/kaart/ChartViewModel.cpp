@@ -14,6 +14,7 @@
 #include "core/rendering/StandaardLayoutRecept.h"
 #include "desktop/diensten/KaartSubTitel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
@@ -699,7 +700,7 @@ void ChartViewModel::ZetTitelBasis(QString titelBasis)
 
 QString ChartViewModel::SchermTitel() const
 {
-    QString titel = QStringLiteral("Sternwald \u2014 ") + BouwChartTitle();
+    QString titel = VensterTitel(BouwChartTitle());
     if (!buitenRingLabel_.empty()) titel += QStringLiteral(" + ") + QTekst(buitenRingLabel_);
     return titel;
 }

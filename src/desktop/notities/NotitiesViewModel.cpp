@@ -396,17 +396,12 @@ void NotitiesViewModel::NaSchrijven()
 
 void NotitiesViewModel::Vraag(QString vraag, std::function<void(bool, bool)> verder)
 {
-    auto dialoog = std::make_shared<BevestigDialogViewModel>(std::move(vraag));
-    std::weak_ptr<BevestigDialogViewModel> zwak = dialoog;
-    QPointer<NotitiesViewModel> zelf(this);
     vraagOpen_ = true;
-    dialogen_.Toon(dialoog, [zelf, zwak, verder = std::move(verder)] {
-        if (zelf == nullptr) return;
-        zelf->vraagOpen_ = false;
-        const auto d = zwak.lock();
-        if (!d) return;
-        verder(d->Bevestigd(), d->IsGesloten());
-    });
+    BevestigDialogViewModel::Vraag(dialogen_, std::move(vraag), this,
+                                   [this, verder = std::move(verder)](bool ja, bool gevraagd) {
+                                       vraagOpen_ = false;
+                                       verder(ja, gevraagd);
+                                   });
 }
 
 } // namespace vdv

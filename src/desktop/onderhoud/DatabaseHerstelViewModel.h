@@ -9,6 +9,7 @@
 
 #include "core/interfaces/DatabaseToestand.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/onderhoud/HerstelResultaat.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ class DatabaseHerstelViewModel : public LocalizedViewModel {
 public:
     DatabaseHerstelViewModel(DatabaseToestand toestand, std::string logPad, QObject* ouder = nullptr);
 
-    QString titel() const { return QStringLiteral("Sternwald"); }
+    QString titel() const { return VensterTitel(); }
     QString kop() const { return kop_; }
     QString uitleg() const { return uitleg_; }
     QString databasePad() const { return QString::fromStdString(toestand_.HuidigPad); }

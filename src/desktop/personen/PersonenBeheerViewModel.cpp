@@ -4,6 +4,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/personen/PersonenLijsten.h"
 #include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
@@ -73,7 +74,7 @@ PersonenBeheerViewModel::PersonenBeheerViewModel(Diensten diensten, QObject* oud
     if (!d_.Sessie) throw ArgumentNullFout("sessie");
 
     // The title keeps the language the screen was opened in.
-    schermTitel_ = QStringLiteral("Sternwald — ") + QTekst(Teksten().PersonenBeheren());
+    schermTitel_ = VensterTitel(QTekst(Teksten().PersonenBeheren()));
 
     mappen_ = new MappenPaneelViewModel(*this, this);
     personen_ = new PersonenPaneelViewModel(*this, this);

@@ -505,34 +505,34 @@ void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& pe
     // Deleting takes every chart and note of the person with it: it is always asked first,
     // and nothing is deleted where no question can be shown.
     if (!persoon || d_.DialogHost == nullptr) return;
-    auto vraag = std::make_shared<BevestigDialogViewModel>(QTekst(Teksten().ConfirmVerwijderenPersoon()));
-    d_.DialogHost->Toon(vraag, [this, vraag, persoon, levend = QPointer<PersonenLijstViewModel>(this)] {
-        if (!levend || IsDisposed() || !vraag->Bevestigd()) return;
-        std::shared_ptr<PersoonMap> map;
-        if (const PersoonMap* m = ZoekMap(persoon->MapId); m != nullptr && HeeftPincode(*m))
-            map = std::make_shared<PersoonMap>(*m);
-        const int id = persoon->Id;
-        stappen_.Voer<bool>(
-            [pincodes = d_.PincodeDialogs, personen = d_.Personen, map, id](std::stop_token ct) {
-                // The PIN is asked even while the folder is unlocked.
-                if (map && !pincodes->BevestigMetPincode(*map, ct)) return false;
-                personen->Delete(id, ct);
-                return true;
-            },
-            [this, id](bool verwijderd) {
-                if (!verwijderd) return;
-                std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
-                IndexeerGeladen();
-                if (geselecteerde_ && geselecteerde_->Id == id) {
-                    ZetGeselecteerde(nullptr);
-                    horoscopenLaden_.Annuleer();
-                    WisHoroscopen();
-                    ZetToonHoroscopen(false);
-                }
-                HerlaadGroepen();
-            },
-            [](std::exception_ptr fout) { SternwaldLog::Error("[Personen] Persoon verwijderen mislukt", fout); });
-    });
+    BevestigDialogViewModel::Vraag(
+        *d_.DialogHost, QTekst(Teksten().ConfirmVerwijderenPersoon()), this, [this, persoon](bool ja, bool) {
+            if (IsDisposed() || !ja) return;
+            std::shared_ptr<PersoonMap> map;
+            if (const PersoonMap* m = ZoekMap(persoon->MapId); m != nullptr && HeeftPincode(*m))
+                map = std::make_shared<PersoonMap>(*m);
+            const int id = persoon->Id;
+            stappen_.Voer<bool>(
+                [pincodes = d_.PincodeDialogs, personen = d_.Personen, map, id](std::stop_token ct) {
+                    // The PIN is asked even while the folder is unlocked.
+                    if (map && !pincodes->BevestigMetPincode(*map, ct)) return false;
+                    personen->Delete(id, ct);
+                    return true;
+                },
+                [this, id](bool verwijderd) {
+                    if (!verwijderd) return;
+                    std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
+                    IndexeerGeladen();
+                    if (geselecteerde_ && geselecteerde_->Id == id) {
+                        ZetGeselecteerde(nullptr);
+                        horoscopenLaden_.Annuleer();
+                        WisHoroscopen();
+                        ZetToonHoroscopen(false);
+                    }
+                    HerlaadGroepen();
+                },
+                [](std::exception_ptr fout) { SternwaldLog::Error("[Personen] Persoon verwijderen mislukt", fout); });
+        });
 }
 
 void PersonenLijstViewModel::OnLanguageChanged()

@@ -35,7 +35,7 @@ AccDatabaseUitkomst AccDatabaseKeuze::Bepaal(const std::string& gedeeldPad, cons
 {
     if (IsLeeg(gedeeldPad)) throw ArgumentFout("Leeg pad.", "gedeeldPad");
     if (IsLeeg(eigenMap)) throw ArgumentFout("Leeg pad.", "eigenMap");
-    if (!logger) logger = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger = NullSternwaldLogger::OfNull(std::move(logger));
     const std::string eigenPad = (fs::path(eigenMap) / "databasekopie" / fs::path(gedeeldPad).filename()).string();
     try {
         if (!fs::exists(gedeeldPad)) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 DatabaseLocationMigrator::DatabaseLocationMigrator(std::shared_ptr<ISternwaldLogger> logger)
     : logger_(std::move(logger))
 {
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 void DatabaseLocationMigrator::Log(const std::string& tekst)

@@ -47,7 +47,7 @@ SchemaInitializer::SchemaInitializer(std::shared_ptr<IDbConnectionFactory> facto
     : factory_(std::move(factory)), logger_(std::move(logger))
 {
     if (!factory_) throw ArgumentNullFout("factory");
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 std::string SchemaInitializer::LeesSchemaResource()

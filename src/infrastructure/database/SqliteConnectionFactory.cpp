@@ -29,7 +29,7 @@ SqliteConnectionFactory::SqliteConnectionFactory(std::shared_ptr<IPlatformServic
     : platform_(std::move(platform)), logger_(std::move(logger)), bewaking_(std::move(schemaBewaking))
 {
     if (!platform_) throw ArgumentNullFout("platform");
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 std::unique_ptr<IDbVerbinding> SqliteConnectionFactory::OpenRead(std::stop_token ct)

@@ -15,7 +15,7 @@ LuiePlacesGeoService::LuiePlacesGeoService(std::string pad, std::optional<std::s
                                            std::shared_ptr<ISternwaldLogger> logger)
     : pad_(std::move(pad)), verwachteSha256_(std::move(verwachteSha256)), logger_(std::move(logger))
 {
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 LuiePlacesGeoService::~LuiePlacesGeoService()

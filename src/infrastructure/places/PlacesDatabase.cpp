@@ -422,12 +422,6 @@ int HexWaarde(char c)
     return -1;
 }
 
-std::shared_ptr<ISternwaldLogger> OfNullLogger(std::shared_ptr<ISternwaldLogger> logger)
-{
-    if (logger) return logger;
-    return std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
-}
-
 const char* AlsWaarOnwaar(bool b)
 {
     return b ? "True" : "False";
@@ -538,7 +532,7 @@ std::unique_ptr<PlacesDatabase> PlacesDatabase::OpenBestand(const std::string& p
                                                             const std::optional<std::string>& verwachteSha256,
                                                             std::shared_ptr<ISternwaldLogger> logger)
 {
-    logger = OfNullLogger(std::move(logger));
+    logger = NullSternwaldLogger::OfNull(std::move(logger));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pad, ec))
         throw BestandNietGevondenFout("Database niet gevonden: " + pad, pad);
@@ -592,7 +586,7 @@ std::unique_ptr<PlacesDatabase> PlacesDatabase::OpenBestand(const std::string& p
 PlacesDatabase::PlacesDatabase(std::unique_ptr<SqliteVerbinding> verbinding, bool fts, bool segmenten, bool aliassen,
                                std::shared_ptr<ISternwaldLogger> logger)
     : verbinding_(std::move(verbinding)), ftsBruikbaar_(fts), heeftSegmenten_(segmenten), heeftAliassen_(aliassen),
-      logger_(OfNullLogger(std::move(logger)))
+      logger_(NullSternwaldLogger::OfNull(std::move(logger)))
 {
     logger_->Info(std::string("[Geo] PlacesDatabase geopend (FTS=") + AlsWaarOnwaar(fts) +
                   ", Segments=" + AlsWaarOnwaar(segmenten) + ", Aliases=" + AlsWaarOnwaar(aliassen) + ")");

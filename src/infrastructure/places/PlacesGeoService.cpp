@@ -33,7 +33,7 @@ PlacesGeoService::PlacesGeoService(std::unique_ptr<PlacesDatabase> database, std
     : database_(std::move(database)), logger_(std::move(logger))
 {
     if (!database_) throw ArgumentNullFout("database");
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 PlacesGeoService::~PlacesGeoService()

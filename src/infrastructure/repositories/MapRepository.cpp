@@ -1,5 +1,6 @@
 #include "infrastructure/repositories/MapRepository.h"
 
+#include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteHelpers.h"
 #include "infrastructure/database/SqliteTransactie.h"
 #include "infrastructure/repositories/PersoonMapMapper.h"
@@ -25,7 +26,7 @@ void BindVelden(SqliteOpdracht& cmd, const PersoonMap& map)
 
 MapRepository::MapRepository(std::shared_ptr<IDbConnectionFactory> factory, std::shared_ptr<ISternwaldLogger> logger,
                              std::shared_ptr<IDatabaseWijzigingTracker> tracker)
-    : factory_(std::move(factory)), logger_(RepositoryHelpers::LoggerOfNull(std::move(logger))),
+    : factory_(std::move(factory)), logger_(NullSternwaldLogger::OfNull(std::move(logger))),
       tracker_(std::move(tracker))
 {
     if (!factory_) throw ArgumentNullFout("factory");

@@ -1,5 +1,6 @@
 #include "infrastructure/repositories/PersonRepository.h"
 
+#include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteHelpers.h"
 #include "infrastructure/database/SqliteTransactie.h"
 #include "infrastructure/repositories/PersoonMapper.h"
@@ -20,7 +21,7 @@ PersonRepository::PersonRepository(std::shared_ptr<IDbConnectionFactory> factory
                                    std::shared_ptr<IDatabaseWijzigingTracker> tracker,
                                    std::shared_ptr<ISternwaldLogger> logger)
     : factory_(std::move(factory)), tracker_(std::move(tracker)),
-      logger_(RepositoryHelpers::LoggerOfNull(std::move(logger)))
+      logger_(NullSternwaldLogger::OfNull(std::move(logger)))
 {
     if (!factory_) throw ArgumentNullFout("factory");
 }

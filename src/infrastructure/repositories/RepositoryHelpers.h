@@ -6,7 +6,6 @@
 #include "core/interfaces/IDatabaseWijzigingTracker.h"
 #include "core/interfaces/IDbVerbinding.h"
 #include "core/interfaces/ISternwaldLogger.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 
 #include <memory>
@@ -30,13 +29,6 @@ public:
     static void Markeer(const std::shared_ptr<IDatabaseWijzigingTracker>& tracker)
     {
         if (tracker) tracker->MarkeerGewijzigd();
-    }
-
-    // A logger that is never null: the given one or the shared discarding one.
-    static std::shared_ptr<ISternwaldLogger> LoggerOfNull(std::shared_ptr<ISternwaldLogger> logger)
-    {
-        if (logger) return logger;
-        return std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
     }
 
     static void StopAlsGeannuleerd(const std::stop_token& ct)

@@ -173,7 +173,7 @@ BackupService::BackupService(std::shared_ptr<IPlatformService> platform, std::sh
     if (!settings_) throw ArgumentNullFout("settings");
     if (!tijd_) throw ArgumentNullFout("tijd");
     if (!bestanden_) throw ArgumentNullFout("bestanden");
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
 }
 
 std::unique_lock<std::timed_mutex> BackupService::NeemSlot(const std::stop_token& ct)

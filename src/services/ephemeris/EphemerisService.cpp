@@ -214,8 +214,7 @@ void ControleerAnnulering(const std::stop_token& ct)
 
 EphemerisService::EphemerisService(std::string ephemerisMap, std::shared_ptr<ISternwaldLogger> logger)
     : ephemerisMap_(SwissEphFactory::NormaliseerPad(ephemerisMap)),
-      logger_(logger ? std::move(logger)
-                     : std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {}))
+      logger_(NullSternwaldLogger::OfNull(std::move(logger)))
 {
     // The callbacks hold the logger, not the service, so instances may outlive a loan.
     std::shared_ptr<ISternwaldLogger> log = logger_;

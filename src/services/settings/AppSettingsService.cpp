@@ -64,7 +64,7 @@ AppSettingsService::AppSettingsService(std::shared_ptr<IPlatformService> platfor
     : platform_(std::move(platform)), logger_(std::move(logger))
 {
     if (!platform_) throw ArgumentNullFout("platform");
-    if (!logger_) logger_ = std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](auto*) {});
+    logger_ = NullSternwaldLogger::OfNull(std::move(logger_));
     pad_ = fs::path(platform_->GetUserDataPath()) / std::string(BestandsNaam);
     tmpPad_ = fs::path(pad_.string() + ".tmp");
     opgeslagen_.store(std::make_shared<const AppSettings>(AppSettings::Standaard()));

@@ -210,8 +210,7 @@ DateTimeOffset MetHeleMinuten(std::int64_t utcTicks, std::int32_t offsetSeconden
 } // namespace
 
 TimezoneService::TimezoneService(std::string tzdbPad, std::shared_ptr<ISternwaldLogger> logger)
-    : logger_(logger ? std::move(logger)
-                     : std::shared_ptr<ISternwaldLogger>(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {}))
+    : logger_(NullSternwaldLogger::OfNull(std::move(logger)))
 {
     if (!tzdbPad.empty()) gebruiktUitgebreideTzdb_ = TryLoadUitgebreideTzdb(tzdbPad);
 }
