@@ -264,7 +264,7 @@ Item {
                         Layout.alignment: Qt.AlignRight
                         Layout.bottomMargin: 24
                         text: Strings.OpslaanEnBerekenen
-                        enabled: root.vm.opslaanCommand.canExecute && !root.vm.isBezig
+                        enabled: root.vm.opslaanCommand.canExecute
                         onClicked: root.vm.opslaanCommand.execute()
                     }
                 }

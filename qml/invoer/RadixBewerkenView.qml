@@ -83,7 +83,7 @@ Item {
                     Button {
                         objectName: "opslaanKnop"
                         text: Strings.Opslaan
-                        enabled: root.vm.opslaanCommand.canExecute && !root.vm.isBezig
+                        enabled: root.vm.opslaanCommand.canExecute
                         onClicked: root.vm.opslaanCommand.execute()
                     }
                 }

@@ -48,7 +48,7 @@ Item {
             Button {
                 objectName: "herberekenKnop"
                 text: scherm.s.Herbereken
-                enabled: !scherm.vm.isBezig && scherm.vm.berekenOpnieuwCommand.canExecute
+                enabled: scherm.vm.berekenOpnieuwCommand.canExecute
                 Layout.alignment: Qt.AlignVCenter
                 Accessible.name: text
                 onClicked: scherm.vm.berekenOpnieuwCommand.execute()
@@ -133,8 +133,7 @@ Item {
                     objectName: "tabs"
                     Layout.fillWidth: true
                     Repeater {
-                        model: [ scherm.s.TabPosities, scherm.s.TabAspecten, scherm.s.TabDeclinatie,
-                                 scherm.s.TabHuizen, scherm.s.TabStatistieken, scherm.s.TabInstellingen ]
+                        model: scherm.vm.tabNamen
                         delegate: TabKnop {
                             required property string modelData
                             required property int index

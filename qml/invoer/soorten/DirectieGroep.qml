@@ -18,13 +18,14 @@ GroupBox {
             Button {
                 objectName: "vorigJaar"
                 text: "◀"
+                enabled: groep.soort.vorigDirectieJaarCommand.canExecute
                 onClicked: groep.soort.vorigDirectieJaarCommand.execute()
             }
             CompacteSpinBox {
                 objectName: "directieJaar"
                 Layout.preferredWidth: 130
-                from: 1900
-                to: 2200
+                from: groep.soort.jaarVan
+                to: groep.soort.jaarTot
                 editable: true
                 value: groep.soort.directieJaar
                 textFromValue: (v) => String(v)
@@ -33,6 +34,7 @@ GroupBox {
             Button {
                 objectName: "volgendJaar"
                 text: "▶"
+                enabled: groep.soort.volgendDirectieJaarCommand.canExecute
                 onClicked: groep.soort.volgendDirectieJaarCommand.execute()
             }
         }

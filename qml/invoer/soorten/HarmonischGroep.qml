@@ -11,8 +11,8 @@ GroupBox {
     CompacteSpinBox {
         objectName: "harmonieFactor"
         width: 130
-        from: 2
-        to: 360
+        from: groep.soort.factorVan
+        to: groep.soort.factorTot
         editable: true
         value: groep.soort.harmonieFactor
         textFromValue: (v) => String(v)

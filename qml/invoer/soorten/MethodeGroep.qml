@@ -17,7 +17,7 @@ GroupBox {
             objectName: "methode"
             Layout.fillWidth: true
             font.pixelSize: 12
-            model: [Strings.ProgressiePtolemeisch, Strings.ProgressiePlacidus, Strings.ProgressieRegiomontanus]
+            model: groep.soort.methodeNamen
             currentIndex: groep.soort.primaireMethodeIndex
             Accessible.name: Strings.HeaderBerekeningsmethode
             onActivated: (index) => groep.soort.primaireMethodeIndex = index

@@ -23,8 +23,8 @@ GroupBox {
             objectName: "ingresJaar"
             Layout.preferredWidth: 130
             Layout.leftMargin: 8
-            from: 1900
-            to: 2200
+            from: groep.soort.jaarVan
+            to: groep.soort.jaarTot
             editable: true
             value: groep.soort.ingresJaar
             textFromValue: (v) => String(v)

@@ -112,7 +112,6 @@ ColumnLayout {
                     text: Strings.ComposietHerstellenKnop
                     command: root.paneel.herstelComposietCommand
                     visible: root.paneel.kanComposietHerstellen
-                    enabled: command.canExecute && !root.paneel.composietHerstelBezig
                 }
             }
             BeheerVraag {

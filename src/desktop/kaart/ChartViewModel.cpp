@@ -90,7 +90,10 @@ ChartViewModel::ChartViewModel(
           logger_->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
       })
 {
-    berekening_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
+    berekening_.ZetBezigGewijzigd([this](bool) {
+        emit isBezigChanged();
+        berekenOpnieuwCommand_->VerversKanUitvoeren();
+    });
     if (!kaartBewijs_) throw ArgumentNullFout("kaart");
     chart_ = kaartBewijs_->Kaart();
     if (!chart_) throw ArgumentFout("Het toegangsbewijs van de kaart is verlopen.", "kaart");
@@ -111,7 +114,7 @@ ChartViewModel::ChartViewModel(
 
     wisselPaneelCommand_ = new Command([this](const QVariant&) { WisselPaneel(); }, this);
     bewerktGeboortegegevensCommand_ = new Command([this](const QVariant&) { BewerktGeboortegegevens(); }, this);
-    berekenOpnieuwCommand_ = new Command([this](const QVariant&) { Bereken(); }, this);
+    berekenOpnieuwCommand_ = new Command([this](const QVariant&) { Bereken(); }, [this] { return !isBezig(); }, this);
     opslaanBijPersoon1Command_ =
         new Command([this](const QVariant&) { OpslaanBijPersoon1(); }, [this] { return KanNuOpslaan(); }, this);
     verwijderBuitenRingCommand_ = new Command([this](const QVariant&) { VerwijderBuitenRing(); }, this);
@@ -725,6 +728,13 @@ void ChartViewModel::setPaneelZichtbaar(bool w)
     if (paneelZichtbaar_ == w) return;
     paneelZichtbaar_ = w;
     emit paneelZichtbaarChanged();
+}
+
+QStringList ChartViewModel::tabNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.TabPosities()), QTekst(t.TabAspecten()),     QTekst(t.TabDeclinatie()),
+            QTekst(t.TabHuizen()),   QTekst(t.TabStatistieken()), QTekst(t.TabInstellingen())};
 }
 
 void ChartViewModel::setActieveTab(int w)

@@ -67,6 +67,8 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool paneelZichtbaar READ paneelZichtbaar WRITE setPaneelZichtbaar NOTIFY paneelZichtbaarChanged)
     Q_PROPERTY(int actieveTab READ actieveTab WRITE setActieveTab NOTIFY actieveTabChanged)
+    // The side panel's tabs by name, in the order of actieveTab.
+    Q_PROPERTY(QStringList tabNamen READ tabNamen NOTIFY StringsChanged)
     Q_PROPERTY(double asc READ asc NOTIFY ascChanged)
     Q_PROPERTY(double mc READ mc NOTIFY mcChanged)
     Q_PROPERTY(bool heeftBuitenRing READ heeftBuitenRing NOTIFY heeftBuitenRingChanged)
@@ -251,6 +253,7 @@ public:
     bool paneelZichtbaar() const { return paneelZichtbaar_; }
     void setPaneelZichtbaar(bool w);
     int actieveTab() const { return actieveTab_; }
+    QStringList tabNamen() const;
     void setActieveTab(int w);
     double asc() const { return asc_; }
     double mc() const { return mc_; }

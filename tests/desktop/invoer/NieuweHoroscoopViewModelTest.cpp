@@ -181,6 +181,48 @@ TEST(NieuweHoroscoopRichting, HarmonicKeepsTheBirthMomentAndStoresItsFactor)
     }
 }
 
+TEST(NieuweHoroscoopRichting, AChosenYearAndTheHarmonicFactorStayWithinTheirLimits)
+{
+    // A chosen year lies in 1900 to 2200, the factor in 2 to 360; a value outside is
+    // refused and the one before stays; the year's steps stop at both ends.
+    struct Geval {
+        int Gevraagd;
+        int Daarna;
+    };
+    {
+        Opzet o;
+        DirectieSoort& d = *o.MetAnna(ChartType::SecundaireProgressie).Soort<DirectieSoort>();
+        for (const Geval g : {Geval{2200, 2200}, {2201, 2200}, {1900, 1900}, {1899, 1900}, {2024, 2024}}) {
+            d.setDirectieJaar(g.Gevraagd);
+            EXPECT_EQ(d.directieJaar(), g.Daarna) << g.Gevraagd;
+        }
+        d.setDirectieJaar(1900);
+        EXPECT_FALSE(d.vorigDirectieJaarCommand()->canExecute());
+        EXPECT_TRUE(d.volgendDirectieJaarCommand()->canExecute());
+        d.vorigDirectieJaarCommand()->execute();
+        EXPECT_EQ(d.directieJaar(), 1900);
+        d.setDirectieJaar(2200);
+        EXPECT_FALSE(d.volgendDirectieJaarCommand()->canExecute());
+        EXPECT_TRUE(d.vorigDirectieJaarCommand()->canExecute());
+    }
+    {
+        Opzet o;
+        IngresSoort& i = *o.Maak(ChartType::Ingres).Soort<IngresSoort>();
+        for (const Geval g : {Geval{2200, 2200}, {2201, 2200}, {1900, 1900}, {1899, 1900}}) {
+            i.setIngresJaar(g.Gevraagd);
+            EXPECT_EQ(i.ingresJaar(), g.Daarna) << g.Gevraagd;
+        }
+    }
+    {
+        Opzet o;
+        HarmonischSoort& h = *o.MetAnna(ChartType::Harmonisch).Soort<HarmonischSoort>();
+        for (const Geval g : {Geval{360, 360}, {361, 360}, {2, 2}, {1, 2}, {0, 2}, {-5, 2}}) {
+            h.setHarmonieFactor(g.Gevraagd);
+            EXPECT_EQ(h.harmonieFactor(), g.Daarna) << g.Gevraagd;
+        }
+    }
+}
+
 TEST(NieuweHoroscoopReturn, WithoutEphemerisTheLastBirthdayOrBirthDayOfMonthIsProposed)
 {
     {
@@ -439,6 +481,15 @@ TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
     EXPECT_EQ(vm.Soort<IngresSoort>()->seizoenNamen(),
               (QStringList{"Spring ingress", "Summer ingress", "Autumn ingress", "Winter ingress"}));
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatGraden(125.5), QStringLiteral("05°30' Leo"));
+}
+
+TEST(NieuweHoroscoopTeksten, ThePrimaryDirectionMethodsAreNamedInTheCurrentLanguage)
+{
+    Opzet o;
+    auto& methoden = *o.Maak(ChartType::PrimaireDirectie).Soort<PrimaireDirectieSoort>();
+    EXPECT_EQ(methoden.methodeNamen(), (QStringList{"RA-boog", "Placidus", "Regiomontanus"}));
+    test::Taal engels("en");
+    EXPECT_EQ(methoden.methodeNamen(), (QStringList{"RA arc", "Placidus", "Regiomontanus"}));
 }
 
 TEST(NieuweHoroscoopTeksten, ThePrenatalKindsCarryTheirExplanationsInTheCurrentLanguage)

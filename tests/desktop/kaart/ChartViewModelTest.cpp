@@ -201,8 +201,10 @@ TEST(ChartViewModelTest, TheNewestRecalculationWinsAndRefusedCompositesShowInThe
     s.Ephemeris->posities = {P(AstroPoint::Zon, 20), P(AstroPoint::Maan, 200)};
     s.Vm->Bereken();
     EXPECT_TRUE(s.Vm->isBezig());
+    EXPECT_FALSE(s.Vm->berekenOpnieuwCommand()->canExecute());
     s.VoerAllesUit();
     EXPECT_FALSE(s.Vm->isBezig());
+    EXPECT_TRUE(s.Vm->berekenOpnieuwCommand()->canExecute());
     EXPECT_EQ(laden.count(), 2); // true once, false once: the first run never reached the screen
     ASSERT_TRUE(s.Vm->RenderData());
     EXPECT_EQ(s.Vm->RenderData()->Posities[0].Longitude, 20.0);

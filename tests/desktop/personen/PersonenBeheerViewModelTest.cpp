@@ -762,6 +762,10 @@ TEST_F(ComposietHerstelTest, AFactorAboveOneOrUnknownIsAskedFirstAndFactorOneRep
         EXPECT_TRUE(vm->horoscopenPaneel()->kanComposietHerstellen());
         EXPECT_TRUE(vm->horoscopenPaneel()->herstelComposietCommand()->canExecute());
         vm->horoscopenPaneel()->herstelComposietCommand()->execute();
+        if (!g.gevraagd) {
+            ASSERT_TRUE(vm->horoscopenPaneel()->composietHerstelBezig());
+            EXPECT_FALSE(vm->horoscopenPaneel()->herstelComposietCommand()->canExecute()) << "not twice at once";
+        }
         Draai();
         EXPECT_EQ(vm->horoscopenPaneel()->bevestigComposietHerstel(), g.gevraagd);
         EXPECT_EQ(vm->horoscopenPaneel()->horoscoopActierijZichtbaar(), !g.gevraagd);

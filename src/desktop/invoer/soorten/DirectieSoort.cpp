@@ -10,15 +10,19 @@ namespace vdv {
 DirectieSoort::DirectieSoort(ChartType type, Omgeving& omgeving, QObject* ouder)
     : HoroscoopSoort(type, omgeving, ouder), jaar_(DateTime::Now().Year())
 {
-    vorig_ = new Command([this](const QVariant&) { setDirectieJaar(jaar_ - 1); }, this);
-    volgend_ = new Command([this](const QVariant&) { setDirectieJaar(jaar_ + 1); }, this);
+    vorig_ = new Command([this](const QVariant&) { setDirectieJaar(jaar_ - 1); },
+                         [this] { return JaarGeldig(jaar_ - 1); }, this);
+    volgend_ = new Command([this](const QVariant&) { setDirectieJaar(jaar_ + 1); },
+                           [this] { return JaarGeldig(jaar_ + 1); }, this);
 }
 
 void DirectieSoort::setDirectieJaar(int jaar)
 {
-    if (jaar == jaar_) return;
+    if (jaar == jaar_ || (!volgtDatum_ && !JaarGeldig(jaar))) return;
     jaar_ = jaar;
     emit directieJaarChanged();
+    vorig_->VerversKanUitvoeren();
+    volgend_->VerversKanUitvoeren();
     // A year taken from a typed date proposes nothing of its own.
     if (volgtDatum_) return;
     OpJaarGekozen();

@@ -4,7 +4,8 @@
 // share: the year they are directed to, with a step back and forth, and the converse
 // direction. Choosing a year proposes its moment; a typed date takes the year with it.
 // The status line gives the age at the date and what it is directed to; the chart stores
-// the age in years (negative for a converse direction) as its direction value.
+// the age in years (negative for a converse direction) as its direction value. A chosen
+// year lies between jaarVan and jaarTot; a typed date brings its year whatever it is.
 
 #include "desktop/invoer/soorten/HoroscoopSoort.h"
 #include "desktop/kit/Command.h"

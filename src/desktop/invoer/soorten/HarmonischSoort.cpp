@@ -11,7 +11,7 @@ HarmonischSoort::HarmonischSoort(Omgeving& omgeving, QObject* ouder)
 
 void HarmonischSoort::setHarmonieFactor(int f)
 {
-    if (f == factor_) return;
+    if (f == factor_ || f < FactorVan || f > FactorTot) return;
     factor_ = f;
     emit harmonieFactorChanged();
     if (const auto kaart = Scherm().Geboortekaart()) ToonGeboortemoment(*kaart);

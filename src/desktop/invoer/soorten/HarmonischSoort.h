@@ -13,11 +13,19 @@ class HarmonischSoort final : public HoroscoopSoort {
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
     Q_PROPERTY(int harmonieFactor READ harmonieFactor WRITE setHarmonieFactor NOTIFY harmonieFactorChanged)
+    Q_PROPERTY(int factorVan READ factorVan CONSTANT)
+    Q_PROPERTY(int factorTot READ factorTot CONSTANT)
 
 public:
+    static constexpr int FactorVan = 2;
+    static constexpr int FactorTot = 360;
+
     HarmonischSoort(Omgeving& omgeving, QObject* ouder);
 
+    int factorVan() const { return FactorVan; }
+    int factorTot() const { return FactorTot; }
     int harmonieFactor() const { return factor_; }
+    // A factor outside FactorVan to FactorTot is refused.
     void setHarmonieFactor(int f);
 
     bool IsHarmonisch() const override { return true; }

@@ -37,8 +37,17 @@ class HoroscoopSoort : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
+    // The years a kind's own year field offers (a directed year, an ingress year).
+    Q_PROPERTY(int jaarVan READ jaarVan CONSTANT)
+    Q_PROPERTY(int jaarTot READ jaarTot CONSTANT)
 
 public:
+    static constexpr int JaarVan = 1900;
+    static constexpr int JaarTot = 2200;
+    static constexpr bool JaarGeldig(int jaar) { return jaar >= JaarVan && jaar <= JaarTot; }
+    int jaarVan() const { return JaarVan; }
+    int jaarTot() const { return JaarTot; }
+
     // Rebuilds a status line in the current language.
     using StatusBouwer = std::function<QString()>;
 

@@ -48,7 +48,7 @@ void IngresSoort::setSeizoenIndex(int index)
 
 void IngresSoort::setIngresJaar(int jaar)
 {
-    if (jaar == jaar_) return;
+    if (jaar == jaar_ || !JaarGeldig(jaar)) return;
     jaar_ = jaar;
     emit ingresJaarChanged();
     Scherm().HerzieLabel();

@@ -45,6 +45,12 @@ QString PrimaireDirectieSoort::KortVan(PrimaireDirectieMethode methode)
     }
 }
 
+QStringList PrimaireDirectieSoort::methodeNamen() const
+{
+    return {KortVan(PrimaireDirectieMethode::Ptolemaeisch), KortVan(PrimaireDirectieMethode::Placidus),
+            KortVan(PrimaireDirectieMethode::Regiomontanus)};
+}
+
 QString PrimaireDirectieSoort::methodeBeschrijving() const
 {
     const auto& t = LocalizedViewModel::Teksten();

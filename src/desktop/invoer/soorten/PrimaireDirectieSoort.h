@@ -9,6 +9,7 @@
 #include "desktop/invoer/soorten/DirectieSoort.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vdv {
 
@@ -18,6 +19,8 @@ class PrimaireDirectieSoort final : public DirectieSoort {
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
     Q_PROPERTY(
         int primaireMethodeIndex READ primaireMethodeIndex WRITE setPrimaireMethodeIndex NOTIFY primaireMethodeChanged)
+    // The three methods by name, in the order of their index.
+    Q_PROPERTY(QStringList methodeNamen READ methodeNamen NOTIFY methodeNamenChanged)
     Q_PROPERTY(QString methodeBeschrijving READ methodeBeschrijving NOTIFY primaireMethodeChanged)
     Q_PROPERTY(QString primaireDirectiesTitelActief READ primaireDirectiesTitelActief NOTIFY primaireMethodeChanged)
 
@@ -27,16 +30,22 @@ public:
     int primaireMethodeIndex() const { return static_cast<int>(methode_); }
     void setPrimaireMethodeIndex(int index);
     PrimaireDirectieMethode Methode() const noexcept { return methode_; }
+    QStringList methodeNamen() const;
     QString methodeBeschrijving() const;
     QString primaireDirectiesTitelActief() const;
 
     bool IsPrimaireDirectie() const override { return true; }
     QString AutoLabel() const override;
     void VulKaart(Radix& kaart, const DateTimeOffset& moment) const override;
-    void OpTaalGewijzigd() override { emit primaireMethodeChanged(); }
+    void OpTaalGewijzigd() override
+    {
+        emit methodeNamenChanged();
+        emit primaireMethodeChanged();
+    }
 
 signals:
     void primaireMethodeChanged();
+    void methodeNamenChanged();
 
 protected:
     void BerekenDatum(const Radix& kaart) override;
