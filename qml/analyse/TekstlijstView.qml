@@ -136,7 +136,7 @@ Item {
                                                 spacing: 8
                                                 Label {
                                                     text: scherm.s.HeaderSortering
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Stijl.tekstGrootte
                                                     font.weight: Font.Medium
                                                     anchors.verticalCenter: parent.verticalCenter
                                                 }
@@ -144,7 +144,7 @@ Item {
                                                 RadioButton {
                                                     objectName: "sorteerPlaneten"
                                                     text: scherm.s.OptionPlaneten
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Stijl.tekstGrootte
                                                     ButtonGroup.group: aspectSortering
                                                     checked: scherm.vm.sorteringIsPlaneten
                                                     onToggled: scherm.vm.sorteringIsPlaneten = checked
@@ -154,7 +154,7 @@ Item {
                                                 RadioButton {
                                                     objectName: "sorteerAspectType"
                                                     text: scherm.s.OptionAspectType
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Stijl.tekstGrootte
                                                     ButtonGroup.group: aspectSortering
                                                     checked: scherm.vm.sorteringIsAspectType
                                                     onToggled: scherm.vm.sorteringIsAspectType = checked
@@ -168,7 +168,7 @@ Item {
                                                 Button {
                                                     objectName: "kopieerKnop"
                                                     text: scherm.s.Kopieren
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Stijl.tekstGrootte
                                                     leftPadding: 10
                                                     rightPadding: 10
                                                     topPadding: 4
@@ -181,7 +181,7 @@ Item {
                                                 Label {
                                                     objectName: "statusTekst"
                                                     text: scherm.vm.statusTekst
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Stijl.tekstGrootte
                                                     opacity: 0.7
                                                     anchors.verticalCenter: parent.verticalCenter
                                                 }
@@ -195,7 +195,7 @@ Item {
                                             spacing: 8
                                             Label {
                                                 text: scherm.s.HeaderAspectenTonen
-                                                font.pixelSize: 12
+                                                font.pixelSize: Stijl.tekstGrootte
                                                 font.weight: Font.Medium
                                                 Layout.alignment: Qt.AlignTop
                                                 topPadding: 6
@@ -211,7 +211,7 @@ Item {
                                                         rightPadding: 10
                                                         topPadding: 2
                                                         bottomPadding: 2
-                                                        font.pixelSize: 12
+                                                        font.pixelSize: Stijl.tekstGrootte
                                                         text: modelData.symbool + " " + modelData.naam
                                                         checked: modelData.zichtbaar
                                                         onToggled: modelData.zichtbaar = checked
@@ -260,7 +260,7 @@ Item {
                                                         objectName: "kopCel" + index
                                                         KolomRaster.kolom: index
                                                         text: modelData
-                                                        font.pixelSize: 11
+                                                        font.pixelSize: Stijl.kleinGrootte
                                                         font.weight: Font.Medium
                                                         opacity: index === 7 ? 0.55 : 1.0
                                                         rightPadding: index === 7 ? 0 : 6
@@ -290,17 +290,17 @@ Item {
                                                     y: 1
                                                     width: Math.min(rijen.width - 28, scherm.tabelBreedte)
                                                     implicitHeight: naamA.implicitHeight
-                                                    Label { KolomRaster.kolom: 0; text: rij.modelData.symboolA; font.pixelSize: 12 }
-                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
-                                                    Label { KolomRaster.kolom: 2; text: rij.modelData.symboolB; font.pixelSize: 12 }
-                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
-                                                    Label { KolomRaster.kolom: 4; text: rij.modelData.aspectSymbool; font.pixelSize: 12 }
-                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: 12; rightPadding: 6; elide: Text.ElideRight }
-                                                    Label { KolomRaster.kolom: 6; text: rij.modelData.orb; font.pixelSize: 12; opacity: 0.7 }
+                                                    Label { KolomRaster.kolom: 0; text: rij.modelData.symboolA; font.pixelSize: Stijl.tekstGrootte }
+                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 2; text: rij.modelData.symboolB; font.pixelSize: Stijl.tekstGrootte }
+                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 4; text: rij.modelData.aspectSymbool; font.pixelSize: Stijl.tekstGrootte }
+                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { KolomRaster.kolom: 6; text: rij.modelData.orb; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
                                                     Label {
                                                         KolomRaster.kolom: 7
                                                         text: rij.modelData.richting
-                                                        font.pixelSize: 11
+                                                        font.pixelSize: Stijl.kleinGrootte
                                                         opacity: 0.65
                                                         verticalAlignment: Text.AlignVCenter
                                                     }
@@ -345,7 +345,7 @@ Item {
                                         Label {
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: scherm.s.MessageBerekenen
-                                            font.pixelSize: 12
+                                            font.pixelSize: Stijl.tekstGrootte
                                         }
                                     }
                                 }

@@ -24,7 +24,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.kop
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -34,7 +34,7 @@ Dialoogvenster {
         Label {
             objectName: "InstructieText"
             text: venster.vm.uitleg
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.75
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -43,7 +43,7 @@ Dialoogvenster {
         Label {
             objectName: "NieuwLabel"
             text: venster.vm.nieuwLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             Layout.bottomMargin: 4
         }
@@ -54,7 +54,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             focus: true
             Layout.fillWidth: true
@@ -70,7 +70,7 @@ Dialoogvenster {
         Label {
             objectName: "BevestigLabel"
             text: venster.vm.bevestigLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             Layout.bottomMargin: 4
         }
@@ -81,7 +81,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             Layout.fillWidth: true
             Layout.bottomMargin: 8
@@ -93,7 +93,7 @@ Dialoogvenster {
             text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

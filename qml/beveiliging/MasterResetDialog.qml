@@ -25,7 +25,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.kop
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -35,7 +35,7 @@ Dialoogvenster {
         Label {
             objectName: "InstructieText"
             text: venster.vm.instructie
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.75
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -49,7 +49,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             enabled: venster.vm.invoerActief
             focus: true
@@ -62,7 +62,7 @@ Dialoogvenster {
             text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 8
@@ -71,8 +71,8 @@ Dialoogvenster {
             objectName: "VergrendeldText"
             text: venster.vm.vergrendeldTekst
             visible: venster.vm.vergrendeld
-            color: Stijl.vergrendeldTekst
-            font.pixelSize: 11
+            color: Stijl.aandachtTekst
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 8

@@ -25,7 +25,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.kop
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -35,7 +35,7 @@ Dialoogvenster {
         Label {
             objectName: "StatusText"
             text: venster.vm.statusTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.75
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -44,7 +44,7 @@ Dialoogvenster {
         Label {
             objectName: "HuidigLabel"
             text: venster.vm.huidigLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             Layout.bottomMargin: 4
         }
@@ -56,7 +56,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             enabled: venster.vm.invoerActief
             focus: true
@@ -67,7 +67,7 @@ Dialoogvenster {
         Label {
             objectName: "NieuwLabel"
             text: venster.vm.nieuwLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -80,7 +80,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             enabled: venster.vm.invoerActief
             Layout.fillWidth: true
@@ -100,7 +100,7 @@ Dialoogvenster {
             echoMode: TextInput.Password
             passwordCharacter: "\u25CF"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             horizontalAlignment: TextInput.AlignHCenter
             enabled: venster.vm.invoerActief
             Layout.fillWidth: true
@@ -112,7 +112,7 @@ Dialoogvenster {
             text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
@@ -122,8 +122,8 @@ Dialoogvenster {
             objectName: "VergrendeldText"
             text: venster.vm.vergrendeldTekst
             visible: venster.vm.vergrendeld
-            color: Stijl.vergrendeldTekst
-            font.pixelSize: 11
+            color: Stijl.aandachtTekst
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

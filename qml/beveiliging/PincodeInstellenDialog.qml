@@ -24,7 +24,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.kop
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -34,7 +34,7 @@ Dialoogvenster {
         Label {
             objectName: "NieuwLabel"
             text: venster.vm.nieuwLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             Layout.bottomMargin: 4
         }
@@ -59,7 +59,7 @@ Dialoogvenster {
         Label {
             objectName: "BevestigLabel"
             text: venster.vm.bevestigLabel
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             Layout.bottomMargin: 4
         }
@@ -83,9 +83,9 @@ Dialoogvenster {
             objectName: "WaarschuwingText"
             text: venster.vm.waarschuwingTekst
             visible: text.length > 0
-            color: Stijl.vergrendeldTekst
+            color: Stijl.aandachtTekst
             opacity: 0.85
-            font.pixelSize: 10
+            font.pixelSize: Stijl.tabelGrootte
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 8
@@ -96,7 +96,7 @@ Dialoogvenster {
             text: venster.vm.foutmelding
             visible: text.length > 0
             color: Stijl.foutTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

@@ -25,7 +25,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.kop
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -35,7 +35,7 @@ Dialoogvenster {
         Label {
             objectName: "InstructieText"
             text: venster.vm.instructie
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             opacity: 0.75
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -50,7 +50,7 @@ Dialoogvenster {
             passwordCharacter: "\u25CF"
             maximumLength: 4
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            font.pixelSize: 18
+            font.pixelSize: Stijl.titelGrootte
             horizontalAlignment: TextInput.AlignHCenter
             enabled: venster.vm.invoerActief
             focus: true
@@ -66,7 +66,7 @@ Dialoogvenster {
                 text: venster.vm.foutmelding
                 visible: text.length > 0
                 color: Stijl.foutTekst
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -74,8 +74,8 @@ Dialoogvenster {
                 objectName: "VergrendeldText"
                 text: venster.vm.vergrendeldTekst
                 visible: venster.vm.vergrendeld
-                color: Stijl.vergrendeldTekst
-                font.pixelSize: 11
+                color: Stijl.aandachtTekst
+                font.pixelSize: Stijl.kleinGrootte
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -85,7 +85,7 @@ Dialoogvenster {
             text: venster.vm.vergetenTekst
             visible: venster.vm.vergetenZichtbaar
             flat: true
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.7
             topPadding: 4
             leftPadding: 0

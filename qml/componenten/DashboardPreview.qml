@@ -113,7 +113,7 @@ Item {
                         width: parent.width
                         elide: Text.ElideRight
                         text: root.lid("dashboardPersoonNaam", "")
-                        font.pixelSize: 10 // 9.5 points; pixel sizes are whole
+                        font.pixelSize: Stijl.tabelGrootte // 9.5 points; pixel sizes are whole
                         font.bold: true
                         color: root.lid("dashboardTekstKleur", "black")
                     }

@@ -60,7 +60,7 @@ FocusScope {
                 implicitHeight: 32
                 color: veld.Universal.background
                 border.width: !root.geldig || veld.activeFocus ? 2 : 1
-                border.color: !root.geldig ? "#E81123"
+                border.color: !root.geldig ? Stijl.foutRand
                             : veld.activeFocus ? veld.Universal.accent : veld.Universal.chromeDisabledLowColor
             }
         }
@@ -120,7 +120,7 @@ FocusScope {
                         required property string modelData
                         width: 32
                         text: modelData
-                        font.pixelSize: 11
+                        font.pixelSize: Stijl.kleinGrootte
                         opacity: 0.7
                         horizontalAlignment: Text.AlignHCenter
                     }

@@ -38,7 +38,7 @@ Column {
         RadioButton {
             objectName: "educatieAstroloog"
             text: Strings.EducatieAstroloog
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             checkable: false
             autoExclusive: false
             checked: lijst.niveaus !== null && lijst.niveaus.toonAstroloog
@@ -48,7 +48,7 @@ Column {
         RadioButton {
             objectName: "educatieBeginner"
             text: Strings.EducatieBeginner
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             checkable: false
             autoExclusive: false
             checked: lijst.niveaus !== null && lijst.niveaus.toonBeginner

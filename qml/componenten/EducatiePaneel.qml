@@ -36,14 +36,14 @@ Column {
             Text {
                 objectName: "educatiePijl"
                 text: root.geopend ? "\u25BC" : "\u25B6"
-                font.pixelSize: 10
+                font.pixelSize: Stijl.tabelGrootte
                 color: knop.Universal.foreground
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 objectName: "educatieTitel"
                 text: root.titel
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 color: knop.Universal.foreground
                 width: knop.availableWidth - 22
                 wrapMode: Text.Wrap
@@ -84,7 +84,7 @@ Column {
                         visible: alinea.modelData.isKop
                         width: parent.width
                         text: alinea.modelData.tekst
-                        font.pixelSize: 12
+                        font.pixelSize: Stijl.tekstGrootte
                         opacity: 0.85
                     }
                     TextEdit {
@@ -96,7 +96,7 @@ Column {
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
                         text: alinea.modelData.tekst
-                        font.pixelSize: 12
+                        font.pixelSize: Stijl.tekstGrootte
                         opacity: 0.85
                         color: knop.Universal.foreground
                     }

@@ -30,7 +30,7 @@ ItemDelegate {
         }
         Label {
             objectName: "plaatsCoordinaten"
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.65
             text: (Strings.LanguageCode, Weergaven.getalTekst(rij.latitude, "F3") + "°, "
                    + Weergaven.getalTekst(rij.longitude, "F3") + "°")

@@ -53,7 +53,7 @@ ColumnLayout {
                 objectName: "titel"
                 Layout.fillWidth: true
                 text: kop.titel
-                font.pixelSize: 18
+                font.pixelSize: Stijl.titelGrootte
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }

@@ -41,7 +41,7 @@ Row {
     Label {
         objectName: "SterkteText"
         text: balk.tekst
-        font.pixelSize: 11
+        font.pixelSize: Stijl.kleinGrootte
         opacity: 0.8
         color: balk.kleur.length > 0 ? balk.kleur : palette.windowText
         anchors.verticalCenter: parent.verticalCenter

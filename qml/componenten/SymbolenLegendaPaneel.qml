@@ -14,7 +14,7 @@ Uitklapper {
     titel: Strings.LegendaTitel
     inhoudMarge: 4
     implicitWidth: 320
-    kop.font.pixelSize: 11
+    kop.font.pixelSize: Stijl.kleinGrootte
 
     Column {
         id: lijst
@@ -38,7 +38,7 @@ Uitklapper {
                     y: 2
                     width: 32
                     text: rij.modelData.symbool
-                    font.pixelSize: 14
+                    font.pixelSize: Stijl.kopGrootte
                     font.weight: Font.Medium
                     horizontalAlignment: Text.AlignHCenter
                 }
@@ -49,7 +49,7 @@ Uitklapper {
                     width: parent.width - 32
                     anchors.verticalCenter: parent.verticalCenter
                     text: rij.modelData.naam
-                    font.pixelSize: 11
+                    font.pixelSize: Stijl.kleinGrootte
                     wrapMode: Text.Wrap
                 }
                 MouseArea {

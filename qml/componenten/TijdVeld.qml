@@ -39,7 +39,7 @@ TextField {
         implicitHeight: 32
         color: root.Universal.background
         border.width: root.geldig || root.text.length === 0 ? (root.activeFocus ? 2 : 1) : 2
-        border.color: !root.geldig && root.text.length > 0 ? "#E81123"
+        border.color: !root.geldig && root.text.length > 0 ? Stijl.foutRand
                     : root.activeFocus ? root.Universal.accent : root.Universal.chromeDisabledLowColor
     }
 }

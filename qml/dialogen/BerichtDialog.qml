@@ -24,7 +24,7 @@ Dialoogvenster {
         Label {
             objectName: "BerichtText"
             text: venster.vm.bericht
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             wrapMode: Text.Wrap
             Layout.preferredHeight: contentHeight
             horizontalAlignment: Text.AlignHCenter

@@ -24,7 +24,7 @@ Dialoogvenster {
         Label {
             objectName: "VraagText"
             text: venster.vm.vraag
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             wrapMode: Text.Wrap
             Layout.preferredHeight: contentHeight
             verticalAlignment: Text.AlignVCenter

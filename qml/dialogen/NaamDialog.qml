@@ -24,7 +24,7 @@ Dialoogvenster {
         Label {
             objectName: "TitelText"
             text: venster.vm.titel
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             font.weight: Font.DemiBold
         }
         Label {
@@ -39,7 +39,7 @@ Dialoogvenster {
             objectName: "NaamBox"
             text: venster.vm.naam
             onTextEdited: venster.vm.naam = text
-            font.pixelSize: 14
+            font.pixelSize: Stijl.kopGrootte
             maximumLength: 60
             focus: true
             Layout.topMargin: 6
@@ -51,8 +51,8 @@ Dialoogvenster {
             objectName: "FoutText"
             text: venster.vm.foutmelding
             visible: text.length > 0
-            color: "#CC3333"
-            font.pixelSize: 12
+            color: Stijl.foutTekst
+            font.pixelSize: Stijl.tekstGrootte
             wrapMode: Text.Wrap
             Layout.preferredHeight: contentHeight
             Layout.fillWidth: true

@@ -123,12 +123,12 @@ ApplicationWindow {
             width: parent.width
             visible: hoofdvenster.vm.heeftRekenwijzeWaarschuwing
             height: visible ? bannerTekst.implicitHeight + 13 : 0
-            color: "#FFF3E0"
+            color: Stijl.waarschuwingBand
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#FB8C00"
+                color: Stijl.waarschuwingBandRand
             }
             Text {
                 id: bannerTekst
@@ -140,8 +140,8 @@ ApplicationWindow {
                 anchors.rightMargin: 12
                 anchors.topMargin: 6
                 text: hoofdvenster.vm.rekenwijzeWaarschuwing
-                color: "#5D4037"
-                font.pixelSize: 12
+                color: Stijl.waarschuwingBandTekst
+                font.pixelSize: Stijl.tekstGrootte
                 wrapMode: Text.Wrap
             }
         }
@@ -160,7 +160,7 @@ ApplicationWindow {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: hoofdvenster.vm.statusTekst
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.6
             elide: Text.ElideRight
         }

@@ -57,8 +57,8 @@ GroupBox {
             columns: 2
             columnSpacing: 6
             rowSpacing: 2
-            Label { text: Strings.LabelTijdzone; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-            Label { text: Strings.LabelUtcAfwijking; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+            Label { text: Strings.LabelTijdzone; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7; Layout.fillWidth: true }
+            Label { text: Strings.LabelUtcAfwijking; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7; Layout.fillWidth: true }
             TextField {
                 objectName: "tijdzoneAfkorting"
                 Layout.fillWidth: true
@@ -79,7 +79,7 @@ GroupBox {
             objectName: "offsetHandmatig"
             visible: groep.moment.offsetBewerkbaar
             text: Strings.LabelOffsetHandmatig
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             checked: groep.moment.bewerkOffsetHandmatig
             onToggled: groep.moment.bewerkOffsetHandmatig = checked
         }
@@ -88,7 +88,7 @@ GroupBox {
             Layout.fillWidth: true
             visible: text.length > 0
             text: groep.moment.tijdMelding
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             font.italic: true
             wrapMode: Text.Wrap
         }

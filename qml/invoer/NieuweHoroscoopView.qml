@@ -86,13 +86,13 @@ Item {
                                 visible: root.vm.mappen.length > 0
                                 Label {
                                     text: Strings.LabelMap
-                                    font.pixelSize: 12
+                                    font.pixelSize: Stijl.tekstGrootte
                                 }
                                 ComboBox {
                                     id: mapKeuze
                                     objectName: "mapKeuze"
                                     Layout.preferredWidth: 260
-                                    font.pixelSize: 12
+                                    font.pixelSize: Stijl.tekstGrootte
                                     model: root.vm.mappen
                                     textRole: "naam"
                                     currentIndex: root.vm.geselecteerdeMapIndex
@@ -104,7 +104,7 @@ Item {
                                         width: mapKeuze.width
                                         leftPadding: modelData.ingesprongen ? 28 : 12
                                         text: modelData.naam
-                                        font.pixelSize: 12
+                                        font.pixelSize: Stijl.tekstGrootte
                                         highlighted: mapKeuze.highlightedIndex === index
                                     }
                                 }
@@ -148,7 +148,7 @@ Item {
                                     objectName: "herstelLabel"
                                     Layout.leftMargin: 4
                                     text: "↺"
-                                    font.pixelSize: 14
+                                    font.pixelSize: Stijl.kopGrootte
                                     ToolTip.visible: hovered
                                     ToolTip.text: Strings.TooltipLabelHerstel
                                     Accessible.name: Strings.TooltipLabelHerstel
@@ -158,7 +158,7 @@ Item {
                             Label {
                                 Layout.fillWidth: true
                                 text: Strings.LabelInfoLabelAutomatisch
-                                font.pixelSize: 10
+                                font.pixelSize: Stijl.tabelGrootte
                                 opacity: 0.55
                                 wrapMode: Text.Wrap
                             }
@@ -181,7 +181,7 @@ Item {
                                 objectName: "status"
                                 Layout.fillWidth: true
                                 text: root.vm.returnStatus
-                                font.pixelSize: 12
+                                font.pixelSize: Stijl.tekstGrootte
                                 font.italic: true
                                 wrapMode: Text.Wrap
                             }
@@ -193,13 +193,13 @@ Item {
                                 Button {
                                     objectName: "vorigeReturn"
                                     text: Strings.ButtonVorige
-                                    font.pixelSize: 12
+                                    font.pixelSize: Stijl.tekstGrootte
                                     onClicked: root.vm.soort.vorigeReturnCommand.execute()
                                 }
                                 Button {
                                     objectName: "volgendeReturn"
                                     text: Strings.ButtonVolgende
-                                    font.pixelSize: 12
+                                    font.pixelSize: Stijl.tekstGrootte
                                     onClicked: root.vm.soort.volgendeReturnCommand.execute()
                                 }
                             }
@@ -222,8 +222,8 @@ Item {
                             columns: 2
                             columnSpacing: 6
                             rowSpacing: 2
-                            Label { text: Strings.LabelBreedtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
-                            Label { text: Strings.LabelLengtegraad; font.pixelSize: 11; opacity: 0.7; Layout.fillWidth: true }
+                            Label { text: Strings.LabelBreedtegraad; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7; Layout.fillWidth: true }
+                            Label { text: Strings.LabelLengtegraad; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7; Layout.fillWidth: true }
                             TextField {
                                 objectName: "breedtegraad"
                                 Layout.fillWidth: true
@@ -244,7 +244,7 @@ Item {
                         CheckBox {
                             objectName: "locatieHandmatig"
                             text: Strings.LabelCoordinatenHandmatig
-                            font.pixelSize: 11
+                            font.pixelSize: Stijl.kleinGrootte
                             checked: root.vm.bewerkLocatieHandmatig
                             onToggled: root.vm.bewerkLocatieHandmatig = checked
                         }

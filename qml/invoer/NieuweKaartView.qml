@@ -29,7 +29,7 @@ Item {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.vm.schermTitel
-                font.pixelSize: 18
+                font.pixelSize: Stijl.titelGrootte
                 font.weight: Font.Medium
             }
         }
@@ -91,8 +91,8 @@ Item {
                             Layout.fillWidth: true
                             visible: root.vm.geenMappen
                             text: Strings.MessageGeenMappen
-                            color: "#FF4500"
-                            font.pixelSize: 11
+                            color: Stijl.aandachtTekst
+                            font.pixelSize: Stijl.kleinGrootte
                             wrapMode: Text.Wrap
                         }
                         RowLayout {

@@ -56,7 +56,7 @@ GroupBox {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: groep.plaats.detail
-                    font.pixelSize: 11
+                    font.pixelSize: Stijl.kleinGrootte
                     opacity: 0.75
                     wrapMode: Text.Wrap
                 }

@@ -23,7 +23,7 @@ Item {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.TitelRadixBewerken
-                font.pixelSize: 18
+                font.pixelSize: Stijl.titelGrootte
                 font.weight: Font.Medium
             }
         }
@@ -47,7 +47,7 @@ Item {
                     Label {
                         objectName: "persoon"
                         text: root.vm.persoonNaam
-                        font.pixelSize: 12
+                        font.pixelSize: Stijl.tekstGrootte
                     }
                 }
 

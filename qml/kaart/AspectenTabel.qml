@@ -43,28 +43,28 @@ ColumnLayout {
                 id: puntA
                 KolomRaster.kolom: 0
                 text: modelData.puntA
-                font.pixelSize: 14
+                font.pixelSize: Stijl.kopGrootte
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 1
                 text: modelData.type
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 2
                 text: modelData.puntB
-                font.pixelSize: 14
+                font.pixelSize: Stijl.kopGrootte
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 3
                 text: modelData.orb
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.7
                 leftPadding: 4
                 rightPadding: 4

@@ -35,7 +35,7 @@ ScrollView {
         spacing: 2
         Label {
             id: getalLabel
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
         }
         DecimaalSpinBox {
             id: box
@@ -141,14 +141,14 @@ ScrollView {
                 spacing: 4
                 Label {
                     text: aspectRij.modelData.symbool
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     opacity: 0.7
                     width: Math.max(16, implicitWidth)
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Label {
                     text: aspectRij.modelData.label
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -160,7 +160,7 @@ ScrollView {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: aspectRij.modelData.hoekDisplay
-            font.pixelSize: 10
+            font.pixelSize: Stijl.tabelGrootte
             opacity: 0.55
         }
     }
@@ -291,7 +291,7 @@ ScrollView {
                 Scheiding {}
                 Label {
                     text: Strings.HintAlleenChartView
-                    font.pixelSize: 10
+                    font.pixelSize: Stijl.tabelGrootte
                     font.italic: true
                     opacity: 0.6
                     wrapMode: Text.Wrap

@@ -31,7 +31,7 @@ Item {
                 Label {
                     objectName: "kaartTitel"
                     text: scherm.vm.chartTitle
-                    font.pixelSize: 18
+                    font.pixelSize: Stijl.titelGrootte
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -39,7 +39,7 @@ Item {
                 Label {
                     objectName: "kaartOndertitel"
                     text: scherm.vm.subTitle
-                    font.pixelSize: 11
+                    font.pixelSize: Stijl.kleinGrootte
                     opacity: 0.6
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -77,12 +77,12 @@ Item {
                         font.pixelSize: 13
                         font.weight: Font.Medium
                     }
-                    Label { text: scherm.vm.buitenRingSubTitle; font.pixelSize: 11; opacity: 0.6 }
+                    Label { text: scherm.vm.buitenRingSubTitle; font.pixelSize: Stijl.kleinGrootte; opacity: 0.6 }
                 }
                 Button {
                     objectName: "buitenRingVerwijderen"
                     text: "✕"
-                    font.pixelSize: 10
+                    font.pixelSize: Stijl.tabelGrootte
                     leftPadding: 4
                     rightPadding: 4
                     topPadding: 2
@@ -100,7 +100,7 @@ Item {
                     text: scherm.vm.opslaanBijLabel1
                     visible: scherm.vm.kanSynastrieOpslaan
                     enabled: scherm.vm.opslaanBijPersoon1Command.canExecute
-                    font.pixelSize: 11
+                    font.pixelSize: Stijl.kleinGrootte
                     leftPadding: 6
                     rightPadding: 6
                     topPadding: 2

@@ -7,7 +7,7 @@ import Vededuvezi
 ColumnLayout {
     id: tabel
     required property var vm
-    readonly property color buitenGrenzen: "#CC2020"
+    readonly property color buitenGrenzen: Stijl.waarschuwingTekst
     spacing: 0
 
     KolomRaster {
@@ -46,14 +46,14 @@ ColumnLayout {
                 Label {
                     KolomRaster.kolom: 0
                     text: modelData.puntSymbool
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Label {
                     id: naam
                     KolomRaster.kolom: 1
                     text: modelData.puntNaam
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     elide: Text.ElideRight
                 }
             }
@@ -63,7 +63,7 @@ ColumnLayout {
                     objectName: "declinatie"
                     anchors.fill: parent
                     text: modelData.declinatieTekst
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignRight
                     opacity: 0.85
                     visible: !modelData.isOutOfBounds
@@ -72,7 +72,7 @@ ColumnLayout {
                     objectName: "declinatieBuitenGrenzen"
                     anchors.fill: parent
                     text: modelData.declinatieTekst
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignRight
                     color: tabel.buitenGrenzen
                     visible: modelData.isOutOfBounds
@@ -83,7 +83,7 @@ ColumnLayout {
                 KolomRaster.kolom: 2
                 text: Strings.LabelOutOfBounds
                 visible: modelData.isOutOfBounds
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 color: tabel.buitenGrenzen
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -77,14 +77,14 @@ ColumnLayout {
                             breedte: modelData.toonModernHeerser ? tabel.heerserBreedte : 0
                             eenheid: KolomDefinitie.Pixels
                         } ]
-            Label { id: huis; KolomRaster.kolom: 0; text: modelData.label; font.pixelSize: 12 }
-            Label { KolomRaster.kolom: 1; text: modelData.position; font.pixelSize: 12 }
+            Label { id: huis; KolomRaster.kolom: 0; text: modelData.label; font.pixelSize: Stijl.tekstGrootte }
+            Label { KolomRaster.kolom: 1; text: modelData.position; font.pixelSize: Stijl.tekstGrootte }
             Label {
                 objectName: "klassiekHeerser"
                 KolomRaster.kolom: 2
                 text: modelData.klassiekHeerser
                 visible: modelData.toonKlassiekHeerser
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.75
             }
             Label {
@@ -92,7 +92,7 @@ ColumnLayout {
                 KolomRaster.kolom: 3
                 text: modelData.modernHeerser
                 visible: modelData.toonModernHeerser
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.75
             }
         }

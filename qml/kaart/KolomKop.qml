@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 
 // A column header of the chart screen's tables.
 Label {
-    font.pixelSize: 10
+    font.pixelSize: Stijl.tabelGrootte
     font.weight: Font.DemiBold
     opacity: 0.7
     elide: Text.ElideRight

@@ -38,7 +38,7 @@ ColumnLayout {
             Label {
                 KolomRaster.kolom: 0
                 text: modelData.puntSymbool
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 horizontalAlignment: Text.AlignHCenter
             }
             Label {
@@ -46,13 +46,13 @@ ColumnLayout {
                 objectName: "puntNaam"
                 KolomRaster.kolom: 1
                 text: modelData.puntNaam
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 elide: Text.ElideRight
             }
             Row {
                 KolomRaster.kolom: 2
-                Label { text: modelData.lengteTekst; font.pixelSize: 11 }
-                Label { text: modelData.motion; font.pixelSize: 11; leftPadding: 16; opacity: 0.7 }
+                Label { text: modelData.lengteTekst; font.pixelSize: Stijl.kleinGrootte }
+                Label { text: modelData.motion; font.pixelSize: Stijl.kleinGrootte; leftPadding: 16; opacity: 0.7 }
             }
         }
     }

@@ -22,21 +22,21 @@ ScrollView {
         CheckBox {
             objectName: "optieAscMc"
             text: tab.s.OptieAscMcInStatistiek
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             checked: tab.d.includeAscMc
             onToggled: tab.d.includeAscMc = checked
         }
         CheckBox {
             objectName: "optieChiron"
             text: tab.s.OptieChironInStatistiek
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             checked: tab.d.includeChiron
             onToggled: tab.d.includeChiron = checked
         }
         CheckBox {
             objectName: "optieKnoop"
             text: tab.s.OptieKnoopInStatistiek
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             checked: tab.d.includeKnoop
             onToggled: tab.d.includeKnoop = checked
         }

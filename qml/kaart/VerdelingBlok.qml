@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vededuvezi
 
 // One block of the statistics tab: a caption, a row per category (name, share, glyphs of
 // the points counted) and the pie chart given as its child.
@@ -16,7 +17,7 @@ ColumnLayout {
 
     Label {
         text: blok.kop
-        font.pixelSize: 10
+        font.pixelSize: Stijl.tabelGrootte
         font.italic: true
         opacity: 0.6
         elide: Text.ElideRight
@@ -38,7 +39,7 @@ ColumnLayout {
                 Layout.rightMargin: blok.naamBreedte > 0 ? 0 : 8
                 text: modelData.naam
                 color: modelData.kleur !== undefined ? modelData.kleur : palette.windowText
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 elide: Text.ElideRight
             }
         }
@@ -51,7 +52,7 @@ ColumnLayout {
                 Layout.column: 1
                 Layout.preferredWidth: 30
                 text: modelData.pct
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 font.weight: Font.Medium
             }
         }
@@ -64,7 +65,7 @@ ColumnLayout {
                 Layout.column: 2
                 Layout.fillWidth: true
                 text: modelData.symb
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 opacity: 0.7
                 elide: Text.ElideRight
             }

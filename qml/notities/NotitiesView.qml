@@ -26,25 +26,25 @@ Item {
 
                 Row {
                     spacing: 6
-                    Label { text: scherm.vm.Strings.NieuwePersonNaam; font.pixelSize: 12; opacity: 0.7 }
-                    Label { objectName: "naamTekst"; text: scherm.vm.naam; font.pixelSize: 12; font.weight: Font.Medium }
+                    Label { text: scherm.vm.Strings.NieuwePersonNaam; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
+                    Label { objectName: "naamTekst"; text: scherm.vm.naam; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.Medium }
                 }
                 Row {
                     spacing: 6
                     visible: scherm.vm.toonGeboortedatum
-                    Label { text: scherm.vm.Strings.Geboortedatum; font.pixelSize: 12; opacity: 0.7 }
-                    Label { objectName: "geboortedatumTekst"; text: scherm.vm.geboortedatum; font.pixelSize: 12 }
+                    Label { text: scherm.vm.Strings.Geboortedatum; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
+                    Label { objectName: "geboortedatumTekst"; text: scherm.vm.geboortedatum; font.pixelSize: Stijl.tekstGrootte }
                 }
                 Row {
                     spacing: 6
                     visible: scherm.vm.toonHoroscoopDatum
-                    Label { text: scherm.vm.Strings.NotitieHoroscoopDatum; font.pixelSize: 12; opacity: 0.7 }
-                    Label { objectName: "horoscoopDatumTekst"; text: scherm.vm.horoscoopDatum; font.pixelSize: 12 }
+                    Label { text: scherm.vm.Strings.NotitieHoroscoopDatum; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
+                    Label { objectName: "horoscoopDatumTekst"; text: scherm.vm.horoscoopDatum; font.pixelSize: Stijl.tekstGrootte }
                 }
                 Row {
                     spacing: 6
-                    Label { text: scherm.vm.Strings.LabelHoroscooptype; font.pixelSize: 12; opacity: 0.7 }
-                    Label { objectName: "horoscooptypeTekst"; text: scherm.vm.horoscooptype; font.pixelSize: 12 }
+                    Label { text: scherm.vm.Strings.LabelHoroscooptype; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
+                    Label { objectName: "horoscooptypeTekst"; text: scherm.vm.horoscooptype; font.pixelSize: Stijl.tekstGrootte }
                 }
             }
         }
@@ -60,7 +60,7 @@ Item {
 
             handle: Rectangle {
                 implicitWidth: 4
-                color: "#00FFFFFF"
+                color: "transparent"
                 visible: scherm.vm.heeftWiel
                 TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
             }
@@ -283,33 +283,33 @@ Item {
                                         spacing: 0
                                         Label {
                                             text: "\u25B6"
-                                            font.pixelSize: 10
+                                            font.pixelSize: Stijl.tabelGrootte
                                             visible: !rij.modelData.isUitgeklapt
                                             Layout.rightMargin: 8
                                         }
                                         Label {
                                             text: "\u25BC"
-                                            font.pixelSize: 10
+                                            font.pixelSize: Stijl.tabelGrootte
                                             visible: rij.modelData.isUitgeklapt
                                             Layout.rightMargin: 8
                                         }
                                         Label {
                                             text: rij.modelData.aangemaaktOpTekst
-                                            font.pixelSize: 11
+                                            font.pixelSize: Stijl.kleinGrootte
                                             opacity: 0.6
                                             Layout.rightMargin: 8
                                         }
                                         Label {
                                             objectName: "notitieKopTekst"
                                             text: rij.modelData.kopTekst
-                                            font.pixelSize: 12
+                                            font.pixelSize: Stijl.tekstGrootte
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
                                         }
                                         Label {
                                             objectName: "bewerktTekst"
                                             text: rij.modelData.laatstBewerktTekst
-                                            font.pixelSize: 10
+                                            font.pixelSize: Stijl.tabelGrootte
                                             opacity: 0.6
                                             visible: rij.modelData.heeftBewerking
                                             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter

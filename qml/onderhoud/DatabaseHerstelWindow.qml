@@ -23,7 +23,7 @@ ApplicationWindow {
         Label {
             objectName: "kop"
             text: venster.vm.kop
-            font.pixelSize: 18
+            font.pixelSize: Stijl.titelGrootte
             font.weight: Font.DemiBold
             Layout.fillWidth: true
             wrapMode: Text.Wrap

@@ -58,7 +58,7 @@ Item {
                 width: parent.width
                 visible: knop.metMapLabel
                 text: knop.metMapLabel ? knop.rij.mapLabel : ""
-                font.pixelSize: 10
+                font.pixelSize: Stijl.tabelGrootte
                 opacity: 0.5
                 elide: Text.ElideRight
             }
@@ -103,7 +103,7 @@ Item {
             PlatteKnop {
                 objectName: "Vernieuwen"
                 text: "↻"
-                font.pixelSize: 14
+                font.pixelSize: Stijl.kopGrootte
                 leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
                 enabled: root.vm.refreshCommand.canExecute
                 onClicked: root.vm.refreshCommand.execute()
@@ -177,7 +177,7 @@ Item {
                         Layout.leftMargin: 2
                         Layout.bottomMargin: 2
                         text: root.vm.geselecteerdePersoonNaam
-                        font.pixelSize: 11
+                        font.pixelSize: Stijl.kleinGrootte
                         font.weight: Font.DemiBold
                         opacity: 0.7
                         elide: Text.ElideRight
@@ -185,7 +185,7 @@ Item {
                     PlatteKnop {
                         objectName: "SluitHoroscopen"
                         text: "✕"
-                        font.pixelSize: 10
+                        font.pixelSize: Stijl.tabelGrootte
                         leftPadding: 6; rightPadding: 6; topPadding: 2; bottomPadding: 2
                         onClicked: root.vm.sluitHoroscopenCommand.execute()
                         ToolTip.visible: hovered
@@ -215,14 +215,14 @@ Item {
                             Label {
                                 width: parent.width
                                 text: kaartKnop.modelData.label
-                                font.pixelSize: 12
+                                font.pixelSize: Stijl.tekstGrootte
                                 font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
                             Label {
                                 width: parent.width
                                 text: kaartKnop.modelData.typeNaam
-                                font.pixelSize: 10
+                                font.pixelSize: Stijl.tabelGrootte
                                 opacity: 0.6
                                 elide: Text.ElideRight
                             }
@@ -265,7 +265,7 @@ Item {
                 }
                 Label {
                     text: kop.groep ? kop.groep.naam : ""
-                    font.pixelSize: kop.sub ? 11 : 12
+                    font.pixelSize: kop.sub ? Stijl.kleinGrootte : Stijl.tekstGrootte
                     font.weight: kop.sub ? Font.Bold : Font.DemiBold
                     elide: Text.ElideRight
                     Layout.maximumWidth: kop.availableWidth - 60

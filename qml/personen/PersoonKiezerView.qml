@@ -50,14 +50,14 @@ Item {
                 spacing: 8
                 Label {
                     text: Strings.LabelKijkenIn
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     Layout.alignment: Qt.AlignVCenter
                 }
                 ComboBox {
                     id: mapKeuze
                     objectName: "MapKeuze"
                     Layout.preferredWidth: 200
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     model: root.vm.mapItems
                     currentIndex: root.vm.geselecteerdMapItemIndex
                     displayText: currentIndex >= 0 && root.vm.geselecteerdMapItem ? root.vm.geselecteerdMapItem.weergavenaam : ""
@@ -81,13 +81,13 @@ Item {
                             Label {
                                 objectName: "icoon"
                                 text: mapRegel.modelData.icoon
-                                font.pixelSize: 11
+                                font.pixelSize: Stijl.kleinGrootte
                                 visible: !mapRegel.modelData.isSentinel
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Label {
                                 text: mapRegel.modelData.weergavenaam
-                                font.pixelSize: 12
+                                font.pixelSize: Stijl.tekstGrootte
                             }
                         }
                     }
@@ -141,7 +141,7 @@ Item {
                                 objectName: "naam"
                                 width: 96 - 4 - 16 - 4
                                 text: kaart.modelData.naam
-                                font.pixelSize: 11
+                                font.pixelSize: Stijl.kleinGrootte
                                 elide: Text.ElideRight
                                 anchors.verticalCenter: parent.verticalCenter
                             }
@@ -159,7 +159,7 @@ Item {
                         objectName: "HoroscoopKeuze"
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        font.pixelSize: 12
+                        font.pixelSize: Stijl.tekstGrootte
                         model: root.vm.horoscopenVanPersoon
                         currentIndex: root.vm.geselecteerdeHoroscoopIndex
                         displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesPersoon
@@ -171,7 +171,7 @@ Item {
                             objectName: "horoscoop_" + index
                             width: kaartKeuze.width
                             text: modelData.label
-                            font.pixelSize: 12
+                            font.pixelSize: Stijl.tekstGrootte
                             highlighted: kaartKeuze.highlightedIndex === index
                         }
                     }

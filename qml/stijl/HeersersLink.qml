@@ -11,7 +11,7 @@ Button {
     background: Item {}
     contentItem: Text {
         text: control.text
-        font.pixelSize: 11
+        font.pixelSize: Stijl.kleinGrootte
         color: Stijl.accentLicht1
         opacity: control.hovered ? 0.75 : 1.0
     }

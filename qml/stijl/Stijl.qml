@@ -3,7 +3,7 @@ import QtQuick
 import Vededuvezi
 
 // The shared resources of every screen: the tab colours of the light and dark theme, the
-// badge colour, the icon geometries (SVG path syntax) and the glyph font-family list.
+// badge colour, the type scale, the state colours, the icon geometries (SVG path syntax) and the glyph font-family list.
 // Screens refer to these by name only; changing a value here changes every screen. The
 // style classes of the application are the components beside this file (CompacteSpinBox,
 // TerugKnop, Knop, TabBalk, TabKnop, TabInhoud, DatumKnop, HeersersLink, AlineaKop).
@@ -16,9 +16,27 @@ QtObject {
     readonly property color tabHoverBg: donker ? "#383838" : "#E4E4E4"
 
     readonly property color kaartOverrideBadgeBrush: "#E65100"
-    // The error line of a dialog, and the line that says until when an entry is locked.
+
+    // The type scale, in pixels: a screen's title; a heading and the text of a dialog;
+    // running text; small print (captions, notes under a field, list details); table cells
+    // and column heads.
+    readonly property int titelGrootte: 18
+    readonly property int kopGrootte: 14
+    readonly property int tekstGrootte: 12
+    readonly property int kleinGrootte: 11
+    readonly property int tabelGrootte: 10
+
+    // The state colours: an error line; the frame of a field that does not read; a warning
+    // before a step that removes something, and a value outside its bounds; a notice that
+    // asks attention (until when an entry is locked, no folder yet); the band of a
+    // calculation warning (its fill, its edge, its text).
     readonly property color foutTekst: "#FF0000"
-    readonly property color vergrendeldTekst: "#FF4500"
+    readonly property color foutRand: "#E81123"
+    readonly property color waarschuwingTekst: "#CC2020"
+    readonly property color aandachtTekst: "#FF4500"
+    readonly property color waarschuwingBand: "#FFF3E0"
+    readonly property color waarschuwingBandRand: "#FB8C00"
+    readonly property color waarschuwingBandTekst: "#5D4037"
     readonly property color actiefAchtergrond: "#1565C0"
     readonly property color actiefTekst: "#FFFFFF"
 

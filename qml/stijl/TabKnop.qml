@@ -7,7 +7,7 @@ import QtQuick.Controls
 TabButton {
     id: control
     hoverEnabled: true
-    font.pixelSize: 11
+    font.pixelSize: Stijl.kleinGrootte
     font.weight: checked ? Font.DemiBold : Font.Normal
     leftPadding: 10
     rightPadding: 10

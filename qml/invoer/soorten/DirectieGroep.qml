@@ -41,7 +41,7 @@ GroupBox {
         CheckBox {
             objectName: "conversief"
             text: Strings.LabelConversief
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             checked: groep.soort.isConversief
             onToggled: groep.soort.isConversief = checked
         }

@@ -16,7 +16,7 @@ GroupBox {
         ComboBox {
             objectName: "methode"
             Layout.fillWidth: true
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             model: groep.soort.methodeNamen
             currentIndex: groep.soort.primaireMethodeIndex
             Accessible.name: Strings.HeaderBerekeningsmethode
@@ -25,7 +25,7 @@ GroupBox {
         Label {
             Layout.fillWidth: true
             text: groep.soort.methodeBeschrijving
-            font.pixelSize: 11
+            font.pixelSize: Stijl.kleinGrootte
             opacity: 0.65
             wrapMode: Text.Wrap
         }

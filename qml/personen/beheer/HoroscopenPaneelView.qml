@@ -40,14 +40,14 @@ ColumnLayout {
                 Label {
                     width: parent.width
                     text: kaartRij.modelData.label
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                     font.weight: 500
                     elide: Text.ElideRight
                 }
                 Label {
                     width: parent.width
                     text: kaartRij.modelData.typeEnPlaats
-                    font.pixelSize: 10
+                    font.pixelSize: Stijl.tabelGrootte
                     opacity: 0.65
                     elide: Text.ElideRight
                 }

@@ -34,13 +34,13 @@ ColumnLayout {
                 Label {
                     visible: mapRij.modelData.isSub
                     text: "↳ "
-                    font.pixelSize: 11
+                    font.pixelSize: Stijl.kleinGrootte
                     opacity: 0.55
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Label {
                     text: mapRij.modelData.weergavenaam
-                    font.pixelSize: 12
+                    font.pixelSize: Stijl.tekstGrootte
                 }
             }
         }
@@ -106,7 +106,7 @@ ColumnLayout {
                     BeheerVraag {
                         objectName: "MapWaarschuwing"
                         text: root.paneel.waarschuwingPersonenInMapTekst
-                        color: "#CC2020"
+                        color: Stijl.waarschuwingTekst
                         visible: root.paneel.mapBevatPersonen
                     }
                     RowLayout {

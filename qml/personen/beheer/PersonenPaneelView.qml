@@ -27,7 +27,7 @@ ColumnLayout {
             objectName: "persoon_" + modelData.persoonId
             gekozen: index === root.paneel.geselecteerdePersoonIndex
             text: modelData.naam
-            font.pixelSize: 12
+            font.pixelSize: Stijl.tekstGrootte
             Accessible.name: modelData.naam
             onClicked: root.paneel.geselecteerdePersoon = modelData
         }
@@ -103,7 +103,7 @@ ColumnLayout {
             spacing: 4
             Label {
                 text: Strings.LabelVerplaatsenNaar
-                font.pixelSize: 11
+                font.pixelSize: Stijl.kleinGrootte
                 opacity: 0.7
                 Layout.alignment: Qt.AlignTop
                 topPadding: 4
@@ -116,7 +116,7 @@ ColumnLayout {
                         required property var modelData
                         objectName: "verplaats_" + modelData.weergavenaam
                         text: modelData.weergavenaam
-                        font.pixelSize: 10
+                        font.pixelSize: Stijl.tabelGrootte
                         leftPadding: 4; rightPadding: 4; topPadding: 2; bottomPadding: 2
                         leftInset: 2; rightInset: 2; topInset: 1; bottomInset: 1
                         enabled: root.paneel.verplaatsPersoonNaarMapCommand.canExecute
