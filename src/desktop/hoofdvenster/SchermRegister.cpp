@@ -11,6 +11,7 @@
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
+#include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
 #include <QDirIterator>
@@ -58,6 +59,9 @@ const SchermRij schermen[] = {
     {&TransitiesViewModel::staticMetaObject, "toonTransitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Transits]", &TransitiesViewModel::Open,
      &TransitiesViewModel::NaTonen, ChartStateCache::Slot::Transities},
+    // Needs no chart; the window stays busy until the first year's periods are there.
+    {&RetrogradePeriodesViewModel::staticMetaObject, "toonRetrogradePeriodesCommand", Opent::Sectie, V::NietBezig,
+     "[Retrograde]", &RetrogradePeriodesViewModel::Open, &RetrogradePeriodesViewModel::Laden},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -10,6 +10,7 @@
 
 #include <QMetaType>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vdv {
@@ -27,9 +28,18 @@ struct RetrogradePeriode {
                DirectLongitude)
 };
 
+// A window of a timeline: its start and end with the offset of the zone they were taken in,
+// so the timeline counts that zone's days; either may be absent.
+struct TijdVenster {
+    std::optional<DateTimeOffset> Van;
+    std::optional<DateTimeOffset> Tot;
+    bool operator==(const TijdVenster&) const = default;
+};
+
 // The periods of one result, shared by the screen and its timelines without copying.
 using RetrogradePerioden = std::shared_ptr<const std::vector<RetrogradePeriode>>;
 
 } // namespace vdv
 
 Q_DECLARE_METATYPE(vdv::RetrogradePerioden)
+Q_DECLARE_METATYPE(vdv::TijdVenster)

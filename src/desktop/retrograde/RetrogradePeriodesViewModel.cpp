@@ -264,6 +264,15 @@ DateTimeOffset RetrogradePeriodesViewModel::JaarEinde() const
     return Middernacht(jaar_ + 1, 1);
 }
 
+TijdVenster RetrogradePeriodesViewModel::MaandVenster() const
+{
+    try {
+        return {zone_.NaarLokaleTijd(MaandStart()), zone_.NaarLokaleTijd(MaandEinde())};
+    } catch (...) {
+        return {};
+    }
+}
+
 // The layout reads the windows while the year may be out of range: then there is no window.
 #define VDV_ALS_QT(Naam)                                                                                               \
     QDateTime RetrogradePeriodesViewModel::Naam##Qt() const                                                            \

@@ -87,6 +87,8 @@ class RetrogradePeriodesViewModel : public LocalizedViewModel, public IHeeftSche
     // The month window in universal time: local midnight of the 1st of the month and of the next.
     Q_PROPERTY(QDateTime maandStart READ MaandStartQt NOTIFY maandVensterChanged)
     Q_PROPERTY(QDateTime maandEinde READ MaandEindeQt NOTIFY maandVensterChanged)
+    // Both for the month timeline, in the zone's offset (empty for a year out of range).
+    Q_PROPERTY(vdv::TijdVenster maandVenster READ MaandVenster NOTIFY maandVensterChanged)
     // The same for the year.
     Q_PROPERTY(QDateTime jaarStart READ JaarStartQt NOTIFY jaarChanged)
     Q_PROPERTY(QDateTime jaarEinde READ JaarEindeQt NOTIFY jaarChanged)
@@ -136,6 +138,8 @@ public:
     RetrogradePeriodesViewModel(Argumenten argumenten, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
     ~RetrogradePeriodesViewModel() override;
 
+    using LocalizedViewModel::Dispose;
+
     // Computes the periods of the year; `klaar` runs once the screen is at rest (with the
     // error of a failed run, null otherwise).
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
@@ -153,6 +157,7 @@ public:
     DateTimeOffset MaandEinde() const;
     DateTimeOffset JaarStart() const;
     DateTimeOffset JaarEinde() const;
+    TijdVenster MaandVenster() const;
     QDateTime MaandStartQt() const;
     QDateTime MaandEindeQt() const;
     QDateTime JaarStartQt() const;

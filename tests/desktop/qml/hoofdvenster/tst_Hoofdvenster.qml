@@ -139,7 +139,9 @@ TestCase {
     }
 
     // Walks one menu against its table rows; returns the counts {items, scheidingen, subs}.
-    function loopMenu(vm, menu, rijen, pad, telling) {
+    // An entry of a disabled menu of the bar is disabled whatever its command says (a
+    // sub-menu keeps its own state).
+    function loopMenu(vm, menu, rijen, pad, telling, menuAan) {
         compare(menu.count, rijen.length, pad + ": number of entries")
         for (let i = 0; i < rijen.length; ++i) {
             const rij = rijen[i]
@@ -154,14 +156,14 @@ TestCase {
                 verify(item.subMenu, waar + " opens a sub-menu")
                 compare(item.subMenu.title, Strings[rij.sub], waar)
                 compare(item.subMenu.enabled, aan(vm, rij.aan), waar + " enabled")
-                loopMenu(vm, item.subMenu, rij.items, pad + " > " + rij.sub, telling)
+                loopMenu(vm, item.subMenu, rij.items, pad + " > " + rij.sub, telling, aan(vm, rij.aan))
             } else {
                 ++telling.items
                 compare(item.text, tekstVan(rij[0]), waar + " text")
                 verify(vm.commando(rij[1]) !== null, waar + ": " + rij[1] + " is a command of the table")
                 verify(item.commando === vm.commando(rij[1]), waar + " runs " + rij[1])
                 compare(item.parameter, rij[2], waar + " parameter")
-                compare(item.enabled, aan(vm, rij[3]) && vm.commando(rij[1]).canExecute, waar + " enabled")
+                compare(item.enabled, menuAan && aan(vm, rij[3]) && vm.commando(rij[1]).canExecute, waar + " enabled")
                 compare(item.icon.source.toString(), "", waar + " has no icon")
                 if (!item.enabled)
                     compare(item.background.color, Qt.rgba(0, 0, 0, 0), waar + ": no grey block while disabled")
@@ -178,7 +180,7 @@ TestCase {
             const menu = balk.menuAt(m)
             compare(menu.title, Strings[tabel[m].tekst])
             compare(menu.enabled, aan(w.vm, tabel[m].aan), tabel[m].tekst + " enabled")
-            loopMenu(w.vm, menu, tabel[m].items, tabel[m].tekst, telling)
+            loopMenu(w.vm, menu, tabel[m].items, tabel[m].tekst, telling, aan(w.vm, tabel[m].aan))
         }
         return telling
     }
