@@ -82,7 +82,7 @@ Item {
 
         SchermKop {
             titel: scherm.vm.schermTitel
-            commando: scherm.vm.sluitenCommand
+            commando: scherm.vm.terugCommand
         }
 
         // ---- The year bar ------------------------------------------------------------------

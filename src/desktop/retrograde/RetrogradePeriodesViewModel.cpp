@@ -95,7 +95,7 @@ RetrogradePeriodesViewModel::RetrogradePeriodesViewModel(Argumenten a, ITaakUitv
         new Command([this](const QVariant&) { SetMaand(maand_ + 1); }, [this] { return maand_ < 12; }, this);
     kopieer_ = new Command([this](const QVariant&) { Kopieer(); },
                            [this] { return !taak_.IsBezig() && !rijen_->IsLeeg(); }, this);
-    sluiten_ = new Command(
+    terug_ = new Command(
         [this](const QVariant&) {
             if (onClose_) onClose_();
         },

@@ -108,7 +108,7 @@ class RetrogradePeriodesViewModel : public LocalizedViewModel, public IHeeftSche
     Q_PROPERTY(vdv::Command* vorigeMaandCommand READ VorigeMaandCommand CONSTANT)
     Q_PROPERTY(vdv::Command* volgendeMaandCommand READ VolgendeMaandCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* sluitenCommand READ SluitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
     struct Argumenten {
@@ -176,7 +176,7 @@ public:
     Command* VorigeMaandCommand() const { return vorigeMaand_; }
     Command* VolgendeMaandCommand() const { return volgendeMaand_; }
     Command* KopieerCommand() const { return kopieer_; }
-    Command* SluitenCommand() const { return sluiten_; }
+    Command* TerugCommand() const { return terug_; }
 
     // The text the copy command puts on the clipboard.
     QString KopieerTekst() const;
@@ -224,7 +224,7 @@ private:
     Command* vorigeMaand_ = nullptr;
     Command* volgendeMaand_ = nullptr;
     Command* kopieer_ = nullptr;
-    Command* sluiten_ = nullptr;
+    Command* terug_ = nullptr;
     AchtergrondTaak taak_;
 };
 

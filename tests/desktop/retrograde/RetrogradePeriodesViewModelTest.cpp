@@ -333,7 +333,7 @@ TEST_F(RetrogradePeriodesViewModelTest, CopyPutsTheYearAndOneLinePerPeriodOnTheC
     EXPECT_EQ(*klembord_.Inhoud, verwacht);
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Gekopieerd"));
 
-    vm->SluitenCommand()->execute({});
+    vm->TerugCommand()->execute({});
     EXPECT_EQ(gesloten_, 1);
 }
 
