@@ -76,7 +76,7 @@ Item {
         SchermKop {
             titel: scherm.vm.Strings.MenuProgressies
             naam: scherm.vm.naam
-            commando: scherm.vm.sluitenCommand
+            commando: scherm.vm.terugCommand
             regelAfstand: 4
             // The chart's facts.
             Flow {
@@ -218,10 +218,18 @@ Item {
                     Layout.topMargin: 2
                     visible: scherm.vm.statusTekst.length > 0
                     text: scherm.vm.statusTekst
-                    color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
                     font.pixelSize: 11
                     font.italic: true
-                    opacity: scherm.vm.statusIsFout ? 1 : 0.65
+                    opacity: 0.65
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "foutmelding"
+                    Layout.fillWidth: true
+                    visible: scherm.vm.heeftFoutmelding
+                    text: scherm.vm.foutmelding
+                    color: Stijl.foutTekst
+                    font.pixelSize: 12
                     wrapMode: Text.WordWrap
                 }
             }

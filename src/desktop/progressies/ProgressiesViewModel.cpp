@@ -43,17 +43,6 @@ constexpr std::pair<ProgressieType, const char*> TypeNamen[] = {
     {ProgressieType::MinEen, "MinEen"},
 };
 
-std::string Bericht(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& f) {
-        return f.what();
-    } catch (...) {
-        return {};
-    }
-}
-
 bool IsGeannuleerd(std::exception_ptr e)
 {
     try {
@@ -210,7 +199,7 @@ ProgressiesViewModel::ProgressiesViewModel(Argumenten a, ITaakUitvoerder& uitvoe
     connect(&herberekenTimer_, &QTimer::timeout, this, [this] { HerberekenTik(); });
     berekening_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
 
-    sluiten_ = new Command(
+    terug_ = new Command(
         [this](const QVariant&) {
             if (onClose_) onClose_();
         },
@@ -397,6 +386,7 @@ void ProgressiesViewModel::Bereken()
     geselecteerdePositie_ = -1;
     geselecteerdAspect_ = -1;
     emit selectieChanged();
+    ZetFoutmelding(std::nullopt);
     ZetStatus({StatusSoort::Berekenen});
 
     const AppSettings& s = *instellingen_;
@@ -484,9 +474,8 @@ void ProgressiesViewModel::Bereken()
                        {}});
         },
         [this](std::exception_ptr e) {
-            if (IsGeannuleerd(e)) return ZetStatus({});
-            logger_->Fout("[Progressies] Progressie berekening mislukt", e);
-            ZetStatus({StatusSoort::Fout, type_, conversief_, leeftijd_, 0, Bericht(e)});
+            ZetStatus({});
+            if (!IsGeannuleerd(e)) MeldFout(*logger_, "[Progressies] Progressie berekening mislukt", e);
         });
 }
 
@@ -528,8 +517,6 @@ QString ProgressiesViewModel::StatusTekst() const
         return QTekst(t.StatusKlembordNietBeschikbaar());
     case StatusSoort::Berekenen:
         return QTekst(t.MessageBerekenen());
-    case StatusSoort::Fout:
-        return QTekst(t.Fout()) + QStringLiteral(": ") + QTekst(status_.Bericht);
     case StatusSoort::Klaar: {
         QString s = TypeTekst(status_.Type);
         if (status_.Conversief) s += QStringLiteral(" (") + QTekst(t.LabelConversief()) + QStringLiteral(")");

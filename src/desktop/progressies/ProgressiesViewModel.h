@@ -15,8 +15,8 @@
 // The positions and the table each run on the worker pool through a newest-wins runner of
 // their own; only the current run writes rows, status and busy flag. A failed run is logged
 // with "[Progressies]" (the table's with "[Progressies][Directietabel]") at error level and
-// shown in its status line, never as an empty list that looks like a result; a point that
-// cannot be computed fails the run.
+// shown (the positions' in the screen's error line, the table's in its own status), never as
+// an empty list that looks like a result; a point that cannot be computed fails the run.
 
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
@@ -87,7 +87,6 @@ class ProgressiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel
     Q_PROPERTY(QString methodeBeschrijving READ MethodeBeschrijving NOTIFY primaireMethodeChanged)
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
     Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
-    Q_PROPERTY(bool statusIsFout READ StatusIsFout NOTIFY statusTekstChanged)
     // ProgressieRij rows, sorted by point; AspectRij rows in the engine's order.
     Q_PROPERTY(vdv::WaardeLijst* posities READ PositiesLijst CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* aspecten READ AspectenLijst CONSTANT)
@@ -147,7 +146,7 @@ class ProgressiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel
     // Raised by one whenever the layout should bring the selected direction into view.
     Q_PROPERTY(int directieScrollTeller READ DirectieScrollTeller NOTIFY directieScrollTellerChanged)
 
-    Q_PROPERTY(vdv::Command* sluitenCommand READ SluitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* berekenProgressiesCommand READ BerekenProgressiesCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
     Q_PROPERTY(vdv::Command* toonDirectieOpWielCommand READ ToonDirectieOpWielCommand CONSTANT)
@@ -241,7 +240,6 @@ public:
 
     bool IsBezig() const noexcept { return berekening_.IsBezig(); }
     QString StatusTekst() const;
-    bool StatusIsFout() const noexcept { return status_.Soort == StatusSoort::Fout; }
 
     WaardeLijst* PositiesLijst() const noexcept { return posities_; }
     WaardeLijst* AspectenLijst() const noexcept { return aspecten_; }
@@ -317,7 +315,7 @@ public:
     QString DirectieTabelTekst(char scheiding) const;
     QString DirectieExportNaam() const;
 
-    Command* SluitenCommand() const { return sluiten_; }
+    Command* TerugCommand() const { return terug_; }
     Command* BerekenProgressiesCommand() const { return bereken_; }
     Command* KopieerCommand() const { return kopieer_; }
     Command* ToonDirectieOpWielCommand() const { return toonOpWiel_; }
@@ -364,7 +362,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    enum class StatusSoort { Geen, Gekopieerd, Mislukt, Berekenen, Klaar, Fout };
+    enum class StatusSoort { Geen, Gekopieerd, Mislukt, Berekenen, Klaar };
     struct Status {
         StatusSoort Soort = StatusSoort::Geen;
         ProgressieType Type = ProgressieType::Secundair;
@@ -463,7 +461,7 @@ private:
     WaardeLijst* directieRijen_ = nullptr;
     EducatieNiveaus* educatie_ = nullptr;
 
-    Command* sluiten_ = nullptr;
+    Command* terug_ = nullptr;
     Command* bereken_ = nullptr;
     Command* kopieer_ = nullptr;
     Command* toonOpWiel_ = nullptr;

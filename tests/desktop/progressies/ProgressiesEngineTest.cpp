@@ -128,7 +128,7 @@ TEST_F(ProgressiesEngineTest, SecondaryProgressionAndSolarArcOfAgeThirtyAreSwete
     vm->SetLeeftijdJaren(30.0);
     vm->HerberekenTik();
     pool_.VoerUitTotRust();
-    ASSERT_FALSE(vm->StatusIsFout()) << vm->StatusTekst().toStdString();
+    ASSERT_FALSE(vm->heeftFoutmelding()) << vm->foutmelding().toStdString();
 
     const DateTimeOffset dertigDagen = Geboorte.AddDays(30.0);
     for (A p : {A::Zon, A::Maan, A::Mercurius, A::Venus, A::Mars})
@@ -136,7 +136,7 @@ TEST_F(ProgressiesEngineTest, SecondaryProgressionAndSolarArcOfAgeThirtyAreSwete
 
     vm->SetType(ProgressieType::SolaireArc);
     pool_.VoerUitTotRust();
-    ASSERT_FALSE(vm->StatusIsFout()) << vm->StatusTekst().toStdString();
+    ASSERT_FALSE(vm->heeftFoutmelding()) << vm->foutmelding().toStdString();
     const double boog = SwetestLengte(A::Zon, dertigDagen) - SwetestLengte(A::Zon, Geboorte);
     ASSERT_NEAR(boog, 28.64, 0.05); // the Sun moves 57'-58' a day in July
     for (A p : {A::Zon, A::Maan, A::Mars, A::Jupiter, A::Saturnus, A::Pluto})

@@ -24,11 +24,11 @@ TEST(ProgressiesOpenenTest, TheScreenOfTheActiveChartComputesOnceShownAndGoesBac
     ASSERT_TRUE(scherm);
     EXPECT_EQ(o.Navigatie->Title(), QStringLiteral("Progressies \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel()) << "the chart's own wheel";
-    EXPECT_FALSE(scherm->StatusIsFout()) << scherm->StatusTekst().toStdString();
+    EXPECT_FALSE(scherm->heeftFoutmelding()) << scherm->foutmelding().toStdString();
     EXPECT_FALSE(scherm->PositiesLijst()->IsLeeg());
     EXPECT_FALSE(o.Vm->isBezig());
 
-    scherm->SluitenCommand()->execute();
+    scherm->TerugCommand()->execute();
     o.Draai();
     EXPECT_TRUE(o.ChartScherm()) << "back on the chart";
 }
@@ -52,7 +52,7 @@ TEST(ProgressiesOpenenTest, AChartThatIsNoBirthChartIsFollowedFromThePersonsBirt
     ASSERT_TRUE(scherm);
     // The birth chart of the shared set-up: 14:30 at +02:00 in Amsterdam, summer time.
     EXPECT_EQ(scherm->DatumLokaal(), QStringLiteral("15-6-1990 14:30:00 CEST"));
-    EXPECT_FALSE(scherm->StatusIsFout()) << scherm->StatusTekst().toStdString();
+    EXPECT_FALSE(scherm->heeftFoutmelding()) << scherm->foutmelding().toStdString();
     EXPECT_FALSE(scherm->PositiesLijst()->IsLeeg());
 }
 

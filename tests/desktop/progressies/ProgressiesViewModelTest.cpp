@@ -265,8 +265,9 @@ TEST_F(ProgressiesViewModelTest, AFailedRunOrAPointWithoutPositionIsShownAndLogg
         vm->Laad([&klaar](std::exception_ptr e) { klaar = e; });
         pool_.VoerUitTotRust();
         EXPECT_NE(klaar, nullptr) << g.Status;
-        EXPECT_TRUE(vm->StatusIsFout());
-        EXPECT_EQ(vm->StatusTekst(), QString::fromUtf8(g.Status));
+        EXPECT_TRUE(vm->heeftFoutmelding());
+        EXPECT_EQ(vm->foutmelding(), QString::fromUtf8(g.Status));
+        EXPECT_TRUE(vm->StatusTekst().isEmpty()) << "a failure is no status";
         EXPECT_TRUE(vm->PositiesLijst()->IsLeeg());
         EXPECT_FALSE(vm->IsBezig());
         const auto fouten = log->Met("ERROR", "[Progressies] Progressie berekening mislukt");
@@ -455,7 +456,7 @@ TEST_F(ProgressiesViewModelTest, AFailedTableIsShownAndLoggedWithItsOwnTag)
     EXPECT_EQ(vm->DirectieStatus(), QStringLiteral("Fout: tabel kapot"));
     EXPECT_TRUE(vm->HeeftGeenDirectieRijen());
     EXPECT_EQ(logger_->Met("ERROR", "[Progressies][Directietabel] Berekening mislukt").size(), 1U);
-    EXPECT_FALSE(vm->StatusIsFout()) << "the positions did not fail";
+    EXPECT_FALSE(vm->heeftFoutmelding()) << "the positions did not fail";
 }
 
 TEST_F(ProgressiesViewModelTest, TableTextMakesCellsSafeAndTheExportNameHasNoSlash)
