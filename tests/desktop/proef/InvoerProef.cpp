@@ -131,6 +131,7 @@ int main(int argc, char** argv)
         d.Mappen = opslag.Mappen;
         d.Geo = geo;
         d.Tijdzones = tz;
+        d.Pincode = std::make_shared<GeenPincode>();
         d.Sessie = opslag.Sessie;
         d.Opgeslagen = opgeslagen;
         auto* k = new NieuweKaartViewModel(std::move(d));
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
         d.Tijdzones = tz;
         d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
         d.Prenataal = std::make_shared<PrenataleKaartService>(d.Ephemeris);
+        d.Pincode = std::make_shared<GeenPincode>();
         d.Sessie = opslag.Sessie;
         d.Opgeslagen = opgeslagen;
         auto* h = new NieuweHoroscoopViewModel(std::move(d), s->second);
