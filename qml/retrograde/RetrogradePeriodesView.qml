@@ -22,7 +22,7 @@ Item {
         padding: 8
         topPadding: 4
         bottomPadding: 4
-        font.pixelSize: 13
+        font.pixelSize: Stijl.tekstGrootte
     }
 
     // The planet labels and a timeline, 300 high.
@@ -52,12 +52,12 @@ Item {
                         Label {
                             text: label.modelData.symbool
                             color: label.modelData.kleur
-                            font.pixelSize: 15
+                            font.pixelSize: Stijl.kopGrootte
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Label {
                             text: label.modelData.naam
-                            font.pixelSize: 10
+                            font.pixelSize: Stijl.tabelGrootte
                             opacity: 0.8
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -124,7 +124,7 @@ Item {
                 objectName: "bezigTekst"
                 text: scherm.s.RetrogradeBezig
                 visible: scherm.vm.isBezig
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.55
                 Layout.leftMargin: 12
             }
@@ -132,7 +132,7 @@ Item {
                 objectName: "zoneTekst"
                 text: scherm.vm.tijdenInZoneTekst
                 visible: !scherm.vm.isBezig
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.55
                 Layout.leftMargin: 12
             }
@@ -198,7 +198,7 @@ Item {
                             }
                             Label {
                                 text: scherm.s.RetrogradeLegendaKern
-                                font.pixelSize: 11
+                                font.pixelSize: Stijl.kleinGrootte
                                 opacity: 0.8
                             }
                         }
@@ -212,7 +212,7 @@ Item {
                             }
                             Label {
                                 text: scherm.s.RetrogradeLegendaSchaduw
-                                font.pixelSize: 11
+                                font.pixelSize: Stijl.kleinGrootte
                                 opacity: 0.8
                             }
                         }
@@ -225,7 +225,7 @@ Item {
                             }
                             Label {
                                 text: scherm.s.RetrogradeLegendaVandaag
-                                font.pixelSize: 11
+                                font.pixelSize: Stijl.kleinGrootte
                                 opacity: 0.8
                             }
                         }
@@ -298,7 +298,7 @@ Item {
                                     required property string modelData
                                     required property int index
                                     text: modelData
-                                    font.pixelSize: 11
+                                    font.pixelSize: Stijl.kleinGrootte
                                     font.weight: Font.DemiBold
                                     opacity: 0.7
                                     elide: Text.ElideRight
@@ -324,24 +324,24 @@ Item {
                                     Label {
                                         text: rij.modelData.planeetSymbool
                                         color: rij.modelData.kleur
-                                        font.pixelSize: 13
+                                        font.pixelSize: Stijl.tekstGrootte
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
                                     Label {
                                         text: rij.modelData.planeetNaam
-                                        font.pixelSize: 12
+                                        font.pixelSize: Stijl.tekstGrootte
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
                                 }
-                                Label { text: rij.modelData.rxDatum; font.pixelSize: 12; Layout.preferredWidth: scherm.kolommen[1] }
-                                Label { text: rij.modelData.rxPositie; font.pixelSize: 12; opacity: 0.85; Layout.preferredWidth: scherm.kolommen[2] }
-                                Label { text: rij.modelData.directDatum; font.pixelSize: 12; Layout.preferredWidth: scherm.kolommen[3] }
-                                Label { text: rij.modelData.directPositie; font.pixelSize: 12; opacity: 0.85; Layout.preferredWidth: scherm.kolommen[4] }
-                                Label { text: rij.modelData.duur; font.pixelSize: 12; Layout.preferredWidth: scherm.kolommen[5] }
-                                Label { text: rij.modelData.boog; font.pixelSize: 12; Layout.preferredWidth: scherm.kolommen[6] }
+                                Label { text: rij.modelData.rxDatum; font.pixelSize: Stijl.tekstGrootte; Layout.preferredWidth: scherm.kolommen[1] }
+                                Label { text: rij.modelData.rxPositie; font.pixelSize: Stijl.tekstGrootte; opacity: 0.85; Layout.preferredWidth: scherm.kolommen[2] }
+                                Label { text: rij.modelData.directDatum; font.pixelSize: Stijl.tekstGrootte; Layout.preferredWidth: scherm.kolommen[3] }
+                                Label { text: rij.modelData.directPositie; font.pixelSize: Stijl.tekstGrootte; opacity: 0.85; Layout.preferredWidth: scherm.kolommen[4] }
+                                Label { text: rij.modelData.duur; font.pixelSize: Stijl.tekstGrootte; Layout.preferredWidth: scherm.kolommen[5] }
+                                Label { text: rij.modelData.boog; font.pixelSize: Stijl.tekstGrootte; Layout.preferredWidth: scherm.kolommen[6] }
                                 Label {
                                     text: rij.modelData.schaduw
-                                    font.pixelSize: 12
+                                    font.pixelSize: Stijl.tekstGrootte
                                     opacity: 0.85
                                     Layout.preferredWidth: scherm.kolommen[7]
                                     Layout.fillWidth: true
@@ -376,7 +376,7 @@ Item {
             Label {
                 objectName: "statusTekst"
                 text: scherm.vm.statusTekst
-                font.pixelSize: 12
+                font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.7
             }
         }
