@@ -10,6 +10,12 @@ namespace {
 
 constexpr float BasisGrootte = 10.0f;
 
+// Resizing a window asks for ever new fractional sizes and threads come and go: past these
+// bounds a cache starts afresh (the fonts handed out live on in their copies), which keeps
+// memory bounded and every size drawn exactly as asked.
+constexpr std::size_t MaxGroottes = 64;
+constexpr std::size_t MaxDraden = 8;
+
 } // namespace
 
 QtTypeface::QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data)
@@ -71,30 +77,50 @@ std::shared_ptr<const QtTypeface> QtTypeface::Van(const std::shared_ptr<const Wi
 
 std::string QtTypeface::Familienaam() const
 {
+    std::lock_guard slot(mutex_);
     return basis_.familyName().toStdString();
 }
 
 int QtTypeface::GlyphAantal() const
 {
     // numGlyphs is the big-endian 16-bit value at offset 4 of the 'maxp' table.
-    const QByteArray maxp = basis_.fontTable("maxp");
+    QByteArray maxp;
+    {
+        std::lock_guard slot(mutex_);
+        maxp = basis_.fontTable("maxp");
+    }
     if (maxp.size() < 6) return 0;
     return (static_cast<unsigned char>(maxp[4]) << 8) | static_cast<unsigned char>(maxp[5]);
 }
 
 bool QtTypeface::HeeftGlyph(char32_t teken) const
 {
+    std::lock_guard slot(mutex_);
     return basis_.isValid() && basis_.supportsCharacter(static_cast<uint>(teken));
 }
 
 QRawFont QtTypeface::OpGrootte(float pixels) const
 {
     std::lock_guard slot(mutex_);
-    auto it = perGrootte_.find(pixels);
-    if (it != perGrootte_.end()) return it->second;
+    auto draad = perDraad_.find(std::this_thread::get_id());
+    if (draad == perDraad_.end()) {
+        if (perDraad_.size() >= MaxDraden) perDraad_.clear();
+        draad = perDraad_.try_emplace(std::this_thread::get_id()).first;
+    }
+    auto& perGrootte = draad->second;
+    if (auto it = perGrootte.find(pixels); it != perGrootte.end()) return it->second;
+    if (perGrootte.size() >= MaxGroottes) perGrootte.clear();
+    // setPixelSize clones the engine, except at (nearly) the base font's own size, where it
+    // would keep the base engine: that size is reached through another, and drawn at the
+    // base size itself, as the base font would draw it.
     QRawFont font = basis_;
-    font.setPixelSize(pixels);
-    perGrootte_.emplace(pixels, font);
+    if (font.isValid() && qFuzzyCompare(font.pixelSize(), static_cast<qreal>(pixels))) {
+        font.setPixelSize(basis_.pixelSize() + 1.0);
+        font.setPixelSize(basis_.pixelSize());
+    } else {
+        font.setPixelSize(pixels);
+    }
+    perGrootte.emplace(pixels, font);
     return font;
 }
 

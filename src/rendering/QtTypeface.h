@@ -1,9 +1,12 @@
 #pragma once
 
 // A typeface of the wheel on Qt: a QRawFont made from font data or found among the
-// system's fonts. Each size the wheel asks for is made once and kept, so drawing a
-// wheel does not rebuild font engines for every text; that cache is guarded, because
-// the screen and an export may draw at the same time. Needs a QGuiApplication.
+// system's fonts. Each size the wheel asks for is made once per thread and kept, so
+// drawing a wheel does not rebuild font engines for every text. A raw font's engine
+// (its glyph and advance caches) must not be used by two threads at once, and canvases
+// draw on the render thread while the screen measures on its own: so every thread gets
+// raw fonts of its own, cloned from the base font under the lock, and the base font is
+// only touched under that lock. Needs a QGuiApplication.
 
 #include "core/rendering/WielTypeface.h"
 
@@ -15,6 +18,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vdv {
@@ -38,7 +42,8 @@ public:
     int GlyphAantal() const override;
     bool HeeftGlyph(char32_t teken) const override;
 
-    // The raw font at a pixel size (a copy; QRawFont shares its engine data).
+    // The raw font at a pixel size for the calling thread: a copy of this thread's own
+    // font of that size, whose engine no other thread draws with. Use it on this thread only.
     QRawFont OpGrootte(float pixels) const;
 
     explicit QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data = nullptr);
@@ -46,7 +51,7 @@ public:
 private:
     QRawFont basis_;
     mutable std::mutex mutex_;
-    mutable std::map<float, QRawFont> perGrootte_;
+    mutable std::map<std::thread::id, std::map<float, QRawFont>> perDraad_;
 };
 
 } // namespace vdv
