@@ -138,14 +138,17 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     vm->SetSelectedTabIndex(3);
     TransitsScherm::WachtTot([&] { return vm->SamenvattingGeladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
     benchmark::DoNotOptimize(s.Venster->grabWindow());
+    // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
+    const int deel = static_cast<int>(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        if (deel != 2)
+            vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
+        if (deel != 1) benchmark::DoNotOptimize(s.Venster->grabWindow());
     }
     state.counters["regels"] = static_cast<double>(vm->AlleSamenvattingRijen().size());
 }
-BENCHMARK(BM_TransitsFilterWisselen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TransitsFilterWisselen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace vdv

@@ -85,7 +85,8 @@ Item {
                     }
                     DatumKiezer {
                         objectName: "peilDatum"
-                        width: 200
+                        width: 180
+                        veld.font.pixelSize: 12
                         datum: scherm.vm.peilDatum
                         onBewerkt: (d) => scherm.vm.peilDatum = d
                     }
@@ -139,7 +140,8 @@ Item {
                     }
                     DatumKiezer {
                         objectName: "totDatum"
-                        width: 200
+                        width: 180
+                        veld.font.pixelSize: 12
                         datum: scherm.vm.totDatum
                         onBewerkt: (d) => scherm.vm.totDatum = d
                     }
@@ -680,54 +682,64 @@ Item {
                                     boundsBehavior: Flickable.StopAtBounds
                                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                                     model: scherm.vm.samenvattingItems
+                                    // A year holds thousands of lines and a filter change
+                                    // makes the visible ones anew: plain texts, reused.
+                                    reuseItems: true
                                     delegate: Item {
                                         id: item
                                         required property var modelData
+                                        readonly property bool isKop: modelData.isKop
                                         width: samenvatting.width
-                                        height: modelData.isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
-                                        Label {
+                                        height: isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
+                                        Text {
                                             id: kop
                                             objectName: "samenvattingKop"
-                                            visible: item.modelData.isKop
+                                            visible: item.isKop
                                             x: 14
                                             y: 12
                                             width: parent.width - 28
-                                            text: item.modelData.kopTekst
+                                            text: item.isKop ? item.modelData.kopTekst : ""
+                                            color: scherm.Universal.foreground
                                             font.pixelSize: 13
                                             font.weight: Font.Bold
                                             opacity: 0.9
                                             elide: Text.ElideRight
                                         }
-                                        RowLayout {
-                                            visible: !item.modelData.isKop
+                                        Text {
+                                            id: persoon
+                                            visible: !item.isKop && text.length > 0
                                             x: 14
-                                            width: parent.width - 28
-                                            height: parent.height
-                                            spacing: 0
-                                            Label {
-                                                visible: item.modelData.persoonNaam.length > 0
-                                                text: item.modelData.persoonNaam
-                                                font.pixelSize: 10
-                                                font.weight: Font.DemiBold
-                                                color: "#D14FD1"
-                                                rightPadding: 8
-                                            }
-                                            Label {
-                                                id: frase
-                                                objectName: "samenvattingFrase"
-                                                Layout.fillWidth: true
-                                                text: item.modelData.frase
-                                                font.pixelSize: 12
-                                                color: item.modelData.kleur
-                                                wrapMode: Text.Wrap
-                                            }
-                                            Label {
-                                                Layout.preferredWidth: 70
-                                                text: item.modelData.tijdTekst
-                                                font.pixelSize: 11
-                                                opacity: 0.65
-                                                horizontalAlignment: Text.AlignRight
-                                            }
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: item.isKop ? "" : item.modelData.persoonNaam
+                                            font.pixelSize: 10
+                                            font.weight: Font.DemiBold
+                                            color: "#D14FD1"
+                                        }
+                                        Text {
+                                            id: frase
+                                            objectName: "samenvattingFrase"
+                                            visible: !item.isKop
+                                            x: persoon.visible ? persoon.x + persoon.implicitWidth + 8 : 14
+                                            width: parent.width - x - 14 - 70
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: item.isKop ? "" : item.modelData.frase
+                                            font.pixelSize: 12
+                                            // The category colours are bright for a dark
+                                            // background; on a light one darker shades read.
+                                            color: item.isKop ? "transparent" : Stijl.donker ? item.modelData.kleur : Qt.darker(item.modelData.kleur, 1.6)
+                                            wrapMode: Text.Wrap
+                                        }
+                                        Text {
+                                            visible: !item.isKop
+                                            anchors.right: parent.right
+                                            anchors.rightMargin: 14
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 70
+                                            text: item.isKop ? "" : item.modelData.tijdTekst
+                                            color: scherm.Universal.foreground
+                                            font.pixelSize: 11
+                                            opacity: 0.65
+                                            horizontalAlignment: Text.AlignRight
                                         }
                                     }
                                 }

@@ -1019,6 +1019,7 @@ void TransitiesViewModel::LaadSamenvatting()
         [this, vandaag](Gebeurtenissen deel) {
             for (const auto& g : deel) samenvattingRijen_.push_back(BouwSamenvattingRij(*g, vandaag));
             HerbouwSamenvattingLijst();
+            WerkTijdenInZoneBij();
         },
         [this, vandaag](SamenvattingUitslag u) {
             // The whole list takes the place of what came phase by phase.
@@ -1034,6 +1035,7 @@ void TransitiesViewModel::LaadSamenvatting()
                 ZetSamenvattingFout(berichten);
             }
             HerbouwSamenvattingLijst();
+            WerkTijdenInZoneBij();
         },
         [this](std::exception_ptr e) {
             if (IsGeannuleerd(e)) return;
@@ -1086,7 +1088,6 @@ void TransitiesViewModel::HerbouwSamenvattingLijst()
     }
     samenvattingItems_->Vervang(std::move(items));
     emit samenvattingChanged();
-    WerkTijdenInZoneBij();
 }
 
 // ---- Copy and export -------------------------------------------------------------------------
