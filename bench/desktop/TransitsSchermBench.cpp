@@ -142,8 +142,7 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     const int deel = static_cast<int>(state.range(0));
     int i = 0;
     for (auto _ : state) {
-        if (deel != 2)
-            vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
+        if (deel != 2) vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
         if (deel != 1) benchmark::DoNotOptimize(s.Venster->grabWindow());
     }
     state.counters["regels"] = static_cast<double>(vm->AlleSamenvattingRijen().size());
