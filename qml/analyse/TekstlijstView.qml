@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The aspect list: back button and title band, then the wheel on the left and beside it two
 // tabs. "Aspects" holds the option band (sorting, copy, the aspect type filter) over the
@@ -66,7 +68,7 @@ Item {
                     visible: scherm.vm.heeftWiel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
-                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
@@ -119,7 +121,7 @@ Item {
                                     visible: scherm.vm.toonAspectenKolommen
                                     implicitHeight: opties.implicitHeight + 12
                                     radius: 4
-                                    color: scherm.Universal.chromeMediumColor
+                                    color: scherm.U.Universal.chromeMediumColor
 
                                     ColumnLayout {
                                         id: opties
@@ -230,7 +232,7 @@ Item {
                                     color: "transparent"
                                     radius: 4
                                     border.width: 1
-                                    border.color: scherm.Universal.baseMediumLowColor
+                                    border.color: scherm.U.Universal.baseMediumLowColor
 
                                     // The column table.
                                     ColumnLayout {
@@ -244,7 +246,7 @@ Item {
                                             objectName: "kolomKop"
                                             Layout.fillWidth: true
                                             implicitHeight: kopRij.implicitHeight + 6
-                                            color: scherm.Universal.chromeMediumLowColor
+                                            color: scherm.U.Universal.chromeMediumLowColor
                                             KolomTabelRij {
                                                 id: kopRij
                                                 x: 14
@@ -326,8 +328,8 @@ Item {
                                             rightPadding: 10
                                             bottomPadding: 8
                                             text: scherm.vm.inhoud
-                                            color: scherm.Universal.foreground
-                                            selectionColor: scherm.Universal.accent
+                                            color: scherm.U.Universal.foreground
+                                            selectionColor: scherm.U.Universal.accent
                                             font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 12)
                                         }
                                     }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vededuvezi
 
 // The dashboard page of the export screen in preview: an A4 page in landscape (842 × 595
@@ -12,7 +12,7 @@ import Vededuvezi
 // `vm` is the export screen's view model; anything without `isEditModus` is no export view
 // model and leaves the preview empty, and the preview then no longer follows the old one.
 //
-//   DashboardPreview { vm: exportVm; anchors.fill: parent; omgeving: wielOmgeving }
+//   DashboardPreview { vm: exportVm; anchors.fill: parent; omgeving: vm.wielOmgeving }
 Item {
     id: root
     property var vm: null
@@ -54,11 +54,12 @@ Item {
 
     // One panel's host: its layout from the view model member `laag`.
     component Host: MovableObjectHost {
+        id: host
         property string laag
         editModus: root.edit
         Binding on layout {
-            when: root.exportVm !== null && root.exportVm[laag] !== undefined
-            value: root.exportVm !== null ? root.exportVm[laag] : undefined
+            when: root.exportVm !== null && root.exportVm[host.laag] !== undefined
+            value: root.exportVm !== null ? root.exportVm[host.laag] : undefined
             restoreMode: Binding.RestoreNone
         }
     }

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // A date picker: a text field showing `datum` as "d MMMM yyyy" in the current language
 // (21 juni 1990) with a calendar button that opens a month grid. A typed date is read in
@@ -58,10 +60,10 @@ FocusScope {
             background: Rectangle {
                 implicitWidth: 160
                 implicitHeight: 32
-                color: veld.Universal.background
+                color: veld.U.Universal.background
                 border.width: !root.geldig || veld.activeFocus ? 2 : 1
                 border.color: !root.geldig ? Stijl.foutRand
-                            : veld.activeFocus ? veld.Universal.accent : veld.Universal.chromeDisabledLowColor
+                            : veld.activeFocus ? veld.U.Universal.accent : veld.U.Universal.chromeDisabledLowColor
             }
         }
         DatumKnop {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vededuvezi
 
 // A compact number box for decimals: `waarde` between `van` and `tot`, the spinner steps by
@@ -28,8 +27,9 @@ CompacteSpinBox {
     onValueModified: root.bewerkt(value / factor)
 
     // The locale follows the language, so the box shows its value anew at a switch; the
-    // text itself comes from the program's own culture.
-    locale: Qt.locale(Strings.LanguageCode)
+    // text itself comes from the program's own culture. (Qt 6.4's qmllint knows no type of
+    // SpinBox.locale, which is Qt's own property.)
+    locale: Qt.locale(Strings.LanguageCode) // qmllint disable type
     textFromValue: function(v, locale) {
         return Weergaven.getalTekst(v / factor, "F" + decimalen)
     }
@@ -38,5 +38,5 @@ CompacteSpinBox {
         return w === undefined ? value : Math.round(Math.max(van, Math.min(tot, w)) * factor)
     }
     validator: RegularExpressionValidator { regularExpression: /^\s*[+-]?\d*([.,]\d*)?\s*$/ }
-    Accessible.name: textFromValue(value, locale)
+    Accessible.name: textFromValue(value, locale) // qmllint disable type
 }

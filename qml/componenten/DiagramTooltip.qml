@@ -8,7 +8,8 @@ import QtQuick.Controls
 ToolTip {
     id: tip
     objectName: "diagramTooltip"
-    readonly property Item bron: parent
+    // The diagram control it is placed in (any kind of diagram).
+    readonly property var bron: parent
     visible: bron !== null && bron.tooltipOpen && bron.tooltipTekst.length > 0
     text: bron ? bron.tooltipTekst : ""
     delay: 0

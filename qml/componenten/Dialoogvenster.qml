@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The window every modal dialog is built on: the size its layout sets (its width fixed, its
 // height growing with the text), the dialog's title, Enter for
@@ -24,19 +25,22 @@ ApplicationWindow {
 
     // A thin edge, so the dialog stands out over a window of the same colour.
     background: Rectangle {
-        color: venster.Universal.background
+        color: venster.U.Universal.background
         border.width: 1
-        border.color: venster.Universal.chromeDisabledLowColor
+        border.color: venster.U.Universal.chromeDisabledLowColor
     }
+
+    // The actions are functions the dialog hands over; they are called through this one.
+    function voerUit(actie) { actie() }
 
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: venster.standaardActie !== null
-        onActivated: venster.standaardActie()
+        onActivated: venster.voerUit(venster.standaardActie)
     }
     Shortcut {
         sequence: "Escape"
         enabled: venster.annuleerActie !== null
-        onActivated: venster.annuleerActie()
+        onActivated: venster.voerUit(venster.annuleerActie)
     }
 }

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // One education panel: a toggle over the full width with "▶" (closed) or "▼" (open) and the
 // title, and while open a box (corner radius 3, the theme's lighter neutral background) with
@@ -37,23 +39,23 @@ Column {
                 objectName: "educatiePijl"
                 text: root.geopend ? "\u25BC" : "\u25B6"
                 font.pixelSize: Stijl.tabelGrootte
-                color: knop.Universal.foreground
+                color: knop.U.Universal.foreground
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 objectName: "educatieTitel"
                 text: root.titel
                 font.pixelSize: Stijl.tekstGrootte
-                color: knop.Universal.foreground
+                color: knop.U.Universal.foreground
                 width: knop.availableWidth - 22
                 wrapMode: Text.Wrap
             }
         }
         background: Rectangle {
-            color: knop.down ? knop.Universal.baseMediumLowColor
-                 : knop.hovered ? knop.Universal.baseLowColor : knop.Universal.chromeLowColor
+            color: knop.down ? knop.U.Universal.baseMediumLowColor
+                 : knop.hovered ? knop.U.Universal.baseLowColor : knop.U.Universal.chromeLowColor
             border.width: knop.visualFocus ? 2 : 0
-            border.color: knop.Universal.baseHighColor
+            border.color: knop.U.Universal.baseHighColor
         }
     }
 
@@ -65,7 +67,7 @@ Column {
         width: root.width
         height: alineaKolom.implicitHeight + 16
         radius: 3
-        color: knop.Universal.chromeMediumLowColor
+        color: knop.U.Universal.chromeMediumLowColor
         Column {
             id: alineaKolom
             x: 12
@@ -98,7 +100,7 @@ Column {
                         text: alinea.modelData.tekst
                         font.pixelSize: Stijl.tekstGrootte
                         opacity: 0.85
-                        color: knop.Universal.foreground
+                        color: knop.U.Universal.foreground
                     }
                 }
             }

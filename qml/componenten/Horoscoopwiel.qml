@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The chart wheel as screens place it: ChartWheelControl with its tooltip beside the
 // pointer. The tooltip of a planet, fixed star or sign is the theme's; the tooltip of a
@@ -8,7 +9,7 @@ import Vededuvezi
 // 8, 5, 8, 5 and corner radius 4, its text dark or light for contrast. The layout gives
 // the wheel its data, settings and context:
 //
-//   Horoscoopwiel { chartData: vm.renderData; settings: vm.displaySettings; omgeving: wielOmgeving }
+//   Horoscoopwiel { chartData: vm.renderData; settings: vm.displaySettings; omgeving: vm.wielOmgeving }
 ChartWheelControl {
     id: wiel
 
@@ -34,14 +35,14 @@ ChartWheelControl {
             objectName: "wielTooltipTekst"
             text: tip.text
             font: tip.font
-            color: tip.gekleurd ? wiel.tooltipTekstKleur : tip.Universal.foreground
+            color: tip.gekleurd ? wiel.tooltipTekstKleur : tip.U.Universal.foreground
         }
         background: Rectangle {
             objectName: "wielTooltipAchtergrond"
             radius: tip.gekleurd ? 4 : 0
-            color: tip.gekleurd ? wiel.tooltipAchtergrond : tip.Universal.chromeMediumLowColor
+            color: tip.gekleurd ? wiel.tooltipAchtergrond : tip.U.Universal.chromeMediumLowColor
             border.width: 1
-            border.color: tip.gekleurd ? Qt.darker(wiel.tooltipAchtergrond, 1.4) : tip.Universal.chromeHighColor
+            border.color: tip.gekleurd ? Qt.darker(wiel.tooltipAchtergrond, 1.4) : tip.U.Universal.chromeHighColor
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The top of a screen: the back button and the title band (the theme's medium chrome
 // background, 16/12 inside) with the screen's title at 18 medium, the chart's name at 13
@@ -40,7 +41,7 @@ ColumnLayout {
         objectName: "titelBand"
         Layout.fillWidth: true
         implicitHeight: band.implicitHeight + 24
-        color: kop.Universal.chromeMediumColor
+        color: kop.U.Universal.chromeMediumColor
 
         ColumnLayout {
             id: band

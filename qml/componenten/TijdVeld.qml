@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // A time of day typed as "HH:mm" (seconds allowed: "14:30:15"). A text that reads as a time
 // is handed on with `bewerkt` in the form "HH:mm"; one that does not marks the field (a red
@@ -37,9 +38,9 @@ TextField {
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 32
-        color: root.Universal.background
+        color: root.U.Universal.background
         border.width: root.geldig || root.text.length === 0 ? (root.activeFocus ? 2 : 1) : 2
         border.color: !root.geldig && root.text.length > 0 ? Stijl.foutRand
-                    : root.activeFocus ? root.Universal.accent : root.Universal.chromeDisabledLowColor
+                    : root.activeFocus ? root.U.Universal.accent : root.U.Universal.chromeDisabledLowColor
     }
 }

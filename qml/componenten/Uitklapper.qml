@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // An expander: a header over the full width with a chevron and its text, and below it the
 // content while it is open. Clicking the header, or Space or Enter while it has the focus,
@@ -40,24 +41,24 @@ FocusScope {
             Text {
                 text: root.open ? "\u25BE" : "\u25B8"
                 font.pixelSize: kop.font.pixelSize
-                color: kop.Universal.foreground
+                color: kop.U.Universal.foreground
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 objectName: "uitklapperTitel"
                 text: root.titel
                 font: kop.font
-                color: kop.Universal.foreground
+                color: kop.U.Universal.foreground
                 elide: Text.ElideRight
                 width: kop.availableWidth - 20
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
         background: Rectangle {
-            color: kop.down ? kop.Universal.baseMediumLowColor
-                 : kop.hovered ? kop.Universal.baseLowColor : kop.Universal.chromeLowColor
+            color: kop.down ? kop.U.Universal.baseMediumLowColor
+                 : kop.hovered ? kop.U.Universal.baseLowColor : kop.U.Universal.chromeLowColor
             border.width: kop.visualFocus ? 2 : 0
-            border.color: kop.Universal.baseHighColor
+            border.color: kop.U.Universal.baseHighColor
         }
     }
 

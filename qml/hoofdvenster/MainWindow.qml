@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The main window: the menu bar, the tool bar, the calculation-method warning, the status
 // strip, the person side bar and the host of the current screen. Everything binds to the
@@ -29,7 +30,7 @@ ApplicationWindow {
             objectName: "werkbalk"
             width: parent.width
             implicitHeight: werkbalkRij.implicitHeight + 12
-            color: hoofdvenster.Universal.chromeMediumColor
+            color: hoofdvenster.U.Universal.chromeMediumColor
 
             RowLayout {
                 id: werkbalkRij
@@ -150,7 +151,7 @@ ApplicationWindow {
     footer: Rectangle {
         objectName: "statusStrook"
         implicitHeight: statusregel.implicitHeight + 6
-        color: hoofdvenster.Universal.chromeMediumColor
+        color: hoofdvenster.U.Universal.chromeMediumColor
         Label {
             id: statusregel
             objectName: "statusregel"
@@ -187,7 +188,7 @@ ApplicationWindow {
                 anchors.right: parent.right
                 width: 1
                 height: parent.height
-                color: hoofdvenster.Universal.baseMediumLowColor
+                color: hoofdvenster.U.Universal.baseMediumLowColor
             }
         }
 

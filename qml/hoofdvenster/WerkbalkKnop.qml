@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // An icon button of the main window's tool bar: a 32 × 32 icon from the style's geometries,
 // padding 4, the command's enabled state (dimmed by the button style while it cannot run)
@@ -19,7 +20,7 @@ Button {
         implicitWidth: 32
         implicitHeight: 32
         geometrie: knop.geometrie
-        kleur: knop.Universal.foreground
+        kleur: knop.U.Universal.foreground
     }
     ToolTip.visible: hovered && enabled && tip.length > 0
     ToolTip.text: tip

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Universal as U
 
 // A vertical line between groups of the tool bar.
 Rectangle {
@@ -8,5 +9,5 @@ Rectangle {
     Layout.fillHeight: true
     Layout.leftMargin: 4
     Layout.rightMargin: 4
-    color: Universal.baseMediumLowColor
+    color: U.Universal.baseMediumLowColor
 }

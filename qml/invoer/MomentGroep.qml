@@ -11,7 +11,7 @@ import Vededuvezi
 //   MomentGroep { objectName: "datumGroep"; moment: root.vm.moment }
 GroupBox {
     id: groep
-    required property var moment
+    required property MomentInvoer moment
 
     Layout.fillWidth: true
     title: Strings.HeaderDatumEnTijd
@@ -22,7 +22,9 @@ GroupBox {
         DatumKiezer {
             objectName: "datum"
             Layout.fillWidth: true
-            datum: groep.moment.datum
+            // The engine makes the date of the moment a date value; Qt 6.4's qmllint knows no
+            // QDate.
+            datum: groep.moment.datum // qmllint disable type
             onBewerkt: (d) => groep.moment.datum = d
         }
         TijdVeld {

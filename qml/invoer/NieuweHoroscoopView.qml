@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The chart entry screen: the group of the chart kind's own inputs (each kind's in its file
 // under soorten/, bound to `vm.soort`), the person and label, the status of a computed
@@ -9,7 +11,10 @@ import Vededuvezi
 // education panels. Bound to the NieuweHoroscoopViewModel `vm`.
 Item {
     id: root
-    required property var vm
+    required property NieuweHoroscoopViewModel vm
+    // The kind's rules with its own members (the kind is one of several classes, as in the
+    // group files).
+    readonly property var soort: vm.soort
 
     component Groep: GroupBox {
         Layout.fillWidth: true
@@ -171,7 +176,7 @@ Item {
                         visible: root.vm.returnStatus.length > 0
                         implicitHeight: statusInhoud.implicitHeight + 16
                         radius: 4
-                        color: root.Universal.chromeMediumColor
+                        color: root.U.Universal.chromeMediumColor
                         ColumnLayout {
                             id: statusInhoud
                             anchors.fill: parent
@@ -194,13 +199,13 @@ Item {
                                     objectName: "vorigeReturn"
                                     text: Strings.ButtonVorige
                                     font.pixelSize: Stijl.tekstGrootte
-                                    onClicked: root.vm.soort.vorigeReturnCommand.execute()
+                                    onClicked: root.soort.vorigeReturnCommand.execute()
                                 }
                                 Button {
                                     objectName: "volgendeReturn"
                                     text: Strings.ButtonVolgende
                                     font.pixelSize: Stijl.tekstGrootte
-                                    onClicked: root.vm.soort.volgendeReturnCommand.execute()
+                                    onClicked: root.soort.volgendeReturnCommand.execute()
                                 }
                             }
                         }
@@ -272,7 +277,7 @@ Item {
 
             Loader {
                 active: root.vm.isPrenataal
-                sourceComponent: Component { EducatieTab { objectName: "educatiePagina"; niveaus: root.vm.soort.educatie } }
+                sourceComponent: Component { EducatieTab { objectName: "educatiePagina"; niveaus: root.soort.educatie } }
             }
         }
     }

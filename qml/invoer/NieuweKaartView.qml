@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The new person screen: name, folder (or a new one), birth date and time, birth place,
 // then save. Everything is bound to the NieuweKaartViewModel `vm`.
 Item {
     id: root
-    required property var vm
+    required property NieuweKaartViewModel vm
 
     ColumnLayout {
         anchors.fill: parent
@@ -22,7 +24,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: titel.implicitHeight + 24
-            color: root.Universal.chromeMediumColor
+            color: root.U.Universal.chromeMediumColor
             Label {
                 id: titel
                 objectName: "titel"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The place of an entry screen, bound to its PlaatsInvoer `plaats`: the place search with
 // its suggestions and the chosen place (its name and a second line where the screen gives
@@ -10,7 +11,7 @@ import Vededuvezi
 //   PlaatsGroep { objectName: "locatieGroep"; title: Strings.HeaderLocatie; plaats: root.vm.plaats }
 GroupBox {
     id: groep
-    required property var plaats
+    required property PlaatsInvoer plaats
     default property alias extra: kolom.data
 
     Layout.fillWidth: true
@@ -37,8 +38,8 @@ GroupBox {
             implicitHeight: kaartInhoud.implicitHeight + 20
             radius: 4
             border.width: 1
-            border.color: groep.Universal.accent
-            color: groep.Universal.chromeMediumLowColor
+            border.color: groep.U.Universal.accent
+            color: groep.U.Universal.chromeMediumLowColor
             ColumnLayout {
                 id: kaartInhoud
                 anchors.fill: parent

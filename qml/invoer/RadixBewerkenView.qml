@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The chart edit screen: the person, date and time with the zone, the place (searched with
 // the button or Enter), then cancel or save. Bound to the RadixBewerkenViewModel `vm`.
 Item {
     id: root
-    required property var vm
+    required property RadixBewerkenViewModel vm
 
     ColumnLayout {
         anchors.fill: parent
@@ -16,7 +17,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: titel.implicitHeight + 24
-            color: root.Universal.chromeMediumColor
+            color: root.U.Universal.chromeMediumColor
             Label {
                 id: titel
                 objectName: "titel"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Vededuvezi
 // The aspects of the chart: the two points, the aspect and its orb.
 ColumnLayout {
     id: tabel
-    required property var vm
+    required property ChartViewModel vm
     readonly property int orbBreedte: 56
     spacing: 0
 
@@ -33,6 +34,7 @@ ColumnLayout {
         ScrollBar.vertical: ScrollBar {}
         model: tabel.vm.aspects
         delegate: KolomRaster {
+            id: rij
             required property var modelData
             width: ListView.view.width - 12
             x: 6
@@ -42,28 +44,28 @@ ColumnLayout {
             Label {
                 id: puntA
                 KolomRaster.kolom: 0
-                text: modelData.puntA
+                text: rij.modelData.puntA
                 font.pixelSize: Stijl.kopGrootte
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 1
-                text: modelData.type
+                text: rij.modelData.type
                 font.pixelSize: Stijl.tekstGrootte
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 2
-                text: modelData.puntB
+                text: rij.modelData.puntB
                 font.pixelSize: Stijl.kopGrootte
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
                 KolomRaster.kolom: 3
-                text: modelData.orb
+                text: rij.modelData.orb
                 font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.7
                 leftPadding: 4

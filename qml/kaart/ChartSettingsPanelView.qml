@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The side panel in which the user decides how the wheel looks: colour scheme, wheel layers,
 // mini panels, the points, fixed stars and aspects drawn, and the sizes. Fourteen expanders
@@ -70,7 +72,7 @@ ScrollView {
         Layout.topMargin: 2
         Layout.bottomMargin: 2
         implicitHeight: 1
-        color: Universal.chromeDisabledLowColor
+        color: U.Universal.chromeDisabledLowColor
     }
 
     // A check box per point: its glyph and its name; in "Hoeken & Assen" the name wraps.
@@ -91,7 +93,7 @@ ScrollView {
             PlanetGlyphControl {
                 objectName: "puntGlyph"
                 punt: puntRij.modelData.astroPoint
-                kleur: puntRij.Universal.foreground
+                kleur: puntRij.U.Universal.foreground
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 // The indicator stands before the content.
@@ -197,12 +199,22 @@ ScrollView {
                 width: parent.width
                 spacing: 6
                 ComboBox {
+                    id: schemaKeuze
                     objectName: "schemaKeuze"
                     Layout.fillWidth: true
-                    model: root.vm !== null ? root.vm.availableSchemes : []
-                    textRole: "label"
-                    currentIndex: root.vm !== null ? root.vm.availableSchemes.indexOf(root.vm.selectedScheme) : -1
-                    onActivated: (i) => root.vm.selectedScheme = root.vm.availableSchemes[i]
+                    model: root.vm !== null ? root.vm.availableSchemes : null
+                    // The rows are the scheme objects themselves (modelData).
+                    displayText: root.vm !== null && root.vm.selectedScheme !== null ? root.vm.selectedScheme.label : ""
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        width: ListView.view ? ListView.view.width : implicitWidth
+                        text: modelData.label
+                        highlighted: schemaKeuze.highlightedIndex === index
+                    }
+                    currentIndex: root.vm !== null && root.vm.availableSchemes.count > 0
+                                  ? root.vm.availableSchemes.indexOf(root.vm.selectedScheme) : -1
+                    onActivated: (i) => root.vm.selectedScheme = root.vm.availableSchemes.at(i)
                     Accessible.name: Strings.HeaderKleurenschema
                 }
                 Button {
@@ -248,7 +260,7 @@ ScrollView {
                         id: mcIc
                         laag: "McIcAssen"
                         text: Strings.LabelMcIc
-                        enabled: root.vm !== null && root.vm.lagen["Houses"] === true
+                        enabled: root.vm !== null && root.vm.kanMcIcTonen
                         Accessible.description: Strings.TooltipMcIcAsAfhankelijk
                     }
                 }
@@ -363,40 +375,40 @@ ScrollView {
             }
         }
 
-        Component { id: puntRij; PuntRij {} }
+        Component { id: puntSjabloon; PuntRij {} }
         Component { id: hoekRij; PuntRij { wrap: true } }
         Component { id: sterRij; SterRij {} }
-        Component { id: aspectRij; AspectRij {} }
+        Component { id: aspectSjabloon; AspectRij {} }
 
         Lijst {
             objectName: "sectiePlaneten"
             titel: Strings.HeaderPlaneten
             rijen: root.vm !== null ? root.vm.planetToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectieAsteroiden"
             titel: Strings.HeaderAsteroiden
             rijen: root.vm !== null ? root.vm.asteroideToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectiePlutoiden"
             titel: Strings.Plutoiden
             rijen: root.vm !== null ? root.vm.plutoideToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectieCentauren"
             titel: Strings.HeaderCentauren
             rijen: root.vm !== null ? root.vm.centaurenToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectieMaanpunten"
             titel: Strings.HeaderMaangerelateerd
             rijen: root.vm !== null ? root.vm.maanpuntToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectieLijnachtig"
@@ -408,7 +420,7 @@ ScrollView {
             objectName: "sectieBerekend"
             titel: Strings.HeaderBerekendePunten
             rijen: root.vm !== null ? root.vm.berekendePuntenToggles : []
-            rij: puntRij
+            rij: puntSjabloon
         }
         Lijst {
             objectName: "sectieVasteSterren"
@@ -420,13 +432,13 @@ ScrollView {
             objectName: "sectieMajeureAspecten"
             titel: Strings.HeaderMajeureAspecten
             rijen: root.vm !== null ? root.vm.majeureAspecten : []
-            rij: aspectRij
+            rij: aspectSjabloon
         }
         Lijst {
             objectName: "sectieMineureAspecten"
             titel: Strings.HeaderMineureAspecten
             rijen: root.vm !== null ? root.vm.mineureAspecten : []
-            rij: aspectRij
+            rij: aspectSjabloon
         }
 
         Uitklapper {

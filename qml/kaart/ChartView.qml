@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -188,7 +189,7 @@ Item {
                         objectName: "wiel"
                         chartData: scherm.vm.renderData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                         // The screen holds both points; the wheel shows what it holds and
                         // reports what the pointer does.
                         hoveredPlanet: scherm.vm.hoveredPlanet
@@ -207,7 +208,7 @@ Item {
                     MiniAspectGridControl {
                         chartData: scherm.vm.renderData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
                 MovableObjectHost {
@@ -220,7 +221,7 @@ Item {
                     ElementenStaafControl {
                         telling: scherm.vm.elementenData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
                 MovableObjectHost {
@@ -233,7 +234,7 @@ Item {
                     ModaliteitenStaafControl {
                         telling: scherm.vm.modaliteitenData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
                 MovableObjectHost {
@@ -246,7 +247,7 @@ Item {
                     PolariteitenStaafControl {
                         telling: scherm.vm.polariteitenData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
                 MovableObjectHost {
@@ -259,7 +260,7 @@ Item {
                     PlaneetverdelingMiniControl {
                         resultaat: scherm.vm.planeetverdelingData
                         settings: scherm.vm.displaySettings
-                        omgeving: wielOmgeving
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
             }

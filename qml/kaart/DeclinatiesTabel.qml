@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,6 +35,7 @@ ColumnLayout {
         ScrollBar.vertical: ScrollBar {}
         model: tabel.vm.positions
         delegate: KolomRaster {
+            id: rij
             required property var modelData
             width: ListView.view.width - 12
             x: 6
@@ -45,14 +47,14 @@ ColumnLayout {
                 kolommen: [ KolomDefinitie { breedte: 26; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {} ]
                 Label {
                     KolomRaster.kolom: 0
-                    text: modelData.puntSymbool
+                    text: rij.modelData.puntSymbool
                     font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Label {
                     id: naam
                     KolomRaster.kolom: 1
-                    text: modelData.puntNaam
+                    text: rij.modelData.puntNaam
                     font.pixelSize: Stijl.tekstGrootte
                     elide: Text.ElideRight
                 }
@@ -62,27 +64,27 @@ ColumnLayout {
                 Label {
                     objectName: "declinatie"
                     anchors.fill: parent
-                    text: modelData.declinatieTekst
+                    text: rij.modelData.declinatieTekst
                     font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignRight
                     opacity: 0.85
-                    visible: !modelData.isOutOfBounds
+                    visible: !rij.modelData.isOutOfBounds
                 }
                 Label {
                     objectName: "declinatieBuitenGrenzen"
                     anchors.fill: parent
-                    text: modelData.declinatieTekst
+                    text: rij.modelData.declinatieTekst
                     font.pixelSize: Stijl.tekstGrootte
                     horizontalAlignment: Text.AlignRight
                     color: tabel.buitenGrenzen
-                    visible: modelData.isOutOfBounds
+                    visible: rij.modelData.isOutOfBounds
                 }
             }
             Label {
                 objectName: "buitenGrenzen"
                 KolomRaster.kolom: 2
                 text: Strings.LabelOutOfBounds
-                visible: modelData.isOutOfBounds
+                visible: rij.modelData.isOutOfBounds
                 font.pixelSize: Stijl.tekstGrootte
                 color: tabel.buitenGrenzen
                 horizontalAlignment: Text.AlignHCenter

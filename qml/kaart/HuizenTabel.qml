@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Vededuvezi
 // The house cusps, with the classical and modern rulers where the settings show them.
 ColumnLayout {
     id: tabel
-    required property var vm
+    required property ChartViewModel vm
     readonly property int heerserBreedte: 80
     // Wide enough for "House 10" and "Maison 12" at size 12.
     readonly property int huisBreedte: 66
@@ -64,34 +65,35 @@ ColumnLayout {
         ScrollBar.vertical: ScrollBar {}
         model: tabel.vm.houses
         delegate: KolomRaster {
+            id: rij
             required property var modelData
             width: ListView.view.width - 12
             x: 6
             implicitHeight: huis.implicitHeight + 2
             kolommen: [ KolomDefinitie { breedte: tabel.huisBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
                         KolomDefinitie {
-                            breedte: modelData.toonKlassiekHeerser ? tabel.heerserBreedte : 0
+                            breedte: rij.modelData.toonKlassiekHeerser ? tabel.heerserBreedte : 0
                             eenheid: KolomDefinitie.Pixels
                         },
                         KolomDefinitie {
-                            breedte: modelData.toonModernHeerser ? tabel.heerserBreedte : 0
+                            breedte: rij.modelData.toonModernHeerser ? tabel.heerserBreedte : 0
                             eenheid: KolomDefinitie.Pixels
                         } ]
-            Label { id: huis; KolomRaster.kolom: 0; text: modelData.label; font.pixelSize: Stijl.tekstGrootte }
-            Label { KolomRaster.kolom: 1; text: modelData.position; font.pixelSize: Stijl.tekstGrootte }
+            Label { id: huis; KolomRaster.kolom: 0; text: rij.modelData.label; font.pixelSize: Stijl.tekstGrootte }
+            Label { KolomRaster.kolom: 1; text: rij.modelData.position; font.pixelSize: Stijl.tekstGrootte }
             Label {
                 objectName: "klassiekHeerser"
                 KolomRaster.kolom: 2
-                text: modelData.klassiekHeerser
-                visible: modelData.toonKlassiekHeerser
+                text: rij.modelData.klassiekHeerser
+                visible: rij.modelData.toonKlassiekHeerser
                 font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.75
             }
             Label {
                 objectName: "modernHeerser"
                 KolomRaster.kolom: 3
-                text: modelData.modernHeerser
-                visible: modelData.toonModernHeerser
+                text: rij.modelData.modernHeerser
+                visible: rij.modelData.toonModernHeerser
                 font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.75
             }

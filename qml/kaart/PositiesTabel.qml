@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Vededuvezi
 // The positions of the chart's points: symbol and name, longitude and motion.
 ColumnLayout {
     id: tabel
-    required property var vm
+    required property ChartViewModel vm
     spacing: 0
 
     KolomRaster {
@@ -29,6 +30,7 @@ ColumnLayout {
         ScrollBar.vertical: ScrollBar {}
         model: tabel.vm.positions
         delegate: KolomRaster {
+            id: rij
             required property var modelData
             width: ListView.view.width - 12
             x: 6
@@ -37,7 +39,7 @@ ColumnLayout {
                         KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {} ]
             Label {
                 KolomRaster.kolom: 0
-                text: modelData.puntSymbool
+                text: rij.modelData.puntSymbool
                 font.pixelSize: Stijl.kleinGrootte
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -45,14 +47,14 @@ ColumnLayout {
                 id: naam
                 objectName: "puntNaam"
                 KolomRaster.kolom: 1
-                text: modelData.puntNaam
+                text: rij.modelData.puntNaam
                 font.pixelSize: Stijl.kleinGrootte
                 elide: Text.ElideRight
             }
             Row {
                 KolomRaster.kolom: 2
-                Label { text: modelData.lengteTekst; font.pixelSize: Stijl.kleinGrootte }
-                Label { text: modelData.motion; font.pixelSize: Stijl.kleinGrootte; leftPadding: 16; opacity: 0.7 }
+                Label { text: rij.modelData.lengteTekst; font.pixelSize: Stijl.kleinGrootte }
+                Label { text: rij.modelData.motion; font.pixelSize: Stijl.kleinGrootte; leftPadding: 16; opacity: 0.7 }
             }
         }
     }

@@ -1,10 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Universal as U
 
 // A horizontal line between the sections of a tab.
 Rectangle {
     Layout.fillWidth: true
     implicitHeight: 1
-    color: Universal.baseLowColor
+    color: U.Universal.baseLowColor
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,7 @@ import Vededuvezi
 // by sign (predisposition) and by house (development), each as a table and a pie chart.
 ScrollView {
     id: tab
-    required property var vm
+    required property ChartViewModel vm
     readonly property var s: vm.Strings
     readonly property var d: vm.dispositor
     contentWidth: availableWidth
@@ -58,7 +59,7 @@ ScrollView {
                     { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPct, symb: tab.d.waterSymb }]
                 ElementenCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     vuur: tab.d.vuurWaarde; aarde: tab.d.aardeWaarde; lucht: tab.d.luchtWaarde; water: tab.d.waterWaarde
                 }
             }
@@ -74,7 +75,7 @@ ScrollView {
                     { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPctO, symb: tab.d.waterSymbO }]
                 ElementenCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     vuur: tab.d.vuurWaardeO; aarde: tab.d.aardeWaardeO; lucht: tab.d.luchtWaardeO
                     water: tab.d.waterWaardeO
                 }
@@ -98,7 +99,7 @@ ScrollView {
                     { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPct, symb: tab.d.beweeglijkSymb }]
                 ModaliteitCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     hoofd: tab.d.hoofdWaarde; vast: tab.d.vastWaarde; beweeglijk: tab.d.beweeglijkWaarde
                 }
             }
@@ -114,7 +115,7 @@ ScrollView {
                     { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPctO, symb: tab.d.beweeglijkSymbO }]
                 ModaliteitCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     hoofd: tab.d.hoofdWaardeO; vast: tab.d.vastWaardeO; beweeglijk: tab.d.beweeglijkWaardeO
                 }
             }
@@ -135,7 +136,7 @@ ScrollView {
                     { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPct, symb: tab.d.negatiefSymb }]
                 PolariteitCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     positief: tab.d.positiefWaarde; negatief: tab.d.negatiefWaarde
                 }
             }
@@ -149,7 +150,7 @@ ScrollView {
                     { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPctO, symb: tab.d.negatiefSymbO }]
                 PolariteitCirkelControl {
                     anchors.fill: parent
-                    omgeving: wielOmgeving
+                    omgeving: tab.vm.wielOmgeving
                     positief: tab.d.positiefWaardeO; negatief: tab.d.negatiefWaardeO
                 }
             }

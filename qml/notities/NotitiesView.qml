@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The notes of one chart: back button, a title band with the person, dates and chart type,
 // then the wheel on the left and on the right the editor card above the list of notes.
@@ -77,7 +79,7 @@ Item {
                     visible: scherm.vm.heeftWiel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
-                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
@@ -96,7 +98,7 @@ Item {
                         Layout.bottomMargin: 10
                         implicitHeight: kaart.implicitHeight + 20
                         radius: 6
-                        color: scherm.Universal.chromeMediumColor
+                        color: scherm.U.Universal.chromeMediumColor
 
                         ColumnLayout {
                             id: kaart
@@ -180,8 +182,8 @@ Item {
                                 implicitHeight: editor.implicitHeight + 2
                                 radius: 3
                                 border.width: 1
-                                border.color: scherm.Universal.baseLowColor
-                                color: scherm.Universal.altHighColor
+                                border.color: scherm.U.Universal.baseLowColor
+                                color: scherm.U.Universal.altHighColor
 
                                 RijkeTekstEditor {
                                     id: editor
@@ -191,7 +193,7 @@ Item {
                                     markup: scherm.vm.editorTekst
                                     onMarkupChanged: scherm.vm.editorTekst = markup
                                     placeholderText: scherm.vm.Strings.NotitieNieuwePlaceholder
-                                    kleur: scherm.Universal.foreground
+                                    kleur: scherm.U.Universal.foreground
                                     font.pixelSize: 13
                                     Accessible.role: Accessible.EditableText
                                     Accessible.name: scherm.vm.Strings.NotitieNieuwePlaceholder
@@ -316,11 +318,11 @@ Item {
                                         }
                                     }
                                     background: Rectangle {
-                                        color: rijKop.down ? rijKop.Universal.baseMediumLowColor
-                                             : rijKop.hovered ? rijKop.Universal.baseLowColor
-                                                              : rijKop.Universal.chromeLowColor
+                                        color: rijKop.down ? rijKop.U.Universal.baseMediumLowColor
+                                             : rijKop.hovered ? rijKop.U.Universal.baseLowColor
+                                                              : rijKop.U.Universal.chromeLowColor
                                         border.width: rijKop.visualFocus ? 2 : 0
-                                        border.color: rijKop.Universal.baseHighColor
+                                        border.color: rijKop.U.Universal.baseHighColor
                                     }
                                 }
 
@@ -330,7 +332,7 @@ Item {
                                     visible: rij.modelData.isUitgeklapt
                                     implicitHeight: inhoud.implicitHeight + 16
                                     radius: 3
-                                    color: scherm.Universal.chromeMediumLowColor
+                                    color: scherm.U.Universal.chromeMediumLowColor
 
                                     Column {
                                         id: inhoud
@@ -345,8 +347,8 @@ Item {
                                             readOnly: true
                                             selectByMouse: true
                                             wrapMode: TextEdit.Wrap
-                                            color: scherm.Universal.foreground
-                                            selectionColor: scherm.Universal.accent
+                                            color: scherm.U.Universal.foreground
+                                            selectionColor: scherm.U.Universal.accent
                                             font.pixelSize: 13
                                             OpmaakTekst.markup: rij.modelData.markup
                                         }
@@ -356,7 +358,7 @@ Item {
                                             Button {
                                                 objectName: "kopieerKnop"
                                                 leftPadding: 6; rightPadding: 6; topPadding: 3; bottomPadding: 3
-                                                contentItem: Icoon { geometrie: Stijl.kopieerIcoonGeometry; kleur: scherm.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
+                                                contentItem: Icoon { geometrie: Stijl.kopieerIcoonGeometry; kleur: scherm.U.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
                                                 ToolTip.text: scherm.vm.Strings.NotitieKopieer
                                                 ToolTip.visible: hovered
                                                 Accessible.name: scherm.vm.Strings.NotitieKopieer
@@ -365,7 +367,7 @@ Item {
                                             Button {
                                                 objectName: "bewerkKnop"
                                                 leftPadding: 6; rightPadding: 6; topPadding: 3; bottomPadding: 3
-                                                contentItem: Icoon { geometrie: Stijl.bewerkIcoonGeometry; kleur: scherm.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
+                                                contentItem: Icoon { geometrie: Stijl.bewerkIcoonGeometry; kleur: scherm.U.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
                                                 ToolTip.text: scherm.vm.Strings.NotitieBewerken
                                                 ToolTip.visible: hovered
                                                 Accessible.name: scherm.vm.Strings.NotitieBewerken
@@ -375,7 +377,7 @@ Item {
                                                 objectName: "verwijderKnop"
                                                 leftPadding: 6; rightPadding: 6; topPadding: 3; bottomPadding: 3
                                                 enabled: scherm.vm.verwijderenCommand.canExecute
-                                                contentItem: Icoon { geometrie: Stijl.verwijderIcoonGeometry; kleur: scherm.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
+                                                contentItem: Icoon { geometrie: Stijl.verwijderIcoonGeometry; kleur: scherm.U.Universal.foreground; implicitWidth: 13; implicitHeight: 13 }
                                                 ToolTip.text: scherm.vm.Strings.NotitieVerwijderen
                                                 ToolTip.visible: hovered
                                                 Accessible.name: scherm.vm.Strings.NotitieVerwijderen

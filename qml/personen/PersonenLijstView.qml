@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The side bar of the main window: the search box, the persons grouped by folder (or,
 // while a search is entered, the matching persons), and the charts of the selected person.
@@ -13,11 +15,12 @@ Item {
     required property PersonenLijstViewModel vm
 
     // The accent background of a selected person ("geselecteerd").
-    readonly property color geselecteerdKleur: Qt.rgba(Universal.accent.r, Universal.accent.g, Universal.accent.b, 0.6)
+    readonly property color geselecteerdKleur: Qt.rgba(U.Universal.accent.r, U.Universal.accent.g, U.Universal.accent.b, 0.6)
 
     component PlatteKnop: Button {
+        id: platteKnop
         flat: true
-        background: Rectangle { color: parent.down ? Universal.baseLowColor : "transparent" }
+        background: Rectangle { color: platteKnop.down ? U.Universal.baseLowColor : "transparent" }
     }
 
     component PersoonKnop: Button {
@@ -43,7 +46,7 @@ Item {
         Keys.onMenuPressed: root.toonPersoonMenu(knop)
         background: Rectangle {
             color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
-                 : knop.down ? knop.Universal.baseMediumLowColor : knop.Universal.baseLowColor
+                 : knop.down ? knop.U.Universal.baseMediumLowColor : knop.U.Universal.baseLowColor
         }
         contentItem: Column {
             spacing: 1
@@ -163,7 +166,7 @@ Item {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: 1
-                color: Universal.baseLowColor
+                color: U.Universal.baseLowColor
             }
             ColumnLayout {
                 anchors.fill: parent
@@ -237,7 +240,9 @@ Item {
         id: groepRegel
         PlatteKnop {
             id: kop
-            readonly property var groep: parent ? parent.modelData : null
+            // The Loader of the row (its parent) holds the row's model data.
+            readonly property var regel: parent
+            readonly property var groep: regel ? regel.modelData : null
             readonly property bool sub: groep ? groep.isSub : false
             objectName: "groep_" + (groep ? groep.naam : "")
             leftPadding: sub ? 12 : 4
@@ -257,7 +262,7 @@ Item {
                 Icoon {
                     objectName: "mapIcoon"
                     geometrie: kop.sub ? Stijl.openMapGeometry : Stijl.mapGeometry
-                    kleur: kop.Universal.foreground
+                    kleur: kop.U.Universal.foreground
                     implicitWidth: kop.sub ? 13 : 15
                     implicitHeight: implicitWidth
                     opacity: 0.8
@@ -275,7 +280,7 @@ Item {
                     objectName: "slot"
                     visible: kop.groep ? kop.groep.isVergrendeld : false
                     geometrie: Stijl.slotGeometry
-                    kleur: kop.Universal.foreground
+                    kleur: kop.U.Universal.foreground
                     implicitWidth: kop.sub ? 11 : 12
                     implicitHeight: implicitWidth
                     Accessible.name: Strings.TooltipMapVergrendeld
@@ -288,7 +293,7 @@ Item {
                     objectName: "open"
                     visible: kop.groep ? kop.groep.isOntgrendeld : false
                     geometrie: Stijl.slotOpenGeometry
-                    kleur: kop.Universal.foreground
+                    kleur: kop.U.Universal.foreground
                     implicitWidth: kop.sub ? 11 : 12
                     implicitHeight: implicitWidth
                     opacity: 0.6
@@ -306,7 +311,8 @@ Item {
     Component {
         id: persoonRegel
         Item {
-            readonly property var rij: parent ? parent.modelData : null
+            readonly property var regel: parent
+            readonly property var rij: regel ? regel.modelData : null
             implicitHeight: knop.implicitHeight + 1
             PersoonKnop {
                 id: knop

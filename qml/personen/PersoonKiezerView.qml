@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The person picker: a folder filter, the persons of that folder as cards, the charts of
 // the chosen person, and Ok and Cancel. The selections live in the view model.
@@ -37,8 +39,8 @@ Item {
         implicitHeight: inhoud.implicitHeight + 24
         radius: 6
         border.width: 1
-        border.color: Universal.baseMediumLowColor
-        color: Universal.chromeMediumColor
+        border.color: U.Universal.baseMediumLowColor
+        color: U.Universal.chromeMediumColor
 
         ColumnLayout {
             id: inhoud
@@ -101,7 +103,7 @@ Item {
                 Layout.minimumHeight: 60
                 color: "transparent"
                 border.width: 1
-                border.color: Universal.baseMediumLowColor
+                border.color: U.Universal.baseMediumLowColor
                 GridView {
                     id: kaarten
                     objectName: "PersonenKaarten"
@@ -134,7 +136,7 @@ Item {
                                 width: 12
                                 height: 12
                                 geometrie: "M12 12 A4 4 0 1 0 12 4 A4 4 0 1 0 12 12 Z M4 21 C4 14 20 14 20 21 Z"
-                                kleur: Universal.foreground
+                                kleur: U.Universal.foreground
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Label {

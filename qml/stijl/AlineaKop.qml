@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // The heading of a paragraph in an explanation: selectable, semi-bold.
 TextEdit {
@@ -7,5 +8,5 @@ TextEdit {
     selectByMouse: true
     wrapMode: TextEdit.Wrap
     font.weight: Font.DemiBold
-    color: Universal.foreground
+    color: U.Universal.foreground
 }

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
+import QtQuick.Controls.Universal as U
 
 // The compact number box: 26 high, with spinner buttons 12 wide holding 7 × 6 arrows.
 SpinBox {
@@ -17,7 +19,7 @@ SpinBox {
         height: control.height
         Rectangle {
             anchors.fill: parent
-            color: pijl.knop.pressed ? control.Universal.baseMediumLowColor : control.Universal.baseLowColor
+            color: pijl.knop.pressed ? control.U.Universal.baseMediumLowColor : control.U.Universal.baseLowColor
             visible: pijl.knop.pressed || pijl.knop.hovered
         }
         Shape {
@@ -25,7 +27,7 @@ SpinBox {
             height: 6
             anchors.centerIn: parent
             ShapePath {
-                fillColor: control.enabled ? control.Universal.baseHighColor : control.Universal.chromeDisabledLowColor
+                fillColor: control.enabled ? control.U.Universal.baseHighColor : control.U.Universal.chromeDisabledLowColor
                 strokeColor: "transparent"
                 startX: 0; startY: pijl.omhoog ? 6 : 0
                 PathLine { x: 7; y: pijl.omhoog ? 6 : 0 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // The button that opens a date picker's calendar: a 16 × 16 calendar icon.
 Button {
@@ -13,7 +14,7 @@ Button {
 
     contentItem: Icoon {
         geometrie: Stijl.kalenderGeometry
-        kleur: control.Universal.foreground
+        kleur: control.U.Universal.foreground
         implicitWidth: 16
         implicitHeight: 16
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // A button that can be marked as the active one of a row (`actief`): while it is, it is drawn
 // in the active colours. Everything else is the plain button.
@@ -8,8 +9,8 @@ Button {
 
     hoverEnabled: true
     highlighted: actief
-    Universal.accent: Stijl.actiefAchtergrond
+    U.Universal.accent: Stijl.actiefAchtergrond
     // Undefined gives the foreground back to the theme.
-    Universal.foreground: actief ? Stijl.actiefTekst : undefined
+    U.Universal.foreground: actief ? Stijl.actiefTekst : undefined
     Accessible.name: text
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // One tab: font size 11, a border without bottom edge and rounded top corners; the
 // selected one is semi-bold, takes the selected colour and lies one unit over the
@@ -24,7 +25,7 @@ TabButton {
         objectName: "ContentSite"
         text: control.text
         font: control.font
-        color: control.Universal.foreground
+        color: control.U.Universal.foreground
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         topPadding: control.topInset

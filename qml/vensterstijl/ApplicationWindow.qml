@@ -13,10 +13,13 @@ T.ApplicationWindow {
     Universal.theme: Thema.donker ? Universal.Dark : Universal.Light
     color: Universal.background
 
+    // The control with the focus, of whatever kind (the focus frame reads what it offers).
+    readonly property var focusControl: window.activeFocusControl
+
     FocusRectangle {
         parent: window.activeFocusControl
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
-        visible: parent && !!parent.useSystemFocusVisuals && !!parent.visualFocus
+        visible: window.focusControl && !!window.focusControl.useSystemFocusVisuals && !!window.focusControl.visualFocus
     }
 }

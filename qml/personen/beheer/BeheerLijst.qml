@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal as U
 
 // A single-selection list of the persons management screen whose selection lives in the
 // view model; the arrow keys move it as a click does.
@@ -19,7 +20,7 @@ ListView {
         anchors.fill: parent
         color: "transparent"
         border.width: 1
-        border.color: lijst.activeFocus ? lijst.Universal.accent : lijst.Universal.baseLowColor
+        border.color: lijst.activeFocus ? lijst.U.Universal.accent : lijst.U.Universal.baseLowColor
         z: -1
     }
 }

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The folder panel of the persons management screen, bound to its MappenPaneelViewModel
 // `paneel`: the folders, then renaming, a new folder or subfolder, the delete question,
@@ -150,7 +152,7 @@ ColumnLayout {
                         width: 14
                         height: 14
                         geometrie: Stijl.slotGeometry
-                        kleur: Universal.foreground
+                        kleur: U.Universal.foreground
                     }
                 }
             }

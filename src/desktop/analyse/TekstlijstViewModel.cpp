@@ -87,7 +87,8 @@ void TekstlijstViewModel::OpenAspectenlijst(const SchermOpening& o, SchermGebouw
     a.DisplaySettings = wiel;
     MaakAspectenlijst(
         std::move(a), o.Uitvoerder,
-        [gebouwd](std::shared_ptr<TekstlijstViewModel> vm) {
+        [gebouwd, wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](std::shared_ptr<TekstlijstViewModel> vm) {
+            vm->VolgWielOmgeving(wiel);
             const QString titel = vm->Titel();
             gebouwd(SchermMetTitel{std::move(vm), titel});
         },

@@ -23,6 +23,7 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 
 #include <QString>
 #include <QVariantList>
@@ -46,7 +47,7 @@ enum class AspectlijstSortering {
     AspectType = 1, // by aspect type rank, then point A, then point B
 };
 
-class TekstlijstViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class TekstlijstViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The aspect list is opened by the main window.")
@@ -73,11 +74,17 @@ class TekstlijstViewModel : public LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(int tabKolom READ TabKolom CONSTANT)
     Q_PROPERTY(int tabKolomBreed READ TabKolomBreed CONSTANT)
 
+    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
+    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* afdrukkenCommand READ AfdrukkenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
 
 public:
+    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
+    // The program's wheel context of the current language; none keeps the default context.
+    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
+
     struct Argumenten {
         PrintExportGegevens Basis;   // the chart's label names the screen without a person name
         Lijst<Aspect> Aspecten;      // as the wheel shows them; mirror-point contacts are dropped
@@ -149,6 +156,7 @@ public:
     void Kopieer();
 
 signals:
+    void wielOmgevingChanged();
     void schermTitelChanged();
     void inhoudChanged();
     void isBezigChanged();
@@ -164,6 +172,7 @@ protected:
     void OnTijdWeergaveChanged() override {}
 
 private:
+    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
     TekstlijstViewModel(Argumenten& argumenten, ITaakUitvoerder& uitvoerder);
 
     void Vul(std::vector<Aspect> aspecten, const std::string& naam);

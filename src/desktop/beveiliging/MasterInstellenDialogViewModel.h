@@ -15,7 +15,7 @@
 
 namespace vdv {
 
-class MasterInstellenDialogViewModel : public DialoogViewModel {
+class MasterInstellenDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

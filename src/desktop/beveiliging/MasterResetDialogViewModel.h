@@ -14,7 +14,7 @@
 
 namespace vdv {
 
-class MasterResetDialogViewModel : public PogingDialogViewModel {
+class MasterResetDialogViewModel : public vdv::PogingDialogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

@@ -20,7 +20,7 @@
 
 namespace vdv {
 
-class MasterWachtwoordBeherenDialogViewModel : public PogingDialogViewModel {
+class MasterWachtwoordBeherenDialogViewModel : public vdv::PogingDialogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

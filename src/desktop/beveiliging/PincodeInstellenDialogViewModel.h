@@ -17,7 +17,7 @@
 
 namespace vdv {
 
-class PincodeInstellenDialogViewModel : public DialoogViewModel {
+class PincodeInstellenDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

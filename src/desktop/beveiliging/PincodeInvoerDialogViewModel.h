@@ -18,7 +18,7 @@
 
 namespace vdv {
 
-class PincodeInvoerDialogViewModel : public PogingDialogViewModel {
+class PincodeInvoerDialogViewModel : public vdv::PogingDialogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

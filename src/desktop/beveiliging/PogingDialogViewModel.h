@@ -26,7 +26,7 @@
 
 namespace vdv {
 
-class PogingDialogViewModel : public DialoogViewModel {
+class PogingDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

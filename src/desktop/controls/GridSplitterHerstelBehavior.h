@@ -22,7 +22,7 @@ class GridSplitterHerstelBehavior : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("GridSplitterHerstelBehavior is een bijgevoegde eigenschap.")
-    QML_ATTACHED(GridSplitterHerstelBehavior)
+    QML_ATTACHED(vdv::GridSplitterHerstelBehavior)
     Q_PROPERTY(double herstelenOp READ HerstelenOp WRITE SetHerstelenOp NOTIFY herstelenOpGewijzigd)
 
 public:

@@ -51,7 +51,7 @@ private:
 class KolomRaster : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(KolomRasterAttached)
+    QML_ATTACHED(vdv::KolomRasterAttached)
     Q_PROPERTY(QQmlListProperty<vdv::KolomDefinitie> kolommen READ Kolommen NOTIFY kolommenGewijzigd)
 
 public:

@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class MiniAspectGridControl : public DiagramControl {
+class MiniAspectGridControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::ChartRenderDataPtr chartData READ ChartData WRITE SetChartData NOTIFY chartDataGewijzigd)

@@ -13,7 +13,7 @@
 
 namespace vdv {
 
-class MiniStaafControl : public DiagramControl {
+class MiniStaafControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -39,7 +39,7 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 };
 
-class ElementenStaafControl : public MiniStaafControl {
+class ElementenStaafControl : public vdv::MiniStaafControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::ElementTelling telling READ Telling WRITE SetTelling NOTIFY tellingGewijzigd)
@@ -61,7 +61,7 @@ private:
     ElementTelling telling_;
 };
 
-class ModaliteitenStaafControl : public MiniStaafControl {
+class ModaliteitenStaafControl : public vdv::MiniStaafControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::ModaliteitTelling telling READ Telling WRITE SetTelling NOTIFY tellingGewijzigd)
@@ -83,7 +83,7 @@ private:
     ModaliteitTelling telling_;
 };
 
-class PolariteitenStaafControl : public MiniStaafControl {
+class PolariteitenStaafControl : public vdv::MiniStaafControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::PolariteitTelling telling READ Telling WRITE SetTelling NOTIFY tellingGewijzigd)

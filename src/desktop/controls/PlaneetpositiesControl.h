@@ -8,7 +8,7 @@
 
 namespace vdv {
 
-class PlaneetpositiesControl : public DiagramControl {
+class PlaneetpositiesControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::PuntPositieLijst posities READ Posities WRITE SetPosities NOTIFY positiesGewijzigd)

@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class PlaneetverdelingMiniControl : public DiagramControl {
+class PlaneetverdelingMiniControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::PlaneetverdelingResultaat resultaat READ Resultaat WRITE SetResultaat NOTIFY resultaatGewijzigd)

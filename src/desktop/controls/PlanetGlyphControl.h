@@ -13,7 +13,7 @@
 
 namespace vdv {
 
-class PlanetGlyphControl : public DiagramControl {
+class PlanetGlyphControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant punt READ PuntWaarde WRITE SetPuntWaarde NOTIFY puntGewijzigd)

@@ -11,7 +11,7 @@
 
 namespace vdv {
 
-class TaartdiagramControl : public DiagramControl {
+class TaartdiagramControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -27,7 +27,7 @@ protected:
     bool Zet(double& veld, double waarde);
 };
 
-class ElementenCirkelControl : public TaartdiagramControl {
+class ElementenCirkelControl : public vdv::TaartdiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double vuur READ Vuur WRITE SetVuur NOTIFY waardenGewijzigd)
@@ -66,7 +66,7 @@ private:
     double vuur_ = 0, aarde_ = 0, lucht_ = 0, water_ = 0;
 };
 
-class ModaliteitCirkelControl : public TaartdiagramControl {
+class ModaliteitCirkelControl : public vdv::TaartdiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double hoofd READ Hoofd WRITE SetHoofd NOTIFY waardenGewijzigd)
@@ -99,7 +99,7 @@ private:
     double hoofd_ = 0, vast_ = 0, beweeglijk_ = 0;
 };
 
-class PolariteitCirkelControl : public TaartdiagramControl {
+class PolariteitCirkelControl : public vdv::TaartdiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double positief READ Positief WRITE SetPositief NOTIFY waardenGewijzigd)

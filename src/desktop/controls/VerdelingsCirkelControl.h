@@ -8,7 +8,7 @@
 
 namespace vdv {
 
-class VerdelingsCirkelControl : public DiagramControl {
+class VerdelingsCirkelControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::VerdelingsSectorLijst sectoren READ Sectoren WRITE SetSectoren NOTIFY sectorenGewijzigd)

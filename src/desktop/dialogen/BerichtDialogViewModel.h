@@ -6,7 +6,7 @@
 
 namespace vdv {
 
-class BerichtDialogViewModel : public DialoogViewModel {
+class BerichtDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

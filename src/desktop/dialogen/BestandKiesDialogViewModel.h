@@ -13,7 +13,7 @@
 
 namespace vdv {
 
-class BestandKiesDialogViewModel : public DialoogViewModel {
+class BestandKiesDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

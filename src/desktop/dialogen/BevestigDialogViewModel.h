@@ -12,7 +12,7 @@
 
 namespace vdv {
 
-class BevestigDialogViewModel : public DialoogViewModel {
+class BevestigDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

@@ -10,7 +10,7 @@
 
 namespace vdv {
 
-class NaamDialogViewModel : public DialoogViewModel {
+class NaamDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

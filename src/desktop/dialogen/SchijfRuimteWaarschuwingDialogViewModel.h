@@ -10,7 +10,7 @@
 
 namespace vdv {
 
-class SchijfRuimteWaarschuwingDialogViewModel : public DialoogViewModel {
+class SchijfRuimteWaarschuwingDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class TextInvoerDialogViewModel : public DialoogViewModel {
+class TextInvoerDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")

@@ -67,7 +67,7 @@ public:
     virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
 };
 
-class MainWindowViewModel : public LocalizedViewModel, private IHoofdvenster {
+class MainWindowViewModel : public vdv::LocalizedViewModel, private IHoofdvenster {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The main window's view model is made at start-up.")

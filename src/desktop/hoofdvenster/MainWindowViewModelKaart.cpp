@@ -277,9 +277,11 @@ std::shared_ptr<ChartViewModel> MainWindowViewModel::MaakChartScherm(Bewijs bewi
                                                                      std::optional<GeoLocation> geboortePlaats)
 {
     // Editing the birth data and the colour editor come with their own screens.
-    return MaakScherm<ChartViewModel>(std::move(bewijs), d_.Fabriek.Ephemeris, d_.Fabriek.Aspects, d_.Instellingen,
-                                      BouwDisplaySettings(s), nullptr, nullptr, geboorteMoment, d_.Logger,
-                                      geboortePlaats, *d_.Uitvoerder);
+    auto scherm = MaakScherm<ChartViewModel>(std::move(bewijs), d_.Fabriek.Ephemeris, d_.Fabriek.Aspects,
+                                             d_.Instellingen, BouwDisplaySettings(s), nullptr, nullptr, geboorteMoment,
+                                             d_.Logger, geboortePlaats, *d_.Uitvoerder);
+    if (d_.Programma) scherm->VolgWielOmgeving(d_.Programma->GeefAlsEr<WielOmgevingPerTaal>());
+    return scherm;
 }
 
 void MainWindowViewModel::NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uitkomst klaar)

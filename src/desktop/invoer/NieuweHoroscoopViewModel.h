@@ -56,7 +56,9 @@
 
 namespace vdv {
 
-class NieuweHoroscoopViewModel : public LocalizedViewModel, public IHeeftSchermTitel, private HoroscoopSoort::Omgeving {
+class NieuweHoroscoopViewModel : public vdv::LocalizedViewModel,
+                                 public IHeeftSchermTitel,
+                                 private HoroscoopSoort::Omgeving {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart entry screen is made by the main window.")

@@ -48,7 +48,7 @@
 
 namespace vdv {
 
-class NieuweKaartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class NieuweKaartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The new person screen is made by the main window.")

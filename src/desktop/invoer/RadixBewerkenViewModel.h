@@ -38,7 +38,7 @@
 
 namespace vdv {
 
-class RadixBewerkenViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class RadixBewerkenViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart edit screen is made by the main window.")

@@ -11,7 +11,7 @@
 
 namespace vdv {
 
-class AspectToggleViewModel : public LocalizedViewModel {
+class AspectToggleViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("De rijen horen bij het instellingenpaneel.")

@@ -206,6 +206,8 @@ void ChartSettingsPanelViewModel::HerbouwSchemaLijst(
             }
         }
     }
+    // The rows first, so that the selection is found among them when it is announced.
+    schemaLijst_.Vervang(schemas_);
     const bool voltooid = initialisatieVoltooid_;
     initialisatieVoltooid_ = false; // the selection follows the settings; it does not replace them
     setSelectedScheme(gekozen);

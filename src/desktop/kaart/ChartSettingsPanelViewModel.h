@@ -23,6 +23,7 @@
 #include "desktop/kaart/VasteSterToggleViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/ObjectLijst.h"
 
 #include <QList>
 #include <QString>
@@ -36,12 +37,14 @@
 
 namespace vdv {
 
-class ChartSettingsPanelViewModel : public LocalizedViewModel {
+class ChartSettingsPanelViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Het instellingenpaneel hoort bij een wiel.")
-    Q_PROPERTY(QList<QObject*> availableSchemes READ availableSchemes NOTIFY availableSchemesChanged)
-    Q_PROPERTY(QObject* selectedScheme READ selectedScheme WRITE setSelectedScheme NOTIFY selectedSchemeChanged)
+    // KleurenSchemaItem rows, refilled in place when the schemes change.
+    Q_PROPERTY(vdv::ObjectLijst* availableSchemes READ SchemaLijst CONSTANT)
+    Q_PROPERTY(
+        vdv::KleurenSchemaItem* selectedScheme READ selectedScheme WRITE setSelectedScheme NOTIFY selectedSchemeChanged)
     Q_PROPERTY(bool ascOnLeft READ ascOnLeft WRITE setAscOnLeft NOTIFY ascOnLeftChanged)
     Q_PROPERTY(double symbolSize READ symbolSize WRITE setSymbolSize NOTIFY symbolSizeChanged)
     Q_PROPERTY(double buitenRingSymboolGrootte READ buitenRingSymboolGrootte WRITE setBuitenRingSymboolGrootte NOTIFY
@@ -80,6 +83,8 @@ class ChartSettingsPanelViewModel : public LocalizedViewModel {
     Q_PROPERTY(QString layoutAanpassenKnopTekst READ layoutAanpassenKnopTekst NOTIFY layoutAanpassenKnopTekstChanged)
     // The wheel layers by their property names ("Houses", "Aspects", ...); set with zetLaag.
     Q_PROPERTY(QVariantMap lagen READ lagen NOTIFY lagenChanged)
+    // MC and IC are the 10th and 4th cusps: they can be shown only with the houses.
+    Q_PROPERTY(bool kanMcIcTonen READ kanMcIcTonen NOTIFY lagenChanged)
     Q_PROPERTY(QList<QObject*> planetToggles READ planetToggles CONSTANT)
     Q_PROPERTY(QList<QObject*> asteroideToggles READ asteroideToggles CONSTANT)
     Q_PROPERTY(QList<QObject*> plutoideToggles READ plutoideToggles CONSTANT)
@@ -144,7 +149,8 @@ public:
 
     // ---- Properties ------------------------------------------------------------------
     QList<QObject*> availableSchemes() const;
-    QObject* selectedScheme() const { return selectedScheme_; }
+    KleurenSchemaItem* selectedScheme() const { return selectedScheme_; }
+    ObjectLijst* SchemaLijst() noexcept { return &schemaLijst_; }
     void setSelectedScheme(QObject* item);
     bool ascOnLeft() const { return settings_->AscOnLeft; }
     void setAscOnLeft(bool w);
@@ -190,6 +196,7 @@ public:
     void setLayoutAanpassenModus(bool w);
     QString layoutAanpassenKnopTekst() const;
     QVariantMap lagen() const;
+    bool kanMcIcTonen() const { return lagen().value(QStringLiteral("Houses")).toBool(); }
     QList<QObject*> planetToggles() const { return Lijst(planeten_); }
     QList<QObject*> asteroideToggles() const { return Lijst(asteroiden_); }
     QList<QObject*> plutoideToggles() const { return Lijst(plutoiden_); }
@@ -260,6 +267,7 @@ private:
     bool layoutModus_ = false;
     KleurenSchemaItem* selectedScheme_ = nullptr;
     std::vector<KleurenSchemaItem*> schemas_;
+    ObjectLijst schemaLijst_;
     std::vector<PlanetToggleViewModel*> planeten_, asteroiden_, plutoiden_, centauren_, maanpunten_, lijnachtig_,
         berekend_;
     std::vector<VasteSterToggleViewModel*> sterren_;

@@ -33,6 +33,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
@@ -57,7 +58,7 @@ namespace vdv {
     X(RadixLabel, 0) X(NietBeschikbaarComposiet, 1) X(NietBeschikbaarComposietOngeverifieerd, 2) X(Fout, 3)
 VDV_ENUM(ChartTitelKind, VDV_CHARTTITELKIND_LEDEN)
 
-class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class ChartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Het kaartscherm wordt door het hoofdvenster gemaakt.")
@@ -123,6 +124,8 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
                    ZetPlaneetverdelingMiniLayoutEffectief NOTIFY layoutsChanged)
     Q_PROPERTY(vdv::DispositorViewModel* dispositor READ dispositor CONSTANT)
     Q_PROPERTY(vdv::ChartSettingsPanelViewModel* settingsPanelViewModel READ settingsPanelViewModel CONSTANT)
+    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
+    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* wisselPaneelCommand READ wisselPaneelCommand CONSTANT)
     Q_PROPERTY(vdv::Command* bewerktGeboortegegevensCommand READ bewerktGeboortegegevensCommand CONSTANT)
     Q_PROPERTY(vdv::Command* berekenOpnieuwCommand READ berekenOpnieuwCommand CONSTANT)
@@ -130,6 +133,10 @@ class ChartViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(vdv::Command* verwijderBuitenRingCommand READ verwijderBuitenRingCommand CONSTANT)
 
 public:
+    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
+    // The program's wheel context of the current language; none keeps the default context.
+    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
+
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
     using Afgerond = std::function<void(std::exception_ptr fout)>;
     // Stores a new synastry chart; `klaar` with the error when it failed.
@@ -288,6 +295,7 @@ public:
     Command* verwijderBuitenRingCommand() const { return verwijderBuitenRingCommand_; }
 
 signals:
+    void wielOmgevingChanged();
     void chartTitleChanged();
     void subTitleChanged();
     void schermTitelChanged();
@@ -320,6 +328,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
     void ZetDisplaySettings(std::shared_ptr<ChartDisplaySettings> werk);
     void Publiceer();
     void HerbouwWeergaveRijen();

@@ -10,7 +10,7 @@
 
 namespace vdv {
 
-class PlanetToggleViewModel : public LocalizedViewModel {
+class PlanetToggleViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("De rijen horen bij het instellingenpaneel.")

@@ -41,7 +41,7 @@ LocalizedViewModel::~LocalizedViewModel()
     Opzeggen();
 }
 
-QObject* LocalizedViewModel::Strings() const
+StringsObject* LocalizedViewModel::Strings() const
 {
     return &StringsObject::Gedeeld();
 }

@@ -33,11 +33,14 @@
 
 namespace vdv {
 
+class StringsObject;
+
 class LocalizedViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A view model is made by the screen that shows it.")
-    Q_PROPERTY(QObject* Strings READ Strings NOTIFY StringsChanged)
+    Q_MOC_INCLUDE("desktop/localization/StringsObject.h")
+    Q_PROPERTY(vdv::StringsObject* Strings READ Strings NOTIFY StringsChanged)
     Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool heeftFoutmelding READ heeftFoutmelding NOTIFY foutmeldingChanged)
 
@@ -49,7 +52,7 @@ public:
     LocalizedViewModel& operator=(const LocalizedViewModel&) = delete;
 
     // The QML object of the current texts.
-    QObject* Strings() const;
+    StringsObject* Strings() const;
     // The same texts for C++: read anew at every use, never kept.
     static const IAppStrings& Teksten() { return LocalizationService::Instance().Strings(); }
 

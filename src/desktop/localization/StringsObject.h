@@ -24,7 +24,7 @@ class QQmlEngine;
 
 namespace vdv {
 
-class StringsObject final : public StringsObjectLeden {
+class StringsObject final : public vdv::StringsObjectLeden {
     Q_OBJECT
     QML_NAMED_ELEMENT(Strings)
     QML_SINGLETON

@@ -50,4 +50,28 @@ void WielOmgevingPerTaal::Volg()
     emit gewijzigd(huidig_);
 }
 
+WielOmgevingVolger::WielOmgevingVolger(QObject* eigenaar, std::function<void()> gewijzigd)
+    : eigenaar_(eigenaar), gewijzigd_(std::move(gewijzigd))
+{
+    Volg(nullptr);
+}
+
+WielOmgevingVolger::~WielOmgevingVolger()
+{
+    QObject::disconnect(verbinding_);
+}
+
+void WielOmgevingVolger::Volg(std::shared_ptr<WielOmgevingPerTaal> bron)
+{
+    if (!bron) bron = std::make_shared<WielOmgevingPerTaal>(nullptr);
+    if (bron == bron_) return;
+    const WielOmgeving* vorig = bron_ ? bron_->Huidig() : nullptr;
+    QObject::disconnect(verbinding_);
+    bron_ = std::move(bron);
+    verbinding_ = QObject::connect(bron_.get(), &WielOmgevingPerTaal::gewijzigd, eigenaar_, [this] {
+        if (gewijzigd_) gewijzigd_();
+    });
+    if (vorig != nullptr && vorig != bron_->Huidig() && gewijzigd_) gewijzigd_();
+}
+
 } // namespace vdv

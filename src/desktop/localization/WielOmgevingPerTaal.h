@@ -9,7 +9,9 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "localization/LocalizationService.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +38,27 @@ private:
     std::map<const IAppStrings*, WielOmgeving*> perTaal_;
     WielOmgeving* huidig_ = nullptr;
     LocalizationService::AbonnementId abonnement_ = 0;
+};
+
+// The wheel context of a screen that draws wheels, for its view model's `wielOmgeving`
+// property: the program's WielOmgevingPerTaal when the opener hands it over (Volg), else one
+// of its own over the default context. `gewijzigd` runs when the context changed (another
+// language, another source). User-interface thread only.
+class WielOmgevingVolger {
+public:
+    WielOmgevingVolger(QObject* eigenaar, std::function<void()> gewijzigd);
+    ~WielOmgevingVolger();
+    WielOmgevingVolger(const WielOmgevingVolger&) = delete;
+    WielOmgevingVolger& operator=(const WielOmgevingVolger&) = delete;
+
+    void Volg(std::shared_ptr<WielOmgevingPerTaal> bron);
+    WielOmgeving* Huidig() const noexcept { return bron_->Huidig(); }
+
+private:
+    QObject* eigenaar_;
+    std::function<void()> gewijzigd_;
+    std::shared_ptr<WielOmgevingPerTaal> bron_;
+    QMetaObject::Connection verbinding_;
 };
 
 } // namespace vdv

@@ -79,9 +79,11 @@ void NotitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sche
             }
             return g;
         },
-        [a, &uitvoerder = o.Uitvoerder, &dialogen = o.Dialogen, gebouwd](Gelezen g) mutable {
+        [a, &uitvoerder = o.Uitvoerder, &dialogen = o.Dialogen, gebouwd,
+         wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Gelezen g) mutable {
             a.PersoonGeboorteRadix = std::move(g.Geboorte);
             auto vm = MaakScherm<NotitiesViewModel>(std::move(a), g.Notities, uitvoerder, dialogen);
+            vm->VolgWielOmgeving(std::move(wiel));
             const QString titel = vm->SchermTitel();
             gebouwd(SchermMetTitel{std::move(vm), titel});
         },

@@ -26,6 +26,7 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/notities/NotitieRegelVm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
@@ -41,7 +42,7 @@ namespace vdv {
 class IKlembord;
 class ITaakUitvoerder;
 
-class NotitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class NotitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The notes screen is opened by the main window.")
@@ -63,6 +64,8 @@ class NotitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(QString opslaanKnopTekst READ OpslaanKnopTekst NOTIFY bewerkIdChanged)
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
 
+    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
+    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* opslaanCommand READ OpslaanCommand CONSTANT)
     Q_PROPERTY(vdv::Command* bewerkLadenCommand READ BewerkLadenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* annuleerBewerkenCommand READ AnnuleerBewerkenCommand CONSTANT)
@@ -71,6 +74,10 @@ class NotitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
+    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
+    // The program's wheel context of the current language; none keeps the default context.
+    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
+
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
     struct Argumenten {
@@ -155,6 +162,7 @@ public:
     bool HeeftOnopgeslagenInvoer() const;
 
 signals:
+    void wielOmgevingChanged();
     void schermTitelChanged();
     void kopTekstenChanged();
     void notitiesChanged();
@@ -168,6 +176,7 @@ protected:
     void OnTijdWeergaveChanged() override;
 
 private:
+    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
     void ResetEditor();
     void ZetBewerkId(std::optional<int> id);
     void HerberekeKlapStatus();

@@ -25,7 +25,7 @@ class OpmaakTekst : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("OpmaakTekst is een bijgevoegde eigenschap.")
-    QML_ATTACHED(OpmaakTekst)
+    QML_ATTACHED(vdv::OpmaakTekst)
     Q_PROPERTY(QString markup READ Markup WRITE SetMarkup NOTIFY markupGewijzigd)
 
 public:

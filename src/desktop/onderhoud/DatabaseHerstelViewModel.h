@@ -18,7 +18,7 @@
 
 namespace vdv {
 
-class DatabaseHerstelViewModel : public LocalizedViewModel {
+class DatabaseHerstelViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The repair window's view model is made at start-up.")

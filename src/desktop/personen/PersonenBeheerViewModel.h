@@ -61,7 +61,7 @@ namespace vdv {
 
 class ITaakUitvoerder;
 
-class PersonenBeheerViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class PersonenBeheerViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The persons management screen is made by the main window.")

@@ -51,7 +51,7 @@ namespace vdv {
 class IDialogHost;
 class ITaakUitvoerder;
 
-class PersonenLijstViewModel : public LocalizedViewModel, public IPersonenLijst {
+class PersonenLijstViewModel : public vdv::LocalizedViewModel, public IPersonenLijst {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side bar is made by the main window.")

@@ -35,22 +35,22 @@ namespace vdv {
 
 class ITaakUitvoerder;
 
-class PersoonKiezerViewModel : public LocalizedViewModel {
+class PersoonKiezerViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The person picker is made by the main window.")
     Q_PROPERTY(vdv::ObjectLijst* mapItems READ mapItems CONSTANT)
-    Q_PROPERTY(QObject* geselecteerdMapItem READ geselecteerdMapItem WRITE setGeselecteerdMapItem NOTIFY
+    Q_PROPERTY(vdv::MapItem* geselecteerdMapItem READ geselecteerdMapItem WRITE setGeselecteerdMapItem NOTIFY
                    geselecteerdMapItemChanged)
     Q_PROPERTY(int geselecteerdMapItemIndex READ geselecteerdMapItemIndex NOTIFY geselecteerdMapItemChanged)
     // PersoonRij rows of the chosen folder.
     Q_PROPERTY(vdv::ObjectLijst* personen READ personen CONSTANT)
-    Q_PROPERTY(QObject* geselecteerdePersoon READ geselecteerdePersoon WRITE setGeselecteerdePersoon NOTIFY
+    Q_PROPERTY(vdv::PersoonRij* geselecteerdePersoon READ geselecteerdePersoon WRITE setGeselecteerdePersoon NOTIFY
                    geselecteerdePersoonChanged)
     Q_PROPERTY(int geselecteerdePersoonIndex READ geselecteerdePersoonIndex NOTIFY geselecteerdePersoonChanged)
     // KaartRij rows of the chosen person.
     Q_PROPERTY(vdv::ObjectLijst* horoscopenVanPersoon READ horoscopenVanPersoon CONSTANT)
-    Q_PROPERTY(QObject* geselecteerdeHoroscoop READ geselecteerdeHoroscoop WRITE setGeselecteerdeHoroscoop NOTIFY
+    Q_PROPERTY(vdv::KaartRij* geselecteerdeHoroscoop READ geselecteerdeHoroscoop WRITE setGeselecteerdeHoroscoop NOTIFY
                    geselecteerdeHoroscoopChanged)
     Q_PROPERTY(int geselecteerdeHoroscoopIndex READ geselecteerdeHoroscoopIndex NOTIFY geselecteerdeHoroscoopChanged)
     Q_PROPERTY(vdv::Command* okCommand READ okCommand CONSTANT)
@@ -79,15 +79,15 @@ public:
     ~PersoonKiezerViewModel() override;
 
     ObjectLijst* mapItems() { return &mapLijst_; }
-    QObject* geselecteerdMapItem() const { return geselecteerdMapItem_; }
+    MapItem* geselecteerdMapItem() const { return geselecteerdMapItem_; }
     void setGeselecteerdMapItem(QObject* item);
     int geselecteerdMapItemIndex() const { return mapLijst_.indexOf(geselecteerdMapItem_); }
     ObjectLijst* personen() { return &personenLijst_; }
-    QObject* geselecteerdePersoon() const { return geselecteerdePersoon_; }
+    PersoonRij* geselecteerdePersoon() const { return geselecteerdePersoon_; }
     void setGeselecteerdePersoon(QObject* rij);
     int geselecteerdePersoonIndex() const { return personenLijst_.indexOf(geselecteerdePersoon_); }
     ObjectLijst* horoscopenVanPersoon() { return &horoscopenLijst_; }
-    QObject* geselecteerdeHoroscoop() const { return geselecteerdeHoroscoop_; }
+    KaartRij* geselecteerdeHoroscoop() const { return geselecteerdeHoroscoop_; }
     void setGeselecteerdeHoroscoop(QObject* rij);
     int geselecteerdeHoroscoopIndex() const { return horoscopenLijst_.indexOf(geselecteerdeHoroscoop_); }
     Command* okCommand() const { return ok_; }

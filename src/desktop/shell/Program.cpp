@@ -34,7 +34,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -366,19 +365,17 @@ int Program::Main(int argc, char* argv[])
     AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
     wiel->Logger = SternwaldLog::Gedeeld();
     wiel->SlangendragerModus = HuidigeVlag().Slangendrager;
-    // One wheel context per language: a switch gives the layouts the new one.
+    // One wheel context per language: a switch gives the screens that draw wheels the new one
+    // (their view models' wielOmgeving, from the container). The application owns it, so it
+    // goes while the language service is still there; the screens that hold it go before.
     auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), &toepassing);
+    d.RegistreerInstantie(std::shared_ptr<WielOmgevingPerTaal>(wielOmgeving, [](WielOmgevingPerTaal*) {}));
 
     int uitkomst = 0;
     {
         QQmlApplicationEngine engine;
         // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // What the windows' wheels are drawn and explained with: `omgeving: wielOmgeving`.
-        engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving->Huidig());
-        QObject::connect(wielOmgeving, &WielOmgevingPerTaal::gewijzigd, &engine, [&engine](WielOmgeving* huidig) {
-            engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), huidig);
-        });
         App::Diensten diensten;
         diensten.Status = d.Geef<IDatabaseStatusService>();
         diensten.Instellingen = instellingen;

@@ -73,7 +73,7 @@ class IPersonRepository;
 class ISecurityOrchestrator;
 class AppSettingsService;
 
-class TransitiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class TransitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The transits screen is opened by the main window.")

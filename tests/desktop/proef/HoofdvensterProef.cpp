@@ -57,7 +57,16 @@ int main(int argc, char** argv)
         return AstroTeksten::TekenSymbool(teken);
     };
 
-    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) {
+    // As the program does: the glyph fonts, and the wheel context of each language for the
+    // screens that draw wheels.
+    auto wiel = std::make_shared<WielContext>();
+    test::VastleggendeLogger log;
+    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
+    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    auto wielOmgeving = std::make_shared<WielOmgevingPerTaal>(std::move(wiel));
+
+    testhulp::HoofdvensterOmgeving o([wielOmgeving](ServiceContainer& c) {
+        c.RegistreerInstantie(wielOmgeving);
         // The ephemeris files the program ships, where the build puts them beside the program.
         const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
         c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
@@ -79,12 +88,6 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto wiel = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    WielOmgevingPerTaal wielOmgeving(std::move(wiel));
-    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving.Huidig());
     std::unique_ptr<QQuickWindow> venster(
         VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), o.Vm.get()));
     if (!venster) return 1;

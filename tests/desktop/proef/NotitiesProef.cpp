@@ -8,10 +8,10 @@
 // With a picture name the window is saved to it once it has been drawn, and the program
 // ends; "leeg" shows the chart without notes.
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/controls/WielOmgeving.h"
 #include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
@@ -107,8 +107,6 @@ int main(int argc, char** argv)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto wielContext = std::make_shared<WielContext>();
     wielContext->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
-    WielOmgeving wiel(wielContext);
-    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &wiel);
 
     QmlDialogHost dialogen(engine);
     NotitiesViewModel::Argumenten a;
@@ -117,6 +115,7 @@ int main(int argc, char** argv)
     a.OnClose = [] { std::printf("gesloten\n"); };
     a.RenderData = Wiel();
     NotitiesViewModel vm(a, NotitiesViewModel::LeesNotities(*notities, kaart->Id), WerkPool::Gedeeld(), dialogen);
+    vm.VolgWielOmgeving(std::make_shared<WielOmgevingPerTaal>(wielContext));
     engine.rootContext()->setContextProperty(QStringLiteral("notitiesVm"), &vm);
 
     engine.loadData(kVenster);

@@ -4,7 +4,6 @@
 #include "core/security/Base64.h"
 #include "core/security/Cryptografie.h"
 #include "core/security/PincodeHelper.h"
-#include "desktop/controls/WielOmgeving.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
@@ -71,8 +70,6 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("TestFabriek"), gedeeld);
         for (const TestFabriekSoort& soort : TestFabrieken())
             engine->rootContext()->setContextProperty(QString::fromLatin1(soort.Naam), soort.Maak(*gedeeld, engine));
-        // What the program gives the wheels of its layouts.
-        engine->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), new WielOmgeving(nullptr, engine));
     }
 };
 

@@ -12,7 +12,7 @@
 
 namespace vdv {
 
-class DirectieSoort : public HoroscoopSoort {
+class DirectieSoort : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

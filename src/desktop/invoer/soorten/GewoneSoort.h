@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class GewoneSoort final : public HoroscoopSoort {
+class GewoneSoort final : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

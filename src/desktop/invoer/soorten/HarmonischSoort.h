@@ -8,7 +8,7 @@
 
 namespace vdv {
 
-class HarmonischSoort final : public HoroscoopSoort {
+class HarmonischSoort final : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

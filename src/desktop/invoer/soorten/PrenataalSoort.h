@@ -12,7 +12,7 @@
 
 namespace vdv {
 
-class PrenataalSoort final : public HoroscoopSoort {
+class PrenataalSoort final : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

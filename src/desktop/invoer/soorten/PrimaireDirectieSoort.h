@@ -13,7 +13,7 @@
 
 namespace vdv {
 
-class PrimaireDirectieSoort final : public DirectieSoort {
+class PrimaireDirectieSoort final : public vdv::DirectieSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

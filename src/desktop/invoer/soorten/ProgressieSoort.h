@@ -9,7 +9,7 @@
 
 namespace vdv {
 
-class ProgressieSoort final : public DirectieSoort {
+class ProgressieSoort final : public vdv::DirectieSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

@@ -14,7 +14,7 @@
 
 namespace vdv {
 
-class ReturnSoort final : public HoroscoopSoort {
+class ReturnSoort final : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

@@ -9,7 +9,7 @@
 
 namespace vdv {
 
-class UurhoekSoort final : public HoroscoopSoort {
+class UurhoekSoort final : public vdv::HoroscoopSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")

@@ -8,7 +8,7 @@
 
 namespace vdv {
 
-class ZonneboogSoort final : public DirectieSoort {
+class ZonneboogSoort final : public vdv::DirectieSoort {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A kind's rules belong to the chart entry screen.")
