@@ -64,7 +64,7 @@ struct BeveiligingsDiensten;
 
 enum class ProgressieType { Secundair = 0, SolaireArc = 1, Primair = 2, Tertiair = 3, MinEen = 4 };
 
-class ProgressiesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class ProgressiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The progressions screen is opened by the main window.")

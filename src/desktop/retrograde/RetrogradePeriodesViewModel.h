@@ -74,7 +74,7 @@ public:
     bool operator==(const RetrogradePeriodeRij&) const = default;
 };
 
-class RetrogradePeriodesViewModel : public LocalizedViewModel, public IHeeftSchermTitel {
+class RetrogradePeriodesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The retrograde periods screen is opened by the main window.")
