@@ -1,9 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
+
+// Qt 6.4's Loader makes its item in a context of its own, so this file's components cannot be
+// bound to it (pragma ComponentBehavior: Bound, which lets qmllint see a component reach the
+// file's ids): the lines of its components that read ids of the file say so to the check.
 
 // The chart entry screen: the group of the chart kind's own inputs (each kind's in its file
 // under soorten/, bound to `vm.soort`), the person and label, the status of a computed
@@ -19,11 +22,9 @@ Item {
     component Groep: GroupBox {
         Layout.fillWidth: true
     }
-    // The group of one kind: made only for the screen of that kind.
-    component SoortGroep: Loader {
-        Layout.fillWidth: true
-        visible: active
-    }
+
+    // Each kind's group is a Loader of its own (made only for the screen of that kind), in
+    // this file so that its component is made in the context it belongs to.
 
     ColumnLayout {
         anchors.fill: parent
@@ -59,25 +60,33 @@ Item {
                     y: 24
                     spacing: 16
 
-                    SoortGroep {
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
                         objectName: "seizoenGroep"
                         active: root.vm.isIngres
-                        sourceComponent: Component { SeizoenGroep { soort: root.vm.soort } }
+                        sourceComponent: Component { SeizoenGroep { soort: root.vm.soort } } // qmllint disable unqualified
                     }
-                    SoortGroep {
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
                         objectName: "methodeGroep"
                         active: root.vm.isPrimaireDirectie
-                        sourceComponent: Component { MethodeGroep { soort: root.vm.soort } }
+                        sourceComponent: Component { MethodeGroep { soort: root.vm.soort } } // qmllint disable unqualified
                     }
-                    SoortGroep {
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
                         objectName: "directieGroep"
                         active: root.vm.isDirectie
-                        sourceComponent: Component { DirectieGroep { soort: root.vm.soort } }
+                        sourceComponent: Component { DirectieGroep { soort: root.vm.soort } } // qmllint disable unqualified
                     }
-                    SoortGroep {
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
                         objectName: "harmonischGroep"
                         active: root.vm.isHarmonisch
-                        sourceComponent: Component { HarmonischGroep { soort: root.vm.soort } }
+                        sourceComponent: Component { HarmonischGroep { soort: root.vm.soort } } // qmllint disable unqualified
                     }
 
                     Groep {
@@ -106,11 +115,11 @@ Item {
                                     delegate: ItemDelegate {
                                         required property var modelData
                                         required property int index
-                                        width: mapKeuze.width
+                                        width: mapKeuze.width // qmllint disable unqualified
                                         leftPadding: modelData.ingesprongen ? 28 : 12
                                         text: modelData.naam
                                         font.pixelSize: Stijl.tekstGrootte
-                                        highlighted: mapKeuze.highlightedIndex === index
+                                        highlighted: mapKeuze.highlightedIndex === index // qmllint disable unqualified
                                     }
                                 }
                             }
@@ -127,10 +136,12 @@ Item {
                         }
                     }
 
-                    SoortGroep {
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
                         objectName: "vraagGroep"
                         active: root.vm.isUurhoek
-                        sourceComponent: Component { VraagGroep { soort: root.vm.soort } }
+                        sourceComponent: Component { VraagGroep { soort: root.vm.soort } } // qmllint disable unqualified
                     }
 
                     Groep {
@@ -277,7 +288,7 @@ Item {
 
             Loader {
                 active: root.vm.isPrenataal
-                sourceComponent: Component { EducatieTab { objectName: "educatiePagina"; niveaus: root.soort.educatie } }
+                sourceComponent: Component { EducatieTab { objectName: "educatiePagina"; niveaus: root.soort.educatie } } // qmllint disable unqualified
             }
         }
     }

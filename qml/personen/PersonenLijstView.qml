@@ -1,9 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
+
+// Qt 6.4's Loader makes its item in a context of its own, so this file's components cannot be
+// bound to it (pragma ComponentBehavior: Bound, which lets qmllint see a component reach the
+// file's ids): the lines of its components that read ids of the file say so to the check.
 
 // The side bar of the main window: the search box, the persons grouped by folder (or,
 // while a search is entered, the matching persons), and the charts of the selected person.
@@ -36,14 +39,14 @@ Item {
         bottomPadding: topPadding
         objectName: "persoon_" + rij.persoonId
         Accessible.name: rij.naam
-        onClicked: root.vm.kiesPersoonCommand.execute(rij)
+        onClicked: root.vm.kiesPersoonCommand.execute(rij) // qmllint disable unqualified
         // The person's own actions: a right click or the menu key.
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
-            onClicked: root.toonPersoonMenu(knop)
+            onClicked: root.toonPersoonMenu(knop) // qmllint disable unqualified
         }
-        Keys.onMenuPressed: root.toonPersoonMenu(knop)
+        Keys.onMenuPressed: root.toonPersoonMenu(knop) // qmllint disable unqualified
         background: Rectangle {
             color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
                  : knop.down ? knop.U.Universal.baseMediumLowColor : knop.U.Universal.baseLowColor
@@ -132,8 +135,95 @@ Item {
                 delegate: Loader {
                     id: regel
                     required property var modelData
-                    width: mappenBoom.width
+                    width: mappenBoom.width // qmllint disable unqualified
                     sourceComponent: modelData.isPersoon ? persoonRegel : groepRegel
+
+                    // The two kinds of row, made in the row's own context (they read its data).
+                    Component {
+                        id: groepRegel
+                        PlatteKnop {
+                            id: kop
+                            readonly property var groep: regel.modelData // qmllint disable unqualified
+                            readonly property bool sub: groep ? groep.isSub : false
+                            objectName: "groep_" + (groep ? groep.naam : "")
+                            leftPadding: sub ? 12 : 4
+                            rightPadding: 4
+                            topPadding: sub ? 4 : 5
+                            bottomPadding: topPadding
+                            Accessible.name: groep ? groep.naam : ""
+                            onClicked: root.vm.wisselGroepCommand.execute(groep) // qmllint disable unqualified
+                            contentItem: RowLayout {
+                                spacing: 4
+                                Label {
+                                    text: kop.groep && kop.groep.isOpen ? "▼" : "▶"
+                                    font.pixelSize: kop.sub ? 8 : 9
+                                    opacity: kop.sub ? 0.6 : 0.7
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                Icoon {
+                                    objectName: "mapIcoon"
+                                    geometrie: kop.sub ? Stijl.openMapGeometry : Stijl.mapGeometry
+                                    kleur: kop.U.Universal.foreground
+                                    implicitWidth: kop.sub ? 13 : 15
+                                    implicitHeight: implicitWidth
+                                    opacity: 0.8
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                Label {
+                                    text: kop.groep ? kop.groep.naam : ""
+                                    font.pixelSize: kop.sub ? Stijl.kleinGrootte : Stijl.tekstGrootte
+                                    font.weight: kop.sub ? Font.Bold : Font.DemiBold
+                                    elide: Text.ElideRight
+                                    Layout.maximumWidth: kop.availableWidth - 60
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                Icoon {
+                                    objectName: "slot"
+                                    visible: kop.groep ? kop.groep.isVergrendeld : false
+                                    geometrie: Stijl.slotGeometry
+                                    kleur: kop.U.Universal.foreground
+                                    implicitWidth: kop.sub ? 11 : 12
+                                    implicitHeight: implicitWidth
+                                    Accessible.name: Strings.TooltipMapVergrendeld
+                                    Layout.alignment: Qt.AlignVCenter
+                                    ToolTip.visible: slotMuis.containsMouse
+                                    ToolTip.text: Strings.TooltipMapVergrendeld
+                                    MouseArea { id: slotMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                                }
+                                Icoon {
+                                    objectName: "open"
+                                    visible: kop.groep ? kop.groep.isOntgrendeld : false
+                                    geometrie: Stijl.slotOpenGeometry
+                                    kleur: kop.U.Universal.foreground
+                                    implicitWidth: kop.sub ? 11 : 12
+                                    implicitHeight: implicitWidth
+                                    opacity: 0.6
+                                    Accessible.name: Strings.TooltipMapOntgrendeld
+                                    Layout.alignment: Qt.AlignVCenter
+                                    ToolTip.visible: openMuis.containsMouse
+                                    ToolTip.text: Strings.TooltipMapOntgrendeld
+                                    MouseArea { id: openMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                                }
+                                Item { Layout.fillWidth: true }
+                            }
+                        }
+                    }
+
+                    Component {
+                        id: persoonRegel
+                        Item {
+                            readonly property var rij: regel.modelData // qmllint disable unqualified
+                            implicitHeight: knop.implicitHeight + 1
+                            PersoonKnop {
+                                id: knop
+                                x: rij && rij.inSubgroep ? 20 : 12
+                                y: 1
+                                width: parent.width - x
+                                rij: parent.rij
+                                tekstGrootte: rij && rij.inSubgroep ? 11 : 12
+                            }
+                        }
+                    }
                 }
             }
 
@@ -209,10 +299,10 @@ Item {
                         id: kaartKnop
                         required property var modelData
                         objectName: "kaart_" + modelData.id
-                        width: kaartLijst.width
+                        width: kaartLijst.width // qmllint disable unqualified
                         leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
                         Accessible.name: modelData.label
-                        onClicked: root.vm.openHoroscoopCommand.execute(modelData)
+                        onClicked: root.vm.openHoroscoopCommand.execute(modelData) // qmllint disable unqualified
                         contentItem: Column {
                             spacing: 1
                             Label {
@@ -232,95 +322,6 @@ Item {
                         }
                     }
                 }
-            }
-        }
-    }
-
-    Component {
-        id: groepRegel
-        PlatteKnop {
-            id: kop
-            // The Loader of the row (its parent) holds the row's model data.
-            readonly property var regel: parent
-            readonly property var groep: regel ? regel.modelData : null
-            readonly property bool sub: groep ? groep.isSub : false
-            objectName: "groep_" + (groep ? groep.naam : "")
-            leftPadding: sub ? 12 : 4
-            rightPadding: 4
-            topPadding: sub ? 4 : 5
-            bottomPadding: topPadding
-            Accessible.name: groep ? groep.naam : ""
-            onClicked: root.vm.wisselGroepCommand.execute(groep)
-            contentItem: RowLayout {
-                spacing: 4
-                Label {
-                    text: kop.groep && kop.groep.isOpen ? "▼" : "▶"
-                    font.pixelSize: kop.sub ? 8 : 9
-                    opacity: kop.sub ? 0.6 : 0.7
-                    Layout.alignment: Qt.AlignVCenter
-                }
-                Icoon {
-                    objectName: "mapIcoon"
-                    geometrie: kop.sub ? Stijl.openMapGeometry : Stijl.mapGeometry
-                    kleur: kop.U.Universal.foreground
-                    implicitWidth: kop.sub ? 13 : 15
-                    implicitHeight: implicitWidth
-                    opacity: 0.8
-                    Layout.alignment: Qt.AlignVCenter
-                }
-                Label {
-                    text: kop.groep ? kop.groep.naam : ""
-                    font.pixelSize: kop.sub ? Stijl.kleinGrootte : Stijl.tekstGrootte
-                    font.weight: kop.sub ? Font.Bold : Font.DemiBold
-                    elide: Text.ElideRight
-                    Layout.maximumWidth: kop.availableWidth - 60
-                    Layout.alignment: Qt.AlignVCenter
-                }
-                Icoon {
-                    objectName: "slot"
-                    visible: kop.groep ? kop.groep.isVergrendeld : false
-                    geometrie: Stijl.slotGeometry
-                    kleur: kop.U.Universal.foreground
-                    implicitWidth: kop.sub ? 11 : 12
-                    implicitHeight: implicitWidth
-                    Accessible.name: Strings.TooltipMapVergrendeld
-                    Layout.alignment: Qt.AlignVCenter
-                    ToolTip.visible: slotMuis.containsMouse
-                    ToolTip.text: Strings.TooltipMapVergrendeld
-                    MouseArea { id: slotMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                }
-                Icoon {
-                    objectName: "open"
-                    visible: kop.groep ? kop.groep.isOntgrendeld : false
-                    geometrie: Stijl.slotOpenGeometry
-                    kleur: kop.U.Universal.foreground
-                    implicitWidth: kop.sub ? 11 : 12
-                    implicitHeight: implicitWidth
-                    opacity: 0.6
-                    Accessible.name: Strings.TooltipMapOntgrendeld
-                    Layout.alignment: Qt.AlignVCenter
-                    ToolTip.visible: openMuis.containsMouse
-                    ToolTip.text: Strings.TooltipMapOntgrendeld
-                    MouseArea { id: openMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                }
-                Item { Layout.fillWidth: true }
-            }
-        }
-    }
-
-    Component {
-        id: persoonRegel
-        Item {
-            readonly property var regel: parent
-            readonly property var rij: regel ? regel.modelData : null
-            implicitHeight: knop.implicitHeight + 1
-            PersoonKnop {
-                id: knop
-                x: rij && rij.inSubgroep ? 20 : 12
-                y: 1
-                width: parent.width - x
-                rij: parent.rij
-                tekstGrootte: rij && rij.inSubgroep ? 11 : 12
             }
         }
     }
