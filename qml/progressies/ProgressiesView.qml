@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The progressions and directions of one chart: the screen's top, the option band (the five
 // methods, the primary method with its description, the converse box, the age and the date,
@@ -100,7 +102,7 @@ Item {
             objectName: "optieBand"
             Layout.fillWidth: true
             implicitHeight: opties.implicitHeight + 12
-            color: scherm.Universal.chromeMediumColor
+            color: scherm.U.Universal.chromeMediumColor
 
             ColumnLayout {
                 id: opties
@@ -206,7 +208,7 @@ Item {
                         DatumKiezer {
                             objectName: "datumInvoer"
                             width: 210
-                            datum: scherm.vm.progressieDatum
+                            datum: scherm.vm.progressieDatum // qmllint disable type
                             onBewerkt: (d) => scherm.vm.progressieDatum = d
                         }
                     }
@@ -261,7 +263,7 @@ Item {
                     visible: scherm.vm.heeftWiel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
-                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
@@ -628,7 +630,7 @@ Item {
                                             width: parent.width
                                             visible: scherm.vm.toonDirectieStatusBoven
                                             text: scherm.vm.directieStatus
-                                            color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                                            color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
                                             font.pixelSize: 11
                                             font.italic: true
                                             opacity: 0.65
@@ -694,7 +696,7 @@ Item {
                                     width: Math.min(implicitWidth, parent.width - 20)
                                     visible: scherm.vm.heeftGeenDirectieRijen
                                     text: scherm.vm.directieStatus
-                                    color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                                    color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
                                     horizontalAlignment: Text.AlignHCenter
                                     font.pixelSize: 13
                                     opacity: 0.6

@@ -271,6 +271,7 @@ void TekstlijstViewModel::HerbouwAspectRijen()
                  r.Orb.rightJustified(BreedteOrb) + QLatin1Char('\n');
         rijen_.push_back(std::move(r));
     }
+    aspectRijLijst_.Vervang(AspectRijenVoorQml());
     emit aspectRijenChanged();
     if (tekst != inhoud_) {
         inhoud_ = std::move(tekst);

@@ -20,10 +20,10 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
-#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/kit/WaardeLijst.h"
+#include "desktop/kit/WielViewModel.h"
 
 #include <QString>
 #include <QVariantList>
@@ -47,7 +47,7 @@ enum class AspectlijstSortering {
     AspectType = 1, // by aspect type rank, then point A, then point B
 };
 
-class TekstlijstViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class TekstlijstViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The aspect list is opened by the main window.")
@@ -62,7 +62,7 @@ class TekstlijstViewModel : public vdv::LocalizedViewModel, public IHeeftSchermT
         bool sorteringIsAspectType READ SorteringIsAspectType WRITE SetSorteringIsAspectType NOTIFY sorteringChanged)
     Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
     // Each an aspectenRijDisplay.
-    Q_PROPERTY(QVariantList aspectRijen READ AspectRijenVoorQml NOTIFY aspectRijenChanged)
+    Q_PROPERTY(vdv::WaardeLijst* aspectRijen READ AspectRijLijst CONSTANT)
     Q_PROPERTY(vdv::ObjectLijst* aspectFilters READ AspectFilterLijst CONSTANT)
     Q_PROPERTY(bool toonAspectFilter READ ToonAspectFilter NOTIFY toonAspectFilterChanged)
     Q_PROPERTY(vdv::ObjectLijst* educatieItems READ EducatieLijst CONSTANT)
@@ -74,17 +74,11 @@ class TekstlijstViewModel : public vdv::LocalizedViewModel, public IHeeftSchermT
     Q_PROPERTY(int tabKolom READ TabKolom CONSTANT)
     Q_PROPERTY(int tabKolomBreed READ TabKolomBreed CONSTANT)
 
-    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
-    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* afdrukkenCommand READ AfdrukkenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
 
 public:
-    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
-    // The program's wheel context of the current language; none keeps the default context.
-    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
-
     struct Argumenten {
         PrintExportGegevens Basis;   // the chart's label names the screen without a person name
         Lijst<Aspect> Aspecten;      // as the wheel shows them; mirror-point contacts are dropped
@@ -138,6 +132,7 @@ public:
     QString StatusTekst() const { return statusTekst_; }
     const std::vector<AspectenRijDisplay>& AspectRijen() const noexcept { return rijen_; }
     QVariantList AspectRijenVoorQml() const;
+    WaardeLijst* AspectRijLijst() noexcept { return &aspectRijLijst_; }
     std::vector<AspectFilterItem*> AspectFilters() const { return filters_->Als<AspectFilterItem>(); }
     ObjectLijst* AspectFilterLijst() const noexcept { return filters_; }
     bool ToonAspectFilter() const noexcept { return !filters_->IsLeeg(); }
@@ -156,7 +151,6 @@ public:
     void Kopieer();
 
 signals:
-    void wielOmgevingChanged();
     void schermTitelChanged();
     void inhoudChanged();
     void isBezigChanged();
@@ -172,7 +166,7 @@ protected:
     void OnTijdWeergaveChanged() override {}
 
 private:
-    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
+    WaardeLijst aspectRijLijst_;
     TekstlijstViewModel(Argumenten& argumenten, ITaakUitvoerder& uitvoerder);
 
     void Vul(std::vector<Aspect> aspecten, const std::string& naam);

@@ -80,7 +80,7 @@ ChartViewModel::ChartViewModel(
     std::function<void(Bewijs)> onBewerktGegevens, std::function<void()> onOpenColorEditor,
     std::optional<DateTimeOffset> geboorteMomentVoorDirectie, std::shared_ptr<ISternwaldLogger> logger,
     std::optional<GeoLocation> geboorteLocatieVoorDirectie, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), kaartBewijs_(std::move(kaart)), ephemeris_(std::move(ephemeris)),
+    : WielViewModel(ouder), kaartBewijs_(std::move(kaart)), ephemeris_(std::move(ephemeris)),
       settingsService_(std::move(settingsService)), onBewerktGegevens_(std::move(onBewerktGegevens)),
       geboorteMomentVoorDirectie_(geboorteMomentVoorDirectie),
       geboorteLocatieVoorDirectie_(geboorteLocatieVoorDirectie),
@@ -362,6 +362,10 @@ void ChartViewModel::HerbouwWeergaveRijen()
     const auto aspectNaam = [&t](AspectType a) { return AstroTeksten::AspectNaam(a, t); };
     for (const Aspect& a : lastSpiegelpunten_)
         if (toon(a.PuntA) && toon(a.PuntB)) spiegelRijen_.emplace_back(a, naam, aspectNaam);
+    positieLijst_.Vervang(positions());
+    huisLijst_.Vervang(houses());
+    aspectLijst_.Vervang(aspects());
+    spiegelLijst_.Vervang(spiegelpunten());
     emit rijenChanged();
 }
 
@@ -773,7 +777,7 @@ void ChartViewModel::Dispose(bool disposing)
         stappen_.AnnuleerAlles();
         panel_->Dispose();
     }
-    LocalizedViewModel::Dispose(disposing);
+    WielViewModel::Dispose(disposing);
 }
 
 } // namespace vdv

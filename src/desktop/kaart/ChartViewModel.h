@@ -31,9 +31,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
-#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/kit/WaardeLijst.h"
+#include "desktop/kit/WielViewModel.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
@@ -58,7 +58,7 @@ namespace vdv {
     X(RadixLabel, 0) X(NietBeschikbaarComposiet, 1) X(NietBeschikbaarComposietOngeverifieerd, 2) X(Fout, 3)
 VDV_ENUM(ChartTitelKind, VDV_CHARTTITELKIND_LEDEN)
 
-class ChartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class ChartViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Het kaartscherm wordt door het hoofdvenster gemaakt.")
@@ -88,12 +88,13 @@ class ChartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken CONSTANT)
     Q_PROPERTY(bool kanSynastrieOpslaan READ kanSynastrieOpslaan NOTIFY kanSynastrieOpslaanChanged)
     Q_PROPERTY(QString opslaanBijLabel1 READ opslaanBijLabel1 NOTIFY opslaanBijLabel1Changed)
-    Q_PROPERTY(QVariantList positions READ positions NOTIFY rijenChanged)
-    Q_PROPERTY(QVariantList houses READ houses NOTIFY rijenChanged)
+    // The tables' rows (PuntPositieRij, HuisCuspRij, AspectRij), refilled in place.
+    Q_PROPERTY(vdv::WaardeLijst* positions READ PositieLijst CONSTANT)
+    Q_PROPERTY(vdv::WaardeLijst* houses READ HuisLijst CONSTANT)
     // Above the houses when they fell back to Porphyry; empty otherwise.
     Q_PROPERTY(QString huizenMelding READ huizenMelding NOTIFY rijenChanged)
-    Q_PROPERTY(QVariantList aspects READ aspects NOTIFY rijenChanged)
-    Q_PROPERTY(QVariantList spiegelpunten READ spiegelpunten NOTIFY rijenChanged)
+    Q_PROPERTY(vdv::WaardeLijst* aspects READ AspectLijst CONSTANT)
+    Q_PROPERTY(vdv::WaardeLijst* spiegelpunten READ SpiegelpuntLijst CONSTANT)
     // What the wheel and the small diagrams draw (values for their controls).
     Q_PROPERTY(vdv::ChartRenderDataPtr renderData READ RenderData NOTIFY renderDataChanged)
     Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings NOTIFY displaySettingsChanged)
@@ -124,8 +125,6 @@ class ChartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel 
                    ZetPlaneetverdelingMiniLayoutEffectief NOTIFY layoutsChanged)
     Q_PROPERTY(vdv::DispositorViewModel* dispositor READ dispositor CONSTANT)
     Q_PROPERTY(vdv::ChartSettingsPanelViewModel* settingsPanelViewModel READ settingsPanelViewModel CONSTANT)
-    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
-    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* wisselPaneelCommand READ wisselPaneelCommand CONSTANT)
     Q_PROPERTY(vdv::Command* bewerktGeboortegegevensCommand READ bewerktGeboortegegevensCommand CONSTANT)
     Q_PROPERTY(vdv::Command* berekenOpnieuwCommand READ berekenOpnieuwCommand CONSTANT)
@@ -133,10 +132,6 @@ class ChartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(vdv::Command* verwijderBuitenRingCommand READ verwijderBuitenRingCommand CONSTANT)
 
 public:
-    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
-    // The program's wheel context of the current language; none keeps the default context.
-    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
-
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
     using Afgerond = std::function<void(std::exception_ptr fout)>;
     // Stores a new synastry chart; `klaar` with the error when it failed.
@@ -284,6 +279,10 @@ public:
     QString huizenMelding() const;
     QVariantList aspects() const;
     QVariantList spiegelpunten() const;
+    WaardeLijst* PositieLijst() noexcept { return &positieLijst_; }
+    WaardeLijst* HuisLijst() noexcept { return &huisLijst_; }
+    WaardeLijst* AspectLijst() noexcept { return &aspectLijst_; }
+    WaardeLijst* SpiegelpuntLijst() noexcept { return &spiegelLijst_; }
     PlaneetverdelingResultaat planeetverdelingData() const { return verdeling_.value_or(PlaneetverdelingResultaat{}); }
     bool heeftPlaneetverdeling() const { return verdeling_.has_value(); }
     DispositorViewModel* dispositor() const { return dispositor_; }
@@ -295,7 +294,6 @@ public:
     Command* verwijderBuitenRingCommand() const { return verwijderBuitenRingCommand_; }
 
 signals:
-    void wielOmgevingChanged();
     void chartTitleChanged();
     void subTitleChanged();
     void schermTitelChanged();
@@ -328,7 +326,6 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
     void ZetDisplaySettings(std::shared_ptr<ChartDisplaySettings> werk);
     void Publiceer();
     void HerbouwWeergaveRijen();
@@ -391,6 +388,10 @@ private:
     bool huizenTeruggevallen_ = false;
     std::vector<AspectRij> aspectRijen_;
     std::vector<AspectRij> spiegelRijen_;
+    WaardeLijst positieLijst_;
+    WaardeLijst huisLijst_;
+    WaardeLijst aspectLijst_;
+    WaardeLijst spiegelLijst_;
     ElementTelling elementen_;
     ModaliteitTelling modaliteiten_;
     PolariteitTelling polariteiten_;

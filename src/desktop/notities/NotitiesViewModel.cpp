@@ -93,7 +93,7 @@ void NotitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sche
 NotitiesViewModel::NotitiesViewModel(Argumenten a, const std::vector<std::shared_ptr<Notitie>>& notities,
                                      ITaakUitvoerder& uitvoerder, IDialogHost& dialogen, IKlembord* klembord,
                                      QObject* ouder)
-    : LocalizedViewModel(ouder), repo_(std::move(a.Repo)), onClose_(std::move(a.OnClose)), thema_(std::move(a.Thema)),
+    : WielViewModel(ouder), repo_(std::move(a.Repo)), onClose_(std::move(a.OnClose)), thema_(std::move(a.Thema)),
       persoonGeboorteRadix_(std::move(a.PersoonGeboorteRadix)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(dialogen), klembord_(klembord),
       schrijven_(uitvoerder), wielData_(std::move(a.RenderData)), displaySettings_(std::move(a.DisplaySettings))

@@ -23,10 +23,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
-#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/kit/WielViewModel.h"
 #include "desktop/notities/NotitieRegelVm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
@@ -42,7 +41,7 @@ namespace vdv {
 class IKlembord;
 class ITaakUitvoerder;
 
-class NotitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class NotitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The notes screen is opened by the main window.")
@@ -64,8 +63,6 @@ class NotitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTit
     Q_PROPERTY(QString opslaanKnopTekst READ OpslaanKnopTekst NOTIFY bewerkIdChanged)
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
 
-    // What the screen's wheels are drawn and explained with (`omgeving: vm.wielOmgeving`).
-    Q_PROPERTY(vdv::WielOmgeving* wielOmgeving READ wielOmgeving NOTIFY wielOmgevingChanged)
     Q_PROPERTY(vdv::Command* opslaanCommand READ OpslaanCommand CONSTANT)
     Q_PROPERTY(vdv::Command* bewerkLadenCommand READ BewerkLadenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* annuleerBewerkenCommand READ AnnuleerBewerkenCommand CONSTANT)
@@ -74,10 +71,6 @@ class NotitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTit
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
-    WielOmgeving* wielOmgeving() const noexcept { return wiel_.Huidig(); }
-    // The program's wheel context of the current language; none keeps the default context.
-    void VolgWielOmgeving(std::shared_ptr<WielOmgevingPerTaal> bron) { wiel_.Volg(std::move(bron)); }
-
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
     struct Argumenten {
@@ -162,7 +155,6 @@ public:
     bool HeeftOnopgeslagenInvoer() const;
 
 signals:
-    void wielOmgevingChanged();
     void schermTitelChanged();
     void kopTekstenChanged();
     void notitiesChanged();
@@ -176,7 +168,6 @@ protected:
     void OnTijdWeergaveChanged() override;
 
 private:
-    WielOmgevingVolger wiel_{this, [this] { emit wielOmgevingChanged(); }};
     void ResetEditor();
     void ZetBewerkId(std::optional<int> id);
     void HerberekeKlapStatus();

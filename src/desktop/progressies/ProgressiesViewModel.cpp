@@ -136,7 +136,8 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
             }
             return g;
         },
-        [a, &uitvoerder = o.Uitvoerder, gebouwd, naam = o.Cache.ActievePersoonNaam()](Gelezen g) mutable {
+        [a, &uitvoerder = o.Uitvoerder, gebouwd, naam = o.Cache.ActievePersoonNaam(),
+         wielOmgeving = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Gelezen g) mutable {
             a.PersoonNaam = g.Naam ? g.Naam : naam;
             a.GeboortetijdOnbekend = g.TijdOnbekend;
             if (g.Geboorte && g.GeboorteKaart) {
@@ -153,6 +154,7 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
                 a.WielData = std::move(wiel);
             }
             auto vm = MaakScherm<ProgressiesViewModel>(std::move(a), uitvoerder);
+            vm->VolgWielOmgeving(std::move(wielOmgeving));
             const QString titel = vm->SchermTitel();
             gebouwd(SchermMetTitel{std::move(vm), titel});
         },
@@ -170,7 +172,7 @@ void ProgressiesViewModel::NaTonen(const Scherm& scherm, std::function<void(std:
 // ---- Construction ----------------------------------------------------------------------------
 
 ProgressiesViewModel::ProgressiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), radixPosities_(std::move(a.RadixPosities)), ephemeris_(std::move(a.Ephemeris)),
+    : WielViewModel(ouder), radixPosities_(std::move(a.RadixPosities)), ephemeris_(std::move(a.Ephemeris)),
       aspects_(std::move(a.Aspects)), onClose_(std::move(a.OnClose)),
       instellingen_(a.Instellingen ? std::move(a.Instellingen) : std::make_shared<const AppSettings>()),
       persoonNaam_(std::move(a.PersoonNaam)), huisSysteem_(a.HuisSysteem), huisCusps_(std::move(a.HuisCusps)),
@@ -228,7 +230,7 @@ void ProgressiesViewModel::Dispose(bool disposing)
         berekening_.Annuleer();
         tabel_.Annuleer();
     }
-    LocalizedViewModel::Dispose(disposing);
+    WielViewModel::Dispose(disposing);
 }
 
 void ProgressiesViewModel::Laad(std::function<void(std::exception_ptr)> klaar)

@@ -36,9 +36,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/kit/WielViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>
@@ -64,7 +64,7 @@ struct BeveiligingsDiensten;
 
 enum class ProgressieType { Secundair = 0, SolaireArc = 1, Primair = 2, Tertiair = 3, MinEen = 4 };
 
-class ProgressiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class ProgressiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The progressions screen is opened by the main window.")

@@ -1,6 +1,9 @@
 // The observable object list changes in place: a view keeps the delegates of every item
-// that stays where it was.
+// that stays where it was; and it keeps Qt's model contract through every change (Qt's own
+// checks, QAbstractItemModelTester, watch each step).
 #include "desktop/kit/ObjectLijst.h"
+
+#include "desktop/support/ModelToets.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -39,6 +42,24 @@ TEST(ObjectLijst, ReplacingTouchesOnlyWhatDiffers)
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(lijst.data(lijst.index(3), Qt::UserRole).value<QObject*>(), &c);
     EXPECT_EQ(lijst.at(4), nullptr);
+}
+
+TEST(ObjectLijst, EveryChangeKeepsTheModelContract)
+{
+    QObject a, b, c, x;
+    ObjectLijst lijst;
+    test::ModelToets toets(lijst);
+    lijst.Vervang(std::vector<QObject*>{&a, &b, &c});
+    lijst.Vervang(std::vector<QObject*>{&a, &x}); // one replaced in place, one removed
+    lijst.VoegToe(&c);
+    lijst.Vervang(std::vector<QObject*>{&x, &a, &b, &c, &x}); // three replaced, two appended
+    ASSERT_EQ(lijst.count(), 5);
+    EXPECT_EQ(lijst.at(0), &x);
+    EXPECT_EQ(lijst.at(4), &x);
+    lijst.Wis();
+    lijst.Wis();
+    EXPECT_EQ(lijst.count(), 0);
+    EXPECT_TRUE(toets.Bevindingen().isEmpty()) << toets.Bevindingen().join(QStringLiteral("\n")).toStdString();
 }
 
 } // namespace

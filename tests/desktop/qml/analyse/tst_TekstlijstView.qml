@@ -28,12 +28,12 @@ SchermTest {
         verify(typen.checked)
         verify(!planeten.checked)
         // Conjunction first now.
-        compare(view.vm.aspectRijen[0].naamA, "Maan")
+        compare(view.vm.aspectRijen.at(0).naamA, "Maan")
 
         mouseClick(planeten)
         verify(view.vm.sorteringIsPlaneten)
         verify(!typen.checked)
-        compare(view.vm.aspectRijen[0].naamB, "Maan")
+        compare(view.vm.aspectRijen.at(0).naamB, "Maan")
     }
 
     function test_eenFilterUitvinkenVerbergtDieAspecten() {
@@ -47,10 +47,10 @@ SchermTest {
 
         mouseClick(oppositie)
         compare(view.vm.aspectFilters.at(1).zichtbaar, false)
-        compare(view.vm.aspectRijen.length, 3)
+        compare(view.vm.aspectRijen.count, 3)
         compare(lijst.count, 3)
-        for (let i = 0; i < view.vm.aspectRijen.length; ++i)
-            verify(view.vm.aspectRijen[i].aspectNaam !== "Oppositie")
+        for (let i = 0; i < view.vm.aspectRijen.count; ++i)
+            verify(view.vm.aspectRijen.at(i).aspectNaam !== "Oppositie")
 
         mouseClick(oppositie)
         compare(view.vm.aspectFilters.at(1).zichtbaar, true)

@@ -146,18 +146,18 @@ TestCase {
         const vm = scherm(w).vm
         vm.actieveTab = 0
         const posities = deel(w, "positiesLijst")
-        tryCompare(posities, "count", vm.positions.length)
+        tryCompare(posities, "count", vm.positions.count)
         verify(posities.count >= 2)
         // The declinations: the Moon (100°, 5° north: 28.1°) out of bounds, the Sun (10°: 4.0°) not.
         vm.actieveTab = 2
         const declinaties = deel(w, "declinatiesLijst")
-        tryCompare(declinaties, "count", vm.positions.length)
+        tryCompare(declinaties, "count", vm.positions.count)
         let maan = -1, zon = -1
-        for (let i = 0; i < vm.positions.length; ++i) {
-            if (vm.positions[i].puntNaam === "Maan") maan = i
-            if (vm.positions[i].puntNaam === "Zon") zon = i
+        for (let i = 0; i < vm.positions.count; ++i) {
+            if (vm.positions.at(i).puntNaam === "Maan") maan = i
+            if (vm.positions.at(i).puntNaam === "Zon") zon = i
         }
-        verify(maan >= 0 && zon >= 0, JSON.stringify(vm.positions.map(p => p.puntNaam)))
+        verify(maan >= 0 && zon >= 0, "Maan " + maan + ", Zon " + zon + " of " + vm.positions.count)
         // The list makes its rows once it has been laid out, which may come after its count.
         tryVerify(() => declinaties.itemAtIndex(maan) !== null && declinaties.itemAtIndex(zon) !== null)
         const maanRij = declinaties.itemAtIndex(maan)
@@ -173,7 +173,7 @@ TestCase {
 
         vm.actieveTab = 3
         const huizen = deel(w, "huizenLijst")
-        tryCompare(huizen, "count", vm.houses.length)
+        tryCompare(huizen, "count", vm.houses.count)
         compare(huizen.count, 12)
         compare(deel(w, "kopKlassiek").visible, vm.toonKlassiekeHuisheersers)
         compare(deel(w, "kopModern").visible, vm.toonModerneHuisheersers)
