@@ -1,9 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
+
+// Qt 6.4's ListView makes its header and footer in a context of their own, so this file's
+// components cannot be bound to it (pragma ComponentBehavior: Bound, which lets qmllint see
+// a component reach the file's ids): the lines of its components that read ids of the file
+// say so to the check.
 
 // The progressions and directions of one chart: the screen's top, the option band (the five
 // methods, the primary method with its description, the converse box, the age and the date,
@@ -121,11 +125,11 @@ Item {
                         delegate: RadioButton {
                             required property var modelData
                             objectName: "methode" + modelData.naam
-                            ButtonGroup.group: methodeGroep
+                            ButtonGroup.group: methodeGroep // qmllint disable unqualified
                             text: modelData.tekst
                             font.pixelSize: 12
-                            checked: scherm.vm.progressieType === modelData.naam
-                            onToggled: if (checked) scherm.vm.progressieType = modelData.naam
+                            checked: scherm.vm.progressieType === modelData.naam // qmllint disable unqualified
+                            onToggled: if (checked) scherm.vm.progressieType = modelData.naam // qmllint disable unqualified
                             Accessible.name: modelData.tekst
                         }
                     }
@@ -248,8 +252,8 @@ Item {
             handle: Rectangle {
                 implicitWidth: 4
                 color: "transparent"
-                visible: scherm.vm.heeftWiel
-                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
+                visible: scherm.vm.heeftWiel // qmllint disable unqualified
+                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 } // qmllint disable unqualified
             }
 
             Item {
@@ -284,9 +288,9 @@ Item {
                             objectName: "tab" + index
                             text: modelData
                             autoExclusive: false
-                            visible: index !== 2 || scherm.vm.toonDirectieTabblad
-                            checked: scherm.vm.geselecteerdTabIndex === index
-                            onClicked: scherm.vm.geselecteerdTabIndex = index
+                            visible: index !== 2 || scherm.vm.toonDirectieTabblad // qmllint disable unqualified
+                            checked: scherm.vm.geselecteerdTabIndex === index // qmllint disable unqualified
+                            onClicked: scherm.vm.geselecteerdTabIndex = index // qmllint disable unqualified
                             Accessible.name: modelData
                         }
                     }
@@ -334,7 +338,7 @@ Item {
                                 delegate: Rij {
                                     id: positieRij
                                     required property var modelData
-                                    gekozen: scherm.vm.geselecteerdeProgressieIndex
+                                    gekozen: scherm.vm.geselecteerdeProgressieIndex // qmllint disable unqualified
                                     onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeProgressieIndex = i
                                     kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 2; minimum: 110 },
@@ -411,7 +415,7 @@ Item {
                                 delegate: Rij {
                                     id: aspectRij
                                     required property var modelData
-                                    gekozen: scherm.vm.geselecteerdAspectIndex
+                                    gekozen: scherm.vm.geselecteerdAspectIndex // qmllint disable unqualified
                                     onGekozenDoorKlik: (i) => scherm.vm.geselecteerdAspectIndex = i
                                     kolommen: [ KolomDefinitie {}, KolomDefinitie {}, KolomDefinitie {},
                                                 KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels } ]
@@ -456,7 +460,7 @@ Item {
                                         Label {
                                             objectName: "directieMethodeTekst"
                                             width: parent.width
-                                            text: scherm.vm.directieMethodeTekst
+                                            text: scherm.vm.directieMethodeTekst // qmllint disable unqualified
                                             font.pixelSize: 11
                                             opacity: 0.75
                                             wrapMode: Text.WordWrap
@@ -464,8 +468,8 @@ Item {
                                         Label {
                                             objectName: "placidusConversTekst"
                                             width: parent.width
-                                            visible: scherm.vm.toonDirectiePlacidusConvers
-                                            text: scherm.vm.directiePlacidusConversTekst
+                                            visible: scherm.vm.toonDirectiePlacidusConvers // qmllint disable unqualified
+                                            text: scherm.vm.directiePlacidusConversTekst // qmllint disable unqualified
                                             font.pixelSize: 11
                                             opacity: 0.75
                                             wrapMode: Text.WordWrap
@@ -478,7 +482,7 @@ Item {
                                         Layout.rightMargin: 10
                                         Layout.topMargin: 2
                                         Layout.bottomMargin: 2
-                                        visible: scherm.vm.toonGeboortetijdOnbekend
+                                        visible: scherm.vm.toonGeboortetijdOnbekend // qmllint disable unqualified
                                         implicitHeight: waarschuwing.implicitHeight + 8
                                         radius: 3
                                         color: "transparent"
@@ -488,7 +492,7 @@ Item {
                                             x: 8
                                             y: 4
                                             width: parent.width - 16
-                                            text: scherm.vm.directieWaarschuwing
+                                            text: scherm.vm.directieWaarschuwing // qmllint disable unqualified
                                             font.pixelSize: 12
                                             wrapMode: Text.WordWrap
                                         }
@@ -504,88 +508,88 @@ Item {
 
                                         Row {
                                             spacing: 6
-                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.LabelLeeftijd; font.pixelSize: 12 }
-                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterVan; font.pixelSize: 12; opacity: 0.7 }
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.LabelLeeftijd; font.pixelSize: 12 } // qmllint disable unqualified
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterVan; font.pixelSize: 12; opacity: 0.7 } // qmllint disable unqualified
                                             DecimaalSpinBox {
                                                 objectName: "directieVan"
                                                 width: 90
                                                 font.pixelSize: 12
                                                 van: 0
                                                 tot: 120
-                                                waarde: scherm.vm.directieLeeftijdVan
+                                                waarde: scherm.vm.directieLeeftijdVan // qmllint disable unqualified
                                                 onBewerkt: (w) => scherm.vm.directieLeeftijdVan = w
-                                                Accessible.name: scherm.vm.Strings.DirectieFilterVan
+                                                Accessible.name: scherm.vm.Strings.DirectieFilterVan // qmllint disable unqualified
                                             }
-                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterTot; font.pixelSize: 12; opacity: 0.7 }
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.DirectieFilterTot; font.pixelSize: 12; opacity: 0.7 } // qmllint disable unqualified
                                             DecimaalSpinBox {
                                                 objectName: "directieTot"
                                                 width: 90
                                                 font.pixelSize: 12
                                                 van: 0
                                                 tot: 120
-                                                waarde: scherm.vm.directieLeeftijdTot
+                                                waarde: scherm.vm.directieLeeftijdTot // qmllint disable unqualified
                                                 onBewerkt: (w) => scherm.vm.directieLeeftijdTot = w
-                                                Accessible.name: scherm.vm.Strings.DirectieFilterTot
+                                                Accessible.name: scherm.vm.Strings.DirectieFilterTot // qmllint disable unqualified
                                             }
                                         }
                                         Flow {
                                             width: parent.width
                                             spacing: 8
-                                            Label { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.DirectieFilterSignificatoren; font.pixelSize: 12 }
+                                            Label { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.DirectieFilterSignificatoren; font.pixelSize: 12 } // qmllint disable unqualified
                                             CheckBox {
                                                 objectName: "sigAscendant"; font.pixelSize: 12
-                                                text: scherm.vm.directieNaamAscendant; Accessible.name: text
-                                                checked: scherm.vm.directieSigAscendant; onToggled: scherm.vm.directieSigAscendant = checked
+                                                text: scherm.vm.directieNaamAscendant; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieSigAscendant; onToggled: scherm.vm.directieSigAscendant = checked // qmllint disable unqualified
                                             }
                                             CheckBox {
                                                 objectName: "sigMidhemel"; font.pixelSize: 12
-                                                text: scherm.vm.directieNaamMidhemel; Accessible.name: text
-                                                checked: scherm.vm.directieSigMidhemel; onToggled: scherm.vm.directieSigMidhemel = checked
+                                                text: scherm.vm.directieNaamMidhemel; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieSigMidhemel; onToggled: scherm.vm.directieSigMidhemel = checked // qmllint disable unqualified
                                             }
                                             CheckBox {
                                                 objectName: "sigZon"; font.pixelSize: 12
-                                                text: scherm.vm.directieNaamZon; Accessible.name: text
-                                                checked: scherm.vm.directieSigZon; onToggled: scherm.vm.directieSigZon = checked
+                                                text: scherm.vm.directieNaamZon; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieSigZon; onToggled: scherm.vm.directieSigZon = checked // qmllint disable unqualified
                                             }
                                             CheckBox {
                                                 objectName: "sigMaan"; font.pixelSize: 12
-                                                text: scherm.vm.directieNaamMaan; Accessible.name: text
-                                                checked: scherm.vm.directieSigMaan; onToggled: scherm.vm.directieSigMaan = checked
+                                                text: scherm.vm.directieNaamMaan; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieSigMaan; onToggled: scherm.vm.directieSigMaan = checked // qmllint disable unqualified
                                             }
                                             CheckBox {
                                                 objectName: "sigGelukspunt"; font.pixelSize: 12
-                                                text: scherm.vm.directieNaamGelukspunt; Accessible.name: text
-                                                checked: scherm.vm.directieSigGelukspunt; onToggled: scherm.vm.directieSigGelukspunt = checked
+                                                text: scherm.vm.directieNaamGelukspunt; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieSigGelukspunt; onToggled: scherm.vm.directieSigGelukspunt = checked // qmllint disable unqualified
                                             }
                                             CheckBox {
                                                 objectName: "ookPlaneten"; font.pixelSize: 12
-                                                text: scherm.vm.Strings.DirectieFilterOokPlaneten; Accessible.name: text
-                                                checked: scherm.vm.directieOokPlaneten; onToggled: scherm.vm.directieOokPlaneten = checked
+                                                text: scherm.vm.Strings.DirectieFilterOokPlaneten; Accessible.name: text // qmllint disable unqualified
+                                                checked: scherm.vm.directieOokPlaneten; onToggled: scherm.vm.directieOokPlaneten = checked // qmllint disable unqualified
                                             }
                                         }
                                         CheckBox {
                                             objectName: "klassiekePlaneten"; font.pixelSize: 12
-                                            text: scherm.vm.Strings.DirectieFilterKlassiekePlaneten; Accessible.name: text
-                                            checked: scherm.vm.directieAlleenKlassiekePlaneten
-                                            onToggled: scherm.vm.directieAlleenKlassiekePlaneten = checked
+                                            text: scherm.vm.Strings.DirectieFilterKlassiekePlaneten; Accessible.name: text // qmllint disable unqualified
+                                            checked: scherm.vm.directieAlleenKlassiekePlaneten // qmllint disable unqualified
+                                            onToggled: scherm.vm.directieAlleenKlassiekePlaneten = checked // qmllint disable unqualified
                                         }
                                         CheckBox {
                                             objectName: "hoofdaspecten"; font.pixelSize: 12
-                                            text: scherm.vm.Strings.DirectieFilterHoofdaspecten; Accessible.name: text
-                                            checked: scherm.vm.directieAlleenHoofdaspecten
-                                            onToggled: scherm.vm.directieAlleenHoofdaspecten = checked
+                                            text: scherm.vm.Strings.DirectieFilterHoofdaspecten; Accessible.name: text // qmllint disable unqualified
+                                            checked: scherm.vm.directieAlleenHoofdaspecten // qmllint disable unqualified
+                                            onToggled: scherm.vm.directieAlleenHoofdaspecten = checked // qmllint disable unqualified
                                         }
                                         Row {
                                             spacing: 6
-                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 }
+                                            Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 } // qmllint disable unqualified
                                             ComboBox {
                                                 objectName: "richtingKeuze"
                                                 font.pixelSize: 12
-                                                model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect,
+                                                model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect, // qmllint disable unqualified
                                                          scherm.vm.Strings.DirectieRichtingConvers ]
-                                                currentIndex: scherm.vm.directieRichtingIndex
+                                                currentIndex: scherm.vm.directieRichtingIndex // qmllint disable unqualified
                                                 onActivated: (index) => scherm.vm.directieRichtingIndex = index
-                                                Accessible.name: scherm.vm.Strings.KolRichting
+                                                Accessible.name: scherm.vm.Strings.KolRichting // qmllint disable unqualified
                                             }
                                         }
                                     }
@@ -602,35 +606,35 @@ Item {
                                             Button {
                                                 objectName: "toonOpWielKnop"
                                                 font.pixelSize: 12
-                                                text: scherm.vm.Strings.DirectieToonOpWiel
-                                                enabled: scherm.vm.toonDirectieOpWielCommand.canExecute
-                                                onClicked: scherm.vm.toonDirectieOpWielCommand.execute()
+                                                text: scherm.vm.Strings.DirectieToonOpWiel // qmllint disable unqualified
+                                                enabled: scherm.vm.toonDirectieOpWielCommand.canExecute // qmllint disable unqualified
+                                                onClicked: scherm.vm.toonDirectieOpWielCommand.execute() // qmllint disable unqualified
                                                 Accessible.name: text
                                             }
                                             Button {
                                                 objectName: "kopieerTabelKnop"
                                                 font.pixelSize: 12
-                                                text: scherm.vm.Strings.NotitieKopieer
-                                                enabled: scherm.vm.kopieerDirectieTabelCommand.canExecute
-                                                onClicked: scherm.vm.kopieerDirectieTabelCommand.execute()
+                                                text: scherm.vm.Strings.NotitieKopieer // qmllint disable unqualified
+                                                enabled: scherm.vm.kopieerDirectieTabelCommand.canExecute // qmllint disable unqualified
+                                                onClicked: scherm.vm.kopieerDirectieTabelCommand.execute() // qmllint disable unqualified
                                                 Accessible.name: text
                                             }
                                             Button {
                                                 objectName: "exporteerCsvKnop"
                                                 font.pixelSize: 12
-                                                visible: scherm.vm.kanDirectieExporteren
-                                                text: scherm.vm.Strings.LabelExporteerCsv
-                                                enabled: scherm.vm.exporteerDirectieTabelCsvCommand.canExecute
-                                                onClicked: scherm.vm.exporteerDirectieTabelCsvCommand.execute()
+                                                visible: scherm.vm.kanDirectieExporteren // qmllint disable unqualified
+                                                text: scherm.vm.Strings.LabelExporteerCsv // qmllint disable unqualified
+                                                enabled: scherm.vm.exporteerDirectieTabelCsvCommand.canExecute // qmllint disable unqualified
+                                                onClicked: scherm.vm.exporteerDirectieTabelCsvCommand.execute() // qmllint disable unqualified
                                                 Accessible.name: text
                                             }
                                         }
                                         Label {
                                             objectName: "directieStatusBoven"
                                             width: parent.width
-                                            visible: scherm.vm.toonDirectieStatusBoven
-                                            text: scherm.vm.directieStatus
-                                            color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
+                                            visible: scherm.vm.toonDirectieStatusBoven // qmllint disable unqualified
+                                            text: scherm.vm.directieStatus // qmllint disable unqualified
+                                            color: scherm.vm.directieStatusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground // qmllint disable unqualified
                                             font.pixelSize: 11
                                             font.italic: true
                                             opacity: 0.65
@@ -639,8 +643,8 @@ Item {
                                         Label {
                                             objectName: "directieNotitie"
                                             width: parent.width
-                                            visible: scherm.vm.directieNotitie.length > 0
-                                            text: scherm.vm.directieNotitie
+                                            visible: scherm.vm.directieNotitie.length > 0 // qmllint disable unqualified
+                                            text: scherm.vm.directieNotitie // qmllint disable unqualified
                                             font.pixelSize: 11
                                             opacity: 0.65
                                             wrapMode: Text.WordWrap
@@ -659,20 +663,20 @@ Item {
                                                     KolomDefinitie { breedte: 2 },
                                                     KolomDefinitie { breedte: 70; eenheid: KolomDefinitie.Pixels },
                                                     KolomDefinitie { breedte: 60; eenheid: KolomDefinitie.Pixels } ]
-                                        Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolLeeftijd }
-                                        Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolDatum }
-                                        Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolPromissor }
-                                        Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolAspect }
-                                        Kop { KolomRaster.kolom: 4; text: scherm.vm.Strings.KolSignificator }
-                                        Kop { KolomRaster.kolom: 5; text: scherm.vm.Strings.KolRichting }
-                                        Kop { KolomRaster.kolom: 6; text: scherm.vm.Strings.KolBoog }
+                                        Kop { KolomRaster.kolom: 0; text: scherm.vm.Strings.KolLeeftijd } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 1; text: scherm.vm.Strings.KolDatum } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 2; text: scherm.vm.Strings.KolPromissor } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 3; text: scherm.vm.Strings.KolAspect } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 4; text: scherm.vm.Strings.KolSignificator } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 5; text: scherm.vm.Strings.KolRichting } // qmllint disable unqualified
+                                        Kop { KolomRaster.kolom: 6; text: scherm.vm.Strings.KolBoog } // qmllint disable unqualified
                                     }
                             }
                                     }
                                     delegate: Rij {
                                         id: directieRij
                                         required property var modelData
-                                        gekozen: scherm.vm.geselecteerdeDirectieIndex
+                                        gekozen: scherm.vm.geselecteerdeDirectieIndex // qmllint disable unqualified
                                         onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeDirectieIndex = i
                                         kolommen: [ KolomDefinitie { breedte: 55; eenheid: KolomDefinitie.Pixels },
                                                     KolomDefinitie { breedte: 85; eenheid: KolomDefinitie.Pixels },

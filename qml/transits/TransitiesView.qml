@@ -2,6 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
+
+// Qt 6.4's ListView makes its header and footer in a context of their own, so this file's
+// components cannot be bound to it (pragma ComponentBehavior: Bound, which lets qmllint see
+// a component reach the file's ids): the lines of its components that read ids of the file
+// say so to the check.
 
 // The transits screen: back button and title band; a band with the reference moment, the
 // period, the two switches and the transiting bodies; a line of the chart's facts; the natal
@@ -33,7 +39,7 @@ Item {
         property alias kolommen: raster.kolommen
         Layout.fillWidth: true
         implicitHeight: 22
-        color: scherm.Universal.chromeMediumLowColor
+        color: scherm.U.Universal.chromeMediumLowColor // qmllint disable unqualified
         KolomRaster {
             id: raster
             x: 14
@@ -68,7 +74,7 @@ Item {
             objectName: "invoerBand"
             Layout.fillWidth: true
             implicitHeight: invoer.implicitHeight + 12
-            color: scherm.Universal.chromeMediumColor
+            color: scherm.U.Universal.chromeMediumColor
             Flow {
                 id: invoer
                 x: 10
@@ -87,7 +93,7 @@ Item {
                         objectName: "peilDatum"
                         width: 180
                         veld.font.pixelSize: 12
-                        datum: scherm.vm.peilDatum
+                        datum: scherm.vm.peilDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.peilDatum = d
                     }
                     TijdVeld {
@@ -120,9 +126,9 @@ Item {
                             objectName: "periode" + modelData.naam
                             text: modelData.tekst
                             font.pixelSize: 12
-                            ButtonGroup.group: periodeGroep
-                            checked: scherm.vm.periode === modelData.naam
-                            onToggled: if (checked) scherm.vm.periode = modelData.naam
+                            ButtonGroup.group: periodeGroep // qmllint disable unqualified
+                            checked: scherm.vm.periode === modelData.naam // qmllint disable unqualified
+                            onToggled: if (checked) scherm.vm.periode = modelData.naam // qmllint disable unqualified
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: text
                         }
@@ -142,7 +148,7 @@ Item {
                         objectName: "totDatum"
                         width: 180
                         veld.font.pixelSize: 12
-                        datum: scherm.vm.totDatum
+                        datum: scherm.vm.totDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.totDatum = d
                     }
                 }
@@ -231,14 +237,14 @@ Item {
                                                 required property var modelData
                                                 topPadding: 4
                                                 Label {
-                                                    text: modelData.titel
+                                                    text: modelData.titel // qmllint disable unqualified
                                                     font.pixelSize: 10
                                                     font.weight: Font.Medium
                                                     opacity: 0.6
                                                     bottomPadding: 2
                                                 }
                                                 Repeater {
-                                                    model: modelData.punten
+                                                    model: modelData.punten // qmllint disable unqualified
                                                     CheckBox {
                                                         required property var modelData
                                                         objectName: "lichaam_" + modelData.label
@@ -344,7 +350,7 @@ Item {
                     visible: scherm.vm.heeftWiel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
-                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
@@ -413,7 +419,7 @@ Item {
                                 delegate: KolomRaster {
                                     required property var modelData
                                     x: 14
-                                    width: ingressen.width - 28
+                                    width: ingressen.width - 28 // qmllint disable unqualified
                                     height: 22
                                     kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1.1; minimum: 70 },
@@ -421,12 +427,12 @@ Item {
                                                 KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1; minimum: 70 },
                                                 KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd }
-                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel }
-                                    Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + "   " + modelData.vanTekenNaam }
+                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + "   " + modelData.vanTekenNaam } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
-                                    Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + "   " + modelData.naarTekenNaam }
-                                    Cel { KolomRaster.kolom: 5; text: modelData.richting; opacity: 0.7 }
+                                    Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + "   " + modelData.naarTekenNaam } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 5; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
                                 }
                                 LeegTekst {
                                     objectName: "ingressenLeeg"
@@ -487,7 +493,7 @@ Item {
                                 delegate: KolomRaster {
                                     required property var modelData
                                     x: 14
-                                    width: huizen.width - 28
+                                    width: huizen.width - 28 // qmllint disable unqualified
                                     height: 22
                                     kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1.2; minimum: 70 },
@@ -496,13 +502,13 @@ Item {
                                                 KolomDefinitie { breedte: 0.8; minimum: 56 },
                                                 KolomDefinitie { breedte: 1.2; minimum: 100 },
                                                 KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd }
-                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel }
-                                    Cel { KolomRaster.kolom: 2; text: modelData.vanHuis }
+                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
-                                    Cel { KolomRaster.kolom: 4; text: modelData.naarHuis }
-                                    Cel { KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 }
-                                    Cel { KolomRaster.kolom: 6; text: modelData.richting; opacity: 0.7 }
+                                    Cel { KolomRaster.kolom: 4; text: modelData.naarHuis } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 } // qmllint disable unqualified
+                                    Cel { KolomRaster.kolom: 6; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
                                 }
                                 LeegTekst {
                                     objectName: "huisovergangenLeeg"
@@ -555,18 +561,18 @@ Item {
                                     id: transitRij
                                     required property var modelData
                                     required property int index
-                                    readonly property bool gekozen: index === scherm.vm.geselecteerdeTransitIndex
+                                    readonly property bool gekozen: index === scherm.vm.geselecteerdeTransitIndex // qmllint disable unqualified
                                     objectName: "transit" + index
-                                    width: transities.width
+                                    width: transities.width // qmllint disable unqualified
                                     height: 22
-                                    color: gekozen ? scherm.Universal.listMediumColor
-                                         : rijMuis.containsMouse ? scherm.Universal.listLowColor : "transparent"
+                                    color: gekozen ? scherm.U.Universal.listMediumColor // qmllint disable unqualified
+                                         : rijMuis.containsMouse ? scherm.U.Universal.listLowColor : "transparent"
                                     MouseArea {
                                         id: rijMuis
                                         anchors.fill: parent
                                         hoverEnabled: true
                                         onClicked: {
-                                            transities.forceActiveFocus()
+                                            transities.forceActiveFocus() // qmllint disable unqualified
                                             scherm.vm.geselecteerdeTransitIndex = transitRij.gekozen ? -1 : transitRij.index
                                         }
                                     }
@@ -591,34 +597,34 @@ Item {
                                 // The stations scroll with the aspects, below them.
                                 footer: Column {
                                     objectName: "stationsBlok"
-                                    width: transities.width
-                                    visible: scherm.vm.heeftStaties
+                                    width: transities.width // qmllint disable unqualified
+                                    visible: scherm.vm.heeftStaties // qmllint disable unqualified
                                     height: visible ? implicitHeight : 0
                                     topPadding: 10
                                     bottomPadding: 4
                                     Label {
                                         x: 14
-                                        text: scherm.s.LabelStaties
+                                        text: scherm.s.LabelStaties // qmllint disable unqualified
                                         font.pixelSize: 11
                                         font.weight: Font.Medium
                                         opacity: 0.6
                                         bottomPadding: 4
                                     }
                                     Repeater {
-                                        model: scherm.vm.staties
+                                        model: scherm.vm.staties // qmllint disable unqualified
                                         KolomRaster {
                                             required property var modelData
                                             x: 14
-                                            width: transities.width - 28
+                                            width: transities.width - 28 // qmllint disable unqualified
                                             height: 22
                                             kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                                         KolomDefinitie { breedte: 1; minimum: 70 },
                                                         KolomDefinitie { breedte: 1.1; minimum: 80 },
                                                         KolomDefinitie { breedte: 1.2; minimum: 100 } ]
-                                            Cel { KolomRaster.kolom: 0; text: modelData.datumTijd }
-                                            Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel }
-                                            Cel { KolomRaster.kolom: 2; text: modelData.typeLabel; font.italic: true }
-                                            Cel { KolomRaster.kolom: 3; text: modelData.positie; opacity: 0.7 }
+                                            Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                            Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                            Cel { KolomRaster.kolom: 2; text: modelData.typeLabel; font.italic: true } // qmllint disable unqualified
+                                            Cel { KolomRaster.kolom: 3; text: modelData.positie; opacity: 0.7 } // qmllint disable unqualified
                                         }
                                     }
                                 }
@@ -651,9 +657,9 @@ Item {
                                         objectName: "filter" + modelData.naam
                                         text: modelData.tekst
                                         font.pixelSize: 12
-                                        ButtonGroup.group: filterGroep
-                                        checked: scherm.vm.samenvattingFilter === modelData.naam
-                                        onToggled: if (checked) scherm.vm.samenvattingFilter = modelData.naam
+                                        ButtonGroup.group: filterGroep // qmllint disable unqualified
+                                        checked: scherm.vm.samenvattingFilter === modelData.naam // qmllint disable unqualified
+                                        onToggled: if (checked) scherm.vm.samenvattingFilter = modelData.naam // qmllint disable unqualified
                                         Accessible.name: text
                                     }
                                 }
@@ -689,7 +695,7 @@ Item {
                                         id: item
                                         required property var modelData
                                         readonly property bool isKop: modelData.isKop
-                                        width: samenvatting.width
+                                        width: samenvatting.width // qmllint disable unqualified
                                         height: isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
                                         Text {
                                             id: kop
@@ -699,7 +705,7 @@ Item {
                                             y: 12
                                             width: parent.width - 28
                                             text: item.isKop ? item.modelData.kopTekst : ""
-                                            color: scherm.Universal.foreground
+                                            color: scherm.U.Universal.foreground // qmllint disable unqualified
                                             font.pixelSize: 13
                                             font.weight: Font.Bold
                                             opacity: 0.9
@@ -736,7 +742,7 @@ Item {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 70
                                             text: item.isKop ? "" : item.modelData.tijdTekst
-                                            color: scherm.Universal.foreground
+                                            color: scherm.U.Universal.foreground // qmllint disable unqualified
                                             font.pixelSize: 11
                                             opacity: 0.65
                                             horizontalAlignment: Text.AlignRight
@@ -824,7 +830,7 @@ Item {
                 objectName: "statusTekst"
                 Layout.fillWidth: true
                 text: scherm.vm.statusTekst
-                color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.Universal.foreground
+                color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
                 opacity: scherm.vm.statusIsFout ? 1.0 : 0.6
                 font.pixelSize: 11
                 elide: Text.ElideRight

@@ -160,11 +160,13 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
             if (persoon && !persoon->Naam().empty()) g.Naam = persoon->Naam();
             return g;
         },
-        [a, cacheNaam = o.Cache.ActievePersoonNaam(), &uitvoerder = o.Uitvoerder, gebouwd](Gevonden g) mutable {
+        [a, cacheNaam = o.Cache.ActievePersoonNaam(), &uitvoerder = o.Uitvoerder, gebouwd,
+         wielOmgeving = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Gevonden g) mutable {
             a.Kaart = std::move(g.Geboorte.Kaart);
             a.RadixPosities = std::move(g.Geboorte.Posities);
             a.PersoonNaam = g.Naam ? g.Naam : cacheNaam;
             auto vm = MaakScherm<TransitiesViewModel>(std::move(a), uitvoerder);
+            vm->VolgWielOmgeving(std::move(wielOmgeving));
             const QString titel = vm->SchermTitel();
             gebouwd(SchermMetTitel{std::move(vm), titel});
         },
@@ -221,7 +223,7 @@ TransitiesViewModel::MaakTransitPuntenOpslag(std::shared_ptr<AppSettingsService>
 // ---- Construction ----------------------------------------------------------------------------
 
 TransitiesViewModel::TransitiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), radixPosities_(std::move(a.RadixPosities)), ephemeris_(std::move(a.Ephemeris)),
+    : WielViewModel(ouder), radixPosities_(std::move(a.RadixPosities)), ephemeris_(std::move(a.Ephemeris)),
       onClose_(std::move(a.OnClose)),
       instellingen_(a.Instellingen ? std::move(a.Instellingen) : std::make_shared<const AppSettings>()),
       persoonNaam_(std::move(a.PersoonNaam)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
@@ -306,7 +308,7 @@ void TransitiesViewModel::Dispose(bool disposing)
         samenvatting_.Annuleer();
         wiel_.Annuleer();
     }
-    LocalizedViewModel::Dispose(disposing);
+    WielViewModel::Dispose(disposing);
 }
 
 void TransitiesViewModel::Laad(std::function<void(std::exception_ptr)> klaar)

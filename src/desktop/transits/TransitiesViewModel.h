@@ -41,11 +41,11 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/kit/WielViewModel.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/PuntSelectieCatalogus.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
@@ -73,7 +73,7 @@ class IPersonRepository;
 class ISecurityOrchestrator;
 class AppSettingsService;
 
-class TransitiesViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The transits screen is opened by the main window.")
