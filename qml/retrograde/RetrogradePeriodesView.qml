@@ -30,6 +30,8 @@ Item {
     component Tijdlijn: RowLayout {
         id: tijdlijn
         property alias canvas: doek
+        // The month timeline's window (the year timeline keeps the canvas's own).
+        property alias venster: doek.venster
         spacing: 0
         Layout.fillWidth: true
         Layout.preferredHeight: 300
@@ -268,7 +270,7 @@ Item {
                     Tijdlijn {
                         id: maandTijdlijn
                         objectName: "maandTijdlijn"
-                        canvas.venster: scherm.vm.maandVenster
+                        venster: scherm.vm.maandVenster
                     }
                     Item { Layout.fillHeight: true }
                 }

@@ -23,7 +23,7 @@
 
 namespace vdv {
 
-class RetrogradeTijdlijnCanvas : public DiagramControl {
+class RetrogradeTijdlijnCanvas : public vdv::DiagramControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::RetrogradePerioden perioden READ Perioden WRITE SetPerioden NOTIFY gewijzigd)
