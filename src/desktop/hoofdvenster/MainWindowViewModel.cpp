@@ -16,6 +16,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/transits/TransitTekeningViewModel.h"
 #include "localization/LocalizationService.h"
 #include "services/settings/FoutTypeNaam.h"
 
@@ -471,7 +472,19 @@ bool MainWindowViewModel::heeftChartPaneel() const
 
 bool MainWindowViewModel::isTransitView() const
 {
-    return false; // the transit drawing comes with its own screen
+    return qobject_cast<TransitTekeningViewModel*>(currentView()) != nullptr;
+}
+
+void MainWindowViewModel::KaartMetTransits(Afgerond fout)
+{
+    if (isTransitView()) {
+        if (const auto radix = ActieveRadix()) {
+            NavigateToChart(radix, false);
+            return;
+        }
+    }
+    const SchermRij* rij = SchermRegister::VoorType(TransitTekeningViewModel::staticMetaObject);
+    if (rij != nullptr) OpenScherm(*rij, nullptr, {}, {}, std::move(fout));
 }
 
 bool MainWindowViewModel::kanGeboortegegevensBewerken() const

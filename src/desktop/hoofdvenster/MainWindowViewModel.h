@@ -229,6 +229,9 @@ public:
     bool IsComposietRadix() const;
     void OrbReductie();
     void DuidingMaken();
+    // The chart-with-transits button: from the transit drawing back to the active chart,
+    // from any other screen to the transit drawing.
+    void KaartMetTransits(Afgerond fout);
 
     // ---- State ---------------------------------------------------------------------------
     void ZetStatus(QString tekst);

@@ -125,7 +125,7 @@ constexpr MenuRij instellingen[] = {
 constexpr MenuRij weergave[] = {
     Optie("MenuTekening", "toonChartCommand"),
     Optie("MenuHoroscoopAspectenGrid", "toonAspectenCommand"),
-    Optie("MenuHoroscoopPlusTransits", "combineerCommand", "DubbeleTransit"),
+    Optie("MenuHoroscoopPlusTransits", "combineerDubbeleTekeningCommand"),
     Scheiding(),
     Optie("MenuTweeWielen", "toonTweeWielenCommand"),
     Scheiding(),

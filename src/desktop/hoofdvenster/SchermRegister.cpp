@@ -13,6 +13,7 @@
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
+#include "desktop/transits/TransitTekeningViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -62,6 +63,9 @@ const SchermRij schermen[] = {
     // Needs no chart; the window stays busy until the first year's periods are there.
     {&RetrogradePeriodesViewModel::staticMetaObject, "toonRetrogradePeriodesCommand", Opent::Sectie, V::NietBezig,
      "[Retrograde]", &RetrogradePeriodesViewModel::Open, &RetrogradePeriodesViewModel::Laden},
+    {&TransitTekeningViewModel::staticMetaObject, "combineerDubbeleTekeningCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenComposiet, "[Transits]",
+     &TransitTekeningViewModel::Open, &TransitTekeningViewModel::NaTonen},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -14,6 +14,7 @@
 //   aspectenlijst[-type|-educatie]  the aspect list of the chart, as the menu opens it;
 //              -type sorted by aspect type with the sextiles hidden; -educatie with the
 //              first explanation open (click its tab with xdotool)
+//   transits   the chart with the transits of now around it, as the View menu opens it
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -27,6 +28,7 @@
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/timezone/TimezoneService.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
         const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
         c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
         c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
+        c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {
@@ -138,6 +141,10 @@ int main(int argc, char** argv)
                 if (!lijst->EducatieLijst()->IsLeeg()) lijst->EducatieLijst()->Op<EducatieRij>(0)->SetIsGeopend(true);
             }
         }
+    }
+    if (scenario == "transits") {
+        o.Vm->Commando("combineerDubbeleTekeningCommand")->execute();
+        o.Draai();
     }
     // Work that a click starts (a menu command) runs as the program's pool would run it.
     QTimer pomp;

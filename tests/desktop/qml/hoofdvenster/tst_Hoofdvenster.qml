@@ -108,7 +108,7 @@ TestCase {
         { tekst: "MenuWeergave", aan: "hasActiveChart", items: [
             ["MenuTekening", "toonChartCommand", undefined, "hasActiveChart"],
             ["MenuHoroscoopAspectenGrid", "toonAspectenCommand", undefined, "hasActiveChart"],
-            ["MenuHoroscoopPlusTransits", "combineerCommand", "DubbeleTransit", "hasActiveChart"],
+            ["MenuHoroscoopPlusTransits", "combineerDubbeleTekeningCommand", undefined, "hasActiveChart"],
             "-",
             ["MenuTweeWielen", "toonTweeWielenCommand", undefined, "hasActiveChart"],
             "-",
