@@ -104,8 +104,8 @@ Item {
             regelAfstand: 4
         }
 
-        // The time band: the moment, its steps, playing and the chart line; it wraps onto a
-        // second line where the window is too narrow for one.
+        // The time band: the moment with its steps, playing with its speed, and the busy bar
+        // with the chart line; a group that does not fit goes onto the next line whole.
         Rectangle {
             objectName: "tijdBand"
             Layout.fillWidth: true
@@ -118,125 +118,136 @@ Item {
                 y: 6
                 width: parent.width - 20
                 spacing: 8
-
-                Button {
-                    objectName: "vorigeStap"
-                    text: "\u25C0"
-                    width: 36
-                    font.pixelSize: 13
-                    enabled: scherm.vm.vorigeStapCommand.canExecute
-                    onClicked: scherm.vm.vorigeStapCommand.execute()
-                    ToolTip.visible: hovered
-                    ToolTip.text: scherm.s.TooltipStapTerug
-                    Accessible.name: scherm.s.TooltipStapTerug
-                }
-                DatumKiezer {
-                    objectName: "datum"
-                    width: 190
-                    datum: scherm.vm.huidigDatum
-                    onBewerkt: (d) => scherm.vm.huidigDatum = d
-                }
-                TijdVeld {
-                    objectName: "tijd"
-                    width: 120
-                    font.pixelSize: 12
-                    tijd: scherm.vm.huidigTijd
-                    onBewerkt: (t) => scherm.vm.huidigTijd = t
-                }
-                Button {
-                    objectName: "volgendeStap"
-                    text: "\u25B6"
-                    width: 36
-                    font.pixelSize: 13
-                    enabled: scherm.vm.volgendeStapCommand.canExecute
-                    onClicked: scherm.vm.volgendeStapCommand.execute()
-                    ToolTip.visible: hovered
-                    ToolTip.text: scherm.s.TooltipStapVooruit
-                    Accessible.name: scherm.s.TooltipStapVooruit
-                }
-                Button {
-                    objectName: "nu"
-                    text: scherm.s.ButtonNu
-                    font.pixelSize: 12
-                    enabled: scherm.vm.nuCommand.canExecute
-                    onClicked: scherm.vm.nuCommand.execute()
-                    ToolTip.visible: hovered
-                    ToolTip.text: scherm.s.TooltipNaarHuidigMoment
-                    Accessible.name: scherm.s.TooltipNaarHuidigMoment
-                }
-                Scheiding {}
-                Button {
-                    objectName: "speelTerug"
-                    text: scherm.vm.speelTerugKnopTekst
-                    width: 40
-                    font.pixelSize: 14
-                    enabled: scherm.vm.speelTerugStopCommand.canExecute
-                    onClicked: scherm.vm.speelTerugStopCommand.execute()
-                    ToolTip.visible: hovered
-                    ToolTip.text: scherm.vm.speelTerugKnopTip
-                    Accessible.name: scherm.vm.speelTerugKnopTip
-                }
-                Button {
-                    objectName: "speel"
-                    text: scherm.vm.speelKnopTekst
-                    width: 40
-                    font.pixelSize: 14
-                    enabled: scherm.vm.speelStopCommand.canExecute
-                    onClicked: scherm.vm.speelStopCommand.execute()
-                    ToolTip.visible: hovered
-                    ToolTip.text: scherm.vm.speelKnopTip
-                    Accessible.name: scherm.vm.speelKnopTip
-                }
-                Label {
-                    objectName: "snelheidLabel"
-                    height: snelheid.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: scherm.s.LabelSnelheid
-                    font.pixelSize: 12
-                }
-                ComboBox {
-                    id: snelheid
-                    objectName: "snelheid"
-                    width: Math.max(110, implicitWidth)
-                    font.pixelSize: 12
-                    model: scherm.vm.snelheden
-                    currentIndex: scherm.vm.snelheidIndex
-                    onActivated: (index) => scherm.vm.snelheidIndex = index
-                    Accessible.name: scherm.s.LabelSnelheid
-                }
-                Scheiding {}
-                Item {
-                    // The busy bar takes no room while nothing is computed.
-                    objectName: "bezigPlek"
-                    visible: scherm.vm.isBezig
-                    width: 80
-                    height: snelheid.height
-                    ProgressBar {
-                        objectName: "bezigBalk"
-                        indeterminate: true
-                        width: 80
-                        height: 4
-                        anchors.verticalCenter: parent.verticalCenter
+                Row {
+                    objectName: "momentGroep"
+                    spacing: 8
+                    Button {
+                        objectName: "vorigeStap"
+                        text: "\u25C0"
+                        width: 36
+                        font.pixelSize: 13
+                        enabled: scherm.vm.vorigeStapCommand.canExecute
+                        onClicked: scherm.vm.vorigeStapCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipStapTerug
+                        Accessible.name: scherm.s.TooltipStapTerug
                     }
+                    DatumKiezer {
+                        objectName: "datum"
+                        width: 190
+                        datum: scherm.vm.huidigDatum
+                        onBewerkt: (d) => scherm.vm.huidigDatum = d
+                    }
+                    TijdVeld {
+                        objectName: "tijd"
+                        width: 120
+                        font.pixelSize: 12
+                        tijd: scherm.vm.huidigTijd
+                        onBewerkt: (t) => scherm.vm.huidigTijd = t
+                    }
+                    Button {
+                        objectName: "volgendeStap"
+                        text: "\u25B6"
+                        width: 36
+                        font.pixelSize: 13
+                        enabled: scherm.vm.volgendeStapCommand.canExecute
+                        onClicked: scherm.vm.volgendeStapCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipStapVooruit
+                        Accessible.name: scherm.s.TooltipStapVooruit
+                    }
+                    Button {
+                        objectName: "nu"
+                        text: scherm.s.ButtonNu
+                        font.pixelSize: 12
+                        enabled: scherm.vm.nuCommand.canExecute
+                        onClicked: scherm.vm.nuCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipNaarHuidigMoment
+                        Accessible.name: scherm.s.TooltipNaarHuidigMoment
+                    }
+                    Scheiding {}
                 }
                 Row {
-                    objectName: "kaartRegel"
-                    height: snelheid.height
-                    leftPadding: 4
-                    spacing: 4
-                    opacity: 0.75
-                    Label {
-                        objectName: "kaartRegelNaam"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: scherm.vm.nataalLabel
-                        font.pixelSize: 12
-                        font.weight: Font.Medium
+                    objectName: "speelGroep"
+                    spacing: 8
+                    Button {
+                        objectName: "speelTerug"
+                        text: scherm.vm.speelTerugKnopTekst
+                        width: 40
+                        font.pixelSize: 14
+                        enabled: scherm.vm.speelTerugStopCommand.canExecute
+                        onClicked: scherm.vm.speelTerugStopCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.vm.speelTerugKnopTip
+                        Accessible.name: scherm.vm.speelTerugKnopTip
+                    }
+                    Button {
+                        objectName: "speel"
+                        text: scherm.vm.speelKnopTekst
+                        width: 40
+                        font.pixelSize: 14
+                        enabled: scherm.vm.speelStopCommand.canExecute
+                        onClicked: scherm.vm.speelStopCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.vm.speelKnopTip
+                        Accessible.name: scherm.vm.speelKnopTip
                     }
                     Label {
-                        objectName: "kaartRegelTransits"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: scherm.s.PlusTransits
+                        objectName: "snelheidLabel"
+                        height: snelheid.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: scherm.s.LabelSnelheid
                         font.pixelSize: 12
+                    }
+                    ComboBox {
+                        id: snelheid
+                        objectName: "snelheid"
+                        width: Math.max(110, implicitWidth)
+                        font.pixelSize: 12
+                        model: scherm.vm.snelheden
+                        currentIndex: scherm.vm.snelheidIndex
+                        onActivated: (index) => scherm.vm.snelheidIndex = index
+                        Accessible.name: scherm.s.LabelSnelheid
+                    }
+                    Scheiding {}
+                }
+                Row {
+                    objectName: "kaartGroep"
+                    spacing: 8
+                    Item {
+                        // The busy bar takes no room while nothing is computed.
+                        objectName: "bezigPlek"
+                        visible: scherm.vm.isBezig
+                        width: 80
+                        height: snelheid.height
+                        ProgressBar {
+                            objectName: "bezigBalk"
+                            indeterminate: true
+                            width: 80
+                            height: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    Row {
+                        objectName: "kaartRegel"
+                        height: snelheid.height
+                        leftPadding: 4
+                        spacing: 4
+                        opacity: 0.75
+                        Label {
+                            objectName: "kaartRegelNaam"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scherm.vm.nataalLabel
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                        }
+                        Label {
+                            objectName: "kaartRegelTransits"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: scherm.s.PlusTransits
+                            font.pixelSize: 12
+                        }
                     }
                 }
             }

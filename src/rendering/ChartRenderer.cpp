@@ -215,6 +215,16 @@ void ChartRenderer::DrawText(std::string_view tekst, const WielVerf& verf, float
     }
 }
 
+float ChartRenderer::TekstBreedte(std::string_view tekst, float grootte)
+{
+    try {
+        auto typeface = TypefaceVoor(tekst);
+        return vlak_.MeetTekst(tekst, WielFont{typeface, grootte * FontSchaalVoor(typeface), 1.0f, 0.0f});
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
 void ChartRenderer::TekenRingCirkel(std::string_view kleur, float straal, float dikte)
 {
     vlak_.TekenCirkel(cx_, cy_, straal, MaakLijnVerf(kleur, 1.0f, dikte));

@@ -117,6 +117,8 @@ private:
     void EnsureFontGelogd();
 
     void DrawText(std::string_view tekst, const WielVerf& verf, float x, float y, float grootte);
+    // The width DrawText gives the text at that size; 0 when it cannot be measured.
+    float TekstBreedte(std::string_view tekst, float grootte);
     void TekenRingCirkel(std::string_view kleur, float straal, float dikte);
     void TekenRadialeLijn(const WielVerf& verf, std::span<const float> streepjes, float r1, float r2, float hoek);
 

@@ -279,7 +279,11 @@ void ChartRenderer::TekenBuitenRing(const ChartRenderData& data, std::vector<Pla
         if (p.IsRetrograde()) TekenRetrograde(glyph.Kleur, G, Sg);
     }
     if (!data.BuitenRingLabel.empty()) {
-        const float Sc = S * 0.65f;
+        // A caption wider than the drawing (a moment with its place) is set smaller to fit.
+        float Sc = S * 0.65f;
+        const float ruimte = 2.0f * cx_ - S;
+        const float breedte = TekstBreedte(data.BuitenRingLabel, Sc);
+        if (breedte > ruimte && ruimte > 0.0f) Sc *= ruimte / breedte;
         DrawText(data.BuitenRingLabel, WielVerf::Vulling(WielVerf::MetAlpha(KleurOfGrijs(kleur), 0xA0)), cx_,
                  std::max(cy_ - Re - 0.4f * Sc, Sc), Sc);
     }

@@ -411,6 +411,25 @@ TEST_F(ChartRendererTest, BuitenringGlyphsOp085MaalDeSymboolgrootte)
     EXPECT_FLOAT_EQ(vlak.Teksten("♂")[0].grootte, 17.0f);
 }
 
+TEST_F(ChartRendererTest, DeBuitenringKopPastInDeBreedte)
+{
+    // S = 20, so the caption is 13 high; the recording surface measures 0.5 · size a
+    // character. 100 characters take 650 of the 980 (1000 less S) there is: as they are.
+    // 200 characters would take 1300: set at 13 · 980 / 1300 = 9.8.
+    settings.Layers->ZetPlanets(true);
+    ChartRenderData d = Data({});
+    d.BuitenRingPosities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Mars, 70.0}};
+    d.BuitenRingLabel = std::string(100, 'k');
+    Render(d);
+    ASSERT_EQ(vlak.Teksten(d.BuitenRingLabel).size(), 1u);
+    EXPECT_FLOAT_EQ(vlak.Teksten(d.BuitenRingLabel)[0].grootte, 13.0f);
+    vlak.opnames.clear();
+    d.BuitenRingLabel = std::string(200, 'l');
+    Render(d);
+    ASSERT_EQ(vlak.Teksten(d.BuitenRingLabel).size(), 1u);
+    EXPECT_NEAR(vlak.Teksten(d.BuitenRingLabel)[0].grootte, 9.8f, 1e-4);
+}
+
 TEST_F(ChartRendererTest, SchuifWegVanGrens)
 {
     const std::vector<float> cusps = {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};

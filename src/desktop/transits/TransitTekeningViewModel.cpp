@@ -264,9 +264,12 @@ void TransitTekeningViewModel::BouwTransitRijen()
 
 QString TransitTekeningViewModel::Bijschrift() const
 {
+    // The date in the language's short form (Dutch "d-M-yyyy"), the clock with its seconds.
     const KaartTijd tijd = zone_.NaarKaartTijd(laatste_->Moment);
-    const std::string wanneer = KaartTijdzone::FormatteerKaartTijd(tijd, "d-M-yyyy HH:mm:ss", "HH:mm:ss", "  \u2022  ",
-                                                                   " ", &Cultuur::Huidig());
+    const Cultuur& cultuur = Cultuur::Huidig();
+    const std::string formaat = std::string(cultuur.KorteDatumPatroon()) + " HH:mm:ss";
+    const std::string wanneer =
+        KaartTijdzone::FormatteerKaartTijd(tijd, formaat, "HH:mm:ss", "  \u2022  ", " ", &cultuur);
     return QTekst(Teksten().LabelTransit()) + QStringLiteral(" ") + QTekst(wanneer) + QStringLiteral("  ") +
            plaatsnaam_;
 }

@@ -389,6 +389,9 @@ TEST(TransitTekeningViewModel, ALanguageSwitchRelabelsFromTheLastResultAndKeepsA
         EXPECT_EQ(s.Vm->TransitRijen().front().PuntNaam, QStringLiteral("Sun"));
         EXPECT_EQ(s.Vm->NataalRijen().front().PuntNaam, QStringLiteral("Sun"));
         EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Biwheel with transits — Anna"));
+        // The caption's date in the English short form, day first.
+        EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 20/03/2025 13:00:00 CET  Amsterdam", 0), 0u)
+            << s.Vm->RenderData()->BuitenRingLabel;
     }
     s.Vm->setLatitude(40.71);
     s.Vm->setLongitude(-74.0);
