@@ -17,6 +17,7 @@ Item {
     // One point of a position table: name, longitude in a fixed-width font from 85 on,
     // motion dimmed.
     component PositieRij: RowLayout {
+        id: positie
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         spacing: 0
@@ -25,20 +26,20 @@ Item {
             Layout.preferredWidth: 85
             Layout.topMargin: 1
             Layout.bottomMargin: 1
-            text: modelData.puntNaam
+            text: positie.modelData.puntNaam
             font.pixelSize: 11
             elide: Text.ElideRight
         }
         Label {
             objectName: "lengte"
             Layout.preferredWidth: 125
-            text: modelData.lengteTekst
+            text: positie.modelData.lengteTekst
             font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
         }
         Label {
             objectName: "beweging"
             Layout.preferredWidth: 30
-            text: modelData.motion
+            text: positie.modelData.motion
             font.pixelSize: 11
             opacity: 0.55
         }
@@ -46,6 +47,7 @@ Item {
     }
 
     component AspectRegel: RowLayout {
+        id: aspect
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         spacing: 0
@@ -54,28 +56,28 @@ Item {
             Layout.preferredWidth: 90
             Layout.topMargin: 2
             Layout.bottomMargin: 2
-            text: modelData.puntA
+            text: aspect.modelData.puntA
             font.pixelSize: 11
             elide: Text.ElideRight
         }
         Label {
             objectName: "type"
             Layout.preferredWidth: 75
-            text: modelData.type
+            text: aspect.modelData.type
             font.pixelSize: 11
             elide: Text.ElideRight
         }
         Label {
             objectName: "puntB"
             Layout.preferredWidth: 90
-            text: modelData.puntB
+            text: aspect.modelData.puntB
             font.pixelSize: 11
             elide: Text.ElideRight
         }
         Label {
             objectName: "orb"
             Layout.preferredWidth: 40
-            text: modelData.orb
+            text: aspect.modelData.orb
             font.pixelSize: 11
             opacity: 0.7
         }
