@@ -101,8 +101,8 @@ Item {
 
         SchermKop {
             titel: scherm.s.MenuTransits
-            naam: scherm.vm.nataalLabel
-            commando: scherm.vm.sluitenCommand
+            naam: scherm.vm.naam
+            commando: scherm.vm.terugCommand
             regelAfstand: 4
         }
 
@@ -240,7 +240,7 @@ Item {
                         Label {
                             objectName: "kaartRegelNaam"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: scherm.vm.nataalLabel
+                            text: scherm.vm.naam
                             font.pixelSize: 12
                             font.weight: Font.Medium
                         }

@@ -52,7 +52,7 @@ TransitTekeningViewModel::TransitTekeningViewModel(Argumenten argumenten, Dienst
 
     nataalAsc_ = Lengte(a_.NataalPosities, AstroPoint::Ascendant);
     nataalMc_ = Lengte(a_.NataalPosities, AstroPoint::Midhemel);
-    nataalLabel_ = QTekst(radix_->Label);
+    naam_ = QTekst(radix_->Label);
     latitude_ = radix_->Latitude;
     longitude_ = radix_->Longitude;
     plaatsnaam_ = ChartPlaatsnaam();
@@ -64,7 +64,7 @@ TransitTekeningViewModel::TransitTekeningViewModel(Argumenten argumenten, Dienst
     weergave->ActieveZodiacOffset = s->ZodiacOffset;
     displaySettings_ = std::move(weergave);
 
-    sluitenCommand_ = new Command([this](const QVariant&) { Sluiten(); }, this);
+    terugCommand_ = new Command([this](const QVariant&) { Sluiten(); }, this);
 
     StelStandaardSnelheidIn();
     ZetBeginMoment(Nu());
@@ -107,7 +107,7 @@ void TransitTekeningViewModel::NaTonen(const Scherm& scherm, std::function<void(
 
 QString TransitTekeningViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelTransitTekening()) + QStringLiteral(" — ") + nataalLabel_;
+    return QTekst(Teksten().TitelTransitTekening()) + QStringLiteral(" — ") + naam_;
 }
 
 // ---- The place of the moment --------------------------------------------------------------
@@ -136,10 +136,10 @@ void TransitTekeningViewModel::setLongitude(double w)
     emit plaatsChanged();
 }
 
-void TransitTekeningViewModel::setPlaatsnaam(const QString& naam)
+void TransitTekeningViewModel::setPlaatsnaam(const QString& tekst)
 {
-    if (naam == plaatsnaam_) return;
-    plaatsnaam_ = naam;
+    if (tekst == plaatsnaam_) return;
+    plaatsnaam_ = tekst;
     emit plaatsChanged();
 }
 
@@ -212,7 +212,7 @@ void TransitTekeningViewModel::BouwNataalRijen()
     if (!nataal_) return;
     const auto s = d_.Instellingen->Huidig();
     const IAppStrings& t = Teksten();
-    const auto naam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
+    const auto puntNaam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
     std::vector<PuntPositie> zichtbaar;
     for (const PuntPositie& p : a_.NataalPosities)
         if (displaySettings_->IsPuntZichtbaar(p.Punt)) zichtbaar.push_back(p);
@@ -221,7 +221,7 @@ void TransitTekeningViewModel::BouwNataalRijen()
     std::vector<PuntPositieRij> rijen;
     rijen.reserve(zichtbaar.size());
     for (const PuntPositie& p : zichtbaar)
-        rijen.emplace_back(p, naam, nullptr, s->ZodiacSysteem, nataal_->WareObliquiteit, nataal_->AyanamsaGraden,
+        rijen.emplace_back(p, puntNaam, nullptr, s->ZodiacSysteem, nataal_->WareObliquiteit, nataal_->AyanamsaGraden,
                            s->ZodiacOffset);
     nataalRijen_ = std::move(rijen);
     emit nataalWeergaveChanged();
@@ -233,7 +233,7 @@ void TransitTekeningViewModel::BouwTransitRijen()
     const auto s = d_.Instellingen->Huidig();
     const IAppStrings& t = Teksten();
     const ChartDisplaySettings& w = *displaySettings_;
-    const auto naam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
+    const auto puntNaam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
     const auto aspectNaam = [&t](AspectType a) { return AstroTeksten::AspectNaam(a, t); };
     const TransitTekeningBerekening::Uitslag& u = laatste_->Transit;
 
@@ -247,7 +247,7 @@ void TransitTekeningViewModel::BouwTransitRijen()
     std::vector<PuntPositieRij> posities;
     posities.reserve(zichtbaar.size());
     for (const PuntPositie& p : zichtbaar)
-        posities.emplace_back(p, naam, nullptr, s->ZodiacSysteem, u.Moment.WareObliquiteit, u.Moment.AyanamsaGraden,
+        posities.emplace_back(p, puntNaam, nullptr, s->ZodiacSysteem, u.Moment.WareObliquiteit, u.Moment.AyanamsaGraden,
                               s->ZodiacOffset);
 
     std::vector<AspectRij> aspecten;
@@ -255,7 +255,7 @@ void TransitTekeningViewModel::BouwTransitRijen()
         const bool* type = w.AspectVisible.Zoek(a.Type);
         if (type == nullptr || !*type) continue; // a type without an entry is hidden, as on the chart screen
         if (!w.IsPuntZichtbaar(a.PuntA) || !w.IsPuntZichtbaar(a.PuntB)) continue;
-        aspecten.emplace_back(a, naam, aspectNaam);
+        aspecten.emplace_back(a, puntNaam, aspectNaam);
     }
     transitRijen_ = std::move(posities);
     aspectRijen_ = std::move(aspecten);

@@ -50,7 +50,7 @@ class TransitTekeningViewModel : public TijdAnimatieViewModel, public IHeeftSche
     QML_ELEMENT
     QML_UNCREATABLE("The transit drawing is opened by the main window.")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
-    Q_PROPERTY(QString nataalLabel READ nataalLabel CONSTANT)
+    Q_PROPERTY(QString naam READ naam CONSTANT)
     Q_PROPERTY(double latitude READ latitude WRITE setLatitude NOTIFY plaatsChanged)
     Q_PROPERTY(double longitude READ longitude WRITE setLongitude NOTIFY plaatsChanged)
     Q_PROPERTY(QString plaatsnaam READ plaatsnaam WRITE setPlaatsnaam NOTIFY plaatsChanged)
@@ -60,7 +60,7 @@ class TransitTekeningViewModel : public TijdAnimatieViewModel, public IHeeftSche
     Q_PROPERTY(QVariantList transitPosities READ transitPosities NOTIFY transitRijenChanged)
     Q_PROPERTY(QVariantList transitAspecten READ transitAspecten NOTIFY transitRijenChanged)
 
-    Q_PROPERTY(vdv::Command* sluitenCommand READ sluitenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
 
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
@@ -104,13 +104,13 @@ public:
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
-    QString nataalLabel() const { return nataalLabel_; }
+    QString naam() const { return naam_; }
     double latitude() const noexcept { return latitude_; }
     void setLatitude(double w);
     double longitude() const noexcept { return longitude_; }
     void setLongitude(double w);
     QString plaatsnaam() const { return plaatsnaam_; }
-    void setPlaatsnaam(const QString& naam);
+    void setPlaatsnaam(const QString& tekst);
     ChartRenderDataPtr RenderData() const { return renderData_; }
     ChartDisplaySettingsPtr DisplaySettings() const { return displaySettings_; }
     QVariantList nataalWeergave() const;
@@ -120,7 +120,7 @@ public:
     const std::vector<PuntPositieRij>& TransitRijen() const noexcept { return transitRijen_; }
     const std::vector<AspectRij>& AspectRijen() const noexcept { return aspectRijen_; }
 
-    Command* sluitenCommand() const { return sluitenCommand_; }
+    Command* terugCommand() const { return terugCommand_; }
 
 signals:
     void schermTitelChanged();
@@ -157,7 +157,7 @@ private:
     KaartTijdzone zone_;
     std::optional<double> nataalAsc_;
     std::optional<double> nataalMc_;
-    QString nataalLabel_;
+    QString naam_;
     double latitude_ = 0.0;
     double longitude_ = 0.0;
     QString plaatsnaam_;
@@ -169,7 +169,7 @@ private:
     std::vector<PuntPositieRij> nataalRijen_;
     std::vector<PuntPositieRij> transitRijen_;
     std::vector<AspectRij> aspectRijen_;
-    Command* sluitenCommand_ = nullptr;
+    Command* terugCommand_ = nullptr;
 };
 
 } // namespace vdv

@@ -60,7 +60,7 @@ TEST(TransitTekeningOpenen, TheMenuOpensTheDrawingOfTheActiveChartAndTheButtonGo
     TransitTekeningViewModel* vm = Tekening(*o);
     ASSERT_NE(vm, nullptr);
     EXPECT_TRUE(o->Vm->isTransitView());
-    EXPECT_FALSE(o->Vm->isBusy());
+    EXPECT_FALSE(o->Vm->isBezig());
     EXPECT_EQ(o->Navigatie->Title(), QStringLiteral("Dubbele tekening met transits — Anna"));
     // Shown and computed: the fake ephemeris puts the Sun at 10 degrees in the outer ring.
     EXPECT_FALSE(vm->heeftFoutmelding()) << vm->foutmelding().toStdString();
@@ -86,7 +86,7 @@ TEST(TransitTekeningOpenen, TheMenuOpensTheDrawingOfTheActiveChartAndTheButtonGo
     EXPECT_NE(Tekening(*o), nullptr);
 
     // The drawing's own back button returns to the chart as well.
-    Tekening(*o)->sluitenCommand()->execute();
+    Tekening(*o)->terugCommand()->execute();
     o->Draai();
     EXPECT_NE(o->ChartScherm(), nullptr);
 }
@@ -102,8 +102,8 @@ TEST(TransitTekeningOpenen, ACompositeChartIsRefusedWithTheReason)
     o->Vm->Commando("combineerDubbeleTekeningCommand")->execute();
     o->Draai();
     EXPECT_EQ(o->Vm->currentView(), voor);
-    EXPECT_EQ(o->Vm->statusText(), QStringLiteral("Transiten/progressies op een composiet-kaart zijn niet zinvol. "
-                                                  "Gebruik de Davison-kaart (Combine) voor prognostiek."));
+    EXPECT_EQ(o->Vm->statusTekst(), QStringLiteral("Transiten/progressies op een composiet-kaart zijn niet zinvol. "
+                                                   "Gebruik de Davison-kaart (Combine) voor prognostiek."));
 }
 
 } // namespace

@@ -399,7 +399,7 @@ TEST(TransitTekeningViewModel, ALanguageSwitchRelabelsFromTheLastResultAndKeepsA
     test::Taal de("de");
     EXPECT_EQ(s.Vm->plaatsnaam(), QStringLiteral("New York")) << "a chosen place survives a language switch";
 
-    s.Vm->sluitenCommand()->execute();
+    s.Vm->terugCommand()->execute();
     EXPECT_EQ(s.Gesloten, 1);
 }
 
