@@ -12,8 +12,8 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
-#include "desktop/transits/TransitiesViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
+#include "desktop/transits/TransitiesViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
