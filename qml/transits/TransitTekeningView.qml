@@ -91,7 +91,7 @@ Item {
             x: 4
             width: 1
             height: parent.height
-            color: scherm.Universal.chromeDisabledLowColor
+            color: scherm.U.Universal.chromeDisabledLowColor
         }
     }
 
@@ -112,7 +112,7 @@ Item {
             objectName: "tijdBand"
             Layout.fillWidth: true
             implicitHeight: tijdRij.implicitHeight + 12
-            color: scherm.Universal.chromeMediumColor
+            color: scherm.U.Universal.chromeMediumColor
 
             Flow {
                 id: tijdRij

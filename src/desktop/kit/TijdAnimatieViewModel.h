@@ -48,7 +48,7 @@ namespace vdv {
 class ISternwaldLogger;
 class ITaakUitvoerder;
 
-class TijdAnimatieViewModel : public LocalizedViewModel {
+class TijdAnimatieViewModel : public vdv::LocalizedViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A time animation is the base of a screen.")

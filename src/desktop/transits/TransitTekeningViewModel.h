@@ -45,7 +45,7 @@
 
 namespace vdv {
 
-class TransitTekeningViewModel : public TijdAnimatieViewModel, public IHeeftSchermTitel {
+class TransitTekeningViewModel : public vdv::TijdAnimatieViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The transit drawing is opened by the main window.")
