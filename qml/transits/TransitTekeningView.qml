@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The transit drawing: back button and title band, the time band (step back, date, time,
 // step forward, now; play backwards and forwards with the speed; the busy bar and the chart
@@ -91,7 +92,7 @@ Item {
             x: 4
             width: 1
             height: parent.height
-            color: scherm.U.Universal.chromeDisabledLowColor
+            color: scherm.U.Universal.chromeDisabledLowColor // qmllint disable unqualified
         }
     }
 
@@ -137,7 +138,7 @@ Item {
                     DatumKiezer {
                         objectName: "datum"
                         width: 190
-                        datum: scherm.vm.huidigDatum
+                        datum: scherm.vm.huidigDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.huidigDatum = d
                     }
                     TijdVeld {
@@ -271,7 +272,7 @@ Item {
                     anchors.fill: parent
                     chartData: scherm.vm.renderData
                     settings: scherm.vm.displaySettings
-                    omgeving: typeof wielOmgeving !== "undefined" ? wielOmgeving : null
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 

@@ -23,7 +23,7 @@ QTime AlsQTime(TimeSpan t)
 } // namespace
 
 TijdAnimatieViewModel::TijdAnimatieViewModel(ITaakUitvoerder& uitvoerder, Tijdbron tijd, QObject* ouder)
-    : LocalizedViewModel(ouder), tijd_(std::move(tijd)), berekening_(uitvoerder)
+    : WielViewModel(ouder), tijd_(std::move(tijd)), berekening_(uitvoerder)
 {
     if (!tijd_.Nu) tijd_.Nu = [] { return DateTimeOffset::UtcNow(); };
     if (!tijd_.Wacht)
@@ -292,7 +292,7 @@ void TijdAnimatieViewModel::Dispose(bool disposing)
         StopSpelen();
         berekening_.Annuleer();
     }
-    LocalizedViewModel::Dispose(disposing);
+    WielViewModel::Dispose(disposing);
 }
 
 } // namespace vdv

@@ -30,8 +30,8 @@
 #include "core/time/TimeSpan.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/TijdAnimatie.h"
+#include "desktop/kit/WielViewModel.h"
 
 #include <QDate>
 #include <QString>
@@ -48,7 +48,7 @@ namespace vdv {
 class ISternwaldLogger;
 class ITaakUitvoerder;
 
-class TijdAnimatieViewModel : public vdv::LocalizedViewModel {
+class TijdAnimatieViewModel : public vdv::WielViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A time animation is the base of a screen.")
@@ -87,7 +87,7 @@ public:
 
     ~TijdAnimatieViewModel() override;
 
-    using LocalizedViewModel::Dispose;
+    using WielViewModel::Dispose;
 
     // The moment shown; fails (the zone's ArgumentFout) when the date and time typed have no
     // instant in the chart's zone.

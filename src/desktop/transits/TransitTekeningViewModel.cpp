@@ -6,6 +6,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
@@ -88,6 +89,7 @@ void TransitTekeningViewModel::Open(const SchermOpening& o, SchermGebouwd gebouw
     a.Weergave = o.Venster.WielWeergave();
     a.OnClose = o.Terug;
     auto vm = MaakScherm<TransitTekeningViewModel>(std::move(a), Diensten::Uit(o.Diensten), o.Uitvoerder);
+    vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     const QString titel = vm->SchermTitel();
     gebouwd(SchermMetTitel{std::move(vm), titel});
 }
