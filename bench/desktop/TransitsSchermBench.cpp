@@ -19,6 +19,7 @@
 #include "services/ephemeris/EphemerisService.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -63,10 +64,23 @@ struct TransitsScherm {
         benchmark::DoNotOptimize(Venster->grabWindow());
     }
 
-    // Events handled until `klaar` holds (the pool's results arrive as posted events).
+    // Events handled until `klaar` holds. The pool's results arrive as posted events: the
+    // thread sleeps until one comes instead of polling, so it takes no time from the pool.
     static void WachtTot(const std::function<bool()>& klaar)
     {
-        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
+    // The event loop until the screen's run ends (its busy flag drops): woken by that
+    // signal alone, as the screen shows the run's rows.
+    static void WachtOpEinde(TransitiesViewModel& vm)
+    {
+        if (!vm.IsBezig()) return;
+        QEventLoop lus;
+        QObject::connect(&vm, &TransitiesViewModel::isBezigChanged, &lus, [&] {
+            if (!vm.IsBezig()) lus.quit();
+        });
+        lus.exec();
     }
 
     TransitiesViewModel* Scherm() const
@@ -95,12 +109,12 @@ void BM_TransitsJaarTonen(benchmark::State& state)
     int rijen = 0;
     for (auto _ : state) {
         vm->SetPeriode(PeriodeKeuze::Jaar);
-        TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+        TransitsScherm::WachtOpEinde(*vm);
         benchmark::DoNotOptimize(s.Venster->grabWindow());
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
         vm->SetPeriode(PeriodeKeuze::Week);
-        TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+        TransitsScherm::WachtOpEinde(*vm);
         state.ResumeTiming();
     }
     state.counters["aspecten"] = rijen;
@@ -134,7 +148,7 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
         return;
     }
     vm->SetPeriode(PeriodeKeuze::Jaar);
-    TransitsScherm::WachtTot([&] { return !vm->IsBezig(); });
+    TransitsScherm::WachtOpEinde(*vm);
     vm->SetSelectedTabIndex(3);
     TransitsScherm::WachtTot([&] { return vm->SamenvattingGeladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
     benchmark::DoNotOptimize(s.Venster->grabWindow());

@@ -350,6 +350,8 @@ Item {
                     visible: scherm.vm.heeftWiel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
+                    // The selected transit's body is ringed where the outer ring draws it.
+                    selectedPlanet: scherm.vm.geselecteerdeTransitPositie
                     omgeving: scherm.vm.wielOmgeving
                 }
             }

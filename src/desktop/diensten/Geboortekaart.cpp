@@ -36,6 +36,30 @@ Lijst<PuntPositie> BerekenPosities(const Radix& r, IEphemerisService& ephemeris,
 
 } // namespace
 
+std::shared_ptr<const VrijgegevenKaart> VolgGeboortekaart(const Radix& actief, IRadixRepository& kaarten,
+                                                          ISecurityOrchestrator& toegang, std::stop_token ct)
+{
+    if (actief.Type == ChartType::Geboortekaart || actief.PersoonId <= 0) return nullptr;
+    for (const auto& r : kaarten.GetByPerson(actief.PersoonId, ct)) {
+        if (!r || r->Type != ChartType::Geboortekaart) continue;
+        auto bewijs = toegang.VraagKaartToegang(r, ct);
+        if (!bewijs || !bewijs->Kaart()) return nullptr;
+        return bewijs;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const ChartRenderData> GeboorteWiel(const ChartBerekeningResultaat& kaart)
+{
+    auto wiel = std::make_shared<ChartRenderData>();
+    wiel->Posities = kaart.ActievePosities;
+    wiel->Huizen = kaart.Huizen;
+    wiel->Aspecten = kaart.Aspecten;
+    wiel->Asc = kaart.Asc;
+    wiel->Mc = kaart.Mc;
+    return wiel;
+}
+
 GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const VrijgegevenKaart>& actief,
                                            const Lijst<PuntPositie>& actievePosities, IRadixRepository& kaarten,
                                            ISecurityOrchestrator& toegang, IEphemerisService& ephemeris,
@@ -43,16 +67,10 @@ GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const Vrijgegev
 {
     const std::shared_ptr<Radix> kaart = actief ? actief->Kaart() : nullptr;
     if (!kaart) throw OngeldigeBewerkingFout("Geen actieve horoscoop.");
-    const GeboortekaartMetPosities zelf{actief, actievePosities};
-    if (kaart->Type == ChartType::Geboortekaart) return zelf;
-    for (const auto& r : kaarten.GetByPerson(kaart->PersoonId, ct)) {
-        if (!r || r->Type != ChartType::Geboortekaart) continue;
-        auto bewijs = toegang.VraagKaartToegang(r, ct);
-        if (!bewijs || !bewijs->Kaart()) return zelf;
-        Lijst<PuntPositie> posities = BerekenPosities(*bewijs->Kaart(), ephemeris, instellingen, ct);
-        return {std::move(bewijs), std::move(posities)};
-    }
-    return zelf;
+    auto bewijs = VolgGeboortekaart(*kaart, kaarten, toegang, ct);
+    if (!bewijs) return {actief, actievePosities};
+    Lijst<PuntPositie> posities = BerekenPosities(*bewijs->Kaart(), ephemeris, instellingen, ct);
+    return {std::move(bewijs), std::move(posities)};
 }
 
 } // namespace vdv

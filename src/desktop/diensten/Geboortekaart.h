@@ -10,7 +10,9 @@
 
 #include "core/base/Lijst.h"
 #include "core/models/chart/PuntPositie.h"
+#include "core/rendering/ChartRenderData.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
+#include "services/chart/ChartBerekeningResultaat.h"
 
 #include <memory>
 #include <stop_token>
@@ -21,6 +23,19 @@ class IRadixRepository;
 class ISecurityOrchestrator;
 class IEphemerisService;
 class AppSettings;
+
+class Radix;
+
+// The natal chart that `actief` belongs to when it is not one itself: the first natal chart
+// of its person, after that chart's PINs. Null when `actief` is a natal chart, has no
+// person, its person has no natal chart, or the PIN is refused: the caller then works from
+// the active chart.
+std::shared_ptr<const VrijgegevenKaart> VolgGeboortekaart(const Radix& actief, IRadixRepository& kaarten,
+                                                          ISecurityOrchestrator& toegang, std::stop_token ct = {});
+
+// The natal wheel of a followed birth chart: its positions, houses, aspects and angles, as
+// the chart screen would draw them.
+std::shared_ptr<const ChartRenderData> GeboorteWiel(const ChartBerekeningResultaat& kaart);
 
 struct GeboortekaartMetPosities {
     std::shared_ptr<const VrijgegevenKaart> Kaart;

@@ -1,7 +1,9 @@
 // The directions table of the progressions screen: the primary directions of the chosen
 // method from 0 to 120 years, their filters, the selection that follows the age, showing a
 // row on the wheel, the copy and the CSV export.
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/base/IsGeannuleerd.h"
 #include "core/enums/GedirigeerdMcMethode.h"
 #include "core/format/Formatteer.h"
 #include "core/values/GeoLocation.h"
@@ -16,32 +18,6 @@
 #include <cmath>
 
 namespace vdv {
-
-namespace {
-
-bool IsGeannuleerd(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-std::string Bericht(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& f) {
-        return f.what();
-    } catch (...) {
-        return {};
-    }
-}
-
-} // namespace
 
 // ---- The computation -------------------------------------------------------------------------
 
@@ -79,7 +55,7 @@ void ProgressiesViewModel::BerekenDirectieTabel()
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Progressies][Directietabel] Berekening mislukt", e);
             WisDirectieTabel();
-            directieFout_ = Bericht(e);
+            directieFout_ = FoutBericht(e, "");
             ZetDirectieStatus(DirectieStatusSoort::Fout);
         });
 }

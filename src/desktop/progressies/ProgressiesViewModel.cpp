@@ -1,6 +1,7 @@
 #include "desktop/progressies/ProgressiesViewModel.h"
 
 #include "core/base/Fouten.h"
+#include "core/base/IsGeannuleerd.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/format/Formatteer.h"
@@ -14,6 +15,7 @@
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/CsvBestandSchrijver.h"
+#include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/diensten/Scherm.h"
 #include "desktop/kaart/ChartViewModel.h"
@@ -42,17 +44,6 @@ constexpr std::pair<ProgressieType, const char*> TypeNamen[] = {
     {ProgressieType::Primair, "Primair"},     {ProgressieType::Tertiair, "Tertiair"},
     {ProgressieType::MinEen, "MinEen"},
 };
-
-bool IsGeannuleerd(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 QString Uitgevuld(const QString& tekst, int breedte)
 {
@@ -122,14 +113,9 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
             }
             // A return, a progressed chart or any other chart is followed from the birth it
             // belongs to.
-            if (kaart->Type != ChartType::Geboortekaart && d.Kaarten && d.Orchestrator && kaart->PersoonId > 0) {
-                for (const auto& r : d.Kaarten->GetByPerson(kaart->PersoonId, ct)) {
-                    if (r && r->Type == ChartType::Geboortekaart && r->Id != kaart->Id) {
-                        g.Geboorte = d.Orchestrator->VraagKaartToegang(r, ct);
-                        break;
-                    }
-                }
-                if (g.Geboorte && g.Geboorte->Kaart())
+            if (d.Kaarten && d.Orchestrator) {
+                g.Geboorte = VolgGeboortekaart(*kaart, *d.Kaarten, *d.Orchestrator, ct);
+                if (g.Geboorte)
                     g.GeboorteKaart = ChartAssembler(d.Ephemeris, d.Aspects)
                                           .Build(*g.Geboorte->Kaart(), *instellingen,
                                                  AspectConfiguratieBouwer::Bouw(*instellingen), std::nullopt, ct);
@@ -145,13 +131,7 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
                 a.Kaart = g.Geboorte;
                 a.RadixPosities = r.ActievePosities;
                 a.HuisCusps = r.Huizen;
-                auto wiel = std::make_shared<ChartRenderData>();
-                wiel->Posities = r.ActievePosities;
-                wiel->Huizen = r.Huizen;
-                wiel->Aspecten = r.Aspecten;
-                wiel->Asc = r.Asc;
-                wiel->Mc = r.Mc;
-                a.WielData = std::move(wiel);
+                a.WielData = GeboorteWiel(r);
             }
             auto vm = MaakScherm<ProgressiesViewModel>(std::move(a), uitvoerder);
             vm->VolgWielOmgeving(std::move(wielOmgeving));

@@ -1,7 +1,10 @@
 #include "desktop/transits/TransitiesViewModel.h"
 
 #include "core/base/Enum.h"
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/base/IsGeannuleerd.h"
+#include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/PeriodeBereik.h"
 #include "core/calculation/TransitAspecten.h"
 #include "core/calculation/TransitSamenvattingGroepering.h"
@@ -28,6 +31,7 @@
 #include "localization/astro/GraadOpmaak.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "localization/transits/TransitSamenvattingOpmaak.h"
+#include "services/chart/ChartAssembler.h"
 #include "services/levenslijn/TransitSamenvattingService.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -58,28 +62,6 @@ bool IsHoek(AstroPoint p)
 bool IsVertexPunt(AstroPoint p)
 {
     return p == AstroPoint::Vertex || p == AstroPoint::AntiVertex || p == AstroPoint::EastPoint;
-}
-
-std::string Bericht(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& f) {
-        return f.what();
-    } catch (...) {
-        return {};
-    }
-}
-
-bool IsGeannuleerd(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const GeannuleerdFout&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 template <VdvEnum E> std::optional<E> LidMetNaam(const QString& naam)
@@ -126,12 +108,10 @@ std::vector<HuisIngresGebeurtenis> ZoekHuisIngressen(IEphemerisService& ephemeri
 TransitiesViewModel::Diensten TransitiesViewModel::Diensten::Uit(const ServiceContainer& diensten,
                                                                  const BeveiligingsDiensten& beveiliging)
 {
-    return {diensten.Geef<IRadixRepository>(),
-            diensten.Geef<IPersonRepository>(),
-            beveiliging.Orchestrator,
-            diensten.Geef<IEphemerisService>(),
-            diensten.Geef<AppSettingsService>(),
-            diensten.GeefAlsEr<ISternwaldLogger>()};
+    return {
+        diensten.Geef<IRadixRepository>(),  diensten.Geef<IPersonRepository>(),  beveiliging.Orchestrator,
+        diensten.Geef<IEphemerisService>(), diensten.Geef<AppSettingsService>(), diensten.GeefAlsEr<ISternwaldLogger>(),
+        diensten.GeefAlsEr<IAspectEngine>()};
 }
 
 void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
@@ -139,6 +119,7 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     struct Gevonden {
         GeboortekaartMetPosities Geboorte;
         std::optional<std::string> Naam;
+        ChartRenderDataPtr Wiel; // of the followed natal chart; null: the chart screen's
     };
     const Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging);
     Argumenten a;
@@ -155,6 +136,12 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
          s = o.Instellingen](std::stop_token ct) {
             Gevonden g;
             g.Geboorte = ZoekGeboortekaart(actief, posities, *d.Kaarten, *d.Orchestrator, *d.Ephemeris, *s, ct);
+            // The wheel shows the chart the transits are to, not the return or other chart
+            // that was active.
+            if (g.Geboorte.Kaart != actief && d.Aspects)
+                g.Wiel = GeboorteWiel(
+                    ChartAssembler(d.Ephemeris, d.Aspects)
+                        .Build(*g.Geboorte.Kaart->Kaart(), *s, AspectConfiguratieBouwer::Bouw(*s), std::nullopt, ct));
             const int id = g.Geboorte.Kaart->Kaart()->PersoonId;
             const auto persoon = id > 0 ? d.Personen->GetById(id, ct) : nullptr;
             if (persoon && !persoon->Naam().empty()) g.Naam = persoon->Naam();
@@ -165,6 +152,7 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
             a.Kaart = std::move(g.Geboorte.Kaart);
             a.RadixPosities = std::move(g.Geboorte.Posities);
             a.PersoonNaam = g.Naam ? g.Naam : cacheNaam;
+            if (g.Wiel) a.WielData = std::move(g.Wiel);
             auto vm = MaakScherm<TransitiesViewModel>(std::move(a), uitvoerder);
             vm->VolgWielOmgeving(std::move(wielOmgeving));
             const QString titel = vm->SchermTitel();
@@ -234,7 +222,7 @@ TransitiesViewModel::TransitiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
       zone_(KaartTijdzone::AlleenUtc(nullptr)), huisSysteem_(a.HuisSysteem),
       opslag_(uitvoerder,
               [this](std::exception_ptr e) {
-                  logger_->Waarschuwing("[Transits] Transitlichamen opslaan mislukt: " + Bericht(e));
+                  logger_->Waarschuwing("[Transits] Transitlichamen opslaan mislukt: " + FoutBericht(e, ""));
               }),
       berekening_(uitvoerder), huizen_(uitvoerder), samenvatting_(uitvoerder), wiel_(uitvoerder)
 {
@@ -685,7 +673,7 @@ void TransitiesViewModel::BerekenTransities()
             ZetVoortgang({});
             if (IsGeannuleerd(e)) return ZetStatus({});
             logger_->Fout("[Transits] Transit berekening mislukt", e);
-            ZetStatus({StatusSoort::Fout, 0, Bericht(e)});
+            ZetStatus({StatusSoort::Fout, 0, FoutBericht(e, "")});
             emit leegTekstenChanged();
         });
 }
@@ -714,7 +702,7 @@ void TransitiesViewModel::BerekenHuisovergangen()
             ZetVoortgang({});
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Transits] Huisovergangen herberekenen mislukt", e);
-            huisFout_ = Bericht(e);
+            huisFout_ = FoutBericht(e, "");
             if (uitslag_) uitslag_->HuisIngressen.clear();
             VulHuisovergangen();
             WerkTijdenInZoneBij();
@@ -868,6 +856,7 @@ void TransitiesViewModel::WerkWielBij()
     if (geselecteerd_ < 0) {
         wiel_.Annuleer();
         wielData_ = std::make_shared<const ChartRenderData>(ChartRenderDataExtensions::MetMarkering(*basisWiel_, {}));
+        transitPositie_.reset();
         emit wielDataChanged();
         return;
     }
@@ -887,6 +876,8 @@ void TransitiesViewModel::WerkWielBij()
         [this, rij, markering](std::vector<PuntPositie> posities) {
             const std::string label = rij.TransietSymbool.toStdString() + " " + rij.AspectSymbool.toStdString() + " " +
                                       rij.RadixSymbool.toStdString();
+            transitPositie_ = *std::find_if(posities.begin(), posities.end(),
+                                            [&rij](const PuntPositie& p) { return p.Punt == rij.TransitPunt; });
             wielData_ = std::make_shared<const ChartRenderData>(ChartRenderDataExtensions::MetTransits(
                 *basisWiel_, Lijst<PuntPositie>(std::move(posities)), label, markering, rij.Aspect));
             emit wielDataChanged();
@@ -896,6 +887,7 @@ void TransitiesViewModel::WerkWielBij()
             logger_->Fout("[Transits] Wieldata updaten voor transit mislukt", e);
             wielData_ = std::make_shared<const ChartRenderData>(
                 ChartRenderDataExtensions::MetMarkering(*basisWiel_, markering));
+            transitPositie_.reset();
             emit wielDataChanged();
         });
 }
@@ -1042,7 +1034,7 @@ void TransitiesViewModel::LaadSamenvatting()
         [this](std::exception_ptr e) {
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Transits] Transitsamenvatting berekenen mislukt", e);
-            ZetSamenvattingFout(Bericht(e));
+            ZetSamenvattingFout(FoutBericht(e, ""));
             emit samenvattingChanged();
         });
     emit samenvattingChanged();

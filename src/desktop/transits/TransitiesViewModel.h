@@ -71,6 +71,7 @@ class EducatieRij;
 class IRadixRepository;
 class IPersonRepository;
 class ISecurityOrchestrator;
+class IAspectEngine;
 class AppSettingsService;
 
 class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
@@ -110,6 +111,10 @@ class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(vdv::ChartRenderDataPtr wielData READ WielData NOTIFY wielDataChanged)
     Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings CONSTANT)
     Q_PROPERTY(bool heeftWiel READ HeeftWiel CONSTANT)
+    // The selected transit's body where the wheel draws it (its position at the exact moment),
+    // for the wheel to ring; none without a selection or before its position is there.
+    Q_PROPERTY(
+        vdv::OptionelePuntPositie geselecteerdeTransitPositie READ GeselecteerdeTransitPositie NOTIFY wielDataChanged)
     // Tabs: 0 sign ingresses, 1 house ingresses, 2 transit aspects, 3 summary, 4 education.
     Q_PROPERTY(int selectedTabIndex READ SelectedTabIndex WRITE SetSelectedTabIndex NOTIFY selectedTabIndexChanged)
     Q_PROPERTY(bool isTekenovergangenTab READ IsTekenovergangenTab NOTIFY selectedTabIndexChanged)
@@ -195,11 +200,13 @@ public:
         std::shared_ptr<IEphemerisService> Ephemeris;
         std::shared_ptr<AppSettingsService> Instellingen;
         std::shared_ptr<ISternwaldLogger> Logger;
+        std::shared_ptr<IAspectEngine> Aspects; // the followed natal chart's wheel
         static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging);
     };
     // The screen of the natal chart behind the opening's chart (ZoekGeboortekaart), named after
     // that chart's person (the cache's person name when it has none), with the wheel of the
-    // chart screen and the bodies stored in the settings. Nothing is computed yet: NaTonen
+    // chart screen (of the followed natal chart when the active chart is another) and the
+    // bodies stored in the settings. Nothing is computed yet: NaTonen
     // starts that once the screen is shown.
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
     static void NaTonen(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar);
@@ -274,6 +281,7 @@ public:
     ChartRenderDataPtr WielData() const { return wielData_; }
     ChartDisplaySettingsPtr DisplaySettings() const { return displaySettings_; }
     bool HeeftWiel() const noexcept { return basisWiel_ != nullptr; }
+    const OptionelePuntPositie& GeselecteerdeTransitPositie() const noexcept { return transitPositie_; }
 
     int SelectedTabIndex() const noexcept { return tab_; }
     void SetSelectedTabIndex(int index);
@@ -423,6 +431,7 @@ private:
     QString naam_;
     ChartRenderDataPtr basisWiel_;
     ChartRenderDataPtr wielData_;
+    OptionelePuntPositie transitPositie_;
     ChartDisplaySettingsPtr displaySettings_;
     std::function<void(TransitiesViewModel&)> onExport_;
     Opslaan opslaanActie_;

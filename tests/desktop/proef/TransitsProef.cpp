@@ -84,8 +84,17 @@ int main(int argc, char** argv)
             }
             vm->SetSelectedTabIndex(tab);
             vm->SetPeriodeNaam(periode.left(1).toUpper() + periode.mid(1));
+            // The row is chosen once the period's rows are there (the period change recomputes).
             for (const QString& e : extra)
-                if (e.startsWith(QStringLiteral("transit"))) vm->SetGeselecteerdeTransitIndex(e.mid(7).toInt());
+                if (e.startsWith(QStringLiteral("transit"))) {
+                    auto* kies = new QTimer(venster.get());
+                    QObject::connect(kies, &QTimer::timeout, venster.get(), [vm, kies, n = e.mid(7).toInt()] {
+                        if (vm->IsBezig() || vm->TransitiesLijst()->count() <= n) return;
+                        vm->SetGeselecteerdeTransitIndex(n);
+                        kies->stop();
+                    });
+                    kies->start(50);
+                }
             if (extra.contains(QStringLiteral("keuze"))) {
                 QTimer::singleShot(400, venster.get(), [&] {
                     auto* knop = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("lichamenKnop"));

@@ -359,10 +359,15 @@ TEST_F(TransitiesViewModelTest, ASelectedTransitDrawsItsBodyAtTheExactMomentAndM
     EXPECT_EQ((*vm->WielData()->BuitenRingPosities)[0].Longitude, 354.0);
     EXPECT_EQ(vm->WielData()->Markering->Vector(), std::vector<AstroPoint>{A::Zon});
     EXPECT_EQ(vm->WielData()->TransitAspectType, AspectType::Kwadrant);
+    // The body the wheel rings: the transit's, where the outer ring draws it.
+    ASSERT_TRUE(vm->GeselecteerdeTransitPositie());
+    EXPECT_EQ(vm->GeselecteerdeTransitPositie()->Punt, A::Mars);
+    EXPECT_EQ(vm->GeselecteerdeTransitPositie()->Longitude, 354.0);
 
     vm->SetGeselecteerdeTransitIndex(-1);
     EXPECT_FALSE(vm->WielData()->BuitenRingPosities);
     EXPECT_FALSE(vm->WielData()->Markering);
+    EXPECT_FALSE(vm->GeselecteerdeTransitPositie());
 
     // A body the ephemeris does not give is not drawn (never at 0°): the natal point is still marked.
     efemeride_->wielPosities.clear();

@@ -1,6 +1,7 @@
 // The transits screen as the main window opens it: from the natal chart behind the active
 // chart, named after that chart's person, kept in the cache's slot, computed once shown; a
 // composite chart is refused with its reason. And the store of the chosen bodies.
+#include "core/models/chart/PuntPositieExtensions.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
@@ -65,6 +66,9 @@ TEST(TransitsOpenenTest, ASolarReturnIsWorkedFromThePersonsNatalChart)
     geboorte->GeboorteTijdUtc = DateTimeOffset(1985, 11, 2, 23, 15, 0, TimeSpan::Zero());
     ASSERT_EQ(o.Open(terugkeer), true);
     o.Ephemeris->zonMomenten.clear();
+    // From here the ephemeris puts the Sun elsewhere: the return's wheel keeps 10°, a wheel
+    // computed for the natal chart has 222°.
+    o.Ephemeris->posities[0].Longitude = 222.0;
 
     OpenTransits(o);
     const auto scherm = Getoond(o);
@@ -74,6 +78,11 @@ TEST(TransitsOpenenTest, ASolarReturnIsWorkedFromThePersonsNatalChart)
     // The natal positions are computed anew for the birth moment.
     ASSERT_FALSE(o.Ephemeris->zonMomenten.empty());
     EXPECT_EQ(o.Ephemeris->zonMomenten.front(), geboorte->GeboorteTijdUtc);
+    // The wheel is the natal chart's, where the transits are drawn to.
+    ASSERT_TRUE(scherm->HeeftWiel());
+    const auto zon = PuntPositieExtensions::FindByPunt(scherm->WielData()->Posities.Vector(), AstroPoint::Zon);
+    ASSERT_TRUE(zon);
+    EXPECT_EQ(zon->Longitude, 222.0);
 }
 
 TEST(TransitsOpenenTest, ACompositeChartIsRefusedWithTheReason)

@@ -1,9 +1,13 @@
 // The transits screen on a scripted ephemeris for its layout tests, as `TransitsFabriek`.
+#include "desktop/controls/ChartWheelControl.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/transits/TransitEfemeride.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 
@@ -37,12 +41,32 @@ public:
         a.RadixPosities = Lijst<PuntPositie>({{A::Zon, 84.0}, {A::Maan, 201.0}, {A::Venus, 70.0}});
         a.Ephemeris = o.Efemeride;
         a.PersoonNaam = "Anna";
-        a.WielData = std::make_shared<const ChartRenderData>();
+        auto wiel = std::make_shared<ChartRenderData>();
+        wiel->Posities = a.RadixPosities;
+        a.WielData = std::move(wiel);
+        // Mars square the natal Sun (84°) at the moment of the first row.
+        o.Efemeride->wielPosities = {{A::Mars, 354.0}};
         a.Nu = [] { return DateTimeOffset(2024, 6, 10, 12, 34, 0, TimeSpan::Zero()); };
         auto* vm = new TransitiesViewModel(std::move(a), gedeeld_.Uitvoerder());
         vm->Laad();
         gedeeld_.voerWerkUit();
         return vm;
+    }
+    // The point `wiel` (a ChartWheelControl) rings as selected, where its last drawing put the
+    // glyph: {naam, straal}, the distance from the centre in half the wheel's shorter side; an
+    // empty map when nothing selected was drawn.
+    Q_INVOKABLE QVariantMap geringd(QObject* wiel) const
+    {
+        const auto* w = qobject_cast<ChartWheelControl*>(wiel);
+        if (w == nullptr || !w->SelectedPlanet()) return {};
+        const auto hits = w->PlaneetHits();
+        if (!hits) return {};
+        for (const PlaneetHit& h : *hits)
+            if (h.Positie == *w->SelectedPlanet())
+                return {{QStringLiteral("naam"), QString::fromStdString(std::string(NaamOfGetal(h.Positie.Punt)))},
+                        {QStringLiteral("straal"), std::hypot(h.X - w->width() / 2, h.Y - w->height() / 2) /
+                                                       (std::min(w->width(), w->height()) / 2)}};
+        return {};
     }
     // How often the last screen's transit search ran.
     Q_INVOKABLE int zoekvragen() const

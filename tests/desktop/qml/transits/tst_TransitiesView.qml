@@ -57,6 +57,27 @@ SchermTest {
         compare(view.vm.geselecteerdeTransitIndex, -1)
     }
 
+    function test_aSelectedTransitDrawsItsBodyOnTheOuterRingRingedUntilDeselected() {
+        const view = scherm(false)
+        kiesTab(view, "tabAspecten")
+        const wiel = deel(view, "wiel")
+        waitForRendering(wiel)
+        compare(TransitsFabriek.geringd(wiel).naam, undefined)
+
+        mouseClick(deel(view, "transit0"))
+        werk()
+        waitForRendering(wiel)
+        const g = TransitsFabriek.geringd(wiel)
+        compare(g.naam, "Mars")
+        // Outside the natal wheel (0.78 of the half side with an outer ring): its glyphs
+        // stand at 1.12 of that, 0.87 of the half side.
+        verify(g.straal > 0.8 && g.straal < 0.95, "straal " + g.straal)
+
+        mouseClick(deel(view, "transit0"))
+        waitForRendering(wiel)
+        compare(TransitsFabriek.geringd(wiel).naam, undefined)
+    }
+
     function test_theOtherTabsShowTheirRowsAndTheButtonsOfTheirTab() {
         const view = scherm(false)
         const kopieer = deel(view, "kopieerKnop")
