@@ -54,4 +54,15 @@ std::optional<std::uint32_t> KleurTekst::Parse(std::string_view tekst) noexcept
     }
 }
 
+std::optional<std::string> KleurTekst::Opslagvorm(std::string_view tekst)
+{
+    while (!tekst.empty() && IsBlanco(tekst.front())) tekst.remove_prefix(1);
+    while (!tekst.empty() && IsBlanco(tekst.back())) tekst.remove_suffix(1);
+    if (tekst.size() != 7 && tekst.size() != 9) return std::nullopt;
+    if (tekst.front() != '#') return std::nullopt;
+    for (char c : tekst.substr(1))
+        if (HexCijfer(c) < 0) return std::nullopt;
+    return std::string(tekst);
+}
+
 } // namespace vdv

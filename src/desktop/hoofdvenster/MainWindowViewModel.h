@@ -335,6 +335,7 @@ private:
     // The window as the screens see it.
     void ToonKaart(std::shared_ptr<Radix> kaart) override;
     void ToonActieveKaart() override;
+    void ToonHuidigeMoment() override;
     void ToonPersonenLijst() override;
     void HerlaadZijbalk(Afgerond klaar) override;
     void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;

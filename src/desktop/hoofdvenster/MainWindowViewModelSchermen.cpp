@@ -144,6 +144,11 @@ void MainWindowViewModel::ToonActieveKaart()
     ToonChart();
 }
 
+void MainWindowViewModel::ToonHuidigeMoment()
+{
+    HuidigeMoment(MeldtFout("[LiveHoroscoop]", "HuidigeMoment"));
+}
+
 void MainWindowViewModel::ToonPersonenLijst()
 {
     NavigateToPersonList(MeldtFout("[Personen]", "NavigateToPersonList"));

@@ -1,6 +1,8 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/instellingen/AspectInstellingenViewModel.h"
+#include "desktop/instellingen/PlaneetInstellingenViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
@@ -66,6 +68,11 @@ const SchermRij schermen[] = {
     {&TransitTekeningViewModel::staticMetaObject, "combineerDubbeleTekeningCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenComposiet, "[Transits]",
      &TransitTekeningViewModel::Open, &TransitTekeningViewModel::NaTonen},
+    // Shown in the content area; they leave for the active chart, else for the chart of now.
+    {&AspectInstellingenViewModel::staticMetaObject, "openAspectInstellingenCommand", Opent::MetEen, V::NietBezig,
+     "[Aspecten]", &AspectInstellingenViewModel::Open},
+    {&PlaneetInstellingenViewModel::staticMetaObject, "openPlaneetInstellingenCommand", Opent::MetEen, V::NietBezig,
+     "[Planeten]", &PlaneetInstellingenViewModel::Open},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -28,6 +28,8 @@ public:
     virtual void ToonKaart(std::shared_ptr<Radix> kaart) = 0;
     // Back to the chart screen of the active chart; nothing without one.
     virtual void ToonActieveKaart() = 0;
+    // The live chart of the current moment (nothing while it cannot be shown).
+    virtual void ToonHuidigeMoment() = 0;
     // The side bar shown and read anew, then the active chart (as the Persons command).
     virtual void ToonPersonenLijst() = 0;
     virtual void HerlaadZijbalk(Afgerond klaar) = 0;
