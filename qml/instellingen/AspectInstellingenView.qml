@@ -70,6 +70,8 @@ Item {
                 width: ListView.view.width
                 spacing: 0
                 RowLayout {
+                    // A layout in a layout fills its width unless told not to.
+                    Layout.fillWidth: false
                     Layout.preferredWidth: scherm.kolommen[0]
                     Layout.topMargin: 3
                     Layout.bottomMargin: 3

@@ -85,6 +85,8 @@ Item {
                 width: ListView.view.width
                 spacing: 0
                 RowLayout {
+                    // A layout in a layout fills its width unless told not to.
+                    Layout.fillWidth: false
                     Layout.preferredWidth: scherm.kolommen[0]
                     Layout.topMargin: 3
                     Layout.bottomMargin: 3
@@ -125,6 +127,7 @@ Item {
                     implicitHeight: reductie.implicitHeight
                     DecimaalSpinBox {
                         id: reductie
+                        anchors.horizontalCenter: parent.horizontalCenter
                         objectName: "orbReductieVeld"
                         width: 90
                         font.pixelSize: Stijl.tekstGrootte
@@ -142,6 +145,7 @@ Item {
                     implicitHeight: invloed.implicitHeight
                     DecimaalSpinBox {
                         id: invloed
+                        anchors.horizontalCenter: parent.horizontalCenter
                         objectName: "invloedVeld"
                         width: 90
                         font.pixelSize: Stijl.tekstGrootte

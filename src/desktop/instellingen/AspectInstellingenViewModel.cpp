@@ -13,6 +13,7 @@
 #include "desktop/weergave/KleurPalet.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <algorithm>
 #include <set>
 
 namespace vdv {
@@ -97,6 +98,21 @@ QStringList AspectInstellingenViewModel::PaletKleuren() const
     return KleurPalet();
 }
 
+std::vector<AspectKleurRij*> AspectInstellingenViewModel::KleurRijen() const
+{
+    return kleuren_->Als<AspectKleurRij>();
+}
+
+std::vector<AspectInstellingRij*> AspectInstellingenViewModel::MajeurRijen() const
+{
+    return majeur_->Als<AspectInstellingRij>();
+}
+
+std::vector<AspectInstellingRij*> AspectInstellingenViewModel::MineurRijen() const
+{
+    return mineur_->Als<AspectInstellingRij>();
+}
+
 void AspectInstellingenViewModel::SetActiefTabIndex(int index)
 {
     if (index == tab_) return;
@@ -166,7 +182,11 @@ void AspectInstellingenViewModel::ZetAspectKleuren(AppSettings& s, const std::ma
     if (kleuren.empty()) return;
     if (!s.KleurenSchemas) s.KleurenSchemas = AppSettings::SchemaLijst{};
     std::shared_ptr<ColorScheme> schema = s.HuidigSchema();
-    if (schema->IsIngebouwd) {
+    // Only the user's own schemes keep edits: a built-in one, or the display's copy of one
+    // while no scheme was chosen yet, would be put back by the next load.
+    const bool vanGebruiker =
+        std::find(s.KleurenSchemas->begin(), s.KleurenSchemas->end(), schema) != s.KleurenSchemas->end();
+    if (!vanGebruiker) {
         auto eigen = std::make_shared<ColorScheme>(schema->Clone());
         eigen->IsIngebouwd = false;
         eigen->Name = VrijeSchemaNaam(s, schema->Name);

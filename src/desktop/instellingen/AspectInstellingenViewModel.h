@@ -10,9 +10,9 @@
 // both aspect lists (each angle exactly as stored; a row's per-planet orbs unless its orb
 // was changed, one orb for all ten planets then) and the colours that were changed. A colour
 // text that is not "#RRGGBB" or "#AARRGGBB" is not saved: its kind keeps its last valid
-// colour, and the log says so. The colours go into the active colour scheme; a built-in
-// scheme cannot hold them, so it is first copied as the user's own ("Neutraal (2)") and the
-// copy made active. Only a save that succeeded leaves the screen; a failed one is logged
+// colour, and the log says so. The colours go into the active colour scheme when it is one
+// of the user's own; a built-in scheme cannot hold them, so it is first copied as the user's
+// own ("Neutraal (2)") and the copy made active. Only a save that succeeded leaves the screen; a failed one is logged
 // with "[Aspecten]" at error level, shown in the error line, and the edits stay.
 
 #include "core/interfaces/ISternwaldLogger.h"
@@ -103,9 +103,9 @@ public:
     Command* TerugCommand() const { return terug_; }
 
     // The rows of the lists, for the tests.
-    std::vector<AspectKleurRij*> KleurRijen() const { return kleuren_->Als<AspectKleurRij>(); }
-    std::vector<AspectInstellingRij*> MajeurRijen() const { return majeur_->Als<AspectInstellingRij>(); }
-    std::vector<AspectInstellingRij*> MineurRijen() const { return mineur_->Als<AspectInstellingRij>(); }
+    std::vector<AspectKleurRij*> KleurRijen() const;
+    std::vector<AspectInstellingRij*> MajeurRijen() const;
+    std::vector<AspectInstellingRij*> MineurRijen() const;
 
     // The change a save hands to the settings service: the colours by key go into the active
     // scheme (a built-in one copied first).

@@ -39,7 +39,7 @@ SchermTest {
         const view = open(AspectPlaneetFabriek.aspecten(), 1280, 800)
         // Row 3 is the trine.
         const trigon = kleurRegel(view, 3)
-        compare(findChild(trigon, "kleurNaam").text, "Trigoon")
+        compare(findChild(trigon, "kleurNaam").text, "Driehoek")
         const hex = findChild(trigon, "kleurHex")
         compare(hex.text, "#00AA00")
         const staal = findChild(trigon, "kleurStaal")
