@@ -17,7 +17,9 @@
 #include "services/backup/IDatabaseBestanden.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -99,6 +101,50 @@ void RuimHerstelRestantenOp(const std::string& pad, IBackupService& backup, ISte
                                 " — " + e.what());
         }
     }
+}
+
+// A database file shorter than its own header says lost pages at its end (a copy cut off,
+// a full disk): SQLite would read the missing pages as zeros and fail only when a query
+// reaches them. Without a write-ahead log nothing can hold those pages; with one, the
+// pages may lie in the log (a checkpoint that was cut off), and the integrity check decides.
+// The header's page count counts only while its "valid for" stamp matches the change counter.
+void ControleerVolledigheid(ServiceContainer& d, const std::string& pad, ISternwaldLogger& logger)
+{
+    std::error_code ec;
+    const auto grootte = fs::file_size(pad, ec);
+    if (ec || grootte < 100) return;
+    unsigned char kop[100] = {};
+    {
+        std::FILE* f = std::fopen(pad.c_str(), "rb");
+        if (f == nullptr) return;
+        const std::size_t gelezen = std::fread(kop, 1, sizeof kop, f);
+        std::fclose(f);
+        if (gelezen != sizeof kop) return;
+    }
+    if (std::memcmp(kop, "SQLite format 3\0", 16) != 0) return;
+    const auto be32 = [&](int i) {
+        return (std::uint32_t{kop[i]} << 24) | (std::uint32_t{kop[i + 1]} << 16) | (std::uint32_t{kop[i + 2]} << 8) |
+               std::uint32_t{kop[i + 3]};
+    };
+    const std::uint32_t paginaVeld = (std::uint32_t{kop[16]} << 8) | kop[17];
+    const std::uint64_t pagina = paginaVeld == 1 ? 65536 : paginaVeld;
+    const std::uint32_t paginas = be32(28);
+    if (pagina < 512 || paginas == 0 || be32(92) != be32(24)) return;
+    const std::uint64_t verwacht = pagina * paginas;
+    if (grootte >= verwacht) return;
+    const std::string afgekapt =
+        "Databasebestand is afgekapt: " + std::to_string(grootte) + " van " + std::to_string(verwacht) + " bytes";
+    const auto log = fs::file_size(pad + "-wal", ec);
+    if (!ec && log > 0) {
+        const auto meting = d.Geef<IDatabaseBestanden>()->ControleerIntegriteit(pad);
+        if (meting.VergrendeldCode != 0) throw SqliteFout(meting.VergrendeldCode, afgekapt);
+        if (meting.Resultaat == std::optional<std::string>("ok")) {
+            logger.Info("[DB] " + afgekapt + "; de ontbrekende pagina's staan in het logbestand");
+            return;
+        }
+        throw IoFout(afgekapt + " (integriteitscontrole: " + meting.Resultaat.value_or("geen uitslag") + ")");
+    }
+    throw IoFout(afgekapt);
 }
 
 // The pre-migration backup, checked: the copy must pass its own integrity check and carry
@@ -263,6 +309,7 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
                     std::string("[Migratie] Adoptie van pre-migratie-bestand mislukt (niet-fataal): ") + e.what());
             }
         }
+        if (fs::exists(pad)) ControleerVolledigheid(d, pad, *logger);
         const bool nodig = fs::exists(pad) && schema->MigratieNodig();
         if (nodig) {
             // A migration rewrites tables in place: it runs only with a verified copy of

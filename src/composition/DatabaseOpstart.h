@@ -11,7 +11,9 @@
 //      name of the live file, else taken in as backups; a "-wal" file without its
 //      database set aside (SQLite would delete it); the relocation's kept old file taken
 //      in as a backup; for an existing file that needs a migration an integrity check
-//      and a verified pre-migration backup; then the schema script, the migration and
+//      and a verified pre-migration backup (a file shorter than its header says is
+//      damaged: without a write-ahead log at once, with one when the integrity check
+//      fails); then the schema script, the migration and
 //      the write-ahead log; the outcome recorded in the database status; and, once the
 //      database is ready, a count of the folders whose PIN is still in the unsalted form.
 // A new database is created at the platform's database path. The container stays open:

@@ -56,7 +56,13 @@ SqliteDatabaseBestanden::StopVerbindingen(const std::string& pad, std::chrono::m
 
 void SqliteDatabaseBestanden::Checkpoint(const std::string& pad)
 {
-    SqliteKopie::CheckpointVolledig(pad);
+    try {
+        SqliteKopie::CheckpointVolledig(pad);
+    } catch (const SqliteFout& f) {
+        // SQLITE_CORRUPT and SQLITE_NOTADB: waiting will not help.
+        if (f.Code() == 11 || f.Code() == 26) throw BeschadigdeDatabaseFout(f.what());
+        throw;
+    }
 }
 
 } // namespace vdv

@@ -157,15 +157,19 @@ void MainWindowViewModel::MaakCommandos()
     for (const CommandoRij& rij : HoofdvensterCommandos()) {
         const CommandoRij* r = &rij;
         const SchermRij* scherm = r->Doet == nullptr ? SchermRegister::VoorCommando(r->Id) : nullptr;
+        const DialoogRij* dialoog = r->Doet == nullptr ? SchermRegister::DialoogVoorCommando(r->Id) : nullptr;
         auto* c = new Command(
-            [this, r, scherm](const QVariant& parameter) {
+            [this, r, scherm, dialoog](const QVariant& parameter) {
                 if (r->Doet != nullptr)
                     r->Doet(*this, parameter, MeldtFout(r->Tag, Operatie(r->Id)));
                 else if (scherm != nullptr)
                     OpenScherm(*scherm, nullptr, {}, parameter, MeldtFout(scherm->Tag, Operatie(r->Id)));
+                else if (dialoog != nullptr)
+                    OpenDialoog(*dialoog, parameter, MeldtFout(dialoog->Tag, Operatie(r->Id)));
             },
-            [this, r, scherm] {
-                return (r->Doet != nullptr || scherm != nullptr) && (r->Mag == nullptr || r->Mag(*this));
+            [this, r, scherm, dialoog] {
+                return (r->Doet != nullptr || scherm != nullptr || dialoog != nullptr) &&
+                       (r->Mag == nullptr || r->Mag(*this));
             },
             this);
         commandos_.emplace_back(rij.Id, c);

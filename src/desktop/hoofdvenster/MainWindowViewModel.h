@@ -186,6 +186,8 @@ public:
     // its way back (back to that chart when empty). `fout` receives the failure of the
     // opening, and of what a screen opened at once loads; a null error means nothing.
     void OpenScherm(const SchermRij& rij, Bewijs kaart, std::function<void()> terug, QVariant parameter, Afgerond fout);
+    // Opens a dialog of the register over the window; `fout` receives a failed opening.
+    void OpenDialoog(const DialoogRij& rij, QVariant parameter, Afgerond fout);
     // The error handler of an opening that no command started ("[Tag] Xxx openen mislukt").
     Afgerond FoutVanScherm(const SchermRij& rij);
 
@@ -343,6 +345,7 @@ private:
     void WisActieveKaartAlsNietMeerToegankelijk() override;
     ChartDisplaySettings WielWeergave() const override;
     PrintExportGegevens BasisGegevens() const override;
+    void NaHerstel() override;
     // The error handler a command hands the operation it starts: the status line names the
     // failure, the log line carries the area tag and the operation ("[Notities] ToonNotities
     // mislukt", with the error).

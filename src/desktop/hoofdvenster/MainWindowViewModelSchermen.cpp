@@ -125,6 +125,25 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
     }
 }
 
+void MainWindowViewModel::OpenDialoog(const DialoogRij& rij, QVariant parameter, Afgerond fout)
+{
+    std::weak_ptr<bool> levend = levend_;
+    const auto meld = [levend, fout](std::exception_ptr f) {
+        if (f && fout && levend.lock()) fout(f);
+    };
+    if (rij.Maak == nullptr) return;
+    try {
+        rij.Maak(
+            Opening(nullptr, {}, std::move(parameter)),
+            [this, levend](std::shared_ptr<DialoogViewModel> dialoog) {
+                if (dialoog && levend.lock()) d_.DialogHost->Toon(std::move(dialoog), {});
+            },
+            meld);
+    } catch (...) {
+        meld(std::current_exception());
+    }
+}
+
 MainWindowViewModel::Afgerond MainWindowViewModel::FoutVanScherm(const SchermRij& rij)
 {
     QString stam = SchermRegister::TypeNaam(*rij.ViewModel);
@@ -190,6 +209,11 @@ ChartDisplaySettings MainWindowViewModel::WielWeergave() const
 PrintExportGegevens MainWindowViewModel::BasisGegevens() const
 {
     return MaakBasisGegevens();
+}
+
+void MainWindowViewModel::NaHerstel()
+{
+    OnHerstelVoltooid();
 }
 
 } // namespace vdv

@@ -9,6 +9,7 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/notities/NotitiesViewModel.h"
+#include "desktop/onderhoud/OnderhoudDialogen.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
@@ -77,6 +78,12 @@ const SchermRij schermen[] = {
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };
 
+// One row per modal dialog a command opens over the window.
+const DialoogRij dialogen[] = {
+    {"openBackupDialogCommand", "[Backup]", &OnderhoudDialogen::OpenBackupEnHerstel},
+    {"openBedrijfsgegevensDialogCommand", "[Bedrijfsgegevens]", &OnderhoudDialogen::OpenBedrijfsgegevens},
+};
+
 const QMetaObject* const zijbalk[] = {
     &PersonenLijstViewModel::staticMetaObject,
 };
@@ -108,6 +115,19 @@ std::span<const SchermRij> SchermRegister::Rijen()
 std::span<const QMetaObject* const> SchermRegister::Zijbalk()
 {
     return zijbalk;
+}
+
+std::span<const DialoogRij> SchermRegister::Dialogen()
+{
+    return dialogen;
+}
+
+const DialoogRij* SchermRegister::DialoogVoorCommando(std::string_view commando)
+{
+    if (commando.empty()) return nullptr;
+    for (const DialoogRij& rij : dialogen)
+        if (rij.Commando == commando) return &rij;
+    return nullptr;
 }
 
 const SchermRij* SchermRegister::VoorCommando(std::string_view commando)

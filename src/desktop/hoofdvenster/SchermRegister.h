@@ -20,6 +20,11 @@
 // GeenHarmonischeComposiet). The back-to-chart callback a factory gets reopens the chart
 // the screen was opened for (or, without one, leaves the content area empty).
 //
+// Beside the screens the register holds the modal dialogs a command opens over the window
+// (DialoogRij): the factory builds the dialog's view model (a DialoogViewModel, whose
+// Layout names its XxxDialog.qml), and the window shows it through its dialog host; the
+// content area stays as it is.
+//
 // The register is also the content host's table of layouts (the QML singleton of the same
 // name): a view model without a row shows nothing. The side bar's host has a table of its
 // own, of one row.
@@ -85,6 +90,14 @@ struct SchermRij {
     std::optional<ChartStateCache::Slot> Bewaar = std::nullopt;
 };
 
+struct DialoogRij {
+    // The command that opens it (a row of the command table without a deed).
+    std::string_view Commando;
+    // The area tag of the log line of a failed opening ("[Backup]").
+    std::string_view Tag;
+    DialoogFabriek Maak = nullptr;
+};
+
 class SchermRegister : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -96,6 +109,9 @@ public:
     static std::span<const SchermRij> Rijen();
     // The side bar's view-model types.
     static std::span<const QMetaObject* const> Zijbalk();
+    static std::span<const DialoogRij> Dialogen();
+    // The row of the dialog a command opens; null for none.
+    static const DialoogRij* DialoogVoorCommando(std::string_view commando);
     // The row of the screen a command opens; null for none.
     static const SchermRij* VoorCommando(std::string_view commando);
     static const SchermRij* VoorType(const QMetaObject& viewModel);

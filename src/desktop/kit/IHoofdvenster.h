@@ -44,6 +44,9 @@ public:
     virtual ChartDisplaySettings WielWeergave() const = 0;
     // The base record of print and export of the active chart.
     virtual PrintExportGegevens BasisGegevens() const = 0;
+    // A restore replaced the database: the session locked, the side bar and the live chart
+    // read anew (the status line says so).
+    virtual void NaHerstel() = 0;
 };
 
 } // namespace vdv

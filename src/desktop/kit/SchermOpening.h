@@ -60,8 +60,12 @@ struct SchermOpening {
 };
 
 using SchermGebouwd = std::function<void(SchermMetTitel)>;
+// A modal dialog of the register: its factory hands the built dialog's view model over,
+// and the window shows it over itself.
+using DialoogGebouwd = std::function<void(std::shared_ptr<DialoogViewModel>)>;
 using SchermMislukt = std::function<void(std::exception_ptr)>;
 using SchermFabriek = void (*)(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
+using DialoogFabriek = void (*)(const SchermOpening& opening, DialoogGebouwd gebouwd, SchermMislukt mislukt);
 // A step after the screen is shown (its loading, while the window is busy); `klaar` with the
 // error when it failed.
 using SchermNaTonen = void (*)(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar);

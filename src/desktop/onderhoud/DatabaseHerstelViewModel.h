@@ -3,17 +3,35 @@
 // The view model of the window shown instead of the splash when the user database cannot
 // be used. It tells what is wrong (not found, damaged, locked, no access, or a migration
 // held back because no verified copy of the database could be made), names the file and
-// the cause, and offers to open the log file and to close the program. Its heading and
-// explanation follow the problem and the current language. The repair and
-// restore actions of the full maintenance window come with the maintenance screens.
+// the cause, lists the backups, and offers the ways out: check the database again and go
+// on when it is sound (only for a damaged one), restore a chosen backup, start with an
+// empty database (only for a missing or damaged one, after a question; the old file and
+// its companions are set aside as one step, DatabaseOpzij), open the log file, or quit.
+// How the user left is Resultaat; the window closes on `klaar`.
+//
+// The check, the restore and the listing run on the worker pool. The window's file work is
+// one at a time: while a check or restore runs, the other ways that touch the database are
+// refused (isBezig). Messages go through the dialog host over this window; without a host
+// they become the status line. Failures are logged with "[Herstel]" and shown.
 
+#include "composition/ServiceContainer.h"
 #include "core/interfaces/DatabaseToestand.h"
+#include "core/interfaces/IBackupService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/Command.h"
+#include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/VensterTitel.h"
+#include "desktop/onderhoud/BackupLijst.h"
+#include "desktop/onderhoud/DatabaseOpzij.h"
 #include "desktop/onderhoud/HerstelResultaat.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace vdv {
@@ -27,44 +45,108 @@ class DatabaseHerstelViewModel : public vdv::LocalizedViewModel {
     Q_PROPERTY(QString uitleg READ uitleg NOTIFY tekstenChanged)
     Q_PROPERTY(QString databasePad READ databasePad CONSTANT)
     Q_PROPERTY(QString oorzaak READ oorzaak CONSTANT)
+    Q_PROPERTY(vdv::BackupLijst* backups READ backups CONSTANT)
+    // The list has been read and holds nothing.
+    Q_PROPERTY(bool geenBackups READ geenBackups NOTIFY backupsGeladen)
+    Q_PROPERTY(QString statusTekst READ statusTekst NOTIFY statusTekstChanged)
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
+    Q_PROPERTY(bool toonRepareren READ toonRepareren CONSTANT)
+    Q_PROPERTY(bool toonNieuweDatabase READ toonNieuweDatabase CONSTANT)
     Q_PROPERTY(bool kanLogOpenen READ kanLogOpenen CONSTANT)
-    Q_PROPERTY(QString logOpenenTekst READ logOpenenTekst NOTIFY tekstenChanged)
-    Q_PROPERTY(QString afsluitenTekst READ afsluitenTekst NOTIFY tekstenChanged)
+    Q_PROPERTY(vdv::Command* repareerCommand READ repareerCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* herstelCommand READ herstelCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* logOpenenCommand READ logOpenenCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* nieuweDatabaseCommand READ nieuweDatabaseCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* afsluitenCommand READ afsluitenCommand CONSTANT)
 
 public:
-    DatabaseHerstelViewModel(DatabaseToestand toestand, std::string logPad, QObject* ouder = nullptr);
+    struct Diensten {
+        std::shared_ptr<IBackupService> Backup;
+        std::shared_ptr<ISternwaldLogger> Logger;
+        DatabaseToestand Toestand;
+        std::string LogPad;
+        IDialogHost* Dialogen = nullptr;
+        ITaakUitvoerder* Uitvoerder = nullptr;
+        // The acceptance build works on a copy of the shared database: a restore holds
+        // for this session only (it is allowed here, and logged).
+        bool AccKopie = false;
+        // Local time for the name of a file set aside; default DateTime::Now.
+        std::function<DateTime()> LokaalNu;
+        // How a file is set aside; default Bestandsbewerking::VerplaatsZonderOverschrijven.
+        DatabaseOpzij::Verplaatser Verplaats;
+
+        static Diensten Uit(const ServiceContainer& c, DatabaseToestand toestand, std::string logPad,
+                            IDialogHost& dialogen, ITaakUitvoerder& uitvoerder, bool accKopie);
+    };
+
+    explicit DatabaseHerstelViewModel(Diensten diensten, QObject* ouder = nullptr);
+    ~DatabaseHerstelViewModel() override;
 
     QString titel() const { return VensterTitel(); }
     QString kop() const { return kop_; }
     QString uitleg() const { return uitleg_; }
-    QString databasePad() const { return QString::fromStdString(toestand_.HuidigPad); }
+    QString databasePad() const { return QString::fromStdString(d_.Toestand.HuidigPad); }
     QString oorzaak() const { return oorzaak_; }
-    bool kanLogOpenen() const { return !logPad_.empty(); }
-    QString logOpenenTekst() const { return logOpenenTekst_; }
-    QString afsluitenTekst() const { return afsluitenTekst_; }
+    BackupLijst* backups() const noexcept { return backups_; }
+    bool geenBackups() const { return geladen_ && backups_->IsLeeg(); }
+    QString statusTekst() const { return statusTekst_; }
+    bool isBezig() const noexcept { return bezig_; }
+    bool toonRepareren() const noexcept { return d_.Toestand.Status == DatabaseStatus::Corrupt; }
+    bool toonNieuweDatabase() const noexcept
+    {
+        return d_.Toestand.Status == DatabaseStatus::Corrupt || d_.Toestand.Status == DatabaseStatus::NietGevonden;
+    }
+    bool kanLogOpenen() const { return !d_.LogPad.empty(); }
+    Command* repareerCommand() const noexcept { return repareer_; }
+    Command* herstelCommand() const noexcept { return herstel_; }
+    Command* logOpenenCommand() const noexcept { return logOpenen_; }
+    Command* nieuweDatabaseCommand() const noexcept { return nieuweDatabase_; }
+    Command* afsluitenCommand() const noexcept { return afsluiten_; }
 
     HerstelResultaat Resultaat() const noexcept { return resultaat_; }
 
-    Q_INVOKABLE void logOpenen();
-    Q_INVOKABLE void afsluiten();
+    // Reads the backup list (the window calls it once it is shown).
+    void Laad();
 
 signals:
     // The user has chosen; the window closes itself.
     void klaar();
     void tekstenChanged();
+    void backupsGeladen();
+    void statusTekstChanged();
+    void isBezigChanged();
 
 protected:
     void Kies(HerstelResultaat resultaat);
     void OnLanguageChanged() override;
 
 private:
-    DatabaseToestand toestand_;
-    std::string logPad_;
+    void Repareer();
+    void Herstel();
+    void VraagNieuweDatabase();
+    void ZetOpzij();
+    void LogOpenen();
+    void ZetBezig(bool bezig);
+    void ZetStatus(QString tekst);
+    // Shows the text as a message over the window (the status line without a host); with
+    // `sluit` the window closes once it has been read.
+    void Meld(const QString& tekst, bool sluit);
+    void VerversCommandos();
+
+    Diensten d_;
+    AchtergrondStappen stappen_;
+    BackupLijst* backups_;
+    Command* repareer_;
+    Command* herstel_;
+    Command* logOpenen_;
+    Command* nieuweDatabase_;
+    Command* afsluiten_;
     QString kop_;
     QString uitleg_;
     QString oorzaak_;
-    QString logOpenenTekst_;
-    QString afsluitenTekst_;
+    QString statusTekst_;
+    bool geladen_ = false;
+    bool bezig_ = false;
     HerstelResultaat resultaat_ = HerstelResultaat::Geen;
 };
 

@@ -159,7 +159,9 @@ void App::ToonBlokkering(const std::string& tekst)
 
 void App::ToonHerstelVenster()
 {
-    herstelVm_ = diensten_.MaakHerstelViewModel();
+    // The window that showed the last state goes first, while its view model lives.
+    herstelVenster_.reset();
+    herstelVm_ = diensten_.MaakHerstelViewModel(*dialogHost_);
     herstelVenster_.reset(
         VensterFabriek::Maak(engine_, QStringLiteral("onderhoud/DatabaseHerstelWindow.qml"), herstelVm_.get()));
     if (!herstelVenster_) {
@@ -173,6 +175,7 @@ void App::ToonHerstelVenster()
     ZetHoofdvenster(herstelVenster_.get());
     CentreerOpScherm(herstelVenster_.get());
     herstelVenster_->show();
+    herstelVm_->Laad();
 }
 
 void App::HerstelGesloten()
@@ -203,10 +206,17 @@ void App::HerstelGesloten()
                         VraagAfsluiten();
                         return;
                     }
-                    if (diensten_.Status->Status() == DatabaseStatus::Ok && bewaakt)
-                        OpenHoofdvenster(bewaakt.data());
-                    else
+                    if (!bewaakt) {
                         VraagAfsluiten();
+                    } else if (diensten_.Status->Status() == DatabaseStatus::Ok) {
+                        OpenHoofdvenster(bewaakt.data());
+                    } else {
+                        // Still unusable: the user sees why and chooses again.
+                        SternwaldLog::Warn("[Herstel] Database na herstel nog niet bruikbaar: " +
+                                           NaamOfGetal(diensten_.Status->Status()));
+                        ToonHerstelVenster();
+                        bewaakt->hide();
+                    }
                 },
                 Qt::QueuedConnection);
         });

@@ -9,7 +9,8 @@
 // screen), then the main window. The main window is shown before the splash closes, and a
 // repair window that closes with a repair shows the new splash before it goes, so the
 // program never passes through a moment without a window (it ends when its last window
-// closes). On the exit event it starts the exit backup on a thread of its own, bounded by
+// closes). A repair after which the database is still unusable shows the repair window
+// again, for the new state. On the exit event it starts the exit backup on a thread of its own, bounded by
 // AfsluitLimiet; the process entry waits for it (WachtOpAfsluitBackup) before it closes
 // the log and releases the single-instance lock.
 //
@@ -54,7 +55,8 @@ public:
         std::shared_ptr<IPlatformService> Platform;
         std::shared_ptr<IBackupService> Backup;
         std::function<std::unique_ptr<MainWindowViewModel>()> MaakHoofdvensterViewModel;
-        std::function<std::unique_ptr<DatabaseHerstelViewModel>()> MaakHerstelViewModel;
+        // The repair window's view model, with the host of the dialogs over that window.
+        std::function<std::unique_ptr<DatabaseHerstelViewModel>(IDialogHost&)> MaakHerstelViewModel;
         // Initialises the database again after a repair (blocking; it records the outcome
         // in the status service and never throws).
         std::function<void()> HerinitialiseerDatabase;

@@ -386,8 +386,11 @@ int Program::Main(int argc, char* argv[])
         diensten.MaakHoofdvensterViewModel = [container = opstart.Diensten, &dialogHost] {
             return HoofdvensterOpbouw::Maak(container, *dialogHost);
         };
-        diensten.MaakHerstelViewModel = [status = diensten.Status] {
-            return std::make_unique<DatabaseHerstelViewModel>(status->Toestand(), SternwaldLog::LogPad());
+        diensten.MaakHerstelViewModel = [container = opstart.Diensten, status = diensten.Status](IDialogHost& host) {
+            const auto acc = PlatformServiceFabriek::AccKeuze();
+            return std::make_unique<DatabaseHerstelViewModel>(
+                DatabaseHerstelViewModel::Diensten::Uit(*container, status->Toestand(), SternwaldLog::LogPad(), host,
+                                                        WerkPool::Gedeeld(), acc && acc->WeigertHerstel()));
         };
         std::weak_ptr<ServiceContainer> zwak = opstart.Diensten;
         diensten.HerinitialiseerDatabase = [zwak] {

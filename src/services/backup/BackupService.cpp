@@ -594,6 +594,37 @@ std::string BackupService::VrijeOpzijNaam(const std::string& live, DateTime nu)
     }
 }
 
+BackupBestand BackupService::KopieerBeschadigdeDatabase(const std::string& live,
+                                                        const std::optional<std::string>& doelMap)
+{
+    const std::string map = doelMap ? *doelMap : BackupMap();
+    PriveOpslag::MaakMap(map);
+    const DateTime nu = tijd_();
+    const std::string basis =
+        "vededuvezi_" + Stempel(nu) + "_" + NaamOfGetal(BackupReden::VoorHerstel) + "_" + BeschadigdMerk;
+    const std::string pad = (fs::path(map) / UniekeBackupNaam(map, basis, nu)).string();
+    const std::string tmp = pad + ".tmp";
+    VeiligVerwijder(tmp, "oude tmp met dezelfde naam");
+    PriveOpslag::MaakBestand(tmp);
+    try {
+        {
+            std::ifstream in(live, std::ios::binary);
+            std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
+            uit << in.rdbuf();
+            uit.flush();
+            if (!in || !uit) throw IoFout("Kopie van " + live + " naar " + tmp + " mislukt");
+        }
+        Bestandsbewerking::VerplaatsZonderOverschrijven(tmp, pad);
+        Bestandsbewerking::SynchroniseerMap(map);
+    } catch (...) {
+        VeiligVerwijder(tmp, "mislukte kopie van een beschadigde database");
+        throw;
+    }
+    auto b = LeesBackupBestand(pad);
+    if (!b) throw IoFout("Kopie van de beschadigde database onleesbaar: " + pad);
+    return *b;
+}
+
 void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 {
     if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
@@ -619,11 +650,21 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         //    merged into it, the file kept under a second name.
         std::unique_ptr<IDatabaseBestanden::Verbindingsstop> stop;
         std::optional<std::string> opzij;
+        // A damaged file's log cannot be merged; a log that holds something then stays with
+        // the kept file instead of being dropped.
+        bool logBewaren = false;
         for (int poging = 1;; ++poging) {
             try {
                 stop = bestanden_->StopVerbindingen(live, verbindingsWachttijd_);
                 if (!fs::exists(live)) break;
-                bestanden_->Checkpoint(live);
+                try {
+                    bestanden_->Checkpoint(live);
+                } catch (const BeschadigdeDatabaseFout& e) {
+                    std::error_code ec;
+                    logBewaren = fs::file_size(live + "-wal", ec) > 0 && !ec;
+                    logger_->Waarschuwing(std::string("[Backup] Log van de beschadigde database niet samengevoegd") +
+                                          (logBewaren ? ", blijft bij het bewaarde bestand: " : ": ") + e.what());
+                }
                 opzij = VrijeOpzijNaam(live, tijd_());
                 if (::link(live.c_str(), opzij->c_str()) != 0) {
                     const int fout = errno;
@@ -668,7 +709,17 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
             } catch (const GeannuleerdFout&) {
                 throw;
             } catch (const std::exception& e) {
-                throw VeiligheidsBackupMisluktFout(e.what());
+                // A file too damaged for SQLite to copy is kept byte for byte: nothing
+                // writes it now, and it is all the user has.
+                if (ControleerIntegriteit() != IntegriteitResultaat::Corrupt)
+                    throw VeiligheidsBackupMisluktFout(e.what());
+                try {
+                    veiligheidsBackup = KopieerBeschadigdeDatabase(live, vangnet);
+                } catch (const std::exception& tweede) {
+                    throw VeiligheidsBackupMisluktFout(std::string(e.what()) + "; " + tweede.what());
+                }
+                logger_->Waarschuwing("[Backup] Beschadigde database byte voor byte bewaard (" + std::string(e.what()) +
+                                      "): " + veiligheidsBackup->Pad);
             }
         } catch (...) {
             ruimOpzijOp();
@@ -678,6 +729,14 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         // 4. The log is merged; what remains of it must not be applied to the new file.
         //    Then one atomic rename: the live name holds either the old or the new file.
         if (opzij) {
+            if (logBewaren) {
+                try {
+                    Bestandsbewerking::VerplaatsZonderOverschrijven(live + "-wal", *opzij + "-wal");
+                } catch (...) {
+                    ruimOpzijOp();
+                    throw;
+                }
+            }
             VeiligVerwijder(live + "-wal", "stale WAL/SHM na herstel");
             VeiligVerwijder(live + "-shm", "stale WAL/SHM na herstel");
             Bestandsbewerking::SynchroniseerMap(fs::path(live).parent_path().string());
@@ -712,7 +771,11 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         //    backup only now: one that used the database would otherwise wait for itself.
         stop.reset();
         MeldBackupGemaakt(*veiligheidsBackup);
-        if (opzij) VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
+        if (opzij && logBewaren) {
+            logger_->Info("[Backup] Beschadigde database met zijn log bewaard op: " + *opzij);
+        } else if (opzij) {
+            VeiligVerwijder(*opzij, "redundante veiligheidsKopie na herstel");
+        }
         logger_->Info("[Backup] Herstel voltooid vanuit: " + backup.Pad);
         MeldHerstelVoltooid();
     } catch (...) {

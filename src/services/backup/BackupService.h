@@ -24,12 +24,15 @@
 // to "<live>.restore.tmp"; a backup that fails a check is refused before anything of the
 // live database is touched. Then it stops every connection of this process to the live
 // file (new store requests wait), makes the safety backup, merges the live database's
-// write-ahead log into its file, keeps that file under
+// write-ahead log into its file (a file too damaged for that keeps its log beside it, and
+// the kept file stays), keeps that file under
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
 // goes missing) and replaces the live file in one atomic rename; only then do the
 // connections go on, on the restored file. When the rename fails the original is put
 // back. When the safety backup cannot be made the restore stops before the swap
 // (VeiligheidsBackupMisluktFout): the current data always keeps its copy in the backup list.
+// A live file too damaged for SQLite's copy is copied byte for byte instead (marked damaged):
+// every connection is stopped then, so the file is not being written.
 //
 // A copy that fails takes what it wrote with it: the temporary file and the journal and
 // log SQLite kept beside it. Adopted files carry a mark in their name; the clean-up
@@ -129,6 +132,8 @@ private:
     // failed copy takes `tmp` and its companions with it.
     void KopieerNaarTmp(const std::string& bron, const std::string& tmp, const std::stop_token& ct,
                         std::string_view reden);
+    // The safety copy of a live file SQLite cannot copy: the file as it is, marked damaged.
+    BackupBestand KopieerBeschadigdeDatabase(const std::string& live, const std::optional<std::string>& doelMap);
     void MeldBackupGemaakt(const BackupBestand& b);
     void MeldHerstelVoltooid();
 

@@ -4,6 +4,8 @@
 // open elsewhere. The composition library supplies the SQLite implementation; tests can
 // supply another.
 
+#include "core/base/Fouten.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,12 @@
 #include <string>
 
 namespace vdv {
+
+// The file is damaged in a way that keeps SQLite from reading it (its log cannot be merged).
+class BeschadigdeDatabaseFout : public IoFout {
+public:
+    using IoFout::IoFout;
+};
 
 class IDatabaseBestanden {
 public:
@@ -50,7 +58,8 @@ public:
     virtual std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& pad,
                                                               std::chrono::milliseconds wachttijd) = 0;
     // Merges the write-ahead log into the file, so the file alone holds every committed
-    // transaction; an IoFout when another connection keeps the log from being merged.
+    // transaction; an IoFout when another connection keeps the log from being merged, a
+    // BeschadigdeDatabaseFout when the file is too damaged to be read.
     virtual void Checkpoint(const std::string& pad) = 0;
 };
 

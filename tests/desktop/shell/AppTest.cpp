@@ -7,6 +7,7 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/QtTekst.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -93,6 +94,7 @@ struct Opstelling {
     testhulp::HoofdvensterOmgeving hoofdvenster; // the services of the window the application opens
     TraagHoofdvenster* hoofdvensterVm = nullptr;
     KiesbaarHerstel* herstelVm = nullptr;
+    int herstelVensters = 0;
     int herinitialisaties = 0;
     DatabaseStatus naHerstel = DatabaseStatus::Ok;
     DateTime nu = DateTime(2024, 3, 5, 12, 0, 0, DateTimeKind::Utc);
@@ -129,9 +131,15 @@ struct Opstelling {
             hoofdvensterVm = vm.get();
             return vm;
         };
-        d.MaakHerstelViewModel = [this] {
-            auto vm = std::make_unique<KiesbaarHerstel>(status->Toestand(), "");
+        d.MaakHerstelViewModel = [this](IDialogHost& dialogen) {
+            DatabaseHerstelViewModel::Diensten h;
+            h.Backup = backup;
+            h.Toestand = status->Toestand();
+            h.Dialogen = &dialogen;
+            h.Uitvoerder = &pool;
+            auto vm = std::make_unique<KiesbaarHerstel>(std::move(h));
             herstelVm = vm.get();
+            ++herstelVensters;
             return vm;
         };
         d.HerinitialiseerDatabase = [this] {
@@ -236,7 +244,7 @@ TEST(AppTest, AnUnusableDatabaseShowsTheRepairWindowAndNoSplash)
         if (status == DatabaseStatus::Corrupt)
             app.Hoofdvenster()->close();
         else
-            o.herstelVm->afsluiten();
+            o.herstelVm->afsluitenCommand()->execute();
         QCoreApplication::processEvents();
         EXPECT_EQ(o.afgesloten, 1);
         EXPECT_EQ(o.herinitialisaties, 0);
@@ -266,7 +274,7 @@ TEST(AppTest, ARepairShowsTheSplashAtOnceAndLeadsToTheMainWindowWithOneExitBacku
     EXPECT_EQ(o.backup->Backups.load(), 1);
 }
 
-TEST(AppTest, ARepairAfterWhichTheDatabaseIsStillUnusableEndsTheProgram)
+TEST(AppTest, ARepairAfterWhichTheDatabaseIsStillUnusableShowsTheRepairWindowAgain)
 {
     Opstelling o;
     o.status->Registreer(DatabaseStatus::Corrupt, nullptr, "vededuvezi.db");
@@ -275,8 +283,15 @@ TEST(AppTest, ARepairAfterWhichTheDatabaseIsStillUnusableEndsTheProgram)
     app.Start();
     o.herstelVm->Kies(HerstelResultaat::NieuweDatabase);
     o.pool.VoerUitEnLever();
-    EXPECT_EQ(o.afgesloten, 1);
+    EXPECT_EQ(o.afgesloten, 0) << "the program does not vanish without a word";
+    EXPECT_EQ(o.herstelVensters, 2);
+    EXPECT_EQ(app.HuidigeToestand(), App::Toestand::Herstel);
+    EXPECT_EQ(o.Venster(), "databaseHerstel");
+    EXPECT_EQ(o.herstelVm->kop(), QTekst(LocalizedViewModel::Teksten().HerstelKopVergrendeld()));
     EXPECT_EQ(o.hoofdvensterVm, nullptr);
+    o.herstelVm->afsluitenCommand()->execute();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o.afgesloten, 1);
 }
 
 TEST(AppTest, LowDiskWarnsOncePerUtcDayAboutTheFullerDisk)

@@ -21,8 +21,8 @@ TestCase {
     }
 
     function test_repairWindowNamesTheFileAndTheCauseAndCloses() {
-        const vm = OnderhoudFabriek.herstel("/home/a/Documents/Sternwald/vededuvezi.db", "database disk image is malformed",
-                                       "/home/a/.local/share/Sternwald/debug.log")
+        const vm = OnderhoudFabriek.herstel(2, "/home/a/Documents/Sternwald/vededuvezi.db", "database disk image is malformed",
+                                       "/home/a/.local/share/Sternwald/debug.log", 0)
         const w = createTemporaryObject(herstel, null, { vm: vm, visible: true })
         compare(findChild(w.contentItem, "databasePad").text, "/home/a/Documents/Sternwald/vededuvezi.db")
         compare(findChild(w.contentItem, "oorzaak").text, "database disk image is malformed")

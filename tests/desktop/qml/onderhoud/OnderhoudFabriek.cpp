@@ -1,8 +1,17 @@
-// The repair window of a damaged database for its layout tests, as `OnderhoudFabriek`.
+// The maintenance windows for their layout tests, as `OnderhoudFabriek`: the repair window
+// and the backup and company details dialogs over a backup service of the test's own and
+// settings in a temporary folder, with the shared pool of the layout tests.
 #include "core/interfaces/DatabaseToestand.h"
+#include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
+#include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/NepBackupService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace vdv {
@@ -10,20 +19,95 @@ namespace vdv {
 class OnderhoudFabriek : public QObject {
     Q_OBJECT
 public:
-    OnderhoudFabriek(TestFabriek&, QObject* ouder) : QObject(ouder) {}
+    OnderhoudFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), gedeeld_(gedeeld) {}
 
-    // A repair window for a damaged database whose check failed with `oorzaak`.
-    Q_INVOKABLE QObject* herstel(const QString& pad, const QString& oorzaak, const QString& logPad)
+    // The backup dialog with `aantal` backups listed once its work has run.
+    Q_INVOKABLE QObject* backupDialoog(int aantal)
     {
-        DatabaseToestand t{DatabaseStatus::Corrupt, std::make_exception_ptr(std::runtime_error(oorzaak.toStdString())),
-                           pad.toStdString()};
-        return new DatabaseHerstelViewModel(t, logPad.toStdString());
+        VulBackups(aantal);
+        BackupEnHerstelDialogViewModel::Diensten d;
+        d.Backup = backup_;
+        d.Instellingen = instellingen_;
+        d.Platform = platform_;
+        d.Dialogen = &host_;
+        d.Uitvoerder = &gedeeld_.Uitvoerder();
+        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
+        vm->Laad();
+        return vm;
+    }
+    // The company details dialog on settings of its own, without details yet; with `faalt`
+    // every save fails.
+    Q_INVOKABLE QObject* bedrijfsgegevens(bool faalt)
+    {
+        map_ = std::make_unique<test::TijdelijkeMap>();
+        platform_ = std::make_shared<test::TestPlatform>(map_->Pad());
+        instellingen_ = std::make_shared<AppSettingsService>(platform_);
+        instellingen_->ZetVoorSchrijfHaak(
+            faalt ? AppSettingsService::VoorSchrijfHaakType(
+                        [](const AppSettings&, std::stop_token) { throw std::runtime_error("schijf vol"); })
+                  : AppSettingsService::VoorSchrijfHaakType());
+        return new BedrijfsgegevensDialogViewModel({instellingen_, nullptr, &gedeeld_.Uitvoerder()});
+    }
+    Q_INVOKABLE bool isGesloten(QObject* vm) const
+    {
+        auto* d = qobject_cast<DialoogViewModel*>(vm);
+        return d != nullptr && d->IsGesloten();
+    }
+    // The stored website of the company details.
+    Q_INVOKABLE QString opgeslagenWebsite() const
+    {
+        const auto b = instellingen_->Opgeslagen()->Bedrijfsgegevens;
+        return b ? QString::fromStdString(b->Website.value_or(std::string())) : QString();
+    }
+
+    // A repair window for a database in state `status` (the number of DatabaseStatus)
+    // whose start failed with `oorzaak`, with `aantal` backups listed once its work has run.
+    Q_INVOKABLE QObject* herstel(int status, const QString& pad, const QString& oorzaak, const QString& logPad,
+                                 int aantal)
+    {
+        VulBackups(aantal);
+        DatabaseHerstelViewModel::Diensten d;
+        d.Backup = backup_;
+        d.Toestand = DatabaseToestand{
+            static_cast<DatabaseStatus>(status),
+            oorzaak.isEmpty() ? nullptr : std::make_exception_ptr(std::runtime_error(oorzaak.toStdString())),
+            pad.toStdString()};
+        d.LogPad = logPad.toStdString();
+        d.Dialogen = &host_;
+        d.Uitvoerder = &gedeeld_.Uitvoerder();
+        auto* vm = new DatabaseHerstelViewModel(std::move(d));
+        vm->Laad();
+        return vm;
     }
     Q_INVOKABLE int herstelResultaat(QObject* vm) const
     {
         auto* h = qobject_cast<DatabaseHerstelViewModel*>(vm);
         return h != nullptr ? static_cast<int>(h->Resultaat()) : -1;
     }
+    // The path of the backup the last restore was asked for; empty for none.
+    Q_INVOKABLE QString hersteld() const
+    {
+        return backup_ && !backup_->Hersteld.empty() ? QString::fromStdString(backup_->Hersteld.back().Pad) : QString();
+    }
+    Q_INVOKABLE int getoondeDialogen() const { return static_cast<int>(host_.Getoond.size()); }
+
+private:
+    void VulBackups(int aantal)
+    {
+        backup_ = std::make_shared<testhulp::NepBackupService>();
+        for (int i = 0; i < aantal; ++i) {
+            backup_->Lijst.push_back({"/b/vededuvezi_2025031" + std::to_string(i) + "_081500_Handmatig.db",
+                                      DateTime(2025, 3, 10 + i, 8, 15, 0, DateTimeKind::Utc), 1234567 + i,
+                                      BackupReden::Handmatig});
+        }
+    }
+
+    TestFabriek& gedeeld_;
+    std::unique_ptr<test::TijdelijkeMap> map_ = std::make_unique<test::TijdelijkeMap>();
+    std::shared_ptr<test::TestPlatform> platform_ = std::make_shared<test::TestPlatform>(map_->Pad());
+    std::shared_ptr<AppSettingsService> instellingen_ = std::make_shared<AppSettingsService>(platform_);
+    std::shared_ptr<testhulp::NepBackupService> backup_;
+    testhulp::GescripteDialogHost host_;
 };
 
 namespace {

@@ -1,0 +1,50 @@
+#pragma once
+
+// The backups a maintenance window lists, newest first, with the one the user chose for a
+// restore. The rows are BackupRij values; the choice is a place in the list (-1 for none)
+// that stays on the same backup when the list is filled again or a new backup comes in at
+// the top. The texts follow the language through Hertekst.
+
+#include "core/settings/BackupBestand.h"
+#include "desktop/kit/WaardeLijst.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <vector>
+
+namespace vdv {
+
+class BackupLijst : public vdv::WaardeLijst {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list belongs to the view model that fills it.")
+    Q_PROPERTY(int gekozen READ gekozen WRITE setGekozen NOTIFY gekozenChanged)
+    Q_PROPERTY(bool heeftKeuze READ heeftKeuze NOTIFY gekozenChanged)
+
+public:
+    explicit BackupLijst(QObject* ouder = nullptr) : WaardeLijst(ouder) {}
+
+    int gekozen() const noexcept { return gekozen_; }
+    // A place outside the list clears the choice.
+    void setGekozen(int index);
+    bool heeftKeuze() const noexcept { return gekozen_ >= 0; }
+
+    void Vul(std::vector<BackupBestand> backups);
+    void VoegVooraanToe(BackupBestand backup);
+    void Hertekst();
+
+    std::optional<BackupBestand> Gekozen() const;
+    const std::vector<BackupBestand>& Bestanden() const noexcept { return bestanden_; }
+
+signals:
+    void gekozenChanged();
+
+private:
+    void Toon();
+
+    std::vector<BackupBestand> bestanden_;
+    int gekozen_ = -1;
+};
+
+} // namespace vdv

@@ -1,0 +1,27 @@
+#include "desktop/onderhoud/OnderhoudDialogen.h"
+
+#include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
+#include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
+#include "desktop/shell/PlatformServiceFabriek.h"
+
+namespace vdv {
+
+void OnderhoudDialogen::OpenBackupEnHerstel(const SchermOpening& opening, DialoogGebouwd gebouwd, SchermMislukt)
+{
+    const auto acc = PlatformServiceFabriek::AccKeuze();
+    auto vm = std::make_shared<BackupEnHerstelDialogViewModel>(BackupEnHerstelDialogViewModel::Diensten::Uit(
+        opening.Diensten, opening.Dialogen, opening.Uitvoerder, acc && acc->WeigertHerstel()));
+    IHoofdvenster* venster = &opening.Venster;
+    QObject::connect(vm.get(), &BackupEnHerstelDialogViewModel::herstelVoltooid, vm.get(),
+                     [venster] { venster->NaHerstel(); });
+    vm->Laad();
+    gebouwd(std::move(vm));
+}
+
+void OnderhoudDialogen::OpenBedrijfsgegevens(const SchermOpening& opening, DialoogGebouwd gebouwd, SchermMislukt)
+{
+    gebouwd(std::make_shared<BedrijfsgegevensDialogViewModel>(
+        BedrijfsgegevensDialogViewModel::Diensten::Uit(opening.Diensten, opening.Uitvoerder)));
+}
+
+} // namespace vdv

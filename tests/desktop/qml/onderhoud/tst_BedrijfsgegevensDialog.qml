@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// The company details dialog: the preview follows the typing, the telephone boxes show
+// the normalised values, and a save that fails keeps the dialog with its error line.
+TestCase {
+    name: "BedrijfsgegevensDialog"
+    when: windowShown
+
+    Component { id: dialoog; BedrijfsgegevensDialog {} }
+
+    function venster(faalt) {
+        return createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.bedrijfsgegevens(faalt), visible: true })
+    }
+    function deel(w, naam) {
+        const d = findChild(w.contentItem, naam)
+        verify(d !== null, naam)
+        return d
+    }
+    function typ(veld, tekst) {
+        veld.forceActiveFocus()
+        veld.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of tekst)
+            keyClick(c)
+    }
+
+    function test_thePreviewFollowsTheTyping() {
+        const w = venster(false)
+        compare(deel(w, "voorbeeld").text, "\u2014")
+        typ(deel(w, "achternaam"), "Jansen")
+        compare(deel(w, "voorbeeld").text, "Jansen")
+        typ(deel(w, "landcode"), "31")
+        compare(deel(w, "landcode").text, "+31")
+        typ(deel(w, "nummer"), "06-12345678")
+        compare(deel(w, "nummer").text, "0612345678")
+        compare(deel(w, "voorbeeld").text, "Jansen\n+31 0612345678")
+        mouseClick(deel(w, "toon_naam"))
+        compare(deel(w, "voorbeeld").text, "+31 0612345678")
+        const grootte = deel(w, "puntGrootte")
+        compare(grootte.count, 6)
+        compare(grootte.currentIndex, 3) // 10 pt
+    }
+
+    function test_aFailedSaveKeepsTheDialogWithItsError() {
+        const w = venster(true)
+        typ(deel(w, "websiteVeld"), "sterrenwacht.nl")
+        mouseClick(deel(w, "opslaanKnop"))
+        TestFabriek.voerWerkUit()
+        verify(!OnderhoudFabriek.isGesloten(w.vm))
+        verify(deel(w, "foutmelding").visible)
+        verify(deel(w, "foutmelding").text.startsWith("De bedrijfsgegevens konden niet worden opgeslagen."))
+        compare(deel(w, "websiteVeld").text, "sterrenwacht.nl")
+    }
+
+    function test_aSaveStoresAndCloses() {
+        const w = venster(false)
+        typ(deel(w, "websiteVeld"), "maan.nl")
+        mouseClick(deel(w, "opslaanKnop"))
+        TestFabriek.voerWerkUit()
+        verify(OnderhoudFabriek.isGesloten(w.vm))
+        compare(OnderhoudFabriek.opgeslagenWebsite(), "maan.nl")
+    }
+}
