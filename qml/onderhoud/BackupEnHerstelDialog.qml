@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Vededuvezi
 
 // Backup and restore: the backup settings, the actions on the database, and the backups
@@ -13,10 +14,12 @@ Dialoogvenster {
 
     title: vm.titel
     width: 620
-    height: Math.min(920, Math.max(540, inhoud.implicitHeight + 40))
+    // As high as its content, within what the screen has room for (it scrolls beyond).
+    readonly property int ruimte: Screen.desktopAvailableHeight - 80
+    height: Math.min(920, ruimte, Math.max(540, inhoud.implicitHeight + 40))
     minimumWidth: 520
     maximumWidth: 100000
-    minimumHeight: 540
+    minimumHeight: Math.min(540, ruimte)
     maximumHeight: 100000
 
     onClosing: function (close) {

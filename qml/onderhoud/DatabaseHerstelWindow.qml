@@ -78,6 +78,14 @@ ApplicationWindow {
             opacity: 0.5
             Layout.topMargin: 8
         }
+        // The restore belongs to the list: it takes the row chosen there.
+        Button {
+            objectName: "herstelKnop"
+            text: Strings.HerstelKnopHerstellen
+            enabled: venster.vm.herstelCommand.canExecute
+            Accessible.name: text
+            onClicked: venster.vm.herstelCommand.execute()
+        }
         Item { Layout.fillHeight: true }
         Label {
             objectName: "statusTekst"
@@ -94,8 +102,8 @@ ApplicationWindow {
             implicitWidth: 24
             implicitHeight: 24
         }
-        // Right to left: the last choice (quit) stands at the right edge, and a line that
-        // does not fit moves its first buttons to a line of their own above.
+        // Right to left: the last choice (quit) stands at the right edge, and what does not
+        // fit goes to a line below, also from the right.
         Flow {
             objectName: "knoppen"
             layoutDirection: Qt.RightToLeft
@@ -124,13 +132,6 @@ ApplicationWindow {
                 enabled: venster.vm.logOpenenCommand.canExecute
                 Accessible.name: text
                 onClicked: venster.vm.logOpenenCommand.execute()
-            }
-            Button {
-                objectName: "herstelKnop"
-                text: Strings.HerstelKnopHerstellen
-                enabled: venster.vm.herstelCommand.canExecute
-                Accessible.name: text
-                onClicked: venster.vm.herstelCommand.execute()
             }
             Button {
                 objectName: "repareerKnop"

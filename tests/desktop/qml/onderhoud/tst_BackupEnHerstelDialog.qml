@@ -12,7 +12,8 @@ TestCase {
     Component { id: dialoog; BackupEnHerstelDialog {} }
 
     function venster(aantal) {
-        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoog(aantal), visible: true })
+        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoog(aantal), visible: true,
+                                                     height: 900 })
         TestFabriek.voerWerkUit()
         // The layout places the rows that came in when it draws next.
         waitForRendering(w.contentItem)
