@@ -16,7 +16,9 @@ Item {
     readonly property var s: vm.Strings
 
     // The columns of the aspect tables: aspect, use, show, angle, orb (the rest).
-    readonly property var kolommen: [145, 55, 55]
+    // Wide enough for the longest name and heading of the four languages ("Anderthalbquadrat",
+    // "Verwenden").
+    readonly property var kolommen: [170, 72, 72]
 
     component KolomKop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -61,7 +63,8 @@ Item {
             Layout.bottomMargin: 8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: tabel.rijen
+            // Rows are made when their tab is shown, not every tab's at opening.
+            model: tabel.visible ? tabel.rijen : null
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
                 id: regel

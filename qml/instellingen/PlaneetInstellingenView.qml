@@ -17,7 +17,7 @@ Item {
     readonly property var s: vm.Strings
 
     // Point, use, show; orb reduction and influence share the rest.
-    readonly property var kolommen: [200, 60, 60]
+    readonly property var kolommen: [200, 75, 75]
 
     component KolomKop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -77,7 +77,8 @@ Item {
             Layout.bottomMargin: tabel.onderMarge
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: tabel.rijen
+            // Rows are made when their tab is shown, not all eight tabs' at opening.
+            model: tabel.visible ? tabel.rijen : null
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
                 id: regel
@@ -183,23 +184,30 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        TabBalk {
+        // Eight tabs do not fit beside each other at the smallest window: the row wraps.
+        Flow {
             id: tabs
             objectName: "planeetTabs"
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.topMargin: 8
-            currentIndex: scherm.vm.actiefTabIndex
-            onCurrentIndexChanged: scherm.vm.actiefTabIndex = currentIndex
-            TabKnop { objectName: "tabPlaneten"; text: scherm.s.Planeten }
-            TabKnop { objectName: "tabAsteroiden"; text: scherm.s.HeaderAsteroiden }
-            TabKnop { objectName: "tabPlutoiden"; text: scherm.s.Plutoiden }
-            TabKnop { objectName: "tabCentauren"; text: scherm.s.HeaderCentauren }
-            TabKnop { objectName: "tabMaanpunten"; text: scherm.s.HeaderMaangerelateerd }
-            TabKnop { objectName: "tabHoeken"; text: scherm.s.HeaderLijnachtigePunten }
-            TabKnop { objectName: "tabBerekend"; text: scherm.s.HeaderBerekendePunten }
-            TabKnop { objectName: "tabSterren"; text: scherm.s.HeaderVasteSterren }
+            Repeater {
+                model: [
+                    ["tabPlaneten", scherm.s.Planeten], ["tabAsteroiden", scherm.s.HeaderAsteroiden],
+                    ["tabPlutoiden", scherm.s.Plutoiden], ["tabCentauren", scherm.s.HeaderCentauren],
+                    ["tabMaanpunten", scherm.s.HeaderMaangerelateerd], ["tabHoeken", scherm.s.HeaderLijnachtigePunten],
+                    ["tabBerekend", scherm.s.HeaderBerekendePunten], ["tabSterren", scherm.s.HeaderVasteSterren]
+                ]
+                delegate: TabKnop {
+                    required property int index
+                    required property var modelData
+                    objectName: modelData[0]
+                    text: modelData[1]
+                    checked: index === scherm.vm.actiefTabIndex
+                    onClicked: scherm.vm.actiefTabIndex = index
+                }
+            }
         }
 
         TabInhoud {
@@ -210,7 +218,7 @@ Item {
 
             StackLayout {
                 anchors.fill: parent
-                currentIndex: tabs.currentIndex
+                currentIndex: scherm.vm.actiefTabIndex
 
                 PuntTabel { naam: "planetenLijst"; rijen: scherm.vm.planeten }
                 PuntTabel { naam: "asteroidenLijst"; rijen: scherm.vm.asteroiden }
@@ -236,12 +244,14 @@ Item {
                         CheckBox {
                             id: wareNode
                             objectName: "wareNodeVink"
+                            // With a text the style puts the indicator at the start.
+                            text: scherm.s.CheckboxWarePositieKnoop
                             Layout.fillWidth: true
                             checked: scherm.vm.gebruikWareNode
                             onToggled: scherm.vm.gebruikWareNode = checked
-                            Accessible.name: scherm.s.CheckboxWarePositieKnoop
+                            Accessible.name: text
                             contentItem: Label {
-                                text: scherm.s.CheckboxWarePositieKnoop
+                                text: wareNode.text
                                 font.pixelSize: Stijl.tekstGrootte
                                 wrapMode: Text.Wrap
                                 leftPadding: wareNode.indicator.width + wareNode.spacing
@@ -251,12 +261,14 @@ Item {
                         CheckBox {
                             id: wareZwarteMaan
                             objectName: "wareZwarteMaanVink"
+                            // With a text the style puts the indicator at the start.
+                            text: scherm.s.CheckboxWarePositieZwarteMaan
                             Layout.fillWidth: true
                             checked: scherm.vm.gebruikWareZwarteMaan
                             onToggled: scherm.vm.gebruikWareZwarteMaan = checked
-                            Accessible.name: scherm.s.CheckboxWarePositieZwarteMaan
+                            Accessible.name: text
                             contentItem: Label {
-                                text: scherm.s.CheckboxWarePositieZwarteMaan
+                                text: wareZwarteMaan.text
                                 font.pixelSize: Stijl.tekstGrootte
                                 wrapMode: Text.Wrap
                                 leftPadding: wareZwarteMaan.indicator.width + wareZwarteMaan.spacing
@@ -285,7 +297,7 @@ Item {
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
-                        KolomKop { text: scherm.s.KolToon; Layout.preferredWidth: 60 }
+                        KolomKop { text: scherm.s.KolToon; Layout.preferredWidth: 75 }
                     }
                     ListView {
                         objectName: "sterrenLijst"
@@ -296,7 +308,7 @@ Item {
                         Layout.bottomMargin: 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        model: scherm.vm.vasteSterren
+                        model: visible ? scherm.vm.vasteSterren : null
                         ScrollBar.vertical: ScrollBar {}
                         delegate: RowLayout {
                             id: ster
@@ -313,7 +325,7 @@ Item {
                                 Layout.bottomMargin: 3
                             }
                             GecentreerdeVink {
-                                Layout.preferredWidth: 60
+                                Layout.preferredWidth: 75
                                 naam: "sterVink"
                                 toegankelijkeNaam: scherm.s.KolToon + " " + ster.modelData.naam
                                 checked: ster.modelData.tonen
