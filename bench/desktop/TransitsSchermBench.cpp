@@ -24,6 +24,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -97,6 +98,13 @@ struct TransitsScherm {
     }
 };
 
+double ProcesCpuSeconden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_TransitsJaarTonen(benchmark::State& state)
 {
     TransitsScherm s;
@@ -107,10 +115,13 @@ void BM_TransitsJaarTonen(benchmark::State& state)
     }
     vm->SetSelectedTabIndex(2);
     int rijen = 0;
+    double procesCpu = 0.0;
     for (auto _ : state) {
+        const double cpu0 = ProcesCpuSeconden();
         vm->SetPeriode(PeriodeKeuze::Jaar);
         TransitsScherm::WachtOpEinde(*vm);
         benchmark::DoNotOptimize(s.Venster->grabWindow());
+        procesCpu += ProcesCpuSeconden() - cpu0;
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
         vm->SetPeriode(PeriodeKeuze::Week);
@@ -118,6 +129,9 @@ void BM_TransitsJaarTonen(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["aspecten"] = rijen;
+    // The CPU time of every thread (the searches on the pool, the rows and the frame on
+    // the main thread) per year shown: steadier than the wall time on a loaded machine.
+    state.counters["proces_cpu_ms"] = benchmark::Counter(procesCpu * 1000.0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TransitsJaarTonen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -15,7 +15,8 @@ Item {
     required property TransitTekeningViewModel vm
     readonly property var s: vm.Strings
 
-    // One point of a position table: name, longitude in a fixed-width font from 85 on,
+    // One point of a position table: name, longitude in a fixed-width font from 150 on (room
+    // for the longest point name of the four languages, the German corrected Black Moon),
     // motion dimmed.
     component PositieRij: RowLayout {
         id: positie
@@ -24,7 +25,7 @@ Item {
         spacing: 0
         Label {
             objectName: "puntNaam"
-            Layout.preferredWidth: 85
+            Layout.preferredWidth: 150
             Layout.topMargin: 1
             Layout.bottomMargin: 1
             text: positie.modelData.puntNaam
@@ -33,7 +34,7 @@ Item {
         }
         Label {
             objectName: "lengte"
-            Layout.preferredWidth: 125
+            Layout.preferredWidth: 95
             text: positie.modelData.lengteTekst
             font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
         }

@@ -394,6 +394,7 @@ Item {
 
                         // ---- Sign ingresses ------------------------------------------------
                         ColumnLayout {
+                            id: tekenovergangenPagina
                             objectName: "tekenovergangenPagina"
                             spacing: 0
                             KopBand {
@@ -417,7 +418,7 @@ Item {
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
                                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: scherm.vm.ingressen
+                                model: tekenovergangenPagina.visible ? scherm.vm.ingressen : null
                                 delegate: KolomRaster {
                                     required property var modelData
                                     x: 14
@@ -446,6 +447,7 @@ Item {
 
                         // ---- House ingresses -----------------------------------------------
                         ColumnLayout {
+                            id: huizenovergangenPagina
                             objectName: "huizenovergangenPagina"
                             spacing: 0
                             Row {
@@ -491,7 +493,7 @@ Item {
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
                                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: scherm.vm.huisovergangen
+                                model: huizenovergangenPagina.visible ? scherm.vm.huisovergangen : null
                                 delegate: KolomRaster {
                                     required property var modelData
                                     x: 14

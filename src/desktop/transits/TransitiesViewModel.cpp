@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 
 namespace vdv {
@@ -348,9 +349,10 @@ QString TransitiesViewModel::DatumTijdTekst(const DateTimeOffset& moment) const
 void TransitiesViewModel::WerkTijdenInZoneBij()
 {
     std::vector<DateTimeOffset> momenten;
-    for (const TransitRij& r : Transities()) momenten.push_back(r.Moment);
     for (const TransitSamenvattingRij& r : samenvattingRijen_) momenten.push_back(r.Moment);
+    // The aspect rows are those of the result, in its order.
     if (uitslag_) {
+        for (const auto& g : uitslag_->Transits) momenten.push_back(g.Moment);
         for (const auto& g : uitslag_->Staties) momenten.push_back(g.Moment);
         for (const auto& g : uitslag_->Ingressen) momenten.push_back(g.Moment);
         for (const auto& g : uitslag_->HuisIngressen) momenten.push_back(g.Moment);
@@ -716,14 +718,37 @@ void TransitiesViewModel::VulRijen()
     const IAppStrings& t = Teksten();
     QList<QVariant> transits, staties, ingressen;
     if (uitslag_) {
+        // A year holds thousands of aspects between a few dozen points: each name and glyph is
+        // made once and shared by its rows.
+        std::map<AstroPoint, std::pair<QString, QString>> punten;
+        std::map<AspectType, std::pair<QString, QString>> soorten;
+        const auto punt = [&](AstroPoint p) -> const std::pair<QString, QString>& {
+            auto it = punten.find(p);
+            if (it == punten.end())
+                it = punten
+                         .emplace(p,
+                                  std::pair(QTekst(AstroTeksten::PuntNaam(p, t)), QTekst(AstroTeksten::PuntSymbool(p))))
+                         .first;
+            return it->second;
+        };
+        const auto soort = [&](AspectType a) -> const std::pair<QString, QString>& {
+            auto it = soorten.find(a);
+            if (it == soorten.end())
+                it = soorten
+                         .emplace(a, std::pair(QTekst(AstroTeksten::AspectNaam(a, t)),
+                                               QTekst(AstroTeksten::AspectSymbool(a))))
+                         .first;
+            return it->second;
+        };
         transits.reserve(static_cast<qsizetype>(uitslag_->Transits.size()));
-        for (const TransitGebeurtenis& g : uitslag_->Transits)
+        for (const TransitGebeurtenis& g : uitslag_->Transits) {
+            const auto& [transietNaam, transietSymbool] = punt(g.TransitPunt);
+            const auto& [aspectNaam, aspectSymbool] = soort(g.Aspect);
+            const auto& [radixNaam, radixSymbool] = punt(g.RadixPunt);
             transits.push_back(QVariant::fromValue(TransitRij(
-                DatumTijdTekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.TransitPunt, t)),
-                QTekst(AstroTeksten::PuntSymbool(g.TransitPunt)), QTekst(AstroTeksten::AspectNaam(g.Aspect, t)),
-                QTekst(AstroTeksten::AspectSymbool(g.Aspect)), QTekst(AstroTeksten::PuntNaam(g.RadixPunt, t)),
-                QTekst(AstroTeksten::PuntSymbool(g.RadixPunt)), g.Orb, g.IsIngaand, g.TransitPunt, g.RadixPunt,
-                g.Moment, g.Aspect)));
+                DatumTijdTekst(g.Moment), transietNaam, transietSymbool, aspectNaam, aspectSymbool, radixNaam,
+                radixSymbool, g.Orb, g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect)));
+        }
         for (const StatieGebeurtenis& g : uitslag_->Staties)
             staties.push_back(QVariant::fromValue(StatieRij(
                 DatumTijdTekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)),

@@ -48,7 +48,8 @@ public:
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
         o.Ephemeris->posities = {PuntPositie{P::Zon, 10.5, 0, 1, 1}, PuntPositie{P::Maan, 280.0, 0, 1, 13},
-                                 PuntPositie{P::Mars, 100.3, 0, 1, -0.3}, PuntPositie{P::Jupiter, 190.0, 0, 1, 0.1}};
+                                 PuntPositie{P::Mars, 100.3, 0, 1, -0.3}, PuntPositie{P::Jupiter, 190.0, 0, 1, 0.1},
+                                 PuntPositie{P::ZwarteMaanGemiddeld, 206.0, 0, 1, 0.11}};
         auto kaart = o.Kaarten.Kaart("Anna");
         kaart->Label = "Anna";
         kaart->Latitude = 52.37;
@@ -61,7 +62,8 @@ public:
         a.Kaart = o.Kaarten.Bewijs(kaart);
         a.NataalPosities = Lijst<PuntPositie>{
             {PuntPositie{P::Zon, 10.0, 0, 1, 1}, PuntPositie{P::Maan, 100.0, 0, 1, 13},
-             PuntPositie{P::Mars, 190.0, 0, 1, 0.5}, PuntPositie{P::Ascendant, 0.0}, PuntPositie{P::Midhemel, 270.0}}};
+             PuntPositie{P::Mars, 190.0, 0, 1, 0.5}, PuntPositie{P::ZwarteMaanGemiddeld, 205.0, 0, 1, 0.11},
+             PuntPositie{P::Ascendant, 0.0}, PuntPositie{P::Midhemel, 270.0}}};
         a.Weergave = weergave;
         a.OnClose = [this] { ++gesloten_; };
         const DateTimeOffset nu(DateTime(2025, 3, 20, 12, 0, 0), TimeSpan::Zero());

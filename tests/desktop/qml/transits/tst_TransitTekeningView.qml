@@ -79,12 +79,22 @@ SchermTest {
         compare(findChild(vierkant, "type").text, "Vierkant")
     }
 
-    function test_deLengteKolomBegintOp85InElkeRij() {
-        const view = geladen()
-        const nataal = deel(view, "nataalLijst")
-        verify(nataal.count > 2)
-        for (let i = 0; i < nataal.count; ++i)
-            compare(findChild(nataal.itemAtIndex(i), "lengte").x, 85)
+    // The Black Moon's name is the longest of the table in German ("Schwarzer Mond").
+    function test_inElkeTaalPastElkeNaamEnBegintDeLengteOpDezelfdePlek() {
+        for (const taal of ["nl", "en", "de", "fr"]) {
+            TestFabriek.zetTaal(taal)
+            const view = geladen()
+            const nataal = deel(view, "nataalLijst")
+            verify(nataal.count > 5)
+            const x = findChild(nataal.itemAtIndex(0), "lengte").x
+            for (let i = 0; i < nataal.count; ++i) {
+                const rij = nataal.itemAtIndex(i)
+                const naam = findChild(rij, "puntNaam")
+                verify(!naam.truncated, taal + ": " + naam.text)
+                compare(findChild(rij, "lengte").x, x)
+            }
+        }
+        TestFabriek.zetTaal("nl")
     }
 
     function test_deTabelKolomHoudt300OokInEenSmalVenster() {
