@@ -37,6 +37,25 @@ QtObject {
     readonly property color waarschuwingBand: "#FFF3E0"
     readonly property color waarschuwingBandRand: "#FB8C00"
     readonly property color waarschuwingBandTekst: "#5D4037"
+    // The other notice bands of the rulership screens: information (blue), an unknown sect
+    // (purple) and a hint with an action (green).
+    readonly property color infoBand: "#E3F2FD"
+    readonly property color infoBandRand: "#1E88E5"
+    readonly property color infoBandTekst: "#1565C0"
+    readonly property color sectBand: "#F3E5F5"
+    readonly property color sectBandRand: "#8E24AA"
+    readonly property color sectBandTekst: "#4A148C"
+    readonly property color hintBand: "#E8F5E9"
+    readonly property color hintBandRand: "#43A047"
+    readonly property color hintBandTekst: "#1B5E20"
+    // The reception kinds of the network and its legend, and the tree legend's marks.
+    readonly property color receptieDomicilie: "#D4AF37"
+    readonly property color receptieVerhoging: "#C0C0C0"
+    readonly property color receptieTripliciteit: "#3CB371"
+    readonly property color receptieTermen: "#FF8C00"
+    readonly property color receptieGezicht: "#87CEEB"
+    readonly property color boomLus: "#4A148C"
+    readonly property color boomPeregrien: "#BD422A"
     readonly property color actiefAchtergrond: "#1565C0"
     readonly property color actiefTekst: "#FFFFFF"
 

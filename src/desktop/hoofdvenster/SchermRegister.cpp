@@ -1,6 +1,7 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
 #include "desktop/instellingen/PlaneetInstellingenViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
@@ -74,6 +75,9 @@ const SchermRij schermen[] = {
      "[Aspecten]", &AspectInstellingenViewModel::Open},
     {&PlaneetInstellingenViewModel::staticMetaObject, "openPlaneetInstellingenCommand", Opent::MetEen, V::NietBezig,
      "[Planeten]", &PlaneetInstellingenViewModel::Open},
+    {&HeerschapViewModel::staticMetaObject, "toonHeerschapCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Heerschap]",
+     &HeerschapViewModel::Open, nullptr, ChartStateCache::Slot::Heerschap},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

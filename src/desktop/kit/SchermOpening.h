@@ -47,8 +47,9 @@ struct SchermOpening {
     // Steps on the pool whose results arrive only while the window lives.
     AchtergrondStappen& Stappen;
     IDialogHost& Dialogen;
-    // The active chart: its proof, person name, positions, cusps, aspects, chart screen.
-    const ChartStateCache& Cache;
+    // The active chart: its proof, person name, positions, cusps, aspects, chart screen; the
+    // rulership screens also keep their chosen tab and selected planet in it.
+    ChartStateCache& Cache;
     IHoofdvenster& Venster;
     // The settings as they are now.
     std::shared_ptr<const AppSettings> Instellingen;

@@ -387,6 +387,26 @@ void AppSettingsService::WerkAangepastPresetBij(const std::string& naam, Heerser
         std::move(ct));
 }
 
+void AppSettingsService::HernoemAangepastPreset(const std::string& oud, const std::string& nieuw, std::stop_token ct)
+{
+    const DateTime nu = DateTime::UtcNow();
+    WerkBijAlsNodig(
+        [oud, nieuw, nu](AppSettings& s) {
+            auto presets = PresetsVan(s);
+            const auto heet = [](const std::string& n) {
+                return [&n](const AangepastPreset& p) { return p.Naam == n; };
+            };
+            if (oud == nieuw || std::any_of(presets.begin(), presets.end(), heet(nieuw))) return false;
+            auto it = std::find_if(presets.begin(), presets.end(), heet(oud));
+            if (it == presets.end()) return false;
+            it->Naam = nieuw;
+            it->GewijzigdOp = nu;
+            ZetPresets(s, std::move(presets));
+            return true;
+        },
+        std::move(ct));
+}
+
 void AppSettingsService::VerwijderAangepastPreset(const std::string& naam, std::stop_token ct)
 {
     WerkBij(

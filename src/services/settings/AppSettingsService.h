@@ -85,6 +85,10 @@ public:
     void WerkAangepastPresetBij(const std::string& naam, HeersersInstellingen instellingen, std::stop_token ct = {});
     // Removes every preset with that name.
     void VerwijderAangepastPreset(const std::string& naam, std::stop_token ct = {});
+    // Gives the first preset named `oud` the name `nieuw` and stamps it changed; nothing when
+    // there is none, or when `nieuw` is taken already (two presets of one name could no
+    // longer be told apart).
+    void HernoemAangepastPreset(const std::string& oud, const std::string& nieuw, std::stop_token ct = {});
 
     void ZetVoorSchrijfHaak(VoorSchrijfHaakType haak);
 

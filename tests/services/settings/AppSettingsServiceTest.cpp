@@ -287,6 +287,106 @@ TEST_F(SettingsTest, ScreenRulershipAndNamedPresets)
     EXPECT_EQ(presets[0].Naam, std::optional<std::string>("B"));
 }
 
+// A rulership screen loads a preset as its option writes followed by the whole record, and
+// relies on the service applying changes in the order they were asked: each one on the
+// result of those before it, a later one never under an earlier one, also while an earlier
+// write is still held at the disk.
+TEST_F(SettingsTest, ScreenRulershipChangesApplyInTheOrderTheyWereAsked)
+{
+    const auto metTermen = [](TermenSysteem t) {
+        return [t](HeersersInstellingen h) {
+            EssentieeleInstellingen e = h.Essentieel.value_or(EssentieeleInstellingen{});
+            e.Termen = t;
+            h.Essentieel = e;
+            return h;
+        };
+    };
+    const auto refranatie = [](bool aan) {
+        return [aan](HeersersInstellingen h) {
+            h.RefranatieStrict = aan;
+            return h;
+        };
+    };
+    HeersersInstellingen preset;
+    preset.RefranatieStrict = false;
+    preset.GebruikDebilities = false;
+    preset.AanbevolenWeergaveHuisSysteem = HouseSystem::Campanus;
+    preset.Essentieel = EssentieeleInstellingen{.Termen = TermenSysteem::Egyptisch};
+
+    {
+        // Field changes, then the whole record: the record is what stays.
+        AppSettingsService s(platform, logger);
+        s.WerkSchermHeersersBij("Heerschap", metTermen(TermenSysteem::Ptolemaeisch));
+        s.WerkSchermHeersersBij("Heerschap", refranatie(true));
+        s.VervangSchermHeersers("Heerschap", preset);
+        EXPECT_FALSE(s.Huidig()->HeersersHeerschap->RefranatieStrict);
+        EXPECT_FALSE(s.Huidig()->HeersersHeerschap->GebruikDebilities);
+        EXPECT_EQ(s.Huidig()->HeersersHeerschap->Essentieel->Termen, TermenSysteem::Egyptisch);
+        AppSettingsService gelezen(platform, logger);
+        EXPECT_FALSE(gelezen.Huidig()->HeersersHeerschap->RefranatieStrict);
+        EXPECT_EQ(gelezen.Huidig()->HeersersHeerschap->Essentieel->Termen, TermenSysteem::Egyptisch);
+        // The record first, then a field change: the change is made on the record.
+        s.VervangSchermHeersers("Heerschap", preset);
+        s.WerkSchermHeersersBij("Heerschap", refranatie(true));
+        EXPECT_TRUE(s.Huidig()->HeersersHeerschap->RefranatieStrict);
+        EXPECT_FALSE(s.Huidig()->HeersersHeerschap->GebruikDebilities);
+    }
+
+    // The first write held at the disk; the record asked after it still lands on top of it.
+    fs::remove(Bestand());
+    AppSettingsService s(platform, logger);
+    std::mutex m;
+    std::condition_variable cv;
+    bool losgelaten = false;
+    std::atomic<bool> eersteBezig{false};
+    s.ZetVoorSchrijfHaak([&](const AppSettings&, std::stop_token) {
+        if (!eersteBezig.exchange(true)) {
+            std::unique_lock l(m);
+            cv.wait(l, [&] { return losgelaten; });
+        }
+    });
+    std::thread eerste([&] { s.WerkSchermHeersersBij("Heerschap", refranatie(true)); });
+    while (!eersteBezig) std::this_thread::yield();
+    std::thread tweede([&] { s.VervangSchermHeersers("Heerschap", preset); });
+    while (s.Huidig()->HeersersHeerschap->AanbevolenWeergaveHuisSysteem != HouseSystem::Campanus)
+        std::this_thread::yield();
+    EXPECT_FALSE(s.Huidig()->HeersersHeerschap->RefranatieStrict);
+    {
+        std::lock_guard l(m);
+        losgelaten = true;
+    }
+    cv.notify_all();
+    eerste.join();
+    tweede.join();
+    AppSettingsService gelezen(platform, logger);
+    EXPECT_FALSE(gelezen.Huidig()->HeersersHeerschap->RefranatieStrict);
+    EXPECT_EQ(gelezen.Huidig()->HeersersHeerschap->AanbevolenWeergaveHuisSysteem, HouseSystem::Campanus);
+}
+
+TEST_F(SettingsTest, APresetIsRenamedOnlyToANameNotTaken)
+{
+    AppSettingsService s(platform, logger);
+    HeersersInstellingen anders;
+    anders.RefranatieStrict = true;
+    s.BewaarAangepastPreset("A", anders);
+    s.BewaarAangepastPreset("B", HeersersInstellingen{});
+    const auto namen = [&] {
+        std::vector<std::string> uit;
+        for (const auto& p : s.Huidig()->Heersers->AangepastePresets->Vector()) uit.push_back(p.Naam.value_or("?"));
+        return uit;
+    };
+    s.HernoemAangepastPreset("A", "B");
+    EXPECT_EQ(namen(), (std::vector<std::string>{"A", "B"}));
+    s.HernoemAangepastPreset("niet er", "C");
+    EXPECT_EQ(namen(), (std::vector<std::string>{"A", "B"}));
+    s.HernoemAangepastPreset("A", "C");
+    EXPECT_EQ(namen(), (std::vector<std::string>{"C", "B"}));
+    const auto presets = s.Huidig()->Heersers->AangepastePresets->Vector();
+    EXPECT_TRUE(presets[0].Instellingen->RefranatieStrict);
+    EXPECT_TRUE(presets[0].GewijzigdOp.has_value());
+    EXPECT_FALSE(presets[1].GewijzigdOp.has_value());
+}
+
 TEST_F(SettingsTest, WritesFromManyThreadsLoseNothingAndTheFileHoldsTheLastState)
 {
     AppSettingsService s(platform, logger);

@@ -1,0 +1,660 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+import QtQuick.Controls.Universal as U
+
+// The rulership screen: the frame of the rulership screens (RulershipFrame: title, chart
+// type, options, legend, notices, presets, the switch to the sibling screens) and, beside
+// the wheel, eight tabs: house rulers, the two ruler trees, the dispositor chain, the
+// receptions (a table and the network), the intercepted signs (while shown), the tradition
+// history, the screen's settings and the education panel. The tab index counts the hidden
+// tab too, so index 5 is always the history.
+Item {
+    id: scherm
+    objectName: "heerschapView"
+    required property HeerschapViewModel vm
+
+    component Kop: Label {
+        font.pixelSize: Stijl.kleinGrootte
+        font.weight: Font.DemiBold
+        opacity: 0.7
+        elide: Text.ElideRight
+    }
+    component Cel: Label {
+        font.pixelSize: Stijl.tekstGrootte
+        elide: Text.ElideRight
+    }
+    component Notitie: Label {
+        font.pixelSize: Stijl.tekstGrootte
+        font.italic: true
+        opacity: 0.5
+        wrapMode: Text.WordWrap
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RulershipFrame {
+            Layout.fillWidth: true
+            vm: scherm.vm
+            Row {
+                spacing: 8
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: scherm.vm.Strings.ArchetypenReferentieDatum
+                    font.pixelSize: Stijl.kleinGrootte
+                    opacity: 0.7
+                }
+                DatumKiezer {
+                    objectName: "referentieDatum"
+                    width: 210
+                    datum: scherm.vm.referentieDatum // qmllint disable type
+                    onBewerkt: (d) => scherm.vm.referentieDatum = d
+                }
+                Button {
+                    objectName: "vandaag"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: scherm.vm.heeftReferentieDatum
+                    text: scherm.vm.Strings.TijdsherenDatumVandaag
+                    font.pixelSize: Stijl.kleinGrootte
+                    padding: 4
+                    onClicked: scherm.vm.resetReferentieDatumCommand.execute()
+                    Accessible.name: text
+                }
+            }
+        }
+
+        // Wheel | splitter | tabs.
+        SplitView {
+            id: lichaam
+            objectName: "heerschapLichaam"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: Qt.Horizontal
+
+            handle: Rectangle {
+                implicitWidth: 4
+                color: "transparent"
+                visible: scherm.vm.heeftWiel
+                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
+            }
+
+            Item {
+                id: wielKolom
+                SplitView.preferredWidth: lichaam.width * 0.42
+                SplitView.minimumWidth: 120
+                Horoscoopwiel {
+                    objectName: "heerschapWiel"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: scherm.vm.heeftWiel
+                    chartData: scherm.vm.wielData
+                    settings: scherm.vm.displaySettings
+                    omgeving: scherm.vm.wielOmgeving
+                }
+            }
+
+            ColumnLayout {
+                objectName: "hoofdTabs"
+                SplitView.fillWidth: true
+                SplitView.minimumWidth: 320
+                spacing: 0
+
+                Flow {
+                    objectName: "tabs"
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: [ scherm.vm.Strings.HeersersHuisheersers, scherm.vm.Strings.HeersersHierarchie,
+                                 scherm.vm.Strings.HeersersDispositor, scherm.vm.Strings.HeerschapTabRecepties,
+                                 scherm.vm.Strings.HeersersOnderschepteTekens,
+                                 scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, "\u2699",
+                                 scherm.vm.Strings.HeersersEducatie ]
+                        delegate: TabKnop {
+                            id: tabKnop
+                            required property string modelData
+                            required property int index
+                            objectName: "tab" + index
+                            text: modelData
+                            autoExclusive: false
+                            visible: index !== 4 || scherm.vm.toonOnderschepteTekens
+                            checked: scherm.vm.actieveTabIndex === index
+                            onClicked: scherm.vm.actieveTabIndex = index
+                            Accessible.name: index === 6 ? scherm.vm.Strings.HeersersSchermInstellingen : modelData
+                        }
+                    }
+                }
+
+                TabInhoud {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    StackLayout {
+                        objectName: "tabPaginas"
+                        anchors.fill: parent
+                        currentIndex: scherm.vm.actieveTabIndex
+
+                        // 0: house rulers. The header stays above the rows and follows them sideways.
+                        ColumnLayout {
+                            spacing: 0
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.topMargin: 6
+                                implicitHeight: 20
+                                clip: true
+                                Row {
+                                    objectName: "huisKop"
+                                    x: 12 - huisRijen.contentX
+                                    Kop { width: 40; text: scherm.vm.Strings.KolHuis }
+                                    Kop { width: 40; text: scherm.vm.Strings.KolTeken }
+                                    Kop { width: 100; text: scherm.vm.Strings.HeersersKlassiek }
+                                    Kop { width: 150; text: scherm.vm.Strings.KolPositie }
+                                    Kop { width: 56; text: scherm.vm.Strings.KolInHuis }
+                                    Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
+                                    Kop { width: 90; text: scherm.vm.Strings.HeersersModern }
+                                    Kop { width: 90; text: scherm.vm.Strings.HeersersAlmuten }
+                                }
+                            }
+                            Flickable {
+                                id: huisRijen
+                                objectName: "huisHeersersTabel"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                contentWidth: huisKolom.width
+                                contentHeight: huisKolom.height
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                ScrollBar.horizontal: ScrollBar {}
+                                Column {
+                                    id: huisKolom
+                                    leftPadding: 12
+                                    rightPadding: 26
+                                    bottomPadding: 8
+                                    Repeater {
+                                        objectName: "huisHeersersRijen"
+                                        model: scherm.vm.huisHeersers
+                                        delegate: Column {
+                                            id: huisRij
+                                            required property var modelData
+                                            Row {
+                                                height: 22
+                                                Cel { width: 40; text: huisRij.modelData.huis }
+                                                Cel { width: 40; text: huisRij.modelData.teken }
+                                                Cel {
+                                                    width: 100
+                                                    text: huisRij.modelData.klassiekNaam + (huisRij.modelData.heerserIsRetrograde ? " \u211E" : "")
+                                                }
+                                                Cel { width: 150; text: huisRij.modelData.klassiekPos }
+                                                Cel { width: 56; text: huisRij.modelData.klassiekInHuis }
+                                                Cel { width: 80; text: huisRij.modelData.decanaatNaam }
+                                                Cel { width: 90; text: huisRij.modelData.modernNaam }
+                                                Cel {
+                                                    width: 90
+                                                    text: huisRij.modelData.almutenNaam
+                                                    ToolTip.visible: almutenHover.hovered && huisRij.modelData.almutenTooltip.length > 0
+                                                    ToolTip.text: huisRij.modelData.almutenTooltip
+                                                    HoverHandler { id: almutenHover }
+                                                }
+                                            }
+                                            Label {
+                                                width: 646
+                                                leftPadding: 40
+                                                bottomPadding: 4
+                                                visible: text.length > 0
+                                                text: huisRij.modelData.interpretatie
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                opacity: 0.7
+                                                wrapMode: Text.WordWrap
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        // 1: the two trees, the Jones pattern and the tree legend.
+                        ColumnLayout {
+                            spacing: 0
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                spacing: 0
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    Layout.preferredWidth: 3
+                                    Layout.margins: 6
+                                    Layout.minimumHeight: 280
+                                    color: "transparent"
+                                    border.color: scherm.U.Universal.baseLowColor
+                                    radius: 4
+                                    ColumnLayout {
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        spacing: 0
+                                        Kop { Layout.margins: 6; text: scherm.vm.Strings.HeersersTekenheerserHierarchie }
+                                        HierarchieCanvas {
+                                            objectName: "tekenheerserBoom"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            Layout.minimumHeight: 260
+                                            modus: 0
+                                            lens: scherm.vm.lens
+                                            data: scherm.vm.hierarchieData
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
+                                    }
+                                }
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    Layout.preferredWidth: 2
+                                    Layout.margins: 6
+                                    Layout.minimumHeight: 280
+                                    color: "transparent"
+                                    border.color: scherm.U.Universal.baseLowColor
+                                    radius: 4
+                                    ColumnLayout {
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        spacing: 0
+                                        RowLayout {
+                                            Layout.margins: 6
+                                            Kop { Layout.fillWidth: true; text: scherm.vm.Strings.HeersersHuizenverbanden }
+                                            ComboBox {
+                                                objectName: "heatMapKeuze"
+                                                implicitWidth: 150
+                                                font.pixelSize: Stijl.tabelGrootte
+                                                model: scherm.vm.heatMapModi
+                                                currentIndex: scherm.vm.heatMapModusIndex
+                                                onActivated: (i) => scherm.vm.heatMapModusIndex = i
+                                                ToolTip.visible: hovered
+                                                ToolTip.text: scherm.vm.Strings.TooltipHuisHeatMap
+                                                Accessible.name: scherm.vm.Strings.TooltipHuisHeatMap
+                                            }
+                                        }
+                                        HierarchieCanvas {
+                                            objectName: "huizenBoom"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            Layout.minimumHeight: 260
+                                            modus: 1
+                                            data: scherm.vm.hierarchieData
+                                            heatMapModus: scherm.vm.heatMapModusIndex
+                                            huisIntensiteiten: scherm.vm.huisIntensiteiten
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
+                                    }
+                                }
+                            }
+                            Rectangle {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 8
+                                Layout.rightMargin: 8
+                                implicitHeight: jones.implicitHeight + 10
+                                color: scherm.U.Universal.chromeMediumColor
+                                radius: 3
+                                RowLayout {
+                                    id: jones
+                                    x: 10
+                                    y: 5
+                                    width: parent.width - 20
+                                    spacing: 10
+                                    Label { text: scherm.vm.Strings.HeersersJonesPatroon; font.pixelSize: Stijl.kleinGrootte; opacity: 0.65 }
+                                    Label {
+                                        objectName: "jonesPatroon"
+                                        text: scherm.vm.jonesPatroonTekst
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        font.weight: Font.Medium
+                                    }
+                                    Label { text: "\u2014"; font.pixelSize: Stijl.kleinGrootte; opacity: 0.4 }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: scherm.vm.jonesPatroonOmschrijving
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        opacity: 0.75
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+                            Flow {
+                                Layout.fillWidth: true
+                                Layout.margins: 8
+                                spacing: 16
+                                Label { text: scherm.vm.Strings.HeersersLegendaWortel; font.pixelSize: Stijl.tabelGrootte; opacity: 0.7 }
+                                Label { text: scherm.vm.Strings.HeersersLegendaLus; font.pixelSize: Stijl.tabelGrootte; color: Stijl.boomLus; opacity: 0.7 }
+                                Label { text: scherm.vm.Strings.HeersersLegendaPeregrien; font.pixelSize: Stijl.tabelGrootte; color: Stijl.boomPeregrien; opacity: 0.7 }
+                            }
+                        }
+
+                        // 2: the dispositor chain.
+                        ColumnLayout {
+                            spacing: 0
+                            Row {
+                                Layout.leftMargin: 12
+                                Layout.topMargin: 6
+                                height: 20
+                                Kop { width: 130; text: scherm.vm.Strings.KolPlaneet }
+                                Kop { width: 130; text: scherm.vm.Strings.KolInTeken }
+                                Kop { width: 130; text: scherm.vm.Strings.KolHeerser }
+                                Kop { width: 90; text: scherm.vm.Strings.HeersersEigenTeken }
+                                Kop { width: 44; text: scherm.vm.Strings.HeersersLus }
+                            }
+                            ListView {
+                                id: ketenLijst
+                                objectName: "dispositorLijst"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                model: scherm.vm.dispositor
+                                currentIndex: scherm.vm.geselecteerdeDispositorIndex
+                                delegate: Item {
+                                    id: ketenRij
+                                    required property var modelData
+                                    required property int index
+                                    width: ketenLijst.width
+                                    height: 24
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        visible: ketenRij.index === scherm.vm.geselecteerdeDispositorIndex
+                                        color: Stijl.actiefAchtergrond
+                                        opacity: 0.25
+                                    }
+                                    Row {
+                                        x: 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        Cel { width: 130; text: ketenRij.modelData.planeetSymbool + "  " + ketenRij.modelData.planeet }
+                                        Cel { width: 130; text: ketenRij.modelData.inTeken }
+                                        Cel { width: 130; text: ketenRij.modelData.heerser }
+                                        Cel { width: 90; text: ketenRij.modelData.eigenTeken }
+                                        Cel { width: 44; text: ketenRij.modelData.isLus }
+                                    }
+                                    TapHandler { onTapped: scherm.vm.geselecteerdeDispositorIndex = ketenRij.index }
+                                }
+                            }
+                            Row {
+                                objectName: "eindHeerserRegel"
+                                Layout.margins: 12
+                                spacing: 6
+                                visible: scherm.vm.eindHeersersSamenvatting.length > 0
+                                Label { text: scherm.vm.Strings.HeersersEindHeerser; font.pixelSize: Stijl.tekstGrootte; opacity: 0.6 }
+                                Label {
+                                    objectName: "eindHeersers"
+                                    text: scherm.vm.eindHeersersSamenvatting
+                                    font.pixelSize: Stijl.tekstGrootte
+                                    font.weight: Font.DemiBold
+                                }
+                            }
+                        }
+
+                        // 3: receptions, a table and the network.
+                        ColumnLayout {
+                            spacing: 0
+                            TabBalk {
+                                id: receptieTabs
+                                objectName: "receptieTabs"
+                                Layout.fillWidth: true
+                                TabKnop { objectName: "receptieTabel"; text: scherm.vm.Strings.ReceptieSubTabTabel }
+                                TabKnop {
+                                    objectName: "receptieNetwerkTab"
+                                    text: scherm.vm.Strings.ReceptieSubTabNetwerk
+                                    visible: scherm.vm.toonReceptiesNetwerk
+                                    width: visible ? implicitWidth : 0
+                                }
+                            }
+                            StackLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                currentIndex: scherm.vm.toonReceptiesNetwerk ? receptieTabs.currentIndex : 0
+                                ScrollView {
+                                    id: receptieScroll
+                                    clip: true
+                                    contentWidth: availableWidth
+                                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                    Column {
+                                        width: receptieScroll.availableWidth
+                                        leftPadding: 12
+                                        rightPadding: 12
+                                        topPadding: 8
+                                        spacing: 4
+                                        Label {
+                                            text: scherm.vm.Strings.HeerschapWederzijdseRecepties
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            font.weight: Font.Medium
+                                        }
+                                        Notitie {
+                                            objectName: "geenWederzijdse"
+                                            visible: scherm.vm.geenWederzijdse
+                                            text: scherm.vm.Strings.HeerschapGeenWederzijdse
+                                        }
+                                        Repeater {
+                                            objectName: "wederzijdseRijen"
+                                            model: scherm.vm.gegroepeerdeWederzijdse
+                                            delegate: ReceptieGroep {}
+                                        }
+                                        Rectangle { width: receptieScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                        Label {
+                                            topPadding: 8
+                                            text: scherm.vm.Strings.HeerschapEenzijdigeRecepties
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            font.weight: Font.Medium
+                                        }
+                                        Notitie {
+                                            objectName: "geenPartiele"
+                                            visible: scherm.vm.geenPartiele
+                                            text: scherm.vm.Strings.HeerschapGeenPartiele
+                                        }
+                                        Repeater {
+                                            objectName: "eenzijdigeRijen"
+                                            model: scherm.vm.eenzijdigeRecepties
+                                            delegate: ReceptieGroep {}
+                                        }
+                                    }
+                                }
+                                ColumnLayout {
+                                    spacing: 0
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        Layout.margins: 8
+                                        implicitHeight: legenda.implicitHeight + 8
+                                        color: scherm.U.Universal.chromeMediumColor
+                                        radius: 3
+                                        Flow {
+                                            id: legenda
+                                            x: 8
+                                            y: 4
+                                            width: parent.width - 16
+                                            spacing: 12
+                                            Label { text: scherm.vm.Strings.ReceptieLegendaTitel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                            Repeater {
+                                                model: [ { kleur: Stijl.receptieDomicilie, tekst: scherm.vm.Strings.KolDomicilie },
+                                                         { kleur: Stijl.receptieVerhoging, tekst: scherm.vm.Strings.KolVerhoging },
+                                                         { kleur: Stijl.receptieTripliciteit, tekst: scherm.vm.Strings.KolTripliciteit },
+                                                         { kleur: Stijl.receptieTermen, tekst: scherm.vm.Strings.KolTermen },
+                                                         { kleur: Stijl.receptieGezicht, tekst: scherm.vm.Strings.KolGezicht } ]
+                                                delegate: Row {
+                                                    id: soort
+                                                    required property var modelData
+                                                    spacing: 4
+                                                    Rectangle { width: 14; height: 10; color: soort.modelData.kleur; anchors.verticalCenter: parent.verticalCenter }
+                                                    Label { text: soort.modelData.tekst; font.pixelSize: Stijl.tabelGrootte }
+                                                }
+                                            }
+                                        }
+                                    }
+                                    ReceptieNetwerkCanvas {
+                                        objectName: "receptieNetwerk"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        Layout.leftMargin: 8
+                                        Layout.rightMargin: 8
+                                        Layout.bottomMargin: 35
+                                        data: scherm.vm.receptieNetwerk
+                                        omgeving: scherm.vm.wielOmgeving
+                                    }
+                                }
+                            }
+                        }
+
+                        // 4: intercepted and duplicated signs.
+                        ScrollView {
+                            clip: true
+                            Column {
+                                padding: 12
+                                spacing: 4
+                                Notitie {
+                                    objectName: "geenOnderschepteTekens"
+                                    visible: !scherm.vm.heeftOnderschepteTekens
+                                    text: "\u2014"
+                                }
+                                Repeater {
+                                    objectName: "onderschepteTekens"
+                                    model: scherm.vm.onderschepteTekens
+                                    delegate: Cel {
+                                        required property var modelData
+                                        text: modelData
+                                    }
+                                }
+                            }
+                        }
+
+                        // 5: tradition history.
+                        StromingsgeschiedenisPaneel {
+                            vm: scherm.vm
+                        }
+
+                        // 6: the screen's settings.
+                        ScrollView {
+                            id: instellingenScroll
+                            clip: true
+                            contentWidth: availableWidth
+                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                            Column {
+                                width: instellingenScroll.availableWidth
+                                padding: 12
+                                spacing: 10
+                                Label {
+                                    text: scherm.vm.Strings.HeersersSchermInstellingen
+                                    font.pixelSize: Stijl.tekstGrootte
+                                    font.weight: Font.Medium
+                                    opacity: 0.7
+                                }
+                                RulershipOpties { vm: scherm.vm; metTooltips: false }
+                                Column {
+                                    spacing: 4
+                                    Row {
+                                        spacing: 4
+                                        Label { text: scherm.vm.Strings.HeersersDecanatenSysteem; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                        Label {
+                                            text: "\u24D8"
+                                            font.pixelSize: Stijl.tabelGrootte
+                                            opacity: 0.5
+                                            ToolTip.visible: uitlegHover.hovered
+                                            ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
+                                            HoverHandler { id: uitlegHover }
+                                        }
+                                    }
+                                    ComboBox {
+                                        objectName: "decanatenKeuze"
+                                        implicitWidth: 220
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.decanatenSystemen
+                                        currentIndex: scherm.vm.gekozenDecanatenIndex
+                                        onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
+                                        Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
+                                    }
+                                }
+                                Column {
+                                    spacing: 4
+                                    Label { text: scherm.vm.Strings.HeersersReceptieOrbStrictheid; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                    ComboBox {
+                                        objectName: "orbKeuze"
+                                        implicitWidth: 220
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.orbStrictheden
+                                        currentIndex: scherm.vm.orbStrictheidIndex
+                                        onActivated: (i) => scherm.vm.orbStrictheidIndex = i
+                                        Accessible.name: scherm.vm.Strings.HeersersReceptieOrbStrictheid
+                                    }
+                                }
+                                CheckBox {
+                                    objectName: "refranatieStrict"
+                                    text: scherm.vm.Strings.HeersersVazudRefranatie
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.refranatieStrict
+                                    onToggled: scherm.vm.refranatieStrict = checked
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: scherm.vm.Strings.HeersersVazudRefranatieTooltip
+                                    Accessible.name: text
+                                }
+                                Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                CheckBox {
+                                    objectName: "toonNetwerk"
+                                    text: scherm.vm.Strings.HeerschapToonReceptiesNetwerk
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.toonReceptiesNetwerk
+                                    onToggled: scherm.vm.toonReceptiesNetwerk = checked
+                                    Accessible.name: text
+                                }
+                                CheckBox {
+                                    objectName: "toonOnderschepteTekens"
+                                    text: scherm.vm.Strings.HeerschapToonOnderschepteTekens
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.toonOnderschepteTekens
+                                    onToggled: scherm.vm.toonOnderschepteTekens = checked
+                                    Accessible.name: text
+                                }
+                            }
+                        }
+
+                        // 7: education.
+                        EducatieTab {
+                            objectName: "educatie"
+                            niveaus: scherm.vm.educatie
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One planet pair of the reception tables: the pair, the kind of a mutual one, a line per
+    // component and the reading.
+    component ReceptieGroep: Column {
+        id: groep
+        required property var modelData
+        width: receptieScroll.availableWidth - 24
+        bottomPadding: 6
+        spacing: 1
+        Row {
+            spacing: 8
+            Label { text: groep.modelData.paarLabel; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
+            Label {
+                visible: groep.modelData.typeLabel.length > 0
+                text: groep.modelData.typeLabel
+                font.pixelSize: Stijl.kleinGrootte
+                opacity: 0.7
+            }
+        }
+        Repeater {
+            model: groep.modelData.componentRegels
+            delegate: Label {
+                required property string modelData
+                leftPadding: 12
+                text: modelData
+                font.pixelSize: Stijl.kleinGrootte
+            }
+        }
+        Label {
+            width: parent.width
+            leftPadding: 12
+            visible: text.length > 0
+            text: groep.modelData.interpretatie
+            font.pixelSize: Stijl.kleinGrootte
+            opacity: 0.7
+            wrapMode: Text.WordWrap
+        }
+    }
+}

@@ -1,0 +1,65 @@
+// The rulership screen's explanations: its topic lists in every language, the language
+// choice, and the light markup turned into headings and paragraphs.
+#include "desktop/heerschap/HeersersEducatieContent.h"
+
+#include "desktop/weergave/EducatieRij.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+TEST(HeersersEducatieContentTest, TheRulershipScreenShowsItsTopicsInEveryLanguage)
+{
+    struct Geval {
+        const char* Taal;
+        const char* EersteAstroloog; // the title of entry 0 of the astrologer level
+        const char* EersteBeginner;
+    };
+    const Geval gevallen[] = {
+        {"nl", "Huisheersers — wat lees je in deze tab?", "Huisheersers — wat zijn dat?"},
+        {"en", "House rulers — what does this tab show?", "House rulers — what are they?"},
+        {"EN", "Huisheersers — wat lees je in deze tab?", "Huisheersers — wat zijn dat?"},
+        {"es", "Huisheersers — wat lees je in deze tab?", "Huisheersers — wat zijn dat?"},
+        {"de", "Häuserherrscher — was zeigt dieser Reiter?", "Häuserherrscher — was ist das?"},
+        {"fr", "Maîtres de maison — que montre cet onglet\u00a0?", "Maîtres de maison — qu'est-ce que c'est\u00a0?"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Taal);
+        const EducatieSecties astroloog = HeersersEducatieContent::AstroloogHeerschap(g.Taal);
+        const EducatieSecties beginner = HeersersEducatieContent::BeginnerHeerschap(g.Taal);
+        ASSERT_EQ(astroloog.size(), 17u);
+        ASSERT_EQ(beginner.size(), 13u);
+        EXPECT_EQ(astroloog.front().Titel, g.EersteAstroloog);
+        EXPECT_EQ(beginner.front().Titel, g.EersteBeginner);
+        for (const auto& s : astroloog) EXPECT_FALSE(EducatieRij::ParseAlineas(s.Tekst).empty()) << s.Titel;
+        for (const auto& s : beginner) EXPECT_FALSE(EducatieRij::ParseAlineas(s.Tekst).empty()) << s.Titel;
+    }
+    // Every language holds the same entries of each level.
+    for (const char* taal : {"en", "de", "fr"}) {
+        const auto nl = HeersersEducatieContent::Astroloog("nl");
+        const auto ander = HeersersEducatieContent::Astroloog(taal);
+        ASSERT_EQ(ander.size(), nl.size());
+        for (std::size_t i = 0; i < nl.size(); ++i) EXPECT_EQ(ander[i].Positie, nl[i].Positie);
+    }
+}
+
+TEST(HeersersEducatieContentTest, AFilterKeepsOnlyTheListedEntriesThatExist)
+{
+    const std::vector<HeersersEducatieItem> items{{0, "a", "x"}, {3, "b", "y"}, {28, "c", "z"}};
+    const int lijst[] = {3, 28, 99};
+    const auto uit = HeersersEducatieContent::Filter(items, lijst);
+    ASSERT_EQ(uit.size(), 2u);
+    EXPECT_EQ(uit[0].Titel, "b");
+    EXPECT_TRUE(HeersersEducatieContent::Filter(items, {}).empty());
+    // The antiscia entries belong to no screen.
+    for (auto posities : {HeersersEducatieContent::AstroloogHeerschapPosities(),
+                          HeersersEducatieContent::AstroloogDigniteitenPosities(),
+                          HeersersEducatieContent::AstroloogTijdsherenPosities(),
+                          HeersersEducatieContent::AstroloogArchetypenPosities()})
+        EXPECT_EQ(std::count(posities.begin(), posities.end(), 28), 0);
+}
+
+} // namespace
+} // namespace vdv
