@@ -98,7 +98,7 @@ Item {
             }
 
             ColumnLayout {
-                objectName: "hoofdTabs"
+                objectName: "HoofdTabs"
                 SplitView.fillWidth: true
                 SplitView.minimumWidth: 320
                 spacing: 0
@@ -241,6 +241,7 @@ Item {
                                             Layout.fillHeight: true
                                             Layout.minimumHeight: 260
                                             modus: 0
+                                            voorgrond: scherm.U.Universal.foreground
                                             lens: scherm.vm.lens
                                             data: scherm.vm.hierarchieData
                                             omgeving: scherm.vm.wielOmgeving
@@ -281,6 +282,7 @@ Item {
                                             Layout.fillHeight: true
                                             Layout.minimumHeight: 260
                                             modus: 1
+                                            voorgrond: scherm.U.Universal.foreground
                                             data: scherm.vm.hierarchieData
                                             heatMapModus: scherm.vm.heatMapModusIndex
                                             huisIntensiteiten: scherm.vm.huisIntensiteiten

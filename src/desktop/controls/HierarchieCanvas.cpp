@@ -14,13 +14,10 @@ namespace vdv {
 
 namespace {
 
-constexpr std::uint32_t lijnKleur = 0xFF000000u;
 constexpr std::uint32_t lusKleur = 0xFF4A148C;
 constexpr std::uint32_t knoopRingKleur = 0xFF78909C;
 constexpr std::uint32_t peregrienKleur = 0xFFBD422A;
 constexpr std::uint32_t wortelGlyphKleur = 0xFF2E7D32;
-constexpr std::uint32_t knoopGlyphKleur = 0xFF37474F;
-constexpr std::uint32_t labelKleur = 0xAA606060;
 constexpr float streepjes[] = {4.0f, 3.0f};
 
 template <class K> int Bladeren(const K& knoop)
@@ -114,6 +111,13 @@ void HierarchieCanvas::SetHeatMapModus(int modus)
     emit gewijzigd();
 }
 
+void HierarchieCanvas::SetVoorgrond(const QColor& kleur)
+{
+    if (kleur == voorgrond_) return;
+    voorgrond_ = kleur;
+    emit gewijzigd();
+}
+
 void HierarchieCanvas::SetHuisIntensiteiten(HuisIntensiteitenPtr intensiteiten)
 {
     intensiteiten_ = std::move(intensiteiten);
@@ -177,6 +181,9 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
     for (const auto& w : wortels)
         if (w->LusGroep > 0) ++perLus[w->LusGroep];
     const auto& letters = *Context()->Lettertypen;
+    const std::uint32_t lijnKleur = voorgrond_.rgba();
+    const std::uint32_t knoopGlyphKleur = WielVerf::MetAlpha(lijnKleur, 0xD8);
+    const std::uint32_t labelKleur = WielVerf::MetAlpha(lijnKleur, 0xAA);
     const WielVerf lijn = WielVerf::Streek(lijnKleur, 1.2f);
 
     const std::function<void(const TekenheerserKnoop&)> lijnen = [&](const TekenheerserKnoop& k) {
@@ -235,6 +242,8 @@ void HierarchieCanvas::TekenHuizen(IWielTekenVlak& vlak, float breedte, float ho
     const auto& wortels = data_->HuisWortels;
     if (wortels.empty()) return TekenLeeg(vlak, breedte, hoogte);
     const auto posities = Indeling(wortels, breedte, 38.0f, 75.0f);
+    const std::uint32_t lijnKleur = voorgrond_.rgba();
+    const std::uint32_t knoopGlyphKleur = WielVerf::MetAlpha(lijnKleur, 0xD8);
     const WielVerf lijn = WielVerf::Streek(lijnKleur, 1.2f);
     const bool warmte = heatMap_ != 0 && intensiteiten_ && !intensiteiten_->empty();
     const ToegankelijkheidsInstellingen palet{};

@@ -11,6 +11,8 @@
 #include "desktop/controls/DiagramControl.h"
 #include "desktop/heerschap/HeerschapWaarden.h"
 
+#include <QColor>
+
 namespace vdv {
 
 class HierarchieCanvas : public vdv::DiagramControl {
@@ -24,6 +26,10 @@ class HierarchieCanvas : public vdv::DiagramControl {
     Q_PROPERTY(int heatMapModus READ HeatMapModus WRITE SetHeatMapModus NOTIFY gewijzigd)
     Q_PROPERTY(
         vdv::HuisIntensiteitenPtr huisIntensiteiten READ HuisIntensiteiten WRITE SetHuisIntensiteiten NOTIFY gewijzigd)
+
+    // The colour of the lines, rings and labels (the theme's text colour, so the trees read
+    // on a light and on a dark theme); black at first.
+    Q_PROPERTY(QColor voorgrond READ Voorgrond WRITE SetVoorgrond NOTIFY gewijzigd)
 
 public:
     static constexpr float Boven = 28.0f;
@@ -40,6 +46,8 @@ public:
     void SetHeatMapModus(int modus);
     const HuisIntensiteitenPtr& HuisIntensiteiten() const noexcept { return intensiteiten_; }
     void SetHuisIntensiteiten(HuisIntensiteitenPtr intensiteiten);
+    QColor Voorgrond() const { return voorgrond_; }
+    void SetVoorgrond(const QColor& kleur);
 
     void Teken(IWielTekenVlak& vlak, float breedte, float hoogte) override;
 
@@ -60,6 +68,7 @@ private:
     int lens_ = 0;
     int heatMap_ = 0;
     HuisIntensiteitenPtr intensiteiten_;
+    QColor voorgrond_ = QColor(0, 0, 0);
 };
 
 } // namespace vdv

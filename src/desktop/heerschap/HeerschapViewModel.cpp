@@ -22,6 +22,7 @@
 #include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/Converters.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
@@ -131,10 +132,12 @@ void HeerschapViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
             }
             return g;
         },
-        [a = std::move(a), d, gebouwd, mislukt, &uitvoerder = o.Uitvoerder](Gelezen g) mutable {
+        [a = std::move(a), d, gebouwd, mislukt, &uitvoerder = o.Uitvoerder,
+         wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Gelezen g) mutable {
             try {
                 a.TijdOnbekend = g.TijdOnbekend;
                 auto vm = MaakScherm<HeerschapViewModel>(std::move(a), d.Ephemeris, std::move(g.Syzygy), uitvoerder);
+                vm->VolgWielOmgeving(wiel);
                 const QString titel = vm->SchermTitel();
                 gebouwd({vm, titel});
             } catch (...) {
