@@ -290,7 +290,10 @@ Item {
                                                 border.width: staal.activeFocus || staal.hovered ? 2 : 1
                                                 border.color: scherm.U.Universal.baseMediumColor
                                             }
-                                            onClicked: kiezer.toonVoor(kleurRegel.modelData, staal)
+                                            onClicked: {
+                                                kiezer.rij = kleurRegel.modelData
+                                                kiezer.toonOnder(staal, scherm)
+                                            }
                                         }
                                         TextField {
                                             objectName: "kleurHex"
@@ -356,43 +359,13 @@ Item {
         }
     }
 
-    // The palette of one colour row, opened under its swatch.
-    Popup {
+    // The palette of the colour row whose swatch was clicked.
+    KleurKiezer {
         id: kiezer
-        objectName: "kleurKiezer"
         property var rij: null
-        padding: 8
-        function toonVoor(rij, staal) {
-            kiezer.rij = rij
-            const p = staal.mapToItem(scherm, 0, staal.height + 4)
-            kiezer.x = Math.min(p.x, scherm.width - kiezer.width - 8)
-            kiezer.y = Math.min(p.y, scherm.height - kiezer.height - 8)
-            kiezer.open()
-        }
-        contentItem: Grid {
-            columns: 8
-            spacing: 4
-            Repeater {
-                model: scherm.vm.paletKleuren
-                delegate: AbstractButton {
-                    id: paletStaal
-                    required property string modelData
-                    objectName: "paletStaal"
-                    implicitWidth: 24
-                    implicitHeight: 24
-                    Accessible.name: modelData
-                    background: Rectangle {
-                        radius: 3
-                        color: paletStaal.modelData
-                        border.width: paletStaal.hovered || paletStaal.activeFocus ? 2 : 1
-                        border.color: scherm.U.Universal.baseMediumColor
-                    }
-                    onClicked: {
-                        if (kiezer.rij) kiezer.rij.kleur = modelData
-                        kiezer.close()
-                    }
-                }
-            }
+        kleuren: scherm.vm.paletKleuren
+        onGekozen: (kleur) => {
+            if (kiezer.rij) kiezer.rij.kleur = kleur
         }
     }
 }
