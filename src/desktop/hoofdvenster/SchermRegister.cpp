@@ -4,6 +4,7 @@
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
 #include "desktop/instellingen/PlaneetInstellingenViewModel.h"
+#include "desktop/instellingen/SettingsViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
@@ -57,6 +58,9 @@ const SchermRij schermen[] = {
      &TekstlijstViewModel::OpenAspectenlijst},
     {&NotitiesViewModel::staticMetaObject, "toonNotitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::OpgeslagenKaart, "[Notities]", &NotitiesViewModel::Open},
+    // Needs no chart; Save and Cancel go back to the chart it was opened over.
+    {&SettingsViewModel::staticMetaObject, "openSettingsCommand", Opent::MetEen, V::NietBezig, "[Instellingen]",
+     &SettingsViewModel::Open},
     {&ProgressiesViewModel::staticMetaObject, "toonProgressiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Progressies]", &ProgressiesViewModel::Open,
      &ProgressiesViewModel::NaTonen},
