@@ -50,13 +50,13 @@ Item {
                         anchors.fill: parent
                         anchors.topMargin: 8
                         columns: 2
-                        columnSpacing: 0
+                        columnSpacing: 8
                         rowSpacing: 8
 
                         Label {
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             text: root.vm.Strings.HuisSysteem
-                            font.pixelSize: Stijl.tekstGrootte
                         }
                         ComboBox {
                             objectName: "huisSysteemKeuze"
@@ -69,8 +69,8 @@ Item {
 
                         Label {
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             text: root.vm.Strings.LabelZonneboogHuizen
-                            font.pixelSize: Stijl.tekstGrootte
                             wrapMode: Text.Wrap
                         }
                         ComboBox {
@@ -85,9 +85,8 @@ Item {
                         Label {
                             id: gedirigeerdMcLabel
                             Layout.preferredWidth: 160
-                            Layout.rightMargin: 8
+                            Layout.maximumWidth: 160
                             text: root.vm.Strings.LabelGedirigeerdMc
-                            font.pixelSize: Stijl.tekstGrootte
                             wrapMode: Text.Wrap
                             HoverHandler { id: gedirigeerdMcHover }
                             ToolTip.visible: gedirigeerdMcHover.hovered
@@ -110,10 +109,10 @@ Item {
 
                         Label {
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 6
                             text: root.vm.Strings.ZodiacSysteem
-                            font.pixelSize: Stijl.tekstGrootte
                         }
                         ColumnLayout {
                             spacing: 4
@@ -136,9 +135,9 @@ Item {
                         Label {
                             objectName: "ayanamsaLabel"
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             visible: root.vm.isSiderisch
                             text: root.vm.Strings.LabelAyanamsa
-                            font.pixelSize: Stijl.tekstGrootte
                         }
                         ComboBox {
                             objectName: "ayanamsaKeuze"
@@ -153,9 +152,9 @@ Item {
                         Label {
                             objectName: "zodiacOffsetLabel"
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             visible: root.vm.isSiderisch
                             text: root.vm.Strings.ZodiacOffset
-                            font.pixelSize: Stijl.tekstGrootte
                         }
                         DecimaalSpinBox {
                             objectName: "zodiacOffsetVeld"
@@ -245,13 +244,13 @@ Item {
                         anchors.fill: parent
                         anchors.topMargin: 8
                         columns: 2
-                        columnSpacing: 0
+                        columnSpacing: 8
                         rowSpacing: 6
 
                         Label {
                             Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             text: root.vm.Strings.LabelKleurenblindModus
-                            font.pixelSize: Stijl.tekstGrootte
                             wrapMode: Text.Wrap
                             HoverHandler { id: kleurenblindHover }
                             ToolTip.visible: kleurenblindHover.hovered
@@ -357,13 +356,14 @@ Item {
                         GridLayout {
                             Layout.fillWidth: true
                             columns: 2
-                            columnSpacing: 0
+                            columnSpacing: 8
                             rowSpacing: 4
 
                             Label {
                                 Layout.preferredWidth: 140
+                                Layout.maximumWidth: 140
+                                wrapMode: Text.Wrap
                                 text: root.vm.Strings.LabelPlaatsnaam
-                                font.pixelSize: Stijl.tekstGrootte
                             }
                             TextField {
                                 objectName: "plaatsnaamVeld"
@@ -375,8 +375,9 @@ Item {
                             }
                             Label {
                                 Layout.preferredWidth: 140
+                                Layout.maximumWidth: 140
+                                wrapMode: Text.Wrap
                                 text: root.vm.Strings.LabelBreedtegraad
-                                font.pixelSize: Stijl.tekstGrootte
                             }
                             TextField {
                                 objectName: "breedtegraadVeld"
@@ -388,8 +389,9 @@ Item {
                             }
                             Label {
                                 Layout.preferredWidth: 140
+                                Layout.maximumWidth: 140
+                                wrapMode: Text.Wrap
                                 text: root.vm.Strings.LabelLengtegraad
-                                font.pixelSize: Stijl.tekstGrootte
                             }
                             TextField {
                                 objectName: "lengtegraadVeld"
@@ -401,8 +403,9 @@ Item {
                             }
                             Label {
                                 Layout.preferredWidth: 140
+                                Layout.maximumWidth: 140
+                                wrapMode: Text.Wrap
                                 text: root.vm.Strings.LabelTijdzoneIana
-                                font.pixelSize: Stijl.tekstGrootte
                             }
                             TextField {
                                 objectName: "tijdzoneVeld"
