@@ -3,12 +3,12 @@
 // coordinates it refuses, a save that fails, the defaults button and a chosen place.
 #include "desktop/instellingen/SettingsViewModel.h"
 
-#include "core/interfaces/IGeoService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "services/settings/AppSettingsService.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VastePlaatsen.h"
 #include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +17,12 @@
 namespace vdv {
 namespace {
 
-class LijstGeo final : public IGeoService {
-public:
-    bool Beschikbaar = true;
-    std::vector<GeoResultaat> Plaatsen;
-
-    bool IsBeschikbaar() override { return Beschikbaar; }
-    std::vector<GeoResultaat> Search(std::string_view, int, std::stop_token) override { return Plaatsen; }
-    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token) override { return std::nullopt; }
-    void EnumereerSteden(const StadOntvanger&, int, std::stop_token) override {}
-};
-
 struct Opzet {
     test::Taal Nl{"nl"};
     test::TijdelijkeMap Map;
     std::shared_ptr<test::TestPlatform> Platform = std::make_shared<test::TestPlatform>(Map.Pad());
     std::shared_ptr<AppSettingsService> Instellingen = std::make_shared<AppSettingsService>(Platform);
-    std::shared_ptr<LijstGeo> Geo = std::make_shared<LijstGeo>();
+    std::shared_ptr<test::VastePlaatsen> Geo = std::make_shared<test::VastePlaatsen>();
     std::shared_ptr<test::VastleggendeLogger> Logger = std::make_shared<test::VastleggendeLogger>();
     testhulp::HandmatigeUitvoerder Pool;
     int Gesloten = 0;

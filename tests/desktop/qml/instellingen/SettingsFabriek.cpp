@@ -2,38 +2,17 @@
 // in a temporary folder, a places search that always finds Utrecht (52.09083, 5.12222,
 // NL), and a save that can be made to fail. `gesloten()` counts the times the screen
 // left.
-#include "core/interfaces/IGeoService.h"
 #include "desktop/instellingen/SettingsViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "services/settings/AppSettingsService.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VastePlaatsen.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace vdv {
-
-namespace {
-
-class UtrechtGeo final : public IGeoService {
-public:
-    bool IsBeschikbaar() override { return true; }
-    std::vector<GeoResultaat> Search(std::string_view, int, std::stop_token) override
-    {
-        GeoResultaat r;
-        r.Name = "Utrecht";
-        r.Land = "NL";
-        r.TijdzoneId = "Europe/Amsterdam";
-        r.Latitude = 52.09083;
-        r.Longitude = 5.12222;
-        return {r};
-    }
-    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token) override { return std::nullopt; }
-    void EnumereerSteden(const StadOntvanger&, int, std::stop_token) override {}
-};
-
-} // namespace
 
 class SettingsFabriek : public QObject {
     Q_OBJECT
@@ -48,7 +27,15 @@ public:
         gesloten_ = 0;
         SettingsViewModel::Argumenten a;
         a.Instellingen = instellingen_;
-        a.Geo = std::make_shared<UtrechtGeo>();
+        auto geo = std::make_shared<test::VastePlaatsen>();
+        GeoResultaat utrecht;
+        utrecht.Name = "Utrecht";
+        utrecht.Land = "NL";
+        utrecht.TijdzoneId = "Europe/Amsterdam";
+        utrecht.Latitude = 52.09083;
+        utrecht.Longitude = 5.12222;
+        geo->Plaatsen = {utrecht};
+        a.Geo = geo;
         a.SlangendragerModus = slangendrager;
         a.OnClose = [this] { ++gesloten_; };
         return new SettingsViewModel(std::move(a), uitvoerder_);
