@@ -56,6 +56,7 @@ Item {
                         Label {
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
+                            wrapMode: Text.Wrap
                             text: root.vm.Strings.HuisSysteem
                         }
                         ComboBox {
@@ -110,6 +111,7 @@ Item {
                         Label {
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
+                            wrapMode: Text.Wrap
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 6
                             text: root.vm.Strings.ZodiacSysteem
@@ -136,6 +138,7 @@ Item {
                             objectName: "ayanamsaLabel"
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
+                            wrapMode: Text.Wrap
                             visible: root.vm.isSiderisch
                             text: root.vm.Strings.LabelAyanamsa
                         }
@@ -153,6 +156,7 @@ Item {
                             objectName: "zodiacOffsetLabel"
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
+                            wrapMode: Text.Wrap
                             visible: root.vm.isSiderisch
                             text: root.vm.Strings.ZodiacOffset
                         }
