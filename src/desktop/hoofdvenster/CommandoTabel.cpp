@@ -91,7 +91,7 @@ constexpr CommandoRij tabel[] = {
     {"stelTaalInCommand", [](W& w, const QVariant& code, const F&) { w.StelTaalIn(code.toString()); }},
     {"toonAstrologischeBegrippenCommand"},
     {"toonGeschiedenisCommand"},
-    {"toonOverCommand"},
+    {"toonOverCommand", [](W& w, const QVariant&, const F& fout) { w.ToonOver(fout); }, nullptr, "[Over]"},
     {"exitCommand", [](W& w, const QVariant&, const F&) { w.Exit(); }},
     {"toonHeerschapCommand", nullptr, Kaart},
     {"toonDigniteitenCommand", nullptr, Kaart},

@@ -226,6 +226,8 @@ public:
     void VergrendelSessie(Afgerond klaar = {});
     void VergrendelEnHerlaad(Afgerond klaar = {});
     void MasterWachtwoordBeheren(Afgerond klaar = {});
+    // The about window, with the places database's credit read in the background.
+    void ToonOver(Afgerond klaar = {});
     void EnsureSyzygy(Afgerond klaar = {});
     void BepaalActieveTijdOnbekend(std::function<void(bool)> klaar);
     bool IsComposietRadix() const;

@@ -8,6 +8,7 @@
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/naslag/AboutWindowViewModel.h"
 #include "localization/LocalizationService.h"
 #include "services/klassiek/DagNachtBepaling.h"
 
@@ -163,6 +164,11 @@ void MainWindowViewModel::MasterWachtwoordBeheren(Afgerond klaar)
         [klaar](std::exception_ptr fout) {
             if (klaar) klaar(fout);
         });
+}
+
+void MainWindowViewModel::ToonOver(Afgerond klaar)
+{
+    AboutWindowViewModel::Toon(d_.Platform, d_.Logger, stappen_, *d_.DialogHost, std::move(klaar));
 }
 
 void MainWindowViewModel::EnsureSyzygy(Afgerond klaar)

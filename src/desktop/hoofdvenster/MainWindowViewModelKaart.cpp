@@ -276,9 +276,13 @@ std::shared_ptr<ChartViewModel> MainWindowViewModel::MaakChartScherm(Bewijs bewi
                                                                      std::optional<DateTimeOffset> geboorteMoment,
                                                                      std::optional<GeoLocation> geboortePlaats)
 {
-    // Editing the birth data and the colour editor come with their own screens.
+    // Editing the birth data comes with its own screen; the panel's colour button opens the
+    // colour scheme editor as the Settings menu does.
+    const auto kleuren = [this] {
+        if (Command* c = Commando("openKleurenAanpassenCommand"); c->canExecute()) c->execute();
+    };
     auto scherm = MaakScherm<ChartViewModel>(std::move(bewijs), d_.Fabriek.Ephemeris, d_.Fabriek.Aspects,
-                                             d_.Instellingen, BouwDisplaySettings(s), nullptr, nullptr, geboorteMoment,
+                                             d_.Instellingen, BouwDisplaySettings(s), nullptr, kleuren, geboorteMoment,
                                              d_.Logger, geboortePlaats, *d_.Uitvoerder);
     if (d_.Programma) scherm->VolgWielOmgeving(d_.Programma->GeefAlsEr<WielOmgevingPerTaal>());
     return scherm;

@@ -10,6 +10,9 @@
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kleuren/KleurenAanpassenViewModel.h"
+#include "desktop/naslag/AstrologischeBegrippenViewModel.h"
+#include "desktop/naslag/GeschiedenisViewModel.h"
 #include "desktop/notities/NotitiesViewModel.h"
 #include "desktop/onderhoud/OnderhoudDialogen.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
@@ -82,6 +85,12 @@ const SchermRij schermen[] = {
     {&HeerschapViewModel::staticMetaObject, "toonHeerschapCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Heerschap]",
      &HeerschapViewModel::Open, nullptr, ChartStateCache::Slot::Heerschap},
+    {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
+     "[Kleuren]", &KleurenAanpassenViewModel::Open},
+    {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,
+     V::NietBezig, "[Begrippen]", &AstrologischeBegrippenViewModel::Open},
+    {&GeschiedenisViewModel::staticMetaObject, "toonGeschiedenisCommand", Opent::MetEen, V::NietBezig, "[Geschiedenis]",
+     &GeschiedenisViewModel::Open},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

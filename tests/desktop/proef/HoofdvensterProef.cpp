@@ -15,15 +15,25 @@
 //              -type sorted by aspect type with the sextiles hidden; -educatie with the
 //              first explanation open (click its tab with xdotool)
 //   transits   the chart with the transits of now around it, as the View menu opens it
+//   commando:<id>  the chart and the screen a command of the menu opens
+//              ("commando:toonGeschiedenisCommand")
+//   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
+//              the chart is shown again in it
+//   over       the about window alone, with the credit of the build's places database
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kleuren/KleurRij.h"
+#include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/naslag/AboutWindowViewModel.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "infrastructure/places/PlacesAttributieLezer.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
+#include "localization/plaatsen/OverVensterTeksten.h"
 #include "rendering/GlyphLettertypen.h"
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
@@ -91,6 +101,23 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (scenario == "over") {
+        const QString geo = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/geonames.db");
+        const auto attributie = PlacesAttributieLezer::Lees(geo.toStdString());
+        auto over = std::make_shared<AboutWindowViewModel>(QString::fromStdString(OverVensterTeksten::Bronvermelding(
+            &LocalizationService::Instance().Strings(), attributie.value_or(std::string()))));
+        std::unique_ptr<QQuickWindow> venster(
+            VensterFabriek::Maak(engine, QStringLiteral("naslag/AboutWindow.qml"), over.get()));
+        if (!venster) return 1;
+        venster->setPosition(0, 0);
+        venster->show();
+        const QString uit = QString::fromLocal8Bit(argv[5]);
+        QTimer::singleShot(1200, venster.get(), [&] {
+            venster->grabWindow().save(uit);
+            QGuiApplication::quit();
+        });
+        return QGuiApplication::exec();
+    }
     std::unique_ptr<QQuickWindow> venster(
         VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), o.Vm.get()));
     if (!venster) return 1;
@@ -145,6 +172,22 @@ int main(int argc, char** argv)
     if (scenario == "transits") {
         o.Vm->Commando("combineerDubbeleTekeningCommand")->execute();
         o.Draai();
+    }
+    if (scenario.rfind("commando:", 0) == 0) {
+        o.Vm->Commando(scenario.substr(9))->execute();
+        o.Draai();
+    }
+    if (scenario == "kleuren-opgeslagen") {
+        o.Vm->Commando("openKleurenAanpassenCommand")->execute();
+        o.Draai();
+        if (auto editor = std::dynamic_pointer_cast<KleurenAanpassenViewModel>(o.Navigatie->CurrentView())) {
+            editor->MaakNieuwSchema(QStringLiteral("Pruim"));
+            editor->StructuurRijen()->Op<KleurRij>(0)->setInvoer(QStringLiteral("#3B1F3A"));
+            editor->StructuurRijen()->Op<KleurRij>(1)->setInvoer(QStringLiteral("#5A2E55"));
+            editor->ElementRijen()->Op<KleurRij>(0)->setInvoer(QStringLiteral("#E0702A"));
+            editor->Opslaan();
+            o.Draai();
+        }
     }
     // Work that a click starts (a menu command) runs as the program's pool would run it.
     QTimer pomp;

@@ -1,0 +1,170 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+import QtQuick.Controls.Universal as U
+
+// The history of astrology: back button and title band, the level switch (astrologer or
+// beginner), the search box with its clear button, one button per era, and the sections as
+// expandable rows, the first of each era under the era's heading; or, when the search finds
+// nothing, a line that says so. The view follows the view model's two scroll requests.
+Item {
+    id: scherm
+    objectName: "geschiedenisView"
+    required property GeschiedenisViewModel vm
+    readonly property var s: vm.Strings
+
+    Connections {
+        target: scherm.vm
+        function onItemGevraagd(index) { sectieLijst.positionViewAtIndex(index, ListView.Beginning) }
+        function onScrollNaarBovenGevraagd() { sectieLijst.positionViewAtBeginning() }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SchermKop {
+            titel: scherm.vm.schermTitel
+            commando: scherm.vm.terugCommand
+        }
+
+        RowLayout {
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            Layout.bottomMargin: 4
+            spacing: 12
+            RadioButton {
+                objectName: "niveauAstroloog"
+                text: scherm.s.EducatieAstroloog
+                font.pixelSize: Stijl.tekstGrootte
+                checked: scherm.vm.toonAstroloog
+                Accessible.name: text
+                onToggled: if (checked) scherm.vm.toonBeginner = false
+            }
+            RadioButton {
+                objectName: "niveauBeginner"
+                text: scherm.s.EducatieBeginner
+                font.pixelSize: Stijl.tekstGrootte
+                checked: scherm.vm.toonBeginner
+                Accessible.name: text
+                onToggled: if (checked) scherm.vm.toonBeginner = true
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 6
+            Layout.bottomMargin: 4
+            spacing: 6
+            TextField {
+                objectName: "zoekVeld"
+                Layout.fillWidth: true
+                text: scherm.vm.zoekterm
+                placeholderText: scherm.s.GeschiedenisZoekenPlaceholder
+                Accessible.name: scherm.s.GeschiedenisZoekenPlaceholder
+                font.pixelSize: Stijl.tekstGrootte
+                onTextEdited: scherm.vm.zoekterm = text
+            }
+            Button {
+                objectName: "wisKnop"
+                visible: scherm.vm.kanWissen
+                text: scherm.s.GeschiedenisWissen
+                Accessible.name: scherm.s.GeschiedenisZoektermWissenAccessibelNaam
+                ToolTip.visible: hovered
+                ToolTip.text: scherm.s.GeschiedenisZoektermWissenAccessibelNaam
+                onClicked: scherm.vm.wisZoekenCommand.execute()
+            }
+        }
+
+        Flow {
+            objectName: "tijdperkBalk"
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 2
+            Layout.bottomMargin: 6
+            spacing: 4
+            Repeater {
+                model: scherm.vm.tijdperken
+                delegate: Button {
+                    id: tijdperkKnop
+                    required property var modelData
+                    required property int index
+                    objectName: "tijdperk" + index
+                    text: modelData.naam
+                    enabled: modelData.beschikbaar
+                    horizontalPadding: 8
+                    topPadding: 3
+                    bottomPadding: 3
+                    font.pixelSize: Stijl.tekstGrootte
+                    Accessible.name: text
+                    onClicked: scherm.vm.springNaarTijdperkCommand.execute(tijdperkKnop.modelData.naam)
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Label {
+                objectName: "geenResultaten"
+                x: 20
+                y: 16
+                width: parent.width - 40
+                visible: scherm.vm.geenResultaten
+                text: scherm.s.GeschiedenisGeenResultaten
+                opacity: 0.7
+                wrapMode: Text.Wrap
+                font.pixelSize: Stijl.tekstGrootte
+            }
+
+            ListView {
+                id: sectieLijst
+                objectName: "sectieLijst"
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.bottomMargin: 16
+                visible: !scherm.vm.geenResultaten
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: scherm.vm.zichtbareItems
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                delegate: Column {
+                    id: sectie
+                    required property var modelData
+                    readonly property GeschiedenisItem item: modelData
+                    width: ListView.view.width - 12
+                    bottomPadding: 4
+                    spacing: 0
+                    Label {
+                        objectName: "tijdperkKop"
+                        visible: sectie.item.toonTijdperkKop
+                        topPadding: 12
+                        bottomPadding: 4
+                        text: sectie.item.tijdperk
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                    }
+                    Rectangle {
+                        visible: sectie.item.toonTijdperkKop
+                        width: parent.width
+                        height: 1
+                        color: sectie.U.Universal.baseLowColor
+                    }
+                    Item { width: 1; height: 6; visible: sectie.item.toonTijdperkKop }
+                    EducatiePaneel {
+                        rij: sectie.item.rij
+                        width: sectie.width
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,177 @@
+#include "desktop/naslag/GeschiedenisViewModel.h"
+
+#include "core/text/Unicode.h"
+#include "core/text/ZoekVorm.h"
+#include "desktop/diensten/Scherm.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/naslag/GeschiedenisContent.h"
+#include "desktop/weergave/EducatieRij.h"
+#include "localization/LocalizationService.h"
+
+#include <set>
+
+namespace vdv {
+
+GeschiedenisItem::GeschiedenisItem(EducatieRij* rij, QString tijdperk, std::string zoekBlob, QObject* ouder)
+    : QObject(ouder), rij_(rij), tijdperk_(std::move(tijdperk)), zoekBlob_(std::move(zoekBlob))
+{
+}
+
+void GeschiedenisItem::ZetToonTijdperkKop(bool ja)
+{
+    if (ja == kop_) return;
+    kop_ = ja;
+    emit toonTijdperkKopChanged();
+}
+
+void TijdperkKnop::ZetBeschikbaar(bool ja)
+{
+    if (ja == beschikbaar_) return;
+    beschikbaar_ = ja;
+    emit beschikbaarChanged();
+}
+
+void GeschiedenisViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
+{
+    auto vm = MaakScherm<GeschiedenisViewModel>(o.Terug);
+    const QString titel = vm->SchermTitel();
+    gebouwd(SchermMetTitel{std::move(vm), titel});
+}
+
+GeschiedenisViewModel::GeschiedenisViewModel(std::function<void()> terug, Bron bron, QObject* ouder)
+    : LocalizedViewModel(ouder), terugActie_(std::move(terug)), bron_(std::move(bron))
+{
+    if (!bron_.Astroloog) bron_.Astroloog = [](std::string_view taal) { return GeschiedenisContent::Astroloog(taal); };
+    if (!bron_.Beginner) bron_.Beginner = [](std::string_view taal) { return GeschiedenisContent::Beginner(taal); };
+    if (!bron_.AstroloogGrenzen) bron_.AstroloogGrenzen = GeschiedenisContent::AstroloogGrenzen();
+    if (!bron_.BeginnerGrenzen) bron_.BeginnerGrenzen = GeschiedenisContent::BeginnerGrenzen();
+    terug_ = new Command(
+        [this](const QVariant&) {
+            if (terugActie_) terugActie_();
+        },
+        this);
+    springNaarTijdperk_ = new Command([this](const QVariant& naam) { SpringNaarTijdperk(naam.toString()); }, this);
+    wisZoeken_ = new Command([this](const QVariant&) { SetZoekterm(QString()); }, this);
+    VulIn();
+}
+
+GeschiedenisViewModel::~GeschiedenisViewModel() = default;
+
+QString GeschiedenisViewModel::SchermTitel() const
+{
+    return QTekst(Teksten().MenuGeschiedenis());
+}
+
+std::vector<GeschiedenisItem*> GeschiedenisViewModel::BouwLijst(const EducatieSecties& secties,
+                                                                const std::map<std::size_t, int>& grenzen,
+                                                                const std::vector<QString>& namen)
+{
+    std::vector<GeschiedenisItem*> uit;
+    int tijdperk = 0;
+    for (std::size_t i = 0; i < secties.size(); ++i) {
+        if (const auto it = grenzen.find(i); it != grenzen.end()) tijdperk = it->second;
+        const EducatieSectie& sectie = secties[i];
+        auto* rij = new EducatieRij(sectie.Titel, sectie.Tekst, this);
+        uit.push_back(new GeschiedenisItem(rij, namen.at(static_cast<std::size_t>(tijdperk)),
+                                           ZoekVorm(sectie.Titel + " " + sectie.Tekst), this));
+    }
+    return uit;
+}
+
+void GeschiedenisViewModel::VulIn()
+{
+    const std::string taal = LocalizationService::Instance().LanguageCode();
+    std::vector<QString> namen;
+    for (const std::string& naam : GeschiedenisContent::TijdperkNamenVoor(taal)) namen.push_back(QTekst(naam));
+
+    // The eras are found among the Dutch titles and hold by place in every language.
+    const auto astroloogGrenzen = GeschiedenisContent::GrensIndices(*bron_.AstroloogGrenzen, bron_.Astroloog("nl"));
+    const auto beginnerGrenzen = GeschiedenisContent::GrensIndices(*bron_.BeginnerGrenzen, bron_.Beginner("nl"));
+
+    for (GeschiedenisItem* item : astroloog_) {
+        item->rij()->deleteLater();
+        item->deleteLater();
+    }
+    for (GeschiedenisItem* item : beginner_) {
+        item->rij()->deleteLater();
+        item->deleteLater();
+    }
+    astroloog_ = BouwLijst(bron_.Astroloog(taal), astroloogGrenzen, namen);
+    beginner_ = BouwLijst(bron_.Beginner(taal), beginnerGrenzen, namen);
+
+    std::vector<QObject*> knoppen;
+    for (const QString& naam : namen) knoppen.push_back(new TijdperkKnop(naam, this));
+    for (QObject* oud : tijdperken_.Items()) oud->deleteLater();
+    tijdperken_.Vervang(knoppen);
+    HerbouwZichtbaar();
+}
+
+void GeschiedenisViewModel::HerbouwZichtbaar()
+{
+    const std::vector<GeschiedenisItem*>& bron = toonBeginner_ ? beginner_ : astroloog_;
+    const std::string term(Trim(ZoekVorm(StdTekst(zoekterm_))));
+    const bool zoekt = !term.empty();
+
+    std::vector<GeschiedenisItem*> zichtbaar;
+    std::set<QString> tijdperken;
+    for (GeschiedenisItem* item : bron) {
+        if (zoekt && item->ZoekBlob().find(term) == std::string::npos) continue;
+        item->rij()->SetIsGeopend(zoekt);
+        item->ZetToonTijdperkKop(tijdperken.insert(item->tijdperk()).second);
+        zichtbaar.push_back(item);
+    }
+    zichtbaar_.Vervang(zichtbaar);
+    const bool geen = zichtbaar.empty();
+    if (geen != geenResultaten_) {
+        geenResultaten_ = geen;
+        emit geenResultatenChanged();
+    }
+    for (TijdperkKnop* knop : tijdperken_.Als<TijdperkKnop>()) knop->ZetBeschikbaar(tijdperken.contains(knop->naam()));
+    if (zoekt && !geen) emit scrollNaarBovenGevraagd();
+}
+
+void GeschiedenisViewModel::SetZoekterm(const QString& term)
+{
+    if (term == zoekterm_) return;
+    zoekterm_ = term;
+    HerbouwZichtbaar();
+    emit zoektermChanged();
+}
+
+void GeschiedenisViewModel::SetToonBeginner(bool beginner)
+{
+    if (beginner == toonBeginner_) return;
+    toonBeginner_ = beginner;
+    HerbouwZichtbaar();
+    emit toonBeginnerChanged();
+}
+
+void GeschiedenisViewModel::SpringNaarTijdperk(const QString& naam)
+{
+    const auto items = zichtbaar_.Als<GeschiedenisItem>();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->tijdperk() == naam) {
+            emit itemGevraagd(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void GeschiedenisViewModel::OnLanguageChanged()
+{
+    const auto open = [](const std::vector<GeschiedenisItem*>& items) {
+        std::vector<std::size_t> uit;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i]->rij()->IsGeopend()) uit.push_back(i);
+        return uit;
+    };
+    const auto openAstroloog = open(astroloog_);
+    const auto openBeginner = open(beginner_);
+    VulIn();
+    for (std::size_t i : openAstroloog)
+        if (i < astroloog_.size()) astroloog_[i]->rij()->SetIsGeopend(true);
+    for (std::size_t i : openBeginner)
+        if (i < beginner_.size()) beginner_[i]->rij()->SetIsGeopend(true);
+}
+
+} // namespace vdv

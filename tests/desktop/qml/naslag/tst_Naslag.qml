@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "Naslag"
+
+    function test_begrippenLetterbalkZoekenEnWissen() {
+        const view = open(NaslagFabriek.begrippen(), 1280, 800)
+        // The Dutch terms: Aspect, Conjunctie, Driehoek, Oppositie and Orb, Sextiel, Vierkant.
+        compare(deel(view, "groepenLijst").count, 6)
+        verify(deel(view, "letterA").enabled)
+        verify(deel(view, "letterO").enabled)
+        verify(!deel(view, "letterB").enabled)
+        verify(!deel(view, "letterZ").enabled)
+        verify(!deel(view, "wisKnop").visible)
+        verify(!deel(view, "geenResultaten").visible)
+
+        const zoek = deel(view, "zoekVeld")
+        zoek.forceActiveFocus()
+        keyClick(" ")
+        verify(deel(view, "wisKnop").visible)
+        compare(deel(view, "groepenLijst").count, 6)
+        for (const c of "xyzzy") keyClick(c)
+        verify(deel(view, "geenResultaten").visible)
+        verify(!deel(view, "groepenLijst").visible)
+        verify(!deel(view, "letterA").enabled)
+
+        mouseClick(deel(view, "wisKnop"))
+        compare(zoek.text, "")
+        verify(!deel(view, "wisKnop").visible)
+        verify(deel(view, "groepenLijst").visible)
+        compare(deel(view, "groepenLijst").count, 6)
+    }
+
+    function test_begrippenEenLetterBrengtZijnGroepInBeeld() {
+        const view = open(NaslagFabriek.begrippen(), 1280, 400)
+        const lijst = deel(view, "groepenLijst")
+        compare(lijst.contentY, lijst.originY)
+        mouseClick(deel(view, "letterC"))
+        tryVerify(() => lijst.contentY > lijst.originY)
+        const eerste = lijst.itemAt(0, lijst.contentY + 1)
+        compare(eerste.modelData.letter, "C")
+    }
+
+    function test_geschiedenisNiveauEnTijdperken() {
+        const view = open(NaslagFabriek.geschiedenis(), 1280, 800)
+        const lijst = deel(view, "sectieLijst")
+        verify(deel(view, "niveauAstroloog").checked)
+        compare(lijst.count, 3)
+        verify(deel(view, "tijdperk0").enabled)
+        verify(!deel(view, "tijdperk1").enabled)
+        verify(deel(view, "tijdperk2").enabled)
+        verify(deel(view, "tijdperk6").enabled)
+        compare(deel(view, "tijdperk0").text, "Oudheid")
+
+        mouseClick(deel(view, "niveauBeginner"))
+        verify(view.vm.toonBeginner)
+        compare(lijst.count, 2)
+        verify(!deel(view, "tijdperk2").enabled)
+
+        const zoek = deel(view, "zoekVeld")
+        zoek.forceActiveFocus()
+        for (const c of "MESOPOTAMIE") keyClick(c)
+        compare(lijst.count, 1)
+        verify(deel(view, "wisKnop").visible)
+        for (const c of "qqq") keyClick(c)
+        verify(deel(view, "geenResultaten").visible)
+        verify(!lijst.visible)
+        mouseClick(deel(view, "terugKnop"))
+        compare(NaslagFabriek.terugGeroepen(), 1)
+    }
+}
