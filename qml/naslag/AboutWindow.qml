@@ -22,11 +22,11 @@ Dialoogvenster {
         Image {
             objectName: "logo"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 264
-            Layout.preferredHeight: 198
+            Layout.preferredWidth: 224
+            Layout.preferredHeight: 168
             source: "qrc:/qt/qml/Vededuvezi/afbeeldingen/sternwaldlogo.png"
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 528
+            sourceSize.width: 448
             smooth: true
         }
         Label {
@@ -50,7 +50,7 @@ Dialoogvenster {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 8
-            Layout.preferredHeight: Math.min(teksten.implicitHeight, 260)
+            Layout.preferredHeight: Math.min(teksten.implicitHeight, 380)
             contentWidth: availableWidth
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             clip: true

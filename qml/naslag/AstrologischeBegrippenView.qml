@@ -67,8 +67,8 @@ Item {
                 delegate: Button {
                     id: letterKnop
                     required property var modelData
-                    objectName: "letter" + modelData.letter
-                    text: modelData.letter
+                    objectName: "letter" + modelData.tekst
+                    text: modelData.tekst
                     enabled: modelData.beschikbaar
                     width: Math.max(26, implicitWidth)
                     padding: 4
@@ -76,7 +76,7 @@ Item {
                     bottomPadding: 2
                     font.pixelSize: Stijl.tekstGrootte
                     Accessible.name: text
-                    onClicked: scherm.vm.springNaarLetterCommand.execute(letterKnop.modelData.letter)
+                    onClicked: scherm.vm.springNaarLetterCommand.execute(letterKnop.modelData.tekst)
                 }
             }
         }

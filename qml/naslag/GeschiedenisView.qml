@@ -96,14 +96,14 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "tijdperk" + index
-                    text: modelData.naam
+                    text: modelData.tekst
                     enabled: modelData.beschikbaar
                     horizontalPadding: 8
                     topPadding: 3
                     bottomPadding: 3
                     font.pixelSize: Stijl.tekstGrootte
                     Accessible.name: text
-                    onClicked: scherm.vm.springNaarTijdperkCommand.execute(tijdperkKnop.modelData.naam)
+                    onClicked: scherm.vm.springNaarTijdperkCommand.execute(tijdperkKnop.modelData.tekst)
                 }
             }
         }

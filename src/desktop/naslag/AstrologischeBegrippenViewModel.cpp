@@ -18,13 +18,6 @@ BegrippenGroep::BegrippenGroep(QString letter, const std::vector<EducatieRij*>& 
     rijen_.Vervang(rijen);
 }
 
-void LetterKnop::ZetBeschikbaar(bool ja)
-{
-    if (ja == beschikbaar_) return;
-    beschikbaar_ = ja;
-    emit beschikbaarChanged();
-}
-
 void AstrologischeBegrippenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
 {
     auto vm = MaakScherm<AstrologischeBegrippenViewModel>(o.Terug);
@@ -45,7 +38,7 @@ AstrologischeBegrippenViewModel::AstrologischeBegrippenViewModel(std::function<v
     wisZoeken_ = new Command([this](const QVariant&) { SetZoekterm(QString()); }, this);
 
     std::vector<QObject*> letters;
-    for (char c = 'A'; c <= 'Z'; ++c) letters.push_back(new LetterKnop(QString(QLatin1Char(c)), this));
+    for (char c = 'A'; c <= 'Z'; ++c) letters.push_back(new SprongKnop(QString(QLatin1Char(c)), this));
     letters_.Vervang(letters);
     VulIn();
 }
@@ -124,7 +117,7 @@ void AstrologischeBegrippenViewModel::HerbouwGroepen()
         geenResultaten_ = geen;
         emit geenResultatenChanged();
     }
-    for (LetterKnop* knop : letters_.Als<LetterKnop>()) knop->ZetBeschikbaar(metGroep.contains(knop->letter()));
+    for (SprongKnop* knop : letters_.Als<SprongKnop>()) knop->ZetBeschikbaar(metGroep.contains(knop->tekst()));
     if (zoekt && !geen) emit scrollNaarBovenGevraagd();
 }
 

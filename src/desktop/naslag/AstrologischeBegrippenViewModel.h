@@ -16,6 +16,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/naslag/AstrologischeBegrippenContent.h"
+#include "desktop/naslag/SprongKnop.h"
 
 #include <QObject>
 #include <QString>
@@ -47,28 +48,6 @@ private:
     ObjectLijst rijen_;
 };
 
-// One letter of the bar.
-class LetterKnop : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The letters belong to the glossary.")
-    Q_PROPERTY(QString letter READ letter CONSTANT)
-    Q_PROPERTY(bool beschikbaar READ beschikbaar NOTIFY beschikbaarChanged)
-
-public:
-    LetterKnop(QString letter, QObject* ouder = nullptr) : QObject(ouder), letter_(std::move(letter)) {}
-    QString letter() const { return letter_; }
-    bool beschikbaar() const { return beschikbaar_; }
-    void ZetBeschikbaar(bool ja);
-
-signals:
-    void beschikbaarChanged();
-
-private:
-    QString letter_;
-    bool beschikbaar_ = false;
-};
-
 class AstrologischeBegrippenViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
@@ -76,7 +55,7 @@ class AstrologischeBegrippenViewModel : public vdv::LocalizedViewModel, public I
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY StringsChanged)
     // BegrippenGroep items, in display order.
     Q_PROPERTY(vdv::ObjectLijst* groepen READ Groepen CONSTANT)
-    // LetterKnop items, A to Z.
+    // SprongKnop items, A to Z.
     Q_PROPERTY(vdv::ObjectLijst* letters READ Letters CONSTANT)
     Q_PROPERTY(QString zoekterm READ Zoekterm WRITE SetZoekterm NOTIFY zoektermChanged)
     // Something is typed (spaces too): the clear button shows.

@@ -24,13 +24,6 @@ void GeschiedenisItem::ZetToonTijdperkKop(bool ja)
     emit toonTijdperkKopChanged();
 }
 
-void TijdperkKnop::ZetBeschikbaar(bool ja)
-{
-    if (ja == beschikbaar_) return;
-    beschikbaar_ = ja;
-    emit beschikbaarChanged();
-}
-
 void GeschiedenisViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
 {
     auto vm = MaakScherm<GeschiedenisViewModel>(o.Terug);
@@ -100,7 +93,7 @@ void GeschiedenisViewModel::VulIn()
     beginner_ = BouwLijst(bron_.Beginner(taal), beginnerGrenzen, namen);
 
     std::vector<QObject*> knoppen;
-    for (const QString& naam : namen) knoppen.push_back(new TijdperkKnop(naam, this));
+    for (const QString& naam : namen) knoppen.push_back(new SprongKnop(naam, this));
     for (QObject* oud : tijdperken_.Items()) oud->deleteLater();
     tijdperken_.Vervang(knoppen);
     HerbouwZichtbaar();
@@ -126,7 +119,7 @@ void GeschiedenisViewModel::HerbouwZichtbaar()
         geenResultaten_ = geen;
         emit geenResultatenChanged();
     }
-    for (TijdperkKnop* knop : tijdperken_.Als<TijdperkKnop>()) knop->ZetBeschikbaar(tijdperken.contains(knop->naam()));
+    for (SprongKnop* knop : tijdperken_.Als<SprongKnop>()) knop->ZetBeschikbaar(tijdperken.contains(knop->tekst()));
     if (zoekt && !geen) emit scrollNaarBovenGevraagd();
 }
 

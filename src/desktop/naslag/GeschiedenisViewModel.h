@@ -17,6 +17,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/naslag/GeschiedenisContent.h"
+#include "desktop/naslag/SprongKnop.h"
 #include "desktop/weergave/EducatieInhoud.h"
 
 #include <QObject>
@@ -59,28 +60,6 @@ private:
     bool kop_ = false;
 };
 
-// One era button.
-class TijdperkKnop : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The era buttons belong to the history screen.")
-    Q_PROPERTY(QString naam READ naam CONSTANT)
-    Q_PROPERTY(bool beschikbaar READ beschikbaar NOTIFY beschikbaarChanged)
-
-public:
-    TijdperkKnop(QString naam, QObject* ouder = nullptr) : QObject(ouder), naam_(std::move(naam)) {}
-    QString naam() const { return naam_; }
-    bool beschikbaar() const { return beschikbaar_; }
-    void ZetBeschikbaar(bool ja);
-
-signals:
-    void beschikbaarChanged();
-
-private:
-    QString naam_;
-    bool beschikbaar_ = false;
-};
-
 class GeschiedenisViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
@@ -88,7 +67,7 @@ class GeschiedenisViewModel : public vdv::LocalizedViewModel, public IHeeftScher
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY StringsChanged)
     // GeschiedenisItem items: the sections shown now.
     Q_PROPERTY(vdv::ObjectLijst* zichtbareItems READ ZichtbareItems CONSTANT)
-    // TijdperkKnop items, in era order.
+    // SprongKnop items, the eras in their order.
     Q_PROPERTY(vdv::ObjectLijst* tijdperken READ Tijdperken CONSTANT)
     Q_PROPERTY(QString zoekterm READ Zoekterm WRITE SetZoekterm NOTIFY zoektermChanged)
     Q_PROPERTY(bool kanWissen READ KanWissen NOTIFY zoektermChanged)

@@ -57,8 +57,8 @@ std::vector<GroepBeeld> Beeld(AstrologischeBegrippenViewModel& vm)
 std::vector<std::string> BeschikbareLetters(AstrologischeBegrippenViewModel& vm)
 {
     std::vector<std::string> uit;
-    for (auto* k : vm.Letters()->Als<LetterKnop>())
-        if (k->beschikbaar()) uit.push_back(k->letter().toStdString());
+    for (auto* k : vm.Letters()->Als<SprongKnop>())
+        if (k->beschikbaar()) uit.push_back(k->tekst().toStdString());
     return uit;
 }
 
@@ -231,7 +231,7 @@ std::vector<SectieBeeld> Beeld(GeschiedenisViewModel& vm)
 std::vector<bool> Knoppen(GeschiedenisViewModel& vm)
 {
     std::vector<bool> uit;
-    for (auto* k : vm.Tijdperken()->Als<TijdperkKnop>()) uit.push_back(k->beschikbaar());
+    for (auto* k : vm.Tijdperken()->Als<SprongKnop>()) uit.push_back(k->beschikbaar());
     return uit;
 }
 
@@ -303,7 +303,7 @@ TEST(GeschiedenisViewModelTest, ALanguageSwitchKeepsTheLevelTheSearchAndTheOpenS
     for (auto* i : items) open.push_back(i->rij()->IsGeopend());
     EXPECT_EQ(open, (std::vector<bool>{false, true, false, true, false, false}));
     EXPECT_EQ(items[2]->tijdperk(), QStringLiteral("Persia & the Islamic world"));
-    EXPECT_EQ(vm.Tijdperken()->Op<TijdperkKnop>(6)->naam(), QStringLiteral("Modern times"));
+    EXPECT_EQ(vm.Tijdperken()->Op<SprongKnop>(6)->tekst(), QStringLiteral("Modern times"));
 }
 
 TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundByTheirDutchTitles)

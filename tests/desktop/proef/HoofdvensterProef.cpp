@@ -19,6 +19,7 @@
 //              ("commando:toonGeschiedenisCommand")
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
 //              the chart is shown again in it
+//   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
 //   over       the about window alone, with the credit of the build's places database
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
@@ -176,6 +177,12 @@ int main(int argc, char** argv)
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
         o.Draai();
+    }
+    if (scenario == "kleuren-eigen") {
+        o.Vm->Commando("openKleurenAanpassenCommand")->execute();
+        o.Draai();
+        if (auto editor = std::dynamic_pointer_cast<KleurenAanpassenViewModel>(o.Navigatie->CurrentView()))
+            editor->MaakNieuwSchema(QStringLiteral("Mijn schema"));
     }
     if (scenario == "kleuren-opgeslagen") {
         o.Vm->Commando("openKleurenAanpassenCommand")->execute();
