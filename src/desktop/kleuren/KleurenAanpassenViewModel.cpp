@@ -258,7 +258,10 @@ void KleurenAanpassenViewModel::Selecteer(std::shared_ptr<ColorScheme> schema)
 {
     if (schema == geselecteerd_ && (schema == nullptr || !rijen_.empty())) return;
     geselecteerd_ = std::move(schema);
-    BouwRijen();
+    if (!geselecteerd_ || rijen_.empty())
+        BouwRijen();
+    else
+        for (KleurRij* rij : rijen_) rij->Vernieuw();
     emit selectieChanged();
     VerversCommandos();
 }
@@ -295,7 +298,9 @@ void KleurenAanpassenViewModel::BouwRijen()
     WisRijen();
     if (!geselecteerd_) return;
     const IAppStrings& t = Teksten();
-    std::shared_ptr<ColorScheme> s = geselecteerd_;
+    // The rows read and write the selected scheme, so a new selection only shows them anew;
+    // they exist only while a scheme is selected.
+    const auto s = [this]() -> ColorScheme& { return *geselecteerd_; };
     const auto rij = [this](std::string_view label, KleurRij::Lees lees, KleurRij::Schrijf schrijf,
                             bool leegWist = false) {
         auto* r = new KleurRij(QTekst(label), std::move(lees), std::move(schrijf), leegWist, this);
@@ -305,10 +310,10 @@ void KleurenAanpassenViewModel::BouwRijen()
     // A colour every scheme has.
     const auto vast = [&](std::string_view label, std::string ColorScheme::*lid, std::function<void()> daarna = {}) {
         return rij(
-            label, [s, lid] { return (*s).*lid; },
+            label, [s, lid] { return s().*lid; },
             [s, lid, daarna](const std::optional<std::string>& k) {
                 if (!k) return;
-                (*s).*lid = *k;
+                s().*lid = *k;
                 if (daarna) daarna();
             });
     };
@@ -316,9 +321,9 @@ void KleurenAanpassenViewModel::BouwRijen()
     const auto optioneel = [&](std::string_view label, std::optional<std::string> ColorScheme::*lid,
                                const std::string& (ColorScheme::*effectief)() const) {
         return rij(
-            label, [s, effectief] { return ((*s).*effectief)(); },
+            label, [s, effectief] { return (s().*effectief)(); },
             [s, lid](const std::optional<std::string>& k) {
-                if (k) (*s).*lid = *k;
+                if (k) s().*lid = *k;
             });
     };
 
@@ -351,16 +356,16 @@ void KleurenAanpassenViewModel::BouwRijen()
         tekens.push_back(rij(
             AstroTeksten::TekenNaam(lid.Waarde, t),
             [s, naam] {
-                if (!s->DierenriemTekenKleuren) return std::string();
-                const auto* k = s->DierenriemTekenKleuren->Zoek(naam);
+                if (!s().DierenriemTekenKleuren) return std::string();
+                const auto* k = s().DierenriemTekenKleuren->Zoek(naam);
                 return k ? *k : std::string();
             },
             [s, naam](const std::optional<std::string>& k) {
-                if (!s->DierenriemTekenKleuren) s->DierenriemTekenKleuren.emplace();
+                if (!s().DierenriemTekenKleuren) s().DierenriemTekenKleuren.emplace();
                 if (k)
-                    s->DierenriemTekenKleuren->Zet(naam, *k);
+                    s().DierenriemTekenKleuren->Zet(naam, *k);
                 else
-                    s->DierenriemTekenKleuren->Verwijder(naam);
+                    s().DierenriemTekenKleuren->Verwijder(naam);
             },
             true));
     }
@@ -372,11 +377,11 @@ void KleurenAanpassenViewModel::BouwRijen()
         return rij(
             label,
             [s, map, sleutel, zonder] {
-                const auto* k = ((*s).*map).Zoek(sleutel);
+                const auto* k = (s().*map).Zoek(sleutel);
                 return k ? *k : std::string(zonder);
             },
             [s, map, sleutel](const std::optional<std::string>& k) {
-                if (k) ((*s).*map).Zet(sleutel, *k);
+                if (k) (s().*map).Zet(sleutel, *k);
             });
     };
     std::vector<KleurRij*> planeten;
