@@ -13,7 +13,7 @@ Dialoogvenster {
     required property BedrijfsgegevensDialogViewModel vm
     dialoog: vm
 
-    width: 480
+    width: 540
     height: Math.min(900, inhoud.implicitHeight + 36)
 
     standaardActie: function () { venster.vm.opslaanCommand.execute() }
@@ -148,7 +148,7 @@ Dialoogvenster {
                         text: venster.vm.postcode
                         placeholderText: Strings.BedrijfsgegevensPostcode
                         Layout.fillWidth: false
-                        Layout.preferredWidth: 100
+                        Layout.preferredWidth: 120
                         onTextEdited: venster.vm.postcode = text
                     }
                     Veld {
