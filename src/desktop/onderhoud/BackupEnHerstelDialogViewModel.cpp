@@ -86,6 +86,7 @@ BackupEnHerstelDialogViewModel::BackupEnHerstelDialogViewModel(Diensten diensten
                            [this] { return !bezig_ && backups_->heeftKeuze(); }, this);
     sluiten_ = new Command([this](const QVariant&) { sluit(); }, bestand, this);
     connect(backups_, &BackupLijst::gekozenChanged, this, [this] { herstel_->VerversKanUitvoeren(); });
+    connect(backups_, &BackupLijst::geladen, this, &BackupEnHerstelDialogViewModel::backupsGeladen);
 
     // The service raises its events on the thread of its operation, with its lock held:
     // the handlers only post, to the application object, and what they post reaches this
@@ -97,8 +98,6 @@ BackupEnHerstelDialogViewModel::BackupEnHerstelDialogViewModel(Diensten diensten
             [zelf, b] {
                 if (!zelf) return;
                 zelf->backups_->VoegVooraanToe(b);
-                zelf->geladen_ = true;
-                emit zelf->backupsGeladen();
             },
             Qt::QueuedConnection);
     });
@@ -173,17 +172,11 @@ void BackupEnHerstelDialogViewModel::setDagelijkseBackup(bool aan)
 
 void BackupEnHerstelDialogViewModel::Laad()
 {
-    stappen_.Voer<std::vector<BackupBestand>>([backup = d_.Backup](std::stop_token) { return backup->LijstBackups(); },
-                                              [this](std::vector<BackupBestand> lijst) {
-                                                  backups_->Vul(std::move(lijst));
-                                                  geladen_ = true;
-                                                  emit backupsGeladen();
-                                              },
-                                              [this](std::exception_ptr fout) {
-                                                  d_.Logger->Waarschuwing("[Backup] Backuplijst laden mislukt: " +
-                                                                          FoutBericht(fout));
-                                                  ZetFout(QTekst(T().BackupMeldingLijstLadenMislukt()));
-                                              });
+    // An unreadable folder is not an empty one: the window says so.
+    backups_->Laad(stappen_, d_.Backup, [this](std::exception_ptr fout) {
+        d_.Logger->Waarschuwing("[Backup] Backuplijst laden mislukt: " + FoutBericht(fout));
+        ZetFout(QTekst(T().BackupMeldingLijstLadenMislukt()));
+    });
 }
 
 void BackupEnHerstelDialogViewModel::Bladeren()

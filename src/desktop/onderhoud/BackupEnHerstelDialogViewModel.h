@@ -93,7 +93,7 @@ public:
     bool dagelijkseBackup() const noexcept { return dagelijks_; }
     void setDagelijkseBackup(bool aan);
     BackupLijst* backups() const noexcept { return backups_; }
-    bool geenBackups() const { return geladen_ && backups_->IsLeeg(); }
+    bool geenBackups() const { return backups_->IsGeladen() && backups_->IsLeeg(); }
     bool isBezig() const noexcept { return bezig_; }
     bool opslaanBezig() const noexcept { return opslaanBezig_; }
     QString statusTekst() const { return status_; }
@@ -157,7 +157,6 @@ private:
     int dagenTot_ = 365;
     bool bijAfsluiten_ = true;
     bool dagelijks_ = true;
-    bool geladen_ = false;
     bool bezig_ = false;
     bool opslaanBezig_ = false;
     bool bladerenBezig_ = false;

@@ -15,6 +15,14 @@ void BackupLijst::setGekozen(int index)
     emit gekozenChanged();
 }
 
+void BackupLijst::Laad(AchtergrondStappen& stappen, std::shared_ptr<IBackupService> backup,
+                       std::function<void(std::exception_ptr)> mislukt)
+{
+    stappen.Voer<std::vector<BackupBestand>>([backup](std::stop_token) { return backup->LijstBackups(); },
+                                             [this](std::vector<BackupBestand> lijst) { Vul(std::move(lijst)); },
+                                             std::move(mislukt));
+}
+
 void BackupLijst::Vul(std::vector<BackupBestand> backups)
 {
     const std::optional<BackupBestand> was = Gekozen();
@@ -26,10 +34,12 @@ void BackupLijst::Vul(std::vector<BackupBestand> backups)
         if (it != bestanden_.end()) nieuw = static_cast<int>(it - bestanden_.begin());
     }
     Toon();
+    geladen_ = true;
     if (nieuw != gekozen_) {
         gekozen_ = nieuw;
         emit gekozenChanged();
     }
+    emit geladen();
 }
 
 void BackupLijst::VoegVooraanToe(BackupBestand backup)
@@ -41,10 +51,12 @@ void BackupLijst::VoegVooraanToe(BackupBestand backup)
     const int was = gekozen_;
     bestanden_ = std::move(nieuw);
     Toon();
+    geladen_ = true;
     if (was >= 0) {
         gekozen_ = was + 1;
         emit gekozenChanged();
     }
+    emit geladen();
 }
 
 void BackupLijst::Hertekst()

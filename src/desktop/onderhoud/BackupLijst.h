@@ -5,11 +5,16 @@
 // that stays on the same backup when the list is filled again or a new backup comes in at
 // the top. The texts follow the language through Hertekst.
 
+#include "core/interfaces/IBackupService.h"
 #include "core/settings/BackupBestand.h"
+#include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/WaardeLijst.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +35,13 @@ public:
     void setGekozen(int index);
     bool heeftKeuze() const noexcept { return gekozen_ >= 0; }
 
+    // Reads the backup service's list on the worker through `stappen` and shows it;
+    // `mislukt` gets the failure of the listing, and the list stays as it was.
+    void Laad(AchtergrondStappen& stappen, std::shared_ptr<IBackupService> backup,
+              std::function<void(std::exception_ptr)> mislukt);
+    // Once filled (an empty list then means that there are no backups).
+    bool IsGeladen() const noexcept { return geladen_; }
+
     void Vul(std::vector<BackupBestand> backups);
     void VoegVooraanToe(BackupBestand backup);
     void Hertekst();
@@ -39,12 +51,14 @@ public:
 
 signals:
     void gekozenChanged();
+    void geladen();
 
 private:
     void Toon();
 
     std::vector<BackupBestand> bestanden_;
     int gekozen_ = -1;
+    bool geladen_ = false;
 };
 
 } // namespace vdv

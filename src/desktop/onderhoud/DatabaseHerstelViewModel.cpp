@@ -56,6 +56,7 @@ DatabaseHerstelViewModel::DatabaseHerstelViewModel(Diensten diensten, QObject* o
                                   [this] { return toonNieuweDatabase() && !bezig_; }, this);
     afsluiten_ = new Command([this](const QVariant&) { Kies(HerstelResultaat::Afsluiten); }, this);
     connect(backups_, &BackupLijst::gekozenChanged, this, [this] { herstel_->VerversKanUitvoeren(); });
+    connect(backups_, &BackupLijst::geladen, this, &DatabaseHerstelViewModel::backupsGeladen);
     OnLanguageChanged();
 }
 
@@ -92,18 +93,11 @@ void DatabaseHerstelViewModel::OnLanguageChanged()
 
 void DatabaseHerstelViewModel::Laad()
 {
-    stappen_.Voer<std::vector<BackupBestand>>([backup = d_.Backup](std::stop_token) { return backup->LijstBackups(); },
-                                              [this](std::vector<BackupBestand> lijst) {
-                                                  backups_->Vul(std::move(lijst));
-                                                  geladen_ = true;
-                                                  emit backupsGeladen();
-                                              },
-                                              [this](std::exception_ptr fout) {
-                                                  // An unreadable folder is not an empty one: the window says so.
-                                                  d_.Logger->Waarschuwing("[Herstel] Backuplijst laden mislukt: " +
-                                                                          FoutBericht(fout));
-                                                  ZetStatus(QTekst(Teksten().BackupMeldingLijstLadenMislukt()));
-                                              });
+    // An unreadable folder is not an empty one: the window says so.
+    backups_->Laad(stappen_, d_.Backup, [this](std::exception_ptr fout) {
+        d_.Logger->Waarschuwing("[Herstel] Backuplijst laden mislukt: " + FoutBericht(fout));
+        ZetStatus(QTekst(Teksten().BackupMeldingLijstLadenMislukt()));
+    });
 }
 
 void DatabaseHerstelViewModel::Repareer()

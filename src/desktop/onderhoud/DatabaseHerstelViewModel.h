@@ -88,7 +88,7 @@ public:
     QString databasePad() const { return QString::fromStdString(d_.Toestand.HuidigPad); }
     QString oorzaak() const { return oorzaak_; }
     BackupLijst* backups() const noexcept { return backups_; }
-    bool geenBackups() const { return geladen_ && backups_->IsLeeg(); }
+    bool geenBackups() const { return backups_->IsGeladen() && backups_->IsLeeg(); }
     QString statusTekst() const { return statusTekst_; }
     bool isBezig() const noexcept { return bezig_; }
     bool toonRepareren() const noexcept { return d_.Toestand.Status == DatabaseStatus::Corrupt; }
@@ -145,7 +145,6 @@ private:
     QString uitleg_;
     QString oorzaak_;
     QString statusTekst_;
-    bool geladen_ = false;
     bool bezig_ = false;
     HerstelResultaat resultaat_ = HerstelResultaat::Geen;
 };
