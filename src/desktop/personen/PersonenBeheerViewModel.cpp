@@ -1,5 +1,6 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
@@ -144,13 +145,7 @@ Command* PersonenBeheerViewModel::StappenCommand(QObject* ouder, const char* naa
 
 std::string PersonenBeheerViewModel::FoutTekst(std::exception_ptr fout)
 {
-    try {
-        if (fout) std::rethrow_exception(fout);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return {};
+    return FoutBericht(fout, "");
 }
 
 void PersonenBeheerViewModel::MeldFout(const char* operatie, std::exception_ptr fout)
