@@ -15,6 +15,10 @@ Item {
     id: scherm
     objectName: "heerschapView"
     required property HeerschapViewModel vm
+    // The columns of the house-ruler table, header and rows alike; the retrograde mark
+    // follows the last.
+    readonly property var huisBreedtes: [36, 80, 110, 150, 52, 72, 110, 90]
+    readonly property int huisTabelBreedte: 700
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -146,14 +150,18 @@ Item {
                                 Row {
                                     objectName: "huisKop"
                                     x: 12 - huisRijen.contentX
-                                    Kop { width: 40; text: scherm.vm.Strings.KolHuis }
-                                    Kop { width: 40; text: scherm.vm.Strings.KolTeken }
-                                    Kop { width: 100; text: scherm.vm.Strings.HeersersKlassiek }
-                                    Kop { width: 150; text: scherm.vm.Strings.KolPositie }
-                                    Kop { width: 56; text: scherm.vm.Strings.KolInHuis }
-                                    Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
-                                    Kop { width: 90; text: scherm.vm.Strings.HeersersModern }
-                                    Kop { width: 90; text: scherm.vm.Strings.HeersersAlmuten }
+                                    Repeater {
+                                        model: [ scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken,
+                                                 scherm.vm.Strings.HeersersKlassiek, scherm.vm.Strings.KolPositie,
+                                                 scherm.vm.Strings.KolInHuis, scherm.vm.Strings.HeersersDecanaat,
+                                                 scherm.vm.Strings.HeersersModern, scherm.vm.Strings.HeersersAlmuten ]
+                                        delegate: Kop {
+                                            required property string modelData
+                                            required property int index
+                                            width: scherm.huisBreedtes[index]
+                                            text: modelData
+                                        }
+                                    }
                                 }
                             }
                             Flickable {
@@ -180,33 +188,63 @@ Item {
                                             required property var modelData
                                             Row {
                                                 height: 22
-                                                Cel { width: 40; text: huisRij.modelData.huis }
-                                                Cel { width: 40; text: huisRij.modelData.teken }
+                                                Cel { width: scherm.huisBreedtes[0]; text: huisRij.modelData.huis }
+                                                Cel { width: scherm.huisBreedtes[1]; text: huisRij.modelData.teken }
                                                 Cel {
-                                                    width: 100
-                                                    text: huisRij.modelData.klassiekNaam + (huisRij.modelData.heerserIsRetrograde ? " \u211E" : "")
+                                                    objectName: "klassiekNaam"
+                                                    width: scherm.huisBreedtes[2]
+                                                    text: huisRij.modelData.klassiekNaam
+                                                    font.weight: Font.Medium
                                                 }
-                                                Cel { width: 150; text: huisRij.modelData.klassiekPos }
-                                                Cel { width: 56; text: huisRij.modelData.klassiekInHuis }
-                                                Cel { width: 80; text: huisRij.modelData.decanaatNaam }
-                                                Cel { width: 90; text: huisRij.modelData.modernNaam }
+                                                Cel { width: scherm.huisBreedtes[3]; text: huisRij.modelData.klassiekPos; opacity: 0.8 }
+                                                Cel { width: scherm.huisBreedtes[4]; text: huisRij.modelData.klassiekInHuis; opacity: 0.8 }
+                                                Cel { width: scherm.huisBreedtes[5]; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
+                                                Cel { width: scherm.huisBreedtes[6]; text: huisRij.modelData.modernNaam; opacity: 0.75 }
                                                 Cel {
-                                                    width: 90
+                                                    objectName: "almuten"
+                                                    width: scherm.huisBreedtes[7]
                                                     text: huisRij.modelData.almutenNaam
+                                                    opacity: 0.75
                                                     ToolTip.visible: almutenHover.hovered && huisRij.modelData.almutenTooltip.length > 0
                                                     ToolTip.text: huisRij.modelData.almutenTooltip
                                                     HoverHandler { id: almutenHover }
                                                 }
+                                                // The ruler moves backwards.
+                                                Rectangle {
+                                                    objectName: "retrograde"
+                                                    visible: huisRij.modelData.heerserIsRetrograde
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    width: rx.implicitWidth + 8
+                                                    height: rx.implicitHeight + 2
+                                                    radius: 3
+                                                    color: Stijl.retrogradeBadge
+                                                    Label {
+                                                        id: rx
+                                                        anchors.centerIn: parent
+                                                        text: "Rx"
+                                                        font.pixelSize: Stijl.tabelGrootte
+                                                        font.weight: Font.Medium
+                                                        color: Stijl.actiefTekst
+                                                    }
+                                                }
                                             }
-                                            Label {
-                                                width: 646
-                                                leftPadding: 40
-                                                bottomPadding: 4
+                                            TextEdit {
+                                                objectName: "huisDuiding"
+                                                width: scherm.huisTabelBreedte
+                                                leftPadding: scherm.huisBreedtes[0]
+                                                rightPadding: 12
+                                                topPadding: 2
+                                                bottomPadding: 6
                                                 visible: text.length > 0
                                                 text: huisRij.modelData.interpretatie
+                                                readOnly: true
+                                                selectByMouse: true
                                                 font.pixelSize: Stijl.kleinGrootte
-                                                opacity: 0.7
+                                                font.italic: true
+                                                opacity: 0.75
                                                 wrapMode: Text.WordWrap
+                                                color: scherm.U.Universal.foreground
+                                                selectionColor: scherm.U.Universal.accent
                                             }
                                         }
                                     }
@@ -352,10 +390,16 @@ Item {
                                 clip: true
                                 model: scherm.vm.dispositor
                                 currentIndex: scherm.vm.geselecteerdeDispositorIndex
+                                activeFocusOnTab: true
+                                Accessible.name: scherm.vm.Strings.HeersersDispositor
+                                Accessible.role: Accessible.List
+                                Keys.onUpPressed: scherm.vm.geselecteerdeDispositorIndex = Math.max(0, scherm.vm.geselecteerdeDispositorIndex - 1)
+                                Keys.onDownPressed: scherm.vm.geselecteerdeDispositorIndex = Math.min(ketenLijst.count - 1, scherm.vm.geselecteerdeDispositorIndex + 1)
                                 delegate: Item {
                                     id: ketenRij
                                     required property var modelData
                                     required property int index
+                                    objectName: "dispositorRij" + index
                                     width: ketenLijst.width
                                     height: 24
                                     Rectangle {
@@ -373,7 +417,12 @@ Item {
                                         Cel { width: 90; text: ketenRij.modelData.eigenTeken }
                                         Cel { width: 44; text: ketenRij.modelData.isLus }
                                     }
-                                    TapHandler { onTapped: scherm.vm.geselecteerdeDispositorIndex = ketenRij.index }
+                                    TapHandler {
+                                        onTapped: {
+                                            ketenLijst.forceActiveFocus()
+                                            scherm.vm.geselecteerdeDispositorIndex = ketenRij.index
+                                        }
+                                    }
                                 }
                             }
                             Row {
@@ -451,7 +500,7 @@ Item {
                                         Repeater {
                                             objectName: "eenzijdigeRijen"
                                             model: scherm.vm.eenzijdigeRecepties
-                                            delegate: ReceptieGroep {}
+                                            delegate: EenzijdigeGroep {}
                                         }
                                     }
                                 }
@@ -622,22 +671,24 @@ Item {
         }
     }
 
-    // One planet pair of the reception tables: the pair, the kind of a mutual one, a line per
-    // component and the reading.
+    // One planet pair in mutual reception: the pair and its kind, a line per single
+    // reception and the reading.
     component ReceptieGroep: Column {
         id: groep
         required property var modelData
         width: receptieScroll.availableWidth - 24
-        bottomPadding: 6
+        topPadding: 3
+        bottomPadding: 3
         spacing: 1
         Row {
             spacing: 8
-            Label { text: groep.modelData.paarLabel; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
+            Label { text: groep.modelData.paarLabel; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.Medium }
             Label {
+                anchors.verticalCenter: parent.verticalCenter
                 visible: groep.modelData.typeLabel.length > 0
                 text: groep.modelData.typeLabel
                 font.pixelSize: Stijl.kleinGrootte
-                opacity: 0.7
+                opacity: 0.65
             }
         }
         Repeater {
@@ -645,18 +696,48 @@ Item {
             delegate: Label {
                 required property string modelData
                 leftPadding: 12
+                topPadding: 1
+                bottomPadding: 1
                 text: modelData
                 font.pixelSize: Stijl.kleinGrootte
+                opacity: 0.7
             }
         }
-        Label {
+        TextEdit {
+            objectName: "receptieDuiding"
             width: parent.width
             leftPadding: 12
+            rightPadding: 12
+            topPadding: 2
+            bottomPadding: 6
             visible: text.length > 0
             text: groep.modelData.interpretatie
+            readOnly: true
+            selectByMouse: true
             font.pixelSize: Stijl.kleinGrootte
-            opacity: 0.7
+            font.italic: true
+            opacity: 0.75
             wrapMode: Text.WordWrap
+            color: scherm.U.Universal.foreground
+            selectionColor: scherm.U.Universal.accent
+        }
+    }
+
+    // One planet pair of which only one receives the other: its single receptions alone.
+    component EenzijdigeGroep: Column {
+        id: eenzijdig
+        required property var modelData
+        topPadding: 3
+        bottomPadding: 3
+        Repeater {
+            model: eenzijdig.modelData.componentRegels
+            delegate: Label {
+                required property string modelData
+                topPadding: 1
+                bottomPadding: 1
+                text: modelData
+                font.pixelSize: Stijl.tekstGrootte
+            }
         }
     }
 }

@@ -207,14 +207,18 @@ ColumnLayout {
                     text: "\u270E"
                     font.pixelSize: Stijl.tabelGrootte
                     onClicked: frame.vm.hernoemPersoonlijkePresetCommand.execute(eigen.modelData)
-                    Accessible.name: frame.vm.Strings.PresetNieuweNaamVraag
+                    ToolTip.visible: hovered
+                    ToolTip.text: frame.vm.Strings.TooltipHernoemen
+                    Accessible.name: frame.vm.Strings.TooltipHernoemen
                 }
                 ToolButton {
                     objectName: "verwijderPreset" + eigen.index
                     text: "\u2715"
                     font.pixelSize: Stijl.tabelGrootte
                     onClicked: frame.vm.verwijderPersoonlijkePresetCommand.execute(eigen.modelData)
-                    Accessible.name: frame.vm.Strings.Verwijderen
+                    ToolTip.visible: hovered
+                    ToolTip.text: frame.vm.Strings.TooltipVerwijderen
+                    Accessible.name: frame.vm.Strings.TooltipVerwijderen
                 }
             }
         }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The history of the tradition behind a rulership screen: the introduction, then the
 // origin, the key sources, the evolution and the rationale of the modern options, each
@@ -18,6 +19,7 @@ ScrollView {
         width: paneel.availableWidth - 24
         font.pixelSize: Stijl.kleinGrootte
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
     }
 
     Column {
@@ -54,10 +56,21 @@ ScrollView {
                     spacing: 6
                     Repeater {
                         model: paneel.data.bronnen ?? []
-                        delegate: Tekst {
+                        delegate: Column {
+                            id: bron
                             required property var modelData
-                            text: "<b>" + modelData.titel + "</b> — " + modelData.auteur + " (" + modelData.jaartal + ")<br>" + modelData.korteOmschrijving
-                            textFormat: Text.StyledText
+                            objectName: "bron"
+                            spacing: 1
+                            Tekst {
+                                objectName: "bronTitel"
+                                text: bron.modelData.kop
+                                font.weight: Font.Medium
+                            }
+                            Tekst {
+                                text: bron.modelData.korteOmschrijving
+                                font.pixelSize: Stijl.tabelGrootte
+                                opacity: 0.8
+                            }
                         }
                     }
                 }
@@ -74,11 +87,38 @@ ScrollView {
                     spacing: 6
                     Repeater {
                         model: paneel.data.onderbouwingen ?? []
-                        delegate: Tekst {
+                        delegate: Column {
+                            id: onderbouwing
                             required property var modelData
-                            text: "<b>" + modelData.toggleNaam + "</b> — " + modelData.wanneerToegevoegd + ", " + modelData.doorWie + "<br>" + modelData.rationale
-                                  + (modelData.tegenargument.length > 0 ? "<br><i>" + modelData.tegenargument + "</i>" : "")
-                            textFormat: Text.StyledText
+                            objectName: "onderbouwing"
+                            spacing: 2
+                            bottomPadding: 4
+                            Tekst { text: onderbouwing.modelData.toggleNaam; font.weight: Font.Medium }
+                            Tekst {
+                                text: paneel.vm.Strings.LabelToegevoegd + " " + onderbouwing.modelData.wanneerToegevoegd
+                                font.pixelSize: Stijl.tabelGrootte
+                                opacity: 0.8
+                            }
+                            Tekst {
+                                text: paneel.vm.Strings.LabelDoor + " " + onderbouwing.modelData.doorWie
+                                font.pixelSize: Stijl.tabelGrootte
+                                opacity: 0.8
+                            }
+                            Tekst { text: onderbouwing.modelData.rationale; font.pixelSize: Stijl.tabelGrootte }
+                            Tekst {
+                                objectName: "tegenargument"
+                                visible: text.length > 0
+                                text: onderbouwing.modelData.tegenargument
+                                font.pixelSize: Stijl.tabelGrootte
+                                font.italic: true
+                                opacity: 0.7
+                            }
+                            // A rule under each.
+                            Rectangle {
+                                width: paneel.availableWidth - 24
+                                height: 1
+                                color: paneel.U.Universal.baseLowColor
+                            }
                         }
                     }
                 }
@@ -93,8 +133,12 @@ ScrollView {
                 model: paneel.data.crossReferences ?? []
                 delegate: HeersersLink {
                     required property var modelData
+                    objectName: "verwijzing"
                     text: modelData.tekst
+                    // A reference without a screen to go to is shown but cannot be followed.
+                    enabled: modelData.doelScherm.length > 0
                     onClicked: paneel.vm.navigeerCommand.execute(modelData.doelScherm)
+                    Accessible.name: text
                 }
             }
         }

@@ -57,6 +57,8 @@ QtObject {
     readonly property color boomLus: "#4A148C"
     readonly property color boomPeregrien: "#BD422A"
     readonly property color actiefAchtergrond: "#1565C0"
+    // The badge of a retrograde ruler, with actiefTekst on it.
+    readonly property color retrogradeBadge: "#C62828"
     readonly property color actiefTekst: "#FFFFFF"
 
     // The subtle fills of pointer-over and pressed buttons and the light accent of links.

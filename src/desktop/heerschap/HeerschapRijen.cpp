@@ -8,6 +8,9 @@
 #include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
+#include <algorithm>
+#include <set>
+
 namespace vdv {
 
 namespace {
@@ -85,6 +88,41 @@ DispositorRij::DispositorRij(const DispositorStap& stap, const IAppStrings& teks
       InTeken(QTekst(AstroTeksten::TekenNaam(stap.Teken, teksten))), Heerser(Naam(stap.Heerser, teksten)),
       IsEindHeerser(stap.IsEigenTeken), EigenTeken(stap.IsEigenTeken ? QStringLiteral("\u2713") : QString()),
       IsInLus(stap.IsLus), IsLus(stap.IsLus ? QStringLiteral("\u21A9") : QString())
+{
+}
+
+std::vector<DispositorRij> DispositorRijen(std::span<const std::vector<DispositorStap>> ketens,
+                                           const IAppStrings& teksten)
+{
+    std::set<AstroPoint> inLus;
+    for (const auto& keten : ketens) {
+        if (keten.empty() || !keten.back().IsLus) continue;
+        const AstroPoint terug = keten.back().Punt;
+        const auto begin =
+            std::find_if(keten.begin(), keten.end() - 1, [terug](const DispositorStap& s) { return s.Punt == terug; });
+        for (auto it = begin; it != keten.end() - 1; ++it) inLus.insert(it->Punt);
+    }
+    std::vector<DispositorRij> rijen;
+    std::set<AstroPoint> getoond;
+    for (const auto& keten : ketens) {
+        for (const DispositorStap& stap : keten) {
+            if (!getoond.insert(stap.Punt).second) continue;
+            DispositorRij rij(stap, teksten);
+            if (inLus.contains(stap.Punt)) {
+                rij.IsInLus = true;
+                rij.IsLus = QStringLiteral("\u21A9");
+            }
+            rijen.push_back(std::move(rij));
+        }
+    }
+    return rijen;
+}
+
+MutueleReceptieRij::MutueleReceptieRij(const MutueleReceptie& r, const IAppStrings& teksten)
+    : PuntASymbool(QTekst(AstroTeksten::PuntSymbool(r.PuntA))), PuntA(QTekst(AstroTeksten::PuntNaam(r.PuntA, teksten))),
+      TekenA(QTekst(AstroTeksten::TekenNaam(r.TekenA, teksten))),
+      PuntBSymbool(QTekst(AstroTeksten::PuntSymbool(r.PuntB))), PuntB(QTekst(AstroTeksten::PuntNaam(r.PuntB, teksten))),
+      TekenB(QTekst(AstroTeksten::TekenNaam(r.TekenB, teksten))), Type(ReceptieTypeLabel(r.Soort, teksten))
 {
 }
 

@@ -12,12 +12,14 @@
 #include "core/models/technieken/DispositorStap.h"
 #include "core/models/technieken/GegroepeerdeReceptie.h"
 #include "core/models/technieken/HuisHeerserRijKlassiek.h"
+#include "core/models/technieken/MutueleReceptie.h"
 
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <span>
+#include <vector>
 
 namespace vdv {
 
@@ -90,6 +92,32 @@ public:
     QString IsLus;
 };
 
+// One mutual reception of the dispositor screen: both points with their glyph, name and sign,
+// and the kind of the reception.
+class MutueleReceptieRij {
+    Q_GADGET
+    QML_VALUE_TYPE(mutueleReceptieRij)
+    Q_PROPERTY(QString puntASymbool MEMBER PuntASymbool CONSTANT)
+    Q_PROPERTY(QString puntA MEMBER PuntA CONSTANT)
+    Q_PROPERTY(QString tekenA MEMBER TekenA CONSTANT)
+    Q_PROPERTY(QString puntBSymbool MEMBER PuntBSymbool CONSTANT)
+    Q_PROPERTY(QString puntB MEMBER PuntB CONSTANT)
+    Q_PROPERTY(QString tekenB MEMBER TekenB CONSTANT)
+    Q_PROPERTY(QString type MEMBER Type CONSTANT)
+
+public:
+    MutueleReceptieRij() = default;
+    MutueleReceptieRij(const MutueleReceptie& receptie, const IAppStrings& teksten);
+
+    QString PuntASymbool;
+    QString PuntA;
+    QString TekenA;
+    QString PuntBSymbool;
+    QString PuntB;
+    QString TekenB;
+    QString Type;
+};
+
 class GegroepeerdeReceptieRij {
     Q_GADGET
     QML_VALUE_TYPE(gegroepeerdeReceptieRij)
@@ -115,6 +143,14 @@ public:
     QString Interpretatie;
 };
 
+// The rows of dispositor chains (each from its start to its end, as
+// HuisHeerschappij::BerekenDispositorKeten gives it): every point once, at its first step
+// over all chains in order. A chain's closing step adds no row (its point is listed
+// already); the points of the loop it closes, from the one it returns to up to the end of
+// the chain, are marked as in a loop wherever they are listed.
+std::vector<DispositorRij> DispositorRijen(std::span<const std::vector<DispositorStap>> ketens,
+                                           const IAppStrings& teksten);
+
 // The name of a dignity by which one point receives another, as the tables head their columns.
 QString DigniteitLabel(DigniteitType type, const IAppStrings& teksten);
 QString ReceptieTypeLabel(ReceptieType type, const IAppStrings& teksten);
@@ -123,4 +159,5 @@ QString ReceptieTypeLabel(ReceptieType type, const IAppStrings& teksten);
 
 Q_DECLARE_METATYPE(vdv::HuisHeerserKlassiekDisplayRij)
 Q_DECLARE_METATYPE(vdv::DispositorRij)
+Q_DECLARE_METATYPE(vdv::MutueleReceptieRij)
 Q_DECLARE_METATYPE(vdv::GegroepeerdeReceptieRij)

@@ -37,8 +37,6 @@
 #include "services/klassiek/ReceptieRingLayoutBerekenaar.h"
 #include "services/settings/AppSettingsService.h"
 
-#include <set>
-
 namespace vdv {
 
 namespace {
@@ -60,12 +58,20 @@ ReceptieType NaarReceptieType(DigniteitType type)
     return ReceptieType::Domicilie;
 }
 
+// "Title — Author (year)"; without a year the brackets stay out.
+QString BronKop(const HistorischeBron& b)
+{
+    QString kop = QTekst(b.Titel) + QStringLiteral(" \u2014 ") + QTekst(b.Auteur);
+    if (!b.Jaartal.empty()) kop += QStringLiteral(" (") + QTekst(b.Jaartal) + QStringLiteral(")");
+    return kop;
+}
+
 } // namespace
 
 // What one run hands back; the texts are made on the user-interface thread.
 struct HeerschapViewModel::Uitkomst {
     std::vector<HuisHeerserRijKlassiek> HuisRijen;
-    std::vector<DispositorStap> Stappen;
+    std::vector<std::vector<DispositorStap>> Ketens;
     std::vector<GegroepeerdeReceptie> Recepties;
     ReceptieNetwerkPtr Netwerk;
     HierarchieUitkomst Hierarchie;
@@ -241,14 +247,11 @@ void HeerschapViewModel::Herbereken()
                                                                   syzygy ? syzygy->SignificatorLongitude : 0.0);
             if (ct.stop_requested()) return u;
 
-            // Each point once, where the first chain that reaches it meets it.
             const AstroPoint laatste = resolver.BuitenplanetenAlsHeersers ? AstroPoint::Pluto : AstroPoint::Saturnus;
-            std::set<AstroPoint> gezien;
             for (int p = static_cast<int>(AstroPoint::Zon); p <= static_cast<int>(laatste); ++p) {
-                const auto start = static_cast<AstroPoint>(p);
-                for (const DispositorStap& stap :
-                     HuisHeerschappij::BerekenDispositorKeten(start, posities.Vector(), moderne))
-                    if (gezien.insert(stap.Punt).second) u.Stappen.push_back(stap);
+                auto keten =
+                    HuisHeerschappij::BerekenDispositorKeten(static_cast<AstroPoint>(p), posities.Vector(), moderne);
+                if (!keten.empty()) u.Ketens.push_back(std::move(keten));
             }
 
             u.Recepties = dienst.GroepeerRecepties(zichtbaar, isDag, resolver, &namen, sectBekend);
@@ -301,8 +304,7 @@ void HeerschapViewModel::ToonUitkomst(Uitkomst u)
         huisRijen.push_back(std::move(rij));
     }
 
-    std::vector<DispositorRij> keten;
-    for (const DispositorStap& s : u.Stappen) keten.emplace_back(s, t);
+    const std::vector<DispositorRij> keten = DispositorRijen(u.Ketens, t);
 
     std::vector<GegroepeerdeReceptieRij> wederzijds;
     std::vector<GegroepeerdeReceptieRij> eenzijdig;
@@ -392,7 +394,8 @@ void HeerschapViewModel::VulStromingsgeschiedenisIn()
     m[QStringLiteral("evolutieTekst")] = QTekst(d.EvolutieTekst);
     QVariantList bronnen;
     for (const HistorischeBron& b : d.Bronnen)
-        bronnen << QVariantMap{{QStringLiteral("titel"), QTekst(b.Titel)},
+        bronnen << QVariantMap{{QStringLiteral("kop"), BronKop(b)},
+                               {QStringLiteral("titel"), QTekst(b.Titel)},
                                {QStringLiteral("auteur"), QTekst(b.Auteur)},
                                {QStringLiteral("jaartal"), QTekst(b.Jaartal)},
                                {QStringLiteral("korteOmschrijving"), QTekst(b.KorteOmschrijving)}};

@@ -58,8 +58,8 @@ class HeerschapViewModel : public vdv::RulershipBaseViewModel {
     // A date of the chart's zone; today there at first.
     Q_PROPERTY(QDate referentieDatum READ ReferentieDatum WRITE SetReferentieDatum NOTIFY referentieDatumChanged)
     Q_PROPERTY(bool heeftReferentieDatum READ HeeftReferentieDatum NOTIFY referentieDatumChanged)
-    // korteIntroductie, oorsprongTekst, evolutieTekst (texts), bronnen (titel, auteur,
-    // jaartal, korteOmschrijving), onderbouwingen (toggleNaam, wanneerToegevoegd, doorWie,
+    // korteIntroductie, oorsprongTekst, evolutieTekst (texts), bronnen (kop: "titel — auteur
+    // (jaartal)", titel, auteur, jaartal, korteOmschrijving), onderbouwingen (toggleNaam, wanneerToegevoegd, doorWie,
     // rationale, tegenargument), crossReferences (tekst, doelScherm).
     Q_PROPERTY(QVariantMap stromingsgeschiedenis READ Stromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)
     Q_PROPERTY(bool heeftStromingsgeschiedenis READ HeeftStromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)

@@ -1,6 +1,7 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
 #include "desktop/instellingen/PlaneetInstellingenViewModel.h"
@@ -85,6 +86,9 @@ const SchermRij schermen[] = {
     {&HeerschapViewModel::staticMetaObject, "toonHeerschapCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Heerschap]",
      &HeerschapViewModel::Open, nullptr, ChartStateCache::Slot::Heerschap},
+    // Built at once on the active chart; it works its chains out once it is shown.
+    {&DispositoriesViewModel::staticMetaObject, "toonDispositorCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Disposities]", &DispositoriesViewModel::Open},
     {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
      "[Kleuren]", &KleurenAanpassenViewModel::Open},
     {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,

@@ -44,7 +44,7 @@ MutueleReceptie MutueleReceptieAdapter::NaarMutueleReceptie(const WederzijdseRec
 {
     const Zodiac tekenA = TekenVan(receptie.PuntA, posities);
     const Zodiac tekenB = TekenVan(receptie.PuntB, posities);
-    return MutueleReceptie{receptie.PuntA, tekenA, receptie.PuntB, tekenB, TypeTekst(receptie.Type)};
+    return MutueleReceptie{receptie.PuntA, tekenA, receptie.PuntB, tekenB, TypeTekst(receptie.Type), receptie.Type};
 }
 
 std::vector<MutueleReceptie> MutueleReceptieAdapter::Converteer(std::span<const WederzijdseReceptie> recepties,

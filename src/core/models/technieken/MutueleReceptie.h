@@ -2,6 +2,7 @@
 
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+#include "core/enums/ReceptieType.h"
 #include "core/enums/Zodiac.h"
 
 #include <string>
@@ -17,8 +18,10 @@ struct MutueleReceptie {
     // Dutch label of the kind: "Domicilie", "Verhoging", "Gemengd (Domicilie/Verhoging)",
     // "Tripliciteit", "Term", "Gezicht".
     std::string ReceptieType;
+    // The same kind, for a label in the interface language.
+    vdv::ReceptieType Soort = vdv::ReceptieType::Domicilie;
 
-    VDV_RECORD(MutueleReceptie, PuntA, TekenA, PuntB, TekenB, ReceptieType)
+    VDV_RECORD(MutueleReceptie, PuntA, TekenA, PuntB, TekenB, ReceptieType, Soort)
 };
 
 } // namespace vdv

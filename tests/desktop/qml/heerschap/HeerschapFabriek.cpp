@@ -1,6 +1,7 @@
 // The rulership screen for its layout tests, as `HeerschapFabriek`: a chart worked by hand
 // (the Sun in Leo, Venus in Aries and Mars in Taurus in mutual reception, the Moon in Aries
-// disposed by Mars, Aries and Libra intercepted, Taurus and Scorpio duplicated), settings in
+// disposed by Mars, Jupiter retrograde, Aries and Libra intercepted, Taurus and Scorpio
+// duplicated), settings in
 // a temporary folder, questions answered as the test says.
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/ChartStateCache.h"
@@ -34,7 +35,7 @@ public:
         RulershipBaseViewModel::Argumenten a;
         a.Kaart = o.Kaarten.Bewijs(o.Kaarten.Kaart("Vera"));
         a.Posities = std::vector<PuntPositie>{{A::Zon, 130},      {A::Maan, 15},       {A::Mercurius, 125},
-                                              {A::Venus, 10},     {A::Mars, 40},       {A::Jupiter, 250},
+                                              {A::Venus, 10},     {A::Mars, 40},       {A::Jupiter, 250, 0, 5, -0.05},
                                               {A::Saturnus, 290}, {A::Ascendant, 350}, {A::Midhemel, 260}};
         a.Huizen = cusps;
         a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();

@@ -129,4 +129,67 @@ SchermTest {
         TestFabriek.zetTaal("nl")
         werk()
     }
+
+    function kind(item, naam) {
+        return findChild(item, naam)
+    }
+    // The texts of an item's direct children that show one.
+    function teksten(item) {
+        const uit = []
+        for (let i = 0; i < item.children.length; ++i)
+            if (item.children[i].text !== undefined)
+                uit.push(item.children[i].text)
+        return uit
+    }
+
+    function test_deSjablonenVanDeTabellen() {
+        const view = open(HeerschapFabriek.scherm(true), 1280, 800)
+        werk()
+        // House rulers: Jupiter, ruler of the 1st (Pisces), is retrograde; Venus of the 2nd not.
+        const huizen = items(deel(view, "huisHeersersRijen"))
+        verify(deel(huizen[0], "retrograde").visible)
+        verify(!deel(huizen[1], "retrograde").visible)
+        compare(deel(huizen[0], "klassiekNaam").text, "Jupiter")
+        // The dispositor chain: the Moon goes to Mars, Mars and Venus dispose of each other.
+        mouseClick(deel(view, "tab2"))
+        const keten = deel(view, "dispositorLijst")
+        tryVerify(() => kind(keten, "dispositorRij3") !== null)
+        compare(deel(keten, "dispositorRij1").modelData.isLus, "")
+        compare(deel(keten, "dispositorRij2").modelData.planeet, "Mars")
+        compare(deel(keten, "dispositorRij2").modelData.isLus, "\u21A9")
+        compare(deel(keten, "dispositorRij3").modelData.isLus, "\u21A9")
+        mouseClick(deel(keten, "dispositorRij3"))
+        compare(view.vm.geselecteerdeDispositorIndex, 3)
+        keyClick(Qt.Key_Up)
+        compare(view.vm.geselecteerdeDispositorIndex, 2)
+        // A one-sided pair shows its single receptions alone, without the pair or a reading.
+        mouseClick(deel(view, "tab3"))
+        const eenzijdig = items(deel(view, "eenzijdigeRijen"))
+        verify(eenzijdig.length > 0)
+        for (const groep of eenzijdig)
+            compare(teksten(groep), groep.modelData.componentRegels)
+        const wederzijds = items(deel(view, "wederzijdseRijen"))
+        verify(deel(wederzijds[0], "receptieDuiding").text.length > 0)
+        // The history: every source and rationale as plain text with its labels; every
+        // reference leads somewhere.
+        mouseClick(deel(view, "tab5"))
+        const bron = deel(view, "bronTitel")
+        verify(bron.text.indexOf("<") < 0)
+        verify(bron.text.indexOf(" \u2014 ") > 0)
+        const onderbouwing = deel(view, "onderbouwing")
+        verify(teksten(onderbouwing).some(t => t.startsWith("Toegevoegd: ")))
+        verify(teksten(onderbouwing).some(t => t.startsWith("Door: ")))
+        verify(deel(view, "verwijzing").enabled)
+        // The choices of the settings tab follow a language switch at once.
+        mouseClick(deel(view, "tab6"))
+        const decanaten = deel(view, "decanatenKeuze")
+        const orb = deel(view, "orbKeuze")
+        const nlDecanaat = decanaten.currentText
+        const nlOrb = orb.currentText
+        TestFabriek.zetTaal("en")
+        verify(decanaten.currentText !== nlDecanaat)
+        verify(orb.currentText !== nlOrb)
+        TestFabriek.zetTaal("nl")
+        compare(decanaten.currentText, nlDecanaat)
+    }
 }
