@@ -9,7 +9,7 @@ import QtQuick.Controls.Universal as U
 // folded at first, and the links to the other rulership screens.
 ScrollView {
     id: paneel
-    required property HeerschapViewModel vm
+    required property RulershipBaseViewModel vm
     readonly property var data: vm.stromingsgeschiedenis
     clip: true
     contentWidth: availableWidth

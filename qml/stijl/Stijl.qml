@@ -56,6 +56,9 @@ QtObject {
     readonly property color receptieGezicht: "#87CEEB"
     readonly property color boomLus: "#4A148C"
     readonly property color boomPeregrien: "#BD422A"
+    // The two marks of the accidental table that carry a colour: near an angle, cazimi.
+    readonly property color nabijHoek: "#4682B4"
+    readonly property color cazimi: "#FFD700"
     readonly property color actiefAchtergrond: "#1565C0"
     // The badge of a retrograde ruler, with actiefTekst on it.
     readonly property color retrogradeBadge: "#C62828"

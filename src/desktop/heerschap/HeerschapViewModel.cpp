@@ -58,14 +58,6 @@ ReceptieType NaarReceptieType(DigniteitType type)
     return ReceptieType::Domicilie;
 }
 
-// "Title — Author (year)"; without a year the brackets stay out.
-QString BronKop(const HistorischeBron& b)
-{
-    QString kop = QTekst(b.Titel) + QStringLiteral(" \u2014 ") + QTekst(b.Auteur);
-    if (!b.Jaartal.empty()) kop += QStringLiteral(" (") + QTekst(b.Jaartal) + QStringLiteral(")");
-    return kop;
-}
-
 } // namespace
 
 // What one run hands back; the texts are made on the user-interface thread.
@@ -77,80 +69,14 @@ struct HeerschapViewModel::Uitkomst {
     HierarchieUitkomst Hierarchie;
 };
 
-HeerschapViewModel::Diensten HeerschapViewModel::Diensten::Uit(const ServiceContainer& diensten,
-                                                               const BeveiligingsDiensten&)
-{
-    const ChartFactory rekenen = ChartFactory::Uit(diensten);
-    return {diensten.Geef<AppSettingsService>(),
-            rekenen.PlaneetPatroonAnalyzer,
-            rekenen.Ephemeris,
-            rekenen.Syzygy,
-            diensten.GeefAlsEr<IPersonRepository>(),
-            diensten.GeefAlsEr<ISternwaldLogger>()};
-}
-
 void HeerschapViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
 {
-    const Diensten d = Diensten::Uit(o.Diensten, o.Beveiliging);
-    const std::shared_ptr<Radix> kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
-    if (!kaart) throw ArgumentNullFout("kaart");
-    if (!o.Cache.ActievePosities() || !o.Cache.ActieveHuizen()) throw ArgumentNullFout("posities");
-
-    Argumenten a;
-    a.Kaart = o.Kaart;
-    a.Posities = *o.Cache.ActievePosities();
-    a.Huizen = *o.Cache.ActieveHuizen();
-    a.Analyzer = d.Analyzer;
-    a.Cache = &o.Cache;
-    a.Instellingen = d.Instellingen;
-    a.Terug = o.Terug;
-    a.Naam = o.Cache.ActievePersoonNaam();
-    if (const auto& chart = o.Cache.ActieveChartVm()) a.WielData = chart->RenderData();
-    a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
-    a.Logger = d.Logger;
-    a.Dialogen = &o.Dialogen;
-    // A switch inside the family opens the sibling screen for the same chart and way back.
-    a.Navigeer = [&venster = o.Venster, bewijs = o.Kaart, terug = o.Terug](const QString& scherm) {
-        if (scherm == QStringLiteral("Heerschap")) venster.Open(HeerschapViewModel::staticMetaObject, bewijs, terug);
-    };
-
-    struct Gelezen {
-        bool TijdOnbekend = false;
-        std::optional<PreNatalSyzygyResultaat> Syzygy;
-    };
-    const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), std::nullopt).value_or(false);
-    const auto instellingen = o.Instellingen ? o.Instellingen : d.Instellingen->Huidig();
-    o.Stappen.Voer<Gelezen>(
-        [d, kaart, dag, instellingen, bekend = o.Cache.LastSyzygy()](std::stop_token ct) {
-            Gelezen g;
-            if (d.Personen && kaart->PersoonId > 0)
-                if (const auto p = d.Personen->GetById(kaart->PersoonId, ct)) g.TijdOnbekend = p->IsTijdOnbekend;
-            g.Syzygy = bekend;
-            if (!g.Syzygy && d.Syzygy && kaart->Type != ChartType::Composiet) {
-                const AlmutenInstellingen almuten =
-                    instellingen->HeersersDigniteiten && instellingen->HeersersDigniteiten->Almuten
-                        ? *instellingen->HeersersDigniteiten->Almuten
-                        : AlmutenInstellingen{};
-                if (!almuten.GebruikExacteSyzygy || *almuten.GebruikExacteSyzygy)
-                    g.Syzygy = d.Syzygy->Bereken(kaart->GeboorteTijdUtc, kaart->Latitude, kaart->Longitude, dag,
-                                                 almuten.OppositieRegel, instellingen->ZodiacSysteem,
-                                                 instellingen->Ayanamsa, instellingen->ZodiacOffset, ct);
-            }
-            return g;
-        },
-        [a = std::move(a), d, gebouwd, mislukt, &uitvoerder = o.Uitvoerder,
-         wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Gelezen g) mutable {
-            try {
-                a.TijdOnbekend = g.TijdOnbekend;
-                auto vm = MaakScherm<HeerschapViewModel>(std::move(a), d.Ephemeris, std::move(g.Syzygy), uitvoerder);
-                vm->VolgWielOmgeving(wiel);
-                const QString titel = vm->SchermTitel();
-                gebouwd({vm, titel});
-            } catch (...) {
-                mislukt(std::current_exception());
-            }
-        },
-        mislukt);
+    OpenRulershipScherm(o, std::move(gebouwd), std::move(mislukt),
+                        [](Argumenten a, const RulershipDiensten& d, RulershipOpeningsGegevens g,
+                           ITaakUitvoerder& uitvoerder) -> std::shared_ptr<RulershipBaseViewModel> {
+                            return MaakScherm<HeerschapViewModel>(std::move(a), d.Ephemeris, std::move(g.Syzygy),
+                                                                  uitvoerder);
+                        });
 }
 
 HeerschapViewModel::HeerschapViewModel(Argumenten a, std::shared_ptr<IEphemerisService> ephemeris,
@@ -173,13 +99,6 @@ HeerschapViewModel::HeerschapViewModel(Argumenten a, std::shared_ptr<IEphemerisS
     antiscionOrb_ = r.AntiscionOrb;
     refranatieStrict_ = HuidigeSchermInstellingen().RefranatieStrict;
 
-    referentieDatum_ = ZoneVandaag();
-    referentieTimer_.setSingleShot(true);
-    referentieTimer_.setInterval(ReferentieWachtMs);
-    connect(&referentieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
-
-    resetCommand_ = new Command([this](const QVariant&) { ResetReferentieDatum(); }, this);
-
     VulOnderschepteTekensIn();
     VulStromingsgeschiedenisIn();
     VulEducatieIn();
@@ -197,12 +116,6 @@ ReceptieInstellingen HeerschapViewModel::Recepties() const
 {
     const HeersersInstellingen h = HuidigeSchermInstellingen();
     return h.Recepties.value_or(ReceptieInstellingen{});
-}
-
-void HeerschapViewModel::Dispose(bool disposing)
-{
-    if (disposing) referentieTimer_.stop();
-    RulershipBaseViewModel::Dispose(disposing);
 }
 
 void HeerschapViewModel::OnLanguageChanged()
@@ -384,39 +297,6 @@ void HeerschapViewModel::VulEducatieIn()
     educatie_->Vul(HeersersEducatieContent::AstroloogHeerschap(taal), HeersersEducatieContent::BeginnerHeerschap(taal));
 }
 
-void HeerschapViewModel::VulStromingsgeschiedenisIn()
-{
-    const StromingsgeschiedenisData d =
-        StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", LocalizationService::Instance().LanguageCode());
-    QVariantMap m;
-    m[QStringLiteral("korteIntroductie")] = QTekst(d.KorteIntroductie);
-    m[QStringLiteral("oorsprongTekst")] = QTekst(d.OorsprongTekst);
-    m[QStringLiteral("evolutieTekst")] = QTekst(d.EvolutieTekst);
-    QVariantList bronnen;
-    for (const HistorischeBron& b : d.Bronnen)
-        bronnen << QVariantMap{{QStringLiteral("kop"), BronKop(b)},
-                               {QStringLiteral("titel"), QTekst(b.Titel)},
-                               {QStringLiteral("auteur"), QTekst(b.Auteur)},
-                               {QStringLiteral("jaartal"), QTekst(b.Jaartal)},
-                               {QStringLiteral("korteOmschrijving"), QTekst(b.KorteOmschrijving)}};
-    m[QStringLiteral("bronnen")] = bronnen;
-    QVariantList onderbouwingen;
-    for (const ToggleOnderbouwing& o : d.Onderbouwingen)
-        onderbouwingen << QVariantMap{{QStringLiteral("toggleNaam"), QTekst(o.ToggleNaam)},
-                                      {QStringLiteral("wanneerToegevoegd"), QTekst(o.WanneerToegevoegd)},
-                                      {QStringLiteral("doorWie"), QTekst(o.DoorWie)},
-                                      {QStringLiteral("rationale"), QTekst(o.Rationale)},
-                                      {QStringLiteral("tegenargument"), QTekst(o.Tegenargument)}};
-    m[QStringLiteral("onderbouwingen")] = onderbouwingen;
-    QVariantList verwijzingen;
-    for (const CrossReference& c : d.CrossReferences)
-        verwijzingen << QVariantMap{{QStringLiteral("tekst"), QTekst(c.Tekst)},
-                                    {QStringLiteral("doelScherm"), QTekst(c.DoelScherm)}};
-    m[QStringLiteral("crossReferences")] = verwijzingen;
-    stromingsgeschiedenis_ = m;
-    emit stromingsgeschiedenisChanged();
-}
-
 // ---- The screen's own options -----------------------------------------------------------------
 
 void HeerschapViewModel::SetToonReceptiesNetwerk(bool aan)
@@ -474,26 +354,6 @@ void HeerschapViewModel::SetRefranatieStrict(bool aan)
         h.RefranatieStrict = aan;
         return h;
     });
-}
-
-QDate HeerschapViewModel::ZoneVandaag() const
-{
-    const KaartTijdzone zone = KaartTijdzoneBron::Voor(*Kaart()->Kaart());
-    const DateTime klok = zone.NaarKaartTijd(DateTimeOffset::UtcNow()).Wandklok;
-    return QDate(klok.Year(), klok.Month(), klok.Day());
-}
-
-void HeerschapViewModel::SetReferentieDatum(const QDate& datum)
-{
-    if (!datum.isValid() || datum == referentieDatum_) return;
-    referentieDatum_ = datum;
-    emit referentieDatumChanged();
-    referentieTimer_.start();
-}
-
-bool HeerschapViewModel::HeeftReferentieDatum() const
-{
-    return referentieDatum_ != ZoneVandaag();
 }
 
 // ---- Selection, both ways --------------------------------------------------------------------

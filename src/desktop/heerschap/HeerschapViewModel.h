@@ -16,22 +16,16 @@
 #include "core/enums/OrbStrictheid.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/settings/ReceptieInstellingen.h"
-#include "desktop/heerschap/RulershipBaseViewModel.h"
+#include "desktop/heerschap/RulershipOpening.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/weergave/EducatieRij.h"
 
-#include <QDate>
-#include <QTimer>
 #include <QVariantMap>
 
 namespace vdv {
 
 class EducatieNiveaus;
 class IEphemerisService;
-class IPersonRepository;
-class IPreNatalSyzygyService;
-class ServiceContainer;
-struct BeveiligingsDiensten;
 
 class HeerschapViewModel : public vdv::RulershipBaseViewModel {
     Q_OBJECT
@@ -55,32 +49,14 @@ class HeerschapViewModel : public vdv::RulershipBaseViewModel {
     Q_PROPERTY(int orbStrictheidIndex READ OrbStrictheidIndex WRITE SetOrbStrictheidIndex NOTIFY schermOptiesChanged)
     Q_PROPERTY(QStringList orbStrictheden READ OrbStrictheden NOTIFY tekstenChanged)
     Q_PROPERTY(bool refranatieStrict READ RefranatieStrict WRITE SetRefranatieStrict NOTIFY schermOptiesChanged)
-    // A date of the chart's zone; today there at first.
-    Q_PROPERTY(QDate referentieDatum READ ReferentieDatum WRITE SetReferentieDatum NOTIFY referentieDatumChanged)
-    Q_PROPERTY(bool heeftReferentieDatum READ HeeftReferentieDatum NOTIFY referentieDatumChanged)
-    // korteIntroductie, oorsprongTekst, evolutieTekst (texts), bronnen (kop: "titel — auteur
-    // (jaartal)", titel, auteur, jaartal, korteOmschrijving), onderbouwingen (toggleNaam, wanneerToegevoegd, doorWie,
-    // rationale, tegenargument), crossReferences (tekst, doelScherm).
-    Q_PROPERTY(QVariantMap stromingsgeschiedenis READ Stromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)
-    Q_PROPERTY(bool heeftStromingsgeschiedenis READ HeeftStromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)
     Q_PROPERTY(vdv::EducatieNiveaus* educatie READ Educatie CONSTANT)
     Q_PROPERTY(int geselecteerdeDispositorIndex READ GeselecteerdeDispositorIndex WRITE SetGeselecteerdeDispositorIndex
                    NOTIFY geselecteerdeDispositorChanged)
-    Q_PROPERTY(vdv::Command* resetReferentieDatumCommand READ ResetReferentieDatumCommand CONSTANT)
 
 public:
     static constexpr int OnderschepteTekensTab = 4;
-    static constexpr int ReferentieWachtMs = 300;
 
-    struct Diensten {
-        std::shared_ptr<AppSettingsService> Instellingen;
-        std::shared_ptr<IPlaneetPatroonAnalyzer> Analyzer;
-        std::shared_ptr<IEphemerisService> Ephemeris;
-        std::shared_ptr<IPreNatalSyzygyService> Syzygy;
-        std::shared_ptr<IPersonRepository> Personen;
-        std::shared_ptr<ISternwaldLogger> Logger;
-        static Diensten Uit(const ServiceContainer& diensten, const BeveiligingsDiensten& beveiliging);
-    };
+    using Diensten = RulershipDiensten;
 
     // `syzygy`: the chart's pre-natal syzygy for the almuten of the cusps (none: without it).
     HeerschapViewModel(Argumenten a, std::shared_ptr<IEphemerisService> ephemeris,
@@ -111,19 +87,9 @@ public:
     QStringList OrbStrictheden() const;
     bool RefranatieStrict() const noexcept { return refranatieStrict_; }
     void SetRefranatieStrict(bool aan);
-    QDate ReferentieDatum() const noexcept { return referentieDatum_; }
-    void SetReferentieDatum(const QDate& datum);
-    bool HeeftReferentieDatum() const;
-    QVariantMap Stromingsgeschiedenis() const { return stromingsgeschiedenis_; }
-    bool HeeftStromingsgeschiedenis() const { return !stromingsgeschiedenis_.isEmpty(); }
     EducatieNiveaus* Educatie() const noexcept { return educatie_; }
     int GeselecteerdeDispositorIndex() const noexcept { return geselecteerdeDispositor_; }
     void SetGeselecteerdeDispositorIndex(int index);
-    Command* ResetReferentieDatumCommand() const noexcept { return resetCommand_; }
-
-    // Today's date in the chart's zone.
-    QDate ZoneVandaag() const;
-    void ResetReferentieDatum() { SetReferentieDatum(ZoneVandaag()); }
 
     // The intercepted (no cusp) and the duplicated (two or more cusps) signs of the cusps,
     // from Aries to Pisces.
@@ -134,8 +100,6 @@ signals:
     void rijenChanged();
     void onderschepteTekensChanged();
     void schermOptiesChanged();
-    void referentieDatumChanged();
-    void stromingsgeschiedenisChanged();
     void geselecteerdeDispositorChanged();
 
 protected:
@@ -143,14 +107,12 @@ protected:
     void Herbereken() override;
     void OnGeselecteerdePlaneetVeranderd(std::optional<AstroPoint> planeet) override;
     void OnLanguageChanged() override;
-    void Dispose(bool disposing) override;
 
 private:
     struct Uitkomst;
     void ToonUitkomst(Uitkomst uitkomst);
     void VulOnderschepteTekensIn();
     void VulEducatieIn();
-    void VulStromingsgeschiedenisIn();
     ReceptieInstellingen Recepties() const;
 
     std::shared_ptr<IEphemerisService> ephemeris_;
@@ -163,8 +125,6 @@ private:
     bool refranatieStrict_ = false;
     bool toonAntiscion_ = false;
     double antiscionOrb_ = 1.0;
-    QDate referentieDatum_;
-    QVariantMap stromingsgeschiedenis_;
     int geselecteerdeDispositor_ = -1;
     ReceptieNetwerkPtr netwerk_;
 
@@ -174,8 +134,6 @@ private:
     WaardeLijst* eenzijdige_;
     WaardeLijst* onderschepteTekens_;
     EducatieNiveaus* educatie_;
-    Command* resetCommand_;
-    QTimer referentieTimer_;
 };
 
 } // namespace vdv

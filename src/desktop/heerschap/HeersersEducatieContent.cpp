@@ -86,4 +86,14 @@ EducatieSecties HeersersEducatieContent::BeginnerHeerschap(std::string_view taal
     return Filter(Beginner(taal), beginnerHeerschap);
 }
 
+EducatieSecties HeersersEducatieContent::AstroloogDigniteiten(std::string_view taal)
+{
+    return Filter(Astroloog(taal), astroloogDigniteiten);
+}
+
+EducatieSecties HeersersEducatieContent::BeginnerDigniteiten(std::string_view taal)
+{
+    return Filter(Beginner(taal), beginnerDigniteiten);
+}
+
 } // namespace vdv

@@ -44,6 +44,8 @@ public:
 
     static EducatieSecties AstroloogHeerschap(std::string_view taalCode);
     static EducatieSecties BeginnerHeerschap(std::string_view taalCode);
+    static EducatieSecties AstroloogDigniteiten(std::string_view taalCode);
+    static EducatieSecties BeginnerDigniteiten(std::string_view taalCode);
 
     // The tables of one language.
     static std::vector<HeersersEducatieItem> AstroloogNl();

@@ -10,11 +10,14 @@
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/weergave/Converters.h"
+#include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
+#include "localization/geschiedenis/StromingsgeschiedenisTeksten.h"
 #include "localization/legenda/HeerserLegendaTeksten.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/klassiek/DagNachtBepaling.h"
@@ -90,6 +93,14 @@ QString JonesOmschrijving(JonesType type, const IAppStrings& t)
         break;
     }
     return QTekst(t.JonesOmschrijvingOnbepaald());
+}
+
+// "Title — Author (year)"; without a year the brackets stay out.
+QString BronKop(const HistorischeBron& b)
+{
+    QString kop = QTekst(b.Titel) + QStringLiteral(" \u2014 ") + QTekst(b.Auteur);
+    if (!b.Jaartal.empty()) kop += QStringLiteral(" (") + QTekst(b.Jaartal) + QStringLiteral(")");
+    return kop;
 }
 
 } // namespace
@@ -194,6 +205,12 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
         },
         [this] { return aanbevolenHuisSysteem_.has_value(); }, this);
 
+    resetCommand_ = new Command([this](const QVariant&) { ResetReferentieDatum(); }, this);
+    referentieDatum_ = ZoneVandaag();
+    referentieTimer_.setSingleShot(true);
+    referentieTimer_.setInterval(ReferentieWachtMs);
+    connect(&referentieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+
     taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     geinitialiseerd_ = true;
 
@@ -221,6 +238,7 @@ RulershipBaseViewModel::~RulershipBaseViewModel()
 void RulershipBaseViewModel::Dispose(bool disposing)
 {
     if (disposing) {
+        referentieTimer_.stop();
         taak_.Annuleer();
         levend_.reset();
         if (instellingenAbonnement_ != 0) instellingen_->OpzeggenGewijzigd(instellingenAbonnement_);
@@ -318,6 +336,65 @@ void RulershipBaseViewModel::OnLanguageChanged()
     emit tekstenChanged();
     emit hierarchieChanged();
     TriggerHerberekening();
+}
+
+// ---- Reference date and history ------------------------------------------------------------
+
+KaartTijdzone RulershipBaseViewModel::Zone() const
+{
+    return KaartTijdzoneBron::Voor(*kaart_->Kaart());
+}
+
+QDate RulershipBaseViewModel::ZoneVandaag() const
+{
+    const DateTime klok = Zone().NaarKaartTijd(DateTimeOffset::UtcNow()).Wandklok;
+    return QDate(klok.Year(), klok.Month(), klok.Day());
+}
+
+void RulershipBaseViewModel::SetReferentieDatum(const QDate& datum)
+{
+    if (!datum.isValid() || datum == referentieDatum_) return;
+    referentieDatum_ = datum;
+    emit referentieDatumChanged();
+    referentieTimer_.start();
+}
+
+bool RulershipBaseViewModel::HeeftReferentieDatum() const
+{
+    return referentieDatum_ != ZoneVandaag();
+}
+
+void RulershipBaseViewModel::VulStromingsgeschiedenisIn()
+{
+    const StromingsgeschiedenisData d =
+        StromingsgeschiedenisTeksten::VoorOnderwerp(sleutel_, LocalizationService::Instance().LanguageCode());
+    QVariantMap m;
+    m[QStringLiteral("korteIntroductie")] = QTekst(d.KorteIntroductie);
+    m[QStringLiteral("oorsprongTekst")] = QTekst(d.OorsprongTekst);
+    m[QStringLiteral("evolutieTekst")] = QTekst(d.EvolutieTekst);
+    QVariantList bronnen;
+    for (const HistorischeBron& b : d.Bronnen)
+        bronnen << QVariantMap{{QStringLiteral("kop"), BronKop(b)},
+                               {QStringLiteral("titel"), QTekst(b.Titel)},
+                               {QStringLiteral("auteur"), QTekst(b.Auteur)},
+                               {QStringLiteral("jaartal"), QTekst(b.Jaartal)},
+                               {QStringLiteral("korteOmschrijving"), QTekst(b.KorteOmschrijving)}};
+    m[QStringLiteral("bronnen")] = bronnen;
+    QVariantList onderbouwingen;
+    for (const ToggleOnderbouwing& o : d.Onderbouwingen)
+        onderbouwingen << QVariantMap{{QStringLiteral("toggleNaam"), QTekst(o.ToggleNaam)},
+                                      {QStringLiteral("wanneerToegevoegd"), QTekst(o.WanneerToegevoegd)},
+                                      {QStringLiteral("doorWie"), QTekst(o.DoorWie)},
+                                      {QStringLiteral("rationale"), QTekst(o.Rationale)},
+                                      {QStringLiteral("tegenargument"), QTekst(o.Tegenargument)}};
+    m[QStringLiteral("onderbouwingen")] = onderbouwingen;
+    QVariantList verwijzingen;
+    for (const CrossReference& c : d.CrossReferences)
+        verwijzingen << QVariantMap{{QStringLiteral("tekst"), QTekst(c.Tekst)},
+                                    {QStringLiteral("doelScherm"), QTekst(c.DoelScherm)}};
+    m[QStringLiteral("crossReferences")] = verwijzingen;
+    stromingsgeschiedenis_ = m;
+    emit stromingsgeschiedenisChanged();
 }
 
 // ---- Tab, options and their writes ----------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "core/enums/HuisHeatMapModus.h"
 #include "core/interfaces/IPlaneetPatroonAnalyzer.h"
 #include "core/interfaces/ISternwaldLogger.h"
+#include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/settings/AangepastPreset.h"
@@ -42,8 +43,11 @@
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WielViewModel.h"
 
+#include <QDate>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,6 +126,19 @@ class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTit
     Q_PROPERTY(QString jonesPatroonTekst READ JonesPatroonTekst NOTIFY hierarchieChanged)
     Q_PROPERTY(QString jonesPatroonOmschrijving READ JonesPatroonOmschrijving NOTIFY hierarchieChanged)
 
+    // A date of the chart's zone (today there at first) for what a screen shows of a day;
+    // a change recalculates 300 ms after the last one.
+    Q_PROPERTY(QDate referentieDatum READ ReferentieDatum WRITE SetReferentieDatum NOTIFY referentieDatumChanged)
+    Q_PROPERTY(bool heeftReferentieDatum READ HeeftReferentieDatum NOTIFY referentieDatumChanged)
+    Q_PROPERTY(vdv::Command* resetReferentieDatumCommand READ ResetReferentieDatumCommand CONSTANT)
+    // The history of the screen's tradition: korteIntroductie, oorsprongTekst, evolutieTekst
+    // (texts), bronnen (kop: "titel — auteur (jaartal)", titel, auteur, jaartal,
+    // korteOmschrijving), onderbouwingen
+    // (toggleNaam, wanneerToegevoegd, doorWie, rationale, tegenargument), crossReferences
+    // (tekst, doelScherm).
+    Q_PROPERTY(QVariantMap stromingsgeschiedenis READ Stromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)
+    Q_PROPERTY(bool heeftStromingsgeschiedenis READ HeeftStromingsgeschiedenis NOTIFY stromingsgeschiedenisChanged)
+
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ KopieerCommand CONSTANT)
     // Parameter: the screen key.
@@ -136,6 +153,8 @@ class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTit
     Q_PROPERTY(vdv::Command* pasAanbevolenHuisSysteemToeCommand READ PasAanbevolenHuisSysteemToeCommand CONSTANT)
 
 public:
+    static constexpr int ReferentieWachtMs = 300;
+
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
     using Mutator = std::function<HeersersInstellingen(HeersersInstellingen)>;
 
@@ -226,6 +245,16 @@ public:
     QString JonesPatroonTekst() const;
     QString JonesPatroonOmschrijving() const;
 
+    QDate ReferentieDatum() const noexcept { return referentieDatum_; }
+    void SetReferentieDatum(const QDate& datum);
+    bool HeeftReferentieDatum() const;
+    // Today's date in the chart's zone.
+    QDate ZoneVandaag() const;
+    void ResetReferentieDatum() { SetReferentieDatum(ZoneVandaag()); }
+    Command* ResetReferentieDatumCommand() const noexcept { return resetCommand_; }
+    QVariantMap Stromingsgeschiedenis() const { return stromingsgeschiedenis_; }
+    bool HeeftStromingsgeschiedenis() const { return !stromingsgeschiedenis_.isEmpty(); }
+
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
     Command* NavigeerCommand() const noexcept { return navigeerCommand_; }
@@ -268,6 +297,8 @@ signals:
     void tekstenChanged();
     void huidigePresetChanged();
     void hierarchieChanged();
+    void referentieDatumChanged();
+    void stromingsgeschiedenisChanged();
 
 protected:
     // The screen's title in the current language.
@@ -279,6 +310,11 @@ protected:
 
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
+
+    // The history of the screen's key in the current language.
+    void VulStromingsgeschiedenisIn();
+    // The chart's zone: its own, or universal time for a composite.
+    KaartTijdzone Zone() const;
 
     // Runs `werk` on the pool as the screen's current computation; `klaar` gets its result on
     // the user-interface thread, only when no newer run started. A failure is logged as
@@ -385,7 +421,12 @@ private:
     HierarchieDataPtr hierarchie_;
     HuisIntensiteitenPtr intensiteiten_;
 
+    QDate referentieDatum_;
+    QTimer referentieTimer_;
+    QVariantMap stromingsgeschiedenis_;
+
     Command* terugCommand_;
+    Command* resetCommand_;
     Command* kopieerCommand_;
     Command* navigeerCommand_;
     Command* laadPresetCommand_;

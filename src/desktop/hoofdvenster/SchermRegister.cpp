@@ -2,6 +2,7 @@
 
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
+#include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
 #include "desktop/instellingen/PlaneetInstellingenViewModel.h"
@@ -89,6 +90,9 @@ const SchermRij schermen[] = {
     // Built at once on the active chart; it works its chains out once it is shown.
     {&DispositoriesViewModel::staticMetaObject, "toonDispositorCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Disposities]", &DispositoriesViewModel::Open},
+    {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
+     &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},
     {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
      "[Kleuren]", &KleurenAanpassenViewModel::Open},
     {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,

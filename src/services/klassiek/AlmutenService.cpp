@@ -269,6 +269,14 @@ AlmutenService::BerekenLordOfGeniture(std::span<const PuntPositie> posities, boo
                                       std::optional<double> parsFortunae,
                                       const std::optional<EssentieeleInstellingen>& instellingen) const
 {
+    return BerekenLordOfGenitureDetail(posities, isDag, parsFortunae, instellingen).Heer;
+}
+
+LordOfGenitureDetail
+AlmutenService::BerekenLordOfGenitureDetail(std::span<const PuntPositie> posities, bool isDag,
+                                            std::optional<double> parsFortunae,
+                                            const std::optional<EssentieeleInstellingen>& instellingen) const
+{
     const auto asc = Lengte(posities, AstroPoint::Ascendant);
     const auto zon = Lengte(posities, AstroPoint::Zon);
     const auto maan = Lengte(posities, AstroPoint::Maan);
@@ -276,28 +284,39 @@ AlmutenService::BerekenLordOfGeniture(std::span<const PuntPositie> posities, boo
     std::optional<double> fortuin = parsFortunae;
     if (!fortuin && asc && zon && maan) fortuin = LotFormules::Bereken(*asc, *maan, *zon);
 
-    std::vector<double> punten;
-    for (const auto& p : {asc, zon, maan, mc, fortuin})
-        if (p && std::isfinite(*p)) punten.push_back(*p);
-    if (punten.empty()) return std::nullopt;
+    LordOfGenitureDetail detail;
+    std::vector<GenitureSignificator> significatoren;
+    const std::pair<const char*, std::optional<double>> punten[] = {
+        {"Asc", asc}, {"Zon", zon}, {"Maan", maan}, {"MC", mc}, {"Pars Fortunae", fortuin}};
+    for (const auto& [naam, lengte] : punten)
+        if (lengte && std::isfinite(*lengte)) significatoren.push_back({naam, *lengte});
+    if (significatoren.empty()) return detail;
 
-    std::optional<AstroPoint> beste;
+    std::vector<GenitureKandidaat> kandidaten;
     int besteSom = std::numeric_limits<int>::min();
     bool gelijk = false;
     for (AstroPoint planeet : PointCatalog::KlassiekePlaneten()) {
         if (!Lengte(posities, planeet)) continue;
-        int som = 0;
-        for (double l : punten) som += Score(planeet, isDag, instellingen, l).Score;
-        if (som > besteSom) {
-            besteSom = som;
-            beste = planeet;
+        GenitureKandidaat k{.Planeet = planeet};
+        std::vector<DignityScore> scores;
+        for (const GenitureSignificator& s : significatoren) {
+            scores.push_back(Score(planeet, isDag, instellingen, s.Longitude));
+            k.Totaal += scores.back().Score;
+        }
+        k.Scores = std::move(scores);
+        if (k.Totaal > besteSom) {
+            besteSom = k.Totaal;
+            detail.Heer = planeet;
             gelijk = false;
-        } else if (som == besteSom) {
+        } else if (k.Totaal == besteSom) {
             gelijk = true;
         }
+        kandidaten.push_back(std::move(k));
     }
-    if (!beste || besteSom <= 0 || gelijk) return std::nullopt;
-    return beste;
+    if (besteSom <= 0 || gelijk) detail.Heer.reset();
+    detail.Significatoren = std::move(significatoren);
+    detail.Kandidaten = std::move(kandidaten);
+    return detail;
 }
 
 } // namespace vdv

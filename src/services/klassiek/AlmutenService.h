@@ -15,6 +15,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/analyse/AlmutenScoreDetail.h"
+#include "core/models/analyse/LordOfGenitureDetail.h"
 #include "core/models/analyse/ScoreBijdrage.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
@@ -66,6 +67,12 @@ public:
     std::optional<AstroPoint> BerekenLordOfGeniture(std::span<const PuntPositie> posities, bool isDag,
                                                     std::optional<double> parsFortunae,
                                                     const std::optional<EssentieeleInstellingen>& instellingen) const;
+
+    // The same choice with what made it: each candidate's score at each significator and
+    // its total. The Part of Fortune, when not given, is the day formula (Asc + Moon - Sun).
+    LordOfGenitureDetail BerekenLordOfGenitureDetail(std::span<const PuntPositie> posities, bool isDag,
+                                                     std::optional<double> parsFortunae,
+                                                     const std::optional<EssentieeleInstellingen>& instellingen) const;
 
     // The essential-dignity score as this service counts it (see above).
     static DignityScore Score(AstroPoint planeet, bool isDag,

@@ -265,6 +265,41 @@ TEST(AlmutenService, LordOfGeniture)
     EXPECT_FALSE(s.BerekenLordOfGeniture({}, true, std::nullopt, std::nullopt).has_value());
 }
 
+// The case above with the MC: the breakdown is the choice itself. Saturn at the Ascendant
+// 2° Libra 4 + 3 + 2 = 9, at the Sun 12° Aries -4 (fall), at the Moon 2° Virgo 0, at the MC
+// 20° Taurus 1 (face), at Fortune 22° Aquarius 5 + 3 = 8: 14, Mercury's 13 the next.
+TEST(AlmutenService, LordOfGenitureDetailIsTheChoiceWithItsScores)
+{
+    const auto kaart = Posities({{P::Zon, 12},
+                                 {P::Maan, 152},
+                                 {P::Mercurius, 0},
+                                 {P::Venus, 0},
+                                 {P::Mars, 0},
+                                 {P::Jupiter, 0},
+                                 {P::Saturnus, 0},
+                                 {P::Ascendant, 182},
+                                 {P::Midhemel, 50}});
+    const auto d = AlmutenService().BerekenLordOfGenitureDetail(kaart, true, std::nullopt, std::nullopt);
+    std::vector<std::string> namen;
+    for (const auto& s : d.Significatoren) namen.push_back(s.Naam);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Asc", "Zon", "Maan", "MC", "Pars Fortunae"}));
+    EXPECT_DOUBLE_EQ(d.Significatoren.Vector().back().Longitude, 322.0);
+    ASSERT_EQ(d.Kandidaten.size(), 7u);
+    EXPECT_EQ(d.Heer, P::Saturnus);
+    for (const GenitureKandidaat& k : d.Kandidaten) {
+        std::vector<int> scores;
+        for (const DignityScore& s : k.Scores) scores.push_back(s.Score);
+        if (k.Planeet == P::Saturnus) {
+            EXPECT_EQ(scores, (std::vector<int>{9, -4, 0, 1, 8}));
+            EXPECT_EQ(k.Totaal, 14);
+        }
+        if (k.Planeet == P::Mercurius) {
+            EXPECT_EQ(k.Totaal, 13);
+        }
+        EXPECT_LE(k.Totaal, 14);
+    }
+}
+
 TEST(DigniteitenService, HouseRulersWithTheCuspAlmuten)
 {
     const DigniteitenService s;

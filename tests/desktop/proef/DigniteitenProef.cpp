@@ -1,0 +1,98 @@
+// A small program that shows the dignities screen of a real chart (21 June 1990 in
+// Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris, for
+// looking at the screen under Xvfb.
+//
+//   vdv_digniteiten_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour]
+//
+// The tab is 0 to 9. With a picture name the window is saved to it once it has been drawn,
+// and the program ends.
+#include "desktop/diensten/ChartStateCache.h"
+#include "desktop/heerschap/DigniteitenViewModel.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/Kaart1990.h"
+#include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
+#include "localization/LocalizationService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+const QByteArray kVenster = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: breedte
+    height: hoogte
+    visible: true
+    title: scherm.vm.schermTitel
+    DigniteitenView { id: scherm; anchors.fill: parent; vm: digniteitenVm }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testhulp::ProefApplicatie app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
+    const int tab = args.size() > 3 ? args[3].toInt() : 0;
+    const int breedte = args.size() > 4 ? args[4].toInt() : 1280;
+    const int hoogte = args.size() > 5 ? args[5].toInt() : 800;
+    const int uur = args.size() > 6 ? args[6].toInt() : 12;
+
+    testhulp::KaartOmgeving omgeving;
+    auto radix = omgeving.Kaart("Anna de Vries");
+    radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, uur, 0, 0, TimeSpan::Zero());
+    radix->Latitude = 52.37;
+    radix->Longitude = 4.90;
+    AppSettings s;
+    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                             std::make_shared<AspectEngine>()};
+    const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
+
+    ChartStateCache cache;
+    testhulp::GescripteDialogHost dialogen;
+    RulershipBaseViewModel::Argumenten a;
+    a.Kaart = omgeving.Bewijs(radix);
+    a.Posities = kaart.ActievePosities;
+    a.Huizen = kaart.Huizen;
+    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Cache = &cache;
+    a.Instellingen = omgeving.Instellingen;
+    a.WielData = testhulp::WielDataVan(kaart);
+    a.Dialogen = &dialogen;
+
+    auto motor = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *motor;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
+    engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
+
+    DigniteitenViewModel vm(std::move(a), std::make_shared<EphemerisService>("/usr/share/libswe/ephe"), std::nullopt,
+                            WerkPool::Gedeeld());
+    vm.SetActieveTabIndex(tab);
+    engine.rootContext()->setContextProperty(QStringLiteral("digniteitenVm"), &vm);
+
+    engine.loadData(kVenster);
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) testhulp::BewaarNaTekenen(venster, args[2]);
+    const int uitkomst = app.exec();
+    motor.reset(); // the layout goes before the view model it shows
+    return uitkomst;
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+// The chart of DigniteitenFabriek: Sun 12° Aries, Moon 2° Virgo, Ascendant 2° Libra, MC 20°
+// Taurus, the other planets at 0° Aries, equal houses from the Ascendant (a day chart).
+SchermTest {
+    name: "DigniteitenView"
+
+    function items(herhaler) {
+        const uit = []
+        for (let i = 0; i < herhaler.count; ++i)
+            uit.push(herhaler.itemAt(i))
+        return uit
+    }
+
+    function test_elkeTabToontZijnRijen() {
+        const view = open(DigniteitenFabriek.scherm(), 1280, 800)
+        werk()
+        const paginas = deel(view, "tabPaginas")
+        // House rulers: Libra on the Ascendant is Venus's; the Sun (12° Aries) is the
+        // almuten of the 7th cusp at 2° Aries: exaltation 4 + fire day triplicity 3.
+        mouseClick(deel(view, "tab0"))
+        compare(paginas.currentIndex, 0)
+        const huizen = items(deel(view, "huisHeersersRijen"))
+        compare(huizen.length, 12)
+        compare(huizen[0].modelData.klassiekNaam, "Venus")
+        compare(huizen[6].modelData.klassiekNaam, "Mars")
+        compare(huizen[6].modelData.almutenNaam, "Zon")
+        // The sign table: twelve signs, Aries first with Mars in domicile.
+        mouseClick(deel(view, "tab2"))
+        const tekens = items(deel(view, "waardighedenRijen"))
+        compare(tekens.length, 12)
+        compare(tekens[0].modelData.teken, "Ram")
+        compare(tekens[0].modelData.domicilie, "Mars")
+        verify(deel(view, "gezichtenRing").visible)
+        // Accidental: Sun to Saturn, the Sun angular in the 7th (5) and in the day's sect.
+        mouseClick(deel(view, "tab3"))
+        compare(paginas.currentIndex, 3)
+        const planeten = items(deel(view, "accidenteelRijen"))
+        compare(planeten.length, 7)
+        compare(planeten[0].modelData.planeet, "Zon")
+        compare(planeten[0].modelData.huis, "7")
+        compare(planeten[0].modelData.sect, "\u2605")
+        compare(planeten[1].modelData.sect, "\u2715")
+        // Without planetary-day service there are no hours to show.
+        verify(!deel(view, "planetaireUren").visible)
+        // Almuten per cusp: the 1st at 2° Libra is Saturn's (4 + 3 + 2 = 9).
+        mouseClick(deel(view, "tab4"))
+        const cusps = items(deel(view, "almutenPerCuspRijen"))
+        compare(cusps.length, 12)
+        compare(cusps[0].modelData.almutenNaam, "Saturnus")
+        compare(cusps[0].modelData.score, "+9")
+        // Almuten Figuris: the candidates highest first, the first with its reading.
+        mouseClick(deel(view, "tab5"))
+        const figuris = items(deel(view, "almutenFigurisRijen"))
+        compare(figuris.length, 7)
+        verify(figuris[0].modelData.interpretatie.length > 0)
+        compare(figuris[1].modelData.interpretatie, "")
+        // Lord of the Geniture: Saturn, with the breakdown that chose it and its total.
+        mouseClick(deel(view, "tab6"))
+        compare(deel(view, "lordOfGeniture").text, "Saturnus")
+        const lord = items(deel(view, "lordOfGenitureRijen"))
+        compare(lord.length, 1)
+        verify(lord[0].text.indexOf("\u03A3 +14") > 0)
+        // History, settings, education.
+        mouseClick(deel(view, "tab7"))
+        compare(paginas.currentIndex, 7)
+        mouseClick(deel(view, "tab8"))
+        verify(deel(view, "toonAccidenteel").checked)
+        mouseClick(deel(view, "tab9"))
+        compare(paginas.currentIndex, 9)
+    }
+
+    function test_hetVerbergenVanDeGekozenTabGaatNaarDeEerste() {
+        const view = open(DigniteitenFabriek.scherm(), 1280, 800)
+        werk()
+        const paginas = deel(view, "tabPaginas")
+        mouseClick(deel(view, "tab3"))
+        compare(paginas.currentIndex, 3)
+        view.vm.toonAccidenteel = false
+        compare(view.vm.actieveTabIndex, 0)
+        compare(paginas.currentIndex, 0)
+        verify(!deel(view, "tab3").visible)
+        // The others keep their numbers.
+        mouseClick(deel(view, "tab4"))
+        compare(paginas.currentIndex, 4)
+        mouseClick(deel(view, "tab8"))
+        verify(!deel(view, "toonAccidenteel").checked)
+        mouseClick(deel(view, "toonAccidenteel"))
+        verify(deel(view, "tab3").visible)
+        compare(paginas.currentIndex, 8)
+        // Another tab stays when one that is not shown goes.
+        mouseClick(deel(view, "toonLordOfGeniture"))
+        verify(!deel(view, "tab6").visible)
+        compare(paginas.currentIndex, 8)
+        werk()
+    }
+
+    function test_deKopVanDeAccidenteleTabelVolgtZijwaarts() {
+        const view = open(DigniteitenFabriek.scherm(), 900, 600)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        const kop = deel(view, "accidenteelKop")
+        const tabel = deel(view, "accidenteelTabel")
+        tryVerify(() => tabel.width > 0 && tabel.contentWidth > tabel.width)
+        const kopY = kop.mapToItem(view, 0, 0).y
+        compare(kop.x, 12)
+        tabel.contentX = 60
+        compare(kop.x, 12 - 60)
+        tabel.contentY = Math.max(0, tabel.contentHeight - tabel.height)
+        compare(kop.mapToItem(view, 0, 0).y, kopY)
+        tabel.contentX = tabel.contentWidth - tabel.width
+        compare(kop.x, 12 - tabel.contentX)
+    }
+
+    function test_deTabWordtOnthoudenEnDeKopSchakelaarsLopenMee() {
+        const view = open(DigniteitenFabriek.scherm(), 1280, 800)
+        werk()
+        verify(!deel(view, "wisselDigniteiten").enabled)
+        verify(deel(view, "wisselHeerschap").enabled)
+        mouseClick(deel(view, "tab5"))
+        const tweede = open(DigniteitenFabriek.opnieuw(), 1280, 800)
+        werk()
+        compare(tweede.vm.actieveTabIndex, 5)
+        compare(deel(tweede, "tabPaginas").currentIndex, 5)
+        // The significator set of the header and of the settings tab are one choice.
+        const kopKeuze = deel(tweede, "almutenSetKop")
+        const instelling = deel(tweede, "almutenSetKeuze")
+        tweede.vm.almutenSetIndex = 1
+        compare(kopKeuze.currentIndex, 1)
+        compare(instelling.currentIndex, 1)
+        werk()
+    }
+
+    function test_deTekstenVolgenDeTaal() {
+        const view = open(DigniteitenFabriek.scherm(), 1280, 800)
+        werk()
+        TestFabriek.zetTaal("en")
+        werk()
+        compare(deel(view, "tab2").text, "Dignities")
+        mouseClick(deel(view, "tab6"))
+        compare(deel(view, "lordOfGeniture").text, "Saturn")
+        TestFabriek.zetTaal("nl")
+        werk()
+    }
+}
