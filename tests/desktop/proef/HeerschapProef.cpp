@@ -1,12 +1,13 @@
-// A small program that shows the rulership screen of a real chart (21 June 1990 in
-// Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris, for
-// looking at the screen under Xvfb.
+// A small program that shows the rulership or the dignities screen of a real chart (21 June
+// 1990 in Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris,
+// for looking at the screen under Xvfb.
 //
-//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour]
+//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten]
 //
-// The tab is 0 to 7, 30 the receptions' network. With a picture name the window is saved to
-// it once it has been drawn, and the program ends.
+// The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network. With a
+// picture name the window is saved to it once it has been drawn, and the program ends.
 #include "desktop/diensten/ChartStateCache.h"
+#include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -29,7 +30,7 @@ using namespace vdv;
 
 namespace {
 
-const QByteArray kVenster = R"(
+const char* const kVenster = R"(
 import QtQuick
 import QtQuick.Controls
 import Vededuvezi
@@ -39,7 +40,7 @@ ApplicationWindow {
     height: hoogte
     visible: true
     title: scherm.vm.schermTitel
-    HeerschapView { id: scherm; anchors.fill: parent; vm: heerschapVm }
+    %1View { id: scherm; anchors.fill: parent; vm: schermVm }
 }
 )";
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     const int breedte = args.size() > 4 ? args[4].toInt() : 1280;
     const int hoogte = args.size() > 5 ? args[5].toInt() : 800;
     const int uur = args.size() > 6 ? args[6].toInt() : 12;
+    const bool digniteiten = args.size() > 7 && args[7] == QStringLiteral("digniteiten");
 
     testhulp::KaartOmgeving omgeving;
     auto radix = omgeving.Kaart("Anna de Vries");
@@ -83,12 +85,16 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
-    HeerschapViewModel vm(std::move(a), std::make_shared<EphemerisService>("/usr/share/libswe/ephe"), std::nullopt,
-                          WerkPool::Gedeeld());
-    vm.SetActieveTabIndex(tab == 30 ? 3 : tab);
-    engine.rootContext()->setContextProperty(QStringLiteral("heerschapVm"), &vm);
+    const auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    std::unique_ptr<RulershipBaseViewModel> vm;
+    if (digniteiten)
+        vm = std::make_unique<DigniteitenViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
+    else
+        vm = std::make_unique<HeerschapViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
+    vm->SetActieveTabIndex(tab == 30 ? 3 : tab);
+    engine.rootContext()->setContextProperty(QStringLiteral("schermVm"), vm.get());
 
-    engine.loadData(kVenster);
+    engine.loadData(QString::fromUtf8(kVenster).arg(digniteiten ? "Digniteiten" : "Heerschap").toUtf8());
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (tab == 30)
