@@ -1,12 +1,13 @@
 // The start-up work behind the splash, without its minimum time: every service built and
 // the user database created (a first start) or opened and checked (every later start), and
-// the splash and main window loaded from the QML module.
+// the splash made and the main window loaded from the QML module.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Opstart
 
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/shell/Program.h"
+#include "desktop/shell/SplashWindow.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "platform/linux/LinuxPlatformService.h"
 
@@ -82,7 +83,7 @@ void BM_OpstartVensters(benchmark::State& state)
     for (auto _ : state) {
         auto engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        std::unique_ptr<QQuickWindow> splash(VensterFabriek::Maak(*engine, QStringLiteral("opstart/SplashWindow.qml")));
+        auto splash = std::make_unique<SplashWindow>();
         auto vm = std::make_unique<MainWindowViewModel>(diensten.NieuweDiensten());
         std::unique_ptr<QQuickWindow> hoofd(
             VensterFabriek::Maak(*engine, QStringLiteral("hoofdvenster/MainWindow.qml"), vm.get()));

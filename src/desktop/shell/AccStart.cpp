@@ -7,7 +7,7 @@ namespace vdv {
 std::optional<std::string> AccStart::Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze,
                                                    const IAppStrings& teksten)
 {
-    if (!keuze || keuze->Soort <= AccDatabaseSoort::Kopie) return std::nullopt;
+    if (!Blokkeert(keuze)) return std::nullopt;
     if (keuze->Soort == AccDatabaseSoort::SchemaTeOud) return std::string(teksten.AccSchemaNieuwerMelding());
     return std::string(teksten.AccDatabaseOnleesbaarMelding());
 }

@@ -16,6 +16,11 @@ class AccStart {
 public:
     AccStart() = delete;
 
+    // Whether the choice blocks the start (a block text follows), without reading a text.
+    static bool Blokkeert(const std::optional<AccDatabaseUitkomst>& keuze)
+    {
+        return keuze && keuze->Soort > AccDatabaseSoort::Kopie;
+    }
     // SchemaTeOud: the newer-schema notice; Onleesbaar (or a kind this build does not know):
     // the unreadable notice; the others start.
     static std::optional<std::string> Blokkeertekst(const std::optional<AccDatabaseUitkomst>& keuze,

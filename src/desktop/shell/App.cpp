@@ -10,6 +10,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/shell/AccStart.h"
+#include "desktop/shell/SplashWindow.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "platform/log/SternwaldLog.h"
 #include "platform/systeem/SchijfRuimteHelper.h"
@@ -113,7 +114,7 @@ void App::ZetToestand(Toestand t)
     emit toestandGewijzigd();
 }
 
-void App::ZetHoofdvenster(QQuickWindow* venster)
+void App::ZetHoofdvenster(QWindow* venster)
 {
     hoofdvenster_ = venster;
     DialogOwner::ZetHoofdvenster(venster);
@@ -126,14 +127,20 @@ void App::VraagAfsluiten()
     opties_.Afsluiten();
 }
 
-void App::Start()
+void App::Start(std::unique_ptr<QWindow> splash)
 {
+    // A splash shown already goes only once the window in its place is on screen (this
+    // function's end), so the program never passes through a moment without a window.
     if (const auto tekst = AccStart::Blokkeertekst(diensten_.AccKeuze)) {
         ToonBlokkering(*tekst);
         return;
     }
     if (diensten_.Status->Status() != DatabaseStatus::Ok) {
         ToonHerstelVenster();
+        return;
+    }
+    if (splash) {
+        OpenHoofdvenster(ToonSplash(std::move(splash)));
         return;
     }
     OpenHoofdvenster(nullptr);
@@ -175,6 +182,7 @@ void App::ToonHerstelVenster()
     ZetHoofdvenster(herstelVenster_.get());
     CentreerOpScherm(herstelVenster_.get());
     herstelVenster_->show();
+    SternwaldLog::Info("[Opstart] Herstelvenster getoond: " + NaamOfGetal(diensten_.Status->Status()));
     herstelVm_->Laad();
 }
 
@@ -187,9 +195,8 @@ void App::HerstelGesloten()
     }
     try {
         // Shown before the repair window goes, so the program never runs without a window.
-        QQuickWindow* splash = MaakSplash();
-        if (splash == nullptr) throw OngeldigeBewerkingFout("SplashWindow niet geladen");
-        QPointer<QQuickWindow> bewaakt(splash);
+        QWindow* splash = ToonSplash(std::make_unique<SplashWindow>());
+        QPointer<QWindow> bewaakt(splash);
         auto herinitialiseer = diensten_.HerinitialiseerDatabase;
         opties_.Uitvoerder->Voer([this, bewaakt, herinitialiseer] {
             std::exception_ptr fout;
@@ -226,18 +233,17 @@ void App::HerstelGesloten()
     }
 }
 
-QQuickWindow* App::MaakSplash()
+QWindow* App::ToonSplash(std::unique_ptr<QWindow> splash)
 {
-    splash_.reset(VensterFabriek::Maak(engine_, QStringLiteral("opstart/SplashWindow.qml")));
-    if (!splash_) return nullptr;
-    CentreerOpScherm(splash_.get());
+    splash_ = std::move(splash);
+    if (!splash_->isVisible()) CentreerOpScherm(splash_.get());
     ZetToestand(Toestand::Splash);
     ZetHoofdvenster(splash_.get());
     splash_->show();
     return splash_.get();
 }
 
-void App::OpenHoofdvenster(QQuickWindow* splash)
+void App::OpenHoofdvenster(QWindow* splash)
 {
     if (!afsluitHandlersGeregistreerd_) {
         afsluitHandlersGeregistreerd_ = true;
@@ -247,14 +253,10 @@ void App::OpenHoofdvenster(QQuickWindow* splash)
         VoerSplashGatesUit(splash);
         return;
     }
-    QQuickWindow* nieuw = MaakSplash();
-    if (nieuw == nullptr) {
-        SplashMislukt(std::make_exception_ptr(OngeldigeBewerkingFout("SplashWindow niet geladen")));
-        return;
-    }
+    QWindow* nieuw = ToonSplash(std::make_unique<SplashWindow>());
     SternwaldLog::Info("[Opstart] Splash getoond na " + std::to_string(Ms(Klok::now() - opties_.ProcesStart)) + " ms");
     // The steps start once the splash is on screen (the next turn of the event loop).
-    QTimer::singleShot(0, this, [this, bewaakt = QPointer<QQuickWindow>(nieuw)] { VoerSplashGatesUit(bewaakt); });
+    QTimer::singleShot(0, this, [this, bewaakt = QPointer<QWindow>(nieuw)] { VoerSplashGatesUit(bewaakt); });
 }
 
 void App::SplashMislukt(std::exception_ptr fout)
@@ -263,7 +265,7 @@ void App::SplashMislukt(std::exception_ptr fout)
     VraagAfsluiten();
 }
 
-void App::VoerSplashGatesUit(QPointer<QQuickWindow> splash)
+void App::VoerSplashGatesUit(QPointer<QWindow> splash)
 {
     try {
         SchijfStap([this, splash] {
@@ -319,7 +321,7 @@ void App::SchijfStap(std::function<void()> verder)
     });
 }
 
-void App::HoofdvensterStap(QPointer<QQuickWindow> splash)
+void App::HoofdvensterStap(QPointer<QWindow> splash)
 {
     hoofdvensterVm_ = diensten_.MaakHoofdvensterViewModel();
     hoofdvensterVenster_.reset(
@@ -342,7 +344,7 @@ void App::HoofdvensterStap(QPointer<QQuickWindow> splash)
     });
 }
 
-void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
+void App::ToonHoofdvenster(QPointer<QWindow> splash)
 {
     try {
         if (const auto melding = AccStart::Kopiemelding(diensten_.AccKeuze)) {
@@ -360,6 +362,8 @@ void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
         hoofdvensterVenster_->show();
         ZetToestand(Toestand::Actief);
         if (splash) splash->close();
+        // Its logo and frame are of no more use.
+        if (splash_ && splash_.get() == splash.data()) splash_.release()->deleteLater();
         const auto werk = Ms(initKlaar_ - opties_.ProcesStart - gebruikersWacht_) +
                           Ms(Klok::now() - std::max(initKlaar_, eindeWachten));
         SternwaldLog::Info("[Opstart] Hoofdvenster getoond: opstartwerk " + std::to_string(werk) + " ms (splash " +
@@ -371,7 +375,7 @@ void App::ToonHoofdvenster(QPointer<QQuickWindow> splash)
 
 void App::Activeer()
 {
-    QQuickWindow* venster = hoofdvenster_.data();
+    QWindow* venster = hoofdvenster_.data();
     SternwaldLog::Info("[Opstart] Tweede start: " +
                        std::string(venster != nullptr ? "venster naar voren" : "geen venster"));
     if (venster == nullptr) return;
@@ -383,7 +387,7 @@ void App::Activeer()
     venster->requestActivate();
 }
 
-void App::MarkeerVenstertitels(QQuickWindow* venster)
+void App::MarkeerVenstertitels(QWindow* venster)
 {
     if (VensterTitelMarker.empty() || venster == nullptr) return;
     const auto pas = [venster] {

@@ -6,7 +6,9 @@
 // It shows exactly one of: the acceptance build's block notice, the database repair window
 // (when the database cannot be used), or the splash with the start-up steps behind it (the
 // daily low-disk check, the main window and its view model, at least SplashMinimum on
-// screen), then the main window. The main window is shown before the splash closes, and a
+// screen), then the main window. The process entry may have shown the splash already, before
+// the database was opened: the notice or the repair window then takes its place. The main
+// window is shown before the splash closes, and a
 // repair window that closes with a repair shows the new splash before it goes, so the
 // program never passes through a moment without a window (it ends when its last window
 // closes). A repair after which the database is still unusable shows the repair window
@@ -85,13 +87,16 @@ public:
     App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder = nullptr);
     ~App() override;
 
-    // The start decision, once Qt runs.
-    void Start();
+    // The start decision, once Qt runs. `splash` is the splash the process entry has shown
+    // already (none: the application object shows one when the start goes on to the main
+    // window); it stays for the main window's steps, or goes once the notice or the repair
+    // window is on screen.
+    void Start(std::unique_ptr<QWindow> splash = nullptr);
 
     Toestand HuidigeToestand() const noexcept { return toestand_; }
     // The window that is the program's main window now (the notice, the repair window,
     // the splash or the main window).
-    QQuickWindow* Hoofdvenster() const { return hoofdvenster_.data(); }
+    QWindow* Hoofdvenster() const { return hoofdvenster_.data(); }
     MainWindowViewModel* HoofdvensterViewModel() const { return hoofdvensterVm_.get(); }
     DatabaseHerstelViewModel* HerstelViewModel() const { return herstelVm_.get(); }
     IDialogHost& DialogHost() { return *dialogHost_; }
@@ -120,19 +125,19 @@ signals:
 
 private:
     void ZetToestand(Toestand t);
-    void ZetHoofdvenster(QQuickWindow* venster);
+    void ZetHoofdvenster(QWindow* venster);
     void VraagAfsluiten();
     void ToonBlokkering(const std::string& tekst);
     void ToonHerstelVenster();
     void HerstelGesloten();
-    void OpenHoofdvenster(QQuickWindow* splash);
-    QQuickWindow* MaakSplash();
-    void VoerSplashGatesUit(QPointer<QQuickWindow> splash);
+    void OpenHoofdvenster(QWindow* splash);
+    QWindow* ToonSplash(std::unique_ptr<QWindow> splash);
+    void VoerSplashGatesUit(QPointer<QWindow> splash);
     void SchijfStap(std::function<void()> verder);
-    void HoofdvensterStap(QPointer<QQuickWindow> splash);
-    void ToonHoofdvenster(QPointer<QQuickWindow> splash);
+    void HoofdvensterStap(QPointer<QWindow> splash);
+    void ToonHoofdvenster(QPointer<QWindow> splash);
     void SplashMislukt(std::exception_ptr fout);
-    void MarkeerVenstertitels(QQuickWindow* venster);
+    void MarkeerVenstertitels(QWindow* venster);
 
     QQmlEngine& engine_;
     Diensten diensten_;
@@ -145,10 +150,10 @@ private:
     std::unique_ptr<MainWindowViewModel> hoofdvensterVm_;
     std::unique_ptr<DatabaseHerstelViewModel> herstelVm_;
     std::shared_ptr<BerichtDialogViewModel> meldingVm_;
-    QPointer<QQuickWindow> hoofdvenster_;
+    QPointer<QWindow> hoofdvenster_;
     std::unique_ptr<QQuickWindow> melding_;
     std::unique_ptr<QQuickWindow> herstelVenster_;
-    std::unique_ptr<QQuickWindow> splash_;
+    std::unique_ptr<QWindow> splash_;
     std::unique_ptr<QQuickWindow> hoofdvensterVenster_;
 
     bool afsluitHandlersGeregistreerd_ = false;

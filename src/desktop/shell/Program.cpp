@@ -14,6 +14,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/shell/AccStart.h"
 #include "desktop/shell/ActivatieKanaal.h"
 #include "desktop/shell/AfsluitSignalen.h"
 #include "desktop/shell/App.h"
@@ -21,6 +22,7 @@
 #include "desktop/shell/HoofdvensterOpbouw.h"
 #include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/SingleInstanceGate.h"
+#include "desktop/shell/SplashWindow.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
@@ -32,8 +34,10 @@
 #include "rendering/WielContext.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -200,6 +204,35 @@ void KleineLichamenTest(IEphemerisService& ephemeris)
     }
 }
 
+// Shows the splash and waits until it has drawn its first frame: the work that follows
+// blocks this thread, which the first frame needs. A window that is never drawn (hidden,
+// or on a display that draws nothing) holds the start up for two seconds at most. A second
+// start or a stop signal in the meantime is answered as it is later on.
+std::unique_ptr<SplashWindow> ToonSplash(ActivatieKanaal& kanaal, AfsluitSignalen& signalen,
+                                         std::chrono::steady_clock::time_point procesStart)
+{
+    auto splash = std::make_unique<SplashWindow>();
+    QEventLoop wacht;
+    bool gestopt = false;
+    QObject::connect(splash.get(), &SplashWindow::getekend, &wacht, &QEventLoop::quit);
+    QObject::connect(&signalen, &AfsluitSignalen::Ontvangen, &wacht, [&gestopt] { gestopt = true; });
+    QObject::connect(&kanaal, &ActivatieKanaal::ActivatieGevraagd, &wacht, [venster = splash.get()] {
+        SternwaldLog::Info("[Opstart] Tweede start: venster naar voren");
+        venster->raise();
+        venster->requestActivate();
+    });
+    QTimer::singleShot(std::chrono::seconds(2), &wacht, &QEventLoop::quit);
+    splash->show();
+    if (!splash->IsGetekend()) wacht.exec(); // (a platform may draw it within show)
+    // The signal ended this loop: the program's own loop ends as soon as it runs.
+    if (gestopt) QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - procesStart);
+    SternwaldLog::Info("[Opstart] Splash getoond na " + std::to_string(ms.count()) + " ms" +
+                       (splash->IsGetekend() ? "" : " (nog niet getekend)"));
+    return splash;
+}
+
 } // namespace
 
 const Program::Vlaggen& Program::HuidigeVlaggen()
@@ -344,6 +377,11 @@ int Program::Main(int argc, char* argv[])
     QObject::connect(&signalen, &AfsluitSignalen::Ontvangen,
                      [](int signaal) { SternwaldLog::SetAfsluitReden("Signaal " + std::to_string(signaal)); });
 
+    // The splash before everything the program loads (not in front of the acceptance build's
+    // block notice, which stands alone).
+    std::unique_ptr<SplashWindow> splash;
+    if (!AccStart::Blokkeert(PlatformServiceFabriek::AccKeuze())) splash = ToonSplash(kanaal, signalen, procesStart);
+
     SternwaldLog::Info("ConfigureServices aanroepen...");
     auto platform = std::make_shared<DesktopPlatformService>(kaal);
     auto opstart = ConfigureServices(platform, SternwaldLog::Gedeeld());
@@ -403,7 +441,7 @@ int Program::Main(int argc, char* argv[])
         platform->ZetDialogHost(&app.DialogHost());
         dialogHost = &app.DialogHost();
         QObject::connect(&kanaal, &ActivatieKanaal::ActivatieGevraagd, &app, &App::Activeer);
-        app.Start();
+        app.Start(std::move(splash));
         uitkomst = QGuiApplication::exec();
         platform->ZetDialogHost(nullptr);
         app.WachtOpAfsluitBackup();

@@ -2,10 +2,11 @@
 
 // The process entry, in this order: wait for a restarted predecessor ("--wacht-op-pid"),
 // take the single-instance lock (a second start activates the first and ends), read the
-// switches, start the log, build the platform service and every service, prepare the
-// resources and the user database, and hand over to the application object (App). When
-// the user interface has shut down and the exit backup is written, close the log and
-// release the lock.
+// switches, start the log, build the platform service, start Qt and show the splash (until
+// its first frame is drawn), then build every service, prepare the resources and the user
+// database, and hand over to the application object (App) with the splash. When the user
+// interface has shut down and the exit backup is written, close the log and release the
+// lock.
 
 #include "composition/DatabaseOpstart.h"
 #include "composition/ServiceContainer.h"

@@ -16,7 +16,7 @@ class VensterFabriek {
 public:
     VensterFabriek() = delete;
 
-    // The layout by its path in the module ("opstart/SplashWindow.qml"), with `vm` when one
+    // The layout by its path in the module ("onderhoud/DatabaseHerstelWindow.qml"), with `vm` when one
     // is given. The window is the caller's (C++ ownership); nullptr when the layout does
     // not load or is no window, with the QML errors logged (and appended to `fouten`).
     static QQuickWindow* Maak(QQmlEngine& engine, const QString& layout, QObject* vm = nullptr,

@@ -17,7 +17,9 @@ namespace {
 // Symbols 2), or `naam` when it cannot be registered.
 template <class Bytes> QString Registreer(const Bytes& bytes, const QString& naam)
 {
-    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    // The font database keeps the bytes as they are in the program: no copy on the heap.
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     return families.isEmpty() ? naam : families.front();

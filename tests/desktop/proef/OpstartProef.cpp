@@ -2,8 +2,8 @@
 // own, in turns: the time from starting the process to the first frame of its first window
 // (the splash; the empty window), and the resident memory once the program's main window
 // (the empty window) has been on screen for a second, with the peak (VmRSS, VmHWM of
-// /proc/self/status). The program starts as a first start does, on an empty user database
-// in a temporary home.
+// /proc/self/status), and the processor time the process had used by its first frame. The program starts as a first
+// start does, on an empty user database in a temporary home.
 //
 //   vdv_opstart_proef [rounds]      (default 5; under Xvfb:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/tests/vdv_opstart_proef)
@@ -12,6 +12,7 @@
 // executable: a link "resources" beside this one to the build's bin/resources is made when
 // it is missing.
 #include "desktop/shell/Program.h"
+#include "desktop/shell/SplashWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -59,7 +60,16 @@ double StatusMiB(const char* veld)
     return -1.0;
 }
 
-double eersteFrame = -1.0;
+// The processor time of the whole process so far (all its threads), in milliseconds: less
+// swayed by a loaded machine than the time on the clock.
+double ProcessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double eersteFrame = -1.0, eersteFrameProcessor = -1.0;
 
 // Sees every window before it is first drawn: the first frame of the window `eerste` (or of
 // any window) gives the time; a second after the window `klaar` (or any window) is exposed,
@@ -71,25 +81,36 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        auto* venster = qobject_cast<QQuickWindow*>(object);
+        auto* venster = qobject_cast<QWindow*>(object);
         if (venster == nullptr) return false;
         if (!venster->property("vdvBewaakt").toBool()) {
             venster->setProperty("vdvBewaakt", true);
             if (eerste_.isEmpty() || venster->objectName() == eerste_) {
-                QObject::connect(
-                    venster, &QQuickWindow::frameSwapped, venster,
-                    [] {
-                        if (eersteFrame < 0) eersteFrame = SindsStart();
-                    },
-                    Qt::DirectConnection);
+                const auto getekend = [] {
+                    if (eersteFrame < 0) {
+                        eersteFrame = SindsStart();
+                        eersteFrameProcessor = ProcessorMs();
+                    }
+                };
+                // A Qt Quick window's frame is swapped on its render thread; the splash
+                // paints on the processor and says when its frame is on screen.
+                if (auto* quick = qobject_cast<QQuickWindow*>(venster))
+                    QObject::connect(quick, &QQuickWindow::frameSwapped, quick, getekend, Qt::DirectConnection);
+                else if (auto* splash = qobject_cast<vdv::SplashWindow*>(venster))
+                    QObject::connect(splash, &vdv::SplashWindow::getekend, splash, getekend, Qt::DirectConnection);
             }
         }
         if (!klaarGezien_ && event->type() == QEvent::Expose && venster->isExposed() &&
             (klaar_.isEmpty() || venster->objectName() == klaar_)) {
             klaarGezien_ = true;
             QTimer::singleShot(1000, [] {
-                std::printf("eerste_frame_ms=%.1f rss_mib=%.1f piek_mib=%.1f\n", eersteFrame, StatusMiB("VmRSS"),
-                            StatusMiB("VmHWM"));
+                // VDV_SMAPS=<folder>: each process leaves its mappings there, to see what holds the memory.
+                if (const char* map = std::getenv("VDV_SMAPS"); map != nullptr) {
+                    std::ifstream in("/proc/self/smaps");
+                    std::ofstream(fs::path(map) / ("smaps-" + std::to_string(::getpid()))) << in.rdbuf();
+                }
+                std::printf("eerste_frame_ms=%.1f rss_mib=%.1f piek_mib=%.1f processor_ms=%.1f\n", eersteFrame,
+                            StatusMiB("VmRSS"), StatusMiB("VmHWM"), eersteFrameProcessor);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -135,7 +156,7 @@ int Programma(int argc, char** argv)
 }
 
 struct Meting {
-    double frame = -1, rss = -1, piek = -1;
+    double frame = -1, rss = -1, piek = -1, processor = -1;
 };
 
 Meting Start(const std::string& exe, const char* soort, const fs::path& home)
@@ -164,7 +185,8 @@ Meting Start(const std::string& exe, const char* soort, const fs::path& home)
     Meting m;
     const auto regel = uit.rfind("eerste_frame_ms=");
     if (regel != std::string::npos)
-        std::sscanf(uit.c_str() + regel, "eerste_frame_ms=%lf rss_mib=%lf piek_mib=%lf", &m.frame, &m.rss, &m.piek);
+        std::sscanf(uit.c_str() + regel, "eerste_frame_ms=%lf rss_mib=%lf piek_mib=%lf processor_ms=%lf", &m.frame,
+                    &m.rss, &m.piek, &m.processor);
     return m;
 }
 
@@ -190,7 +212,7 @@ int main(int argc, char** argv)
         fs::create_directory_symlink(exe.parent_path().parent_path() / "bin" / "resources", resources, ec);
 
     const int rondes = soort.empty() ? 5 : std::max(1, std::atoi(soort.c_str()));
-    std::vector<double> frames[2], rss[2], piek[2];
+    std::vector<double> frames[2], rss[2], piek[2], processor[2];
     const char* soorten[] = {"leeg", "programma"};
     for (int r = 0; r < rondes; ++r) {
         for (int s = 0; s < 2; ++s) {
@@ -198,10 +220,11 @@ int main(int argc, char** argv)
             if (::mkdtemp(sjabloon.data()) == nullptr) return 1;
             const Meting m = Start(exe.string(), soorten[s], sjabloon);
             fs::remove_all(sjabloon, ec);
-            std::printf("%-9s first frame %7.1f ms  resident %6.1f MiB  peak %6.1f MiB\n", soorten[s], m.frame, m.rss,
-                        m.piek);
+            std::printf("%-9s first frame %7.1f ms (processor %6.1f ms)  resident %6.1f MiB  peak %6.1f MiB\n",
+                        soorten[s], m.frame, m.processor, m.rss, m.piek);
             if (m.frame < 0) return 1;
             frames[s].push_back(m.frame);
+            processor[s].push_back(m.processor);
             rss[s].push_back(m.rss);
             piek[s].push_back(m.piek);
         }
@@ -209,7 +232,9 @@ int main(int argc, char** argv)
     const double f0 = Mediaan(frames[0]), f1 = Mediaan(frames[1]);
     std::printf("medians: empty window %.1f ms %.1f MiB (peak %.1f); program %.1f ms %.1f MiB (peak %.1f)\n", f0,
                 Mediaan(rss[0]), Mediaan(piek[0]), f1, Mediaan(rss[1]), Mediaan(piek[1]));
-    std::printf("first frame %.2f x the empty window's, memory after start %+.1f MiB over it\n", f1 / f0,
+    std::printf("first frame %.2f x the empty window's (processor time %.1f against %.1f ms: %.2f x), memory "
+                "after start %+.1f MiB over it\n",
+                f1 / f0, Mediaan(processor[1]), Mediaan(processor[0]), Mediaan(processor[1]) / Mediaan(processor[0]),
                 Mediaan(rss[1]) - Mediaan(rss[0]));
     return 0;
 }

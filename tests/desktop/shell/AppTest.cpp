@@ -9,6 +9,7 @@
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/shell/SplashWindow.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "infrastructure/database/DatabaseStatusService.h"
@@ -17,6 +18,7 @@
 #include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <atomic>
@@ -97,6 +99,7 @@ struct Opstelling {
     int herstelVensters = 0;
     int herinitialisaties = 0;
     DatabaseStatus naHerstel = DatabaseStatus::Ok;
+    std::optional<AccDatabaseUitkomst> acc;
     DateTime nu = DateTime(2024, 3, 5, 12, 0, 0, DateTimeKind::Utc);
     bool eenSchijf = false;
     std::unique_ptr<App> app;
@@ -126,6 +129,7 @@ struct Opstelling {
         d.Instellingen = instellingen;
         d.Platform = platform;
         d.Backup = backup;
+        d.AccKeuze = acc;
         d.MaakHoofdvensterViewModel = [this] {
             auto vm = std::make_unique<TraagHoofdvenster>(hoofdvenster.NieuweDiensten());
             hoofdvensterVm = vm.get();
@@ -248,6 +252,63 @@ TEST(AppTest, AnUnusableDatabaseShowsTheRepairWindowAndNoSplash)
         QCoreApplication::processEvents();
         EXPECT_EQ(o.afgesloten, 1);
         EXPECT_EQ(o.herinitialisaties, 0);
+    }
+}
+
+// The process entry shows the splash before the database is opened. The application object
+// keeps it for the main window's steps, or puts the repair window or the acceptance build's
+// notice in its place; the splash goes only once that window is on screen.
+TEST(AppTest, ASplashShownBeforeTheDatabaseOpenedLeadsToTheMainWindowOrGivesWayToTheWindowInItsPlace)
+{
+    struct Geval {
+        std::string naam;
+        DatabaseStatus status;
+        std::optional<AccDatabaseSoort> acc;
+        App::Toestand toestand;
+    };
+    const Geval gevallen[] = {
+        {"usable database", DatabaseStatus::Ok, std::nullopt, App::Toestand::Splash},
+        {"corrupt database", DatabaseStatus::Corrupt, std::nullopt, App::Toestand::Herstel},
+        {"no database", DatabaseStatus::NietGevonden, std::nullopt, App::Toestand::Herstel},
+        {"the notice wins over a broken database", DatabaseStatus::Corrupt, AccDatabaseSoort::SchemaTeOud,
+         App::Toestand::Geblokkeerd},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opstelling o;
+        o.status->Registreer(g.status, nullptr, "vededuvezi.db");
+        if (g.acc) o.acc = AccDatabaseUitkomst{*g.acc, "gedeeld.db", 99};
+        App& app = o.Maak();
+        auto splash = std::make_unique<SplashWindow>();
+        splash->show();
+        QPointer<QWindow> getoond(splash.get());
+        std::optional<bool> andereZichtbaar; // whether the window in the splash's place was on screen as it went
+        QObject::connect(splash.get(), &QObject::destroyed, [&] {
+            andereZichtbaar = app.Hoofdvenster() != nullptr && app.Hoofdvenster() != getoond.data() &&
+                              app.Hoofdvenster()->isVisible();
+        });
+        app.Start(std::move(splash));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.HuidigeToestand(), g.toestand);
+        EXPECT_EQ(o.afgesloten, 0);
+        if (g.toestand != App::Toestand::Splash) {
+            EXPECT_TRUE(getoond.isNull()) << "the splash is gone";
+            EXPECT_EQ(andereZichtbaar, std::optional<bool>(true));
+            EXPECT_EQ(o.hoofdvensterVm, nullptr);
+            continue;
+        }
+        ASSERT_FALSE(getoond.isNull());
+        EXPECT_EQ(app.Hoofdvenster(), getoond.data()) << "the splash shown is the one kept";
+        ASSERT_NE(o.hoofdvensterVm, nullptr) << "the steps run behind it";
+        o.MinimumVoorbij();
+        o.hoofdvensterVm->Klaar(nullptr);
+        EXPECT_EQ(app.HuidigeToestand(), App::Toestand::Actief);
+        EXPECT_EQ(o.Venster(), "hoofdvenster");
+        EXPECT_TRUE(app.Hoofdvenster()->isVisible());
+        ASSERT_FALSE(getoond.isNull()) << "closed, and freed only once control is back in the event loop";
+        EXPECT_FALSE(getoond->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(getoond.isNull()) << "its logo and frame are not kept";
     }
 }
 
