@@ -1,6 +1,8 @@
 #include "localization/TijdasTeksten.h"
 
 #include "core/base/Fouten.h"
+#include "core/text/Utf8.h"
+#include "localization/astro/AstroTeksten.h"
 
 #include <string>
 
@@ -36,6 +38,35 @@ std::string_view TijdasTeksten::MaandKort(int maand, const IAppStrings& t)
     default:
         throw ArgumentBuitenBereikFout("Maand " + std::to_string(maand) + " ligt buiten 1..12.", "maand");
     }
+}
+
+std::string_view TijdasTeksten::PlaneetUurKort(AstroPoint punt, const IAppStrings& t)
+{
+    switch (punt) {
+    case AstroPoint::Zon:
+        return t.PlaneetUurKortZon();
+    case AstroPoint::Maan:
+        return t.PlaneetUurKortMaan();
+    case AstroPoint::Mercurius:
+        return t.PlaneetUurKortMercurius();
+    case AstroPoint::Venus:
+        return t.PlaneetUurKortVenus();
+    case AstroPoint::Mars:
+        return t.PlaneetUurKortMars();
+    case AstroPoint::Jupiter:
+        return t.PlaneetUurKortJupiter();
+    case AstroPoint::Saturnus:
+        return t.PlaneetUurKortSaturnus();
+    default:
+        return "?";
+    }
+}
+
+std::string TijdasTeksten::TekenKort(Zodiac teken, const IAppStrings& t)
+{
+    // Counted in characters, so "Bél" and "Löw" keep their accented letter whole.
+    const std::u32string naam = DecodeerUtf8(AstroTeksten::TekenNaam(teken, t));
+    return EncodeerUtf8(std::u32string_view(naam).substr(0, 3));
 }
 
 } // namespace vdv

@@ -3,8 +3,11 @@
 // The words on the time axes of timelines and drawings, from the current texts: every
 // canvas takes its month labels from here, never from a list of its own.
 
+#include "core/enums/AstroPoint.h"
+#include "core/enums/Zodiac.h"
 #include "localization/IAppStrings.h"
 
+#include <string>
 #include <string_view>
 
 namespace vdv {
@@ -16,6 +19,12 @@ public:
     // "jan" … "dec" in Dutch, "Jan" … "Dec" in English; month 1 to 12 (ArgumentBuitenBereikFout
     // otherwise).
     static std::string_view MaandKort(int maand, const IAppStrings& teksten);
+    // The two letters of a classical planet in the blocks of the planetary hours ("Zo", "Mn"
+    // in Dutch, "Su", "Mo" in English); "?" for any other point.
+    static std::string_view PlaneetUurKort(AstroPoint punt, const IAppStrings& teksten);
+    // The first three characters of the sign's name in the texts' language ("Ste" for
+    // Steenbok, "Cap" for Capricorn), for bars too narrow for the whole name.
+    static std::string TekenKort(Zodiac teken, const IAppStrings& teksten);
 };
 
 } // namespace vdv

@@ -2,6 +2,7 @@
 
 #include "core/format/Formatteer.h"
 #include "core/rendering/IWielTekenVlak.h"
+#include "desktop/kit/QtMoment.h"
 #include "desktop/retrograde/RetrogradeKleuren.h"
 #include "localization/LocalizationService.h"
 #include "localization/TijdasTeksten.h"
@@ -13,18 +14,6 @@
 namespace vdv {
 
 namespace {
-
-std::optional<DateTimeOffset> VanQt(const QDateTime& moment)
-{
-    if (!moment.isValid()) return std::nullopt;
-    return DateTimeOffset::FromUnixTimeMilliseconds(moment.toMSecsSinceEpoch());
-}
-
-QDateTime NaarQt(const std::optional<DateTimeOffset>& moment)
-{
-    if (!moment) return {};
-    return QDateTime::fromMSecsSinceEpoch(moment->ToUnixTimeMilliseconds(), Qt::UTC);
-}
 
 double Dagen(const DateTimeOffset& a, const DateTimeOffset& b)
 {
@@ -60,32 +49,32 @@ void RetrogradeTijdlijnCanvas::SetJaar(int jaar)
 
 QDateTime RetrogradeTijdlijnCanvas::VensterVanQt() const
 {
-    return NaarQt(van_);
+    return QtMoment(van_);
 }
 
 void RetrogradeTijdlijnCanvas::SetVensterVanQt(const QDateTime& moment)
 {
-    SetVenster(VanQt(moment), tot_);
+    SetVenster(MomentUitQt(moment), tot_);
 }
 
 QDateTime RetrogradeTijdlijnCanvas::VensterTotQt() const
 {
-    return NaarQt(tot_);
+    return QtMoment(tot_);
 }
 
 void RetrogradeTijdlijnCanvas::SetVensterTotQt(const QDateTime& moment)
 {
-    SetVenster(van_, VanQt(moment));
+    SetVenster(van_, MomentUitQt(moment));
 }
 
 QDateTime RetrogradeTijdlijnCanvas::NuQt() const
 {
-    return NaarQt(nu_);
+    return QtMoment(nu_);
 }
 
 void RetrogradeTijdlijnCanvas::SetNuQt(const QDateTime& moment)
 {
-    SetNu(VanQt(moment));
+    SetNu(MomentUitQt(moment));
 }
 
 void RetrogradeTijdlijnCanvas::SetVoorgrond(const QColor& kleur)

@@ -10,6 +10,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/retrograde/RetrogradeBerekening.h"
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
@@ -24,11 +25,6 @@
 namespace vdv {
 
 namespace {
-
-QDateTime AlsQt(const DateTimeOffset& moment)
-{
-    return QDateTime::fromMSecsSinceEpoch(moment.ToUnixTimeMilliseconds(), Qt::UTC);
-}
 
 QString Uitgevuld(const QString& tekst, int breedte)
 {
@@ -278,7 +274,7 @@ TijdVenster RetrogradePeriodesViewModel::MaandVenster() const
     QDateTime RetrogradePeriodesViewModel::Naam##Qt() const                                                            \
     {                                                                                                                  \
         try {                                                                                                          \
-            return AlsQt(Naam());                                                                                      \
+            return QtMoment(Naam());                                                                                   \
         } catch (...) {                                                                                                \
             return {};                                                                                                 \
         }                                                                                                              \
