@@ -15,7 +15,7 @@ Item {
     required property DispositoriesViewModel vm
     readonly property var s: scherm.vm.Strings
     // The columns of the chain and of the receptions, header and rows alike.
-    readonly property var ketenBreedtes: [130, 130, 130, 90, 44]
+    readonly property var ketenBreedtes: [130, 130, 130, 90, 64]
     readonly property int receptieBreedte: 130
 
     component Kop: Label {

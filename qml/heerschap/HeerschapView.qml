@@ -17,7 +17,7 @@ Item {
     required property HeerschapViewModel vm
     // The columns of the house-ruler table, header and rows alike; the retrograde mark
     // follows the last.
-    readonly property var huisBreedtes: [36, 80, 110, 150, 52, 72, 110, 90]
+    readonly property var huisBreedtes: [52, 64, 110, 130, 72, 72, 110, 90]
     readonly property int huisTabelBreedte: 700
 
     component Kop: Label {
@@ -25,6 +25,7 @@ Item {
         font.weight: Font.DemiBold
         opacity: 0.7
         elide: Text.ElideRight
+        rightPadding: 4
     }
     component Cel: Label {
         font.pixelSize: Stijl.tekstGrootte
@@ -380,7 +381,7 @@ Item {
                                 Kop { width: 130; text: scherm.vm.Strings.KolInTeken }
                                 Kop { width: 130; text: scherm.vm.Strings.KolHeerser }
                                 Kop { width: 90; text: scherm.vm.Strings.HeersersEigenTeken }
-                                Kop { width: 44; text: scherm.vm.Strings.HeersersLus }
+                                Kop { width: 64; text: scherm.vm.Strings.HeersersLus }
                             }
                             ListView {
                                 id: ketenLijst
@@ -415,7 +416,7 @@ Item {
                                         Cel { width: 130; text: ketenRij.modelData.inTeken }
                                         Cel { width: 130; text: ketenRij.modelData.heerser }
                                         Cel { width: 90; text: ketenRij.modelData.eigenTeken }
-                                        Cel { width: 44; text: ketenRij.modelData.isLus }
+                                        Cel { width: 64; text: ketenRij.modelData.isLus }
                                     }
                                     TapHandler {
                                         onTapped: {

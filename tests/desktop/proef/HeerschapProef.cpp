@@ -6,6 +6,7 @@
 //
 // The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network. With a
 // picture name the window is saved to it once it has been drawn, and the program ends.
+#include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
@@ -15,6 +16,7 @@
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
 #include <QGuiApplication>
@@ -51,6 +53,10 @@ int main(int argc, char** argv)
     testhulp::ProefApplicatie app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
+    // The sign glyphs of the degree texts, as the program installs them.
+    GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
+        return AstroTeksten::TekenSymbool(teken);
+    };
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
     const int breedte = args.size() > 4 ? args[4].toInt() : 1280;
     const int hoogte = args.size() > 5 ? args[5].toInt() : 800;
