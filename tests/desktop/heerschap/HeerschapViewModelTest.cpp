@@ -335,6 +335,35 @@ TEST_F(HeerschapViewModelTest, SavingUnderAnExistingNameReplacesItAndRenamingToI
     EXPECT_EQ(vm->PersoonlijkePresetsLijst()->Als<QString>(), (std::vector<QString>{QStringLiteral("Lilly")}));
 }
 
+// Equal houses from 20° Pisces: the 1st is Pisces (Jupiter, at 10° Sagittarius in the 9th,
+// 20° Scorpio to 20° Sagittarius, and moving backwards), the 11th Capricorn (Saturn, missing
+// from the chart), the 6th Leo (the Sun, at 10° Leo in the 5th).
+TEST_F(HeerschapViewModelTest, HouseRulerRowsShowWhereTheRulerStandsOrADash)
+{
+    const std::vector<PuntPositie> posities{{A::Zon, 130},      {A::Maan, 100}, {A::Mercurius, 150},
+                                            {A::Venus, 60},     {A::Mars, 10},  {A::Jupiter, 250, 0, 5, -0.1},
+                                            {A::Ascendant, 350}};
+    auto vm = Scherm(posities, Gelijk(350));
+    const auto rijen = vm->HuisHeersersLijst()->Als<HuisHeerserKlassiekDisplayRij>();
+    ASSERT_EQ(rijen.size(), 12u);
+    struct Verwacht {
+        int Huis;
+        const char* Heerser;
+        const char* InHuis;
+        bool Retrograde;
+    };
+    for (const Verwacht& v : {Verwacht{1, "Jupiter", "H9", true}, Verwacht{6, "Zon", "H5", false},
+                              Verwacht{11, "Saturnus", "\u2014", false}}) {
+        SCOPED_TRACE(v.Huis);
+        const auto& r = rijen[static_cast<std::size_t>(v.Huis - 1)];
+        EXPECT_EQ(r.KlassiekNaam.toStdString(), v.Heerser);
+        EXPECT_EQ(r.KlassiekInHuis.toStdString(), v.InHuis);
+        EXPECT_EQ(r.HeerserIsRetrograde, v.Retrograde);
+        EXPECT_EQ(r.KlassiekPos == QStringLiteral("\u2014"), v.Huis == 11);
+        EXPECT_EQ(r.Interpretatie.isEmpty(), v.Huis == 11);
+    }
+}
+
 TEST_F(HeerschapViewModelTest, WithoutTheSunTheHouseRulersStayEmptyAndAFailedRunIsShown)
 {
     const std::vector<PuntPositie> zonderZon{{A::Maan, 100}, {A::Mars, 20}, {A::Ascendant, 10}};
