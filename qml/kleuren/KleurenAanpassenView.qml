@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
@@ -9,8 +8,8 @@ import QtQuick.Controls.Universal as U
 // The colour scheme editor: the title band with save and cancel, then the list of schemes
 // with new, rename and delete on the left and, beside a splitter, the colours of the selected
 // scheme in five groups on the right. A built-in scheme shows a notice and its colours are
-// read-only. Each colour is its name, a swatch that opens the colour chooser and its
-// hexadecimal entry.
+// read-only. Each colour is its name, a swatch that opens the palette of the program's
+// colours and its hexadecimal entry for any other colour.
 Item {
     id: scherm
     objectName: "kleurenAanpassenView"
@@ -20,11 +19,12 @@ Item {
     // The row being chosen in the colour chooser.
     property KleurRij kiesRij: null
 
-    ColorDialog {
+    KleurKiezer {
         id: kiezer
-        objectName: "kleurKiezer"
-        title: scherm.s.KleurenAanpassen
-        onAccepted: if (scherm.kiesRij !== null) scherm.kiesRij.kies(selectedColor)
+        kleuren: scherm.vm.paletKleuren
+        onGekozen: (kleur) => {
+            if (scherm.kiesRij !== null) scherm.kiesRij.kies(kleur)
+        }
     }
 
     // One colour: its name, the swatch and the entry (at most "#" and eight digits).
@@ -44,6 +44,7 @@ Item {
             font.pixelSize: Stijl.tekstGrootte
         }
         Button {
+            id: staal
             objectName: "staal"
             Layout.preferredWidth: 44
             Layout.preferredHeight: 24
@@ -58,8 +59,7 @@ Item {
             }
             onClicked: {
                 scherm.kiesRij = regel.rij
-                kiezer.selectedColor = regel.rij.kleur
-                kiezer.open()
+                kiezer.toonOnder(staal, scherm)
             }
         }
         TextField {

@@ -3,6 +3,7 @@
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/VensterFabriek.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -10,9 +11,23 @@ namespace vdv {
 
 QmlDialogHost::QmlDialogHost(QQmlEngine& engine, QObject* ouder) : QObject(ouder), engine_(engine) {}
 
+namespace {
+
+// A dialog asked from a dialog (a question of the backup dialog) opens over that dialog,
+// centred on it and closing back to it, not over the main window behind it.
+QWindow* Eigenaar()
+{
+    QWindow* hoofd = DialogOwner::Resolve();
+    if (hoofd == nullptr) return nullptr;
+    QWindow* boven = QGuiApplication::modalWindow();
+    return boven != nullptr && boven != hoofd && boven->isVisible() ? boven : hoofd;
+}
+
+} // namespace
+
 void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten)
 {
-    QWindow* eigenaar = DialogOwner::Resolve();
+    QWindow* eigenaar = Eigenaar();
     QObject* object =
         eigenaar != nullptr ? VensterFabriek::MaakObject(engine_, dialoog->Layout(), dialoog.get()) : nullptr;
     if (object == nullptr) {

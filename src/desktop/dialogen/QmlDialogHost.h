@@ -1,7 +1,8 @@
 #pragma once
 
 // The dialog host of the program: each dialog is a window of its own, made from its
-// layout, modal and centred over the owner window that DialogOwner gives at that moment.
+// layout, modal and centred over the window it is asked from: the dialog open at that moment
+// when there is one, else the owner window that DialogOwner gives.
 
 #include "desktop/dialogen/IDialogHost.h"
 

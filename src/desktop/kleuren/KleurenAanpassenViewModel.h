@@ -26,6 +26,7 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/SchermOpening.h"
+#include "desktop/weergave/KleurPalet.h"
 
 #include <QObject>
 #include <QString>
@@ -72,6 +73,8 @@ class KleurenAanpassenViewModel : public vdv::LocalizedViewModel, public IHeeftS
     QML_ELEMENT
     QML_UNCREATABLE("The colour scheme editor is opened by the main window.")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY StringsChanged)
+    // The swatches of the colour chooser; other colours are typed as hex.
+    Q_PROPERTY(QStringList paletKleuren READ PaletKleuren CONSTANT)
     // KleurenSchemaRij items.
     Q_PROPERTY(vdv::ObjectLijst* schemas READ Schemas CONSTANT)
     // The place of the selected scheme in the list, -1 for none; another value selects none.
@@ -131,6 +134,7 @@ public:
     using LocalizedViewModel::Dispose;
 
     QString SchermTitel() const override;
+    QStringList PaletKleuren() const { return KleurPalet(); }
     ObjectLijst* Schemas() noexcept { return &schemas_; }
     int GeselecteerdeIndex() const;
     void SetGeselecteerdeIndex(int index);

@@ -3,6 +3,7 @@
 #include "core/base/Enum.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
@@ -46,7 +47,6 @@ DatabaseHerstelViewModel::DatabaseHerstelViewModel(Diensten diensten, QObject* o
     if (!d_.Backup) throw ArgumentNullFout("backup");
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
     if (!d_.LokaalNu) d_.LokaalNu = [] { return DateTime::Now(); };
-    if (d_.Toestand.LaatsteFout) oorzaak_ = QTekst(FoutBericht(d_.Toestand.LaatsteFout));
     repareer_ =
         new Command([this](const QVariant&) { Repareer(); }, [this] { return toonRepareren() && !bezig_; }, this);
     herstel_ =
@@ -87,6 +87,11 @@ void DatabaseHerstelViewModel::OnLanguageChanged()
         uitleg_.clear();
         break;
     }
+    // The error itself stays as the database layer wrote it (the log has the same words); the
+    // label says in the user's language that it is the technical detail.
+    oorzaak_.clear();
+    if (d_.Toestand.LaatsteFout)
+        oorzaak_ = QTekst(FormatteerTekst(t.HerstelTechnischeOorzaakFormaat(), FoutBericht(d_.Toestand.LaatsteFout)));
     backups_->Hertekst();
     emit tekstenChanged();
 }

@@ -44,7 +44,7 @@ class DatabaseHerstelViewModel : public vdv::LocalizedViewModel {
     Q_PROPERTY(QString kop READ kop NOTIFY tekstenChanged)
     Q_PROPERTY(QString uitleg READ uitleg NOTIFY tekstenChanged)
     Q_PROPERTY(QString databasePad READ databasePad CONSTANT)
-    Q_PROPERTY(QString oorzaak READ oorzaak CONSTANT)
+    Q_PROPERTY(QString oorzaak READ oorzaak NOTIFY tekstenChanged)
     Q_PROPERTY(vdv::BackupLijst* backups READ backups CONSTANT)
     // The list has been read and holds nothing.
     Q_PROPERTY(bool geenBackups READ geenBackups NOTIFY backupsGeladen)

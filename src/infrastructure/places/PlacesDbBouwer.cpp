@@ -174,12 +174,14 @@ ANALYZE;
 
 std::string PlacesDbBouwer::Attributie(const Bron& bron)
 {
-    std::string tekst = "Plaatsgegevens: GeoNames (https://www.geonames.org), gebruikt onder de licentie Creative "
-                        "Commons Naamsvermelding 3.0 (CC BY 3.0, https://creativecommons.org/licenses/by/3.0/).";
-    tekst += " Bron: de GeoNames-lijst van plaatsen met ten minste 1000 inwoners";
-    if (!bron.Datum.empty()) tekst += " van " + bron.Datum;
-    if (!bron.Pakket.empty()) tekst += " (npm-pakket " + bron.Pakket + ")";
-    tekst += "; bewerkt: namen naar ASCII omgezet, zoektabellen en een zoekindex toegevoegd.";
+    // The credit travels with the file and is shown as the data source's own text, in English
+    // as the source and its licence are, whatever the interface language.
+    std::string tekst = "Place data: GeoNames (https://www.geonames.org), used under the Creative Commons "
+                        "Attribution 3.0 licence (CC BY 3.0, https://creativecommons.org/licenses/by/3.0/).";
+    tekst += " Source: the GeoNames list of places with at least 1,000 inhabitants";
+    if (!bron.Datum.empty()) tekst += " of " + bron.Datum;
+    if (!bron.Pakket.empty()) tekst += " (npm package " + bron.Pakket + ")";
+    tekst += "; modified: names converted to ASCII, search tables and a search index added.";
     return tekst;
 }
 

@@ -12,6 +12,7 @@
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepBackupService.h"
+#include "desktop/support/Taal.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
@@ -41,12 +42,12 @@ struct Opstelling {
 
     std::string Db() const { return map / "vededuvezi.db"; }
 
-    std::unique_ptr<DatabaseHerstelViewModel> Maak(DatabaseStatus status)
+    std::unique_ptr<DatabaseHerstelViewModel> Maak(DatabaseStatus status, std::exception_ptr fout = nullptr)
     {
         DatabaseHerstelViewModel::Diensten d;
         d.Backup = backup;
         d.Logger = log;
-        d.Toestand = DatabaseToestand{status, nullptr, Db()};
+        d.Toestand = DatabaseToestand{status, std::move(fout), Db()};
         d.LogPad = map / "debug.log";
         d.Dialogen = &host;
         d.Uitvoerder = &pool;
@@ -106,6 +107,27 @@ TEST(DatabaseHerstelViewModelTest, EachStateNamesItselfAndOffersOnlyItsWaysOut)
         EXPECT_TRUE(fs::exists(o.Db()));
         EXPECT_TRUE(vm->afsluitenCommand()->canExecute());
     }
+}
+
+// The error is the database layer's own words; what the window says around it follows the
+// interface language, also when the language changes while the window is open.
+TEST(DatabaseHerstelViewModelTest, TheCauseIsLabelledInTheInterfaceLanguage)
+{
+    test::Taal taal("nl");
+    Opstelling o;
+    const std::string fout = "file is not a database (code 26)";
+    auto vm = o.Maak(DatabaseStatus::Corrupt, std::make_exception_ptr(IoFout(fout)));
+    EXPECT_EQ(vm->oorzaak(), QString::fromStdString("Technische oorzaak: " + fout));
+    QSignalSpy gewijzigd(vm.get(), &DatabaseHerstelViewModel::tekstenChanged);
+    LocalizationService::Instance().SetLanguage("en");
+    EXPECT_GE(gewijzigd.count(), 1);
+    EXPECT_EQ(vm->kop(), QStringLiteral("Database corrupted"));
+    EXPECT_EQ(vm->oorzaak(), QString::fromStdString("Technical cause: " + fout));
+    LocalizationService::Instance().SetLanguage("fr");
+    EXPECT_EQ(vm->oorzaak(), QString::fromStdString("Cause technique\u00a0: " + fout));
+
+    auto zonder = o.Maak(DatabaseStatus::Corrupt);
+    EXPECT_TRUE(zonder->oorzaak().isEmpty()) << "no error, no line";
 }
 
 TEST(DatabaseHerstelViewModelTest, RestoringTheChosenBackupRunsAloneAndContinuesTheStart)

@@ -25,7 +25,7 @@ TestCase {
                                        "/home/a/.local/share/Sternwald/debug.log", 0)
         const w = createTemporaryObject(herstel, null, { vm: vm, visible: true })
         compare(findChild(w.contentItem, "databasePad").text, "/home/a/Documents/Sternwald/vededuvezi.db")
-        compare(findChild(w.contentItem, "oorzaak").text, "database disk image is malformed")
+        compare(findChild(w.contentItem, "oorzaak").text, "Technische oorzaak: database disk image is malformed")
         verify(findChild(w.contentItem, "logOpenenKnop").visible)
         mouseClick(findChild(w.contentItem, "afsluitenKnop"))
         compare(OnderhoudFabriek.herstelResultaat(vm), 3) // Afsluiten

@@ -14,12 +14,32 @@ SchermTest {
         zoekVelden(g, velden)
         return velden[index]
     }
-    function zoekVelden(item, uit) {
+    function zoekVelden(item, uit, naam) {
         for (let i = 0; i < item.children.length; ++i) {
             const c = item.children[i]
-            if (c.objectName === "hexInvoer") uit.push(c)
-            zoekVelden(c, uit)
+            if (c.objectName === (naam || "hexInvoer")) uit.push(c)
+            zoekVelden(c, uit, naam)
         }
+    }
+
+    function test_eenStaalOpentHetPaletEnEenKeuzeKomtInDeRij() {
+        const view = open(KleurenFabriek.scherm(), 1280, 800)
+        const stalen = []
+        zoekVelden(deel(view, "groepStructuur"), stalen, "staal")
+        verify(stalen.length > 0)
+        const kiezer = findChild(view, "kleurKiezer")
+        verify(!kiezer.opened)
+        mouseClick(stalen[0])
+        tryVerify(() => kiezer.opened)
+        const keuzes = []
+        zoekVelden(kiezer.contentItem, keuzes, "paletStaal")
+        verify(keuzes.length > 1)
+        const gekozen = keuzes[1].modelData
+        verify(gekozen.toUpperCase() !== "#101010")
+        mouseClick(keuzes[1])
+        tryVerify(() => !kiezer.opened)
+        compare(view.vm.structuurRijen.at(0).hexWaarde.toUpperCase(), gekozen.toUpperCase())
+        compare(rijVan(view, "groepStructuur", 0).text.toUpperCase(), gekozen.toUpperCase())
     }
 
     function test_eenIngebouwdSchemaIsAlleenTeLezen() {

@@ -54,6 +54,16 @@ TestCase {
         verify(groot.up.indicator.width > 12)
     }
 
+    // Both spinner buttons can be seen: stacked at the trailing edge, clear of the number.
+    function test_compactNumberBoxShowsBothArrowsStackedBesideTheNumber() {
+        const klein = createTemporaryObject(compact, this, { width: 90, value: 5, to: 10 })
+        const op = klein.up.indicator, neer = klein.down.indicator
+        compare(op.x, neer.x)
+        verify(op.y + op.height <= neer.y)
+        verify(op.x + op.width <= klein.width)
+        verify(klein.contentItem.x + klein.contentItem.width <= op.x)
+    }
+
     function test_everyLabelUsesTheGlyphFontList() {
         const l = createTemporaryObject(label, this)
         // The application font: the glyph font-family list, its regular face first.
