@@ -64,7 +64,8 @@ void Doorloop(bool samengevoegd)
     DatabaseHerstelViewModel vm(
         DatabaseHerstelViewModel::Diensten::Uit(*opstart.Diensten, status->Toestand(), "", host, pool, false));
     EXPECT_EQ(vm.kop(), QStringLiteral("Database beschadigd"));
-    EXPECT_TRUE(vm.oorzaak().startsWith(QStringLiteral("Technische oorzaak: Databasebestand is afgekapt: "))) << StdTekst(vm.oorzaak());
+    EXPECT_TRUE(vm.oorzaak().startsWith(QStringLiteral("Technische oorzaak: Databasebestand is afgekapt: ")))
+        << StdTekst(vm.oorzaak());
     vm.Laad();
     pool.VoerUitEnLever();
     int handmatig = -1;
