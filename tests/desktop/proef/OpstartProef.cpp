@@ -2,10 +2,12 @@
 // own, in turns: the time from starting the process to the first frame of its first window
 // (the splash; the empty window), and the resident memory once the program's main window
 // (the empty window) has been on screen for a second, with the peak (VmRSS, VmHWM of
-// /proc/self/status), and the processor time the process had used by its first frame. The program starts as a first
-// start does, on an empty user database in a temporary home.
+// /proc/self/status), and the processor time the process had used by its first frame. The
+// program starts as a first start does, on an empty user database in a temporary home.
 //
-//   vdv_opstart_proef [rounds]      (default 5; under Xvfb:
+//   vdv_opstart_proef [rounds] [WxH]
+//   (default 5 rounds and the empty window at the splash's size, 734x550; 1280x800, the main
+//   window's size, compares the memory at an equal size; under Xvfb:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/tests/vdv_opstart_proef)
 //
 // It prints a line per process and the medians. The program reads its resources beside its
@@ -135,7 +137,9 @@ int Leeg(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QQuickWindow venster;
     venster.setColor(Qt::white);
-    venster.resize(734, 550);
+    int breedte = 734, hoogte = 550; // the splash's size, unless VDV_LEEG_MAAT says otherwise
+    if (const char* maat = std::getenv("VDV_LEEG_MAAT"); maat != nullptr) std::sscanf(maat, "%dx%d", &breedte, &hoogte);
+    venster.resize(breedte, hoogte);
     Bewaak(QString(), QString());
     venster.show();
     return QGuiApplication::exec();
@@ -212,6 +216,7 @@ int main(int argc, char** argv)
         fs::create_directory_symlink(exe.parent_path().parent_path() / "bin" / "resources", resources, ec);
 
     const int rondes = soort.empty() ? 5 : std::max(1, std::atoi(soort.c_str()));
+    if (argc > 2) ::setenv("VDV_LEEG_MAAT", argv[2], 1);
     std::vector<double> frames[2], rss[2], piek[2], processor[2];
     const char* soorten[] = {"leeg", "programma"};
     for (int r = 0; r < rondes; ++r) {
