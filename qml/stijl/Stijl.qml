@@ -63,6 +63,10 @@ QtObject {
     // The badge of a retrograde ruler, with actiefTekst on it.
     readonly property color retrogradeBadge: "#C62828"
     readonly property color actiefTekst: "#FFFFFF"
+    // The time lords: a planet in sect, a maltreating score, a loosing of the bond.
+    readonly property color inSekte: "#228B22"
+    readonly property color maltreatie: "#DC143C"
+    readonly property color losmaking: "#FF8C00"
 
     // The subtle fills of pointer-over and pressed buttons and the light accent of links.
     readonly property color subtleFillSecondary: donker ? "#0FFFFFFF" : "#09000000"

@@ -23,6 +23,17 @@ Fische: Jupiter (klassisch) und Neptun (modern)
 Die meisten modernen Astrologen deuten beide als Mitherrscher: der klassische zeigt, wie die Sache praktisch angegangen wird, der moderne die tiefere, langsamere Schicht.
 
 Die klassische und die Stundenastrologie verwenden nur die sieben sichtbaren Planeten. Das ganze System der Würden (Erhöhung, Triplizität, Termini, Gesichter) beruht auf ihnen; dort bleibt die Spalte Modern unberücksichtigt.)"},
+        {4, "Hausherrscher — Sekte und Tag-/Nachtgeburt",
+         R"(Ein Horoskop ist eine Taggeburt, wenn die Sonne über dem Horizont steht, in den Häusern 7 bis 12, und eine Nachtgeburt, wenn sie darunter steht. Diese eine Tatsache, die Sekte, teilt die Planeten in zwei Mannschaften.
+
+#Die zwei Mannschaften:
+Sonne, Jupiter und Saturn gehören zum Tag, Mond, Venus und Mars zur Nacht. Merkur schließt sich als Morgenstern, der vor der Sonne aufgeht, dem Tag an und als Abendstern, der nach ihr untergeht, der Nacht. Ein Planet der eigenen Sekte wirkt leichter und verlässlicher; ein Planet der anderen Mannschaft, vor allem der Übeltäter außerhalb der Sekte, zeigt, wo es reibt.
+
+#Sekte in der Wertung:
+Die Sekte entscheidet auch, welcher Triplizitätsherrscher zählt. Jedes Element hat einen Tagherrscher, einen Nachtherrscher und einen Mitherrscher: Feuer hat am Tag die Sonne und in der Nacht Jupiter. In der Almuten-Wertung gehen die Triplizitätspunkte an den Herrscher der Sekte des Horoskops, sodass Tag- und Nachtgeburt mit derselben Spitze einen anderen Almuten haben können.
+
+#In diesem Bildschirm:
+Die Spalte „In Sekte“ kennzeichnet jeden Hausherrscher: ★ aus der Sekte des Horoskops, ✕ aus der anderen, – neutral.)"},
         {5, "Häuserherrscher — den Herrscher in einem Haus deuten",
          R"(Das Grundmuster: Der Herrscher von Haus X in Haus Y bringt die Themen von X in das Feld von Y. Fünf Beispiele:
 
@@ -129,6 +140,109 @@ Ein doppeltes Zeichen wirkt umgekehrt: steht der Stier an der Spitze des 3. und 
 Beispiel: Venus im Steinbock, Saturn auf 5° Schütze. Saturn herrscht über den Steinbock und empfängt Venus über das Domizil; Saturn selbst steht an einer Stelle, an der Venus keine Würde hat.
 
 Alle fünf Würden zählen, mit 5, 4, 3, 2 und 1 Punkt für Domizil, Erhöhung, Triplizität, Terminus und Gesicht. In der Stundenastrologie zeigt ein empfangender Planet Wohlwollen gegenüber dem empfangenen. Je Richtung wird die stärkste Würde angegeben.)"},
+        {30, "Hellenistische Zeitherrscher — Einführung",
+         R"(Hellenistische Astrologen fragten nicht nur, was ein Horoskop verspricht, sondern auch wann. Ihre Antwort waren die Zeitherrscher: Planeten, die abwechselnd einen Lebensabschnitt regieren, sodass das Versprechen eines Planeten im Radix in seiner eigenen Periode reift.
+
+Dieser Bildschirm bringt die wichtigsten Techniken für einen gewählten Tag zusammen. Die jährliche Profektion rückt den Aszendenten jedes Jahr um ein Zeichen weiter und nennt den Jahresherrscher. Die Chronokratoren geben die Herrscher von Planetentag und -stunde. Zodiacal Releasing beginnt beim Pars Spiritus oder Pars Fortunae und läuft in Perioden fester Länge durch die Zeichen, auf bis zu vier Ebenen. Firdarien, Dezennien und Lebensalter sind weitere Periodensysteme.
+
+#So liest man sie:
+Ein Zeitherrscher aktiviert, was er im Radix bedeutet: seine Häuser, seinen Zustand, seine Sekte. Ein gut gestellter Jahresherrscher bringt meist ein leichteres Jahr als ein geschwächter. Nennen mehrere Systeme zugleich denselben Planeten, treten seine Themen hervor.)"},
+        {31, "Profektionen — Jahresherrscher über ganze Zeichen",
+         R"(Bei der jährlichen Profektion rückt der Aszendent für jedes vollendete Lebensjahr um ein ganzes Zeichen vor. Bei der Geburt und mit 12, 24, 36 und 48 Jahren fällt das Jahr ins erste Haus, mit 1 Jahr ins zweite, mit 2 Jahren ins dritte und so fort.
+
+#Der Jahresherrscher:
+Der Herrscher des profizierten Zeichens ist der Jahresherrscher. Sein Haus, Zeichen und seine Aspekte im Radix beschreiben die Themen dieses Jahres, und Transite über ihn wiegen schwerer als sonst.
+
+#Monate und Tage:
+Das Jahr lässt sich weiter teilen: Jeder Profektionsmonat rückt ein weiteres Zeichen vor (ein Zwölftel des Jahres, etwa 30,4 Tage nach dem Geburtstag), jeder Monat wieder in zwölf Tage von etwa 2,5 Tagen.
+
+#In der Praxis:
+Zuerst das profizierte Haus ansehen (welcher Lebensbereich angesprochen ist), dann den Jahresherrscher (wie es ihm ergeht). Die Quadrantenvariante zählt Häuser des gewählten Häusersystems statt ganzer Zeichen; sie ist als experimentell gekennzeichnet.)"},
+        {32, "Zodiacal Releasing — L1/L2-Zyklen",
+         R"(Zodiacal Releasing beginnt im Zeichen eines Loses: Pars Spiritus für Beruf und Handeln, Pars Fortunae für Körper und Lebensumstände. Von diesem Zeichen an laufen die Perioden der Reihe nach durch den Tierkreis.
+
+#Längen:
+Jedes Zeichen dauert die kleinen Jahre seines Herrschers: Widder und Skorpion 15, Stier und Waage 8, Zwillinge und Jungfrau 20, Krebs 25, Löwe 19, Schütze und Fische 12, Wassermann 30 Jahre; der Steinbock erhält 27 statt der 30 des Saturn.
+
+#Ebenen:
+Jede Periode der Ebene 1 wird ebenso in Perioden der Ebene 2 in Monaten geteilt (eine Einheit sind 30 Tage), diese in Ebene 3 mit Einheiten von 2,5 Tagen und diese in Ebene 4 mit Einheiten von 5 Stunden. Ebene 1 gibt die Kapitel eines Lebens, Ebene 2 die Absätze.
+
+#Höhepunkte:
+Perioden in den von Fortuna aus eckigen Zeichen (1, 10, 7 und 4 von ihr) sind die Zeiten größter Aktivität und Sichtbarkeit; das zehnte Zeichen von Fortuna ist das stärkste.)"},
+        {33, "Zodiacal Releasing — Lösung der Bindung (LB)",
+         R"(Die Unterperioden einer Ebene laufen vom Zeichen ihrer übergeordneten Periode an durch den Tierkreis. Manche Perioden dauern länger als eine Runde durch alle zwölf Zeichen. Sind die zwölf durchlaufen, beginnt die Folge nicht wieder beim Ausgangszeichen, sondern springt ins gegenüberliegende Zeichen. Dieser Sprung ist die Lösung der Bindung (Loosing of the Bond).
+
+#Was sie anzeigt:
+Die Lösung der Bindung gilt als Wendepunkt: ein plötzlicher Richtungswechsel, eine Befreiung von dem, was die Periode bisher band, oft ein Neuanfang, der sich im Rückblick als entscheidend erweist. Beim Pars Spiritus fällt sie häufig mit einer beruflichen Wende zusammen.
+
+#Wo sie auftritt:
+Sie wird vor allem auf Ebene 2 genutzt. Eine volle Runde von Ebene-2-Perioden dauert etwa 17 Jahre, daher lösen nur die längeren Perioden der Ebene 1 die Bindung: die von Zwillingen, Krebs, Löwe, Jungfrau, Steinbock und Wassermann. Der Bildschirm kennzeichnet solche Perioden mit LB; die Lösung auf Ebene 3 und 4 lässt sich in den Einstellungen einschalten.)"},
+        {34, "Chronokratoren — große Zeitherrscher und kleine Perioden",
+         R"(Chronokrator heißt Herrscher der Zeit. Jeder Planet hat eine kleine Periode in Jahren: Sonne 19, Mond 25, Saturn 30, Jupiter 12, Mars 15, Venus 8 und Merkur 20. Diese Zahlen kehren im Zodiacal Releasing und in den Dezennien wieder und geben die Spanne, in der ein Planet einlöst, was er verspricht.
+
+#Tag und Stunde:
+Im Kleinen haben Planetentag und Planetenstunde ihre Herrscher. Der Planetentag beginnt mit Sonnenaufgang; sein Herrscher folgt dem Wochentag (Sonntag die Sonne, Montag der Mond, Samstag Saturn), und die Stunden folgen der chaldäischen Reihe Saturn, Jupiter, Mars, Sonne, Venus, Merkur, Mond.
+
+#Gebrauch:
+Der Bildschirm zeigt die Herrscher von Stunde und Tag bei der Geburt und am gewählten Tag. Ein Planet, der sowohl die Geburtsstunde als auch eine laufende Periode regiert, gewinnt in der Deutung an Gewicht.)"},
+        {35, "Sekte und Bonifikation in der Zeitherrscher-Analyse",
+         R"(Ein Zeitherrscher wirkt nach seinem Zustand im Radix, und die Sekte ist dessen erster Teil. Ein Wohltäter der eigenen Sekte gibt sein Gutes am vollsten; ein Übeltäter außerhalb der Sekte ist am schwersten.
+
+#Bonifikation und Misshandlung:
+Ein Planet wird bonifiziert, wenn Jupiter oder Venus ihn durch Konjunktion, Sextil, Trigon, Quadrat oder Opposition erreichen, und misshandelt, wenn Saturn oder Mars es tun. Die Wertung zählt diese Beiträge zusammen; ein Wohltäter in Sekte hilft mehr, und eine Rezeption mildert den Schlag eines Übeltäters. Zwischen beiden Übeltätern eingeschlossen zu sein, ist eine Belagerung.
+
+#Doryphorie:
+Speerträger geleiten ein Licht: Planeten, die bis etwa 45° vor der Sonne und außerhalb ihrer Strahlen aufgehen, oder die nahe beim Mond stehen. Sie verleihen dem Licht Würde und zeigen, wer ihm dient.
+
+#Deutung:
+Eine Periode über die Wertung ihres Herrschers lesen: Ein bonifizierter Jahres- oder Releasing-Herrscher schützt meist, ein misshandelter stellt auf die Probe.)"},
+        {36, "Triplizitätsherrscher — jahreszeitliche Zeitherrscher",
+         R"(Die drei Triplizitätsherrscher des Aszendentenelements können ein Leben in drei Teile gliedern. Der Herrscher der Sekte des Horoskops regiert das erste Drittel, der andere Sektenherrscher das zweite und der Mitherrscher das letzte.
+
+#Die verwendete Tafel:
+Das Programm folgt Dorotheus. Feuer: am Tag die Sonne, in der Nacht Jupiter, Saturn als Mitherrscher. Erde: Venus, Mond, Mars. Luft: Saturn, Merkur, Jupiter. Wasser: Venus, Mars, Mond.
+
+#Die Lebensspanne:
+Die Drittel hängen von der eingegebenen Spanne ab: 90 Jahre ergeben Grenzen bei 30 und 60, 75 Jahre bei 25 und 50. Die Spanne ist eine Vereinbarung zur Gliederung des Lebens, keine Vorhersage seiner Länge.
+
+#Deutung:
+Ein gut gestellter Triplizitätsherrscher verspricht eine stabile Zeit, ein schwacher verlangt mehr Einsatz. Zusammen zeigen die drei, ob das Leben mit den Jahren leichter oder schwerer wird.)"},
+        {45, "Zirkumambulation — Aphet, Verteiler und Partner",
+         R"(Bei der Zirkumambulation wird ein Punkt des Horoskops, der Aphet (Loslasser), durch die Primärbewegung durch die Termen des Tierkreises dirigiert, mit etwa einem Grad pro Jahr. Der Herrscher der Term, die der Aphet durchläuft, ist der Verteiler: Er gibt den Ton dieses Lebensabschnitts an. Jeder Planet, dessen Körper oder Strahl der Aphet unterwegs trifft, ist ein Partner, der die Periode von da an mitfärbt.
+
+#Der Unterschied zu den anderen Techniken:
+Profektionen springen ein Zeichen pro Jahr, Zodiacal Releasing geht in festen Zeichenperioden. Die Zirkumambulation bewegt sich langsam und gleichmäßig: Eine Term von sechs Grad dauert etwa sechs Jahre, ein ganzes Zeichen etwa dreißig.
+
+#Aphete nach Thema:
+Der Aszendent steht für Körper und Lebenslauf, das Medium Coeli für Handeln und Ansehen, die Sonne für Ehre und den Vater, der Mond für Körper und Glück, Pars Fortunae für Umstände und Besitz, Pars Spiritus für Geist und Beruf. Der Hyleg der Lebensdauer-Betrachtung ist ein nach Regeln gewählter Aphet.
+
+#In diesem Bildschirm:
+Jede Zeile ist eine Term: der Aphet, die Lebensalter, das Zeichen, die Grade der Term, der Verteiler und die Daten; ein grüner Punkt markiert die laufende Periode.)"},
+        {46, "Zirkumambulation — die vier Termensysteme",
+         R"(Die Termen (Grenzen) teilen jedes Zeichen in fünf ungleiche Abschnitte, jeder von einem der fünf Planeten außer den Lichtern regiert. Das gewählte System verändert die Verteiler.
+
+#Ägyptisch:
+Die älteste und meistgebrauchte Reihe. Die Grade jedes Planeten über den ganzen Tierkreis ergeben seine großen Jahre: Saturn 57, Jupiter 79, Mars 66, Venus 82, Merkur 76, zusammen 360. Das Programm behandelt die Termen nach Davuvi als die ägyptischen.
+
+#Ptolemäisch:
+Ptolemäus fand die ägyptischen Termen unregelmäßig und gab eine Reihe an, die nach seinen Worten aus einer alten Handschrift stammte, geordnet nach Regeln von Erhöhung, Triplizität und Domizil.
+
+#Chaldäisch:
+Diese Termen folgen Regeln statt einer Tafel: In jeder Triplizität laufen sie vom Triplizitätsherrscher an in chaldäischer Reihenfolge, in Abschnitten von 8, 7, 6, 5 und 4 Grad. Das Programm baut sie Regel für Regel auf; sie brauchen die Sekte.
+
+#In zodiaco und in mundo:
+In zodiaco wird der Aphet entlang der Ekliptik gemessen. In mundo misst seinen Weg durch die Häuser, mit oder ohne Breite, und steht nur für Sonne und Mond zur Verfügung.)"},
+        {47, "Zirkumambulation — Hyleg-Wahl und die geschachtelten Runden",
+         R"(In der Lebensdauer-Betrachtung wird der Aphet nicht nach Thema gewählt, sondern ermittelt: der Hyleg, der Lebensspender.
+
+#Die Wahl:
+Am Tag werden die Kandidaten in der Reihenfolge Sonne, Mond, Herrscher des Sonnenzeichens, Punkt der vorgeburtlichen Syzygie und Aszendent geprüft, in der Nacht Mond, Sonne, Herrscher des Mondzeichens, Syzygiepunkt und Pars Fortunae. Der erste, der in Haus 1, 7, 9, 10 oder 11 steht, wird Hyleg; steht keiner dort, das Licht der Sekte. Nach einem Vollmond steht die Syzygie für Fortuna, nach einem Neumond für den Aszendenten.
+
+#Lebensdauer:
+Der Hyleg wird dirigiert, bis er einen zerstörenden Punkt trifft: den Deszendenten oder Körper, Quadrate und Oppositionen von Saturn und Mars. Der erste solche Kontakt, der Anareta, ergibt die überlieferte Schätzung. Sie ist als historische Technik zu lesen, nie als Vorhersage für einen Menschen.
+
+#Geschachtelte Runden:
+Mit geschachtelten Runden wird jede Termenperiode erneut in Runden von Jahr, Monat und Tag geteilt, sodass sich die Verteiler kürzerer Abschnitte innerhalb eines langen lesen lassen.)"},
     };
 }
 
@@ -219,6 +333,46 @@ Von den Themen eines eingeschlossenen Zeichens heißt es oft, sie seien anfangs 
          R"(Ein Planet im Zeichen eines anderen Planeten ist dort zu Gast, und der Herrscher des Zeichens ist sein Gastgeber. Der Gastgeber empfängt den Gast.
 
 Steht der Gastgeber nicht seinerseits im Zeichen des Gastes, verläuft die Rezeption nur in eine Richtung. Es ist eine freundliche Verbindung, aber schwächer als eine gegenseitige Rezeption.)"},
+        {18, "Profektionen — was ist ein Jahresherrscher?",
+         R"(Jedes Jahr Ihres Lebens hat einen Planeten, der es anführt: den Jahresherrscher.
+
+Sie finden ihn, indem Sie von Ihrem Aszendentenzeichen aus an jedem Geburtstag ein Zeichen weiterzählen. In dem Jahr, in dem Sie 1 werden, stehen Sie im Zeichen nach Ihrem Aszendenten, mit 2 im nächsten, und mit 12 sind Sie wieder am Anfang.
+
+#Beispiel:
+Mit Aszendent Jungfrau fällt das Jahr, in dem Sie 30 werden, ins siebte Zeichen ab Jungfrau, die Fische. Deren Herrscher Jupiter ist Ihr Jahresherrscher. Wo Jupiter in Ihrem Horoskop steht und wie er gestellt ist, sagt, worum es in diesem Jahr geht.
+
+Das Haus dieses Zeichens zeigt den angesprochenen Lebensbereich: beim siebten Haus Partner und Beziehungen.)"},
+        {19, "Zodiacal Releasing — was ist das und wofür braucht man es?",
+         R"(Zodiacal Releasing zeigt den Rhythmus eines Lebens: Zeiten des Aufbaus, Höhepunkte und ruhigere Täler.
+
+Es geht von einem von zwei Losen aus. Pars Spiritus betrifft, was Sie tun, Ihre Arbeit und Richtung; Pars Fortunae Ihren Körper, Ihre Gesundheit und Umstände. Vom Zeichen des Loses an laufen die Perioden durch die Zeichen, jede eine feste Zahl von Jahren.
+
+#Vier Ebenen:
+Die langen Perioden werden in kürzere geteilt, bis zu vier Ebenen tief, von Jahren bis zu Stunden.
+
+#Höhepunkte:
+Manche Perioden sind Höhepunkte, in denen Dinge sichtbar werden. Die Lösung der Bindung (LB) ist ein Wendepunkt, ein Kurswechsel.)"},
+        {26, "Zirkumambulation — ein Film durch Ihr Leben",
+         R"(Stellen Sie sich vor, ein Punkt Ihres Horoskops, etwa Ihr Aszendent oder Ihre Sonne, gleitet langsam durch den Tierkreis, ungefähr ein Grad pro Jahr. Dieser Punkt ist der Aphet.
+
+Der Tierkreis ist in kleine Stücke geteilt, die Termen, jedes mit einem eigenen herrschenden Planeten. Solange Ihr Punkt durch eine Term zieht, gibt ihr Herrscher, der Verteiler, den Ton dieses Lebensabschnitts an. Eine Term von sechs Grad dauert etwa sechs Jahre.
+
+#Partner:
+Unterwegs trifft der Punkt andere Planeten oder die Stellen, auf die sie einen Aspekt werfen. Jeder von ihnen wirkt von da an als Partner mit.
+
+#In der Tabelle:
+Jede Zeile ist ein Kapitel: von welchem Alter bis zu welchem, in welcher Term, unter welchem Verteiler. Der grüne Punkt zeigt das Kapitel, in dem Sie jetzt stehen.)"},
+        {27, "Zirkumambulation und Jahresherrscher: zwei Arten von Zeitreise",
+         R"(Jahresherrscher und Zirkumambulation sagen beide, welcher Planet einen Lebensabschnitt anführt, doch sie bewegen sich sehr verschieden schnell.
+
+#Der Jahresherrscher:
+Die Profektion springt an jedem Geburtstag ein ganzes Zeichen weiter. Nach zwölf Jahren sind Sie wieder am Anfang. Es ist ein schneller, regelmäßiger Rhythmus: Jedes Jahr hat sein eigenes Thema.
+
+#Zirkumambulation:
+Der Aphet rückt etwa ein Grad pro Jahr vor, ein ganzes Zeichen dauert also rund dreißig Jahre. Sie beschreibt die langen Phasen eines Lebens, in die viele Profektionsjahre passen.
+
+#Zusammen:
+Lesen Sie die lange Phase aus der Zirkumambulation und das Jahr darin aus der Profektion. Nennen beide denselben Planeten, hat dieser Planet deutlich etwas zu sagen.)"},
     };
 }
 

@@ -22,6 +22,17 @@ Pisces: Jupiter (classical) and Neptune (modern)
 Most modern astrologers read the two as co-rulers: the classical ruler shows how the matter is handled in practice, the modern one the deeper, slower layer.
 
 Classical and horary work uses only the seven visible planets. The whole system of dignities (exaltation, triplicity, terms, faces) is built on them, so in those methods the Modern column is left aside.)"},
+        {4, "House rulers — sect and day/night birth",
+         R"(A chart is diurnal when the Sun stands above the horizon, in houses 7 to 12, and nocturnal when it stands below. That single fact, the sect, divides the planets into two teams.
+
+#The two teams:
+The Sun, Jupiter and Saturn belong to the day; the Moon, Venus and Mars to the night. Mercury joins the day as a morning star, rising before the Sun, and the night as an evening star, setting after it. A planet of the chart's own sect works more easily and more reliably; a planet of the other team, above all the malefic out of sect, shows where things rub.
+
+#Sect in the scoring:
+Sect also decides which triplicity ruler counts. Each element has a day ruler, a night ruler and a participating one: fire has the Sun by day and Jupiter by night. In the almuten scoring the triplicity points go to the ruler of the chart's sect, so a day chart and a night chart with the same cusp may name a different almuten.
+
+#In this screen:
+The column "In sect" marks each house ruler: ★ of the chart's sect, ✕ of the other, – neutral.)"},
         {5, "House rulers — reading the ruler in a house",
          R"(The basic pattern: the ruler of house X in house Y brings the matters of X into the field of Y. Five examples:
 
@@ -128,6 +139,109 @@ A duplicated sign works the other way round: when Taurus stands on the 3rd and t
 Example: Venus in Capricorn with Saturn at 5° Sagittarius. Saturn rules Capricorn and receives Venus by domicile; Saturn itself stands in a place where Venus has no dignity.
 
 All five dignities count, with 5, 4, 3, 2 and 1 points for domicile, exaltation, triplicity, term and face. In horary a receiving planet shows goodwill towards the received one. Per direction the strongest dignity is listed.)"},
+        {30, "Hellenistic Time-Lords — introduction",
+         R"(Hellenistic astrologers did not only ask what a chart promises but also when. Their answer was the time lords: planets that take turns governing a stretch of life, so that the natal promise of a planet ripens in its own period.
+
+This screen brings the main techniques together for one chosen day. Annual profections move the Ascendant one sign a year and name the lord of the year. The chronocrators give the lords of the planetary day and hour. Zodiacal releasing starts from the Lot of Spirit or of Fortune and runs through the signs in periods of fixed length, on up to four levels. The firdaria, the decennials and the ages of man are further period systems.
+
+#How to read them:
+A time lord activates what it signifies in the natal chart: its houses, its condition, its sect. A well-placed lord of the year tends to bring an easier year than a debilitated one. Where several systems name the same planet at the same time, its themes stand out.)"},
+        {31, "Profections — yearly time-lords via Whole Sign",
+         R"(Annual profection moves the Ascendant forward one whole sign for every completed year of life. At birth and at ages 12, 24, 36 and 48 the year falls in the first house; at age 1 in the second, at age 2 in the third, and so on.
+
+#The lord of the year:
+The ruler of the profected sign is the lord of the year. Its natal house, sign and aspects describe the themes of that year, and transits to it weigh more than usual.
+
+#Months and days:
+The year can be divided further: each profection month moves one more sign (a twelfth of the year, about 30.4 days from the birthday), and each month again into twelve days of about 2.5 days.
+
+#In practice:
+Look at the profected house first (which area of life is switched on), then at the lord of the year (how it fares). The quadrant variant counts houses of the chosen house system instead of whole signs; it is marked experimental.)"},
+        {32, "Zodiacal Releasing — L1/L2 cycles",
+         R"(Zodiacal releasing begins at the sign of a lot: the Lot of Spirit for career and action, the Lot of Fortune for body and circumstances. From that sign the periods run through the zodiac in order.
+
+#Lengths:
+Every sign lasts the minor years of its ruler: Aries and Scorpio 15, Taurus and Libra 8, Gemini and Virgo 20, Cancer 25, Leo 19, Sagittarius and Pisces 12, Aquarius 30 years; Capricorn has 27 instead of Saturn's 30.
+
+#Levels:
+Each level-1 period is divided in the same way into level-2 periods of months (one unit is 30 days), those into level 3 of 2.5-day units, and those into level 4 of 5-hour units. Level 1 gives the chapters of a life, level 2 its paragraphs.
+
+#Peaks:
+Periods in the angular signs counted from Fortune (1, 10, 7 and 4 from it) are the periods of most activity and visibility; the tenth from Fortune is the strongest.)"},
+        {33, "Zodiacal Releasing — Loosing of the Bond (LB)",
+         R"(The sub-periods of a level run from the sign of their parent through the zodiac. Some parents last longer than one round of all twelve signs. When the twelve have passed, the sequence does not start again at the parent's sign: it jumps to the sign opposite it. That jump is the loosing of the bond.
+
+#What it marks:
+The loosing of the bond is read as a turning point: a sudden change of direction, a release from what bound the period so far, often a new start that in hindsight becomes decisive. For the Lot of Spirit it frequently coincides with a change of career.
+
+#Where it happens:
+It is used above all on level 2. A full round of level-2 periods takes about 17 years, so only the longer level-1 periods loosen the bond: those of Gemini, Cancer, Leo, Virgo, Capricorn and Aquarius. The screen marks such periods with LB; loosing on levels 3 and 4 can be switched on in the settings.)"},
+        {34, "Chronocrators — great time-lords and minor periods",
+         R"(Chronocrator means ruler of time. Every planet has a minor period in years: the Sun 19, the Moon 25, Saturn 30, Jupiter 12, Mars 15, Venus 8 and Mercury 20. These numbers come back in zodiacal releasing and in the decennials, and they give the span in which a planet tends to fulfil what it promises.
+
+#Day and hour:
+On a smaller scale the planetary day and hour have their lords. The planetary day begins at sunrise; its lord follows the weekday (Sunday the Sun, Monday the Moon, Saturday Saturn), and the hours follow in the Chaldean order Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon.
+
+#Use:
+The screen shows the lords of hour and day at birth and on the chosen day. A planet that rules both the birth hour and a running period gains weight in the reading.)"},
+        {35, "Sect and Bonification in time-lord analysis",
+         R"(A time lord acts according to its condition in the natal chart, and sect is the first part of that condition. A benefic of the chart's sect gives its good things most fully; a malefic out of sect is the hardest of all.
+
+#Bonification and maltreatment:
+A planet is bonified when Jupiter or Venus reach it by conjunction, sextile, trine, square or opposition, and maltreated when Saturn or Mars do. The score adds these contributions; a benefic in sect helps more and a reception softens a malefic's blow. Being enclosed between both malefics is a siege.
+
+#Doryphory:
+Spear-bearers escort a light: planets that rise before the Sun within about 45° and clear of its beams, or that stand close to the Moon. They lend the light dignity and show who serves it.
+
+#Reading:
+Read a period through its lord's score: a bonified lord of the year or of a releasing period tends to protect, a maltreated one to test.)"},
+        {36, "Triplicity time-lords — seasonal time-lords",
+         R"(The three triplicity rulers of the Ascendant's element can divide a life into three parts. The ruler of the chart's sect rules the first third, the other sect ruler the second and the participating ruler the last.
+
+#The table used:
+The program follows Dorotheus. Fire: the Sun by day, Jupiter by night, Saturn participating. Earth: Venus, the Moon, Mars. Air: Saturn, Mercury, Jupiter. Water: Venus, Mars, the Moon.
+
+#The span of life:
+The thirds depend on the span you enter: 90 years gives limits at 30 and 60, 75 years at 25 and 50. The span is a convention for dividing the life, not a prediction of its length.
+
+#Reading:
+A well-placed triplicity lord promises a stable period; a weak one asks for more effort. Together the three lords show whether life grows easier or harder over time.)"},
+        {45, "Circumambulation — Releaser, Distributor and Partner",
+         R"(Circumambulation directs a point of the chart, the releaser, through the bounds of the zodiac by primary motion, at about one degree a year. The lord of the bound the releaser passes through is the distributor: it sets the tone of that stretch of life. Every planet whose body or ray the releaser meets on its way is a partner, who colours the period from the moment of contact.
+
+#The difference from the other techniques:
+Profections jump one sign a year and zodiacal releasing moves by fixed sign periods. Circumambulation moves slowly and smoothly: a bound of six degrees lasts about six years, a whole sign about thirty.
+
+#Releasers by theme:
+The Ascendant stands for body and life course, the Midheaven for action and reputation, the Sun for honour and the father, the Moon for body and fortune, the Lot of Fortune for circumstances and wealth, the Lot of Spirit for mind and career. The hyleg of the life-span mode is a releaser chosen by rule.
+
+#In this screen:
+Each row is one bound: the releaser, the ages, the sign, the bound's degrees, the distributor and the dates; a green dot marks the period in force.)"},
+        {46, "Circumambulation — the four bound systems",
+         R"(The bounds (terms) divide every sign into five unequal parts, each ruled by one of the five planets other than the lights. Which system is used changes the distributors.
+
+#Egyptian:
+The oldest and most used set. The degrees of each planet over the zodiac add up to its greater years: Saturn 57, Jupiter 79, Mars 66, Venus 82, Mercury 76, together 360. The program treats the Davuvi bounds as the Egyptian ones.
+
+#Ptolemaic:
+Ptolemy found the Egyptian bounds irregular and gave a set that he said came from an old manuscript, ordered by exaltation, triplicity and domicile rules.
+
+#Chaldean:
+These bounds follow rules rather than a table: in each triplicity the bounds run from the triplicity ruler in the Chaldean order, in segments of 8, 7, 6, 5 and 4 degrees. The program builds them rule by rule; they need the sect.
+
+#In zodiaco and in mundo:
+In zodiaco the releaser is measured along the ecliptic. In mundo measures it by its motion through the houses, with or without its latitude, and is offered for the Sun and the Moon only.)"},
+        {47, "Circumambulation — Hyleg election and the nested rounds",
+         R"(In the life-span mode the releaser is not chosen by theme but elected: the hyleg, the giver of life.
+
+#The election:
+By day the candidates are tried in the order Sun, Moon, the ruler of the Sun's sign, the point of the pre-natal syzygy and the Ascendant; by night Moon, Sun, the ruler of the Moon's sign, the syzygy point and the Lot of Fortune. The first that stands in house 1, 7, 9, 10 or 11 becomes the hyleg; if none does, the light of the sect. After a full moon the syzygy stands for Fortune, after a new moon for the Ascendant.
+
+#Length of life:
+The hyleg is directed until it meets a destructive point: the Descendant or the bodies, squares and oppositions of Saturn and Mars. The first such contact, the anareta, gives the traditional estimate. Read it as a historical technique, never as a prediction to give anyone.
+
+#Nested rounds:
+With nested rounds switched on each bound period is divided again into rounds of year, month and day, so that the distributors of shorter stretches can be read within a long one.)"},
     };
 }
 
@@ -219,6 +333,46 @@ The themes of an intercepted sign are often said to be harder to reach at first 
          R"(A planet standing in another planet's sign is a guest there, and the ruler of the sign is its host. The host receives the guest.
 
 When the host does not stand in the guest's sign in return, the reception runs one way. It is a friendly bond, but weaker than a mutual reception.)"},
+        {18, "Profections — what is a time-lord for the year?",
+         R"(Every year of your life has a planet that leads it: the lord of the year.
+
+You find it by counting one sign further from your Ascendant sign for every birthday. In the year you turn 1 you are in the sign after your Ascendant, at 2 in the next, and at 12 you are back at the start.
+
+#Example:
+With a Virgo Ascendant, the year you turn 30 falls in the seventh sign from Virgo, Pisces. Its ruler, Jupiter, is your lord of the year. Where Jupiter stands in your chart and how it is placed tell you what that year is about.
+
+The house of that sign shows the area of life that is switched on: with the seventh house, partners and relationships.)"},
+        {19, "Zodiacal Releasing — what is it and what is it used for?",
+         R"(Zodiacal releasing shows the rhythm of a life: periods of building, peaks and quieter valleys.
+
+It starts from one of two lots. The Lot of Spirit is about what you do, your work and your direction; the Lot of Fortune about your body, health and circumstances. From the sign of the lot the periods go through the signs, each for a fixed number of years.
+
+#Four levels:
+The long periods are divided into shorter ones, down to four levels, from years to hours.
+
+#Peaks:
+Some periods are marked as peaks, when things become visible. A loosing of the bond (LB) is a turning point, a change of course.)"},
+        {26, "Circumambulation — a film through your life",
+         R"(Imagine a point of your chart, such as your Ascendant or your Sun, slowly moving through the zodiac at roughly one degree a year. That point is the releaser.
+
+The zodiac is divided into small pieces called bounds, each with its own ruling planet. While your point moves through a bound, its ruler, the distributor, sets the tone of that part of your life. A bound of six degrees lasts about six years.
+
+#Partners:
+On the way the point meets other planets, or the places they aspect. Each of them joins in from that moment on as a partner.
+
+#In the table:
+Each row is a chapter: from which age to which age, in which bound, under which distributor. The green dot shows the chapter you are in now.)"},
+        {27, "Circumambulation versus the Lord of the Year: two kinds of time travel",
+         R"(The lord of the year and circumambulation both say which planet leads a stretch of your life, but they move at very different speeds.
+
+#The lord of the year:
+Profection jumps a whole sign every birthday. After twelve years you are back at the start. It is a quick, regular rhythm: each year has its own theme.
+
+#Circumambulation:
+The releaser moves about one degree a year, so a whole sign takes about thirty years. It describes the long phases of a life, in which many profection years fit.
+
+#Together:
+Read the long phase from circumambulation and the year within it from the profection. Where both name the same planet, that planet clearly has something to say.)"},
     };
 }
 

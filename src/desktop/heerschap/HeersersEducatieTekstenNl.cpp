@@ -23,6 +23,17 @@ Vissen: Jupiter (klassiek) en Neptunus (modern)
 De meeste moderne astrologen lezen ze als mede-heersers: de klassieke heerser toont hoe de zaak in de praktijk wordt aangepakt, de moderne de diepere, tragere laag.
 
 Klassiek en horair werk gebruikt alleen de zeven zichtbare planeten. Het hele stelsel van waardigheden (verhoging, tripliciteit, termen, gezichten) is op hen gebouwd; in die methoden blijft de kolom Modern daarom buiten beschouwing.)"},
+        {4, "Huisheersers — sekte en dag/nachtgeboorte",
+         R"(Een horoscoop is een dagkaart wanneer de Zon boven de horizon staat, in de huizen 7 tot en met 12, en een nachtkaart wanneer ze eronder staat. Dat ene gegeven, de sekte, verdeelt de planeten in twee ploegen.
+
+#De twee ploegen:
+Zon, Jupiter en Saturnus horen bij de dag; Maan, Venus en Mars bij de nacht. Mercurius sluit zich als morgenster, opkomend vóór de Zon, bij de dag aan en als avondster, ondergaand na de Zon, bij de nacht. Een planeet van de eigen sekte van de kaart werkt soepeler en betrouwbaarder; een planeet van de andere ploeg, vooral de malefic buiten sekte, laat zien waar het schuurt.
+
+#Sekte in de telling:
+De sekte bepaalt ook welke tripliciteitsheerser meetelt. Elk element heeft een dagheerser, een nachtheerser en een meewerkende heerser: vuur heeft overdag de Zon en 's nachts Jupiter. In de almutentelling gaan de tripliciteitspunten naar de heerser van de sekte van de kaart, zodat een dag- en een nachtkaart met dezelfde cusp een andere almuten kunnen hebben.
+
+#In dit scherm:
+De kolom "In sekte" markeert elke huisheerser: ★ van de sekte van de kaart, ✕ van de andere, – neutraal.)"},
         {5, "Huisheersers — de heerser in een huis lezen",
          R"(Het grondpatroon: de heerser van huis X in huis Y brengt de zaken van X naar het terrein van Y. Vijf voorbeelden:
 
@@ -117,7 +128,8 @@ Ver van de evenaar worden huizen sterk ongelijk en komen onderscheppingen vaak v
 Ontvangen de twee planeten elkaar via verschillende waardigheden, bijvoorbeeld de een via het teken en de ander via de verhoging, dan staat er Gemengd.
 
 De waardigheden wegen verschillend: domicilie telt 5, verhoging 4, tripliciteit 3, term 2 en gezicht 1. Een receptie via domicilie bindt sterk, een via gezicht slechts licht.)"},
-        {24, "Onderschepte tekens — de heerser en zijn dubbele taak", R"(Een onderschept teken heeft geen eigen cusp, toch neemt zijn heerser deel aan het huis waarin het ligt, naast de heerser van de cusp.
+        {24, "Onderschepte tekens — de heerser en zijn dubbele taak",
+         R"(Een onderschept teken heeft geen eigen cusp, toch neemt zijn heerser deel aan het huis waarin het ligt, naast de heerser van de cusp.
 
 Voorbeeld: Vissen op de cusp van huis 2, Ram onderschept in huis 2, Stier op de cusp van huis 3. Jupiter heerst over huis 2 via Vissen, maar ook Mars, heerser van de onderschepte Ram, spreekt mee over geld en middelen, vaak later of minder openlijk.
 
@@ -128,6 +140,109 @@ Een gedupliceerd teken werkt omgekeerd: staat Stier op de cusp van huis 3 en van
 Voorbeeld: Venus in Steenbok met Saturnus op 5° Boogschutter. Saturnus heerst over Steenbok en ontvangt Venus via domicilie; Saturnus zelf staat op een plek waar Venus geen waardigheid heeft.
 
 Alle vijf waardigheden tellen, met 5, 4, 3, 2 en 1 punt voor domicilie, verhoging, tripliciteit, term en gezicht. In de horaire astrologie toont een ontvangende planeet welwillendheid tegenover de ontvangen planeet. Per richting wordt de sterkste waardigheid getoond.)"},
+        {30, "Hellenistische Tijdsheren — inleiding",
+         R"(Hellenistische astrologen vroegen niet alleen wat een horoscoop belooft, maar ook wanneer. Hun antwoord waren de tijdsheren: planeten die om beurten een stuk van het leven besturen, zodat de belofte van een planeet in de geboortekaart in haar eigen periode rijpt.
+
+Dit scherm brengt de belangrijkste technieken samen voor één gekozen dag. De jaarlijkse profectie schuift de Ascendant elk jaar een teken op en noemt de jaarheerser. De chronocrators geven de heersers van planetaire dag en uur. Zodiacal releasing begint bij het Geestpunt of het Gelukspunt en loopt in perioden van vaste lengte door de tekens, op tot vier niveaus. Firdaria, decennialen en levensfasen zijn verdere periodestelsels.
+
+#Zo lees je ze:
+Een tijdsheer maakt actief wat hij in de geboortekaart betekent: zijn huizen, zijn gesteldheid, zijn sekte. Een goed geplaatste jaarheerser geeft meestal een lichter jaar dan een verzwakte. Noemen meerdere stelsels tegelijk dezelfde planeet, dan springen haar thema's eruit.)"},
+        {31, "Profecties — jaarheersers via Whole Sign",
+         R"(Bij de jaarlijkse profectie schuift de Ascendant per voltooid levensjaar één heel teken op. Bij de geboorte en op 12, 24, 36 en 48 jaar valt het jaar in het eerste huis; op 1 jaar in het tweede, op 2 jaar in het derde, enzovoort.
+
+#De jaarheerser:
+De heerser van het geprofecteerde teken is de jaarheerser. Zijn huis, teken en aspecten in de geboortekaart beschrijven de thema's van dat jaar, en transits over hem wegen zwaarder dan anders.
+
+#Maanden en dagen:
+Het jaar laat zich verder verdelen: elke profectiemaand schuift nog een teken op (een twaalfde van het jaar, zo'n 30,4 dagen na de verjaardag), en elke maand weer in twaalf dagen van ongeveer 2,5 dag.
+
+#In de praktijk:
+Kijk eerst naar het geprofecteerde huis (welk levensgebied aangaat) en dan naar de jaarheerser (hoe het hem vergaat). De kwadrantvariant telt huizen van het gekozen huizensysteem in plaats van hele tekens; die is als experimenteel gemarkeerd.)"},
+        {32, "Zodiacal Releasing — L1/L2-cycli",
+         R"(Zodiacal releasing begint bij het teken van een lot: het Geestpunt voor loopbaan en handelen, het Gelukspunt voor lichaam en omstandigheden. Vanaf dat teken lopen de perioden in volgorde door de dierenriem.
+
+#Lengtes:
+Elk teken duurt de kleine jaren van zijn heerser: Ram en Schorpioen 15, Stier en Weegschaal 8, Tweelingen en Maagd 20, Kreeft 25, Leeuw 19, Boogschutter en Vissen 12, Waterman 30 jaar; Steenbok krijgt 27 in plaats van de 30 van Saturnus.
+
+#Niveaus:
+Elke periode van niveau 1 wordt op dezelfde manier verdeeld in perioden van niveau 2 in maanden (één eenheid is 30 dagen), die in niveau 3 van eenheden van 2,5 dag, en die in niveau 4 van eenheden van 5 uur. Niveau 1 geeft de hoofdstukken van een leven, niveau 2 de alinea's.
+
+#Pieken:
+Perioden in de hoektekens vanaf Fortuna (1, 10, 7 en 4 vanaf het Gelukspunt) zijn de tijden van de meeste activiteit en zichtbaarheid; het tiende vanaf Fortuna is het sterkst.)"},
+        {33, "Zodiacal Releasing — Loosing of the Bond (LB)",
+         R"(De subperioden van een niveau lopen vanaf het teken van hun ouder door de dierenriem. Sommige ouders duren langer dan één ronde langs alle twaalf tekens. Zijn de twaalf voorbij, dan begint de reeks niet opnieuw bij het teken van de ouder, maar springt ze naar het tegenoverliggende teken. Die sprong heet het losmaken van de band.
+
+#Wat het markeert:
+Het losmaken van de band geldt als keerpunt: een plotse koerswijziging, een bevrijding van wat de periode tot dan bond, vaak een nieuw begin dat achteraf beslissend blijkt. Bij het Geestpunt valt het vaak samen met een wending in de loopbaan.
+
+#Waar het gebeurt:
+Het wordt vooral op niveau 2 gebruikt. Een volle ronde van niveau-2-perioden duurt zo'n 17 jaar, dus alleen de langere perioden van niveau 1 maken de band los: die van Tweelingen, Kreeft, Leeuw, Maagd, Steenbok en Waterman. Het scherm markeert zulke perioden met LB; losmaken op niveau 3 en 4 zet je aan in de instellingen.)"},
+        {34, "Chronocrators — grote tijdheren en kleine perioden",
+         R"(Chronocrator betekent heerser van de tijd. Elke planeet heeft een kleine periode in jaren: Zon 19, Maan 25, Saturnus 30, Jupiter 12, Mars 15, Venus 8 en Mercurius 20. Die getallen keren terug in zodiacal releasing en in de decennialen, en geven de tijd waarin een planeet waarmaakt wat ze belooft.
+
+#Dag en uur:
+Op kleinere schaal hebben planetaire dag en uur hun heersers. De planetaire dag begint bij zonsopkomst; zijn heerser volgt de weekdag (zondag de Zon, maandag de Maan, zaterdag Saturnus), en de uren volgen de Chaldeeuwse reeks Saturnus, Jupiter, Mars, Zon, Venus, Mercurius, Maan.
+
+#Gebruik:
+Het scherm toont de heersers van uur en dag bij de geboorte en op de gekozen dag. Een planeet die zowel het geboorte-uur als een lopende periode beheerst, krijgt extra gewicht in de duiding.)"},
+        {35, "Sekte en Bonificatie in tijdsheren-analyse",
+         R"(Een tijdsheer werkt naar zijn gesteldheid in de geboortekaart, en de sekte is daarvan het eerste deel. Een weldoener van de eigen sekte geeft zijn goede gaven het volst; een malefic buiten sekte is het zwaarst.
+
+#Bonificatie en maltreatie:
+Een planeet wordt gebonificeerd wanneer Jupiter of Venus haar bereiken met conjunctie, sextiel, driehoek, vierkant of oppositie, en gemaltreateerd wanneer Saturnus of Mars dat doen. De score telt die bijdragen op; een weldoener in sekte helpt meer en een receptie verzacht de klap van een malefic. Ingesloten staan tussen beide malefics heet belegering.
+
+#Doryphorie:
+Speerdragers begeleiden een licht: planeten die binnen zo'n 45° vóór de Zon opkomen en buiten haar stralen staan, of dicht bij de Maan staan. Ze geven het licht waardigheid en tonen wie het dient.
+
+#Duiding:
+Lees een periode via de score van haar heerser: een gebonificeerde jaarheerser of releasingheer beschermt meestal, een gemaltreateerde stelt op de proef.)"},
+        {36, "Tripliciteitsheren — seizoensgebonden tijdsheren",
+         R"(De drie tripliciteitsheersers van het element van de Ascendant kunnen een leven in drie delen verdelen. De heerser van de sekte van de kaart regeert het eerste derde, de andere sekteheerser het tweede en de meewerkende heerser het laatste.
+
+#De gebruikte tabel:
+Het programma volgt Dorotheus. Vuur: overdag de Zon, 's nachts Jupiter, Saturnus meewerkend. Aarde: Venus, Maan, Mars. Lucht: Saturnus, Mercurius, Jupiter. Water: Venus, Mars, Maan.
+
+#De levensduur:
+De derden hangen af van de levensduur die je invult: 90 jaar geeft grenzen op 30 en 60, 75 jaar op 25 en 50. Die duur is een afspraak om het leven te verdelen, geen voorspelling van zijn lengte.
+
+#Duiding:
+Een goed geplaatste tripliciteitsheer belooft een stabiele periode; een zwakke vraagt meer inspanning. Samen laten de drie zien of het leven met de jaren lichter of zwaarder wordt.)"},
+        {45, "Circumambulatie — Loslater, Verdeler en Partner",
+         R"(Bij circumambulatie wordt een punt van de kaart, de loslater, door primaire beweging door de termen (grenzen) van de dierenriem gedirigeerd, met ongeveer één graad per jaar. De heerser van de term waar de loslater doorheen gaat, is de verdeler: hij zet de toon van dat stuk leven. Elke planeet wiens lichaam of straal de loslater onderweg ontmoet, is een partner die de periode vanaf dat moment mee kleurt.
+
+#Het verschil met de andere technieken:
+Profecties springen een teken per jaar en zodiacal releasing gaat met vaste tekenperioden. Circumambulatie gaat langzaam en gelijkmatig: een term van zes graden duurt zo'n zes jaar, een heel teken zo'n dertig.
+
+#Loslaters per thema:
+De Ascendant staat voor lichaam en levensloop, het Midhemel voor handelen en aanzien, de Zon voor eer en de vader, de Maan voor lichaam en fortuin, het Lot van Fortuin voor omstandigheden en bezit, het Lot van Geest voor geest en loopbaan. De hyleg van de levensduurmodus is een loslater die volgens regels gekozen wordt.
+
+#In dit scherm:
+Elke rij is één term: de loslater, de leeftijden, het teken, de graden van de term, de verdeler en de data; een groene stip markeert de lopende periode.)"},
+        {46, "Circumambulatie — de vier grenzensystemen",
+         R"(De termen (grenzen) verdelen elk teken in vijf ongelijke delen, elk beheerst door een van de vijf planeten naast de lichten. Welk systeem je kiest, verandert de verdelers.
+
+#Egyptisch:
+De oudste en meest gebruikte reeks. De graden van elke planeet over de hele dierenriem tellen op tot haar grote jaren: Saturnus 57, Jupiter 79, Mars 66, Venus 82, Mercurius 76, samen 360. Het programma behandelt de termen van Davuvi als de Egyptische.
+
+#Ptolemeïsch:
+Ptolemaeus vond de Egyptische termen onregelmatig en gaf een reeks die volgens hem uit een oud handschrift kwam, geordend naar regels van verhoging, tripliciteit en domicilie.
+
+#Chaldeeuws:
+Deze termen volgen regels in plaats van een tabel: in elke tripliciteit lopen de termen vanaf de tripliciteitsheerser in Chaldeeuwse volgorde, in stukken van 8, 7, 6, 5 en 4 graden. Het programma bouwt ze regel voor regel op; ze vragen de sekte.
+
+#In zodiaco en in mundo:
+In zodiaco wordt de loslater langs de ecliptica gemeten. In mundo meet zijn beweging door de huizen, met of zonder breedte, en is er alleen voor Zon en Maan.)"},
+        {47, "Circumambulatie — Hyleg-electie en de geneste ronden",
+         R"(In de levensduurmodus wordt de loslater niet per thema gekozen maar verkozen: de hyleg, de gever van het leven.
+
+#De verkiezing:
+Overdag worden de kandidaten geprobeerd in de volgorde Zon, Maan, de heerser van het teken van de Zon, het punt van de prenatale syzygie en de Ascendant; 's nachts Maan, Zon, de heerser van het teken van de Maan, het syzygiepunt en het Lot van Fortuin. De eerste die in huis 1, 7, 9, 10 of 11 staat, wordt de hyleg; staat er geen, dan het licht van de sekte. Na een volle maan staat de syzygie voor Fortuin, na een nieuwe maan voor de Ascendant.
+
+#Levensduur:
+De hyleg wordt gedirigeerd tot hij een vernietigend punt treft: de Descendant of de lichamen, vierkanten en opposities van Saturnus en Mars. Het eerste zulke contact, de anareta, geeft de traditionele schatting. Lees die als historische techniek, nooit als voorspelling voor iemand.
+
+#Geneste ronden:
+Met geneste ronden aan wordt elke termperiode opnieuw verdeeld in ronden van jaar, maand en dag, zodat je de verdelers van kortere stukken binnen een lange kunt lezen.)"},
     };
 }
 
@@ -218,6 +333,46 @@ Van de thema's van een onderschept teken wordt vaak gezegd dat ze eerst moeilijk
          R"(Een planeet die in het teken van een andere planeet staat, is daar te gast, en de heerser van het teken is haar gastheer. De gastheer ontvangt de gast.
 
 Staat de gastheer niet op zijn beurt in het teken van de gast, dan loopt de receptie maar één kant op. Het is een vriendelijke band, maar zwakker dan een wederzijdse receptie.)"},
+        {18, "Profecties — wat is een jaarheer?",
+         R"(Elk jaar van je leven heeft een planeet die het leidt: de jaarheer.
+
+Je vindt hem door vanaf je Ascendantteken bij elke verjaardag één teken verder te tellen. In het jaar dat je 1 wordt, sta je in het teken na je Ascendant, op je tweede in het volgende, en op je twaalfde ben je terug bij het begin.
+
+#Voorbeeld:
+Met een Maagd-Ascendant valt het jaar waarin je 30 wordt in het zevende teken vanaf Maagd, Vissen. De heerser daarvan, Jupiter, is je jaarheer. Waar Jupiter in je kaart staat en hoe hij er bij staat, vertelt waar dat jaar om draait.
+
+Het huis van dat teken toont het levensgebied dat aangaat: bij het zevende huis partners en relaties.)"},
+        {19, "Zodiacal Releasing — wat is het en waarvoor gebruik je het?",
+         R"(Zodiacal releasing toont het ritme van een leven: perioden van opbouw, pieken en rustiger dalen.
+
+Het vertrekt vanuit een van twee loten. Het Geestpunt gaat over wat je doet, je werk en je richting; het Gelukspunt over je lichaam, gezondheid en omstandigheden. Vanaf het teken van het lot gaan de perioden door de tekens, elk een vast aantal jaren.
+
+#Vier niveaus:
+De lange perioden worden verdeeld in kortere, tot vier niveaus diep, van jaren tot uren.
+
+#Pieken:
+Sommige perioden zijn pieken, waarin dingen zichtbaar worden. Het losmaken van de band (LB) is een keerpunt, een koerswijziging.)"},
+        {26, "Circumambulatie — een film door je leven",
+         R"(Stel je voor dat een punt van je kaart, zoals je Ascendant of je Zon, langzaam door de dierenriem schuift, ongeveer één graad per jaar. Dat punt is de loslater.
+
+De dierenriem is verdeeld in kleine stukken, de termen, elk met een eigen heersende planeet. Zolang je punt door een term gaat, zet haar heerser, de verdeler, de toon van dat deel van je leven. Een term van zes graden duurt zo'n zes jaar.
+
+#Partners:
+Onderweg ontmoet het punt andere planeten, of de plekken waar ze een aspect naartoe werpen. Elk daarvan doet vanaf dat moment mee als partner.
+
+#In de tabel:
+Elke rij is een hoofdstuk: van welke leeftijd tot welke, in welke term, onder welke verdeler. De groene stip toont het hoofdstuk waarin je nu zit.)"},
+        {27, "Circumambulatie versus jaarheer: twee soorten tijdreizen",
+         R"(De jaarheer en de circumambulatie zeggen allebei welke planeet een stuk van je leven leidt, maar ze gaan met heel verschillende snelheid.
+
+#De jaarheer:
+De profectie springt bij elke verjaardag een heel teken verder. Na twaalf jaar ben je terug bij het begin. Het is een snel, regelmatig ritme: elk jaar heeft zijn eigen thema.
+
+#Circumambulatie:
+De loslater schuift ongeveer één graad per jaar, dus een heel teken duurt zo'n dertig jaar. Ze beschrijft de lange fasen van een leven, waar veel profectiejaren in passen.
+
+#Samen:
+Lees de lange fase uit de circumambulatie en het jaar daarbinnen uit de profectie. Noemen beide dezelfde planeet, dan heeft die planeet duidelijk iets te zeggen.)"},
     };
 }
 

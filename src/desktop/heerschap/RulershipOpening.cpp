@@ -13,6 +13,7 @@
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/settings/AppSettingsService.h"
@@ -26,6 +27,7 @@ const QMetaObject* SchermVoorSleutel(const QString& sleutel)
 {
     if (sleutel == QStringLiteral("Heerschap")) return &HeerschapViewModel::staticMetaObject;
     if (sleutel == QStringLiteral("Digniteiten")) return &DigniteitenViewModel::staticMetaObject;
+    if (sleutel == QStringLiteral("Tijdsheren")) return &TijdsherenViewModel::staticMetaObject;
     return nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
+#include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
@@ -93,6 +94,9 @@ const SchermRij schermen[] = {
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
      &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},
+    {&TijdsherenViewModel::staticMetaObject, "toonTijdsherenCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Tijdsheren]",
+     &TijdsherenViewModel::Open, nullptr, ChartStateCache::Slot::Tijdsheren},
     {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
      "[Kleuren]", &KleurenAanpassenViewModel::Open},
     {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,

@@ -1,0 +1,712 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+import QtQuick.Controls.Universal as U
+
+// The time-lords screen: the frame of the rulership screens with the chosen day, and beside
+// the wheel the tabs house rulers, hierarchy, sect (while shown), time lords and education.
+// The tab index counts the tabs that are not shown too, so index 3 is always the time lords.
+Item {
+    id: scherm
+    objectName: "tijdsherenView"
+    required property TijdsherenViewModel vm
+
+    component Kop: Label {
+        font.pixelSize: Stijl.kleinGrootte
+        font.weight: Font.DemiBold
+        opacity: 0.7
+        elide: Text.ElideRight
+    }
+    component Cel: Label {
+        font.pixelSize: Stijl.tekstGrootte
+        elide: Text.ElideRight
+    }
+    component Titel: Label {
+        font.pixelSize: Stijl.tekstGrootte
+        font.weight: Font.Medium
+    }
+    component Scheiding: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        opacity: 0.3
+        color: scherm.U.Universal.baseMediumColor
+    }
+    // A row's reading, under its cells.
+    component Duiding: Label {
+        leftPadding: 36
+        rightPadding: 12
+        bottomPadding: 4
+        visible: text.length > 0
+        font.pixelSize: Stijl.kleinGrootte
+        font.italic: true
+        opacity: 0.75
+        wrapMode: Text.WordWrap
+    }
+    // A period in force in semi-bold, the others in normal weight.
+    component Actief: Label {
+        property bool actief: false
+        font.pixelSize: Stijl.tekstGrootte
+        font.weight: actief ? Font.DemiBold : Font.Normal
+        elide: Text.ElideRight
+    }
+    // One period of zodiacal releasing; `gekozen` marks the selected one of its list.
+    component ZrRij: Rectangle {
+        id: zrRij
+        required property var modelData
+        required property int index
+        property bool gekozen: false
+        signal gekozenDoor(int index)
+        width: 330
+        height: 20
+        color: gekozen ? Qt.rgba(scherm.U.Universal.accent.r, scherm.U.Universal.accent.g, scherm.U.Universal.accent.b, 0.25) : "transparent"
+        Accessible.role: Accessible.ListItem
+        Accessible.name: modelData.teken + " " + modelData.start
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            Actief { width: 90; actief: zrRij.modelData.isActief; text: zrRij.modelData.teken; font.pixelSize: Stijl.kleinGrootte }
+            Label { width: 80; text: zrRij.modelData.heerser; font.pixelSize: Stijl.kleinGrootte; elide: Text.ElideRight }
+            Label { width: 65; text: zrRij.modelData.start; font.pixelSize: Stijl.tabelGrootte; opacity: 0.75 }
+            Label { width: 65; text: zrRij.modelData.eind; font.pixelSize: Stijl.tabelGrootte; opacity: 0.75 }
+            Label {
+                width: 30
+                visible: zrRij.modelData.isLoosingOfBond
+                text: scherm.vm.Strings.TijdsherenZrLbKort
+                font.pixelSize: Stijl.tabelGrootte
+                color: Stijl.losmaking
+            }
+        }
+        TapHandler { onTapped: zrRij.gekozenDoor(zrRij.index) }
+    }
+    component PeriodeRij: Row {
+        id: periodeRij
+        required property var modelData
+        topPadding: 2
+        bottomPadding: 2
+        Actief {
+            width: 120
+            actief: periodeRij.modelData.isActief
+            opacity: actief ? 1 : 0.75
+            text: periodeRij.modelData.planeet
+        }
+        Label { width: 100; text: periodeRij.modelData.start; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+        Label { width: 100; text: periodeRij.modelData.eind; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RulershipFrame {
+            Layout.fillWidth: true
+            vm: scherm.vm
+            Row {
+                spacing: 8
+                DatumKiezer {
+                    objectName: "simulatieDatum"
+                    width: 210
+                    datum: scherm.vm.simulatieDatum // qmllint disable type
+                    onBewerkt: (d) => scherm.vm.simulatieDatum = d
+                }
+                Button {
+                    objectName: "vandaag"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: scherm.vm.heeftSimulatieDatum
+                    text: scherm.vm.Strings.TijdsherenDatumVandaag
+                    font.pixelSize: Stijl.kleinGrootte
+                    padding: 4
+                    onClicked: scherm.vm.resetSimulatieDatumCommand.execute()
+                    Accessible.name: text
+                }
+            }
+        }
+
+        // Wheel | splitter | tabs.
+        SplitView {
+            id: lichaam
+            objectName: "tijdsherenLichaam"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: Qt.Horizontal
+
+            handle: Rectangle {
+                implicitWidth: 4
+                color: "transparent"
+                visible: scherm.vm.heeftWiel
+                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
+            }
+
+            Item {
+                id: wielKolom
+                SplitView.preferredWidth: lichaam.width * 0.4
+                SplitView.minimumWidth: 120
+                Horoscoopwiel {
+                    objectName: "tijdsherenWiel"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: scherm.vm.heeftWiel
+                    chartData: scherm.vm.wielData
+                    settings: scherm.vm.displaySettings
+                    omgeving: scherm.vm.wielOmgeving
+                }
+            }
+
+            ColumnLayout {
+                objectName: "HoofdTabs"
+                SplitView.fillWidth: true
+                SplitView.minimumWidth: 320
+                spacing: 0
+
+                Flow {
+                    objectName: "tabs"
+                    Layout.fillWidth: true
+                    Repeater {
+                        // Circumambulation, the history and the settings have no tab yet.
+                        model: [ { tekst: scherm.vm.Strings.HeersersHuisheersers, getoond: true },
+                                 { tekst: scherm.vm.Strings.HeersersHierarchie, getoond: true },
+                                 { tekst: scherm.vm.Strings.TijdsherenTabSekte, getoond: scherm.vm.toonSekteTab },
+                                 { tekst: scherm.vm.Strings.TijdsherenTabTijdsheren, getoond: true },
+                                 { tekst: scherm.vm.Strings.CircumambulatieTab, getoond: false },
+                                 { tekst: scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, getoond: false },
+                                 { tekst: scherm.vm.Strings.HeersersSchermInstellingen, getoond: false },
+                                 { tekst: scherm.vm.Strings.HeersersEducatie, getoond: true } ]
+                        delegate: TabKnop {
+                            required property var modelData
+                            required property int index
+                            objectName: "tab" + index
+                            text: modelData.tekst
+                            autoExclusive: false
+                            visible: modelData.getoond
+                            checked: scherm.vm.actieveTabIndex === index
+                            onClicked: scherm.vm.actieveTabIndex = index
+                            Accessible.name: text
+                        }
+                    }
+                }
+
+                TabInhoud {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    StackLayout {
+                        objectName: "tabPaginas"
+                        anchors.fill: parent
+                        currentIndex: scherm.vm.actieveTabIndex
+
+                        // 0: house rulers. The header stays above the rows and follows them sideways.
+                        ColumnLayout {
+                            spacing: 0
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.topMargin: 6
+                                implicitHeight: 20
+                                clip: true
+                                Row {
+                                    objectName: "huisKop"
+                                    x: 12 - huisRijen.contentX
+                                    Kop { width: 36; text: scherm.vm.Strings.KolHuis }
+                                    Kop { width: 80; text: scherm.vm.Strings.KolTeken }
+                                    Kop { width: 110; text: scherm.vm.Strings.HeersersKlassiek }
+                                    Kop { width: 56; text: scherm.vm.Strings.TijdsherenInSekte }
+                                    Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
+                                }
+                            }
+                            Flickable {
+                                id: huisRijen
+                                objectName: "huisHeersersTabel"
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                contentWidth: huisKolom.width
+                                contentHeight: huisKolom.height
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                ScrollBar.horizontal: ScrollBar {}
+                                Column {
+                                    id: huisKolom
+                                    width: Math.max(huisRijen.width, 420)
+                                    leftPadding: 12
+                                    rightPadding: 26
+                                    bottomPadding: 8
+                                    Repeater {
+                                        objectName: "huisHeersersRijen"
+                                        model: scherm.vm.huisHeersersHellenistisch
+                                        delegate: Column {
+                                            id: huisRij
+                                            required property var modelData
+                                            width: huisKolom.width - 38
+                                            Row {
+                                                height: 22
+                                                Cel { width: 36; text: huisRij.modelData.huis }
+                                                Cel { width: 80; text: huisRij.modelData.teken }
+                                                Cel { width: 110; text: huisRij.modelData.klassiekNaam; font.weight: Font.Medium }
+                                                Cel { width: 56; text: huisRij.modelData.sectSymbool }
+                                                Cel { width: 80; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
+                                                Rectangle {
+                                                    objectName: "retrograde"
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    visible: huisRij.modelData.heerserIsRetrograde
+                                                    color: Stijl.retrogradeBadge
+                                                    radius: 3
+                                                    implicitWidth: rx.implicitWidth + 8
+                                                    implicitHeight: rx.implicitHeight + 2
+                                                    Label {
+                                                        id: rx
+                                                        anchors.centerIn: parent
+                                                        text: "Rx"
+                                                        font.pixelSize: Stijl.tabelGrootte - 1
+                                                        font.weight: Font.Medium
+                                                        color: Stijl.actiefTekst
+                                                    }
+                                                }
+                                            }
+                                            Duiding {
+                                                width: parent.width
+                                                text: huisRij.modelData.interpretatie
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        // 1: the two trees, the Jones pattern and the tree legend.
+                        HierarchieTab {
+                            vm: scherm.vm
+                        }
+
+                        // 2: sect, bonification and doryphory.
+                        ScrollView {
+                            id: sekteScroll
+                            objectName: "sekteTab"
+                            clip: true
+                            contentWidth: availableWidth
+                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                            ColumnLayout {
+                                x: 12
+                                width: sekteScroll.availableWidth - 24
+                                spacing: 12
+                                Item { implicitHeight: 4 }
+                                Row {
+                                    spacing: 8
+                                    Label { text: scherm.vm.Strings.TijdsherenSectLight; font.pixelSize: Stijl.tekstGrootte; opacity: 0.6 }
+                                    Label {
+                                        objectName: "sectLight"
+                                        text: scherm.vm.sectLightTekst
+                                        font.pixelSize: 13
+                                        font.weight: Font.DemiBold
+                                    }
+                                }
+                                ColumnLayout {
+                                    spacing: 2
+                                    Titel { text: scherm.vm.Strings.TijdsherenTabSekte }
+                                    Row {
+                                        Kop { width: 120; text: scherm.vm.Strings.KolPlaneet }
+                                        Kop { width: 44; text: scherm.vm.Strings.AccidenteelKolSect }
+                                        Kop { width: 60; text: scherm.vm.Strings.AccidenteelKolHayyiz }
+                                    }
+                                    Repeater {
+                                        objectName: "sectRijen"
+                                        model: scherm.vm.sectRijen
+                                        delegate: Column {
+                                            id: sectRij
+                                            required property var modelData
+                                            Layout.fillWidth: true
+                                            Row {
+                                                height: 20
+                                                Cel { width: 120; text: sectRij.modelData.planeet }
+                                                Cel {
+                                                    width: 44
+                                                    text: sectRij.modelData.status
+                                                    color: sectRij.modelData.isInSekte ? Stijl.inSekte : scherm.U.Universal.foreground
+                                                }
+                                                Cel { width: 60; text: sectRij.modelData.hayyiz }
+                                            }
+                                            Duiding { width: parent.width; text: sectRij.modelData.interpretatie }
+                                        }
+                                    }
+                                }
+                                Scheiding {}
+                                ColumnLayout {
+                                    spacing: 2
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_Bonificatie }
+                                    Row {
+                                        Kop { width: 110; text: scherm.vm.Strings.KolPlaneet }
+                                        Kop { width: 44; text: scherm.vm.Strings.TijdsherenSekteBonKort }
+                                        Kop { width: 44; text: scherm.vm.Strings.TijdsherenSekteMalKort }
+                                        Kop { width: 60; text: scherm.vm.Strings.TijdsherenSekteTotaalKort }
+                                    }
+                                    Repeater {
+                                        objectName: "bonificatieRijen"
+                                        model: scherm.vm.bonificatieRijen
+                                        delegate: Column {
+                                            id: bonRij
+                                            required property var modelData
+                                            Layout.fillWidth: true
+                                            Row {
+                                                height: 20
+                                                Cel { width: 110; text: bonRij.modelData.planeet }
+                                                Cel { width: 44; text: bonRij.modelData.bonScore; color: Stijl.inSekte }
+                                                Cel { width: 44; text: bonRij.modelData.malScore; color: Stijl.maltreatie }
+                                                Cel { width: 60; text: bonRij.modelData.totaal; font.weight: Font.Medium }
+                                                Cel { text: bonRij.modelData.bonificerend; opacity: 0.7 }
+                                            }
+                                            Duiding { width: parent.width; text: bonRij.modelData.interpretatie }
+                                        }
+                                    }
+                                }
+                                Scheiding {}
+                                ColumnLayout {
+                                    spacing: 2
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_Doryphory }
+                                    Repeater {
+                                        objectName: "doryphorieRijen"
+                                        model: scherm.vm.doryphorieRijen
+                                        delegate: Row {
+                                            id: doryRij
+                                            required property var modelData
+                                            spacing: 8
+                                            Cel { width: 100; text: doryRij.modelData.significator; font.weight: Font.Medium }
+                                            Cel { text: doryRij.modelData.satellieten; opacity: 0.75 }
+                                        }
+                                    }
+                                }
+                                Item { implicitHeight: 8 }
+                            }
+                        }
+
+                        // 3: the running time lords.
+                        ScrollView {
+                            id: heersersScroll
+                            objectName: "tijdsherenTab"
+                            clip: true
+                            contentWidth: availableWidth
+                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                            ColumnLayout {
+                                x: 12
+                                width: heersersScroll.availableWidth - 24
+                                spacing: 16
+                                Item { implicitHeight: 0 }
+
+                                // Profections.
+                                ColumnLayout {
+                                    spacing: 4
+                                    Row {
+                                        spacing: 6
+                                        Titel { text: scherm.vm.Strings.TijdsherenSectie_Profecties }
+                                        Rectangle {
+                                            objectName: "quadrantBadge"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            visible: scherm.vm.profectiesIsQuadrant
+                                            color: Stijl.waarschuwingBand
+                                            border.color: Stijl.waarschuwingBandRand
+                                            radius: 3
+                                            implicitWidth: badge.implicitWidth + 8
+                                            implicitHeight: badge.implicitHeight + 2
+                                            Label {
+                                                id: badge
+                                                anchors.centerIn: parent
+                                                text: scherm.vm.Strings.BadgeExperimenteel
+                                                font.pixelSize: Stijl.tabelGrootte - 1
+                                                color: Stijl.waarschuwingBandTekst
+                                            }
+                                            ToolTip.visible: badgeHover.hovered
+                                            ToolTip.text: scherm.vm.Strings.TooltipQuadrantExperimenteel
+                                            HoverHandler { id: badgeHover }
+                                        }
+                                    }
+                                    Flow {
+                                        Layout.fillWidth: true
+                                        spacing: 0
+                                        Repeater {
+                                            model: [ { kop: scherm.vm.Strings.TijdsherenLeeftijdsjaar, waarde: scherm.vm.profectieLeeftijdsjaar, breed: 100, gewicht: Font.Medium, dekking: 1 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisJaar, waarde: scherm.vm.profectieHuisJaar, breed: 80, gewicht: Font.DemiBold, dekking: 1 },
+                                                     { kop: scherm.vm.Strings.TijdsherenJaarHeerser, waarde: scherm.vm.profectieJaarHeerser, breed: 120, gewicht: Font.Normal, dekking: 1 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisMaand, waarde: scherm.vm.profectieHuisMaand, breed: 80, gewicht: Font.Normal, dekking: 0.85 },
+                                                     { kop: scherm.vm.Strings.ProfectieMaandHeerserKol, waarde: scherm.vm.profectieMaandHeerser, breed: 120, gewicht: Font.Normal, dekking: 0.85 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisDag, waarde: scherm.vm.profectieHuisDag, breed: 80, gewicht: Font.Normal, dekking: 0.75 },
+                                                     { kop: scherm.vm.Strings.ProfectieDagHeerserKol, waarde: scherm.vm.profectieDagHeerser, breed: 120, gewicht: Font.Normal, dekking: 0.75 } ]
+                                            delegate: Column {
+                                                id: profectieKolom
+                                                required property var modelData
+                                                required property int index
+                                                width: modelData.breed
+                                                bottomPadding: 4
+                                                Kop { width: parent.width - 4; text: profectieKolom.modelData.kop }
+                                                Label {
+                                                    objectName: "profectie" + profectieKolom.index
+                                                    width: parent.width - 4
+                                                    text: profectieKolom.modelData.waarde
+                                                    font.pixelSize: profectieKolom.index < 2 ? 13 : Stijl.tekstGrootte
+                                                    font.weight: profectieKolom.modelData.gewicht
+                                                    opacity: profectieKolom.modelData.dekking
+                                                    elide: Text.ElideRight
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                                Scheiding {}
+
+                                // Chronocrators.
+                                ColumnLayout {
+                                    spacing: 4
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_Chronocrators }
+                                    Row {
+                                        spacing: 12
+                                        Kop { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.TijdsherenProfectieGeboorte }
+                                        Cel { objectName: "chronoGeboorte"; text: scherm.vm.chronoGeboorteTekst }
+                                    }
+                                    Row {
+                                        spacing: 12
+                                        Kop { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.TijdsherenProfectieHuidig }
+                                        Cel { objectName: "chronoHuidig"; text: scherm.vm.chronoHuidigTekst; font.weight: Font.Medium }
+                                    }
+                                }
+                                Scheiding {}
+
+                                // Triplicity lords.
+                                ColumnLayout {
+                                    spacing: 4
+                                    RowLayout {
+                                        spacing: 8
+                                        Titel { text: scherm.vm.Strings.TijdsherenSectie_Tripliciteit }
+                                        Kop { text: scherm.vm.Strings.TijdsherenTriplLevensduur }
+                                        CompacteSpinBox {
+                                            objectName: "levensduur"
+                                            from: 3
+                                            to: 120
+                                            stepSize: 3
+                                            editable: true
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            implicitWidth: 90
+                                            value: Math.round(scherm.vm.tripliciteitLevensduurJaren)
+                                            onValueModified: scherm.vm.tripliciteitLevensduurJaren = value
+                                            ToolTip.visible: hovered
+                                            ToolTip.text: scherm.vm.Strings.TijdsherenTriplLevensduurUitleg
+                                            Accessible.name: scherm.vm.Strings.TijdsherenTriplLevensduur
+                                        }
+                                    }
+                                    Row {
+                                        Kop { width: 90; text: scherm.vm.Strings.TripliciteitPrimair }
+                                        Kop { width: 90; text: scherm.vm.Strings.TripliciteitSecundair }
+                                        Kop { width: 100; text: scherm.vm.Strings.TripliciteitParticiperend }
+                                        Kop { text: scherm.vm.Strings.TripliciteitActief }
+                                    }
+                                    Row {
+                                        Cel { objectName: "triplPrimair"; width: 90; text: scherm.vm.triplPrimairTekst }
+                                        Cel { objectName: "triplSecundair"; width: 90; text: scherm.vm.triplSecundairTekst }
+                                        Cel { objectName: "triplPart"; width: 100; text: scherm.vm.triplPartTekst }
+                                        Cel { objectName: "triplActief"; text: scherm.vm.triplActieveTekst; font.weight: Font.Medium }
+                                    }
+                                }
+                                Scheiding {}
+
+                                // Zodiacal releasing.
+                                ColumnLayout {
+                                    spacing: 4
+                                    Layout.fillWidth: true
+                                    RowLayout {
+                                        spacing: 8
+                                        Titel { text: scherm.vm.Strings.TijdsherenSectie_ZR }
+                                        Kop { text: scherm.vm.Strings.TijdsherenZRBron }
+                                        ComboBox {
+                                            objectName: "zrBron"
+                                            implicitWidth: 150
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            model: scherm.vm.zrBronnen
+                                            currentIndex: scherm.vm.zrBronIndex
+                                            onActivated: (i) => scherm.vm.zrBronIndex = i
+                                            Accessible.name: scherm.vm.Strings.TijdsherenZRBron
+                                        }
+                                    }
+                                    Repeater {
+                                        model: [ scherm.vm.zrActieveL1Tekst, scherm.vm.zrActieveL2Tekst, scherm.vm.zrActieveL3Tekst ]
+                                        delegate: Row {
+                                            id: actiefRegel
+                                            required property string modelData
+                                            required property int index
+                                            topPadding: index === 0 ? 4 : 0
+                                            Label {
+                                                width: 30
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: scherm.vm.zrNiveauLabels[actiefRegel.index]
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                opacity: 0.5
+                                            }
+                                            Label {
+                                                objectName: "zrActief" + (actiefRegel.index + 1)
+                                                text: actiefRegel.modelData
+                                                font.pixelSize: actiefRegel.index === 0 ? Stijl.tekstGrootte : Stijl.kleinGrootte
+                                                font.weight: actiefRegel.index === 0 ? Font.DemiBold : Font.Normal
+                                                opacity: actiefRegel.index === 0 ? 1 : 0.85
+                                            }
+                                        }
+                                    }
+                                    // The timeline of the periods comes here.
+                                    Rectangle {
+                                        objectName: "zrTijdlijn"
+                                        Layout.fillWidth: true
+                                        implicitHeight: 80
+                                        color: "transparent"
+                                        border.color: scherm.U.Universal.baseLowColor
+                                        radius: 3
+                                    }
+                                    Row {
+                                        Label { width: 90; text: scherm.vm.Strings.KolTeken; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                        Label { width: 80; text: scherm.vm.Strings.KolHeerser; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                        Label { width: 65; text: scherm.vm.Strings.TijdsherenStart; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                        Label { width: 65; text: scherm.vm.Strings.TijdsherenEind; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                        Label { width: 30; text: scherm.vm.Strings.TijdsherenZrLbKort; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                    }
+                                    Label { text: scherm.vm.zrNiveauLabels[0]; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
+                                    Column {
+                                        Repeater {
+                                            objectName: "zrL1Rijen"
+                                            model: scherm.vm.zrPeriodeRijen
+                                            delegate: ZrRij {
+                                                gekozen: index === scherm.vm.geselecteerdeL1Index
+                                                onGekozenDoor: (i) => scherm.vm.geselecteerdeL1Index = i
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        objectName: "zrDuiding"
+                                        Layout.fillWidth: true
+                                        visible: scherm.vm.geselecteerdeL1Interpretatie.length > 0
+                                        implicitHeight: duidingTekst.implicitHeight + 12
+                                        color: scherm.U.Universal.chromeMediumLowColor
+                                        radius: 3
+                                        TextEdit {
+                                            id: duidingTekst
+                                            x: 10
+                                            y: 6
+                                            width: parent.width - 20
+                                            readOnly: true
+                                            selectByMouse: true
+                                            wrapMode: Text.WordWrap
+                                            text: scherm.vm.geselecteerdeL1Interpretatie
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            color: scherm.U.Universal.foreground
+                                            opacity: 0.85
+                                        }
+                                    }
+                                    Label {
+                                        visible: scherm.vm.heeftZRL2
+                                        text: scherm.vm.zrNiveauLabels[1]
+                                        font.pixelSize: Stijl.tabelGrootte
+                                        opacity: 0.5
+                                    }
+                                    Column {
+                                        visible: scherm.vm.heeftZRL2
+                                        Repeater {
+                                            objectName: "zrL2Rijen"
+                                            model: scherm.vm.zrL2Rijen
+                                            delegate: ZrRij {
+                                                gekozen: index === scherm.vm.geselecteerdeL2Index
+                                                onGekozenDoor: (i) => scherm.vm.geselecteerdeL2Index = i
+                                            }
+                                        }
+                                    }
+                                    Label {
+                                        visible: scherm.vm.heeftZRL3
+                                        text: scherm.vm.zrNiveauLabels[2]
+                                        font.pixelSize: Stijl.tabelGrootte
+                                        opacity: 0.5
+                                    }
+                                    Column {
+                                        visible: scherm.vm.heeftZRL3
+                                        Repeater {
+                                            objectName: "zrL3Rijen"
+                                            model: scherm.vm.zrL3Rijen
+                                            delegate: ZrRij {}
+                                        }
+                                    }
+                                }
+
+                                // Ages of man.
+                                ColumnLayout {
+                                    objectName: "agesOfManSectie"
+                                    visible: scherm.vm.toonAgesOfMan
+                                    spacing: 4
+                                    Scheiding {}
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_AgesOfMan }
+                                    Repeater {
+                                        objectName: "agesOfManRijen"
+                                        model: scherm.vm.agesOfManRijen
+                                        delegate: Row {
+                                            id: leeftijdRij
+                                            required property var modelData
+                                            Actief { width: 130; actief: leeftijdRij.modelData.isActief; text: leeftijdRij.modelData.naam }
+                                            Cel { width: 80; text: leeftijdRij.modelData.planeet }
+                                            Label { width: 70; text: leeftijdRij.modelData.jaren; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                        }
+                                    }
+                                }
+
+                                // Firdaria.
+                                ColumnLayout {
+                                    objectName: "firdariaSectie"
+                                    visible: scherm.vm.toonFirdaria
+                                    spacing: 4
+                                    Scheiding {}
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_Firdaria }
+                                    Repeater {
+                                        objectName: "firdariaRijen"
+                                        model: scherm.vm.firdariaRijen
+                                        delegate: PeriodeRij {}
+                                    }
+                                }
+
+                                // Decennials.
+                                ColumnLayout {
+                                    objectName: "decennialsSectie"
+                                    visible: scherm.vm.toonDecennials
+                                    spacing: 4
+                                    Scheiding {}
+                                    Titel { text: scherm.vm.Strings.TijdsherenSectie_Decennials }
+                                    CheckBox {
+                                        objectName: "davuviKlok"
+                                        text: scherm.vm.Strings.TijdsherenDecennialsDavuviKlok
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        checked: scherm.vm.decennialsDavuviKlok
+                                        onToggled: scherm.vm.decennialsDavuviKlok = checked
+                                        ToolTip.visible: hovered
+                                        ToolTip.text: scherm.vm.Strings.TijdsherenDecennialsDavuviKlokUitleg
+                                        Accessible.name: text
+                                    }
+                                    Label {
+                                        objectName: "decennialsMelding"
+                                        Layout.fillWidth: true
+                                        visible: scherm.vm.heeftDecennialsMelding
+                                        text: scherm.vm.decennialsMelding
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        opacity: 0.8
+                                        wrapMode: Text.WordWrap
+                                    }
+                                    Repeater {
+                                        objectName: "decennialsRijen"
+                                        model: scherm.vm.decennialsRijen
+                                        delegate: PeriodeRij {}
+                                    }
+                                }
+                                Item { implicitHeight: 8 }
+                            }
+                        }
+
+                        // 4 to 6 are not built yet.
+                        Item {}
+                        Item {}
+                        Item {}
+
+                        // 7: education.
+                        EducatieTab {
+                            objectName: "educatie"
+                            niveaus: scherm.vm.educatie
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "TijdsherenView"
+
+    function items(herhaler) {
+        const uit = []
+        for (let i = 0; i < herhaler.count; ++i)
+            uit.push(herhaler.itemAt(i))
+        return uit
+    }
+
+    // The chart of the factory is a day chart with the Ascendant at 15° Aries, looked at
+    // 40 years on: the fifth sign from Aries, Leo, and its lord the Sun.
+    function test_elkeTabToontZijnInhoud() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        const paginas = deel(view, "tabPaginas")
+        mouseClick(deel(view, "tab0"))
+        compare(paginas.currentIndex, 0)
+        const huizen = items(deel(view, "huisHeersersRijen"))
+        compare(huizen.length, 12)
+        compare(huizen[0].modelData.klassiekNaam, "Mars")
+        compare(huizen[0].modelData.sectSymbool, "\u2715")   // Mars by day
+        compare(huizen[4].modelData.sectSymbool, "\u2605")   // the Sun by day
+        // Saturn, ruler of Capricorn and Aquarius, is retrograde.
+        verify(findChild(huizen[9], "retrograde").visible)
+        verify(!findChild(huizen[0], "retrograde").visible)
+
+        mouseClick(deel(view, "tab2"))
+        compare(paginas.currentIndex, 2)
+        compare(deel(view, "sectLight").text, "Zon (dag)")
+        compare(items(deel(view, "sectRijen")).length, 9)
+        verify(items(deel(view, "doryphorieRijen")).length > 0)
+
+        mouseClick(deel(view, "tab3"))
+        compare(paginas.currentIndex, 3)
+        compare(deel(view, "profectie0").text, "40")
+        compare(deel(view, "profectie1").text, "H5")
+        compare(deel(view, "profectie2").text, "Zon")
+        verify(!deel(view, "quadrantBadge").visible)
+        compare(deel(view, "triplActief").text, "Volwassenheid (30\u201360j): Jupiter")
+        verify(deel(view, "zrActief1").text.length > 1)
+        verify(!deel(view, "firdariaSectie").visible)
+
+        mouseClick(deel(view, "tab7"))
+        compare(paginas.currentIndex, 7)
+    }
+
+    function test_eenAndereReleasingPeriodeToontHaarTweedeNiveau() {
+        // Tall enough for the lists of every level to be in view.
+        const view = open(TijdsherenFabriek.scherm(), 1280, 1800)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        const l1 = items(deel(view, "zrL1Rijen"))
+        verify(l1.length > 2)
+        const actief = view.vm.geselecteerdeL1Index
+        verify(actief >= 0)
+        verify(l1[actief].modelData.isActief)
+        verify(deel(view, "zrDuiding").visible)
+        // Another period (here a past one: the list runs twenty years past the day, which
+        // Capricorn's 27 years outlast) holds the day in none of its sub-periods.
+        const ander = actief === 0 ? 1 : 0
+        mouseClick(l1[ander])
+        compare(view.vm.geselecteerdeL1Index, ander)
+        verify(view.vm.heeftZRL2)
+        compare(view.vm.geselecteerdeL2Index, -1)
+        verify(!view.vm.heeftZRL3)
+        const l2 = items(deel(view, "zrL2Rijen"))
+        verify(l2.length > 0)
+        mouseClick(l2[0])
+        compare(view.vm.geselecteerdeL2Index, 0)
+        verify(items(deel(view, "zrL3Rijen")).length > 0)
+    }
+
+    function test_deLijstenVerschijnenMetHunSchakelaar() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        view.vm.toonFirdaria = true
+        view.vm.toonDecennials = true
+        view.vm.toonAgesOfMan = true
+        werk()
+        verify(deel(view, "firdariaSectie").visible)
+        const firdaria = items(deel(view, "firdariaRijen"))
+        compare(firdaria.map(r => r.modelData.planeet), ["Zon", "Venus", "Mercurius", "Maan", "Saturnus"])
+        compare(firdaria.map(r => r.modelData.isActief), [false, false, false, false, true])
+        verify(items(deel(view, "decennialsRijen")).length > 0)
+        verify(!deel(view, "decennialsMelding").visible)
+        compare(items(deel(view, "agesOfManRijen")).length, 7)
+        view.vm.toonFirdaria = false
+        werk()
+        verify(!deel(view, "firdariaSectie").visible)
+    }
+
+    function test_deSekteTabVerdwijntEnDeIndexTeltHemMee() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab2"))
+        compare(view.vm.actieveTabIndex, 2)
+        view.vm.toonSekteTab = false
+        compare(view.vm.actieveTabIndex, 0)
+        verify(!deel(view, "tab2").visible)
+        waitForRendering(view)
+        mouseClick(deel(view, "tab3"))
+        compare(deel(view, "tabPaginas").currentIndex, 3)
+    }
+
+    // What the controls of the tab change is stored and read again by the next screen; the
+    // list switches are not stored.
+    function test_deKeuzesGaanNaarDeInstellingen() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        const bron = deel(view, "zrBron")
+        bron.currentIndex = 1
+        bron.activated(1)
+        compare(view.vm.zrBronIndex, 1)
+        const levensduur = deel(view, "levensduur")
+        levensduur.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(view.vm.tripliciteitLevensduurJaren, 93)
+        view.vm.toonDecennials = true
+        werk()
+        const klok = deel(view, "davuviKlok")
+        verify(klok.checked)
+        mouseClick(klok)
+        verify(!view.vm.decennialsDavuviKlok)
+        werk()
+
+        const weer = TijdsherenFabriek.opnieuw()
+        compare(weer.zrBronIndex, 1)
+        compare(weer.tripliciteitLevensduurJaren, 93)
+        compare(weer.decennialsDavuviKlok, false)
+        compare(weer.toonDecennials, false)
+        werk()
+    }
+
+    function test_deTekstenVolgenDeTaal() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        TestFabriek.zetTaal("en")
+        werk()
+        compare(deel(view, "tab3").text, "Time lords")
+        compare(deel(view, "profectie2").text, "Sun")
+        TestFabriek.zetTaal("nl")
+        werk()
+        compare(deel(view, "tab3").text, "Tijdsheren")
+    }
+}
