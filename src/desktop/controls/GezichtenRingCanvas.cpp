@@ -3,6 +3,7 @@
 #include "core/palettes/ToegankelijkheidsPalet.h"
 #include "core/rendering/IWielTekenVlak.h"
 #include "core/settings/ToegankelijkheidsInstellingen.h"
+#include "desktop/controls/KlassiekePlaneetKleuren.h"
 #include "localization/astro/AstroTeksten.h"
 #include "rendering/ChartRenderer.h"
 #include "rendering/WielContext.h"
@@ -106,7 +107,7 @@ void GezichtenRingCanvas::Teken(IWielTekenVlak& vlak, float breedte, float hoogt
         vlak.TekenRingSegment(cx, cy, binnen, buiten, a, 10.0f, WielVerf::Vulling(kleur));
         const WielPunt p = OpCirkel(cx, cy, (binnen + buiten) / 2.0f, a + 5.0f);
         TekenSymbool(vlak, letters, IsPlaneet(s.Heerser) ? letters.SymboolVoor(s.Heerser) : std::string("?"), p.X,
-                     p.Y + 4.0f, 11.0f, 0xFF212121u);
+                     p.Y + 4.0f, 11.0f, KlassiekePlaneetKleuren::TekstKleurOp(kleur));
     }
 
     for (int i = 0; i < 12; ++i) {

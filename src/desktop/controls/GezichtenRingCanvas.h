@@ -1,11 +1,12 @@
 #pragma once
 
 // The 36 faces (decans) of the zodiac as a ring, 0° Aries at the top and the signs running
-// clockwise: each face a ten-degree wedge in its ruler's colour with the ruler's glyph, the
-// twelve sign glyphs just outside, and a radial line at every face, heavier where a sign
-// begins. The wedges come from the decan table as the screen hands them over; the lines,
-// circles and sign glyphs are drawn also for a part of the zodiac. Nothing at all without
-// segments or when the smaller side leaves a radius below 30.
+// clockwise: each face a ten-degree wedge in its ruler's colour with the ruler's glyph (white
+// or near-black, whichever reads better on the fill), the twelve sign glyphs just outside,
+// and a radial line at every face, heavier where a sign begins. The wedges come from the
+// decan table as the screen hands them over; the lines, circles and sign glyphs are drawn
+// also for a part of the zodiac. Nothing at all without segments or when the smaller side
+// leaves a radius below 30.
 //
 // The fills follow the accessibility palette (`kleurenblindModus`, `hoogContrast`); the sign
 // glyphs and the heavy lines take `voorgrond`, so the ring reads on a light and on a dark

@@ -27,9 +27,8 @@ std::optional<std::uint32_t> KlassiekePlaneetKleuren::Argb(AstroPoint punt)
 std::uint32_t KlassiekePlaneetKleuren::TekstKleurOp(std::uint32_t argb)
 {
     constexpr std::uint32_t donker = 0xFF212121u;
-    const double alpha = static_cast<double>(argb >> 24) / 255.0;
     const auto lineair = [&](int verschuiving) {
-        const double c = (static_cast<double>((argb >> verschuiving) & 0xFFu) * alpha + 255.0 * (1.0 - alpha)) / 255.0;
+        const double c = static_cast<double>((argb >> verschuiving) & 0xFFu) / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     const double l = 0.2126 * lineair(16) + 0.7152 * lineair(8) + 0.0722 * lineair(0);

@@ -18,8 +18,10 @@ public:
     // Opaque ARGB; none for a point outside the seven.
     static std::optional<std::uint32_t> Argb(AstroPoint punt);
 
-    // White or near-black (#212121), whichever contrasts more with `argb` laid over white (by
+    // White or near-black (#212121), whichever contrasts more with the colour of `argb` (by
     // relative luminance): a label on a pale Moon or Sun block is dark, on Mars or Saturn white.
+    // The alpha is left out: a translucent block keeps most of its colour on a light and on a
+    // dark background alike, and the label must read on both.
     static std::uint32_t TekstKleurOp(std::uint32_t argb);
 };
 

@@ -122,19 +122,25 @@ TEST(GezichtenRingCanvasTest, DividingLinesAreHeavyAtTheSignBoundariesAndTheSign
     EXPECT_EQ(teksten[3].verf.Kleur, 0xFF112233u);
 }
 
-TEST(GezichtenRingCanvasTest, ARulerOutsideTheTenPlanetsIsLabelledWithAQuestionMark)
+TEST(GezichtenRingCanvasTest, RulerGlyphsReadOnTheirFillAndARulerOutsideTheTenPlanetsIsAQuestionMark)
 {
+    // Relative luminance of the fills: Chiron #FF69B4 0.35 and the Moon #C0C0C0 0.53 take
+    // #212121 (contrast 6.1 and 8.9 against 2.6 and 1.8 for white); Saturn #2F4F4F 0.07 takes
+    // white (8.9 against 1.8).
     GezichtenRingCanvas canvas;
-    canvas.SetSegmenten(
-        test::Gedeeld(std::vector<GezichtSegment>{{Zodiac::Ram, 1, A::Chiron, 0.0}, {Zodiac::Ram, 2, A::Zon, 10.0}}));
+    canvas.SetSegmenten(test::Gedeeld(std::vector<GezichtSegment>{
+        {Zodiac::Ram, 1, A::Chiron, 0.0}, {Zodiac::Ram, 2, A::Maan, 10.0}, {Zodiac::Ram, 3, A::Saturnus, 20.0}}));
     test::OpnameTekenVlak vlak;
     canvas.Teken(vlak, 400.0f, 300.0f);
-    std::vector<std::string> labels;
-    for (const Opname& o : vlak.opnames)
-        if (o.soort == Opname::Tekst && o.grootte == 11.0f) labels.push_back(o.tekst);
-    ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0], "?");
-    EXPECT_NE(labels[1], "?");
+    std::vector<Opname> labels;
+    for (const Opname& o : vlak.Van(Opname::Tekst))
+        if (o.grootte == 11.0f) labels.push_back(o);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].tekst, "?");
+    EXPECT_NE(labels[1].tekst, "?");
+    EXPECT_EQ(labels[0].verf.Kleur, 0xFF212121u);
+    EXPECT_EQ(labels[1].verf.Kleur, 0xFF212121u);
+    EXPECT_EQ(labels[2].verf.Kleur, 0xFFFFFFFFu);
 }
 
 TEST(GezichtenRingCanvasTest, NothingIsDrawnWithoutFacesOrBelowARadiusOfThirty)

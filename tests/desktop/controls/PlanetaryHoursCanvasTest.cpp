@@ -123,7 +123,7 @@ TEST(PlanetaryHoursCanvasTest, BlocksWiderThanSixteenPixelsCarryTheRulerInTheInt
         EXPECT_FLOAT_EQ(teksten[1].a.X, 34.0f);
         EXPECT_FLOAT_EQ(teksten[1].a.Y, 119.0f);
         // Dark on the pale Moon (relative luminance 0.46: contrast 7.9 against #212121, 2.0
-        // against white), white on Jupiter's blue (0.13: 5.8 against 2.9).
+        // against white), white on Jupiter's blue (0.13: 5.7 against 2.8).
         EXPECT_EQ(teksten[3].verf.Kleur, 0xFF212121u);
         EXPECT_EQ(teksten[5].verf.Kleur, 0xFFFFFFFFu);
     }
