@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Builds data/fonts/SternwaldAstro.ttf, the program's own glyph font (family
 "VivorEdirezi"): the eleven private-use symbols U+E101..U+E10B that the chart wheel
-draws for points without a Unicode symbol.
+draws for points without a Unicode symbol, and the two symbols U+1F504 and U+1F517 that
+interface headings use and no other font of the program has.
 
 Every glyph is drawn here as strokes and filled shapes in figure units: the glyph
 centre is (0, 0), y points DOWN (as on screen), angles are degrees growing clockwise.
@@ -191,6 +192,37 @@ def lilith_asteroide():
     return f
 
 
+# ---- two symbols of the interface ---------------------------------------------------
+# Headings of the tradition histories begin with them, and no other font the program
+# carries has them.
+
+def kringpijlen():
+    # Two arcs of one circle turning anticlockwise, each ending in an arrowhead.
+    f = Figuur()
+    r = 0.55
+    for start in (200.0, 20.0):
+        sweep = -140.0
+        f.boog((0.0, 0.0), r, start, sweep, w=0.11)
+        a = math.radians(start + sweep)
+        punt = (r * math.cos(a), r * math.sin(a))
+        raak = (math.sin(a), -math.cos(a))      # onwards along the circle
+        straal = (math.cos(a), math.sin(a))
+        f.vlak([(punt[0] + raak[0] * 0.26, punt[1] + raak[1] * 0.26),
+                (punt[0] + straal[0] * 0.19, punt[1] + straal[1] * 0.19),
+                (punt[0] - straal[0] * 0.19, punt[1] - straal[1] * 0.19)])
+    return f
+
+
+def schakels():
+    # Two links of a chain, overlapping, at 45 degrees.
+    f = Figuur()
+    for cx in (-0.27, 0.27):
+        h, r = 0.17, 0.19
+        rand = boog_punten((cx + h, 0.0), r, r, -90, 180) + boog_punten((cx - h, 0.0), r, r, 90, 180)
+        f.polylijn([roteer(p, (0.0, 0.0), -45) for p in rand], w=0.10, gesloten=True)
+    return f
+
+
 SYMBOLEN = [
     (0xE101, "priapus", priapus),
     (0xE102, "pholus", pholus),
@@ -203,7 +235,10 @@ SYMBOLEN = [
     (0xE109, "haumea", haumea),
     (0xE10A, "makemake", makemake),
     (0xE10B, "lilith.asteroid", lilith_asteroide),
+    (0x1F504, "u1F504", kringpijlen),
+    (0x1F517, "u1F517", schakels),
 ]
+INTERFACE = {0x1F504, 0x1F517}
 
 
 # ---- glyph building -----------------------------------------------------------------
@@ -239,7 +274,10 @@ def omvang(fig):
 def bouw(font, code, naam, maker):
     fig = maker()
     x0, x1, y0, y1 = omvang(fig)
-    s = min(SCHAAL, MAX_HOOGTE / (y1 - y0), MAX_BREEDTE / (x1 - x0))
+    # The interface symbols stand in text at its own size, as large as the box allows.
+    s = min(MAX_HOOGTE / (y1 - y0), MAX_BREEDTE / (x1 - x0))
+    if code not in INTERFACE:
+        s = min(s, SCHAAL)
     g = font.createChar(code, naam)
     g.clear()
     for punten, gesloten, w, cap in fig.streken:
