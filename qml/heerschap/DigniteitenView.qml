@@ -11,7 +11,8 @@ import QtQuick.Controls.Universal as U
 // ring, the accidental dignities under the planetary hours (while shown), the almuten per
 // cusp (while shown), the Almuten Figuris, the Lord of the Geniture (while shown), the
 // tradition history, the screen's settings and the education panel. The tab index counts the
-// hidden tabs too, so index 5 is always the Almuten Figuris.
+// hidden tabs too, so index 5 is always the Almuten Figuris. Only the tab on show makes its
+// rows.
 Item {
     id: scherm
     objectName: "digniteitenView"
@@ -207,7 +208,7 @@ Item {
                                     bottomPadding: 8
                                     Repeater {
                                         objectName: "huisHeersersRijen"
-                                        model: scherm.vm.huisHeersersAlmuten
+                                        model: scherm.vm.actieveTabIndex === 0 ? scherm.vm.huisHeersersAlmuten : null
                                         delegate: Column {
                                             id: huisRij
                                             required property var modelData
@@ -409,7 +410,7 @@ Item {
                                     bottomPadding: 8
                                     Repeater {
                                         objectName: "waardighedenRijen"
-                                        model: scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
+                                        model: scherm.vm.actieveTabIndex === 2 && scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
                                         delegate: Row {
                                             id: tekenRij
                                             required property var modelData
@@ -505,7 +506,7 @@ Item {
                                     bottomPadding: 8
                                     Repeater {
                                         objectName: "accidenteelRijen"
-                                        model: scherm.vm.accidenteel
+                                        model: scherm.vm.actieveTabIndex === 3 ? scherm.vm.accidenteel : null
                                         delegate: Column {
                                             id: accRij
                                             required property var modelData
@@ -566,7 +567,7 @@ Item {
                                     bottomPadding: 8
                                     Repeater {
                                         objectName: "almutenPerCuspRijen"
-                                        model: scherm.vm.almutenPerCusp
+                                        model: scherm.vm.actieveTabIndex === 4 ? scherm.vm.almutenPerCusp : null
                                         delegate: Column {
                                             id: cuspRij
                                             required property var modelData
@@ -633,7 +634,7 @@ Item {
                                     bottomPadding: 8
                                     Repeater {
                                         objectName: "almutenFigurisRijen"
-                                        model: scherm.vm.almutenFiguris
+                                        model: scherm.vm.actieveTabIndex === 5 ? scherm.vm.almutenFiguris : null
                                         delegate: Column {
                                             id: figurisRij
                                             required property var modelData
@@ -681,7 +682,7 @@ Item {
                             }
                             Repeater {
                                 objectName: "lordOfGenitureRijen"
-                                model: scherm.vm.lordOfGenitureKandidaten
+                                model: scherm.vm.actieveTabIndex === 6 ? scherm.vm.lordOfGenitureKandidaten : null
                                 delegate: Label {
                                     id: kandidaat
                                     required property var modelData

@@ -15,22 +15,31 @@ constexpr int beginnerDigniteiten[] = {2, 12, 14, 16};
 constexpr int beginnerTijdsheren[] = {18, 19, 26, 27};
 constexpr int beginnerArchetypen[] = {20, 21, 22, 23, 24, 25};
 
+// Two tables of one level as one, in number order.
+std::vector<HeersersEducatieItem> SamenOpNummer(std::vector<HeersersEducatieItem> a,
+                                                std::vector<HeersersEducatieItem> b)
+{
+    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    std::stable_sort(a.begin(), a.end(), [](const auto& x, const auto& y) { return x.Positie < y.Positie; });
+    return a;
+}
+
 } // namespace
 
 std::vector<HeersersEducatieItem> HeersersEducatieContent::Astroloog(std::string_view taal)
 {
-    if (taal == "en") return AstroloogEn();
-    if (taal == "de") return AstroloogDe();
-    if (taal == "fr") return AstroloogFr();
-    return AstroloogNl();
+    if (taal == "en") return SamenOpNummer(AstroloogEn(), DigniteitenAstroloogEn());
+    if (taal == "de") return SamenOpNummer(AstroloogDe(), DigniteitenAstroloogDe());
+    if (taal == "fr") return SamenOpNummer(AstroloogFr(), DigniteitenAstroloogFr());
+    return SamenOpNummer(AstroloogNl(), DigniteitenAstroloogNl());
 }
 
 std::vector<HeersersEducatieItem> HeersersEducatieContent::Beginner(std::string_view taal)
 {
-    if (taal == "en") return BeginnerEn();
-    if (taal == "de") return BeginnerDe();
-    if (taal == "fr") return BeginnerFr();
-    return BeginnerNl();
+    if (taal == "en") return SamenOpNummer(BeginnerEn(), DigniteitenBeginnerEn());
+    if (taal == "de") return SamenOpNummer(BeginnerDe(), DigniteitenBeginnerDe());
+    if (taal == "fr") return SamenOpNummer(BeginnerFr(), DigniteitenBeginnerFr());
+    return SamenOpNummer(BeginnerNl(), DigniteitenBeginnerNl());
 }
 
 EducatieSecties HeersersEducatieContent::Filter(const std::vector<HeersersEducatieItem>& items,

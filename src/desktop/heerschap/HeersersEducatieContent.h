@@ -56,6 +56,16 @@ public:
     static std::vector<HeersersEducatieItem> BeginnerEn();
     static std::vector<HeersersEducatieItem> BeginnerDe();
     static std::vector<HeersersEducatieItem> BeginnerFr();
+    // The dignities screen's entries of one language, which Astroloog and Beginner merge in
+    // by number.
+    static std::vector<HeersersEducatieItem> DigniteitenAstroloogNl();
+    static std::vector<HeersersEducatieItem> DigniteitenAstroloogEn();
+    static std::vector<HeersersEducatieItem> DigniteitenAstroloogDe();
+    static std::vector<HeersersEducatieItem> DigniteitenAstroloogFr();
+    static std::vector<HeersersEducatieItem> DigniteitenBeginnerNl();
+    static std::vector<HeersersEducatieItem> DigniteitenBeginnerEn();
+    static std::vector<HeersersEducatieItem> DigniteitenBeginnerDe();
+    static std::vector<HeersersEducatieItem> DigniteitenBeginnerFr();
 };
 
 } // namespace vdv

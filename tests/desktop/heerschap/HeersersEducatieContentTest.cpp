@@ -45,6 +45,39 @@ TEST(HeersersEducatieContentTest, TheRulershipScreenShowsItsTopicsInEveryLanguag
     }
 }
 
+TEST(HeersersEducatieContentTest, TheDignitiesScreenShowsItsTopicsInEveryLanguage)
+{
+    struct Geval {
+        const char* Taal;
+        const char* EersteAstroloog; // the title of entry 2 of the astrologer level
+        const char* LaatsteBeginner; // the title of entry 16 of the beginner level
+    };
+    const Geval gevallen[] = {
+        {"nl", "Huisheersers — essentiële waardigheden", "Almuten Figuris — welke planeet regeert de kaart?"},
+        {"en", "House rulers — essential dignities", "Almuten Figuris — which planet rules the chart?"},
+        {"de", "Häuserherrscher — essentielle Würden", "Almuten Figuris — welcher Planet regiert das Horoskop?"},
+        {"fr", "Maîtres de maison — dignités essentielles",
+         "Almuten Figuris — quelle planète gouverne le thème\u00a0?"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Taal);
+        const EducatieSecties astroloog = HeersersEducatieContent::AstroloogDigniteiten(g.Taal);
+        const EducatieSecties beginner = HeersersEducatieContent::BeginnerDigniteiten(g.Taal);
+        ASSERT_EQ(astroloog.size(), 11u);
+        ASSERT_EQ(beginner.size(), 4u);
+        EXPECT_EQ(astroloog.front().Titel, g.EersteAstroloog);
+        EXPECT_EQ(beginner.back().Titel, g.LaatsteBeginner);
+        for (const auto& s : astroloog) EXPECT_GE(EducatieRij::ParseAlineas(s.Tekst).size(), 3u) << s.Titel;
+        for (const auto& s : beginner) EXPECT_GE(EducatieRij::ParseAlineas(s.Tekst).size(), 3u) << s.Titel;
+    }
+    // The tables stay in number order with the dignities' entries merged in.
+    for (const char* taal : {"nl", "en", "de", "fr"}) {
+        const auto alle = HeersersEducatieContent::Astroloog(taal);
+        EXPECT_TRUE(std::is_sorted(alle.begin(), alle.end(),
+                                   [](const auto& a, const auto& b) { return a.Positie < b.Positie; }));
+    }
+}
+
 TEST(HeersersEducatieContentTest, AFilterKeepsOnlyTheListedEntriesThatExist)
 {
     const std::vector<HeersersEducatieItem> items{{0, "a", "x"}, {3, "b", "y"}, {28, "c", "z"}};
