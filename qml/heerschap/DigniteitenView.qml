@@ -429,15 +429,24 @@ Item {
                                             }
                                         }
                                     }
-                                    // The faces ring (placeholder until its canvas is there).
+                                    // The 36 faces of the decan system.
                                     Rectangle {
                                         objectName: "gezichtenRing"
                                         visible: scherm.vm.toontGezichtenRing
                                         width: Math.max(320, tekenRijen.width - 24)
-                                        height: 320
+                                        height: Math.max(320, Math.min(width, 480))
                                         color: "transparent"
                                         border.color: scherm.U.Universal.baseLowColor
                                         radius: 4
+                                        GezichtenRingCanvas {
+                                            objectName: "gezichtenRingCanvas"
+                                            anchors.fill: parent
+                                            anchors.margins: 1
+                                            segmenten: scherm.vm.gezichtenSegmenten
+                                            systeem: scherm.vm.gekozenDecanatenIndex
+                                            voorgrond: scherm.U.Universal.foreground
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
                                     }
                                 }
                             }
@@ -459,6 +468,14 @@ Item {
                                 color: "transparent"
                                 border.color: scherm.U.Universal.baseLowColor
                                 radius: 3
+                                PlanetaryHoursCanvas {
+                                    objectName: "planetaireUrenCanvas"
+                                    anchors.fill: parent
+                                    anchors.margins: 1
+                                    uren: scherm.vm.planetaireUren
+                                    referentieDatum: scherm.vm.planetaireUrenPeilmoment
+                                    omgeving: scherm.vm.wielOmgeving
+                                }
                             }
                             Item {
                                 objectName: "accidenteelKopVak"

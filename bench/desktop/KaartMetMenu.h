@@ -1,0 +1,71 @@
+#pragma once
+
+// The main window offscreen at 1280 × 800 on the ephemeris files the program ships, the
+// program's worker pool and the embedded glyph fonts, showing the chart screen of 21 June 1990
+// 12:00 in Amsterdam: where the desktop benchmarks open a screen from its menu command.
+
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/shell/VensterFabriek.h"
+#include "rendering/GlyphLettertypen.h"
+#include "rendering/WielContext.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace vdv {
+
+struct KaartMetMenu {
+    std::shared_ptr<WielOmgevingPerTaal> Wiel = [] {
+        auto context = std::make_shared<WielContext>();
+        test::VastleggendeLogger log;
+        context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
+        return std::make_shared<WielOmgevingPerTaal>(std::move(context));
+    }();
+    testhulp::HoofdvensterOmgeving Omgeving{
+        [this](ServiceContainer& c) {
+            c.RegistreerInstantie(Wiel);
+            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
+            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
+            c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
+        },
+        [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); }};
+    QQmlApplicationEngine Engine;
+    std::unique_ptr<QQuickWindow> Venster;
+
+    KaartMetMenu()
+    {
+        Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        Venster.reset(VensterFabriek::Maak(Engine, QStringLiteral("hoofdvenster/MainWindow.qml"), Omgeving.Vm.get()));
+        if (!Venster) return;
+        Venster->resize(1280, 800);
+        Venster->show();
+        auto kaart = Omgeving.Kaarten.Kaart("Anna");
+        kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
+        bool geopend = false;
+        Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
+        WachtTot([&geopend] { return geopend; });
+        benchmark::DoNotOptimize(Venster->grabWindow());
+    }
+
+    // Events handled until `klaar` holds, sleeping until one comes (the pool's results arrive
+    // as posted events), so the wait takes no time from the pool.
+    static void WachtTot(const std::function<bool()>& klaar)
+    {
+        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
+    QObject* Huidig() const { return Omgeving.Navigatie->CurrentView().get(); }
+};
+
+} // namespace vdv
