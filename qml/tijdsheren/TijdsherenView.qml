@@ -6,8 +6,9 @@ import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // The time-lords screen: the frame of the rulership screens with the chosen day, and beside
-// the wheel the tabs house rulers, hierarchy, sect (while shown), time lords and education.
-// The tab index counts the tabs that are not shown too, so index 3 is always the time lords.
+// the wheel eight tabs: house rulers, hierarchy, sect (while shown), time lords,
+// circumambulation, the tradition history, the settings and the education panel. The tab
+// index counts the hidden sect tab too, so index 3 is always the time lords.
 Item {
     id: scherm
     objectName: "tijdsherenView"
@@ -78,6 +79,113 @@ Item {
             }
         }
         TapHandler { onTapped: zrRij.gekozenDoor(zrRij.index) }
+    }
+    // A radio group over a list of names; `gekozen` is the index of the chosen one.
+    component Keuzes: Row {
+        id: keuzes
+        property string naam
+        property var namen: []
+        property int gekozen: -1
+        property bool kiesbaar: true
+        signal gekozenDoor(int index)
+        spacing: 8
+        Repeater {
+            model: keuzes.namen
+            delegate: RadioButton {
+                required property string modelData
+                required property int index
+                objectName: keuzes.naam + index
+                text: modelData
+                font.pixelSize: Stijl.kleinGrootte
+                enabled: keuzes.kiesbaar
+                autoExclusive: false
+                checked: index === keuzes.gekozen
+                onClicked: {
+                    checked = Qt.binding(() => index === keuzes.gekozen)
+                    keuzes.gekozenDoor(index)
+                }
+                Accessible.name: text
+            }
+        }
+    }
+    // A label beside its controls in the settings of circumambulation.
+    component Label11: Label {
+        font.pixelSize: Stijl.kleinGrootte
+        opacity: 0.7
+    }
+    // One period of circumambulation with its partners; a nested round (the list holds them
+    // after their period) only while they are shown.
+    component CircumRij: Column {
+        id: circumRij
+        required property var modelData
+        visible: modelData.diepte === 0 || scherm.vm.circumToonGenesteRonden
+        topPadding: 1
+        bottomPadding: 1
+        Row {
+            height: 22
+            Actief {
+                width: 124
+                leftPadding: circumRij.modelData.inspringing
+                anchors.verticalCenter: parent.verticalCenter
+                actief: circumRij.modelData.isActief
+                text: circumRij.modelData.loslaterNaam
+            }
+            Row {
+                width: 120
+                anchors.verticalCenter: parent.verticalCenter
+                Cel { width: 22; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanJarenStr }
+                Item { width: 3; height: 1 }
+                Cel { width: 26; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanMaandenStr }
+                Cel { width: 10; horizontalAlignment: Text.AlignHCenter; text: "\u2013"; opacity: 0.5 }
+                Cel { width: 22; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totJarenStr }
+                Item { width: 3; height: 1 }
+                Cel { width: 26; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totMaandenStr }
+            }
+            Cel { width: 44; anchors.verticalCenter: parent.verticalCenter; text: circumRij.modelData.tekenSymbool; font.pixelSize: 13 }
+            Cel { width: 104; anchors.verticalCenter: parent.verticalCenter; text: circumRij.modelData.grensTekst; opacity: 0.85 }
+            Row {
+                width: 110
+                spacing: 4
+                anchors.verticalCenter: parent.verticalCenter
+                Cel { width: 16; text: circumRij.modelData.verdelerSymbool; font.pixelSize: 13 }
+                Cel { width: 90; text: circumRij.modelData.verdelerNaam }
+            }
+            Label {
+                width: 120
+                anchors.verticalCenter: parent.verticalCenter
+                text: circumRij.modelData.periode
+                font.pixelSize: Stijl.kleinGrootte
+                opacity: 0.7
+            }
+            Rectangle {
+                objectName: "actiefStip"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: circumRij.modelData.isActief
+                width: 8
+                height: 8
+                radius: 4
+                color: Stijl.inSekte
+                ToolTip.visible: stipHover.hovered
+                ToolTip.text: scherm.vm.Strings.TripliciteitActief
+                HoverHandler { id: stipHover }
+            }
+        }
+        Column {
+            leftPadding: 18
+            visible: scherm.vm.circumToonPartners
+            Repeater {
+                model: circumRij.modelData.partners
+                delegate: Row {
+                    id: partner
+                    required property var modelData
+                    spacing: 6
+                    Label { width: 16; text: partner.modelData.planeetSymbool; font.pixelSize: Stijl.tekstGrootte }
+                    Label { width: 14; text: partner.modelData.aspectSymbool; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
+                    Label { width: 20; text: partner.modelData.dexterSinisterMarker; font.pixelSize: Stijl.tabelGrootte; opacity: 0.6 }
+                    Label { text: partner.modelData.leeftijdTekst; font.pixelSize: Stijl.kleinGrootte; opacity: 0.75 }
+                }
+            }
+        }
     }
     component PeriodeRij: Row {
         id: periodeRij
@@ -162,14 +270,13 @@ Item {
                     objectName: "tabs"
                     Layout.fillWidth: true
                     Repeater {
-                        // Circumambulation, the history and the settings have no tab yet.
                         model: [ { tekst: scherm.vm.Strings.HeersersHuisheersers, getoond: true },
                                  { tekst: scherm.vm.Strings.HeersersHierarchie, getoond: true },
                                  { tekst: scherm.vm.Strings.TijdsherenTabSekte, getoond: scherm.vm.toonSekteTab },
                                  { tekst: scherm.vm.Strings.TijdsherenTabTijdsheren, getoond: true },
-                                 { tekst: scherm.vm.Strings.CircumambulatieTab, getoond: false },
-                                 { tekst: scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, getoond: false },
-                                 { tekst: scherm.vm.Strings.HeersersSchermInstellingen, getoond: false },
+                                 { tekst: scherm.vm.Strings.CircumambulatieTab, getoond: true },
+                                 { tekst: scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, getoond: true },
+                                 { tekst: "\u2699", getoond: true },
                                  { tekst: scherm.vm.Strings.HeersersEducatie, getoond: true } ]
                         delegate: TabKnop {
                             required property var modelData
@@ -180,7 +287,7 @@ Item {
                             visible: modelData.getoond
                             checked: scherm.vm.actieveTabIndex === index
                             onClicked: scherm.vm.actieveTabIndex = index
-                            Accessible.name: text
+                            Accessible.name: index === 6 ? scherm.vm.Strings.HeersersSchermInstellingen : text
                         }
                     }
                 }
@@ -204,7 +311,7 @@ Item {
                                 Row {
                                     objectName: "huisKop"
                                     x: 12 - huisRijen.contentX
-                                    Kop { width: 36; text: scherm.vm.Strings.KolHuis }
+                                    Kop { width: 52; text: scherm.vm.Strings.KolHuis }
                                     Kop { width: 80; text: scherm.vm.Strings.KolTeken }
                                     Kop { width: 110; text: scherm.vm.Strings.HeersersKlassiek }
                                     Kop { width: 56; text: scherm.vm.Strings.TijdsherenInSekte }
@@ -237,7 +344,7 @@ Item {
                                             width: huisKolom.width - 38
                                             Row {
                                                 height: 22
-                                                Cel { width: 36; text: huisRij.modelData.huis }
+                                                Cel { width: 52; text: huisRij.modelData.huis }
                                                 Cel { width: 80; text: huisRij.modelData.teken }
                                                 Cel { width: 110; text: huisRij.modelData.klassiekNaam; font.weight: Font.Medium }
                                                 Cel { width: 56; text: huisRij.modelData.sectSymbool }
@@ -543,14 +650,21 @@ Item {
                                             }
                                         }
                                     }
-                                    // The timeline of the periods comes here.
                                     Rectangle {
-                                        objectName: "zrTijdlijn"
                                         Layout.fillWidth: true
                                         implicitHeight: 80
                                         color: "transparent"
                                         border.color: scherm.U.Universal.baseLowColor
                                         radius: 3
+                                        ZRTijdlijnCanvas {
+                                            objectName: "zrTijdlijn"
+                                            anchors.fill: parent
+                                            anchors.margins: 1
+                                            perioden: scherm.vm.zrPeriodenRaw
+                                            referentieDatum: scherm.vm.zrReferentieDatum
+                                            voorgrond: scherm.U.Universal.foreground
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
                                     }
                                     Row {
                                         Label { width: 90; text: scherm.vm.Strings.KolTeken; font.pixelSize: Stijl.tabelGrootte; opacity: 0.5 }
@@ -694,10 +808,326 @@ Item {
                             }
                         }
 
-                        // 4 to 6 are not built yet.
-                        Item {}
-                        Item {}
-                        Item {}
+                        // 4: circumambulation through the bounds.
+                        ColumnLayout {
+                            objectName: "circumTab"
+                            spacing: 6
+                            CheckBox {
+                                objectName: "toonCircumambulatie"
+                                Layout.leftMargin: 12
+                                Layout.topMargin: 6
+                                text: scherm.vm.Strings.ToonCircumambulatieLabel
+                                font.pixelSize: Stijl.tekstGrootte
+                                font.weight: Font.Medium
+                                checked: scherm.vm.toonCircumambulatie
+                                onToggled: scherm.vm.toonCircumambulatie = checked
+                                Accessible.name: text
+                            }
+                            ColumnLayout {
+                                objectName: "circumInstellingen"
+                                visible: scherm.vm.toonCircumambulatie
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                spacing: 6
+                                Flow {
+                                    Layout.fillWidth: true
+                                    spacing: 16
+                                    Keuzes {
+                                        naam: "circumModus"
+                                        namen: [ scherm.vm.Strings.CircumModusThema, scherm.vm.Strings.CircumModusLevensduur ]
+                                        gekozen: scherm.vm.circumModus
+                                        onGekozenDoor: (i) => scherm.vm.circumModus = i
+                                    }
+                                    Row {
+                                        spacing: 6
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumMaxLeeftijdLabel }
+                                        CompacteSpinBox {
+                                            objectName: "circumMaxLeeftijd"
+                                            from: 1
+                                            to: 120
+                                            editable: true
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            implicitWidth: 90
+                                            value: Math.round(scherm.vm.circumMaxLeeftijd)
+                                            onValueModified: scherm.vm.circumMaxLeeftijd = value
+                                            Accessible.name: scherm.vm.Strings.CircumMaxLeeftijdLabel
+                                        }
+                                    }
+                                }
+                                Flow {
+                                    Layout.fillWidth: true
+                                    spacing: 8
+                                    Label11 { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.CircumLoslater }
+                                    Repeater {
+                                        model: scherm.vm.circumLoslaterNamen
+                                        delegate: CheckBox {
+                                            required property string modelData
+                                            required property int index
+                                            objectName: "circumLoslater" + index
+                                            text: modelData
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.circumLoslaters[index] === true
+                                            onToggled: scherm.vm.zetCircumLoslater(index, checked)
+                                            Accessible.name: text
+                                        }
+                                    }
+                                }
+                                Flow {
+                                    Layout.fillWidth: true
+                                    spacing: 16
+                                    Row {
+                                        spacing: 8
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumGrens }
+                                        Keuzes {
+                                            naam: "circumGrenzen"
+                                            namen: scherm.vm.circumGrenzenNamen
+                                            gekozen: scherm.vm.circumGrenzen
+                                            onGekozenDoor: (i) => scherm.vm.circumGrenzen = i
+                                        }
+                                        ToolTip.visible: grensHover.hovered
+                                        ToolTip.text: scherm.vm.Strings.HeersersTermenTooltip
+                                        HoverHandler { id: grensHover }
+                                    }
+                                    Row {
+                                        spacing: 8
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumSleutelLabel }
+                                        Keuzes {
+                                            naam: "circumSleutel"
+                                            namen: scherm.vm.circumSleutelNamen
+                                            gekozen: scherm.vm.circumSleutel
+                                            onGekozenDoor: (i) => scherm.vm.circumSleutel = i
+                                        }
+                                    }
+                                }
+                                Flow {
+                                    Layout.fillWidth: true
+                                    spacing: 16
+                                    Row {
+                                        spacing: 8
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumCoordinaatLabel }
+                                        Keuzes {
+                                            naam: "circumCoordinaat"
+                                            namen: scherm.vm.circumCoordinaatNamen
+                                            gekozen: scherm.vm.circumCoordinaat
+                                            onGekozenDoor: (i) => scherm.vm.circumCoordinaat = i
+                                        }
+                                    }
+                                    Row {
+                                        spacing: 8
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumStralenLabel }
+                                        Keuzes {
+                                            naam: "circumStralen"
+                                            namen: scherm.vm.circumStralenNamen
+                                            gekozen: scherm.vm.circumStralen
+                                            onGekozenDoor: (i) => scherm.vm.circumStralen = i
+                                        }
+                                    }
+                                    Label {
+                                        objectName: "mundaanHint"
+                                        visible: scherm.vm.toonMundaanHint
+                                        width: Math.min(360, implicitWidth)
+                                        text: scherm.vm.Strings.CircumMundaanHint
+                                        font.pixelSize: Stijl.tabelGrootte
+                                        font.italic: true
+                                        opacity: 0.6
+                                        wrapMode: Text.WordWrap
+                                    }
+                                    Row {
+                                        spacing: 8
+                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumZodiakLabel }
+                                        Keuzes {
+                                            naam: "circumZodiak"
+                                            namen: scherm.vm.circumZodiakNamen
+                                            gekozen: scherm.vm.circumZodiak
+                                            kiesbaar: false
+                                        }
+                                    }
+                                }
+                                Row {
+                                    spacing: 14
+                                    CheckBox {
+                                        objectName: "circumToonPartners"
+                                        text: scherm.vm.Strings.CircumPartner
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        checked: scherm.vm.circumToonPartners
+                                        onToggled: scherm.vm.circumToonPartners = checked
+                                        Accessible.name: text
+                                    }
+                                    CheckBox {
+                                        objectName: "circumToonGenesteRonden"
+                                        text: scherm.vm.Strings.CircumSubPrefix + scherm.vm.Strings.TijdsherenKolPeriode
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        checked: scherm.vm.circumToonGenesteRonden
+                                        onToggled: scherm.vm.circumToonGenesteRonden = checked
+                                        Accessible.name: text
+                                    }
+                                }
+                                TextEdit {
+                                    objectName: "hylegSuggestie"
+                                    Layout.fillWidth: true
+                                    visible: scherm.vm.hylegSuggestie.length > 0
+                                    readOnly: true
+                                    selectByMouse: true
+                                    wrapMode: Text.WordWrap
+                                    text: scherm.vm.hylegSuggestie
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    font.italic: true
+                                    color: scherm.U.Universal.foreground
+                                    opacity: 0.8
+                                }
+                            }
+                            Item {
+                                visible: scherm.vm.toonCircumambulatie
+                                Layout.fillWidth: true
+                                implicitHeight: 20
+                                clip: true
+                                Row {
+                                    x: 12 - circumRijen.contentX
+                                    Kop { width: 124; text: scherm.vm.Strings.CircumKolLoslater }
+                                    Kop { width: 120; text: scherm.vm.Strings.CircumLeeftijd }
+                                    Kop { width: 44; text: scherm.vm.Strings.KolTeken }
+                                    Kop { width: 104; text: scherm.vm.Strings.CircumKolGrens }
+                                    Kop { width: 110; text: scherm.vm.Strings.CircumKolVerdeler }
+                                    Kop { width: 120; text: scherm.vm.Strings.TijdsherenKolPeriode }
+                                }
+                            }
+                            Flickable {
+                                id: circumRijen
+                                objectName: "circumTabel"
+                                visible: scherm.vm.toonCircumambulatie
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                clip: true
+                                contentWidth: circumKolom.width
+                                contentHeight: circumKolom.height
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar {}
+                                ScrollBar.horizontal: ScrollBar {}
+                                Column {
+                                    id: circumKolom
+                                    leftPadding: 12
+                                    rightPadding: 12
+                                    bottomPadding: 8
+                                    Repeater {
+                                        objectName: "circumRijen"
+                                        model: scherm.vm.circumambulatiePerioden
+                                        delegate: CircumRij {}
+                                    }
+                                }
+                            }
+                            Item {
+                                visible: !scherm.vm.toonCircumambulatie
+                                Layout.fillHeight: true
+                            }
+                        }
+
+                        // 5: tradition history.
+                        StromingsgeschiedenisPaneel {
+                            vm: scherm.vm
+                        }
+
+                        // 6: the screen's settings.
+                        ScrollView {
+                            id: instellingenScroll
+                            objectName: "instellingenTab"
+                            clip: true
+                            contentWidth: availableWidth
+                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                            Column {
+                                width: instellingenScroll.availableWidth
+                                padding: 12
+                                spacing: 10
+                                CheckBox {
+                                    objectName: "zrTonen"
+                                    text: scherm.vm.Strings.TijdsherenZRWeergeven
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.zrTonen
+                                    onToggled: scherm.vm.zrTonen = checked
+                                    Accessible.name: text
+                                }
+                                Column {
+                                    spacing: 4
+                                    Label11 { text: scherm.vm.Strings.TijdsherenZRBron }
+                                    ComboBox {
+                                        objectName: "instellingZrBron"
+                                        implicitWidth: 220
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.zrBronnen
+                                        currentIndex: scherm.vm.zrBronIndex
+                                        onActivated: (i) => scherm.vm.zrBronIndex = i
+                                        Accessible.name: scherm.vm.Strings.TijdsherenZRBron
+                                    }
+                                }
+                                Column {
+                                    spacing: 4
+                                    Label11 { text: scherm.vm.Strings.TijdsherenZRNiveaus }
+                                    ComboBox {
+                                        objectName: "instellingZrNiveaus"
+                                        implicitWidth: 220
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.zrNiveaus
+                                        currentIndex: scherm.vm.zrNiveaus.indexOf(scherm.vm.zrNiveauDiepte)
+                                        onActivated: (i) => scherm.vm.zrNiveauDiepte = scherm.vm.zrNiveaus[i]
+                                        Accessible.name: scherm.vm.Strings.TijdsherenZRNiveaus
+                                    }
+                                }
+                                Column {
+                                    spacing: 4
+                                    Label11 { text: scherm.vm.Strings.TijdsherenProfectiesSysteem }
+                                    ComboBox {
+                                        objectName: "instellingProfecties"
+                                        implicitWidth: 260
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.profectiesSystemen
+                                        currentIndex: scherm.vm.profectiesSysteemIndex
+                                        onActivated: (i) => scherm.vm.profectiesSysteemIndex = i
+                                        Accessible.name: scherm.vm.Strings.TijdsherenProfectiesSysteem
+                                    }
+                                }
+                                CheckBox {
+                                    objectName: "sectAggregaat"
+                                    text: scherm.vm.Strings.TijdsherenSectAggregaatScore
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.toonSectAggregaatScore
+                                    onToggled: scherm.vm.toonSectAggregaatScore = checked
+                                    Accessible.name: text
+                                }
+                                Column {
+                                    spacing: 4
+                                    Row {
+                                        spacing: 4
+                                        Label11 { text: scherm.vm.Strings.HeersersDecanatenSysteem }
+                                        Label {
+                                            text: "\u24D8"
+                                            font.pixelSize: Stijl.tabelGrootte
+                                            opacity: 0.5
+                                            ToolTip.visible: uitlegHover.hovered
+                                            ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
+                                            HoverHandler { id: uitlegHover }
+                                        }
+                                    }
+                                    ComboBox {
+                                        objectName: "decanatenKeuze"
+                                        implicitWidth: 220
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        model: scherm.vm.decanatenSystemen
+                                        currentIndex: scherm.vm.gekozenDecanatenIndex
+                                        onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
+                                        Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
+                                    }
+                                }
+                                Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                CheckBox {
+                                    objectName: "toonSekteTab"
+                                    text: scherm.vm.Strings.TijdsherenToonSekteTab
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    checked: scherm.vm.toonSekteTab
+                                    onToggled: scherm.vm.toonSekteTab = checked
+                                    Accessible.name: text
+                                }
+                            }
+                        }
 
                         // 7: education.
                         EducatieTab {

@@ -7,7 +7,9 @@
 #include "localization/astro/AstroTeksten.h"
 
 #include <QStringList>
+#include <cmath>
 #include <string_view>
+#include <tuple>
 
 namespace vdv {
 
@@ -119,6 +121,81 @@ AgeOfManDisplayRij::AgeOfManDisplayRij(const AgeOfMan& a, const IAppStrings& tek
                                     : FormatteerTekst(teksten.TijdsherenJarenVanTot(), a.VanJaar, a.TotJaar))),
       IsActief(a.IsActief)
 {
+}
+
+namespace {
+
+// Whole years and months, the months rounded half away from zero and 12 carried.
+std::pair<int, int> JarenEnMaanden(double jaren)
+{
+    int heel = static_cast<int>(std::floor(jaren));
+    int maanden = static_cast<int>(std::round((jaren - heel) * 12.0));
+    if (maanden >= 12) {
+        maanden = 0;
+        ++heel;
+    }
+    return {heel, maanden};
+}
+
+} // namespace
+
+QString CircumambulatiePeriodeRij::FormatLeeftijd(double jaren, const IAppStrings& t)
+{
+    const auto [heel, maanden] = JarenEnMaanden(jaren);
+    return QTekst(FormatteerTekst(t.TijdsherenJarenKort(), heel)) + QStringLiteral(" ") +
+           QTekst(FormatteerTekst(t.TijdsherenMaandenKort(), FormatteerGetal(std::int64_t{maanden}, "D2")));
+}
+
+std::pair<QString, QString> CircumambulatiePeriodeRij::SplitLeeftijd(double jaren, const IAppStrings& t)
+{
+    const auto [heel, maanden] = JarenEnMaanden(jaren);
+    return {QTekst(FormatteerTekst(t.TijdsherenJarenKort(), heel)),
+            maanden == 0 ? QString() : QTekst(FormatteerTekst(t.TijdsherenMaandenKort(), maanden))};
+}
+
+QString CircumambulatiePeriodeRij::LoslaterNaamVan(CircumambulatieLoslater l, const IAppStrings& t)
+{
+    switch (l) {
+    case CircumambulatieLoslater::Ascendant:
+        return QTekst(t.CircumLoslaterNaamAscendant());
+    case CircumambulatieLoslater::Midhemel:
+        return QTekst(t.CircumLoslaterNaamMidhemel());
+    case CircumambulatieLoslater::Zon:
+        return QTekst(t.CircumLoslaterNaamZon());
+    case CircumambulatieLoslater::Maan:
+        return QTekst(t.CircumLoslaterNaamMaan());
+    case CircumambulatieLoslater::LotVanFortuin:
+        return QTekst(t.CircumLoslaterNaamFortuin());
+    case CircumambulatieLoslater::LotVanGeest:
+        return QTekst(t.CircumLoslaterNaamGeest());
+    }
+    return QTekst(NaamOfGetal(l));
+}
+
+CircumambulatiePartnerRij::CircumambulatiePartnerRij(const PartnerContact& c, const IAppStrings& t)
+    : PlaneetSymbool(QTekst(AstroTeksten::PuntSymbool(c.Planeet))),
+      AspectSymbool(QTekst(AstroTeksten::AspectSymbool(c.ViaAspect))),
+      DexterSinisterMarker(QTekst(c.IsDexter ? t.CircumDexterMarker() : t.CircumSinisterMarker())),
+      LeeftijdTekst(CircumambulatiePeriodeRij::FormatLeeftijd(c.Leeftijd, t)), Raw(c)
+{
+}
+
+CircumambulatiePeriodeRij::CircumambulatiePeriodeRij(const CircumambulatiePeriode& p, const KaartTijdzone& zone,
+                                                     int diepte, const IAppStrings& t)
+    : Loslater(p.Loslater), LoslaterNaam(LoslaterNaamVan(p.Loslater, t)), Teken(static_cast<int>(p.Teken)),
+      TekenSymbool(QTekst(AstroTeksten::TekenSymbool(p.Teken))), Verdeler(p.Verdeler),
+      VerdelerNaam(Naam(p.Verdeler, t)), VerdelerSymbool(QTekst(AstroTeksten::PuntSymbool(p.Verdeler))),
+      VanLeeftijd(p.VanLeeftijd), TotLeeftijd(p.TotLeeftijd), VanLeeftijdTekst(FormatLeeftijd(p.VanLeeftijd, t)),
+      TotLeeftijdTekst(FormatLeeftijd(p.TotLeeftijd, t)),
+      Periode(ZRPeriodeDisplayRij::LokaleDatum(zone, p.Start) + QStringLiteral(" \u2013 ") +
+              ZRPeriodeDisplayRij::LokaleDatum(zone, p.Eind)),
+      IsActief(p.IsActief), Diepte(diepte), Inspringing(diepte * 14.0)
+{
+    const auto graad = [](double g) { return QTekst(FormatteerGetal(std::int64_t{static_cast<int>(g)}, "D2")); };
+    GrensTekst = graad(p.VanGraad) + QStringLiteral("\u00B0\u2013") + graad(p.TotGraad) + QStringLiteral("\u00B0");
+    std::tie(VanJarenStr, VanMaandenStr) = SplitLeeftijd(p.VanLeeftijd, t);
+    std::tie(TotJarenStr, TotMaandenStr) = SplitLeeftijd(p.TotLeeftijd, t);
+    for (const PartnerContact& c : p.Partners) Partners << QVariant::fromValue(CircumambulatiePartnerRij(c, t));
 }
 
 } // namespace vdv

@@ -10,14 +10,18 @@
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/technieken/AgeOfMan.h"
 #include "core/models/technieken/BonificatieResultaat.h"
+#include "core/models/technieken/CircumambulatiePeriode.h"
 #include "core/models/technieken/DoryphorieResultaat.h"
 #include "core/models/technieken/HuisHeerserRijHellenistisch.h"
+#include "core/models/technieken/PartnerContact.h"
 #include "core/models/technieken/SectPlanetStatus.h"
 #include "core/models/technieken/ZRPeriode.h"
 
 #include <QMetaType>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace vdv {
 
@@ -177,6 +181,81 @@ public:
     bool IsActief = false;
 };
 
+// One partner of a circumambulation period: the planet whose body or ray the releaser meets.
+class CircumambulatiePartnerRij {
+    Q_GADGET
+    QML_VALUE_TYPE(circumambulatiePartnerRij)
+    Q_PROPERTY(QString planeetSymbool MEMBER PlaneetSymbool CONSTANT)
+    Q_PROPERTY(QString aspectSymbool MEMBER AspectSymbool CONSTANT)
+    Q_PROPERTY(QString dexterSinisterMarker MEMBER DexterSinisterMarker CONSTANT)
+    Q_PROPERTY(QString leeftijdTekst MEMBER LeeftijdTekst CONSTANT)
+
+public:
+    CircumambulatiePartnerRij() = default;
+    CircumambulatiePartnerRij(const PartnerContact& contact, const IAppStrings& teksten);
+
+    QString PlaneetSymbool;
+    QString AspectSymbool;
+    QString DexterSinisterMarker;
+    QString LeeftijdTekst;
+    PartnerContact Raw;
+};
+
+// One period of a releaser through a bound, with its partners; a nested round is a row of
+// its own one level deeper, indented 14 more.
+class CircumambulatiePeriodeRij {
+    Q_GADGET
+    QML_VALUE_TYPE(circumambulatiePeriodeRij)
+    Q_PROPERTY(QString loslaterNaam MEMBER LoslaterNaam CONSTANT)
+    Q_PROPERTY(QString tekenSymbool MEMBER TekenSymbool CONSTANT)
+    Q_PROPERTY(QString verdelerNaam MEMBER VerdelerNaam CONSTANT)
+    Q_PROPERTY(QString verdelerSymbool MEMBER VerdelerSymbool CONSTANT)
+    Q_PROPERTY(QString grensTekst MEMBER GrensTekst CONSTANT)
+    Q_PROPERTY(QString vanLeeftijdTekst MEMBER VanLeeftijdTekst CONSTANT)
+    Q_PROPERTY(QString totLeeftijdTekst MEMBER TotLeeftijdTekst CONSTANT)
+    Q_PROPERTY(QString vanJarenStr MEMBER VanJarenStr CONSTANT)
+    Q_PROPERTY(QString vanMaandenStr MEMBER VanMaandenStr CONSTANT)
+    Q_PROPERTY(QString totJarenStr MEMBER TotJarenStr CONSTANT)
+    Q_PROPERTY(QString totMaandenStr MEMBER TotMaandenStr CONSTANT)
+    Q_PROPERTY(QString periode MEMBER Periode CONSTANT)
+    Q_PROPERTY(bool isActief MEMBER IsActief CONSTANT)
+    Q_PROPERTY(int diepte MEMBER Diepte CONSTANT)
+    Q_PROPERTY(double inspringing MEMBER Inspringing CONSTANT)
+    // Of circumambulatiePartnerRij values.
+    Q_PROPERTY(QVariantList partners MEMBER Partners CONSTANT)
+
+public:
+    CircumambulatiePeriodeRij() = default;
+    CircumambulatiePeriodeRij(const CircumambulatiePeriode& periode, const KaartTijdzone& zone, int diepte,
+                              const IAppStrings& teksten);
+
+    // Whole years and months rounded half away from zero, 12 months carried: "12j 06m".
+    static QString FormatLeeftijd(double jaren, const IAppStrings& teksten);
+    // The years ("12j") and the months ("6m", empty for none) of the same rounding.
+    static std::pair<QString, QString> SplitLeeftijd(double jaren, const IAppStrings& teksten);
+    // The name of a releaser in the interface's language.
+    static QString LoslaterNaamVan(CircumambulatieLoslater loslater, const IAppStrings& teksten);
+
+    CircumambulatieLoslater Loslater = CircumambulatieLoslater::Ascendant;
+    QString LoslaterNaam;
+    int Teken = 0;
+    QString TekenSymbool;
+    AstroPoint Verdeler = AstroPoint::Saturnus;
+    QString VerdelerNaam;
+    QString VerdelerSymbool;
+    QString GrensTekst;
+    double VanLeeftijd = 0.0;
+    double TotLeeftijd = 0.0;
+    QString VanLeeftijdTekst;
+    QString TotLeeftijdTekst;
+    QString VanJarenStr, VanMaandenStr, TotJarenStr, TotMaandenStr;
+    QString Periode;
+    bool IsActief = false;
+    int Diepte = 0;
+    double Inspringing = 0.0;
+    QVariantList Partners;
+};
+
 } // namespace vdv
 
 Q_DECLARE_METATYPE(vdv::HuisHeerserHellenistischDisplayRij)
@@ -186,3 +265,5 @@ Q_DECLARE_METATYPE(vdv::DoryphorieDisplayRij)
 Q_DECLARE_METATYPE(vdv::ZRPeriodeDisplayRij)
 Q_DECLARE_METATYPE(vdv::AgeOfManDisplayRij)
 Q_DECLARE_METATYPE(vdv::TijdsherenPeriodeRij)
+Q_DECLARE_METATYPE(vdv::CircumambulatiePartnerRij)
+Q_DECLARE_METATYPE(vdv::CircumambulatiePeriodeRij)

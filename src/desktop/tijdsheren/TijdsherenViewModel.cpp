@@ -27,6 +27,7 @@
 #include "services/tijdsheren/AgesOfManService.h"
 #include "services/tijdsheren/BonificatieService.h"
 #include "services/tijdsheren/ChronocratorService.h"
+#include "services/tijdsheren/CircumambulatieService.h"
 #include "services/tijdsheren/DecennialsService.h"
 #include "services/tijdsheren/DoryphorieService.h"
 #include "services/tijdsheren/FirdariaService.h"
@@ -87,6 +88,9 @@ struct TijdsherenViewModel::Uitkomst {
     std::vector<Decennial> Decennials;
     std::vector<AstroPoint> OntbrekendVoorDecennials;
     std::vector<MaanKwartaal> Kwartalen;
+    std::vector<CircumambulatiePeriode> Circum;
+    std::optional<LevensduurResultaat> Levensduur;
+    std::optional<double> Ayanamsa; // fetched by this run
     HierarchieUitkomst Hierarchie;
 };
 
@@ -124,7 +128,8 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
       sectRijen_(new WaardeLijst(this)), bonificatieRijen_(new WaardeLijst(this)),
       doryphorieRijen_(new WaardeLijst(this)), zrL1_(new WaardeLijst(this)), zrL2_(new WaardeLijst(this)),
       zrL3_(new WaardeLijst(this)), agesOfMan_(new WaardeLijst(this)), firdaria_(new WaardeLijst(this)),
-      decennials_(new WaardeLijst(this)), kwartalen_(new WaardeLijst(this)), educatie_(new EducatieNiveaus(this))
+      decennials_(new WaardeLijst(this)), kwartalen_(new WaardeLijst(this)), circumPerioden_(new WaardeLijst(this)),
+      educatie_(new EducatieNiveaus(this))
 {
     sectLight_ = chronoGeboorte_ = chronoHuidig_ = streep;
     for (QString& s : profectie_) s = streep;
@@ -137,6 +142,9 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
     resetCommand_ = new Command([this](const QVariant&) { ResetSimulatieDatum(); }, this);
 
     simulatieDatum_ = ZoneVandaag();
+    // The bounds follow the zodiac of the program's settings; a preset does not change it.
+    circumZodiak_ = Instellingen()->Huidig()->ZodiacSysteem == ZodiacSystem::Siderisch ? GrensZodiak::Siderisch
+                                                                                       : GrensZodiak::Tropisch;
     LeesOpties(HuidigeSchermInstellingen());
     VulEducatieIn();
     TriggerHerberekening();
@@ -158,6 +166,7 @@ void TijdsherenViewModel::LeesOpties(const HeersersInstellingen& h)
     toonFirdaria_ = opties_.FirdariaTonen;
     toonDecennials_ = opties_.DecennialsTonen;
     toonMaanFases_ = opties_.QuartersOfMoonTonen;
+    circumMaxLeeftijd_ = opties_.CircumambulatieMaxLeeftijd;
 }
 
 void TijdsherenViewModel::NaPresetGeladen(const HeersersInstellingen& h)
@@ -255,6 +264,16 @@ void TijdsherenViewModel::Herbereken()
         std::function<DateTimeOffset()> Nu;
         std::shared_ptr<ISternwaldLogger> Logger;
         HierarchieInvoer Hierarchie;
+        // Circumambulation.
+        double Ascendant = 0.0, Midhemel = 0.0;
+        int SyzygyType = 0;
+        bool Siderisch = false;
+        double ZodiacOffset = 0.0;
+        GrensZodiak Zodiak = GrensZodiak::Tropisch;
+        std::optional<double> Ayanamsa;
+        std::function<double()> AyanamsaBron;
+        BoogNaarJarenFunctie PlacidusSleutel;
+        double MaxLeeftijd = 90.0;
     };
     Invoer in{Posities(),
               Huizen(),
@@ -277,6 +296,27 @@ void TijdsherenViewModel::Herbereken()
               eigen_.Nu,
               Logger(),
               MaakHierarchieInvoer()};
+    {
+        // The chart's angles as the chart screen has them, else the cusps of houses 1 and 10.
+        in.Ascendant = Cache().ActieveAsc();
+        in.Midhemel = Cache().ActieveMc();
+        if (in.Ascendant == 0.0 && in.Midhemel == 0.0) {
+            for (const HuisCusp& c : Huizen()) {
+                if (c.Huis == 1) in.Ascendant = c.Longitude;
+                if (c.Huis == 10) in.Midhemel = c.Longitude;
+            }
+        }
+        const auto& syzygy = eigen_.Syzygy ? eigen_.Syzygy : Cache().LastSyzygy();
+        if (syzygy) in.SyzygyType = static_cast<int>(syzygy->Type);
+        const auto s = Instellingen()->Huidig();
+        in.Siderisch = s->ZodiacSysteem == ZodiacSystem::Siderisch;
+        in.ZodiacOffset = s->ZodiacOffset;
+        in.Zodiak = circumZodiak_;
+        in.Ayanamsa = ayanamsa_;
+        in.AyanamsaBron = eigen_.Ayanamsa;
+        in.PlacidusSleutel = BoogNaarJarenFunctie(eigen_.PlacidusSleutel);
+        in.MaxLeeftijd = circumMaxLeeftijd_;
+    }
 
     StartBerekening<Uitkomst>(
         [in = std::move(in)](std::stop_token ct) {
@@ -356,6 +396,52 @@ void TijdsherenViewModel::Herbereken()
                 if (in.Nu) klok = [nu = in.Nu] { return nu().UtcDateTime(); };
                 u.Kwartalen = QuartersOfMoonService(klok).Bereken(geboorteUtc, referentieUtc);
             }
+            // Circumambulation: Chaldean bounds and the length of life need the sect; so do the lots.
+            const auto& o = in.Opties;
+            if (o.CircumambulatieTonen &&
+                (in.SectBekend || (o.CircumambulatieGrenzen != TermenSysteem::Chaldeeuws &&
+                                   o.CircumambulatieModus != CircumambulatieModus::Levensduur))) {
+                double ayanamsa = in.Ayanamsa.value_or(0.0);
+                if ((in.Siderisch || in.Zodiak == GrensZodiak::Siderisch) && !in.Ayanamsa) {
+                    ayanamsa = in.AyanamsaBron ? in.AyanamsaBron() : 0.0;
+                    u.Ayanamsa = ayanamsa;
+                }
+                const double kaartAyanamsa = in.Siderisch ? ayanamsa : 0.0;
+                std::vector<CircumambulatieLoslater> loslaters;
+                for (const auto& lid : LedenVan<CircumambulatieLoslater>()) {
+                    const auto& lijst = o.CircumambulatieLoslaters;
+                    if (std::find(lijst.begin(), lijst.end(), lid.Waarde) == lijst.end()) continue;
+                    const bool lot = lid.Waarde == CircumambulatieLoslater::LotVanFortuin ||
+                                     lid.Waarde == CircumambulatieLoslater::LotVanGeest;
+                    if (!lot || in.SectBekend) loslaters.push_back(lid.Waarde);
+                }
+                CircumambulatieOpties opties;
+                opties.Loslaters = loslaters;
+                opties.Grenzen = o.CircumambulatieGrenzen;
+                opties.Sleutel = o.CircumambulatieSleutel;
+                opties.Coordinaat = o.CircumambulatieCoordinaat;
+                opties.Stralen = o.CircumambulatieStralen;
+                opties.Zodiak = in.Zodiak;
+                opties.Modus = o.CircumambulatieModus;
+                opties.ToonPartners = o.CircumambulatieToonPartners;
+                opties.MaxLeeftijd = in.MaxLeeftijd > 0.0 ? in.MaxLeeftijd : 90.0;
+                opties.Ayanamsha = in.Zodiak == GrensZodiak::Siderisch ? ayanamsa : 0.0;
+                opties.ToonGenesteRonden = o.CircumambulatieToonGenesteRonden;
+                opties.PlacidusSleutel = in.PlacidusSleutel;
+                const CircumambulatieService circum(in.Logger);
+                if (o.CircumambulatieModus == CircumambulatieModus::Levensduur) {
+                    u.Levensduur = circum.BepaalLevensduur(posities, in.Geboorte, in.IsDag, in.IsDagVoorLoten, cusps,
+                                                           in.SyzygyType, in.Ascendant, in.Midhemel, in.Plaats.Latitude,
+                                                           kaartAyanamsa, in.ZodiacOffset, opties);
+                    if (u.Levensduur->LevensduurJaren)
+                        opties.MaxLeeftijd =
+                            std::min(opties.MaxLeeftijd, std::ceil(*u.Levensduur->LevensduurJaren) + 1.0);
+                    opties.Loslaters = std::vector<CircumambulatieLoslater>{u.Levensduur->Hyleg.AlsLoslater};
+                }
+                u.Circum =
+                    circum.Bereken(posities, in.Geboorte, in.IsDag, in.IsDagVoorLoten, opties, referentieUtc,
+                                   in.Ascendant, in.Midhemel, in.Plaats.Latitude, kaartAyanamsa, in.ZodiacOffset);
+            }
             if (ct.stop_requested()) return u;
             u.Hierarchie = BerekenHierarchie(in.Hierarchie);
             return u;
@@ -396,8 +482,11 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
                      QTekst(IsDagKaart() ? t.SekteDag() : t.SekteNacht()) + QStringLiteral(")");
         for (const SectPlanetStatus& s : u.Sect->Planeten) {
             SectPlanetDisplayRij rij(s, t);
-            rij.Interpretatie = QTekst(
-                duiding.InterpreteerSect(s.Punt, IsDagKaart(), s.Status == SectStatus::InSekte, s.IsHayyiz, taal));
+            // A point of neither sect (the outer planets, the angles) gets no reading: the
+            // readings speak of a planet in or against the sect.
+            if (s.Status != SectStatus::Neutraal)
+                rij.Interpretatie = QTekst(
+                    duiding.InterpreteerSect(s.Punt, IsDagKaart(), s.Status == SectStatus::InSekte, s.IsHayyiz, taal));
             sect.push_back(std::move(rij));
         }
     }
@@ -482,7 +571,19 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
                              ZoneDatum(zone_, k.Start, "dd-MM-yyyy"), ZoneDatum(zone_, k.Eind, "dd-MM-yyyy"),
                              k.IsActief});
 
+    if (u.Ayanamsa) ayanamsa_ = u.Ayanamsa;
+    std::vector<CircumambulatiePeriodeRij> circum;
+    // The nested rounds follow their period, a level deeper each.
+    const std::function<void(const CircumambulatiePeriode&, int)> voegToe = [&](const CircumambulatiePeriode& c,
+                                                                                int diepte) {
+        circum.emplace_back(c, zone_, diepte, t);
+        for (const CircumambulatiePeriode& sub : c.SubPerioden) voegToe(sub, diepte + 1);
+    };
+    for (const CircumambulatiePeriode& c : u.Circum) voegToe(c, 0);
+    hylegSuggestie_ = u.Levensduur ? FormatteerLevensduur(*u.Levensduur) : QString();
+
     huisHeersers_->Vervang(WaardeLijst::Van(huizen));
+    circumPerioden_->Vervang(WaardeLijst::Van(circum));
     sectRijen_->Vervang(WaardeLijst::Van(sect));
     bonificatieRijen_->Vervang(WaardeLijst::Van(bonificatie));
     doryphorieRijen_->Vervang(WaardeLijst::Van(doryphorie));
@@ -763,6 +864,171 @@ void TijdsherenViewModel::SetToonSectAggregaatScore(bool aan)
 {
     if (aan == opties_.ToonSectAggregaatScore) return;
     BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.ToonSectAggregaatScore = aan; });
+}
+
+// ---- Circumambulation -------------------------------------------------------------------------
+
+QString TijdsherenViewModel::FormatteerLevensduur(const LevensduurResultaat& r) const
+{
+    const IAppStrings& t = Teksten();
+    const std::string hyleg = AstroTeksten::PuntNaam(r.Hyleg.Hyleg, t);
+    const std::string loslater = StdTekst(CircumambulatiePeriodeRij::LoslaterNaamVan(r.Hyleg.AlsLoslater, t));
+    if (r.EersteAnareta && r.LevensduurJaren)
+        return QTekst(FormatteerTekst(t.CircumLevensduurFormaat(), hyleg, loslater, *r.LevensduurJaren,
+                                      AstroTeksten::PuntNaam(r.EersteAnareta->Punt, t),
+                                      AstroTeksten::AspectNaam(r.EersteAnareta->ViaAspect, t)));
+    return QTekst(FormatteerTekst(t.CircumLevensduurGeenAnaretaFormaat(), hyleg, loslater));
+}
+
+void TijdsherenViewModel::SetToonCircumambulatie(bool aan)
+{
+    if (aan == opties_.CircumambulatieTonen) return;
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.CircumambulatieTonen = aan; });
+}
+
+void TijdsherenViewModel::SetCircumModus(int modus)
+{
+    for (const auto& lid : LedenVan<CircumambulatieModus>()) {
+        if (static_cast<int>(lid.Waarde) != modus || lid.Waarde == opties_.CircumambulatieModus) continue;
+        BewaarTijdsheren([w = lid.Waarde](TijdsherenInstellingen& o) { o.CircumambulatieModus = w; });
+        return;
+    }
+}
+
+void TijdsherenViewModel::SetCircumMaxLeeftijd(double jaren)
+{
+    if (!std::isfinite(jaren) || jaren == circumMaxLeeftijd_) return;
+    circumMaxLeeftijd_ = jaren;
+    const double bewaard = jaren > 0.0 ? jaren : 90.0;
+    BewaarTijdsheren([bewaard](TijdsherenInstellingen& o) { o.CircumambulatieMaxLeeftijd = bewaard; });
+}
+
+bool TijdsherenViewModel::IsCircumLoslater(CircumambulatieLoslater loslater) const
+{
+    const auto& lijst = opties_.CircumambulatieLoslaters;
+    return std::find(lijst.begin(), lijst.end(), loslater) != lijst.end();
+}
+
+QVariantList TijdsherenViewModel::CircumLoslaters() const
+{
+    QVariantList uit;
+    for (const auto& lid : LedenVan<CircumambulatieLoslater>()) uit << IsCircumLoslater(lid.Waarde);
+    return uit;
+}
+
+void TijdsherenViewModel::zetCircumLoslater(int index, bool aan)
+{
+    const auto leden = LedenVan<CircumambulatieLoslater>();
+    if (index < 0 || index >= static_cast<int>(leden.size())) return;
+    const CircumambulatieLoslater gekozen = leden[static_cast<std::size_t>(index)].Waarde;
+    if (aan == IsCircumLoslater(gekozen)) return;
+    // The six in their order, each kept as it was but the one changed; then what the old
+    // list held beyond them.
+    BewaarTijdsheren([gekozen, aan](TijdsherenInstellingen& o) {
+        const LoslaterLijst oud = o.CircumambulatieLoslaters;
+        const auto had = [&](CircumambulatieLoslater l) { return std::find(oud.begin(), oud.end(), l) != oud.end(); };
+        std::vector<CircumambulatieLoslater> nieuw;
+        for (const auto& lid : LedenVan<CircumambulatieLoslater>())
+            if (lid.Waarde == gekozen ? aan : had(lid.Waarde)) nieuw.push_back(lid.Waarde);
+        for (CircumambulatieLoslater l : oud)
+            if (std::none_of(LedenVan<CircumambulatieLoslater>().begin(), LedenVan<CircumambulatieLoslater>().end(),
+                             [l](const auto& lid) { return lid.Waarde == l; }))
+                nieuw.push_back(l);
+        o.CircumambulatieLoslaters = LoslaterLijst(Lijst<CircumambulatieLoslater>(std::move(nieuw)));
+    });
+}
+
+QStringList TijdsherenViewModel::CircumLoslaterNamen() const
+{
+    QStringList uit;
+    for (const auto& lid : LedenVan<CircumambulatieLoslater>())
+        uit << CircumambulatiePeriodeRij::LoslaterNaamVan(lid.Waarde, Teksten());
+    return uit;
+}
+
+void TijdsherenViewModel::SetCircumGrenzen(int index)
+{
+    for (const auto& lid : LedenVan<TermenSysteem>()) {
+        if (static_cast<int>(lid.Waarde) != index || lid.Waarde == opties_.CircumambulatieGrenzen) continue;
+        BewaarTijdsheren([w = lid.Waarde](TijdsherenInstellingen& o) { o.CircumambulatieGrenzen = w; });
+        return;
+    }
+}
+
+QStringList TijdsherenViewModel::CircumGrenzenNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.HeersersTermenEgyptisch()), QTekst(t.HeersersTermenPtolemaeisch()),
+            QTekst(t.HeersersTermenDavuvi()), QTekst(t.HeersersTermenChaldeeuws())};
+}
+
+void TijdsherenViewModel::SetCircumSleutel(int index)
+{
+    for (const auto& lid : LedenVan<CircumambulatieSleutel>()) {
+        if (static_cast<int>(lid.Waarde) != index || lid.Waarde == opties_.CircumambulatieSleutel) continue;
+        BewaarTijdsheren([w = lid.Waarde](TijdsherenInstellingen& o) { o.CircumambulatieSleutel = w; });
+        return;
+    }
+}
+
+QStringList TijdsherenViewModel::CircumSleutelNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.CircumSleutelPtolemeisch()), QTekst(t.CircumSleutelNaibod()), QTekst(t.CircumSleutelPlacidus())};
+}
+
+void TijdsherenViewModel::SetCircumCoordinaat(int index)
+{
+    for (const auto& lid : LedenVan<DirectieCoordinaat>()) {
+        if (static_cast<int>(lid.Waarde) != index || lid.Waarde == opties_.CircumambulatieCoordinaat) continue;
+        BewaarTijdsheren([w = lid.Waarde](TijdsherenInstellingen& o) { o.CircumambulatieCoordinaat = w; });
+        return;
+    }
+}
+
+QStringList TijdsherenViewModel::CircumCoordinaatNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.CircumCoordinaatInZodiaco()), QTekst(t.CircumCoordinaatInMundoMetBreedte()),
+            QTekst(t.CircumCoordinaatInMundoZonderBreedte())};
+}
+
+void TijdsherenViewModel::SetCircumStralen(int index)
+{
+    for (const auto& lid : LedenVan<PartnerStralen>()) {
+        if (static_cast<int>(lid.Waarde) != index || lid.Waarde == opties_.CircumambulatieStralen) continue;
+        BewaarTijdsheren([w = lid.Waarde](TijdsherenInstellingen& o) { o.CircumambulatieStralen = w; });
+        return;
+    }
+}
+
+QStringList TijdsherenViewModel::CircumStralenNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.CircumStralenZodiakaal()), QTekst(t.CircumStralenMundaan())};
+}
+
+QStringList TijdsherenViewModel::CircumZodiakNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.CircumZodiakTropisch()), QTekst(t.CircumZodiakSiderisch())};
+}
+
+void TijdsherenViewModel::SetCircumToonPartners(bool aan)
+{
+    if (aan == opties_.CircumambulatieToonPartners) return;
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.CircumambulatieToonPartners = aan; });
+}
+
+void TijdsherenViewModel::SetCircumToonGenesteRonden(bool aan)
+{
+    if (aan == opties_.CircumambulatieToonGenesteRonden) return;
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.CircumambulatieToonGenesteRonden = aan; });
+}
+
+QStringList TijdsherenViewModel::ProfectiesSystemen() const
+{
+    return {QTekst(Teksten().TijdsherenProfectiesHeleTekens()), QTekst(Teksten().TijdsherenProfectiesKwadrant())};
 }
 
 } // namespace vdv

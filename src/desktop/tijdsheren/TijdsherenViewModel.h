@@ -20,8 +20,10 @@
 
 #include "core/calculation/PlanetaireUrenBerekening.h"
 #include "core/kaarttijd/KaartTijdzone.h"
+#include "core/models/technieken/LevensduurResultaat.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/models/technieken/ZRPeriode.h"
+#include "desktop/controls/ZRPerioden.h"
 #include "desktop/heerschap/RulershipBaseViewModel.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/tijdsheren/TijdsherenRijen.h"
@@ -72,6 +74,9 @@ class TijdsherenViewModel : public vdv::RulershipBaseViewModel {
 
     // Zodiacal releasing: the active periods, the first 30 level-1 periods, and the levels
     // below the chosen level-1 and level-2 period (-1: none chosen).
+    // The whole releasing timeline for the timeline canvas (null before the first run and
+    // without the sect).
+    Q_PROPERTY(vdv::ZRPeriodenPtr zrPeriodenRaw READ ZrPeriodenRaw NOTIFY rijenChanged)
     Q_PROPERTY(QString zrActieveL1Tekst READ ZrActieveL1Tekst NOTIFY rijenChanged)
     Q_PROPERTY(QString zrActieveL2Tekst READ ZrActieveL2Tekst NOTIFY rijenChanged)
     Q_PROPERTY(QString zrActieveL3Tekst READ ZrActieveL3Tekst NOTIFY rijenChanged)
@@ -116,6 +121,42 @@ class TijdsherenViewModel : public vdv::RulershipBaseViewModel {
                    optiesTijdsherenChanged)
     Q_PROPERTY(bool toonSectAggregaatScore READ ToonSectAggregaatScore WRITE SetToonSectAggregaatScore NOTIFY
                    optiesTijdsherenChanged)
+
+    // Circumambulation through the bounds: the main switch, the mode (0 themes, 1 length of
+    // life), the maximum age, the six releasers (Ascendant, Midheaven, Sun, Moon, Lot of
+    // Fortune, Lot of Spirit, in that order, with their names), the bounds (index of
+    // `circumGrenzenNamen`), the time key, the coordinate, the rays, the zodiac in use (0
+    // tropical, 1 sidereal; shown, not chosen here), the partners and nested rounds shown,
+    // the hyleg's summary and the periods.
+    Q_PROPERTY(
+        bool toonCircumambulatie READ ToonCircumambulatie WRITE SetToonCircumambulatie NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(int circumModus READ CircumModus WRITE SetCircumModus NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(
+        double circumMaxLeeftijd READ CircumMaxLeeftijd WRITE SetCircumMaxLeeftijd NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QVariantList circumLoslaters READ CircumLoslaters NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QStringList circumLoslaterNamen READ CircumLoslaterNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(int circumGrenzen READ CircumGrenzen WRITE SetCircumGrenzen NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QStringList circumGrenzenNamen READ CircumGrenzenNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(int circumSleutel READ CircumSleutel WRITE SetCircumSleutel NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QStringList circumSleutelNamen READ CircumSleutelNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(int circumCoordinaat READ CircumCoordinaat WRITE SetCircumCoordinaat NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QStringList circumCoordinaatNamen READ CircumCoordinaatNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(int circumStralen READ CircumStralen WRITE SetCircumStralen NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(QStringList circumStralenNamen READ CircumStralenNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(bool toonMundaanHint READ ToonMundaanHint NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(int circumZodiak READ CircumZodiak CONSTANT)
+    Q_PROPERTY(QStringList circumZodiakNamen READ CircumZodiakNamen NOTIFY tekstenChanged)
+    Q_PROPERTY(
+        bool circumToonPartners READ CircumToonPartners WRITE SetCircumToonPartners NOTIFY optiesTijdsherenChanged)
+    Q_PROPERTY(bool circumToonGenesteRonden READ CircumToonGenesteRonden WRITE SetCircumToonGenesteRonden NOTIFY
+                   optiesTijdsherenChanged)
+    Q_PROPERTY(QString hylegSuggestie READ HylegSuggestie NOTIFY rijenChanged)
+    Q_PROPERTY(vdv::WaardeLijst* circumambulatiePerioden READ CircumambulatiePerioden CONSTANT)
+
+    // The choices of the settings tab: the releasing depths 2, 3 and 4 and the profection
+    // systems.
+    Q_PROPERTY(QVariantList zrNiveaus READ ZrNiveaus CONSTANT)
+    Q_PROPERTY(QStringList profectiesSystemen READ ProfectiesSystemen NOTIFY tekstenChanged)
 
     Q_PROPERTY(vdv::EducatieNiveaus* educatie READ Educatie CONSTANT)
 
@@ -201,7 +242,7 @@ public:
     // The third of life the triplicity service names, with its bounds in the chosen span.
     QString TriplPeriodeNaam(const std::string& periode) const;
     // The whole releasing timeline of the last run (null before it and without the sect).
-    const std::shared_ptr<const std::vector<ZRPeriode>>& ZrPeriodenRaw() const noexcept { return zrRaw_; }
+    const ZRPeriodenPtr& ZrPeriodenRaw() const noexcept { return zrRaw_; }
 
     WaardeLijst* AgesOfManRijen() const noexcept { return agesOfMan_; }
     WaardeLijst* FirdariaRijen() const noexcept { return firdaria_; }
@@ -232,6 +273,46 @@ public:
     void SetProfectiesSysteemIndex(int index);
     bool ToonSectAggregaatScore() const noexcept { return opties_.ToonSectAggregaatScore; }
     void SetToonSectAggregaatScore(bool aan);
+
+    bool ToonCircumambulatie() const noexcept { return opties_.CircumambulatieTonen; }
+    void SetToonCircumambulatie(bool aan);
+    int CircumModus() const noexcept { return static_cast<int>(opties_.CircumambulatieModus); }
+    void SetCircumModus(int modus);
+    // 0 or less is stored as 90 and kept as given.
+    double CircumMaxLeeftijd() const noexcept { return circumMaxLeeftijd_; }
+    void SetCircumMaxLeeftijd(double jaren);
+    QVariantList CircumLoslaters() const;
+    bool IsCircumLoslater(CircumambulatieLoslater loslater) const;
+    // `index` 0 to 5: Ascendant to Lot of Spirit.
+    Q_INVOKABLE void zetCircumLoslater(int index, bool aan);
+    QStringList CircumLoslaterNamen() const;
+    int CircumGrenzen() const noexcept { return static_cast<int>(opties_.CircumambulatieGrenzen); }
+    void SetCircumGrenzen(int index);
+    QStringList CircumGrenzenNamen() const;
+    int CircumSleutel() const noexcept { return static_cast<int>(opties_.CircumambulatieSleutel); }
+    void SetCircumSleutel(int index);
+    QStringList CircumSleutelNamen() const;
+    int CircumCoordinaat() const noexcept { return static_cast<int>(opties_.CircumambulatieCoordinaat); }
+    void SetCircumCoordinaat(int index);
+    QStringList CircumCoordinaatNamen() const;
+    int CircumStralen() const noexcept { return static_cast<int>(opties_.CircumambulatieStralen); }
+    void SetCircumStralen(int index);
+    QStringList CircumStralenNamen() const;
+    bool ToonMundaanHint() const noexcept { return opties_.CircumambulatieStralen == PartnerStralen::Mundaan; }
+    int CircumZodiak() const noexcept { return static_cast<int>(circumZodiak_); }
+    QStringList CircumZodiakNamen() const;
+    bool CircumToonPartners() const noexcept { return opties_.CircumambulatieToonPartners; }
+    void SetCircumToonPartners(bool aan);
+    bool CircumToonGenesteRonden() const noexcept { return opties_.CircumambulatieToonGenesteRonden; }
+    void SetCircumToonGenesteRonden(bool aan);
+    QString HylegSuggestie() const { return hylegSuggestie_; }
+    WaardeLijst* CircumambulatiePerioden() const noexcept { return circumPerioden_; }
+    // "Levensduur (…): Hyleg {0} (loslater {1}) → ~{2} jaar; anareta: {3} via {4}." or the
+    // line without an anareta.
+    QString FormatteerLevensduur(const LevensduurResultaat& resultaat) const;
+
+    QVariantList ZrNiveaus() const { return {2, 3, 4}; }
+    QStringList ProfectiesSystemen() const;
 
     EducatieNiveaus* Educatie() const noexcept { return educatie_; }
 
@@ -271,6 +352,10 @@ private:
     bool toonFirdaria_ = false;
     bool toonDecennials_ = false;
     bool toonMaanFases_ = false;
+    double circumMaxLeeftijd_ = 90.0;
+    GrensZodiak circumZodiak_ = GrensZodiak::Tropisch;
+    std::optional<double> ayanamsa_;
+    QString hylegSuggestie_;
 
     QString sectLight_;
     QString profectie_[7];
@@ -280,7 +365,7 @@ private:
     QString tripl_[4];
     QString zrActief_[3];
     QString decennialsMelding_;
-    std::shared_ptr<const std::vector<ZRPeriode>> zrRaw_;
+    ZRPeriodenPtr zrRaw_;
     int selectieL1_ = -1;
     int selectieL2_ = -1;
     DateTime referentieUtc_;
@@ -296,6 +381,7 @@ private:
     WaardeLijst* firdaria_;
     WaardeLijst* decennials_;
     WaardeLijst* kwartalen_;
+    WaardeLijst* circumPerioden_;
     EducatieNiveaus* educatie_;
     Command* resetCommand_;
 };

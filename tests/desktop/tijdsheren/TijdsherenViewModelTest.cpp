@@ -11,10 +11,12 @@
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
+#include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/settings/AppSettingsService.h"
+#include "services/tijdsheren/CircumambulatieService.h"
 #include "services/tijdsheren/DecennialsService.h"
 #include "services/tijdsheren/FirdariaService.h"
 #include "services/tijdsheren/ProfectiesService.h"
@@ -183,6 +185,15 @@ TEST_F(TijdsherenViewModelTest, HouseRulersShowTheSectOfTheirRuler)
     }
     EXPECT_EQ(rijen[0].KlassiekNaam, QStringLiteral("Mars"));
     EXPECT_EQ(vm->SectLightTekst(), QStringLiteral("Zon (dag)"));
+    // A reading for each planet of either sect; none for a point of neither (the angles).
+    const auto sect = vm->SectRijen()->Als<SectPlanetDisplayRij>();
+    ASSERT_EQ(sect.size(), 9u);
+    for (const auto& r : sect) {
+        SCOPED_TRACE(r.Planeet.toStdString());
+        EXPECT_EQ(r.Interpretatie.isEmpty(), r.Status == QStringLiteral("\u2013"));
+    }
+    EXPECT_EQ(sect[7].Planeet, QStringLiteral("Ascendant"));
+    EXPECT_TRUE(sect[7].Interpretatie.isEmpty());
     // The night chart: the Sun below the horizon turns the sects round.
     auto nacht =
         Scherm({{A::Zon, 100}, {A::Maan, 200}, {A::Mars, 20}, {A::Ascendant, 15}}, Gelijk(15), NaJaren(30, 10));
@@ -482,6 +493,153 @@ TEST_F(TijdsherenViewModelTest, WithoutTheSectAndAfterAFailedRun)
     EXPECT_TRUE(kapot->foutmelding().contains(QStringLiteral("patroon kapot")));
     EXPECT_EQ(logger_->Met("ERROR", "[Tijdsheren] HerberekenAsync mislukt").size(), 1u);
     EXPECT_FALSE(kapot->IsBezig());
+}
+
+// Ages as whole years and months, the months rounded and a twelfth month carried.
+TEST_F(TijdsherenViewModelTest, CircumambulationAgesInYearsAndMonths)
+{
+    const IAppStrings& t = LocalizationService::Instance().Strings();
+    struct Geval {
+        double Jaren;
+        const char* Tekst;
+        const char* JarenDeel;
+        const char* MaandenDeel;
+    };
+    // 0.5 × 12 = 6 months; 0.99 × 12 = 11.88, which rounds to 12 and carries; 0.04 × 12 = 0.48.
+    const Geval gevallen[] = {
+        {12.5, "12j 06m", "12j", "6m"}, {12.99, "13j 00m", "13j", ""}, {3.04, "3j 00m", "3j", ""}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Jaren);
+        EXPECT_EQ(CircumambulatiePeriodeRij::FormatLeeftijd(g.Jaren, t).toStdString(), g.Tekst);
+        const auto [jaren, maanden] = CircumambulatiePeriodeRij::SplitLeeftijd(g.Jaren, t);
+        EXPECT_EQ(jaren.toStdString(), g.JarenDeel);
+        EXPECT_EQ(maanden.toStdString(), g.MaandenDeel);
+    }
+}
+
+// The releasers are stored in their fixed order with what the stored list held beyond them;
+// a maximum age of 0 is kept on the screen and stored as 90.
+TEST_F(TijdsherenViewModelTest, CircumambulationOptionsAreStoredAsTheirRulesSay)
+{
+    const auto opgeslagen = [this] {
+        return omgeving_.Instellingen->Huidig()
+            ->HeersersTijdsheren.value_or(HeersersInstellingen{})
+            .Tijdsheren.value_or(TijdsherenInstellingen{});
+    };
+    using L = CircumambulatieLoslater;
+    auto vm = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10));
+    // The default list: Ascendant, Sun, Moon, Fortune. The Midheaven joins in its place.
+    vm->zetCircumLoslater(1, true);
+    Rust();
+    EXPECT_EQ(opgeslagen().CircumambulatieLoslaters.AlsLijst().Vector(),
+              (std::vector<L>{L::Ascendant, L::Midhemel, L::Zon, L::Maan, L::LotVanFortuin}));
+    for (int i : {0, 1, 2, 3, 4}) vm->zetCircumLoslater(i, false);
+    Rust();
+    EXPECT_TRUE(opgeslagen().CircumambulatieLoslaters.empty());
+    vm->zetCircumLoslater(3, true);
+    Rust();
+    EXPECT_EQ(opgeslagen().CircumambulatieLoslaters.AlsLijst().Vector(), (std::vector<L>{L::Maan}));
+
+    vm->SetCircumMaxLeeftijd(0);
+    Rust();
+    EXPECT_EQ(vm->CircumMaxLeeftijd(), 0.0);
+    EXPECT_EQ(static_cast<double>(opgeslagen().CircumambulatieMaxLeeftijd), 90.0);
+}
+
+// On the real chart of 21 June 1990 at noon in Amsterdam the screen lists what the
+// circumambulation service gives: by theme for the chosen releasers, and in the life-span
+// mode the hyleg's periods up to one year past the estimate. Without the sect the lots are
+// not directed; the ayanamsa is asked once.
+TEST_F(TijdsherenViewModelTest, CircumambulationShowsWhatTheServiceGives)
+{
+    radix_->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+    AppSettings s;
+    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                             std::make_shared<AspectEngine>()};
+    const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+    const auto& posities = kaart.ActievePosities.Vector();
+    const auto& cusps = kaart.Huizen.Vector();
+    cache_.ZetActieveAsc(kaart.Asc);
+    cache_.ZetActieveMc(kaart.Mc);
+    const DateTimeOffset nu(2026, 3, 1, 12, 0, 0, TimeSpan::Zero());
+    auto vm = Scherm(posities, cusps, nu);
+    vm->SetToonCircumambulatie(true);
+    Rust();
+
+    CircumambulatieOpties opties;
+    opties.Loslaters =
+        std::vector<CircumambulatieLoslater>{CircumambulatieLoslater::Ascendant, CircumambulatieLoslater::Zon,
+                                             CircumambulatieLoslater::Maan, CircumambulatieLoslater::LotVanFortuin};
+    opties.ToonPartners = true;
+    opties.MaxLeeftijd = 90.0;
+    const CircumambulatieService dienst;
+    const auto thema = dienst.Bereken(posities, radix_->GeboorteTijdUtc, true, true, opties, nu.UtcDateTime(),
+                                      kaart.Asc, kaart.Mc, radix_->Latitude, 0.0, 0.0);
+    const auto rijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
+    ASSERT_EQ(rijen.size(), thema.size());
+    ASSERT_FALSE(rijen.empty());
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        EXPECT_EQ(rijen[i].Loslater, thema[i].Loslater);
+        EXPECT_EQ(rijen[i].Verdeler, thema[i].Verdeler);
+        EXPECT_EQ(rijen[i].VanLeeftijd, thema[i].VanLeeftijd);
+        EXPECT_EQ(rijen[i].Partners.size(), static_cast<qsizetype>(thema[i].Partners.size()));
+    }
+    EXPECT_TRUE(vm->HylegSuggestie().isEmpty());
+
+    vm->SetCircumModus(1);
+    Rust();
+    const auto levensduur = dienst.BepaalLevensduur(posities, radix_->GeboorteTijdUtc, true, true, cusps, 0, kaart.Asc,
+                                                    kaart.Mc, radix_->Latitude, 0.0, 0.0, opties);
+    CircumambulatieOpties hyleg = opties;
+    hyleg.Modus = CircumambulatieModus::Levensduur;
+    hyleg.Loslaters = std::vector<CircumambulatieLoslater>{levensduur.Hyleg.AlsLoslater};
+    if (levensduur.LevensduurJaren) hyleg.MaxLeeftijd = std::min(90.0, std::ceil(*levensduur.LevensduurJaren) + 1.0);
+    const auto perioden = dienst.Bereken(posities, radix_->GeboorteTijdUtc, true, true, hyleg, nu.UtcDateTime(),
+                                         kaart.Asc, kaart.Mc, radix_->Latitude, 0.0, 0.0);
+    const auto hylegRijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
+    ASSERT_EQ(hylegRijen.size(), perioden.size());
+    for (const auto& r : hylegRijen) EXPECT_EQ(r.Loslater, levensduur.Hyleg.AlsLoslater);
+    EXPECT_TRUE(vm->HylegSuggestie().contains(QString::fromStdString(AstroTeksten::PuntNaam(levensduur.Hyleg.Hyleg))));
+}
+
+TEST_F(TijdsherenViewModelTest, WithoutTheSectTheLotsAreNotDirectedAndTheAyanamsaIsAskedOnce)
+{
+    int gevraagd = 0;
+    // Sidereal bounds, as the program's zodiac is sidereal.
+    omgeving_.Instellingen->WerkBij([](AppSettings& s) { s.ZodiacSysteem = ZodiacSystem::Siderisch; });
+    RulershipBaseViewModel::Argumenten a;
+    a.Kaart = omgeving_.Bewijs(radix_);
+    a.Posities = std::vector<PuntPositie>{{A::Maan, 100}, {A::Mars, 20}, {A::Ascendant, 15}};
+    a.Huizen = Gelijk(15);
+    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Cache = &cache_;
+    a.Instellingen = omgeving_.Instellingen;
+    TijdsherenViewModel::Eigen eigen;
+    eigen.Nu = [] { return NaJaren(30, 10); };
+    eigen.Ayanamsa = [&gevraagd] {
+        ++gevraagd;
+        return 24.0;
+    };
+    auto vm = std::make_unique<TijdsherenViewModel>(std::move(a), std::move(eigen), pool_);
+    Rust();
+    vm->SetToonCircumambulatie(true);
+    vm->zetCircumLoslater(5, true);
+    Rust();
+    const auto rijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
+    ASSERT_FALSE(rijen.empty());
+    for (const auto& r : rijen) {
+        EXPECT_NE(r.Loslater, CircumambulatieLoslater::LotVanFortuin);
+        EXPECT_NE(r.Loslater, CircumambulatieLoslater::LotVanGeest);
+    }
+    EXPECT_EQ(vm->CircumZodiak(), 1);
+    vm->SetSimulatieDatum(vm->SimulatieDatum().addDays(3));
+    vm->TriggerHerberekening();
+    Rust();
+    EXPECT_EQ(gevraagd, 1);
+    // Chaldean bounds need the sect: nothing is listed.
+    vm->SetCircumGrenzen(3);
+    Rust();
+    EXPECT_EQ(vm->CircumambulatiePerioden()->count(), 0);
 }
 
 } // namespace

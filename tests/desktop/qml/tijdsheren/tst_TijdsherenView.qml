@@ -152,4 +152,52 @@ SchermTest {
         werk()
         compare(deel(view, "tab3").text, "Tijdsheren")
     }
+
+    function test_circumambulatieMetHaarInstellingen() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab4"))
+        compare(deel(view, "tabPaginas").currentIndex, 4)
+        verify(!deel(view, "circumInstellingen").visible)
+        verify(!deel(view, "circumTabel").visible)
+        mouseClick(deel(view, "toonCircumambulatie"))
+        werk()
+        verify(view.vm.toonCircumambulatie)
+        verify(deel(view, "circumInstellingen").visible)
+        const rijen = items(deel(view, "circumRijen"))
+        verify(rijen.length > 0)
+        // The default releasers: Ascendant, Sun, Moon and the Lot of Fortune, in that order.
+        compare(rijen[0].modelData.loslaterNaam, "Ascendant")
+        verify(rijen.some(r => r.modelData.isActief))
+        verify(!deel(view, "mundaanHint").visible)
+        mouseClick(deel(view, "circumStralen1"))
+        compare(view.vm.circumStralen, 1)
+        verify(deel(view, "mundaanHint").visible)
+        // The zodiac is shown, not chosen.
+        verify(!deel(view, "circumZodiak1").enabled)
+        mouseClick(deel(view, "circumModus1"))
+        werk()
+        compare(view.vm.circumModus, 1)
+        verify(deel(view, "hylegSuggestie").visible)
+        verify(deel(view, "hylegSuggestie").text.indexOf("Hyleg") >= 0)
+    }
+
+    function test_instellingenEnGeschiedenis() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab6"))
+        compare(deel(view, "tabPaginas").currentIndex, 6)
+        compare(deel(view, "instellingZrNiveaus").count, 3)
+        compare(deel(view, "instellingZrNiveaus").currentText, "3")
+        mouseClick(deel(view, "toonSekteTab"))
+        verify(!view.vm.toonSekteTab)
+        verify(!deel(view, "tab2").visible)
+        mouseClick(deel(view, "tab5"))
+        compare(deel(view, "tabPaginas").currentIndex, 5)
+        verify(deel(view, "stromingIntroductie").text.length > 0)
+        werk()
+        const weer = TijdsherenFabriek.opnieuw()
+        compare(weer.toonSekteTab, false)
+        werk()
+    }
 }
