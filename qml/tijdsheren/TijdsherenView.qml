@@ -1067,7 +1067,7 @@ Item {
                                         implicitWidth: 220
                                         font.pixelSize: Stijl.kleinGrootte
                                         model: scherm.vm.zrNiveaus
-                                        currentIndex: scherm.vm.zrNiveaus.indexOf(scherm.vm.zrNiveauDiepte)
+                                        currentIndex: scherm.vm.zrNiveauIndex
                                         onActivated: (i) => scherm.vm.zrNiveauDiepte = scherm.vm.zrNiveaus[i]
                                         Accessible.name: scherm.vm.Strings.TijdsherenZRNiveaus
                                     }

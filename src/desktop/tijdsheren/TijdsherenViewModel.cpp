@@ -147,6 +147,7 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
                                                                                        : GrensZodiak::Tropisch;
     LeesOpties(HuidigeSchermInstellingen());
     VulEducatieIn();
+    VulStromingsgeschiedenisIn();
     TriggerHerberekening();
 }
 
@@ -187,6 +188,7 @@ void TijdsherenViewModel::OnLanguageChanged()
 {
     RulershipBaseViewModel::OnLanguageChanged();
     VulEducatieIn();
+    VulStromingsgeschiedenisIn();
 }
 
 void TijdsherenViewModel::VulEducatieIn()

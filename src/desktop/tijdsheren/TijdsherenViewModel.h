@@ -156,6 +156,8 @@ class TijdsherenViewModel : public vdv::RulershipBaseViewModel {
     // The choices of the settings tab: the releasing depths 2, 3 and 4 and the profection
     // systems.
     Q_PROPERTY(QVariantList zrNiveaus READ ZrNiveaus CONSTANT)
+    // The place of zrNiveauDiepte in zrNiveaus, for the choice list.
+    Q_PROPERTY(int zrNiveauIndex READ ZrNiveauIndex NOTIFY optiesTijdsherenChanged)
     Q_PROPERTY(QStringList profectiesSystemen READ ProfectiesSystemen NOTIFY tekstenChanged)
 
     Q_PROPERTY(vdv::EducatieNiveaus* educatie READ Educatie CONSTANT)
@@ -312,6 +314,7 @@ public:
     QString FormatteerLevensduur(const LevensduurResultaat& resultaat) const;
 
     QVariantList ZrNiveaus() const { return {2, 3, 4}; }
+    int ZrNiveauIndex() const { return static_cast<int>(ZrNiveaus().indexOf(ZrNiveauDiepte())); }
     QStringList ProfectiesSystemen() const;
 
     EducatieNiveaus* Educatie() const noexcept { return educatie_; }
