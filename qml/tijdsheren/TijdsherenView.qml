@@ -130,18 +130,19 @@ Item {
                 actief: circumRij.modelData.isActief
                 text: circumRij.modelData.loslaterNaam
             }
+            // Room for "100 J" and "11 M" in every language.
             Row {
-                width: 120
+                width: 160
                 anchors.verticalCenter: parent.verticalCenter
-                Cel { width: 22; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanJarenStr }
+                Cel { width: 38; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanJarenStr }
                 Item { width: 3; height: 1 }
-                Cel { width: 26; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanMaandenStr }
-                Cel { width: 10; horizontalAlignment: Text.AlignHCenter; text: "\u2013"; opacity: 0.5 }
-                Cel { width: 22; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totJarenStr }
+                Cel { width: 34; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.vanMaandenStr }
+                Cel { width: 12; horizontalAlignment: Text.AlignHCenter; text: "\u2013"; opacity: 0.5 }
+                Cel { width: 38; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totJarenStr }
                 Item { width: 3; height: 1 }
-                Cel { width: 26; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totMaandenStr }
+                Cel { width: 34; horizontalAlignment: Text.AlignRight; text: circumRij.modelData.totMaandenStr }
             }
-            Cel { width: 44; anchors.verticalCenter: parent.verticalCenter; text: circumRij.modelData.tekenSymbool; font.pixelSize: 13 }
+            Cel { width: 64; leftPadding: 12; anchors.verticalCenter: parent.verticalCenter; text: circumRij.modelData.tekenSymbool; font.pixelSize: 13 }
             Cel { width: 104; anchors.verticalCenter: parent.verticalCenter; text: circumRij.modelData.grensTekst; opacity: 0.85 }
             Row {
                 width: 110
@@ -985,8 +986,8 @@ Item {
                                 Row {
                                     x: 12 - circumRijen.contentX
                                     Kop { width: 124; text: scherm.vm.Strings.CircumKolLoslater }
-                                    Kop { width: 120; text: scherm.vm.Strings.CircumLeeftijd }
-                                    Kop { width: 44; text: scherm.vm.Strings.KolTeken }
+                                    Kop { width: 160; text: scherm.vm.Strings.CircumLeeftijd }
+                                    Kop { width: 64; text: scherm.vm.Strings.KolTeken }
                                     Kop { width: 104; text: scherm.vm.Strings.CircumKolGrens }
                                     Kop { width: 110; text: scherm.vm.Strings.CircumKolVerdeler }
                                     Kop { width: 120; text: scherm.vm.Strings.TijdsherenKolPeriode }
