@@ -528,11 +528,11 @@ Item {
                                         spacing: 0
                                         Repeater {
                                             model: [ { kop: scherm.vm.Strings.TijdsherenLeeftijdsjaar, waarde: scherm.vm.profectieLeeftijdsjaar, breed: 100, gewicht: Font.Medium, dekking: 1 },
-                                                     { kop: scherm.vm.Strings.ProfectiesHuisJaar, waarde: scherm.vm.profectieHuisJaar, breed: 80, gewicht: Font.DemiBold, dekking: 1 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisJaar, waarde: scherm.vm.profectieHuisJaar, breed: 100, gewicht: Font.DemiBold, dekking: 1 },
                                                      { kop: scherm.vm.Strings.TijdsherenJaarHeerser, waarde: scherm.vm.profectieJaarHeerser, breed: 120, gewicht: Font.Normal, dekking: 1 },
-                                                     { kop: scherm.vm.Strings.ProfectiesHuisMaand, waarde: scherm.vm.profectieHuisMaand, breed: 80, gewicht: Font.Normal, dekking: 0.85 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisMaand, waarde: scherm.vm.profectieHuisMaand, breed: 100, gewicht: Font.Normal, dekking: 0.85 },
                                                      { kop: scherm.vm.Strings.ProfectieMaandHeerserKol, waarde: scherm.vm.profectieMaandHeerser, breed: 120, gewicht: Font.Normal, dekking: 0.85 },
-                                                     { kop: scherm.vm.Strings.ProfectiesHuisDag, waarde: scherm.vm.profectieHuisDag, breed: 80, gewicht: Font.Normal, dekking: 0.75 },
+                                                     { kop: scherm.vm.Strings.ProfectiesHuisDag, waarde: scherm.vm.profectieHuisDag, breed: 100, gewicht: Font.Normal, dekking: 0.75 },
                                                      { kop: scherm.vm.Strings.ProfectieDagHeerserKol, waarde: scherm.vm.profectieDagHeerser, breed: 120, gewicht: Font.Normal, dekking: 0.75 } ]
                                             delegate: Column {
                                                 id: profectieKolom
