@@ -14,6 +14,7 @@
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/HeerschapTestHulp.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
@@ -35,26 +36,14 @@ namespace {
 
 using A = AstroPoint;
 
-class GooiendeAnalyzer final : public IPlaneetPatroonAnalyzer {
-public:
-    JonesPatroon Analyseer(std::span<const PuntPositie>, const std::optional<PlaneetPatroonOpties>&) override
-    {
-        throw std::runtime_error("patroon kapot");
-    }
-};
+using testhulp::Gelijk;
+using testhulp::GooiendeAnalyzer;
 
 std::vector<HuisCusp> Cusps(std::initializer_list<double> lengtes)
 {
     std::vector<HuisCusp> c;
     int h = 1;
     for (double l : lengtes) c.push_back({h++, l});
-    return c;
-}
-
-std::vector<HuisCusp> Gelijk(double begin)
-{
-    std::vector<HuisCusp> c;
-    for (int h = 1; h <= 12; ++h) c.push_back({h, std::fmod(begin + (h - 1) * 30.0, 360.0)});
     return c;
 }
 

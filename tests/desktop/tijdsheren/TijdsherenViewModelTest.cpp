@@ -8,6 +8,7 @@
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/HeerschapTestHulp.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
@@ -32,20 +33,8 @@ namespace {
 
 using A = AstroPoint;
 
-class GooiendeAnalyzer final : public IPlaneetPatroonAnalyzer {
-public:
-    JonesPatroon Analyseer(std::span<const PuntPositie>, const std::optional<PlaneetPatroonOpties>&) override
-    {
-        throw std::runtime_error("patroon kapot");
-    }
-};
-
-std::vector<HuisCusp> Gelijk(double begin)
-{
-    std::vector<HuisCusp> c;
-    for (int h = 1; h <= 12; ++h) c.push_back({h, std::fmod(begin + (h - 1) * 30.0, 360.0)});
-    return c;
-}
+using testhulp::Gelijk;
+using testhulp::GooiendeAnalyzer;
 
 constexpr double JaarDagen = 365.2425;
 
