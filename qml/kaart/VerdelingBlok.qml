@@ -13,12 +13,17 @@ ColumnLayout {
     property var rijen: []
     // The width of the name column; 0 fits the names (with 8 px before the share).
     property int naamBreedte: 56
+    // The chart data screen shows the same blocks larger.
+    property int pctBreedte: 30
+    property int tekstGrootte: Stijl.kleinGrootte
+    property int kopGrootte: Stijl.tabelGrootte
+    property int diagramGrootte: 110
     default property alias diagram: diagramPlek.data
     spacing: 4
 
     Label {
         text: blok.kop
-        font.pixelSize: Stijl.tabelGrootte
+        font.pixelSize: blok.kopGrootte
         font.italic: true
         opacity: 0.6
         elide: Text.ElideRight
@@ -40,7 +45,7 @@ ColumnLayout {
                 Layout.rightMargin: blok.naamBreedte > 0 ? 0 : 8
                 text: modelData.naam
                 color: modelData.kleur !== undefined ? modelData.kleur : palette.windowText
-                font.pixelSize: Stijl.kleinGrootte
+                font.pixelSize: blok.tekstGrootte
                 elide: Text.ElideRight
             }
         }
@@ -51,9 +56,9 @@ ColumnLayout {
                 required property int index
                 Layout.row: index
                 Layout.column: 1
-                Layout.preferredWidth: 30
+                Layout.preferredWidth: blok.pctBreedte
                 text: modelData.pct
-                font.pixelSize: Stijl.kleinGrootte
+                font.pixelSize: blok.tekstGrootte
                 font.weight: Font.Medium
             }
         }
@@ -66,7 +71,7 @@ ColumnLayout {
                 Layout.column: 2
                 Layout.fillWidth: true
                 text: modelData.symb
-                font.pixelSize: Stijl.kleinGrootte
+                font.pixelSize: blok.tekstGrootte
                 opacity: 0.7
                 elide: Text.ElideRight
             }
@@ -74,8 +79,8 @@ ColumnLayout {
     }
     Item {
         id: diagramPlek
-        Layout.preferredWidth: 110
-        Layout.preferredHeight: 110
+        Layout.preferredWidth: blok.diagramGrootte
+        Layout.preferredHeight: blok.diagramGrootte
         Layout.alignment: Qt.AlignLeft
     }
 }

@@ -11,6 +11,7 @@
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
@@ -91,6 +92,10 @@ const SchermRij schermen[] = {
     // Built at once on the active chart; it works its chains out once it is shown.
     {&DispositoriesViewModel::staticMetaObject, "toonDispositorCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Disposities]", &DispositoriesViewModel::Open},
+    // The window is busy while the chart's astronomy is worked out; shown complete.
+    {&HoroscoopgegevensViewModel::staticMetaObject, "toonHoroscoopgegevensCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Horoscoopgegevens]",
+     &HoroscoopgegevensViewModel::Open},
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
      &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},

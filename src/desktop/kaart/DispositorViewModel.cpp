@@ -65,7 +65,7 @@ bool ZelfdeWaarde(double a, double b)
 
 } // namespace
 
-DispositorViewModel::DispositorViewModel(QObject* ouder) : QObject(ouder)
+DispositorViewModel::DispositorViewModel(QObject* ouder, BuitenDeHuizen buiten) : QObject(ouder), buiten_(buiten)
 {
     for (auto& set : pct_) set.fill(QStringLiteral("0%"));
 }
@@ -111,6 +111,12 @@ void DispositorViewModel::HerberekeenStatistieken()
 
 int DispositorViewModel::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
 {
+    const int huis = ZoekHuis(huizen, lengte);
+    return huis > 0 ? huis : 1;
+}
+
+int DispositorViewModel::ZoekHuis(std::span<const HuisCusp> huizen, double lengte)
+{
     std::vector<HuisCusp> geordend(huizen.begin(), huizen.end());
     std::stable_sort(geordend.begin(), geordend.end(),
                      [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
@@ -120,7 +126,7 @@ int DispositorViewModel::BepaalHuis(std::span<const HuisCusp> huizen, double len
         const bool binnen = a <= b ? (a <= lengte && lengte < b) : (lengte >= a || lengte < b);
         if (binnen) return geordend[i].Huis;
     }
-    return 1;
+    return 0;
 }
 
 std::string DispositorViewModel::PuntSymbool(AstroPoint punt)
@@ -170,7 +176,9 @@ void DispositorViewModel::BerekenStatistieken()
     telling = {};
     glyphs = {};
     for (const PuntPositie& p : punten) {
-        const int h = BepaalHuis(*huizen_, p.Longitude);
+        const int h =
+            buiten_ == BuitenDeHuizen::Nergens ? ZoekHuis(*huizen_, p.Longitude) : BepaalHuis(*huizen_, p.Longitude);
+        if (h < 1 || h > 12) continue;
         const std::string g = PuntSymbool(p.Punt);
         tel(Vuur + (h - 1) % 4, g);
         tel(Hoofd + (h - 1) % 3, g);

@@ -8,9 +8,11 @@
 // the glyphs of its points (Symb); the house set carries the same names ending in O.
 //
 // The ten planets are counted; three options add the Ascendant and MC, Chiron, and the
-// lunar nodes. The chart screen hands it each computation it loads (Bereken); an option
-// recomputes at once. It holds no text of its own, so a language change leaves it alone.
-// User-interface thread only.
+// lunar nodes. A point that no cusp arc holds (no cusps, or only one) counts in the first
+// house on the chart screen; the chart data screen counts it in no house (it stays in the
+// house total, so the shares of such a chart are 0). The chart screen hands it each computation it loads (Bereken); an
+// option recomputes at once. It holds no text of its own, so a language change leaves it alone. User-interface thread
+// only.
 
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/HuisCusp.h"
@@ -90,7 +92,9 @@ class DispositorViewModel : public QObject {
     Q_PROPERTY(QString negatiefSymbO READ negatiefSymbO NOTIFY negatiefSymbOChanged)
 
 public:
-    explicit DispositorViewModel(QObject* ouder = nullptr);
+    enum class BuitenDeHuizen { EersteHuis, Nergens };
+
+    explicit DispositorViewModel(QObject* ouder = nullptr, BuitenDeHuizen buiten = BuitenDeHuizen::EersteHuis);
 
     bool includeAscMc() const { return includeAscMc_; }
     bool includeChiron() const { return includeChiron_; }
@@ -162,6 +166,8 @@ public:
     static bool IsStatistiekPunt(AstroPoint punt) noexcept { return static_cast<int>(punt) < 10; }
     // The house whose cusp arc holds the longitude (cusp inclusive), 1 when none does.
     static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte);
+    // The same, 0 when none does.
+    static int ZoekHuis(std::span<const HuisCusp> huizen, double lengte);
     // The catalogue's glyph; "?" for a point without one.
     static std::string PuntSymbool(AstroPoint punt);
 
@@ -233,6 +239,7 @@ private:
     std::optional<std::vector<HuisCusp>> huizen_;
     double asc_ = 0.0;
     double mc_ = 0.0;
+    BuitenDeHuizen buiten_;
     bool includeAscMc_ = false;
     bool includeChiron_ = false;
     bool includeKnoop_ = false;

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "HoroscoopgegevensView"
+
+    function waarde(view, rij) {
+        return deel(deel(view, rij), "waarde").text
+    }
+    function rij(view, lijst, naam, i) {
+        const l = deel(view, lijst)
+        l.positionViewAtIndex(i, ListView.Contain)
+        return deel(l, naam + i)
+    }
+
+    function test_deGegevensPositiesEnHuizen() {
+        const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
+        compare(deel(view, "tabPaginas").currentIndex, 0)
+        compare(waarde(view, "rijNaam"), "Vera")
+        compare(waarde(view, "rijHoroscooptype"), "Geboortehoroscoop")
+        compare(waarde(view, "rijDatum"), "1-1-2000 13:00:00 CET")
+        compare(waarde(view, "rijGmt"), "1-1-2000 12:00:00")
+        compare(waarde(view, "rijVertex"), "\u2014")
+        verify(deel(view, "wiel").visible)
+        verify(deel(view, "splitter").visible)
+
+        mouseClick(deel(view, "tabPosities"))
+        compare(deel(view, "tabPaginas").currentIndex, 1)
+        const lijst = deel(view, "positiesLijst")
+        // Sun, Moon, Mars, then the Ascendant and the MC.
+        compare(lijst.count, 5)
+        const zon = rij(view, "positiesLijst", "planeetRij", 0)
+        compare(zon.modelData.naam, "Zon")
+        compare(zon.modelData.declinatie, " 23\u00B026'")
+        verify(!zon.modelData.isOutOfBounds)
+        compare(deel(zon, "oob").text, "")
+        const maan = rij(view, "positiesLijst", "planeetRij", 1)
+        verify(maan.modelData.isOutOfBounds)
+        compare(deel(maan, "oob").text, "OOB")
+        compare(deel(maan, "declinatie").color, Stijl.foutTekst)
+        const mars = rij(view, "positiesLijst", "planeetRij", 2)
+        compare(mars.modelData.retrograde, "R")
+        compare(mars.modelData.huis, "9")
+        compare(rij(view, "positiesLijst", "planeetRij", 3).modelData.symbool, "Asc")
+
+        mouseClick(deel(view, "tabHuizen"))
+        compare(deel(view, "huizenLijst").count, 12)
+        const achtste = rij(view, "huizenLijst", "huisRij", 7)
+        compare(achtste.modelData.nummer, 8)
+        compare(achtste.modelData.heerserKlassiek, "Mars")
+        compare(achtste.modelData.heerserModern, "Pluto")
+    }
+
+    function test_zonderWielBlijftDeLinkerHelftLeeg() {
+        const view = open(KaartgegevensFabriek.scherm("zonder wiel"), 1280, 800)
+        verify(!deel(view, "wiel").visible)
+        verify(!deel(view, "splitter").visible)
+        // The tabs keep the right half.
+        const tabs = deel(view, "tabKolom")
+        verify(tabs.x > view.width / 3)
+    }
+
+    function test_deStatistiekVolgtDeOpties() {
+        const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
+        mouseClick(deel(view, "tabStatistieken"))
+        const st = view.vm.statistiek
+        // Sun and Moon in Cancer (water), Mars in Sagittarius (fire).
+        compare(st.waterPct, "66%")
+        compare(st.vuurPct, "33%")
+        const ascMc = deel(view, "optieAscMc")
+        mouseClick(ascMc)
+        verify(st.includeAscMc)
+        // The Ascendant at 0° Aries (fire), the MC at 0° Capricorn (earth): 2 of 5 fire.
+        compare(st.vuurPct, "40%")
+        compare(st.aardeSymb, "MC")
+        mouseClick(ascMc)
+        verify(!st.includeAscMc)
+        compare(st.aardeSymb, "")
+    }
+
+    function test_deUitlegOpTweeNiveaus() {
+        const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
+        mouseClick(deel(view, "tabEducatie"))
+        compare(deel(view, "tabPaginas").currentIndex, 4)
+        verify(!view.vm.educatie.toonBeginner)
+        compare(view.vm.educatie.astroloogItems.count, 12)
+        compare(view.vm.educatie.beginnerItems.count, 7)
+    }
+
+    function test_eenTaalwisselVertaaltKoppenEnRijen() {
+        const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
+        TestFabriek.zetTaal("de")
+        compare(deel(view, "tabGegevens").text, "Daten")
+        compare(deel(deel(view, "rijRamc"), "waarde").text.indexOf(","), 3)
+        mouseClick(deel(view, "tabPosities"))
+        compare(rij(view, "positiesLijst", "planeetRij", 0).modelData.naam, "Sonne")
+        TestFabriek.zetTaal("nl")
+        compare(deel(view, "tabGegevens").text, "Gegevens")
+    }
+}
