@@ -2,17 +2,24 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/personen/NaamVolgorde.h"
 #include "desktop/personen/PersonenLijsten.h"
+#include "localization/astro/AstroTeksten.h"
 #include "platform/log/SternwaldLog.h"
+#include "services/beveiliging/BeveiligingSessie.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <utility>
 
 namespace vdv {
 
 PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder)
     : LocalizedViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), stappen_(uitvoerder_),
-      horoscopenLaden_(uitvoerder_), toegang_(d_.Sessie)
+      horoscopenLaden_(uitvoerder_),
+      sessie_(d_.Sessie ? d_.Sessie
+                        : std::static_pointer_cast<IBeveiligingSessie>(std::make_shared<BeveiligingSessie>())),
+      toegang_(sessie_)
 {
     if (!d_.Personen) throw ArgumentNullFout("personen");
     if (!d_.Kaarten) throw ArgumentNullFout("kaarten");
@@ -20,11 +27,9 @@ PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder
     if (!d_.PincodeDialogs) throw ArgumentNullFout("pincodeDialogs");
 
     ok_ = new Command(
-        [this](const QVariant&) {
-            if (geselecteerdePersoon_ != nullptr && geselecteerdeHoroscoop_ != nullptr && d_.OnGekozen)
-                d_.OnGekozen(geselecteerdeHoroscoop_->Kaart());
-        },
-        [this] { return geselecteerdePersoon_ != nullptr && geselecteerdeHoroscoop_ != nullptr; }, this);
+        [this](const QVariant&) { Bevestig(); },
+        [this] { return geselecteerdePersoon_ != nullptr && geselecteerdeHoroscoop_ != nullptr && !bevestigen_; },
+        this);
     annuleer_ = new Command(
         [this](const QVariant&) {
             if (d_.OnAnnuleer) d_.OnAnnuleer();
@@ -43,8 +48,34 @@ void PersoonKiezerViewModel::Dispose(bool disposing)
     LocalizedViewModel::Dispose(disposing);
 }
 
+QString PersoonKiezerViewModel::SchermTitel() const
+{
+    const IAppStrings& t = Teksten();
+    if (!d_.DoelType) return QTekst(t.PersoonKiezerTitelBuitenring());
+    if (*d_.DoelType == ChartType::Composiet) return QTekst(t.PersoonKiezerTitelComposiet());
+    if (*d_.DoelType == ChartType::Combine) return QTekst(t.PersoonKiezerTitelDavison());
+    return QTekst(t.PersoonKiezerTitelFormaat())
+        .replace(QStringLiteral("{0}"), QTekst(AstroTeksten::ChartTypeNaam(*d_.DoelType)));
+}
+
+void PersoonKiezerViewModel::ZetBezig(bool bezig)
+{
+    if (bezig == isBezig_) return;
+    isBezig_ = bezig;
+    emit isBezigChanged();
+}
+
+void PersoonKiezerViewModel::LogFout(std::string_view tekst, std::exception_ptr fout) const
+{
+    if (d_.Logger)
+        d_.Logger->Fout(tekst, fout);
+    else
+        SternwaldLog::Error(tekst, fout);
+}
+
 void PersoonKiezerViewModel::Laad(Afgerond klaar)
 {
+    ZetBezig(true);
     stappen_.Voer<MappenEnPersonen>([mappen = d_.Mappen, personen = d_.Personen](
                                         std::stop_token ct) { return MappenEnPersonen::Lees(*mappen, *personen, ct); },
                                     [this, klaar](MappenEnPersonen u) {
@@ -52,9 +83,11 @@ void PersoonKiezerViewModel::Laad(Afgerond klaar)
                                         allePersonen_ = std::move(u.Personen);
                                         VulMappen();
                                         ZetMapItem(mapItems_.front());
+                                        ZetBezig(false);
                                         if (klaar) klaar(nullptr);
                                     },
-                                    [klaar](std::exception_ptr f) {
+                                    [this, klaar](std::exception_ptr f) {
+                                        ZetBezig(false);
                                         if (klaar) klaar(f);
                                     });
 }
@@ -68,7 +101,7 @@ int PersoonKiezerViewModel::GekozenMapId() const
 void PersoonKiezerViewModel::VulMappen()
 {
     const int gekozen = GekozenMapId();
-    std::vector<MapItem*> items{new MapItem(nullptr, 0, QTekst(Teksten().LabelGeenMap()), this)};
+    std::vector<MapItem*> items{new MapItem(nullptr, 0, QTekst(Teksten().OptionAllePersonen()), this)};
     const auto mappen = MaakMapItems(alleMappen_, toegang_, this);
     items.insert(items.end(), mappen.begin(), mappen.end());
     VervangRijen(mapLijst_, mapItems_, std::move(items));
@@ -96,7 +129,7 @@ void PersoonKiezerViewModel::setGeselecteerdMapItem(QObject* item)
     auto* mapItem = qobject_cast<MapItem*>(item);
     if (mapItem == nullptr || mapItem == geselecteerdMapItem_) return;
     const auto& map = mapItem->Map();
-    if (!map || !IsVergrendeld(*map, d_.Sessie.get())) {
+    if (!map || !IsVergrendeld(*map, sessie_.get())) {
         ZetMapItem(mapItem);
         return;
     }
@@ -111,11 +144,17 @@ void PersoonKiezerViewModel::setGeselecteerdMapItem(QObject* item)
         [this, mapId](bool juist) {
             bezigMetPincode_ = false;
             if (!juist) return;
+            // The program's dialogs open the program's session; the picker's own session
+            // learns it here.
+            if (!d_.Sessie) sessie_->Ontgrendel(mapId);
             // Its subfolders appear now that it is open.
             VulMappen();
             if (auto* nieuw = ZoekMapItem(mapId)) ZetMapItem(nieuw);
         },
-        [this](std::exception_ptr) { bezigMetPincode_ = false; });
+        [this](std::exception_ptr fout) {
+            bezigMetPincode_ = false;
+            LogFout("[Personen] VerifieerEnFilterAsync mislukt", fout);
+        });
 }
 
 void PersoonKiezerViewModel::ZetMapItem(MapItem* item)
@@ -128,9 +167,22 @@ void PersoonKiezerViewModel::ZetMapItem(MapItem* item)
 void PersoonKiezerViewModel::ToonPersonen()
 {
     const int mapId = GekozenMapId();
+    // What a locked folder holds stays out of every list, the one of all persons too.
+    toegang_.Herbouw(alleMappen_);
+    std::vector<std::shared_ptr<Persoon>> gekozen;
+    for (const auto& p : allePersonen_) {
+        if (mapId != GeenMap ? p->MapId.value_or(GeenMap) == mapId : toegang_.IsToegankelijk(p->MapId))
+            gekozen.push_back(p);
+    }
+    if (mapId != GeenMap && !toegang_.IsToegankelijk(mapId)) gekozen.clear();
+    const NaamVolgorde volgorde;
+    std::stable_sort(gekozen.begin(), gekozen.end(), [&volgorde](const auto& a, const auto& b) {
+        if (const int c = volgorde.Vergelijk(a->Achternaam, b->Achternaam); c != 0) return c < 0;
+        return volgorde.Vergelijk(a->Voornaam, b->Voornaam) < 0;
+    });
     std::vector<PersoonRij*> rijen;
-    for (const auto& p : allePersonen_)
-        if (p->MapId.value_or(GeenMap) == mapId) rijen.push_back(new PersoonRij(p, {}, this));
+    rijen.reserve(gekozen.size());
+    for (const auto& p : gekozen) rijen.push_back(new PersoonRij(p, {}, this));
     ZetPersoon(nullptr);
     VervangRijen(personenLijst_, persoonRijen_, std::move(rijen));
 }
@@ -159,16 +211,21 @@ void PersoonKiezerViewModel::LaadHoroscopen()
     }
     toegang_.Herbouw(alleMappen_);
     horoscopenLaden_.Start<std::vector<KaartRij::Gegevens>>(
-        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = geselecteerdePersoon_->persoonId()](
-            std::stop_token ct) { return KaartRij::VanPersoon(id, kaarten, personen, toegang, ct); },
+        [kaarten = d_.Kaarten, personen = d_.Personen, toegang = toegang_, id = geselecteerdePersoon_->persoonId(),
+         alleenGeboorte = d_.AlleenGeboortekaarten](std::stop_token ct) {
+            auto rijen = KaartRij::VanPersoon(id, kaarten, personen, toegang, ct);
+            if (alleenGeboorte)
+                std::erase_if(rijen,
+                              [](const KaartRij::Gegevens& g) { return g.Kaart->Type != ChartType::Geboortekaart; });
+            return rijen;
+        },
         [this](std::vector<KaartRij::Gegevens> gegevens) {
             std::vector<KaartRij*> rijen;
             for (auto& g : gegevens) rijen.push_back(new KaartRij(std::move(g), false, this));
             VervangRijen(horoscopenLijst_, kaartRijen_, std::move(rijen));
+            ZetHoroscoop(kaartRijen_.empty() ? nullptr : kaartRijen_.front());
         },
-        [](std::exception_ptr fout) {
-            SternwaldLog::Error("[Personen] Horoscopen van de persoon laden mislukt", fout);
-        });
+        [this](std::exception_ptr fout) { LogFout("[Personen] LaadHoroscopenAsync mislukt", fout); });
 }
 
 void PersoonKiezerViewModel::setGeselecteerdeHoroscoop(QObject* rij)
@@ -184,10 +241,31 @@ void PersoonKiezerViewModel::ZetHoroscoop(KaartRij* rij)
     ok_->VerversKanUitvoeren();
 }
 
+void PersoonKiezerViewModel::Bevestig()
+{
+    if (geselecteerdePersoon_ == nullptr || geselecteerdeHoroscoop_ == nullptr || bevestigen_) return;
+    if (!d_.LaadKaart || !d_.OnBevestigd) {
+        if (d_.OnGekozen) d_.OnGekozen(geselecteerdeHoroscoop_->Kaart());
+        return;
+    }
+    bevestigen_ = true;
+    ok_->VerversKanUitvoeren();
+    // The answer may come after the picker has gone (the user left meanwhile).
+    QPointer<PersoonKiezerViewModel> zelf(this);
+    d_.LaadKaart(geselecteerdeHoroscoop_->Id(), [zelf, persoon = geselecteerdePersoon_->Persoon()](Bewijs kaart) {
+        if (!zelf) return;
+        zelf->bevestigen_ = false;
+        zelf->ok_->VerversKanUitvoeren();
+        // A refused chart leaves the picker open with its choice.
+        if (kaart && zelf->d_.OnBevestigd) zelf->d_.OnBevestigd(persoon, std::move(kaart));
+    });
+}
+
 void PersoonKiezerViewModel::OnLanguageChanged()
 {
-    if (!mapItems_.empty()) mapItems_.front()->ZetWeergavenaam(QTekst(Teksten().LabelGeenMap()));
+    if (!mapItems_.empty()) mapItems_.front()->ZetWeergavenaam(QTekst(Teksten().OptionAllePersonen()));
     for (auto* rij : kaartRijen_) rij->VerversTaal();
+    emit schermTitelChanged();
 }
 
 } // namespace vdv

@@ -2,21 +2,34 @@
 
 // The person picker: the user narrows the persons by folder, picks a person and one of that
 // person's charts, and confirms or cancels. The main window shows it in its work area when
-// another person's chart has to be chosen (the second chart of a combination).
+// another person's chart has to be chosen (the second chart of a combination), the
+// two-wheel screen over itself when one of its sides takes another chart.
 //
-// The folder entries are the folders in display order (folders below a locked folder left
-// out) after one entry that stands for no folder, which lists the persons without one.
-// Choosing a locked folder asks its PIN first; refused, the choice returns to the previous
-// entry. Reading the database and asking PINs run on the worker pool.
+// The folder entries are one entry for all persons, then the top folders by name, each
+// followed by its subfolders while it is open. "All persons" lists every person whose
+// folder is open, with those without a folder; a folder lists its own persons, sorted by
+// last name and first name. Choosing a locked folder asks its PIN first; refused, the
+// choice returns to the previous entry. A folder with a PIN counts as locked whenever no
+// session says it was opened: without a session of the program's, the picker keeps one of
+// its own, so a correct PIN opens the folder for this picker alone. Reading the database
+// and asking PINs run on the worker pool.
+//
+// Ok hands the choice over in one of two ways: with a chart loader (LaadKaart) and
+// OnBevestigd, the loader releases the chart (asking its PINs) and OnBevestigd gets the
+// person with the released chart, nothing when the loader refuses; otherwise OnGekozen
+// gets the stored chart.
 
+#include "core/enums/ChartType.h"
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IRadixRepository.h"
+#include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/KaartRij.h"
@@ -24,18 +37,20 @@
 #include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
+#include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vdv {
 
 class ITaakUitvoerder;
 
-class PersoonKiezerViewModel : public vdv::LocalizedViewModel {
+class PersoonKiezerViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The person picker is made by the main window.")
@@ -53,16 +68,30 @@ class PersoonKiezerViewModel : public vdv::LocalizedViewModel {
     Q_PROPERTY(vdv::KaartRij* geselecteerdeHoroscoop READ geselecteerdeHoroscoop WRITE setGeselecteerdeHoroscoop NOTIFY
                    geselecteerdeHoroscoopChanged)
     Q_PROPERTY(int geselecteerdeHoroscoopIndex READ geselecteerdeHoroscoopIndex NOTIFY geselecteerdeHoroscoopChanged)
+    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
+    // Folders and persons are being read.
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(vdv::Command* okCommand READ okCommand CONSTANT)
     Q_PROPERTY(vdv::Command* annuleerCommand READ annuleerCommand CONSTANT)
 
 public:
     using Afgerond = std::function<void(std::exception_ptr fout)>;
+    using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
     struct Diensten : PersonenBronnen {
-        // The chart chosen with Ok.
+        // The chart chosen with Ok (when no loader is given).
         std::function<void(std::shared_ptr<Radix> kaart)> OnGekozen;
         std::function<void()> OnAnnuleer;
+        // The released chart of a chart id, after its PINs; `klaar` on the user-interface
+        // thread, with null when it may not be opened. Given with OnBevestigd, Ok goes this way.
+        std::function<void(int radixId, std::function<void(Bewijs)> klaar)> LaadKaart;
+        std::function<void(std::shared_ptr<Persoon> persoon, Bewijs kaart)> OnBevestigd;
+        // What the second chart is for, in the title: none is the outer ring.
+        std::optional<ChartType> DoelType;
+        // Lists only the natal charts of the chosen person.
+        bool AlleenGeboortekaarten = false;
+        // Null: the program's log.
+        std::shared_ptr<ISternwaldLogger> Logger;
 
         // The stores of the program's services, the window's security parts and pool; the
         // callbacks are the opener's.
@@ -92,6 +121,8 @@ public:
     int geselecteerdeHoroscoopIndex() const { return horoscopenLijst_.indexOf(geselecteerdeHoroscoop_); }
     Command* okCommand() const { return ok_; }
     Command* annuleerCommand() const { return annuleer_; }
+    QString SchermTitel() const override;
+    bool isBezig() const { return isBezig_; }
 
     // Loads folders and persons and chooses the entry without folder.
     void Laad(Afgerond klaar = {});
@@ -102,6 +133,8 @@ signals:
     void geselecteerdMapItemChanged();
     void geselecteerdePersoonChanged();
     void geselecteerdeHoroscoopChanged();
+    void schermTitelChanged();
+    void isBezigChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -118,12 +151,17 @@ private:
     void ZetPersoon(PersoonRij* rij);
     void ZetHoroscoop(KaartRij* rij);
     void LaadHoroscopen();
+    void Bevestig();
+    void ZetBezig(bool bezig);
+    void LogFout(std::string_view tekst, std::exception_ptr fout) const;
 
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
     AchtergrondStappen stappen_;
     // The charts of the chosen person: a later choice stops the earlier read.
     AchtergrondTaak horoscopenLaden_;
+    // The program's session, or the picker's own when none was given.
+    std::shared_ptr<IBeveiligingSessie> sessie_;
     MapToegankelijkheid toegang_;
 
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
@@ -137,6 +175,9 @@ private:
 
     MapItem* geselecteerdMapItem_ = nullptr;
     bool bezigMetPincode_ = false;
+    bool isBezig_ = true;
+    // The loader is releasing the chosen chart: Ok waits for it.
+    bool bevestigen_ = false;
     PersoonRij* geselecteerdePersoon_ = nullptr;
     KaartRij* geselecteerdeHoroscoop_ = nullptr;
 

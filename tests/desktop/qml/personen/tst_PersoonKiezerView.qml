@@ -47,10 +47,12 @@ TestCase {
         mouseClick(deel(w, "persoon_1"))
         werk()
         compare(w.vm.horoscopenVanPersoon.count, 1)
-        verify(!ok.enabled)
-        w.vm.geselecteerdeHoroscoop = w.vm.horoscopenVanPersoon.at(0)
+        // The person's first chart is chosen at once.
         compare(keuze.displayText, "Johanna Visser")
         verify(ok.enabled)
+        w.vm.geselecteerdMapItem = w.vm.mapItems.at(0)
+        compare(keuze.displayText, "Kies een persoon...")
+        verify(!ok.enabled)
     }
 
     function test_theFolderEntriesIndentSubfoldersAndTheEntryWithoutFolderHasNoIcon() {
