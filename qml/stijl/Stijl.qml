@@ -96,4 +96,7 @@ QtObject {
     readonly property string nuIcoonGeometry: "M12 1.5A10.5 10.5 0 1 1 11.99 1.5Z M12 3.3A8.7 8.7 0 1 1 11.99 3.3Z M11.1 5.5H12.9V12.1L17.2 14.6L16.3 16.2L11.1 13.2Z"
     readonly property string transitsIcoonGeometry: "M12 1A11 11 0 1 1 11.99 1Z M12 2.6A9.4 9.4 0 1 1 11.99 2.6Z M12 6A6 6 0 1 1 11.99 6Z M12 7.6A4.4 4.4 0 1 1 11.99 7.6Z M11.3 9.2H12.7V11.3H14.8V12.7H12.7V14.8H11.3V12.7H9.2V11.3H11.3Z M11.2 2.6H12.8V6H11.2Z M11.2 18H12.8V21.4H11.2Z M2.6 11.2H6V12.8H2.6Z M18 11.2H21.4V12.8H18Z"
     readonly property string synastrieIcoonGeometry: "M8.5 4A8 8 0 1 1 8.49 4Z M8.5 5.6A6.4 6.4 0 1 1 8.49 5.6Z M15.5 4A8 8 0 1 1 15.49 4Z M15.5 5.6A6.4 6.4 0 1 1 15.49 5.6Z"
+
+    // The dim layer over a screen while a picker lies over it (black at 192 of 255).
+    readonly property color kiezerSluier: "#C0000000"
 }

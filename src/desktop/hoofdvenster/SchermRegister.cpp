@@ -26,6 +26,7 @@
 #include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
+#include "desktop/tweewielen/TweeWielenViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -108,6 +109,9 @@ const SchermRij schermen[] = {
      V::NietBezig, "[Begrippen]", &AstrologischeBegrippenViewModel::Open},
     {&GeschiedenisViewModel::staticMetaObject, "toonGeschiedenisCommand", Opent::MetEen, V::NietBezig, "[Geschiedenis]",
      &GeschiedenisViewModel::Open},
+    // The active chart in two wheels; both are computed once the screen is shown.
+    {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
+     "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -1,0 +1,93 @@
+// The two-wheel screen on fakes for its layout tests, as `TweeWielenFabriek`: Anna's chart
+// (Sun 10°, Moon 100°, Mars 50°) and Bram's, Placidus cusps from 15° and Porphyry cusps from
+// 0° every 30°, the real aspect engine, computations on the shared pool.
+#include "desktop/qml/TestFabriek.h"
+#include "desktop/support/KaartOmgeving.h"
+#include "desktop/tweewielen/TweeWielenViewModel.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/chart/NepEfemeride.h"
+
+#include <deque>
+#include <memory>
+
+namespace vdv {
+
+namespace {
+
+using P = AstroPoint;
+
+class HuisEfemeride final : public test::NepEfemeride {
+public:
+    HuizenResultaat CalculateHouses(const DateTimeOffset&, const GeoLocation&, HouseSystem h, ZodiacSystem, Ayanamsa,
+                                    double, std::stop_token) override
+    {
+        HuizenResultaat r = huizen;
+        r.Huizen = test::TwaalfCusps(h == HouseSystem::Porphyry ? 0.0 : 15.0);
+        r.Asc = r.Huizen.front().Longitude;
+        return r;
+    }
+};
+
+} // namespace
+
+class TweeWielenFabriek : public QObject {
+    Q_OBJECT
+public:
+    TweeWielenFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
+
+    // The screen, not yet loaded (call laad on it, then run the work).
+    Q_INVOKABLE QObject* scherm()
+    {
+        auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
+        o.Ephemeris->posities = {PuntPositie{P::Zon, 10.0, 0, 1, 1}, PuntPositie{P::Maan, 100.0, 0, 1, 13},
+                                 PuntPositie{P::Mars, 50.0, 0, 1, 0.5}};
+        o.Anna = o.Kaarten.Kaart("Anna");
+        o.Kaarten.Kaart("Bram");
+        TweeWielenViewModel::Diensten d;
+        d.Personen = o.Kaarten.Personen;
+        d.Kaarten = o.Kaarten.Kaarten;
+        d.Mappen = o.Kaarten.Mappen;
+        d.PincodeDialogs =
+            std::shared_ptr<IPincodeDialogService>(o.Kaarten.Orchestrator, &o.Kaarten.Orchestrator->Pincodes);
+        d.Sessie = o.Kaarten.Sessie;
+        d.Uitvoerder = &uitvoerder_;
+        d.Ephemeris = o.Ephemeris;
+        d.Aspecten = std::make_shared<AspectEngine>();
+        d.Instellingen = o.Kaarten.Instellingen;
+        Omgeving* omgeving = &o;
+        d.LaadKaart = [omgeving](int id, std::function<void(TweeWielenViewModel::Bewijs)> klaar) {
+            klaar(omgeving->Kaarten.Bewijs(omgeving->Kaarten.Kaarten->GetById(id)));
+        };
+        d.OnTerug = [this] { ++terug_; };
+        d.OnAfdrukken = [this](TweeWielenViewModel&) { ++afgedrukt_; };
+        return new TweeWielenViewModel(std::move(d));
+    }
+    Q_INVOKABLE void laad(QObject* vm)
+    {
+        auto* t = qobject_cast<TweeWielenViewModel*>(vm);
+        if (t == nullptr) return;
+        auto& o = *omgevingen_.back();
+        t->Laad(o.Kaarten.Bewijs(o.Anna), o.Kaarten.Personen->GetById(o.Anna->PersoonId));
+    }
+    Q_INVOKABLE int terug() const { return terug_; }
+    Q_INVOKABLE int afgedrukt() const { return afgedrukt_; }
+
+private:
+    struct Omgeving {
+        testhulp::KaartOmgeving Kaarten;
+        std::shared_ptr<HuisEfemeride> Ephemeris = std::make_shared<HuisEfemeride>();
+        std::shared_ptr<Radix> Anna;
+    };
+    ITaakUitvoerder& uitvoerder_;
+    std::deque<std::unique_ptr<Omgeving>> omgevingen_;
+    int terug_ = 0;
+    int afgedrukt_ = 0;
+};
+
+namespace {
+const TestFabriekRegistratie<TweeWielenFabriek> registratie("TweeWielenFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "TweeWielenFabriek.moc"

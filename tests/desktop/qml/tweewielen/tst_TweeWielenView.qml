@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+// The two-wheel layout on the chart of TweeWielenFabriek: Sun 10°, Moon 100°, Mars 50°;
+// Placidus cusps from 15°, Porphyry cusps from 0° every 30°. By hand: the Sun is in house 12
+// (Placidus) and 1 (Porphyry), the Moon in 3 and 4, Mars in 2 in both.
+SchermTest {
+    name: "TweeWielenView"
+
+    function init() {
+        TestFabriek.zetTaal("nl")
+    }
+
+    function geladen(breedte, hoogte) {
+        const vm = TweeWielenFabriek.scherm()
+        const view = open(vm, breedte, hoogte)
+        TweeWielenFabriek.laad(vm)
+        werk()
+        return view
+    }
+
+    function test_bothWheelsShowTheChartAndTheBandListsThePointsThatChangeHouse() {
+        const view = geladen()
+        compare(deel(view, "labelLinks").text, "Anna")
+        compare(deel(view, "labelRechts").text, "Anna")
+        compare(deel(view, "naamLinks").text, "Anna")
+        compare(deel(view, "huisSysteemLinks").currentText, "Placidus")
+        compare(deel(view, "huisSysteemRechts").currentText, "Porphyry")
+        verify(deel(view, "huisVerschillenBand").visible)
+        verify(!deel(view, "synastrieBand").visible)
+        compare(deel(view, "huisVerschillenKop").text, "Planeten die van huis wisselen")
+        const chips = deel(view, "huisVerschillen")
+        compare(chips.count, 2)
+        compare(findChild(chips.itemAt(0), "symbool").text, "☉")
+        compare(findChild(chips.itemAt(0), "huisLinks").text, "12")
+        compare(findChild(chips.itemAt(0), "huisRechts").text, "1")
+        compare(findChild(chips.itemAt(1), "huisLinks").text, "3")
+        compare(findChild(chips.itemAt(1), "huisRechts").text, "4")
+        verify(!deel(view, "kiezerLaag").visible)
+    }
+
+    function test_theSameHouseSystemOnBothSidesHidesTheBandAndTheOtherSideKeepsItsChoice() {
+        const view = geladen()
+        const rechts = deel(view, "huisSysteemRechts")
+        rechts.activated(0)
+        werk()
+        compare(rechts.currentText, "Placidus")
+        verify(!deel(view, "huisVerschillenBand").visible)
+        rechts.activated(1)
+        werk()
+        compare(rechts.currentText, "Koch")
+        compare(deel(view, "huisSysteemLinks").currentText, "Placidus")
+    }
+
+    function test_thePickerLiesOverTheWholeScreenAndCancelClosesIt() {
+        const view = geladen(1280, 800)
+        mouseClick(deel(view, "andereRadixRechts"))
+        werk()
+        const laag = deel(view, "kiezerLaag")
+        tryCompare(laag, "visible", true)
+        compare(laag.width, view.width)
+        compare(laag.height, view.height)
+        const kiezer = findChild(laag, "PersoonKiezerView")
+        verify(kiezer !== null)
+        verify(kiezer.width <= 520)
+        verify(kiezer.height <= 480)
+        compare(kiezer.x + kiezer.width / 2, laag.width / 2)
+        // Under the layer the print button cannot be reached.
+        mouseClick(deel(view, "afdrukken"))
+        compare(TweeWielenFabriek.afgedrukt(), 0)
+        mouseClick(findChild(kiezer, "Annuleer"))
+        tryCompare(laag, "visible", false)
+        mouseClick(deel(view, "afdrukken"))
+        compare(TweeWielenFabriek.afgedrukt(), 1)
+    }
+
+    function test_theTextsFollowTheLanguage() {
+        const view = geladen()
+        TestFabriek.zetTaal("en")
+        compare(deel(view, "titel").text, "Two chart wheels")
+        compare(deel(view, "andereRadixLinks").text, "Other chart…")
+        compare(deel(view, "afdrukken").text, "Print as PDF…")
+        compare(deel(view, "huisVerschillenKop").text, "Planets that change house")
+        deel(view, "terugKnop").clicked()
+        compare(TweeWielenFabriek.terug(), 1)
+    }
+}
