@@ -1,10 +1,16 @@
 // The chart data screen as the user meets it, offscreen in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
-// 1990 12:00 in Amsterdam. From the menu command (the astronomy worked out on the pool, the
-// rows and the distributions made) to the first frame of the screen with its data tab.
+// 1990 12:00 in Amsterdam.
+//   - HoroscoopgegevensOpenen: from the menu command (the astronomy worked out on the pool, the
+//     rows and the distributions made) to the first frame of the screen with its data tab;
+//   - HoroscoopgegevensVullen: the part of it without a window: the astronomy of the chart
+//     (zone, sidereal time, obliquity, the declination of every point) and the view model
+//     with its rows, distributions and explanations.
 //   build/ci/bench/vdv_desktop_bench --benchmark_filter=Horoscoopgegevens
 
 #include "KaartMetMenu.h"
+#include "desktop/diensten/ChartStateCache.h"
+#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/Command.h"
 
@@ -40,6 +46,31 @@ void BM_HoroscoopgegevensOpenen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HoroscoopgegevensOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_HoroscoopgegevensVullen(benchmark::State& state)
+{
+    KaartMetMenu k;
+    const ChartStateCache& c = *k.Omgeving.Cache;
+    if (!k.Venster || !c.ActieveKaart() || !c.ActievePosities() || !c.ActieveHuizen()) {
+        state.SkipWithError("geen actieve kaart");
+        return;
+    }
+    HoroscoopgegevensViewModel::Argumenten a;
+    a.Invoer.Kaart = c.ActieveRadix();
+    a.Invoer.Posities = c.ActievePosities()->Vector();
+    a.Invoer.Asc = c.ActieveAsc();
+    a.Invoer.Mc = c.ActieveMc();
+    a.Invoer.Ephemeris = k.Omgeving.Programma->Geef<IEphemerisService>();
+    a.Huizen = *c.ActieveHuizen();
+    a.DisplaySettings = c.ActieveChartVm() ? c.ActieveChartVm()->DisplaySettings() : nullptr;
+    for (auto _ : state) {
+        HoroscoopgegevensViewModel::Argumenten b = a;
+        b.Astronomie = KaartgegevensBerekening::Bereken(b.Invoer);
+        HoroscoopgegevensViewModel vm(std::move(b));
+        benchmark::DoNotOptimize(vm.Planeten());
+    }
+}
+BENCHMARK(BM_HoroscoopgegevensVullen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 } // namespace vdv

@@ -9,6 +9,8 @@ import Vededuvezi
 // five tabs beside it: the birth data with the time values, the positions, the house cusps,
 // the distributions over elements, modalities and polarities, and the explanations. Without
 // a wheel the left half stays empty. A double tap on the splitter makes both halves equal.
+// Every tab but the first is made when it is first shown and then kept, so the screen's first
+// frame waits only for the data tab.
 Item {
     id: scherm
     objectName: "horoscoopgegevensView"
@@ -162,290 +164,330 @@ Item {
                         }
 
                         // ---- Positions --------------------------------------------------
-                        ColumnLayout {
-                            objectName: "positiesPagina"
-                            spacing: 0
-                            Row {
-                                objectName: "positiesKop"
-                                Layout.leftMargin: 14
-                                Layout.topMargin: 4
-                                Layout.bottomMargin: 2
-                                Repeater {
-                                    model: [ "", Strings.KolPlaneet, Strings.KolLengte, Strings.KolHuis, Strings.KolR,
-                                             Strings.KolDeclinatie, Strings.LabelOutOfBounds, Strings.KolBreedte,
-                                             Strings.KolITjing ]
-                                    Kop {
-                                        required property string modelData
-                                        required property int index
-                                        width: scherm.planeetBreedtes[index]
-                                        text: modelData
-                                    }
-                                }
-                            }
-                            ListView {
-                                id: posities
-                                objectName: "positiesLijst"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.leftMargin: 14
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: scherm.vm.planeten
-                                activeFocusOnTab: true
-                                Accessible.name: scherm.s.TabPosities
-                                Accessible.role: Accessible.List
-                                delegate: Row {
-                                    id: planeet
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "planeetRij" + index
-                                    height: 22
-                                    Cel { width: scherm.planeetBreedtes[0]; text: planeet.modelData.symbool; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel { width: scherm.planeetBreedtes[1]; text: planeet.modelData.naam; anchors.verticalCenter: parent.verticalCenter }
+                        Item {
+                            id: positiesPlek
+                            property bool bezocht: false
+                            onVisibleChanged: if (visible) bezocht = true
+                            Repeater {
+                                model: positiesPlek.bezocht ? 1 : 0
+                                delegate: ColumnLayout {
+                                    width: positiesPlek.width
+                                    height: positiesPlek.height
+                                    objectName: "positiesPagina"
+                                    spacing: 0
                                     Row {
-                                        width: scherm.planeetBreedtes[2]
-                                        spacing: 4
-                                        opacity: 0.85
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        Cel { text: planeet.modelData.lengte }
-                                        Cel { text: planeet.modelData.teken; font.weight: Font.Bold }
+                                        objectName: "positiesKop"
+                                        Layout.leftMargin: 14
+                                        Layout.topMargin: 4
+                                        Layout.bottomMargin: 2
+                                        Repeater {
+                                            model: [ "", Strings.KolPlaneet, Strings.KolLengte, Strings.KolHuis, Strings.KolR,
+                                                     Strings.KolDeclinatie, Strings.LabelOutOfBounds, Strings.KolBreedte,
+                                                     Strings.KolITjing ]
+                                            Kop {
+                                                required property string modelData
+                                                required property int index
+                                                width: scherm.planeetBreedtes[index]
+                                                text: modelData
+                                            }
+                                        }
                                     }
-                                    Cel { width: scherm.planeetBreedtes[3]; text: planeet.modelData.huis; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel { width: scherm.planeetBreedtes[4]; text: planeet.modelData.retrograde; opacity: 0.7; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel {
-                                        objectName: "declinatie"
-                                        width: scherm.planeetBreedtes[5]
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: planeet.modelData.declinatie
-                                        color: planeet.modelData.isOutOfBounds ? Stijl.foutTekst : palette.windowText
-                                        opacity: planeet.modelData.isOutOfBounds ? 1 : 0.85
+                                    ListView {
+                                        id: posities
+                                        objectName: "positiesLijst"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        Layout.leftMargin: 14
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        model: scherm.vm.planeten
+                                        activeFocusOnTab: true
+                                        Accessible.name: scherm.s.TabPosities
+                                        Accessible.role: Accessible.List
+                                        delegate: Row {
+                                            id: planeet
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "planeetRij" + index
+                                            height: 22
+                                            Cel { width: scherm.planeetBreedtes[0]; text: planeet.modelData.symbool; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel { width: scherm.planeetBreedtes[1]; text: planeet.modelData.naam; anchors.verticalCenter: parent.verticalCenter }
+                                            Row {
+                                                width: scherm.planeetBreedtes[2]
+                                                spacing: 4
+                                                opacity: 0.85
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                Cel { text: planeet.modelData.lengte }
+                                                Cel { text: planeet.modelData.teken; font.weight: Font.Bold }
+                                            }
+                                            Cel { width: scherm.planeetBreedtes[3]; text: planeet.modelData.huis; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel { width: scherm.planeetBreedtes[4]; text: planeet.modelData.retrograde; opacity: 0.7; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel {
+                                                objectName: "declinatie"
+                                                width: scherm.planeetBreedtes[5]
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: planeet.modelData.declinatie
+                                                color: planeet.modelData.isOutOfBounds ? Stijl.foutTekst : palette.windowText
+                                                opacity: planeet.modelData.isOutOfBounds ? 1 : 0.85
+                                            }
+                                            Cel {
+                                                objectName: "oob"
+                                                width: scherm.planeetBreedtes[6]
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: planeet.modelData.isOutOfBounds ? Strings.LabelOutOfBounds : ""
+                                                color: Stijl.foutTekst
+                                            }
+                                            Cel { width: scherm.planeetBreedtes[7]; text: planeet.modelData.breedte; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel { width: scherm.planeetBreedtes[8]; text: planeet.modelData.iTjing; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
+                                        }
                                     }
-                                    Cel {
-                                        objectName: "oob"
-                                        width: scherm.planeetBreedtes[6]
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: planeet.modelData.isOutOfBounds ? Strings.LabelOutOfBounds : ""
-                                        color: Stijl.foutTekst
-                                    }
-                                    Cel { width: scherm.planeetBreedtes[7]; text: planeet.modelData.breedte; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel { width: scherm.planeetBreedtes[8]; text: planeet.modelData.iTjing; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
                                 }
                             }
                         }
 
                         // ---- Houses -----------------------------------------------------
-                        ColumnLayout {
-                            objectName: "huizenPagina"
-                            spacing: 0
-                            Row {
-                                objectName: "huizenKop"
-                                Layout.leftMargin: 14
-                                Layout.topMargin: 4
-                                Layout.bottomMargin: 2
-                                Repeater {
-                                    model: [ Strings.KolHuis, Strings.KolLengte, Strings.HeersersKolKlassiek,
-                                             Strings.HeersersKolModern, Strings.KolITjing ]
-                                    Kop {
-                                        required property string modelData
-                                        required property int index
-                                        width: scherm.huisBreedtes[index]
-                                        text: modelData
-                                    }
-                                }
-                            }
-                            ListView {
-                                objectName: "huizenLijst"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.leftMargin: 14
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: scherm.vm.huizen
-                                activeFocusOnTab: true
-                                Accessible.name: scherm.s.TabHuizen
-                                Accessible.role: Accessible.List
-                                delegate: Row {
-                                    id: huis
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "huisRij" + index
-                                    height: 22
-                                    Cel { width: scherm.huisBreedtes[0]; text: huis.modelData.nummer; anchors.verticalCenter: parent.verticalCenter }
+                        Item {
+                            id: huizenPlek
+                            property bool bezocht: false
+                            onVisibleChanged: if (visible) bezocht = true
+                            Repeater {
+                                model: huizenPlek.bezocht ? 1 : 0
+                                delegate: ColumnLayout {
+                                    width: huizenPlek.width
+                                    height: huizenPlek.height
+                                    objectName: "huizenPagina"
+                                    spacing: 0
                                     Row {
-                                        width: scherm.huisBreedtes[1]
-                                        spacing: 4
-                                        opacity: 0.85
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        Cel { text: huis.modelData.lengte }
-                                        Cel { text: huis.modelData.teken; font.weight: Font.Bold }
+                                        objectName: "huizenKop"
+                                        Layout.leftMargin: 14
+                                        Layout.topMargin: 4
+                                        Layout.bottomMargin: 2
+                                        Repeater {
+                                            model: [ Strings.KolHuis, Strings.KolLengte, Strings.HeersersKolKlassiek,
+                                                     Strings.HeersersKolModern, Strings.KolITjing ]
+                                            Kop {
+                                                required property string modelData
+                                                required property int index
+                                                width: scherm.huisBreedtes[index]
+                                                text: modelData
+                                            }
+                                        }
                                     }
-                                    Cel { width: scherm.huisBreedtes[2]; text: huis.modelData.heerserKlassiek; opacity: 0.85; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel { width: scherm.huisBreedtes[3]; text: huis.modelData.heerserModern; opacity: 0.85; anchors.verticalCenter: parent.verticalCenter }
-                                    Cel { width: scherm.huisBreedtes[4]; text: huis.modelData.iTjing; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
+                                    ListView {
+                                        objectName: "huizenLijst"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        Layout.leftMargin: 14
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        model: scherm.vm.huizen
+                                        activeFocusOnTab: true
+                                        Accessible.name: scherm.s.TabHuizen
+                                        Accessible.role: Accessible.List
+                                        delegate: Row {
+                                            id: huis
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "huisRij" + index
+                                            height: 22
+                                            Cel { width: scherm.huisBreedtes[0]; text: huis.modelData.nummer; anchors.verticalCenter: parent.verticalCenter }
+                                            Row {
+                                                width: scherm.huisBreedtes[1]
+                                                spacing: 4
+                                                opacity: 0.85
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                Cel { text: huis.modelData.lengte }
+                                                Cel { text: huis.modelData.teken; font.weight: Font.Bold }
+                                            }
+                                            Cel { width: scherm.huisBreedtes[2]; text: huis.modelData.heerserKlassiek; opacity: 0.85; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel { width: scherm.huisBreedtes[3]; text: huis.modelData.heerserModern; opacity: 0.85; anchors.verticalCenter: parent.verticalCenter }
+                                            Cel { width: scherm.huisBreedtes[4]; text: huis.modelData.iTjing; opacity: 0.8; anchors.verticalCenter: parent.verticalCenter }
+                                        }
+                                    }
                                 }
                             }
                         }
 
                         // ---- Distributions ----------------------------------------------
-                        ScrollView {
-                            id: statistiekScroll
-                            objectName: "statistiekPagina"
-                            clip: true
-                            contentWidth: availableWidth
-                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                            ColumnLayout {
-                                x: 14
-                                y: 10
-                                width: statistiekScroll.availableWidth - 28
-                                spacing: 0
+                        Item {
+                            id: statistiekPlek
+                            property bool bezocht: false
+                            onVisibleChanged: if (visible) bezocht = true
+                            Repeater {
+                                model: statistiekPlek.bezocht ? 1 : 0
+                                delegate: ScrollView {
+                                    width: statistiekPlek.width
+                                    height: statistiekPlek.height
+                                    id: statistiekScroll
+                                    objectName: "statistiekPagina"
+                                    clip: true
+                                    contentWidth: availableWidth
+                                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                    ColumnLayout {
+                                        x: 14
+                                        y: 10
+                                        width: statistiekScroll.availableWidth - 28
+                                        spacing: 0
 
-                                Label {
-                                    text: scherm.s.HeaderStatistiekOpties
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    color: U.Universal.baseMediumColor
-                                    Layout.bottomMargin: 4
-                                }
-                                Flow {
-                                    Layout.fillWidth: true
-                                    Layout.bottomMargin: 6
-                                    spacing: 12
-                                    CheckBox {
-                                        objectName: "optieAscMc"
-                                        text: scherm.s.OptieAscMcInStatistiek
-                                        font.pixelSize: Stijl.tekstGrootte
-                                        checked: scherm.st.includeAscMc
-                                        onToggled: scherm.st.includeAscMc = checked
-                                        Accessible.name: text
-                                    }
-                                    CheckBox {
-                                        objectName: "optieChiron"
-                                        text: scherm.s.OptieChironInStatistiek
-                                        font.pixelSize: Stijl.tekstGrootte
-                                        checked: scherm.st.includeChiron
-                                        onToggled: scherm.st.includeChiron = checked
-                                        Accessible.name: text
-                                    }
-                                    CheckBox {
-                                        objectName: "optieKnoop"
-                                        text: scherm.s.OptieKnoopInStatistiek
-                                        font.pixelSize: Stijl.tekstGrootte
-                                        checked: scherm.st.includeKnoop
-                                        onToggled: scherm.st.includeKnoop = checked
-                                        Accessible.name: text
-                                    }
-                                }
-                                Scheiding { Layout.topMargin: 4; Layout.bottomMargin: 4 }
+                                        Label {
+                                            text: scherm.s.HeaderStatistiekOpties
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            color: U.Universal.baseMediumColor
+                                            Layout.bottomMargin: 4
+                                        }
+                                        Flow {
+                                            Layout.fillWidth: true
+                                            Layout.bottomMargin: 6
+                                            spacing: 12
+                                            CheckBox {
+                                                objectName: "optieAscMc"
+                                                text: scherm.s.OptieAscMcInStatistiek
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                checked: scherm.st.includeAscMc
+                                                onToggled: scherm.st.includeAscMc = checked
+                                                Accessible.name: text
+                                            }
+                                            CheckBox {
+                                                objectName: "optieChiron"
+                                                text: scherm.s.OptieChironInStatistiek
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                checked: scherm.st.includeChiron
+                                                onToggled: scherm.st.includeChiron = checked
+                                                Accessible.name: text
+                                            }
+                                            CheckBox {
+                                                objectName: "optieKnoop"
+                                                text: scherm.s.OptieKnoopInStatistiek
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                checked: scherm.st.includeKnoop
+                                                onToggled: scherm.st.includeKnoop = checked
+                                                Accessible.name: text
+                                            }
+                                        }
+                                        Scheiding { Layout.topMargin: 4; Layout.bottomMargin: 4 }
 
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    Layout.bottomMargin: 4
-                                    spacing: 16
-                                    GroteBlok {
-                                        objectName: "elementenAanleg"
-                                        kop: scherm.s.LabelAanleg
-                                        rijen: [
-                                            { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPct, symb: scherm.st.vuurSymb },
-                                            { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePct, symb: scherm.st.aardeSymb },
-                                            { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPct, symb: scherm.st.luchtSymb },
-                                            { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPct, symb: scherm.st.waterSymb }]
-                                        ElementenCirkelControl {
-                                            objectName: "elementenTaartAanleg"
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            vuur: scherm.st.vuurWaarde; aarde: scherm.st.aardeWaarde
-                                            lucht: scherm.st.luchtWaarde; water: scherm.st.waterWaarde
+                                        RowLayout {
+                                            Layout.fillWidth: true
+                                            Layout.bottomMargin: 4
+                                            spacing: 16
+                                            GroteBlok {
+                                                objectName: "elementenAanleg"
+                                                kop: scherm.s.LabelAanleg
+                                                rijen: [
+                                                    { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPct, symb: scherm.st.vuurSymb },
+                                                    { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePct, symb: scherm.st.aardeSymb },
+                                                    { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPct, symb: scherm.st.luchtSymb },
+                                                    { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPct, symb: scherm.st.waterSymb }]
+                                                ElementenCirkelControl {
+                                                    objectName: "elementenTaartAanleg"
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    vuur: scherm.st.vuurWaarde; aarde: scherm.st.aardeWaarde
+                                                    lucht: scherm.st.luchtWaarde; water: scherm.st.waterWaarde
+                                                }
+                                            }
+                                            GroteBlok {
+                                                objectName: "elementenOntwikkeling"
+                                                kop: scherm.s.LabelOntwikkeling
+                                                rijen: [
+                                                    { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPctO, symb: scherm.st.vuurSymbO },
+                                                    { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePctO, symb: scherm.st.aardeSymbO },
+                                                    { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPctO, symb: scherm.st.luchtSymbO },
+                                                    { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPctO, symb: scherm.st.waterSymbO }]
+                                                ElementenCirkelControl {
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    vuur: scherm.st.vuurWaardeO; aarde: scherm.st.aardeWaardeO
+                                                    lucht: scherm.st.luchtWaardeO; water: scherm.st.waterWaardeO
+                                                }
+                                            }
                                         }
-                                    }
-                                    GroteBlok {
-                                        objectName: "elementenOntwikkeling"
-                                        kop: scherm.s.LabelOntwikkeling
-                                        rijen: [
-                                            { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPctO, symb: scherm.st.vuurSymbO },
-                                            { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePctO, symb: scherm.st.aardeSymbO },
-                                            { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPctO, symb: scherm.st.luchtSymbO },
-                                            { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPctO, symb: scherm.st.waterSymbO }]
-                                        ElementenCirkelControl {
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            vuur: scherm.st.vuurWaardeO; aarde: scherm.st.aardeWaardeO
-                                            lucht: scherm.st.luchtWaardeO; water: scherm.st.waterWaardeO
-                                        }
-                                    }
-                                }
-                                Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
+                                        Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
 
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    Layout.bottomMargin: 4
-                                    spacing: 16
-                                    GroteBlok {
-                                        objectName: "modaliteitenAanleg"
-                                        kop: scherm.s.LabelAanleg
-                                        rijen: [
-                                            { naam: scherm.s.KwaliteitHoofd, pct: scherm.st.hoofdPct, symb: scherm.st.hoofdSymb },
-                                            { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPct, symb: scherm.st.vastSymb },
-                                            { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPct, symb: scherm.st.beweeglijkSymb }]
-                                        ModaliteitCirkelControl {
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            hoofd: scherm.st.hoofdWaarde; vast: scherm.st.vastWaarde; beweeglijk: scherm.st.beweeglijkWaarde
+                                        RowLayout {
+                                            Layout.fillWidth: true
+                                            Layout.bottomMargin: 4
+                                            spacing: 16
+                                            GroteBlok {
+                                                objectName: "modaliteitenAanleg"
+                                                kop: scherm.s.LabelAanleg
+                                                rijen: [
+                                                    { naam: scherm.s.KwaliteitHoofd, pct: scherm.st.hoofdPct, symb: scherm.st.hoofdSymb },
+                                                    { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPct, symb: scherm.st.vastSymb },
+                                                    { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPct, symb: scherm.st.beweeglijkSymb }]
+                                                ModaliteitCirkelControl {
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    hoofd: scherm.st.hoofdWaarde; vast: scherm.st.vastWaarde; beweeglijk: scherm.st.beweeglijkWaarde
+                                                }
+                                            }
+                                            GroteBlok {
+                                                objectName: "modaliteitenOntwikkeling"
+                                                kop: scherm.s.LabelOntwikkeling
+                                                rijen: [
+                                                    { naam: scherm.s.KwaliteitHoofd, pct: scherm.st.hoofdPctO, symb: scherm.st.hoofdSymbO },
+                                                    { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPctO, symb: scherm.st.vastSymbO },
+                                                    { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPctO, symb: scherm.st.beweeglijkSymbO }]
+                                                ModaliteitCirkelControl {
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    hoofd: scherm.st.hoofdWaardeO; vast: scherm.st.vastWaardeO; beweeglijk: scherm.st.beweeglijkWaardeO
+                                                }
+                                            }
                                         }
-                                    }
-                                    GroteBlok {
-                                        objectName: "modaliteitenOntwikkeling"
-                                        kop: scherm.s.LabelOntwikkeling
-                                        rijen: [
-                                            { naam: scherm.s.KwaliteitHoofd, pct: scherm.st.hoofdPctO, symb: scherm.st.hoofdSymbO },
-                                            { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPctO, symb: scherm.st.vastSymbO },
-                                            { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPctO, symb: scherm.st.beweeglijkSymbO }]
-                                        ModaliteitCirkelControl {
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            hoofd: scherm.st.hoofdWaardeO; vast: scherm.st.vastWaardeO; beweeglijk: scherm.st.beweeglijkWaardeO
-                                        }
-                                    }
-                                }
-                                Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
+                                        Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
 
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    Layout.bottomMargin: 4
-                                    spacing: 16
-                                    GroteBlok {
-                                        objectName: "polariteitenAanleg"
-                                        kop: scherm.s.LabelAanleg
-                                        rijen: [
-                                            { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPct, symb: scherm.st.positiefSymb },
-                                            { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPct, symb: scherm.st.negatiefSymb }]
-                                        PolariteitCirkelControl {
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            positief: scherm.st.positiefWaarde; negatief: scherm.st.negatiefWaarde
+                                        RowLayout {
+                                            Layout.fillWidth: true
+                                            Layout.bottomMargin: 4
+                                            spacing: 16
+                                            GroteBlok {
+                                                objectName: "polariteitenAanleg"
+                                                kop: scherm.s.LabelAanleg
+                                                rijen: [
+                                                    { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPct, symb: scherm.st.positiefSymb },
+                                                    { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPct, symb: scherm.st.negatiefSymb }]
+                                                PolariteitCirkelControl {
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    positief: scherm.st.positiefWaarde; negatief: scherm.st.negatiefWaarde
+                                                }
+                                            }
+                                            GroteBlok {
+                                                objectName: "polariteitenOntwikkeling"
+                                                kop: scherm.s.LabelOntwikkeling
+                                                rijen: [
+                                                    { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPctO, symb: scherm.st.positiefSymbO },
+                                                    { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPctO, symb: scherm.st.negatiefSymbO }]
+                                                PolariteitCirkelControl {
+                                                    anchors.fill: parent
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                    positief: scherm.st.positiefWaardeO; negatief: scherm.st.negatiefWaardeO
+                                                }
+                                            }
                                         }
-                                    }
-                                    GroteBlok {
-                                        objectName: "polariteitenOntwikkeling"
-                                        kop: scherm.s.LabelOntwikkeling
-                                        rijen: [
-                                            { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPctO, symb: scherm.st.positiefSymbO },
-                                            { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPctO, symb: scherm.st.negatiefSymbO }]
-                                        PolariteitCirkelControl {
-                                            anchors.fill: parent
-                                            omgeving: scherm.vm.wielOmgeving
-                                            positief: scherm.st.positiefWaardeO; negatief: scherm.st.negatiefWaardeO
-                                        }
+                                        Scheiding { Layout.topMargin: 8 }
                                     }
                                 }
-                                Scheiding { Layout.topMargin: 8 }
                             }
                         }
 
                         // ---- Education --------------------------------------------------
-                        EducatieTab {
-                            objectName: "educatiePagina"
-                            niveaus: scherm.vm.educatie
+                        Item {
+                            id: educatiePlek
+                            property bool bezocht: false
+                            onVisibleChanged: if (visible) bezocht = true
+                            Repeater {
+                                model: educatiePlek.bezocht ? 1 : 0
+                                delegate: EducatieTab {
+                                    width: educatiePlek.width
+                                    height: educatiePlek.height
+                                    objectName: "educatiePagina"
+                                    niveaus: scherm.vm.educatie
+                                }
+                            }
                         }
                     }
                 }

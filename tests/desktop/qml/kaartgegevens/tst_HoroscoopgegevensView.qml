@@ -11,10 +11,13 @@ SchermTest {
     function waarde(view, rij) {
         return deel(deel(view, rij), "waarde").text
     }
+    // A tab is made when it is first shown: its list is laid out a frame later.
     function rij(view, lijst, naam, i) {
         const l = deel(view, lijst)
+        tryVerify(() => l.height > 0, 2000, lijst)
         l.positionViewAtIndex(i, ListView.Contain)
-        return deel(l, naam + i)
+        tryVerify(() => findChild(l, naam + i) !== null, 2000, naam + i)
+        return findChild(l, naam + i)
     }
 
     function test_deGegevensPositiesEnHuizen() {
