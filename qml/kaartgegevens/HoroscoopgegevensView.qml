@@ -495,13 +495,13 @@ Item {
         }
     }
 
-    // A block of the distributions tab, as the chart data screen shows it: names in 80 px,
-    // shares in 40, text at the body size and the pie at 160.
+    // A block of the distributions tab, as the chart data screen shows it: names in 100 px (room
+    // for "Veränderlich:"), shares in 40, text at the body size and the pie at 160.
     component GroteBlok: VerdelingBlok {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
-        naamBreedte: 80
+        naamBreedte: 100
         pctBreedte: 40
         tekstGrootte: Stijl.tekstGrootte
         kopGrootte: Stijl.kleinGrootte

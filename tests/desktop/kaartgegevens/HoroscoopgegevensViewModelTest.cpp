@@ -303,6 +303,30 @@ TEST_F(HoroscoopgegevensViewModelTest, ADeclinationEqualToTheObliquityIsNotOutOf
     EXPECT_TRUE(Van(Planeten(*vm), A::Maan).IsOutOfBounds);
 }
 
+// swetest -b1.1.2000 -ut12:00 -p0 -sid1: the sidereal Sun (Lahiri, ayanamsa 23°51'11.6") at
+// 256.5156962° with latitude 0.0002274°; -fPd: its declination -23.0324303°, which belongs to
+// the tropical longitude. Sign, hexagram and house stay those of the sidereal degree shown.
+TEST_F(HoroscoopgegevensViewModelTest, ASiderealChartTakesItsDeclinationsFromTheTropicalLongitudes)
+{
+    radix_->GeboorteTijdUtc = DateTimeOffset(2000, 1, 1, 12, 0, 0, TimeSpan::Zero());
+    HoroscoopgegevensViewModel::Argumenten a;
+    a.Invoer.Kaart = radix_;
+    a.Invoer.Posities = {{A::Zon, 256.5156962, 0.0002274, 1.0, 1.0}};
+    a.Invoer.Zodiac = ZodiacSystem::Siderisch;
+    a.Invoer.AyanamsaKeuze = Ayanamsa::Lahiri;
+    a.Invoer.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Astronomie = KaartgegevensBerekening::Bereken(a.Invoer);
+    EXPECT_NEAR(a.Astronomie.AyanamsaGraden, 23.0 + 51.0 / 60 + 11.6009 / 3600, 1e-4);
+    EXPECT_NEAR(*a.Astronomie.DeclinatieVan(A::Zon), -23.0324303, 1e-4);
+    a.DisplaySettings = AlleZichtbaar();
+    const HoroscoopgegevensViewModel vm(std::move(a));
+    const PlanetRij& zon = Van(Planeten(vm), A::Zon);
+    EXPECT_EQ(zon.Declinatie, QStringLiteral("-23\u00B002'"));
+    EXPECT_EQ(zon.Teken, QStringLiteral("\u2650")); // 256.5° is Sagittarius, not Capricorn
+    // 256.5157 / 5.625 = 45.60: hexagram 46; (256.5157 - 253.125) / 0.9375 = 3.62: line 4.
+    EXPECT_EQ(zon.ITjing, QStringLiteral("46/4"));
+}
+
 TEST_F(HoroscoopgegevensViewModelTest, ALanguageSwitchRemakesTheTextsFromTheKeptNumbers)
 {
     const auto vm = Echt(1990, 6, 21, 12, 52.37, 4.90, "Amsterdam, Nederland", "Europe/Amsterdam", 2);
