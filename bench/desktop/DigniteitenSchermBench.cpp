@@ -10,37 +10,22 @@
 
 #include "KaartMetMenu.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
-#include "desktop/kit/Command.h"
 
 namespace vdv {
 namespace {
 
-DigniteitenViewModel* Scherm(const KaartMetMenu& k)
-{
-    return qobject_cast<DigniteitenViewModel*>(k.Huidig());
-}
-
-// The menu command until the screen is shown with its rows.
-DigniteitenViewModel* Open(KaartMetMenu& k)
-{
-    k.Omgeving.Vm->Commando("toonDigniteitenCommand")->execute({});
-    KaartMetMenu::WachtTot([&] { return Scherm(k) != nullptr && !k.Omgeving.Vm->isBezig() && !Scherm(k)->IsBezig(); });
-    return Scherm(k);
-}
-
 void BM_DigniteitenOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster || Open(k) == nullptr) {
+    if (!k.Venster || k.Open<DigniteitenViewModel>("toonDigniteitenCommand") == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Scherm(k)->TerugCommand()->execute({});
-        KaartMetMenu::WachtTot([&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); });
+        k.TerugNaarKaart<DigniteitenViewModel>();
         state.ResumeTiming();
-        Open(k);
+        k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
         benchmark::DoNotOptimize(k.Venster->grabWindow());
     }
 }
@@ -49,7 +34,7 @@ BENCHMARK(BM_DigniteitenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_DigniteitenPresetWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
-    DigniteitenViewModel* vm = k.Venster ? Open(k) : nullptr;
+    DigniteitenViewModel* vm = k.Venster ? k.Open<DigniteitenViewModel>("toonDigniteitenCommand") : nullptr;
     if (vm == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
 // The main window offscreen at 1280 × 800 on the ephemeris files the program ships, the
-// program's worker pool and the embedded glyph fonts, showing the chart screen of 21 June 1990
-// 12:00 in Amsterdam: where the desktop benchmarks open a screen from its menu command.
+// program's worker pool and the embedded glyph fonts, showing the chart screen of a birth in
+// Amsterdam (21 June 1990 12:00 unless another moment is given): where the desktop benchmarks
+// open a screen from its menu command.
 
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kit/Command.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -43,7 +45,7 @@ struct KaartMetMenu {
     QQmlApplicationEngine Engine;
     std::unique_ptr<QQuickWindow> Venster;
 
-    KaartMetMenu()
+    explicit KaartMetMenu(DateTimeOffset geboorte = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2)))
     {
         Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         Venster.reset(VensterFabriek::Maak(Engine, QStringLiteral("hoofdvenster/MainWindow.qml"), Omgeving.Vm.get()));
@@ -51,7 +53,7 @@ struct KaartMetMenu {
         Venster->resize(1280, 800);
         Venster->show();
         auto kaart = Omgeving.Kaarten.Kaart("Anna");
-        kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
+        kaart->GeboorteTijdUtc = geboorte;
         bool geopend = false;
         Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
         WachtTot([&geopend] { return geopend; });
@@ -66,6 +68,27 @@ struct KaartMetMenu {
     }
 
     QObject* Huidig() const { return Omgeving.Navigatie->CurrentView().get(); }
+
+    // The screen of a menu command once it is shown with its rows: the window's busy flag and
+    // the screen's are down.
+    template <class Scherm> Scherm* Open(const char* commando)
+    {
+        Omgeving.Vm->Commando(commando)->execute({});
+        WachtTot([&] {
+            auto* scherm = qobject_cast<Scherm*>(Huidig());
+            return scherm != nullptr && !Omgeving.Vm->isBezig() && !scherm->IsBezig();
+        });
+        return qobject_cast<Scherm*>(Huidig());
+    }
+
+    // From the screen back to the chart, up to the chart's own frame: what the chart screen
+    // redraws on its return stays out of the next screen's time.
+    template <class Scherm> void TerugNaarKaart()
+    {
+        qobject_cast<Scherm*>(Huidig())->TerugCommand()->execute({});
+        WachtTot([&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); });
+        benchmark::DoNotOptimize(Venster->grabWindow());
+    }
 };
 
 } // namespace vdv

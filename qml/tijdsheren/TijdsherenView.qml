@@ -118,7 +118,11 @@ Item {
     component CircumRij: Column {
         id: circumRij
         required property var modelData
-        visible: modelData.diepte === 0 || scherm.vm.circumToonGenesteRonden
+        // Its own flag, not `visible`: that is false on a tab not shown, and rows of no
+        // height would make the list build every row.
+        readonly property bool getoond: modelData.diepte === 0 || scherm.vm.circumToonGenesteRonden
+        visible: getoond
+        height: getoond ? implicitHeight : 0
         topPadding: 1
         bottomPadding: 1
         Row {
@@ -984,7 +988,8 @@ Item {
                                 implicitHeight: 20
                                 clip: true
                                 Row {
-                                    x: 12 - circumRijen.contentX
+                                    id: circumKop
+                                    x: -circumRijen.contentX
                                     Kop { width: 124; text: scherm.vm.Strings.CircumKolLoslater }
                                     Kop { width: 160; text: scherm.vm.Strings.CircumLeeftijd }
                                     Kop { width: 64; text: scherm.vm.Strings.KolTeken }
@@ -993,29 +998,25 @@ Item {
                                     Kop { width: 120; text: scherm.vm.Strings.TijdsherenKolPeriode }
                                 }
                             }
-                            Flickable {
+                            // Only the rows in view are made: a long life with its nested rounds
+                            // has hundreds of them.
+                            ListView {
                                 id: circumRijen
                                 objectName: "circumTabel"
                                 visible: scherm.vm.toonCircumambulatie
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 clip: true
-                                contentWidth: circumKolom.width
-                                contentHeight: circumKolom.height
+                                leftMargin: 12
+                                rightMargin: 12
+                                bottomMargin: 8
+                                contentWidth: circumKop.width + 8
+                                flickableDirection: Flickable.HorizontalAndVerticalFlick
                                 boundsBehavior: Flickable.StopAtBounds
                                 ScrollBar.vertical: ScrollBar {}
                                 ScrollBar.horizontal: ScrollBar {}
-                                Column {
-                                    id: circumKolom
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "circumRijen"
-                                        model: scherm.vm.circumambulatiePerioden
-                                        delegate: CircumRij {}
-                                    }
-                                }
+                                model: scherm.vm.circumambulatiePerioden
+                                delegate: CircumRij {}
                             }
                             Item {
                                 visible: !scherm.vm.toonCircumambulatie

@@ -108,8 +108,11 @@ int main(int argc, char** argv)
         QTimer::singleShot(1200, venster, [venster, scroll] {
             for (auto* naam : {"tijdsherenTab", "circumTabel"})
                 if (auto* vlak = venster->findChild<QQuickItem*>(QString::fromLatin1(naam))) {
-                    QObject* flick = vlak->property("contentItem").value<QObject*>();
-                    (flick ? flick : vlak)->setProperty("contentY", scroll);
+                    // A list scrolls itself; a scroll view through its flickable.
+                    QObject* flick = vlak->metaObject()->indexOfProperty("contentY") >= 0
+                                         ? vlak
+                                         : vlak->property("contentItem").value<QObject*>();
+                    if (flick) flick->setProperty("contentY", scroll);
                 }
         });
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png")))

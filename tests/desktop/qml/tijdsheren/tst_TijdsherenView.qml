@@ -15,6 +15,16 @@ SchermTest {
         return uit
     }
 
+    // The rows of a list view, each brought into view to be made.
+    function lijstItems(lijst) {
+        const uit = []
+        for (let i = 0; i < lijst.count; ++i) {
+            lijst.positionViewAtIndex(i, ListView.Contain)
+            uit.push(lijst.itemAtIndex(i))
+        }
+        return uit
+    }
+
     // The chart of the factory is a day chart with the Ascendant at 15° Aries, looked at
     // 40 years on: the fifth sign from Aries, Leo, and its lord the Sun.
     function test_elkeTabToontZijnInhoud() {
@@ -164,7 +174,7 @@ SchermTest {
         werk()
         verify(view.vm.toonCircumambulatie)
         verify(deel(view, "circumInstellingen").visible)
-        const rijen = items(deel(view, "circumRijen"))
+        const rijen = lijstItems(deel(view, "circumTabel"))
         verify(rijen.length > 0)
         // The default releasers: Ascendant, Sun, Moon and the Lot of Fortune, in that order.
         compare(rijen[0].modelData.loslaterNaam, "Ascendant")
