@@ -170,63 +170,67 @@ Item {
                         currentIndex: scherm.vm.actieveTabIndex
 
                         // 0: house rulers with the cusps' almuten. The header follows the rows sideways.
-                        ColumnLayout {
-                            spacing: 0
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.topMargin: 6
-                                implicitHeight: 20
-                                clip: true
-                                Row {
-                                    objectName: "huisKop"
-                                    x: 12 - huisRijen.contentX
-                                    Kop { width: 36; text: scherm.vm.Strings.KolHuis }
-                                    Kop { width: 50; text: scherm.vm.Strings.KolTeken }
-                                    Kop { width: 100; text: scherm.vm.Strings.HeersersKlassiek }
-                                    Kop { width: 140; text: scherm.vm.Strings.KolPositie }
-                                    Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
-                                    Kop { width: 90; text: scherm.vm.Strings.HeersersModern }
-                                    Kop { width: 70; text: scherm.vm.Strings.DigniteitenEssentieelScore }
-                                    Kop { width: 90; text: scherm.vm.Strings.HeersersAlmuten }
-                                }
-                            }
-                            Flickable {
-                                id: huisRijen
-                                objectName: "huisHeersersTabel"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                contentWidth: huisKolom.width
-                                contentHeight: huisKolom.height
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar {}
-                                ScrollBar.horizontal: ScrollBar {}
-                                Column {
-                                    id: huisKolom
-                                    leftPadding: 12
-                                    rightPadding: 26
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "huisHeersersRijen"
-                                        model: scherm.vm.actieveTabIndex === 0 ? scherm.vm.huisHeersersAlmuten : null
-                                        delegate: Column {
-                                            id: huisRij
-                                            required property var modelData
-                                            Row {
-                                                height: 22
-                                                Cel { width: 36; text: huisRij.modelData.huis }
-                                                Cel { width: 50; text: huisRij.modelData.teken }
-                                                Cel { width: 100; text: huisRij.modelData.klassiekNaam; font.weight: Font.Medium }
-                                                Cel { width: 140; text: huisRij.modelData.klassiekPos; opacity: 0.8 }
-                                                Cel { width: 80; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
-                                                Cel { width: 90; text: huisRij.modelData.modernNaam; opacity: 0.75 }
-                                                Cel { width: 70; text: huisRij.modelData.essentieelScore; font.weight: Font.Medium }
-                                                Cel { width: 90; text: huisRij.modelData.almutenNaam; opacity: 0.75 }
-                                            }
-                                            Duiding {
-                                                width: 656
-                                                leftPadding: 36
-                                                text: huisRij.modelData.interpretatie
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 0
+                                    Item {
+                                        Layout.fillWidth: true
+                                        Layout.topMargin: 6
+                                        implicitHeight: 20
+                                        clip: true
+                                        Row {
+                                            objectName: "huisKop"
+                                            x: 12 - huisRijen.contentX
+                                            Kop { width: 36; text: scherm.vm.Strings.KolHuis }
+                                            Kop { width: 50; text: scherm.vm.Strings.KolTeken }
+                                            Kop { width: 100; text: scherm.vm.Strings.HeersersKlassiek }
+                                            Kop { width: 140; text: scherm.vm.Strings.KolPositie }
+                                            Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
+                                            Kop { width: 90; text: scherm.vm.Strings.HeersersModern }
+                                            Kop { width: 70; text: scherm.vm.Strings.DigniteitenEssentieelScore }
+                                            Kop { width: 90; text: scherm.vm.Strings.HeersersAlmuten }
+                                        }
+                                    }
+                                    Flickable {
+                                        id: huisRijen
+                                        objectName: "huisHeersersTabel"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        clip: true
+                                        contentWidth: huisKolom.width
+                                        contentHeight: huisKolom.height
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar {}
+                                        ScrollBar.horizontal: ScrollBar {}
+                                        Column {
+                                            id: huisKolom
+                                            leftPadding: 12
+                                            rightPadding: 26
+                                            bottomPadding: 8
+                                            Repeater {
+                                                objectName: "huisHeersersRijen"
+                                                model: scherm.vm.actieveTabIndex === 0 ? scherm.vm.huisHeersersAlmuten : null
+                                                delegate: Column {
+                                                    id: huisRij
+                                                    required property var modelData
+                                                    Row {
+                                                        height: 22
+                                                        Cel { width: 36; text: huisRij.modelData.huis }
+                                                        Cel { width: 50; text: huisRij.modelData.teken }
+                                                        Cel { width: 100; text: huisRij.modelData.klassiekNaam; font.weight: Font.Medium }
+                                                        Cel { width: 140; text: huisRij.modelData.klassiekPos; opacity: 0.8 }
+                                                        Cel { width: 80; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
+                                                        Cel { width: 90; text: huisRij.modelData.modernNaam; opacity: 0.75 }
+                                                        Cel { width: 70; text: huisRij.modelData.essentieelScore; font.weight: Font.Medium }
+                                                        Cel { width: 90; text: huisRij.modelData.almutenNaam; opacity: 0.75 }
+                                                    }
+                                                    Duiding {
+                                                        width: 656
+                                                        leftPadding: 36
+                                                        text: huisRij.modelData.interpretatie
+                                                    }
+                                                }
                                             }
                                         }
                                     }
@@ -235,104 +239,112 @@ Item {
                         }
 
                         // 1: the two trees, the Jones pattern and the tree legend.
-                        HierarchieTab {
-                            vm: scherm.vm
+                        TabPagina {
+                            pagina: Component {
+                                HierarchieTab {
+                                    vm: scherm.vm
+                                }
+                            }
                         }
 
                         // 2: the essential dignities of the signs and the faces ring.
-                        ColumnLayout {
-                            spacing: 0
-                            RowLayout {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 12
-                                Layout.rightMargin: 12
-                                Layout.topMargin: 6
-                                Layout.bottomMargin: 4
-                                Kop { Layout.fillWidth: true; text: scherm.vm.Strings.LabelGezichtenWeergave }
-                                ComboBox {
-                                    objectName: "gezichtenWeergave"
-                                    implicitWidth: 120
-                                    font.pixelSize: Stijl.tabelGrootte
-                                    model: scherm.vm.gezichtenWeergaven
-                                    currentIndex: scherm.vm.gezichtenWeergaveIndex
-                                    onActivated: (i) => scherm.vm.gezichtenWeergaveIndex = i
-                                    ToolTip.visible: hovered
-                                    ToolTip.text: scherm.vm.Strings.TooltipGezichtenWeergave
-                                    Accessible.name: scherm.vm.Strings.LabelGezichtenWeergave
-                                }
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                                implicitHeight: 20
-                                clip: true
-                                visible: scherm.vm.toontGezichtenTabel
-                                Row {
-                                    objectName: "tekenKop"
-                                    x: 12 - tekenRijen.contentX
-                                    Kop { width: 100; text: scherm.vm.Strings.KolTeken }
-                                    Kop { width: 85; text: scherm.vm.Strings.KolDomicilie }
-                                    Kop { width: 85; text: scherm.vm.Strings.KolVerhoging }
-                                    Kop { width: 85; text: scherm.vm.Strings.KolVernietiging }
-                                    Kop { width: 85; text: scherm.vm.Strings.KolVal }
-                                    Kop { width: 90; text: scherm.vm.Strings.KolTriplicDag }
-                                    Kop { width: 90; text: scherm.vm.Strings.KolTriplicNacht }
-                                    Kop { width: 400; text: scherm.vm.Strings.KolTermen }
-                                }
-                            }
-                            Flickable {
-                                id: tekenRijen
-                                objectName: "waardighedenTabel"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                contentWidth: tekenKolom.width
-                                contentHeight: tekenKolom.height
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar {}
-                                ScrollBar.horizontal: ScrollBar {}
-                                Column {
-                                    id: tekenKolom
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "waardighedenRijen"
-                                        model: scherm.vm.actieveTabIndex === 2 && scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
-                                        delegate: Row {
-                                            id: tekenRij
-                                            required property var modelData
-                                            height: 22
-                                            Cel { width: 100; text: tekenRij.modelData.teken; font.weight: Font.Medium }
-                                            Cel { width: 85; text: tekenRij.modelData.domicilie }
-                                            Cel { width: 85; text: tekenRij.modelData.verhoging }
-                                            Cel { width: 85; text: tekenRij.modelData.vernietiging; opacity: 0.7 }
-                                            Cel { width: 85; text: tekenRij.modelData.val; opacity: 0.7 }
-                                            Cel { width: 90; text: tekenRij.modelData.triplicDag }
-                                            Cel { width: 90; text: tekenRij.modelData.triplicNacht }
-                                            Label {
-                                                text: tekenRij.modelData.termen
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                opacity: 0.8
-                                            }
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 0
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 12
+                                        Layout.rightMargin: 12
+                                        Layout.topMargin: 6
+                                        Layout.bottomMargin: 4
+                                        Kop { Layout.fillWidth: true; text: scherm.vm.Strings.LabelGezichtenWeergave }
+                                        ComboBox {
+                                            objectName: "gezichtenWeergave"
+                                            implicitWidth: 120
+                                            font.pixelSize: Stijl.tabelGrootte
+                                            model: scherm.vm.gezichtenWeergaven
+                                            currentIndex: scherm.vm.gezichtenWeergaveIndex
+                                            onActivated: (i) => scherm.vm.gezichtenWeergaveIndex = i
+                                            ToolTip.visible: hovered
+                                            ToolTip.text: scherm.vm.Strings.TooltipGezichtenWeergave
+                                            Accessible.name: scherm.vm.Strings.LabelGezichtenWeergave
                                         }
                                     }
-                                    // The 36 faces of the decan system.
-                                    Rectangle {
-                                        objectName: "gezichtenRing"
-                                        visible: scherm.vm.toontGezichtenRing
-                                        width: Math.max(320, tekenRijen.width - 24)
-                                        height: Math.max(320, Math.min(width, 480))
-                                        color: "transparent"
-                                        border.color: scherm.U.Universal.baseLowColor
-                                        radius: 4
-                                        GezichtenRingCanvas {
-                                            objectName: "gezichtenRingCanvas"
-                                            anchors.fill: parent
-                                            anchors.margins: 1
-                                            segmenten: scherm.vm.gezichtenSegmenten
-                                            systeem: scherm.vm.gekozenDecanatenIndex
-                                            voorgrond: scherm.U.Universal.foreground
-                                            omgeving: scherm.vm.wielOmgeving
+                                    Item {
+                                        Layout.fillWidth: true
+                                        implicitHeight: 20
+                                        clip: true
+                                        visible: scherm.vm.toontGezichtenTabel
+                                        Row {
+                                            objectName: "tekenKop"
+                                            x: 12 - tekenRijen.contentX
+                                            Kop { width: 100; text: scherm.vm.Strings.KolTeken }
+                                            Kop { width: 85; text: scherm.vm.Strings.KolDomicilie }
+                                            Kop { width: 85; text: scherm.vm.Strings.KolVerhoging }
+                                            Kop { width: 85; text: scherm.vm.Strings.KolVernietiging }
+                                            Kop { width: 85; text: scherm.vm.Strings.KolVal }
+                                            Kop { width: 90; text: scherm.vm.Strings.KolTriplicDag }
+                                            Kop { width: 90; text: scherm.vm.Strings.KolTriplicNacht }
+                                            Kop { width: 400; text: scherm.vm.Strings.KolTermen }
+                                        }
+                                    }
+                                    Flickable {
+                                        id: tekenRijen
+                                        objectName: "waardighedenTabel"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        clip: true
+                                        contentWidth: tekenKolom.width
+                                        contentHeight: tekenKolom.height
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar {}
+                                        ScrollBar.horizontal: ScrollBar {}
+                                        Column {
+                                            id: tekenKolom
+                                            leftPadding: 12
+                                            rightPadding: 12
+                                            bottomPadding: 8
+                                            Repeater {
+                                                objectName: "waardighedenRijen"
+                                                model: scherm.vm.actieveTabIndex === 2 && scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
+                                                delegate: Row {
+                                                    id: tekenRij
+                                                    required property var modelData
+                                                    height: 22
+                                                    Cel { width: 100; text: tekenRij.modelData.teken; font.weight: Font.Medium }
+                                                    Cel { width: 85; text: tekenRij.modelData.domicilie }
+                                                    Cel { width: 85; text: tekenRij.modelData.verhoging }
+                                                    Cel { width: 85; text: tekenRij.modelData.vernietiging; opacity: 0.7 }
+                                                    Cel { width: 85; text: tekenRij.modelData.val; opacity: 0.7 }
+                                                    Cel { width: 90; text: tekenRij.modelData.triplicDag }
+                                                    Cel { width: 90; text: tekenRij.modelData.triplicNacht }
+                                                    Label {
+                                                        text: tekenRij.modelData.termen
+                                                        font.pixelSize: Stijl.kleinGrootte
+                                                        opacity: 0.8
+                                                    }
+                                                }
+                                            }
+                                            // The 36 faces of the decan system.
+                                            Rectangle {
+                                                objectName: "gezichtenRing"
+                                                visible: scherm.vm.toontGezichtenRing
+                                                width: Math.max(320, tekenRijen.width - 24)
+                                                height: Math.max(320, Math.min(width, 480))
+                                                color: "transparent"
+                                                border.color: scherm.U.Universal.baseLowColor
+                                                radius: 4
+                                                GezichtenRingCanvas {
+                                                    objectName: "gezichtenRingCanvas"
+                                                    anchors.fill: parent
+                                                    anchors.margins: 1
+                                                    segmenten: scherm.vm.gezichtenSegmenten
+                                                    systeem: scherm.vm.gekozenDecanatenIndex
+                                                    voorgrond: scherm.U.Universal.foreground
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                }
+                                            }
                                         }
                                     }
                                 }
@@ -341,103 +353,107 @@ Item {
 
                         // 3: the planetary hours and the accidental dignities. The header stays
                         // above the rows and follows them sideways.
-                        ColumnLayout {
-                            spacing: 0
-                            Rectangle {
-                                objectName: "planetaireUren"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 12
-                                Layout.rightMargin: 12
-                                Layout.topMargin: 8
-                                Layout.bottomMargin: 4
-                                implicitHeight: 64
-                                visible: scherm.vm.heeftPlanetaireUren
-                                color: "transparent"
-                                border.color: scherm.U.Universal.baseLowColor
-                                radius: 3
-                                PlanetaryHoursCanvas {
-                                    objectName: "planetaireUrenCanvas"
-                                    anchors.fill: parent
-                                    anchors.margins: 1
-                                    uren: scherm.vm.planetaireUren
-                                    referentieDatum: scherm.vm.planetaireUrenPeilmoment
-                                    omgeving: scherm.vm.wielOmgeving
-                                }
-                            }
-                            Item {
-                                objectName: "accidenteelKopVak"
-                                Layout.fillWidth: true
-                                Layout.topMargin: 6
-                                implicitHeight: 20
-                                clip: true
-                                Row {
-                                    objectName: "accidenteelKop"
-                                    x: 12 - accidenteelRijen.contentX
-                                    Kop { width: 120; text: scherm.vm.Strings.KolPlaneet }
-                                    KopMetTip { width: 28; text: "H"; tip: scherm.vm.Strings.AccidenteelKolHuis }
-                                    Kop { width: 85; text: scherm.vm.Strings.AccidenteelKolHuispositie }
-                                    KopMetTip { width: 28; text: "\u25C7"; tip: scherm.vm.Strings.AccidenteelNabijHoekTooltip }
-                                    KopMetTip { width: 28; text: "\u2605"; tip: scherm.vm.Strings.AccidenteelCazimiTooltip }
-                                    KopMetTip { width: 28; text: "\u2715"; tip: scherm.vm.Strings.AccidenteelVerbrandTooltip }
-                                    KopMetTip { width: 28; text: "~"; tip: scherm.vm.Strings.AccidenteelOnderStralenTooltip }
-                                    KopMetTip { width: 28; text: "\u211E"; tip: scherm.vm.Strings.AccidenteelRetrogradeTooltip }
-                                    KopMetTip { width: 28; text: "\u266A"; tip: scherm.vm.Strings.AccidenteelVreugdeTooltip }
-                                    KopMetTip { width: 36; text: scherm.vm.Strings.AccidenteelKolHayyizKort; tip: scherm.vm.Strings.AccidenteelHayyizTooltip }
-                                    KopMetTip { width: 40; text: scherm.vm.Strings.AccidenteelKolSect; tip: scherm.vm.Strings.SectTooltip }
-                                    KopMetTip { width: 36; text: scherm.vm.Strings.AccidenteelKolOriental; tip: scherm.vm.Strings.AccidenteelOrientalTooltip }
-                                    KopMetTip { width: 28; text: "\u25EF"; tip: scherm.vm.Strings.AccidenteelPeregrienTooltip }
-                                    KopMetTip { width: 28; text: "\u26A1"; tip: scherm.vm.Strings.AccidenteelSnelheidTooltip }
-                                    KopMetTip { width: 44; text: scherm.vm.Strings.AccidenteelKolEssentieel }
-                                    KopMetTip { width: 48; text: scherm.vm.Strings.AccidenteelKolScore }
-                                    KopMetTip { width: 36; text: scherm.vm.Strings.KolNavamsaKort; tip: scherm.vm.Strings.KolNavamsa }
-                                }
-                            }
-                            Flickable {
-                                id: accidenteelRijen
-                                objectName: "accidenteelTabel"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                contentWidth: accidenteelKolom.width
-                                contentHeight: accidenteelKolom.height
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar {}
-                                ScrollBar.horizontal: ScrollBar {}
-                                Column {
-                                    id: accidenteelKolom
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "accidenteelRijen"
-                                        model: scherm.vm.actieveTabIndex === 3 ? scherm.vm.accidenteel : null
-                                        delegate: Column {
-                                            id: accRij
-                                            required property var modelData
-                                            Row {
-                                                height: 22
-                                                Cel { width: 120; text: accRij.modelData.planeet }
-                                                Cel { width: 28; text: accRij.modelData.huis; horizontalAlignment: Text.AlignHCenter }
-                                                Cel { width: 85; text: accRij.modelData.huispositie; opacity: 0.75 }
-                                                Cel { width: 28; text: accRij.modelData.nabijHoek; horizontalAlignment: Text.AlignHCenter; color: Stijl.nabijHoek }
-                                                Cel { width: 28; text: accRij.modelData.cazimi; horizontalAlignment: Text.AlignHCenter; color: Stijl.cazimi }
-                                                Cel { width: 28; text: accRij.modelData.verbrand; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 28; text: accRij.modelData.onderStralen; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 28; text: accRij.modelData.retrograde; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 28; text: accRij.modelData.vreugde; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
-                                                Cel { width: 36; text: accRij.modelData.hayyiz; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
-                                                Cel { width: 40; text: accRij.modelData.sect; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
-                                                Cel { width: 36; text: accRij.modelData.oriental; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 28; text: accRij.modelData.peregrien; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 28; text: accRij.modelData.snelheid; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                                Cel { width: 44; text: accRij.modelData.essentieelScore; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
-                                                Cel { width: 48; text: accRij.modelData.score; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Medium }
-                                                Cel { width: 36; text: accRij.modelData.navamsa; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
-                                            }
-                                            Duiding {
-                                                width: 745
-                                                leftPadding: 120
-                                                text: accRij.modelData.interpretatie
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 0
+                                    Rectangle {
+                                        objectName: "planetaireUren"
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 12
+                                        Layout.rightMargin: 12
+                                        Layout.topMargin: 8
+                                        Layout.bottomMargin: 4
+                                        implicitHeight: 64
+                                        visible: scherm.vm.heeftPlanetaireUren
+                                        color: "transparent"
+                                        border.color: scherm.U.Universal.baseLowColor
+                                        radius: 3
+                                        PlanetaryHoursCanvas {
+                                            objectName: "planetaireUrenCanvas"
+                                            anchors.fill: parent
+                                            anchors.margins: 1
+                                            uren: scherm.vm.planetaireUren
+                                            referentieDatum: scherm.vm.planetaireUrenPeilmoment
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
+                                    }
+                                    Item {
+                                        objectName: "accidenteelKopVak"
+                                        Layout.fillWidth: true
+                                        Layout.topMargin: 6
+                                        implicitHeight: 20
+                                        clip: true
+                                        Row {
+                                            objectName: "accidenteelKop"
+                                            x: 12 - accidenteelRijen.contentX
+                                            Kop { width: 120; text: scherm.vm.Strings.KolPlaneet }
+                                            KopMetTip { width: 28; text: "H"; tip: scherm.vm.Strings.AccidenteelKolHuis }
+                                            Kop { width: 85; text: scherm.vm.Strings.AccidenteelKolHuispositie }
+                                            KopMetTip { width: 28; text: "\u25C7"; tip: scherm.vm.Strings.AccidenteelNabijHoekTooltip }
+                                            KopMetTip { width: 28; text: "\u2605"; tip: scherm.vm.Strings.AccidenteelCazimiTooltip }
+                                            KopMetTip { width: 28; text: "\u2715"; tip: scherm.vm.Strings.AccidenteelVerbrandTooltip }
+                                            KopMetTip { width: 28; text: "~"; tip: scherm.vm.Strings.AccidenteelOnderStralenTooltip }
+                                            KopMetTip { width: 28; text: "\u211E"; tip: scherm.vm.Strings.AccidenteelRetrogradeTooltip }
+                                            KopMetTip { width: 28; text: "\u266A"; tip: scherm.vm.Strings.AccidenteelVreugdeTooltip }
+                                            KopMetTip { width: 36; text: scherm.vm.Strings.AccidenteelKolHayyizKort; tip: scherm.vm.Strings.AccidenteelHayyizTooltip }
+                                            KopMetTip { width: 40; text: scherm.vm.Strings.AccidenteelKolSect; tip: scherm.vm.Strings.SectTooltip }
+                                            KopMetTip { width: 36; text: scherm.vm.Strings.AccidenteelKolOriental; tip: scherm.vm.Strings.AccidenteelOrientalTooltip }
+                                            KopMetTip { width: 28; text: "\u25EF"; tip: scherm.vm.Strings.AccidenteelPeregrienTooltip }
+                                            KopMetTip { width: 28; text: "\u26A1"; tip: scherm.vm.Strings.AccidenteelSnelheidTooltip }
+                                            KopMetTip { width: 44; text: scherm.vm.Strings.AccidenteelKolEssentieel }
+                                            KopMetTip { width: 48; text: scherm.vm.Strings.AccidenteelKolScore }
+                                            KopMetTip { width: 36; text: scherm.vm.Strings.KolNavamsaKort; tip: scherm.vm.Strings.KolNavamsa }
+                                        }
+                                    }
+                                    Flickable {
+                                        id: accidenteelRijen
+                                        objectName: "accidenteelTabel"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        clip: true
+                                        contentWidth: accidenteelKolom.width
+                                        contentHeight: accidenteelKolom.height
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar {}
+                                        ScrollBar.horizontal: ScrollBar {}
+                                        Column {
+                                            id: accidenteelKolom
+                                            leftPadding: 12
+                                            rightPadding: 12
+                                            bottomPadding: 8
+                                            Repeater {
+                                                objectName: "accidenteelRijen"
+                                                model: scherm.vm.actieveTabIndex === 3 ? scherm.vm.accidenteel : null
+                                                delegate: Column {
+                                                    id: accRij
+                                                    required property var modelData
+                                                    Row {
+                                                        height: 22
+                                                        Cel { width: 120; text: accRij.modelData.planeet }
+                                                        Cel { width: 28; text: accRij.modelData.huis; horizontalAlignment: Text.AlignHCenter }
+                                                        Cel { width: 85; text: accRij.modelData.huispositie; opacity: 0.75 }
+                                                        Cel { width: 28; text: accRij.modelData.nabijHoek; horizontalAlignment: Text.AlignHCenter; color: Stijl.nabijHoek }
+                                                        Cel { width: 28; text: accRij.modelData.cazimi; horizontalAlignment: Text.AlignHCenter; color: Stijl.cazimi }
+                                                        Cel { width: 28; text: accRij.modelData.verbrand; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 28; text: accRij.modelData.onderStralen; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 28; text: accRij.modelData.retrograde; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 28; text: accRij.modelData.vreugde; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
+                                                        Cel { width: 36; text: accRij.modelData.hayyiz; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
+                                                        Cel { width: 40; text: accRij.modelData.sect; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
+                                                        Cel { width: 36; text: accRij.modelData.oriental; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 28; text: accRij.modelData.peregrien; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 28; text: accRij.modelData.snelheid; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                        Cel { width: 44; text: accRij.modelData.essentieelScore; horizontalAlignment: Text.AlignHCenter; opacity: 0.85 }
+                                                        Cel { width: 48; text: accRij.modelData.score; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Medium }
+                                                        Cel { width: 36; text: accRij.modelData.navamsa; horizontalAlignment: Text.AlignHCenter; opacity: 0.7 }
+                                                    }
+                                                    Duiding {
+                                                        width: 745
+                                                        leftPadding: 120
+                                                        text: accRij.modelData.interpretatie
+                                                    }
+                                                }
                                             }
                                         }
                                     }
@@ -446,47 +462,51 @@ Item {
                         }
 
                         // 4: the almuten of every cusp.
-                        ColumnLayout {
-                            spacing: 0
-                            Row {
-                                Layout.leftMargin: 12
-                                Layout.topMargin: 8
-                                Layout.bottomMargin: 4
-                                Kop { width: 36; text: scherm.vm.Strings.KolHuis }
-                                Kop { width: 60; text: scherm.vm.Strings.KolTeken }
-                                Kop { width: 140; text: scherm.vm.Strings.HeersersAlmuten }
-                                Kop { width: 60; text: scherm.vm.Strings.DigniteitenAlmutenScore }
-                            }
-                            ScrollView {
-                                id: cuspScroll
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                contentWidth: availableWidth
-                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                                Column {
-                                    width: cuspScroll.availableWidth
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "almutenPerCuspRijen"
-                                        model: scherm.vm.actieveTabIndex === 4 ? scherm.vm.almutenPerCusp : null
-                                        delegate: Column {
-                                            id: cuspRij
-                                            required property var modelData
-                                            width: cuspScroll.availableWidth - 24
-                                            Row {
-                                                height: 22
-                                                Cel { width: 36; text: cuspRij.modelData.huis }
-                                                Cel { width: 60; text: cuspRij.modelData.teken }
-                                                Cel { width: 140; text: cuspRij.modelData.almutenNaam }
-                                                Cel { width: 60; text: cuspRij.modelData.score; font.weight: Font.Medium }
-                                            }
-                                            Duiding {
-                                                width: parent.width
-                                                leftPadding: 36
-                                                text: cuspRij.modelData.interpretatie
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 0
+                                    Row {
+                                        Layout.leftMargin: 12
+                                        Layout.topMargin: 8
+                                        Layout.bottomMargin: 4
+                                        Kop { width: 36; text: scherm.vm.Strings.KolHuis }
+                                        Kop { width: 60; text: scherm.vm.Strings.KolTeken }
+                                        Kop { width: 140; text: scherm.vm.Strings.HeersersAlmuten }
+                                        Kop { width: 60; text: scherm.vm.Strings.DigniteitenAlmutenScore }
+                                    }
+                                    ScrollView {
+                                        id: cuspScroll
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        clip: true
+                                        contentWidth: availableWidth
+                                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                        Column {
+                                            width: cuspScroll.availableWidth
+                                            leftPadding: 12
+                                            rightPadding: 12
+                                            bottomPadding: 8
+                                            Repeater {
+                                                objectName: "almutenPerCuspRijen"
+                                                model: scherm.vm.actieveTabIndex === 4 ? scherm.vm.almutenPerCusp : null
+                                                delegate: Column {
+                                                    id: cuspRij
+                                                    required property var modelData
+                                                    width: cuspScroll.availableWidth - 24
+                                                    Row {
+                                                        height: 22
+                                                        Cel { width: 36; text: cuspRij.modelData.huis }
+                                                        Cel { width: 60; text: cuspRij.modelData.teken }
+                                                        Cel { width: 140; text: cuspRij.modelData.almutenNaam }
+                                                        Cel { width: 60; text: cuspRij.modelData.score; font.weight: Font.Medium }
+                                                    }
+                                                    Duiding {
+                                                        width: parent.width
+                                                        leftPadding: 36
+                                                        text: cuspRij.modelData.interpretatie
+                                                    }
+                                                }
                                             }
                                         }
                                     }
@@ -495,69 +515,73 @@ Item {
                         }
 
                         // 5: the Almuten Figuris.
-                        ColumnLayout {
-                            spacing: 0
-                            Label {
-                                Layout.leftMargin: 12
-                                Layout.topMargin: 8
-                                Layout.bottomMargin: 6
-                                text: scherm.vm.Strings.HeersersAlmutenFigurisLabel
-                                font.pixelSize: Stijl.tekstGrootte
-                                font.weight: Font.Medium
-                            }
-                            Label {
-                                objectName: "syzygyRegel"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 12
-                                Layout.rightMargin: 12
-                                Layout.bottomMargin: 6
-                                visible: text.length > 0
-                                text: scherm.vm.syzygyInfoTekst
-                                font.pixelSize: Stijl.kleinGrootte
-                                font.italic: true
-                                opacity: 0.7
-                                wrapMode: Text.WordWrap
-                            }
-                            Row {
-                                Layout.leftMargin: 12
-                                Layout.bottomMargin: 2
-                                Kop { width: 140; text: scherm.vm.Strings.KolPlaneet }
-                                Kop { width: 60; text: scherm.vm.Strings.DigniteitenAlmutenScore }
-                            }
-                            ScrollView {
-                                id: figurisScroll
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                contentWidth: availableWidth
-                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                                Column {
-                                    width: figurisScroll.availableWidth
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    bottomPadding: 8
-                                    Repeater {
-                                        objectName: "almutenFigurisRijen"
-                                        model: scherm.vm.actieveTabIndex === 5 ? scherm.vm.almutenFiguris : null
-                                        delegate: Column {
-                                            id: figurisRij
-                                            required property var modelData
-                                            width: figurisScroll.availableWidth - 24
-                                            Row {
-                                                height: 22
-                                                Cel {
-                                                    width: 140
-                                                    text: figurisRij.modelData.planeet
-                                                    ToolTip.visible: figurisHover.hovered && figurisRij.modelData.tooltipTekst.length > 0
-                                                    ToolTip.text: figurisRij.modelData.tooltipTekst
-                                                    HoverHandler { id: figurisHover }
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 0
+                                    Label {
+                                        Layout.leftMargin: 12
+                                        Layout.topMargin: 8
+                                        Layout.bottomMargin: 6
+                                        text: scherm.vm.Strings.HeersersAlmutenFigurisLabel
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        font.weight: Font.Medium
+                                    }
+                                    Label {
+                                        objectName: "syzygyRegel"
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: 12
+                                        Layout.rightMargin: 12
+                                        Layout.bottomMargin: 6
+                                        visible: text.length > 0
+                                        text: scherm.vm.syzygyInfoTekst
+                                        font.pixelSize: Stijl.kleinGrootte
+                                        font.italic: true
+                                        opacity: 0.7
+                                        wrapMode: Text.WordWrap
+                                    }
+                                    Row {
+                                        Layout.leftMargin: 12
+                                        Layout.bottomMargin: 2
+                                        Kop { width: 140; text: scherm.vm.Strings.KolPlaneet }
+                                        Kop { width: 60; text: scherm.vm.Strings.DigniteitenAlmutenScore }
+                                    }
+                                    ScrollView {
+                                        id: figurisScroll
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        clip: true
+                                        contentWidth: availableWidth
+                                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                        Column {
+                                            width: figurisScroll.availableWidth
+                                            leftPadding: 12
+                                            rightPadding: 12
+                                            bottomPadding: 8
+                                            Repeater {
+                                                objectName: "almutenFigurisRijen"
+                                                model: scherm.vm.actieveTabIndex === 5 ? scherm.vm.almutenFiguris : null
+                                                delegate: Column {
+                                                    id: figurisRij
+                                                    required property var modelData
+                                                    width: figurisScroll.availableWidth - 24
+                                                    Row {
+                                                        height: 22
+                                                        Cel {
+                                                            width: 140
+                                                            text: figurisRij.modelData.planeet
+                                                            ToolTip.visible: figurisHover.hovered && figurisRij.modelData.tooltipTekst.length > 0
+                                                            ToolTip.text: figurisRij.modelData.tooltipTekst
+                                                            HoverHandler { id: figurisHover }
+                                                        }
+                                                        Cel { width: 60; text: figurisRij.modelData.score; font.weight: Font.Medium }
+                                                    }
+                                                    Duiding {
+                                                        width: parent.width
+                                                        leftPadding: 36
+                                                        text: figurisRij.modelData.interpretatie
+                                                    }
                                                 }
-                                                Cel { width: 60; text: figurisRij.modelData.score; font.weight: Font.Medium }
-                                            }
-                                            Duiding {
-                                                width: parent.width
-                                                leftPadding: 36
-                                                text: figurisRij.modelData.interpretatie
                                             }
                                         }
                                     }
@@ -566,155 +590,171 @@ Item {
                         }
 
                         // 6: the Lord of the Geniture and how it was chosen.
-                        ColumnLayout {
-                            spacing: 8
-                            RowLayout {
-                                Layout.leftMargin: 12
-                                Layout.topMargin: 8
-                                spacing: 8
-                                Label {
-                                    text: scherm.vm.Strings.HeersersLordOfGeniture
-                                    font.pixelSize: Stijl.tekstGrootte
-                                    opacity: 0.6
-                                }
-                                Label {
-                                    objectName: "lordOfGeniture"
-                                    text: scherm.vm.lordOfGenitureTekst
-                                    font.pixelSize: Stijl.kopGrootte
-                                    font.weight: Font.DemiBold
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    spacing: 8
+                                    RowLayout {
+                                        Layout.leftMargin: 12
+                                        Layout.topMargin: 8
+                                        spacing: 8
+                                        Label {
+                                            text: scherm.vm.Strings.HeersersLordOfGeniture
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            opacity: 0.6
+                                        }
+                                        Label {
+                                            objectName: "lordOfGeniture"
+                                            text: scherm.vm.lordOfGenitureTekst
+                                            font.pixelSize: Stijl.kopGrootte
+                                            font.weight: Font.DemiBold
+                                        }
+                                    }
+                                    Repeater {
+                                        objectName: "lordOfGenitureRijen"
+                                        model: scherm.vm.actieveTabIndex === 6 ? scherm.vm.lordOfGenitureKandidaten : null
+                                        delegate: Label {
+                                            id: kandidaat
+                                            required property var modelData
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 12
+                                            Layout.rightMargin: 12
+                                            visible: text.length > 0
+                                            text: kandidaat.modelData.tooltipTekst
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            font.family: "monospace"
+                                            opacity: 0.75
+                                            wrapMode: Text.WordWrap
+                                        }
+                                    }
+                                    Item { Layout.fillHeight: true }
                                 }
                             }
-                            Repeater {
-                                objectName: "lordOfGenitureRijen"
-                                model: scherm.vm.actieveTabIndex === 6 ? scherm.vm.lordOfGenitureKandidaten : null
-                                delegate: Label {
-                                    id: kandidaat
-                                    required property var modelData
-                                    Layout.fillWidth: true
-                                    Layout.leftMargin: 12
-                                    Layout.rightMargin: 12
-                                    visible: text.length > 0
-                                    text: kandidaat.modelData.tooltipTekst
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    font.family: "monospace"
-                                    opacity: 0.75
-                                    wrapMode: Text.WordWrap
-                                }
-                            }
-                            Item { Layout.fillHeight: true }
                         }
 
                         // 7: tradition history.
-                        StromingsgeschiedenisPaneel {
-                            vm: scherm.vm
+                        TabPagina {
+                            pagina: Component {
+                                StromingsgeschiedenisPaneel {
+                                    vm: scherm.vm
+                                }
+                            }
                         }
 
                         // 8: the screen's settings.
-                        ScrollView {
-                            id: instellingenScroll
-                            clip: true
-                            contentWidth: availableWidth
-                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                            Column {
-                                width: instellingenScroll.availableWidth
-                                padding: 12
-                                spacing: 10
-                                Label {
-                                    text: scherm.vm.Strings.HeersersSchermInstellingen
-                                    font.pixelSize: Stijl.tekstGrootte
-                                    font.weight: Font.Medium
-                                    opacity: 0.7
-                                }
-                                RulershipOpties { vm: scherm.vm; metTooltips: false; naamVoorvoegsel: "instelling" }
-                                Column {
-                                    spacing: 4
-                                    Row {
-                                        spacing: 4
-                                        Label { text: scherm.vm.Strings.HeersersDecanatenSysteem; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                        TabPagina {
+                            pagina: Component {
+                                ScrollView {
+                                    id: instellingenScroll
+                                    clip: true
+                                    contentWidth: availableWidth
+                                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                    Column {
+                                        width: instellingenScroll.availableWidth
+                                        padding: 12
+                                        spacing: 10
                                         Label {
-                                            text: "\u24D8"
-                                            font.pixelSize: Stijl.tabelGrootte
-                                            opacity: 0.5
-                                            ToolTip.visible: uitlegHover.hovered
-                                            ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
-                                            HoverHandler { id: uitlegHover }
+                                            text: scherm.vm.Strings.HeersersSchermInstellingen
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            font.weight: Font.Medium
+                                            opacity: 0.7
+                                        }
+                                        RulershipOpties { vm: scherm.vm; metTooltips: false; naamVoorvoegsel: "instelling" }
+                                        Column {
+                                            spacing: 4
+                                            Row {
+                                                spacing: 4
+                                                Label { text: scherm.vm.Strings.HeersersDecanatenSysteem; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                                Label {
+                                                    text: "\u24D8"
+                                                    font.pixelSize: Stijl.tabelGrootte
+                                                    opacity: 0.5
+                                                    ToolTip.visible: uitlegHover.hovered
+                                                    ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
+                                                    HoverHandler { id: uitlegHover }
+                                                }
+                                            }
+                                            ComboBox {
+                                                objectName: "decanatenKeuze"
+                                                implicitWidth: 220
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                model: scherm.vm.decanatenSystemen
+                                                currentIndex: scherm.vm.gekozenDecanatenIndex
+                                                onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
+                                                Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
+                                            }
+                                        }
+                                        Column {
+                                            spacing: 4
+                                            Label { text: scherm.vm.Strings.DigniteitenAlmutenSetLabel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                            ComboBox {
+                                                objectName: "almutenSetKeuze"
+                                                implicitWidth: 220
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                model: scherm.vm.almutenSets
+                                                currentIndex: scherm.vm.almutenSetIndex
+                                                onActivated: (i) => scherm.vm.almutenSetIndex = i
+                                                Accessible.name: scherm.vm.Strings.DigniteitenAlmutenSetLabel
+                                            }
+                                        }
+                                        CheckBox {
+                                            objectName: "ibnEzraBonus"
+                                            width: instellingenScroll.availableWidth - 24
+                                            text: scherm.vm.Strings.DigniteitenIbnEzraBonusModifiers
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonIbnEzraBonusModifiers
+                                            onToggled: scherm.vm.toonIbnEzraBonusModifiers = checked
+                                            ToolTip.visible: hovered
+                                            ToolTip.text: scherm.vm.Strings.DigniteitenIbnEzraBonusTooltip
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "debilities"
+                                            width: instellingenScroll.availableWidth - 24
+                                            text: scherm.vm.Strings.DigniteitenDebilitiesLabel
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.gebruikDebilities
+                                            onToggled: scherm.vm.gebruikDebilities = checked
+                                            Accessible.name: text
+                                        }
+                                        Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                        CheckBox {
+                                            objectName: "toonAccidenteel"
+                                            text: scherm.vm.Strings.DigniteitenToonAccidenteel
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonAccidenteel
+                                            onToggled: scherm.vm.toonAccidenteel = checked
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "toonAlmutenPerCusp"
+                                            text: scherm.vm.Strings.DigniteitenToonAlmutenPerCusp
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonAlmutenPerCusp
+                                            onToggled: scherm.vm.toonAlmutenPerCusp = checked
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "toonLordOfGeniture"
+                                            text: scherm.vm.Strings.DigniteitenToonLordOfGeniture
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonLordOfGeniture
+                                            onToggled: scherm.vm.toonLordOfGeniture = checked
+                                            Accessible.name: text
                                         }
                                     }
-                                    ComboBox {
-                                        objectName: "decanatenKeuze"
-                                        implicitWidth: 220
-                                        font.pixelSize: Stijl.kleinGrootte
-                                        model: scherm.vm.decanatenSystemen
-                                        currentIndex: scherm.vm.gekozenDecanatenIndex
-                                        onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
-                                        Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
-                                    }
-                                }
-                                Column {
-                                    spacing: 4
-                                    Label { text: scherm.vm.Strings.DigniteitenAlmutenSetLabel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                    ComboBox {
-                                        objectName: "almutenSetKeuze"
-                                        implicitWidth: 220
-                                        font.pixelSize: Stijl.kleinGrootte
-                                        model: scherm.vm.almutenSets
-                                        currentIndex: scherm.vm.almutenSetIndex
-                                        onActivated: (i) => scherm.vm.almutenSetIndex = i
-                                        Accessible.name: scherm.vm.Strings.DigniteitenAlmutenSetLabel
-                                    }
-                                }
-                                CheckBox {
-                                    objectName: "ibnEzraBonus"
-                                    width: instellingenScroll.availableWidth - 24
-                                    text: scherm.vm.Strings.DigniteitenIbnEzraBonusModifiers
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    checked: scherm.vm.toonIbnEzraBonusModifiers
-                                    onToggled: scherm.vm.toonIbnEzraBonusModifiers = checked
-                                    ToolTip.visible: hovered
-                                    ToolTip.text: scherm.vm.Strings.DigniteitenIbnEzraBonusTooltip
-                                    Accessible.name: text
-                                }
-                                CheckBox {
-                                    objectName: "debilities"
-                                    width: instellingenScroll.availableWidth - 24
-                                    text: scherm.vm.Strings.DigniteitenDebilitiesLabel
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    checked: scherm.vm.gebruikDebilities
-                                    onToggled: scherm.vm.gebruikDebilities = checked
-                                    Accessible.name: text
-                                }
-                                Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
-                                CheckBox {
-                                    objectName: "toonAccidenteel"
-                                    text: scherm.vm.Strings.DigniteitenToonAccidenteel
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    checked: scherm.vm.toonAccidenteel
-                                    onToggled: scherm.vm.toonAccidenteel = checked
-                                    Accessible.name: text
-                                }
-                                CheckBox {
-                                    objectName: "toonAlmutenPerCusp"
-                                    text: scherm.vm.Strings.DigniteitenToonAlmutenPerCusp
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    checked: scherm.vm.toonAlmutenPerCusp
-                                    onToggled: scherm.vm.toonAlmutenPerCusp = checked
-                                    Accessible.name: text
-                                }
-                                CheckBox {
-                                    objectName: "toonLordOfGeniture"
-                                    text: scherm.vm.Strings.DigniteitenToonLordOfGeniture
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    checked: scherm.vm.toonLordOfGeniture
-                                    onToggled: scherm.vm.toonLordOfGeniture = checked
-                                    Accessible.name: text
                                 }
                             }
                         }
 
                         // 9: education.
-                        EducatieTab {
-                            objectName: "educatie"
-                            niveaus: scherm.vm.educatie
+                        TabPagina {
+                            pagina: Component {
+                                EducatieTab {
+                                    objectName: "educatie"
+                                    niveaus: scherm.vm.educatie
+                                }
+                            }
                         }
                     }
                 }

@@ -69,6 +69,8 @@ SchermTest {
         // History, settings, education.
         mouseClick(deel(view, "tab7"))
         compare(paginas.currentIndex, 7)
+        // The checked tab is set in bold: the strip settles before the next click.
+        waitForRendering(view)
         mouseClick(deel(view, "tab8"))
         verify(deel(view, "toonAccidenteel").checked)
         mouseClick(deel(view, "tab9"))
@@ -129,6 +131,7 @@ SchermTest {
         compare(deel(tweede, "tabPaginas").currentIndex, 5)
         // The significator set of the header and of the settings tab are one choice.
         const kopKeuze = deel(tweede, "almutenSetKop")
+        mouseClick(deel(tweede, "tab8"))
         const instelling = deel(tweede, "almutenSetKeuze")
         tweede.vm.almutenSetIndex = 1
         compare(kopKeuze.currentIndex, 1)
@@ -139,10 +142,10 @@ SchermTest {
     function test_deTekstenVolgenDeTaal() {
         const view = open(DigniteitenFabriek.scherm(), 1280, 800)
         werk()
+        mouseClick(deel(view, "tab6"))
         TestFabriek.zetTaal("en")
         werk()
         compare(deel(view, "tab2").text, "Dignities")
-        mouseClick(deel(view, "tab6"))
         compare(deel(view, "lordOfGeniture").text, "Saturn")
         TestFabriek.zetTaal("nl")
         werk()

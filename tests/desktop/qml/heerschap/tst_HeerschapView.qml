@@ -121,10 +121,10 @@ SchermTest {
     function test_deTekstenVolgenDeTaal() {
         const view = open(HeerschapFabriek.scherm(true), 1280, 800)
         werk()
+        mouseClick(deel(view, "tab4"))
         TestFabriek.zetTaal("en")
         werk()
         compare(deel(view, "tab0").text, "House rulers")
-        mouseClick(deel(view, "tab4"))
         compare(items(deel(view, "onderschepteTekens"))[0].text, "\u2195 Aries (intercepted)")
         TestFabriek.zetTaal("nl")
         werk()

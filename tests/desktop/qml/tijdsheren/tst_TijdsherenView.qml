@@ -154,6 +154,7 @@ SchermTest {
     function test_deTekstenVolgenDeTaal() {
         const view = open(TijdsherenFabriek.scherm(), 1280, 800)
         werk()
+        mouseClick(deel(view, "tab3"))
         TestFabriek.zetTaal("en")
         werk()
         compare(deel(view, "tab3").text, "Time lords")
