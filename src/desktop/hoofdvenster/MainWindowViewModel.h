@@ -343,6 +343,8 @@ private:
     void ToonPersonenLijst() override;
     void HerlaadZijbalk(Afgerond klaar) override;
     void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;
+    void ToonScherm(Scherm scherm, QString titel) override;
+    void ZetStatusTekst(QString tekst) override;
     void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;
     void WisActieveKaartAlsNietMeerToegankelijk() override;
     ChartDisplaySettings WielWeergave() const override;

@@ -191,6 +191,17 @@ void MainWindowViewModel::Open(const QMetaObject& scherm, Bewijs kaart, std::fun
     OpenScherm(*rij, std::move(kaart), std::move(terug), {}, FoutVanScherm(*rij));
 }
 
+void MainWindowViewModel::ToonScherm(Scherm scherm, QString titel)
+{
+    ZetCurrentView(std::move(scherm));
+    d_.Navigatie->ZetTitel(titel);
+}
+
+void MainWindowViewModel::ZetStatusTekst(QString tekst)
+{
+    ZetStatus(std::move(tekst));
+}
+
 void MainWindowViewModel::VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar)
 {
     poort_->VraagKaartToegangOpId(radixId, std::move(klaar));

@@ -1,6 +1,7 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
@@ -112,6 +113,13 @@ const SchermRij schermen[] = {
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
+    // A stored composite or Davison chart, reopened from its two source charts.
+    {&ComposietHoroscoopViewModel::staticMetaObject, "toonComposietCombineViewCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,
+     &ComposietHoroscoopViewModel::NaTonen},
+    // The person picker first; the composite or Davison screen once a chart is chosen.
+    {&ComposietHoroscoopViewModel::staticMetaObject, "combineerCommand", Opent::MetEen, V::NietBezig | V::Kaart,
+     "[Composiet]", &ComposietHoroscoopViewModel::OpenCombineer},
     // Opened by the combining commands, which come with their own screens.
     {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };

@@ -7,10 +7,12 @@
 
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/diensten/Scherm.h"
 #include "desktop/export/PrintExportGegevens.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QMetaObject>
+#include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,6 +38,10 @@ public:
     // Another screen of the register, for that chart, with its way back; its failure shows
     // and is logged as that of a command.
     virtual void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) = 0;
+    // A screen its opener built later (after a picker), shown with that title.
+    virtual void ToonScherm(Scherm scherm, QString titel) = 0;
+    // The window's status line.
+    virtual void ZetStatusTekst(QString tekst) = 0;
     // The access proof of a chart by id, after its PINs; null after a refusal.
     virtual void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) = 0;
     // Folders or their PINs changed: the active chart goes when it is no longer open.

@@ -1,0 +1,153 @@
+// The openers of the composite screen: combining the active chart with a chart chosen in
+// the person picker, and reopening a stored composite or Davison chart from its two source
+// charts.
+#include "core/base/Fouten.h"
+#include "core/interfaces/IPlatformService.h"
+#include "core/interfaces/IRadixRepository.h"
+#include "core/interfaces/NullSternwaldLogger.h"
+#include "core/models/entiteiten/Radix.h"
+#include "desktop/composiet/ComposietHoroscoopViewModel.h"
+#include "desktop/diensten/CsvBestandSchrijver.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/transits/TransitTekeningViewModel.h"
+#include "localization/LocalizationService.h"
+
+namespace vdv {
+
+namespace {
+
+using Bewijs = ComposietHoroscoopViewModel::Bewijs;
+
+// What building the screen needs once the opening has gone: the window, the services and
+// the pool all outlive every screen.
+struct Bouwplaats {
+    const ServiceContainer& Diensten;
+    IHoofdvenster& Venster;
+    ITaakUitvoerder& Uitvoerder;
+    AchtergrondStappen& Stappen;
+    std::function<void()> Terug;
+};
+
+std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs bron1, Bewijs bron2, bool davison,
+                                                  bool metOpslaan)
+{
+    auto d = ComposietHoroscoopViewModel::Diensten::Uit(p.Diensten);
+    const auto s = d.Instellingen ? d.Instellingen->Huidig() : std::make_shared<const AppSettings>();
+    ComposietHoroscoopViewModel::Argumenten a;
+    a.Bron1 = std::move(bron1);
+    a.Bron2 = std::move(bron2);
+    a.IsDavison = davison;
+    a.GebruikWareNode = s->GebruikWareNode;
+    a.GebruikWareZwarteMaan = s->GebruikWareZwarteMaan;
+    a.HuisSysteem = s->HuisSysteem;
+    a.Opties = s->Composiet ? *s->Composiet : ComposietInstellingen{};
+    a.Weergave = p.Venster.WielWeergave();
+    a.Sluiten = p.Terug;
+    IHoofdvenster& venster = p.Venster;
+    AchtergrondStappen& stappen = p.Stappen;
+    a.OpenBronkaart = [&venster](std::shared_ptr<Radix> kaart) { venster.ToonKaart(std::move(kaart)); };
+    if (metOpslaan)
+        if (auto kaarten = p.Diensten.GeefAlsEr<IRadixRepository>())
+            a.SlaOp = [&venster, &stappen, kaarten](std::shared_ptr<Radix> kaart,
+                                                    ComposietHoroscoopViewModel::Afgerond klaar) {
+                stappen.Voer<std::shared_ptr<Radix>>(
+                    [kaarten, kaart](std::stop_token ct) { return kaarten->Add(kaart, ct); },
+                    [&venster, klaar](std::shared_ptr<Radix>) { venster.HerlaadZijbalk(klaar); },
+                    [klaar](std::exception_ptr fout) { klaar(fout); });
+            };
+    if (auto platform = p.Diensten.GeefAlsEr<IPlatformService>())
+        a.ExporteerCsv = [platform, logger = NullSternwaldLogger::OfNull(d.Logger),
+                          &stappen](QString naam, QString tekst, std::function<void(bool)> klaar) {
+            stappen.Voer<bool>(
+                [platform, logger, naam = naam.toStdString(), tekst = tekst.toStdString()](std::stop_token ct) {
+                    const std::string titel(LocalizationService::Instance().Strings().LabelExporteerCsv());
+                    return CsvBestandSchrijver::Schrijf([&] { return platform->PickSaveFile(titel, naam, {"csv"}); },
+                                                        tekst, *logger, ct);
+                },
+                [klaar](bool gelukt) { klaar(gelukt); }, [klaar](std::exception_ptr) { klaar(false); });
+        };
+    auto vm = MaakScherm<ComposietHoroscoopViewModel>(std::move(a), std::move(d), p.Uitvoerder);
+    vm->VolgWielOmgeving(p.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
+    return vm;
+}
+
+} // namespace
+
+void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
+{
+    const QString modus = o.Parameter.toString();
+    if (modus == QLatin1String("DubbeleTransit")) {
+        o.Venster.Open(TransitTekeningViewModel::staticMetaObject, o.Kaart, o.Terug);
+        return;
+    }
+    // The outer ring is the chart screen's; only the two combined charts open here.
+    if (modus != QLatin1String("Composiet") && modus != QLatin1String("Combine")) return;
+    const bool davison = modus == QLatin1String("Combine");
+    if (!o.Kaart || !o.Kaart->Kaart()) throw ArgumentNullFout("kaart");
+
+    const Bouwplaats plaats{o.Diensten, o.Venster, o.Uitvoerder, o.Stappen, o.Terug};
+    auto kd = PersoonKiezerViewModel::Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
+    kd.OnAnnuleer = o.Terug;
+    kd.OnGekozen = [plaats, bron1 = o.Kaart, davison](std::shared_ptr<Radix> kaart) {
+        if (!kaart) return;
+        IHoofdvenster& venster = plaats.Venster;
+        // The second chart's PINs are asked again (the picker showed only what may be seen).
+        venster.VraagKaartToegangOpId(kaart->Id, [plaats, bron1, davison](Bewijs bron2) {
+            if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
+            auto vm = Bouw(plaats, bron1, bron2, davison, true);
+            const QString titel = vm->SchermTitel();
+            plaats.Venster.ToonScherm(vm, titel);
+            vm->Bereken();
+        });
+    };
+    auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(kd));
+    kiezer->Laad();
+    const IAppStrings& t = Teksten();
+    gebouwd(SchermMetTitel{kiezer, QTekst(davison ? t.PersoonKiezerTitelDavison() : t.PersoonKiezerTitelComposiet())});
+}
+
+void ComposietHoroscoopViewModel::OpenOpgeslagen(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    const std::shared_ptr<Radix> radix = o.Kaart ? o.Kaart->Kaart() : nullptr;
+    if (!radix) throw ArgumentNullFout("kaart");
+    const bool davison = radix->Type == ChartType::Combine;
+    const Bouwplaats plaats{o.Diensten, o.Venster, o.Uitvoerder, o.Stappen, o.Terug};
+    // A new proof, so that the folders of both source charts are asked for where locked.
+    o.Venster.VraagKaartToegangOpId(radix->Id, [plaats, davison, gebouwd, mislukt](Bewijs bewijs) {
+        if (!bewijs) {
+            mislukt(nullptr); // refused: nothing to say
+            return;
+        }
+        const Bewijs b1 = bewijs->Bron1();
+        const Bewijs b2 = bewijs->Bron2();
+        if (!b1 || !b2 || !b1->Kaart() || !b2->Kaart()) {
+            mislukt(
+                std::make_exception_ptr(OngeldigeBewerkingFout(std::string(Teksten().FoutBronkaartenNietGevonden()))));
+            return;
+        }
+        try {
+            auto vm = Bouw(plaats, b1, b2, davison, false);
+            const QString titel = vm->SchermTitel();
+            gebouwd(SchermMetTitel{std::move(vm), titel});
+        } catch (...) {
+            mislukt(std::current_exception());
+        }
+    });
+}
+
+void ComposietHoroscoopViewModel::NaTonen(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar)
+{
+    auto* vm = qobject_cast<ComposietHoroscoopViewModel*>(scherm.get());
+    if (vm == nullptr) {
+        if (klaar) klaar(nullptr);
+        return;
+    }
+    // The screen has logged and shown a failed computation already.
+    vm->Bereken([klaar = std::move(klaar)](std::exception_ptr) {
+        if (klaar) klaar(nullptr);
+    });
+}
+
+} // namespace vdv

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "ComposietHoroscoopView"
+
+    function tekstenVan(lijst, veld) {
+        const uit = []
+        for (let i = 0; i < lijst.count; ++i)
+            uit.push(lijst.model.at(i)[veld])
+        return uit
+    }
+
+    function test_deTabbladenTonenDeRijenVanDeUitkomst() {
+        const vm = ComposietFabriek.scherm("composiet")
+        const view = open(vm, 1280, 800)
+        ComposietFabriek.bereken(vm)
+        werk()
+        // The drawing tab has its own wheel; the column beside the tabs stays hidden.
+        verify(!deel(view, "wielKolom").visible)
+        compare(deel(deel(view, "bron1"), "bronPosities").count, 3)
+        compare(deel(deel(view, "bron2"), "bronPosities").count, 2)
+
+        deel(view, "compTabs").currentIndex = 1
+        compare(vm.geselecteerdTabIndex, 1)
+        verify(deel(view, "wielKolom").visible)
+        const posities = deel(deel(view, "resultPosities"), "rijen")
+        compare(tekstenVan(posities, "puntNaam"), ["Zon", "Maan", "Mars", "Noordknoop"])
+
+        deel(view, "compTabs").currentIndex = 3
+        const vergelijking = deel(deel(view, "vergelijking"), "rijen")
+        compare(tekstenVan(vergelijking, "p2Positie")[2], "\u2013")
+
+        deel(view, "compTabs").currentIndex = 9
+        compare(deel(view, "procent4").text, "100%")
+        compare(deel(view, "p2Procent0").text, "100%")
+    }
+
+    function test_deOptiesVanDeModusEnDeKnoppen() {
+        const composiet = open(ComposietFabriek.scherm("composiet"), 1280, 800)
+        verify(deel(composiet, "mcMiddelpunt").visible)
+        verify(deel(composiet, "harmonischeFactor").visible)
+        verify(!deel(composiet, "grootCirkel").visible)
+        verify(!deel(composiet, "gewichtP1").visible)
+        verify(deel(composiet, "orbReductie").visible)
+        compare(deel(composiet, "harmonischeFactor").to, 12)
+        compare(deel(composiet, "orbReductie").stepSize, 5)
+        // Before the result nothing may be saved or exported.
+        verify(!deel(composiet, "opslaanBij1").enabled)
+        verify(!deel(composiet, "exporteerCsv").enabled)
+
+        const vm = ComposietFabriek.scherm("davison")
+        const davison = open(vm, 1280, 800)
+        verify(!deel(davison, "mcMiddelpunt").visible)
+        verify(!deel(davison, "harmonischeFactor").visible)
+        verify(deel(davison, "grootCirkel").visible)
+        verify(deel(davison, "gewichtP1").visible)
+        ComposietFabriek.bereken(vm)
+        werk()
+        verify(deel(davison, "opslaanBij1").enabled)
+        const voor = ComposietFabriek.opgeslagen()
+        mouseClick(deel(davison, "opslaanBij1"))
+        compare(ComposietFabriek.opgeslagen(), voor + 1)
+        compare(deel(davison, "gewichtP1Tekst").text, "0,50")
+        deel(davison, "compTabs").currentIndex = 1
+        compare(deel(davison, "davisonLocatie").text, "52°06' N, 4°42' O")
+
+        const heropend = open(ComposietFabriek.scherm("heropend"), 1280, 800)
+        verify(!deel(heropend, "opslaanBij1").visible)
+        verify(!deel(heropend, "naarKaart1").visible)
+        verify(!deel(heropend, "exporteerCsv").visible)
+    }
+
+    function test_eenMislukteBerekeningStaatInDeFoutregel() {
+        const vm = ComposietFabriek.scherm("fout")
+        const view = open(vm, 1280, 800)
+        verify(!deel(view, "foutmelding").visible)
+        ComposietFabriek.bereken(vm)
+        werk()
+        verify(deel(view, "foutmelding").visible)
+        verify(deel(view, "foutmelding").text.indexOf("efemeride weg") >= 0)
+    }
+}
