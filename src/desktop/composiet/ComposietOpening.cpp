@@ -90,22 +90,24 @@ void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGe
     const Bouwplaats plaats{o.Diensten, o.Venster, o.Uitvoerder, o.Stappen, o.Terug};
     auto kd = PersoonKiezerViewModel::Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
     kd.OnAnnuleer = o.Terug;
-    kd.OnGekozen = [plaats, bron1 = o.Kaart, davison](std::shared_ptr<Radix> kaart) {
-        if (!kaart) return;
-        IHoofdvenster& venster = plaats.Venster;
-        // The second chart's PINs are asked again (the picker showed only what may be seen).
-        venster.VraagKaartToegangOpId(kaart->Id, [plaats, bron1, davison](Bewijs bron2) {
-            if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
-            auto vm = Bouw(plaats, bron1, bron2, davison, true);
-            const QString titel = vm->SchermTitel();
-            plaats.Venster.ToonScherm(vm, titel);
-            vm->Bereken();
-        });
+    kd.DoelType = davison ? ChartType::Combine : ChartType::Composiet;
+    kd.AlleenGeboortekaarten = true;
+    // The chosen chart is released after its PINs, then combined with the active one.
+    IHoofdvenster& venster = o.Venster;
+    kd.LaadKaart = [&venster](int radixId, std::function<void(Bewijs)> klaar) {
+        venster.VraagKaartToegangOpId(radixId, std::move(klaar));
+    };
+    kd.OnBevestigd = [plaats, bron1 = o.Kaart, davison](std::shared_ptr<Persoon>, Bewijs bron2) {
+        if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
+        auto vm = Bouw(plaats, bron1, bron2, davison, true);
+        const QString titel = vm->SchermTitel();
+        plaats.Venster.ToonScherm(vm, titel);
+        vm->Bereken();
     };
     auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(kd));
     kiezer->Laad();
-    const IAppStrings& t = Teksten();
-    gebouwd(SchermMetTitel{kiezer, QTekst(davison ? t.PersoonKiezerTitelDavison() : t.PersoonKiezerTitelComposiet())});
+    const QString titel = kiezer->SchermTitel();
+    gebouwd(SchermMetTitel{kiezer, titel});
 }
 
 void ComposietHoroscoopViewModel::OpenOpgeslagen(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)

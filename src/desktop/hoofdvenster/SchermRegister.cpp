@@ -117,11 +117,10 @@ const SchermRij schermen[] = {
     {&ComposietHoroscoopViewModel::staticMetaObject, "toonComposietCombineViewCommand", Opent::Sectie,
      V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,
      &ComposietHoroscoopViewModel::NaTonen},
-    // The person picker first; the composite or Davison screen once a chart is chosen.
-    {&ComposietHoroscoopViewModel::staticMetaObject, "combineerCommand", Opent::MetEen, V::NietBezig | V::Kaart,
+    // The person picker of the combining command: the composite or Davison screen follows
+    // once a chart is chosen. The other screens that combine charts open it themselves.
+    {&PersoonKiezerViewModel::staticMetaObject, "combineerCommand", Opent::MetEen, V::NietBezig | V::Kaart,
      "[Composiet]", &ComposietHoroscoopViewModel::OpenCombineer},
-    // Opened by the combining commands, which come with their own screens.
-    {&PersoonKiezerViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Personen]"},
 };
 
 // One row per modal dialog a command opens over the window.
