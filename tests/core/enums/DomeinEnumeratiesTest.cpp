@@ -114,7 +114,7 @@ TEST(DomeinEnumeraties, ElkeTabelHeeftZijnLedenEnRondreistDoorZijnNamen)
         Aantal<OordeelSectieSoort>("OordeelSectieSoort", 5),
         Aantal<ExtraTestimonieCategorie>("ExtraTestimonieCategorie", 4),
         Aantal<VerdictSoort>("VerdictSoort", 8),
-        Aantal<AspecPatroonType>("AspecPatroonType", 6),
+        Aantal<AspecPatroonType>("AspecPatroonType", 24),
         Aantal<JonesType>("JonesType", 10),
         Aantal<KleurenblindModus>("KleurenblindModus", 4),
         Aantal<DashboardStatistiekStijl>("DashboardStatistiekStijl", 2),
