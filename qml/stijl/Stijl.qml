@@ -63,6 +63,8 @@ QtObject {
     // The badge of a retrograde ruler, with actiefTekst on it.
     readonly property color retrogradeBadge: "#C62828"
     readonly property color actiefTekst: "#FFFFFF"
+    // The points that occupy a midpoint (amber).
+    readonly property color bezettingTekst: "#B08000"
     // The time lords: a planet in sect, a maltreating score, a loosing of the bond.
     readonly property color inSekte: "#228B22"
     readonly property color maltreatie: "#DC143C"

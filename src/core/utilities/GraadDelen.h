@@ -32,6 +32,12 @@ struct LengteDelen {
     int Graden = 0;
     int Minuten = 0;
     int Seconden = 0;
+    // The rounded longitude itself, 0..360: what a table beside the text looks up (a decan,
+    // a ruler) so that it goes with the sign shown.
+    double AlsLengte() const noexcept
+    {
+        return static_cast<int>(Teken) * 30.0 + Graden + Minuten / 60.0 + Seconden / 3600.0;
+    }
     friend bool operator==(const LengteDelen&, const LengteDelen&) = default;
 };
 

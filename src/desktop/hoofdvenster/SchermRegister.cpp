@@ -3,6 +3,10 @@
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
+#include "desktop/getallen/AntiscionenViewModel.h"
+#include "desktop/getallen/DecanatenViewModel.h"
+#include "desktop/getallen/HalfsommenViewModel.h"
+#include "desktop/getallen/HarmonicsViewModel.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
@@ -98,6 +102,17 @@ const SchermRij schermen[] = {
     {&HoroscoopgegevensViewModel::staticMetaObject, "toonHoroscoopgegevensCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Horoscoopgegevens]",
      &HoroscoopgegevensViewModel::Open},
+    // The number screens: built on the active chart, at once but for the harmonics.
+    {&AntiscionenViewModel::staticMetaObject, "toonAntiscionenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Antiscion]", &AntiscionenViewModel::Open},
+    {&DecanatenViewModel::staticMetaObject, "toonDecanatenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Decanaten]", &DecanatenViewModel::Open},
+    {&HalfsommenViewModel::staticMetaObject, "toonHalfsommenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Halfsommen]", &HalfsommenViewModel::Open, nullptr,
+     ChartStateCache::Slot::Halfsommen},
+    // Worked from the birth chart behind the active one, which is read first.
+    {&HarmonicsViewModel::staticMetaObject, "toonHarmonicsCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Harmonics]", &HarmonicsViewModel::Open},
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
      &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},

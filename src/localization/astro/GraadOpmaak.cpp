@@ -55,12 +55,17 @@ std::string GraadOpmaak::LengteInTeken(double lengte, const IAppStrings& t)
 
 std::string GraadOpmaak::GraadMinSecMetTeken(double lengte)
 {
+    const GraadEnTeken g = GraadMinSecEnTeken(lengte);
+    return g.Teken.empty() ? g.Graad : g.Graad + " " + g.Teken;
+}
+
+GraadEnTeken GraadOpmaak::GraadMinSecEnTeken(double lengte)
+{
     const auto g = GraadDelen::VanLengte(lengte);
-    if (!g) return std::string(kPlaatshouder);
+    if (!g) return {std::string(kPlaatshouder), {}};
     std::string s = Cijfers(g->Graden, 2);
-    s.append("\u00B0").append(Cijfers(g->Minuten, 2)).append("'").append(Cijfers(g->Seconden, 2)).append("\" ");
-    s.append(AstroTeksten::TekenSymbool(g->Teken));
-    return s;
+    s.append("\u00B0").append(Cijfers(g->Minuten, 2)).append("'").append(Cijfers(g->Seconden, 2)).append("\"");
+    return {std::move(s), AstroTeksten::TekenSymbool(g->Teken)};
 }
 
 std::string GraadOpmaak::Breedtegraad(double breedte)

@@ -12,6 +12,14 @@
 
 namespace vdv {
 
+// A longitude within its sign for a table that shows the sign in a column of its own:
+// "05°30'00\"" and the sign's glyph, both from the one rounded longitude.
+struct GraadEnTeken {
+    std::string Graad;
+    std::string Teken;
+    friend bool operator==(const GraadEnTeken&, const GraadEnTeken&) = default;
+};
+
 class GraadOpmaak {
 public:
     GraadOpmaak() = delete;
@@ -23,6 +31,8 @@ public:
     static std::string LengteInTeken(double lengte, const IAppStrings& teksten);
     // "15°15'00\" ♉", the same in every language.
     static std::string GraadMinSecMetTeken(double lengte);
+    // The same parts apart: {"15°15'00\"", "♉"}; {"—", ""} for a value that is not a number.
+    static GraadEnTeken GraadMinSecEnTeken(double lengte);
     // "52°22' Noorderbreedte": degrees with two digits at least.
     static std::string Breedtegraad(double breedte);
     // "004°53' Oosterlengte": degrees with three digits at least.

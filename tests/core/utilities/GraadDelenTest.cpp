@@ -25,8 +25,13 @@ TEST(GraadDelen, EenLengteWordtEerstAfgerondEnDanGesplitstMetOverdrachtInHetVolg
         // 29°59'59.4" Virgo keeps its sign; 29°59'59.6" rounds to 30°00'00" = 0° Libra.
         {Lengte(5, 29, 59, 59.4), Seconde, {Zodiac::Maagd, 29, 59, 59}},
         {Lengte(5, 29, 59, 59.6), Seconde, {Zodiac::Weegschaal, 0, 0, 0}},
+        // 29°59'59.5" Virgo is 647999.5": the tie goes to the even 648000" = 0° Libra (every
+        // sign boundary is an even count of seconds, so a tie there always crosses it).
+        {Lengte(5, 29, 59, 59.5), Seconde, {Zodiac::Weegschaal, 0, 0, 0}},
         // 359.9999° = 359°59'59.64" rounds to 360° = 0° Aries.
         {359.9999, Seconde, {Zodiac::Ram, 0, 0, 0}},
+        // 359.99999° = 1295999.964" -> 1296000" = 0° Aries.
+        {359.99999, Seconde, {Zodiac::Ram, 0, 0, 0}},
         // 123.456789° = 444444.4404" -> 444444" = 123°27'24" = Leo 3°27'24".
         {123.456789, Seconde, {Zodiac::Leeuw, 3, 27, 24}},
         // 1.4° = 1°24'00"; its minutes come out as 23.999... in binary.
@@ -50,6 +55,13 @@ TEST(GraadDelen, EenLengteWordtEerstAfgerondEnDanGesplitstMetOverdrachtInHetVolg
         EXPECT_EQ(*d, g.verwacht) << static_cast<int>(d->Teken) << " " << d->Graden << " " << d->Minuten << " "
                                   << d->Seconden;
     }
+}
+
+TEST(GraadDelen, DeAfgerondeLengteIsDieVanDeGetoondeDelen)
+{
+    // 29°59'59.6" Virgo reads 0° Libra: 180°; 3°27'24.44" Leo reads 3°27'24": 123.4566667°.
+    EXPECT_EQ(GraadDelen::VanLengte(Lengte(5, 29, 59, 59.6))->AlsLengte(), 180.0);
+    EXPECT_DOUBLE_EQ(GraadDelen::VanLengte(123.456789)->AlsLengte(), 123.0 + 27.0 / 60 + 24.0 / 3600);
 }
 
 TEST(GraadDelen, EenBoogWordtAfgerondNietAfgekapt)
