@@ -60,7 +60,7 @@ Item {
             Layout.fillHeight: true
             kolommen: [ KolomDefinitie { minimum: 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 560 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? scherm.tabelBreedte + 34 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

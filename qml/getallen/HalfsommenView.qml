@@ -133,7 +133,7 @@ Item {
             Layout.fillHeight: true
             kolommen: [ KolomDefinitie { minimum: 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 600 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 780 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -181,31 +181,30 @@ Item {
                                 Repeater {
                                     objectName: "kolomRijen" + (kolom.index + 1)
                                     model: kolom.modelData
+                                    // A long list of occupants wraps under itself.
                                     delegate: Row {
                                         id: rij
                                         required property var modelData
-                                        height: 20
+                                        topPadding: 1
+                                        bottomPadding: 1
                                         Label {
-                                            width: 60
-                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 64
                                             text: rij.modelData.weergave
                                             font.pixelSize: Stijl.tekstGrootte
                                         }
                                         Label {
-                                            width: 80
-                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 86
                                             text: rij.modelData.positieTekst
                                             font.pixelSize: Stijl.tekstGrootte
                                         }
                                         Label {
                                             objectName: "bezetting"
-                                            width: Math.max(20, kolom.width - 144)
-                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: Math.max(20, kolom.width - 150)
                                             visible: rij.modelData.heeftBezetting
                                             text: rij.modelData.bezettingLabel
                                             font.pixelSize: Stijl.kleinGrootte
                                             color: Stijl.bezettingTekst
-                                            elide: Text.ElideRight
+                                            wrapMode: Text.Wrap
                                         }
                                     }
                                 }
