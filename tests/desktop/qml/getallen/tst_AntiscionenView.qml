@@ -77,7 +77,8 @@ SchermTest {
     }
 
     function test_deKopSchuiftMeeMetDeTabelEnDeEducatie() {
-        const view = open(GetallenFabriek.antiscia(""), 900, 600)
+        // Without a wheel the tabs keep the right half, narrower than the table.
+        const view = open(GetallenFabriek.antiscia("zonder wiel"), 900, 600)
         const tabel = deel(view, "tabel")
         verify(tabel.contentWidth > tabel.width)
         tabel.contentX = 40

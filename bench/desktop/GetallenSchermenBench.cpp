@@ -1,0 +1,66 @@
+// The four number screens as the user meets them, offscreen in the main window at 1280 × 800,
+// on the ephemeris files the program ships and the program's worker pool: the chart of 21 June
+// 1990 12:00 in Amsterdam. Each from its menu command to the first frame with its rows
+// (the harmonics screen after its birth chart has been read):
+//   GetallenOpenen/Antiscionen, /Decanaten, /Halfsommen, /Harmonics.
+//   build/ci/bench/vdv_desktop_bench --benchmark_filter=GetallenOpenen
+
+#include "KaartMetMenu.h"
+#include "desktop/getallen/AntiscionenViewModel.h"
+#include "desktop/getallen/DecanatenViewModel.h"
+#include "desktop/getallen/HalfsommenViewModel.h"
+#include "desktop/getallen/HarmonicsViewModel.h"
+#include "desktop/kit/Command.h"
+
+namespace vdv {
+namespace {
+
+struct Scherm {
+    const char* Commando;
+    const QMetaObject* Type;
+};
+
+const Scherm schermen[] = {
+    {"toonAntiscionenCommand", &AntiscionenViewModel::staticMetaObject},
+    {"toonDecanatenCommand", &DecanatenViewModel::staticMetaObject},
+    {"toonHalfsommenCommand", &HalfsommenViewModel::staticMetaObject},
+    {"toonHarmonicsCommand", &HarmonicsViewModel::staticMetaObject},
+};
+
+bool Getoond(const KaartMetMenu& k, const QMetaObject* type)
+{
+    const QObject* huidig = k.Huidig();
+    return huidig != nullptr && huidig->metaObject() == type && !k.Omgeving.Vm->isBezig();
+}
+
+void BM_GetallenOpenen(benchmark::State& state)
+{
+    const Scherm& s = schermen[state.range(0)];
+    state.SetLabel(s.Commando);
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("hoofdvenster niet gemaakt");
+        return;
+    }
+    const auto open = [&] {
+        k.Omgeving.Vm->Commando(s.Commando)->execute({});
+        KaartMetMenu::WachtTot([&] { return Getoond(k, s.Type); });
+    };
+    open();
+    if (!Getoond(k, s.Type)) {
+        state.SkipWithError("scherm niet geopend");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.Omgeving.Vm->Commando("toonDispositorCommand")->execute({});
+        KaartMetMenu::WachtTot([&] { return !Getoond(k, s.Type); });
+        state.ResumeTiming();
+        open();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+    }
+}
+BENCHMARK(BM_GetallenOpenen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+} // namespace vdv
