@@ -584,6 +584,9 @@ void ComposietHoroscoopViewModel::ToonAspecten(const ComposietAspectenResultaat&
         for (const Aspect& x : aspecten) {
             const bool* zichtbaar = displaySettings_->AspectVisible.Zoek(x.Type);
             if (zichtbaar && !*zichtbaar) continue;
+            // An aspect to a point none of the tables shows (the calculator relates every
+            // point it knows, Priapus and the White Moon too) would only be noise here.
+            if (!IsWeergavePunt(x.PuntA) || !IsWeergavePunt(x.PuntB)) continue;
             rijen.emplace_back(x, puntNaam, aspectNaam);
         }
         lijst->Vervang(AlsVarianten(rijen));

@@ -73,7 +73,9 @@ inline ComposietResultaat VasteComposiet()
     r.ResultHuizen = Lijst<HuisCusp>(Gelijk(10.0));
     r.ResultAsc = 10.0;
     r.ResultMc = 280.0;
-    r.Aspecten.ResultAspecten = Lijst<Aspect>({{AspectType::Kwadrant, A::Zon, A::Maan, 90.0, 2.5, true}});
+    // The second aspect is to the true node, which the tables do not show.
+    r.Aspecten.ResultAspecten = Lijst<Aspect>({{AspectType::Kwadrant, A::Zon, A::Maan, 90.0, 2.5, true},
+                                               {AspectType::Kwadrant, A::Zon, A::NoordknoopWaar, 90.0, 1.0, true}});
     r.Aspecten.SynastrieAspecten = Lijst<Aspect>({{AspectType::Oppositie, A::Zon, A::Mars, 180.0, 5.0, false}});
     r.TijdBerekend = DateTimeOffset(1990, 1, 1, 0, 0, 0, TimeSpan::Zero());
     r.LatBerekend = 52.1;
