@@ -110,7 +110,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
-                    cellWidth: 100
+                    cellWidth: 150
                     cellHeight: 26
                     model: root.vm.personen
                     currentIndex: root.vm.geselecteerdePersoonIndex
@@ -122,7 +122,7 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "persoon_" + modelData.persoonId
-                        width: 96
+                        width: 146
                         height: 24
                         padding: 2
                         focusPolicy: Qt.NoFocus
@@ -141,7 +141,7 @@ Item {
                             }
                             Label {
                                 objectName: "naam"
-                                width: 96 - 4 - 16 - 4
+                                width: 146 - 4 - 16 - 4
                                 text: kaart.modelData.naam
                                 font.pixelSize: Stijl.kleinGrootte
                                 elide: Text.ElideRight
@@ -156,6 +156,7 @@ Item {
                 GroupBox {
                     title: Strings.MenuHoroscoop
                     Layout.minimumWidth: 200
+                    Layout.fillWidth: true
                     ComboBox {
                         id: kaartKeuze
                         objectName: "HoroscoopKeuze"
@@ -178,7 +179,6 @@ Item {
                         }
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
 
             RowLayout {

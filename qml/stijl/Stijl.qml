@@ -101,4 +101,7 @@ QtObject {
 
     // The dim layer over a screen while a picker lies over it (black at 192 of 255).
     readonly property color kiezerSluier: "#C0000000"
+    // The preview page of the export screens: white paper with a faint edge.
+    readonly property color voorbeeldPagina: "#FFFFFF"
+    readonly property color voorbeeldPaginaRand: "#33000000"
 }

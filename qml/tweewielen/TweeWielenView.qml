@@ -241,11 +241,9 @@ Item {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.bottomMargin: 4
-            Layout.maximumHeight: 160
             visible: scherm.vm.toonSynastrieAspecten
             implicitHeight: synastrie.implicitHeight + 6
             color: "transparent"
-            clip: true
             Rectangle { width: parent.width; height: 1; color: scherm.U.Universal.baseMediumLowColor }
             ColumnLayout {
                 id: synastrie
@@ -260,8 +258,16 @@ Item {
                     font.pixelSize: Stijl.tekstGrootte
                     font.weight: Font.Medium
                 }
-                Flow {
+                // Four lines of aspects at most; the rest scrolls.
+                ScrollView {
+                    objectName: "synastrieRol"
                     Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(synastrieFlow.implicitHeight, 4 * 29)
+                    contentWidth: availableWidth
+                    clip: true
+                    Flow {
+                    id: synastrieFlow
+                    width: parent.width
                     Repeater {
                         objectName: "synastrieAspecten"
                         model: scherm.vm.synastrieAspecten
@@ -295,6 +301,7 @@ Item {
                             }
                         }
                     }
+                }
                 }
             }
         }

@@ -31,6 +31,7 @@
 #include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
+#include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
 
 #include <QDirIterator>
@@ -128,6 +129,8 @@ const SchermRij schermen[] = {
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
+    // Opened by the two-wheel screen's print button, with that screen's charts and wheels.
+    {&TweeWielenExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[TweeWielenExport]"},
     // A stored composite or Davison chart, reopened from its two source charts.
     {&ComposietHoroscoopViewModel::staticMetaObject, "toonComposietCombineViewCommand", Opent::Sectie,
      V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,

@@ -1,8 +1,10 @@
 // The two-wheel screen on fakes for its layout tests, as `TweeWielenFabriek`: Anna's chart
 // (Sun 10°, Moon 100°, Mars 50°) and Bram's, Placidus cusps from 15° and Porphyry cusps from
-// 0° every 30°, the real aspect engine, computations on the shared pool.
+// 0° every 30°, the real aspect engine, computations on the shared pool; and the two-wheel
+// export on new settings.
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/KaartOmgeving.h"
+#include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/NepEfemeride.h"
@@ -68,6 +70,15 @@ public:
         if (t == nullptr) return;
         auto& o = *omgevingen_.back();
         t->Laad(o.Kaarten.Bewijs(o.Anna), o.Kaarten.Personen->GetById(o.Anna->PersoonId));
+    }
+    // The export screen on new settings; with `verschillen` one point that changes house.
+    Q_INVOKABLE QObject* exportScherm(bool verschillen)
+    {
+        auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
+        TweeWielenExportViewModel::Argumenten a;
+        if (verschillen) a.HuisVerschillen = {{QStringLiteral("☉"), 12, 1}};
+        a.OnTerug = [this] { ++terug_; };
+        return new TweeWielenExportViewModel(std::move(a), o.Kaarten.Instellingen, nullptr, uitvoerder_);
     }
     Q_INVOKABLE int terug() const { return terug_; }
     Q_INVOKABLE int afgedrukt() const { return afgedrukt_; }

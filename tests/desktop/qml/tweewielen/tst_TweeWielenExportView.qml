@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+// The two-wheel export's layout on new settings: wheel 400 pt, symbols 16, signs 26, the
+// "Print" scheme; no company details; the page is not drawn yet.
+SchermTest {
+    name: "TweeWielenExportView"
+
+    function init() {
+        TestFabriek.zetTaal("nl")
+    }
+
+    function test_theValuesTheirStepsAndTheSnappingSlider() {
+        const view = open(TweeWielenFabriek.exportScherm(true))
+        compare(deel(view, "kleurSchema").currentText, "Afdrukken")
+        compare(deel(view, "wielGrootteTekst").text, "400 pt")
+        compare(deel(view, "symboolGrootteTekst").text, "16")
+        compare(deel(view, "tekenGrootteTekst").text, "26")
+        mouseClick(deel(view, "wielGrootteKleiner"))
+        compare(deel(view, "wielGrootteTekst").text, "395 pt")
+        compare(deel(view, "wielGrootteKleiner").text, "\u2212")
+        // The slider cannot settle between its steps: 152 snaps to 150.
+        const schuif = deel(view, "wielGrootteSchuif")
+        compare(schuif.stepSize, 5)
+        schuif.value = 152
+        compare(schuif.valueAt(schuif.position), 150)
+        mouseClick(deel(view, "tekenGrootteGroter"))
+        compare(deel(view, "tekenGrootteTekst").text, "27")
+    }
+
+    function test_theEnabledRulesOfTheCheckBoxes() {
+        // Tall enough that every box is in view.
+        const view = open(TweeWielenFabriek.exportScherm(false), 1280, 1100)
+        // No point changes house: its box is off limits.
+        verify(!deel(view, "inclHuisVerschillen").enabled)
+        // No company details: their box is off limits.
+        verify(!deel(view, "toonBedrijfsgegevens").enabled)
+        const utc = deel(view, "inclUtcTijd")
+        verify(utc.enabled)
+        mouseClick(utc)
+        verify(utc.checked)
+        mouseClick(deel(view, "inclDatumTijd"))
+        verify(!deel(view, "inclDatumTijd").checked)
+        // Disabled, the UTC box keeps its tick.
+        verify(!utc.enabled)
+        verify(utc.checked)
+        const met = open(TweeWielenFabriek.exportScherm(true))
+        verify(deel(met, "inclHuisVerschillen").enabled)
+    }
+
+    function test_thePreviewCellAndTheZoomBar() {
+        const view = open(TweeWielenFabriek.exportScherm(false), 1280, 800)
+        verify(!deel(view, "pasPagina").visible)
+        verify(!deel(view, "zoomPagina").visible)
+        compare(deel(view, "zoomTekst").text, "100%")
+        verify(!deel(view, "zoomPassend").visible)
+        mouseClick(deel(view, "zoomIn"))
+        compare(deel(view, "zoomTekst").text, "125%")
+        verify(deel(view, "zoomPassend").visible)
+        mouseClick(deel(view, "zoomUit"))
+        compare(deel(view, "zoomTekst").text, "100%")
+        verify(!deel(view, "zoomPassend").visible)
+        verify(!deel(view, "exporteerPdf").enabled)
+    }
+
+    function test_backWritesTheChoicesAndLeaves() {
+        const view = open(TweeWielenFabriek.exportScherm(false))
+        const voor = TweeWielenFabriek.terug()
+        mouseClick(deel(view, "terugKnop"))
+        werk()
+        compare(TweeWielenFabriek.terug(), voor + 1)
+        TestFabriek.zetTaal("en")
+        compare(deel(view, "titel").text, "Export two wheels")
+        compare(deel(view, "kleurSchema").currentText, "Print")
+    }
+}
