@@ -93,6 +93,7 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        visible: scherm.vm.exportScherm === null
 
         SchermKop {
             titel: scherm.s.TweeWielenTitel
@@ -304,6 +305,18 @@ Item {
                 }
                 }
             }
+        }
+    }
+
+    // The export of both wheels in place of the screen; its back button returns here.
+    Repeater {
+        model: scherm.vm.exportScherm ? [scherm.vm.exportScherm] : []
+        delegate: TweeWielenExportView {
+            required property var modelData
+            objectName: "exportScherm"
+            vm: modelData
+            width: scherm.width
+            height: scherm.height
         }
     }
 

@@ -131,7 +131,7 @@ TweeWielenViewModel::Diensten TweeWielenViewModel::Diensten::Uit(const ServiceCo
 
 TweeWielenViewModel::TweeWielenViewModel(Diensten diensten, QObject* ouder)
     : WielViewModel(ouder), d_(std::move(diensten)), uitvoerder_(d_.UitvoerderOfPool()), links_(uitvoerder_),
-      rechts_(uitvoerder_), beide_(uitvoerder_)
+      rechts_(uitvoerder_), beide_(uitvoerder_), stappen_(uitvoerder_)
 {
     if (!d_.Ephemeris) throw ArgumentNullFout("ephemeris");
     if (!d_.Aspecten) throw ArgumentNullFout("aspecten");
@@ -153,7 +153,10 @@ TweeWielenViewModel::TweeWielenViewModel(Diensten diensten, QObject* ouder)
     kiesRechts_ = new Command([this](const QVariant&) { KiesAndereRadix(false); }, this);
     afdrukken_ = new Command(
         [this](const QVariant&) {
-            if (d_.OnAfdrukken) d_.OnAfdrukken(*this);
+            if (d_.OnAfdrukken)
+                d_.OnAfdrukken(*this);
+            else
+                OpenExport();
         },
         this);
     terug_ = new Command(
@@ -233,7 +236,9 @@ void TweeWielenViewModel::Dispose(bool disposing)
         links_.Taak.Annuleer();
         rechts_.Taak.Annuleer();
         beide_.Annuleer();
+        stappen_.AnnuleerAlles();
         if (kiezer_) DisposeScherm(kiezer_);
+        if (export_) DisposeScherm(export_);
     }
     WielViewModel::Dispose(disposing);
 }
@@ -462,6 +467,71 @@ void TweeWielenViewModel::BewerkVergelijking()
     synastrie_ = std::move(synastrie);
     synastrieAspecten_.Vervang(WaardeLijst::Van(rijen));
     emit synastrieAspectenChanged();
+}
+
+// ---- The export ---------------------------------------------------------------------------
+
+void TweeWielenViewModel::OpenExport()
+{
+    if (!KaartVan(links_.Kaart) || !KaartVan(rechts_.Kaart) || !links_.RenderData || !rechts_.RenderData) return;
+    struct Wielen {
+        ChartRenderDataPtr Links, Rechts;
+    };
+    // Each wheel with its own aspects, in the aspects of the current settings.
+    stappen_.Voer<Wielen>(
+        [aspecten = d_.Aspecten, s = d_.Instellingen->Huidig(), l = links_.RenderData,
+         r = rechts_.RenderData](std::stop_token) {
+            const AspectConfiguration config = AspectConfiguratieBouwer::Bouw(*s);
+            const auto metAspecten = [&](const ChartRenderDataPtr& bron) {
+                auto kopie = std::make_shared<ChartRenderData>();
+                kopie->Posities = bron->Posities;
+                kopie->Huizen = bron->Huizen;
+                kopie->Asc = bron->Asc;
+                kopie->Mc = bron->Mc;
+                kopie->Label = bron->Label;
+                kopie->VasteSterren = bron->VasteSterren;
+                kopie->Aspecten = Lijst<Aspect>(
+                    aspecten->CalculateAspects(bron->Posities, bron->Huizen, bron->Asc, bron->Mc, config));
+                return ChartRenderDataPtr(std::move(kopie));
+            };
+            return Wielen{metAspecten(l), metAspecten(r)};
+        },
+        [this](Wielen w) {
+            TweeWielenExportViewModel::Argumenten a;
+            a.KaartLinks = links_.Kaart;
+            a.KaartRechts = rechts_.Kaart;
+            a.HuisSysteemLinks = links_.HuisSysteem;
+            a.HuisSysteemRechts = rechts_.HuisSysteem;
+            // The person's name, else the chart's label.
+            const auto naam = [](const Zijde& z) {
+                const QString n = NaamVan(z.Drager);
+                return n.isEmpty() ? LabelVan(z.Kaart) : n;
+            };
+            a.NaamLinks = naam(links_);
+            a.NaamRechts = naam(rechts_);
+            a.RenderDataLinks = std::move(w.Links);
+            a.RenderDataRechts = std::move(w.Rechts);
+            a.HuisVerschillen = HuisVerschillen();
+            a.Weergave = weergave_.ShallowCopy();
+            a.HerkomstLinks = links_.Herkomst;
+            a.HerkomstRechts = rechts_.Herkomst;
+            // After the export's own handler has ended.
+            a.OnTerug = [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { SluitExport(); }, Qt::QueuedConnection);
+            };
+            if (export_) DisposeScherm(export_);
+            export_ = MaakScherm<TweeWielenExportViewModel>(std::move(a), d_.Instellingen, d_.Logger, uitvoerder_);
+            emit exportSchermChanged();
+        },
+        [this](std::exception_ptr fout) { MeldFout(*d_.Logger, "[TweeWielen] Afdrukken mislukt", fout); });
+}
+
+void TweeWielenViewModel::SluitExport()
+{
+    auto oud = std::exchange(export_, nullptr);
+    emit exportSchermChanged();
+    if (oud) DisposeScherm(oud);
 }
 
 // ---- The picker ---------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "core/models/entiteiten/Persoon.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -37,6 +38,7 @@
 #include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/tweewielen/HuisVerschilRij.h"
+#include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -80,6 +82,8 @@ class TweeWielenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(vdv::PersoonKiezerViewModel* actievePersoonKiezer READ actievePersoonKiezer NOTIFY persoonKiezerChanged)
     Q_PROPERTY(bool persoonKiezerZichtbaar READ persoonKiezerZichtbaar NOTIFY persoonKiezerChanged)
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
+    // The export screen shown in place of the wheels; none while the wheels show.
+    Q_PROPERTY(vdv::TweeWielenExportViewModel* exportScherm READ exportScherm NOTIFY exportSchermChanged)
 
     Q_PROPERTY(vdv::Command* kiesAndereRadixLinksCommand READ kiesAndereRadixLinksCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kiesAndereRadixRechtsCommand READ kiesAndereRadixRechtsCommand CONSTANT)
@@ -97,6 +101,7 @@ public:
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
         // The released chart of a chart id, after its PINs (null after a refusal).
         std::function<void(int radixId, std::function<void(Bewijs)> klaar)> LaadKaart;
+        // Print: none shows the screen's own export screen in place of the wheels.
         std::function<void(TweeWielenViewModel&)> OnAfdrukken;
         std::function<void()> OnTerug;
 
@@ -145,6 +150,7 @@ public:
     PersoonKiezerViewModel* actievePersoonKiezer() const { return kiezer_.get(); }
     bool persoonKiezerZichtbaar() const { return kiezerZichtbaar_; }
     bool IsBezig() const;
+    TweeWielenExportViewModel* exportScherm() const { return export_.get(); }
 
     Command* kiesAndereRadixLinksCommand() const { return kiesLinks_; }
     Command* kiesAndereRadixRechtsCommand() const { return kiesRechts_; }
@@ -165,6 +171,9 @@ public:
     void ZetKaart(bool links, std::shared_ptr<Persoon> persoon, Bewijs kaart);
     // Opens the picker over the screen for one side.
     void KiesAndereRadix(bool links);
+    // The export of both wheels (each with its aspects) in place of them; nothing until both
+    // sides have a chart and a wheel.
+    void OpenExport();
 
 signals:
     void schermTitelChanged();
@@ -178,6 +187,7 @@ signals:
     void synastrieAspectenChanged();
     void persoonKiezerChanged();
     void isBezigChanged();
+    void exportSchermChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -213,6 +223,7 @@ private:
     void BewerkVergelijking();
     void SluitKiezer();
     void VerversBezig();
+    void SluitExport();
 
     Diensten d_;
     ITaakUitvoerder& uitvoerder_;
@@ -226,6 +237,8 @@ private:
     WaardeLijst synastrieAspecten_;
     std::vector<Aspect> synastrie_;
     std::shared_ptr<PersoonKiezerViewModel> kiezer_;
+    std::shared_ptr<TweeWielenExportViewModel> export_;
+    AchtergrondStappen stappen_;
     bool kiezerZichtbaar_ = false;
 
     Command* kiesLinks_ = nullptr;

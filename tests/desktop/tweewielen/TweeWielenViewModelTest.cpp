@@ -14,6 +14,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "support/VastleggendeLogger.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -317,6 +318,36 @@ TEST(TweeWielen, AnotherChartComesThroughThePicker)
     EXPECT_EQ(s.Ephemeris->positieMomenten.size(), momenten + 1);
     ASSERT_NE(vm->RenderDataRechts(), nullptr);
     EXPECT_EQ(vm->RenderDataRechts()->Label, "Bram");
+}
+
+// Print shows the export of both wheels, each with its own aspects (the Sun at 10° and the
+// Moon at 100°: a square, exact), and the points that change house; back returns to the wheels.
+TEST(TweeWielen, PrintShowsTheExportOfBothWheelsAndBackReturns)
+{
+    Scherm s;
+    ZetKaart1990(*s.Ephemeris);
+    auto vm = s.Open();
+    vm->afdrukkenCommand()->execute();
+    s.Pool.VoerUitTotRust();
+    TweeWielenExportViewModel* e = vm->exportScherm();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->heeftHuisVerschillen());
+    EXPECT_EQ(e->Gegevens().NaamLinks, QStringLiteral("Anna"));
+    EXPECT_EQ(e->Gegevens().HuisSysteemRechts, HouseSystem::Porphyry);
+    ASSERT_NE(e->Gegevens().RenderDataLinks, nullptr);
+    bool vierkant = false;
+    for (const Aspect& a : e->Gegevens().RenderDataLinks->Aspecten)
+        if (((a.PuntA == P::Zon && a.PuntB == P::Maan) || (a.PuntA == P::Maan && a.PuntB == P::Zon)) &&
+            a.Type == AspectType::Kwadrant)
+            vierkant = true;
+    EXPECT_TRUE(vierkant);
+    // The screen's own wheels stay without aspects.
+    EXPECT_TRUE(vm->RenderDataLinks()->Aspecten.empty());
+
+    e->terugCommand()->execute();
+    s.Pool.VoerUitTotRust();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(vm->exportScherm(), nullptr);
 }
 
 } // namespace

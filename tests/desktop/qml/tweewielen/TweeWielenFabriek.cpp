@@ -61,7 +61,6 @@ public:
             klaar(omgeving->Kaarten.Bewijs(omgeving->Kaarten.Kaarten->GetById(id)));
         };
         d.OnTerug = [this] { ++terug_; };
-        d.OnAfdrukken = [this](TweeWielenViewModel&) { ++afgedrukt_; };
         return new TweeWielenViewModel(std::move(d));
     }
     Q_INVOKABLE void laad(QObject* vm)
@@ -81,7 +80,6 @@ public:
         return new TweeWielenExportViewModel(std::move(a), o.Kaarten.Instellingen, nullptr, uitvoerder_);
     }
     Q_INVOKABLE int terug() const { return terug_; }
-    Q_INVOKABLE int afgedrukt() const { return afgedrukt_; }
 
 private:
     struct Omgeving {
@@ -92,7 +90,6 @@ private:
     ITaakUitvoerder& uitvoerder_;
     std::deque<std::unique_ptr<Omgeving>> omgevingen_;
     int terug_ = 0;
-    int afgedrukt_ = 0;
 };
 
 namespace {

@@ -71,11 +71,26 @@ SchermTest {
         compare(kiezer.x + kiezer.width / 2, laag.width / 2)
         // Under the layer the print button cannot be reached.
         mouseClick(deel(view, "afdrukken"))
-        compare(TweeWielenFabriek.afgedrukt(), 0)
+        werk()
+        compare(view.vm.exportScherm, null)
         mouseClick(findChild(kiezer, "Annuleer"))
         tryCompare(laag, "visible", false)
+    }
+
+    function test_printShowsTheExportInPlaceOfTheWheelsAndBackReturns() {
+        const view = geladen(1280, 800)
         mouseClick(deel(view, "afdrukken"))
-        compare(TweeWielenFabriek.afgedrukt(), 1)
+        werk()
+        verify(view.vm.exportScherm !== null)
+        const exp = deel(view, "exportScherm")
+        verify(exp.visible)
+        verify(!deel(view, "zijdeLinks").visible)
+        // One point changes house: its box may be ticked.
+        verify(findChild(exp, "inclHuisVerschillen").enabled)
+        mouseClick(findChild(exp, "terugKnop"))
+        werk()
+        tryVerify(() => view.vm.exportScherm === null)
+        verify(deel(view, "zijdeLinks").visible)
     }
 
     function test_theTextsFollowTheLanguage() {
