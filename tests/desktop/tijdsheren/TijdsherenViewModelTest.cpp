@@ -25,7 +25,11 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <thread>
 
 namespace vdv {
@@ -535,62 +539,206 @@ TEST_F(TijdsherenViewModelTest, CircumambulationOptionsAreStoredAsTheirRulesSay)
     EXPECT_EQ(static_cast<double>(opgeslagen().CircumambulatieMaxLeeftijd), 90.0);
 }
 
-// On the real chart of 21 June 1990 at noon in Amsterdam the screen lists what the
-// circumambulation service gives: by theme for the chosen releasers, and in the life-span
-// mode the hyleg's periods up to one year past the estimate. Without the sect the lots are
-// not directed; the ayanamsa is asked once.
-TEST_F(TijdsherenViewModelTest, CircumambulationShowsWhatTheServiceGives)
+// Real charts against the circumambulation service, in both modes: a day chart of Stockholm,
+// the noon and a night chart of Amsterdam and a night chart of Buenos Aires (south of the
+// equator, where the long and short ascensions change places). Every row of the screen is the
+// service's period, nested rounds after their period, in the service's order; in the mode of
+// the length of life the hyleg's periods up to one year past the estimate.
+TEST_F(TijdsherenViewModelTest, CircumambulationOfRealChartsShowsWhatTheServiceGives)
 {
-    radix_->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+    struct Geval {
+        const char* Naam;
+        DateTimeOffset Moment;
+        double Breedte, Lengte;
+        const char* Zone;
+        bool IsDag;
+    };
+    const Geval gevallen[] = {
+        {"Stockholm dag", DateTimeOffset(1985, 3, 10, 8, 0, 0, TimeSpan::Zero()), 59.33, 18.07, "Europe/Stockholm",
+         true},
+        {"Amsterdam middag", DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
+         true},
+        {"Amsterdam nacht", DateTimeOffset(1990, 6, 21, 23, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
+         false},
+        {"Buenos Aires nacht", DateTimeOffset(1978, 11, 20, 3, 0, 0, TimeSpan::Zero()), -34.60, -58.38,
+         "America/Argentina/Buenos_Aires", false},
+    };
+    using L = CircumambulatieLoslater;
+    const DateTimeOffset nu(2026, 3, 1, 12, 0, 0, TimeSpan::Zero());
+    const CircumambulatieService dienst;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        radix_->GeboorteTijdUtc = g.Moment;
+        radix_->Latitude = g.Breedte;
+        radix_->Longitude = g.Lengte;
+        radix_->TijdzoneId = g.Zone;
+        AppSettings s;
+        ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                                 std::make_shared<AspectEngine>()};
+        const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+        const auto& posities = kaart.ActievePosities.Vector();
+        const auto& cusps = kaart.Huizen.Vector();
+        ASSERT_EQ(DagNachtBepaling::IsDagkaart(posities, std::nullopt), g.IsDag);
+        cache_.ZetActieveAsc(kaart.Asc);
+        cache_.ZetActieveMc(kaart.Mc);
+        auto vm = Scherm(posities, cusps, nu);
+        vm->SetToonCircumambulatie(true);
+        vm->SetCircumModus(0);
+        for (int i = 0; i < 6; ++i) vm->zetCircumLoslater(i, true);
+        vm->SetCircumToonGenesteRonden(true);
+        Rust();
+
+        CircumambulatieOpties opties;
+        opties.Loslaters = std::vector<L>{L::Ascendant, L::Midhemel, L::Zon, L::Maan, L::LotVanFortuin, L::LotVanGeest};
+        opties.ToonPartners = true;
+        opties.ToonGenesteRonden = true;
+        opties.MaxLeeftijd = 90.0;
+        // The rows as the screen lists them: each period, then its nested rounds, a level deeper.
+        const auto plat = [](const std::vector<CircumambulatiePeriode>& perioden) {
+            std::vector<std::pair<CircumambulatiePeriode, int>> uit;
+            const std::function<void(const CircumambulatiePeriode&, int)> voeg = [&](const CircumambulatiePeriode& p,
+                                                                                     int diepte) {
+                uit.emplace_back(p, diepte);
+                for (const auto& sub : p.SubPerioden) voeg(sub, diepte + 1);
+            };
+            for (const auto& p : perioden) voeg(p, 0);
+            return uit;
+        };
+        const auto vergelijk = [&](const std::vector<CircumambulatiePeriode>& perioden) {
+            const auto verwacht = plat(perioden);
+            const auto rijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
+            ASSERT_EQ(rijen.size(), verwacht.size());
+            ASSERT_FALSE(rijen.empty());
+            for (std::size_t i = 0; i < rijen.size(); ++i) {
+                const auto& [p, diepte] = verwacht[i];
+                EXPECT_EQ(rijen[i].Loslater, p.Loslater);
+                EXPECT_EQ(rijen[i].Verdeler, p.Verdeler);
+                EXPECT_EQ(rijen[i].Teken, static_cast<int>(p.Teken));
+                EXPECT_EQ(rijen[i].VanLeeftijd, p.VanLeeftijd);
+                EXPECT_EQ(rijen[i].TotLeeftijd, p.TotLeeftijd);
+                EXPECT_EQ(rijen[i].IsActief, p.IsActief);
+                EXPECT_EQ(rijen[i].Diepte, diepte);
+                EXPECT_EQ(rijen[i].Partners.size(), static_cast<qsizetype>(p.Partners.size()));
+            }
+        };
+        vergelijk(dienst.Bereken(posities, g.Moment, g.IsDag, g.IsDag, opties, nu.UtcDateTime(), kaart.Asc, kaart.Mc,
+                                 g.Breedte, 0.0, 0.0));
+        // Every releaser is directed, the lots too: the sect is known.
+        for (L l : opties.Loslaters.Vector())
+            EXPECT_TRUE(std::ranges::any_of(vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>(),
+                                            [l](const CircumambulatiePeriodeRij& r) { return r.Loslater == l; }))
+                << static_cast<int>(l);
+        EXPECT_TRUE(vm->HylegSuggestie().isEmpty());
+
+        vm->SetCircumModus(1);
+        Rust();
+        const auto levensduur = dienst.BepaalLevensduur(posities, g.Moment, g.IsDag, g.IsDag, cusps, 0, kaart.Asc,
+                                                        kaart.Mc, g.Breedte, 0.0, 0.0, opties);
+        CircumambulatieOpties hyleg = opties;
+        hyleg.Modus = CircumambulatieModus::Levensduur;
+        hyleg.Loslaters = std::vector<L>{levensduur.Hyleg.AlsLoslater};
+        if (levensduur.LevensduurJaren)
+            hyleg.MaxLeeftijd = std::min(90.0, std::ceil(*levensduur.LevensduurJaren) + 1.0);
+        vergelijk(dienst.Bereken(posities, g.Moment, g.IsDag, g.IsDag, hyleg, nu.UtcDateTime(), kaart.Asc, kaart.Mc,
+                                 g.Breedte, 0.0, 0.0));
+        EXPECT_TRUE(
+            vm->HylegSuggestie().contains(QString::fromStdString(AstroTeksten::PuntNaam(levensduur.Hyleg.Hyleg))));
+        vm->SetCircumModus(0);
+        Rust();
+    }
+}
+
+// The Ascendant of the Stockholm day chart (10 March 1985, 08:00 UT, 59°19'48" N) through the
+// Egyptian bounds at one year to the degree, worked by hand. swetest gives the Ascendant
+// 83.0850749° (23°05' Gemini), the ARMC 306.0108354° and the mean obliquity 23°26'28.34". A
+// degree λ of the ecliptic rises with its oblique ascension under the pole of the birthplace,
+// OA = α − asin(tan φ · tan δ), its right ascension α and declination δ from λ and the
+// obliquity; the Ascendant's own is the ARMC + 90°. The age at a boundary of the bounds is
+// OA(boundary) − OA(Ascendant). The Egyptian bounds from 23° Gemini on, after Ptolemy's table:
+// Gemini Mars to 24°, Saturn to 30°; Cancer Mars to 7°, Venus to 13°, Mercury to 19°, Jupiter
+// to 26°, Saturn to 30°; Leo Jupiter to 6°, Venus to 11°, Saturn to 18°, Mercury to 24°. Leo
+// 24° rises 86.4 years on and Virgo 6° after 90, so the last period ends at Leo 24°.
+TEST_F(TijdsherenViewModelTest, TheAscendantThroughTheBoundsWorkedByHand)
+{
+    radix_->GeboorteTijdUtc = DateTimeOffset(1985, 3, 10, 8, 0, 0, TimeSpan::Zero());
+    radix_->Latitude = 59.33;
+    radix_->Longitude = 18.07;
+    radix_->TijdzoneId = "Europe/Stockholm";
     AppSettings s;
     ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
                              std::make_shared<AspectEngine>()};
     const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
-    const auto& posities = kaart.ActievePosities.Vector();
-    const auto& cusps = kaart.Huizen.Vector();
+    const double ascendant = 83.0850749;
+    ASSERT_NEAR(kaart.Asc, ascendant, 1e-3);
+
+    constexpr double rad = std::numbers::pi / 180.0;
+    const double obliquiteit = (23.0 + 26.0 / 60.0 + 28.3436 / 3600.0) * rad;
+    const double pool = 59.33 * rad;
+    const auto schuineAscensie = [&](double lengte) {
+        const double l = lengte * rad;
+        const double alfa = std::atan2(std::sin(l) * std::cos(obliquiteit), std::cos(l)) / rad;
+        const double delta = std::asin(std::sin(l) * std::sin(obliquiteit));
+        const double verschil = std::asin(std::tan(pool) * std::tan(delta)) / rad;
+        return std::fmod(alfa - verschil + 720.0, 360.0);
+    };
+    // The formula agrees with swetest's angles: the Ascendant rises with the ARMC + 90°.
+    ASSERT_NEAR(schuineAscensie(ascendant), 306.0108354 + 90.0 - 360.0, 0.01);
+    const auto leeftijd = [&](double lengte) {
+        return std::fmod(schuineAscensie(lengte) - schuineAscensie(ascendant) + 360.0, 360.0);
+    };
+
+    struct Grens {
+        double Van;
+        AstroPoint Heer;
+        Zodiac Teken;
+    };
+    const Grens grenzen[] = {
+        {ascendant, A::Mars, Zodiac::Tweelingen},
+        {84, A::Saturnus, Zodiac::Tweelingen},
+        {90, A::Mars, Zodiac::Kreeft},
+        {97, A::Venus, Zodiac::Kreeft},
+        {103, A::Mercurius, Zodiac::Kreeft},
+        {109, A::Jupiter, Zodiac::Kreeft},
+        {116, A::Saturnus, Zodiac::Kreeft},
+        {120, A::Jupiter, Zodiac::Leeuw},
+        {126, A::Venus, Zodiac::Leeuw},
+        {131, A::Saturnus, Zodiac::Leeuw},
+        {138, A::Mercurius, Zodiac::Leeuw},
+    };
+    const double einde = 144.0; // Leo 24°
+
     cache_.ZetActieveAsc(kaart.Asc);
     cache_.ZetActieveMc(kaart.Mc);
-    const DateTimeOffset nu(2026, 3, 1, 12, 0, 0, TimeSpan::Zero());
-    auto vm = Scherm(posities, cusps, nu);
+    auto vm = Scherm(kaart.ActievePosities.Vector(), kaart.Huizen.Vector(),
+                     DateTimeOffset(2026, 3, 1, 12, 0, 0, TimeSpan::Zero()));
     vm->SetToonCircumambulatie(true);
+    vm->SetCircumModus(0);
+    vm->SetCircumGrenzen(static_cast<int>(TermenSysteem::Egyptisch));
+    vm->SetCircumSleutel(static_cast<int>(CircumambulatieSleutel::Ptolemeisch));
+    vm->SetCircumMaxLeeftijd(90.0);
+    vm->zetCircumLoslater(0, true);
+    for (int i = 1; i < 6; ++i) vm->zetCircumLoslater(i, false);
     Rust();
 
-    CircumambulatieOpties opties;
-    opties.Loslaters =
-        std::vector<CircumambulatieLoslater>{CircumambulatieLoslater::Ascendant, CircumambulatieLoslater::Zon,
-                                             CircumambulatieLoslater::Maan, CircumambulatieLoslater::LotVanFortuin};
-    opties.ToonPartners = true;
-    opties.MaxLeeftijd = 90.0;
-    const CircumambulatieService dienst;
-    const auto thema = dienst.Bereken(posities, radix_->GeboorteTijdUtc, true, true, opties, nu.UtcDateTime(),
-                                      kaart.Asc, kaart.Mc, radix_->Latitude, 0.0, 0.0);
     const auto rijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
-    ASSERT_EQ(rijen.size(), thema.size());
-    ASSERT_FALSE(rijen.empty());
+    ASSERT_EQ(rijen.size(), std::size(grenzen));
     for (std::size_t i = 0; i < rijen.size(); ++i) {
-        EXPECT_EQ(rijen[i].Loslater, thema[i].Loslater);
-        EXPECT_EQ(rijen[i].Verdeler, thema[i].Verdeler);
-        EXPECT_EQ(rijen[i].VanLeeftijd, thema[i].VanLeeftijd);
-        EXPECT_EQ(rijen[i].Partners.size(), static_cast<qsizetype>(thema[i].Partners.size()));
+        SCOPED_TRACE(i);
+        const double van = i == 0 ? 0.0 : leeftijd(grenzen[i].Van);
+        const double tot = leeftijd(i + 1 < std::size(grenzen) ? grenzen[i + 1].Van : einde);
+        EXPECT_EQ(rijen[i].Loslater, CircumambulatieLoslater::Ascendant);
+        EXPECT_EQ(rijen[i].Verdeler, grenzen[i].Heer);
+        EXPECT_EQ(rijen[i].Teken, static_cast<int>(grenzen[i].Teken));
+        EXPECT_NEAR(rijen[i].VanLeeftijd, van, 0.01);
+        EXPECT_NEAR(rijen[i].TotLeeftijd, tot, 0.01);
     }
-    EXPECT_TRUE(vm->HylegSuggestie().isEmpty());
-
-    vm->SetCircumModus(1);
-    Rust();
-    const auto levensduur = dienst.BepaalLevensduur(posities, radix_->GeboorteTijdUtc, true, true, cusps, 0, kaart.Asc,
-                                                    kaart.Mc, radix_->Latitude, 0.0, 0.0, opties);
-    CircumambulatieOpties hyleg = opties;
-    hyleg.Modus = CircumambulatieModus::Levensduur;
-    hyleg.Loslaters = std::vector<CircumambulatieLoslater>{levensduur.Hyleg.AlsLoslater};
-    if (levensduur.LevensduurJaren) hyleg.MaxLeeftijd = std::min(90.0, std::ceil(*levensduur.LevensduurJaren) + 1.0);
-    const auto perioden = dienst.Bereken(posities, radix_->GeboorteTijdUtc, true, true, hyleg, nu.UtcDateTime(),
-                                         kaart.Asc, kaart.Mc, radix_->Latitude, 0.0, 0.0);
-    const auto hylegRijen = vm->CircumambulatiePerioden()->Als<CircumambulatiePeriodeRij>();
-    ASSERT_EQ(hylegRijen.size(), perioden.size());
-    for (const auto& r : hylegRijen) EXPECT_EQ(r.Loslater, levensduur.Hyleg.AlsLoslater);
-    EXPECT_TRUE(vm->HylegSuggestie().contains(QString::fromStdString(AstroTeksten::PuntNaam(levensduur.Hyleg.Hyleg))));
+    // In March 2026 the native is 41: the Ascendant is in the bounds of Jupiter in Cancer until
+    // 41.8 years.
+    EXPECT_TRUE(rijen[5].IsActief);
+    EXPECT_EQ(std::ranges::count_if(rijen, [](const CircumambulatiePeriodeRij& r) { return r.IsActief; }), 1);
 }
 
+// Without the sect the lots are not directed; the ayanamsa is asked once.
 TEST_F(TijdsherenViewModelTest, WithoutTheSectTheLotsAreNotDirectedAndTheAyanamsaIsAskedOnce)
 {
     int gevraagd = 0;
