@@ -342,6 +342,8 @@ Item {
                                                     segmenten: scherm.vm.gezichtenSegmenten
                                                     systeem: scherm.vm.gekozenDecanatenIndex
                                                     voorgrond: scherm.U.Universal.foreground
+                                                    kleurenblindModus: scherm.vm.kleurenblindModus
+                                                    hoogContrast: scherm.vm.hoogContrast
                                                     omgeving: scherm.vm.wielOmgeving
                                                 }
                                             }

@@ -43,6 +43,8 @@ ColumnLayout {
                     Layout.minimumHeight: 260
                     modus: 0
                     voorgrond: tab.U.Universal.foreground
+                    kleurenblindModus: tab.vm.kleurenblindModus
+                    hoogContrast: tab.vm.hoogContrast
                     lens: tab.vm.lens
                     data: tab.vm.hierarchieData
                     omgeving: tab.vm.wielOmgeving
@@ -84,6 +86,8 @@ ColumnLayout {
                     Layout.minimumHeight: 260
                     modus: 1
                     voorgrond: tab.U.Universal.foreground
+                    kleurenblindModus: tab.vm.kleurenblindModus
+                    hoogContrast: tab.vm.hoogContrast
                     data: tab.vm.hierarchieData
                     heatMapModus: tab.vm.heatMapModusIndex
                     huisIntensiteiten: tab.vm.huisIntensiteiten

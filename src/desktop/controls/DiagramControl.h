@@ -11,6 +11,7 @@
 // paint() runs during the scene graph's synchronisation, while the user-interface thread
 // waits, so the properties it reads do not change under it.
 
+#include "core/settings/ToegankelijkheidsInstellingen.h"
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "localization/LocalizationService.h"
@@ -72,6 +73,15 @@ protected:
     virtual void OnTaalGewijzigd() { ZetTooltip(std::nullopt); }
     // A new measure: the implicit size for the current properties.
     virtual void Hermeet() {}
+    // The accessibility palette of a control's `kleurenblindModus` (0 none, 1 deuteranopia,
+    // 2 protanopia, 3 tritanopia; another value is none) and `hoogContrast`.
+    static ToegankelijkheidsInstellingen Palet(int kleurenblindModus, bool hoogContrast)
+    {
+        return {.KleurenblindModus = kleurenblindModus >= 0 && kleurenblindModus <= 3
+                                         ? static_cast<KleurenblindModus>(kleurenblindModus)
+                                         : KleurenblindModus::Geen,
+                .HoogContrast = hoogContrast};
+    }
 
 private:
     QPointer<WielOmgeving> omgeving_;

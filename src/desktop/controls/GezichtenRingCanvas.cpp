@@ -93,10 +93,7 @@ void GezichtenRingCanvas::Teken(IWielTekenVlak& vlak, float breedte, float hoogt
     const float buiten = 0.95f * r;
     const float tekenStraal = 0.99f * r;
     const auto& letters = *Context()->Lettertypen;
-    const ToegankelijkheidsInstellingen palet{.KleurenblindModus = kleurenblind_ >= 0 && kleurenblind_ <= 3
-                                                                       ? static_cast<KleurenblindModus>(kleurenblind_)
-                                                                       : KleurenblindModus::Geen,
-                                              .HoogContrast = hoogContrast_};
+    const ToegankelijkheidsInstellingen palet = Palet(kleurenblind_, hoogContrast_);
     const std::uint32_t voorgrond = voorgrond_.rgba();
 
     // The wedges, each labelled with its ruler in the middle of the band.

@@ -118,6 +118,20 @@ void HierarchieCanvas::SetVoorgrond(const QColor& kleur)
     emit gewijzigd();
 }
 
+void HierarchieCanvas::SetKleurenblindModus(int modus)
+{
+    if (modus == kleurenblind_) return;
+    kleurenblind_ = modus;
+    emit gewijzigd();
+}
+
+void HierarchieCanvas::SetHoogContrast(bool aan)
+{
+    if (aan == hoogContrast_) return;
+    hoogContrast_ = aan;
+    emit gewijzigd();
+}
+
 void HierarchieCanvas::SetHuisIntensiteiten(HuisIntensiteitenPtr intensiteiten)
 {
     intensiteiten_ = std::move(intensiteiten);
@@ -246,7 +260,7 @@ void HierarchieCanvas::TekenHuizen(IWielTekenVlak& vlak, float breedte, float ho
     const std::uint32_t knoopGlyphKleur = WielVerf::MetAlpha(lijnKleur, 0xD8);
     const WielVerf lijn = WielVerf::Streek(lijnKleur, 1.2f);
     const bool warmte = heatMap_ != 0 && intensiteiten_ && !intensiteiten_->empty();
-    const ToegankelijkheidsInstellingen palet{};
+    const ToegankelijkheidsInstellingen palet = Palet(kleurenblind_, hoogContrast_);
 
     const std::function<void(const HuisKnoop&)> lijnen = [&](const HuisKnoop& k) {
         const WielPunt p = posities.at(&k);

@@ -30,6 +30,10 @@ class HierarchieCanvas : public vdv::DiagramControl {
     // The colour of the lines, rings and labels (the theme's text colour, so the trees read
     // on a light and on a dark theme); black at first.
     Q_PROPERTY(QColor voorgrond READ Voorgrond WRITE SetVoorgrond NOTIFY gewijzigd)
+    // The accessibility palette of the heat fill: 0 none, 1 deuteranopia, 2 protanopia,
+    // 3 tritanopia (another value is none), and high contrast.
+    Q_PROPERTY(int kleurenblindModus READ KleurenblindModusWaarde WRITE SetKleurenblindModus NOTIFY gewijzigd)
+    Q_PROPERTY(bool hoogContrast READ HoogContrast WRITE SetHoogContrast NOTIFY gewijzigd)
 
 public:
     static constexpr float Boven = 28.0f;
@@ -48,6 +52,10 @@ public:
     void SetHuisIntensiteiten(HuisIntensiteitenPtr intensiteiten);
     QColor Voorgrond() const { return voorgrond_; }
     void SetVoorgrond(const QColor& kleur);
+    int KleurenblindModusWaarde() const noexcept { return kleurenblind_; }
+    void SetKleurenblindModus(int modus);
+    bool HoogContrast() const noexcept { return hoogContrast_; }
+    void SetHoogContrast(bool aan);
 
     void Teken(IWielTekenVlak& vlak, float breedte, float hoogte) override;
 
@@ -69,6 +77,8 @@ private:
     int heatMap_ = 0;
     HuisIntensiteitenPtr intensiteiten_;
     QColor voorgrond_ = QColor(0, 0, 0);
+    int kleurenblind_ = 0;
+    bool hoogContrast_ = false;
 };
 
 } // namespace vdv

@@ -1,5 +1,6 @@
 #include "desktop/heerschap/RulershipBaseViewModel.h"
 
+#include "core/base/Enum.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
@@ -251,6 +252,19 @@ void RulershipBaseViewModel::Dispose(bool disposing)
 void RulershipBaseViewModel::OnInstellingenGewijzigd()
 {
     emit huisSysteemHintChanged();
+    emit toegankelijkheidChanged();
+}
+
+int RulershipBaseViewModel::KleurenblindModusWaarde() const
+{
+    const auto& t = instellingen_->Huidig()->Toegankelijkheid;
+    return t ? AlsGetal(t->KleurenblindModus) : 0;
+}
+
+bool RulershipBaseViewModel::HoogContrast() const
+{
+    const auto& t = instellingen_->Huidig()->Toegankelijkheid;
+    return t && t->HoogContrast;
 }
 
 // ---- Texts -------------------------------------------------------------------------------

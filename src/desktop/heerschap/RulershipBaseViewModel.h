@@ -74,6 +74,10 @@ class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTit
     Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
     Q_PROPERTY(bool heeftKaartOverride READ HeeftKaartOverride CONSTANT)
     Q_PROPERTY(bool isTijdOnbekend READ IsTijdOnbekend CONSTANT)
+    // The accessibility palette of the settings for the canvases (0 none, 1 deuteranopia,
+    // 2 protanopia, 3 tritanopia); follows a change of the settings.
+    Q_PROPERTY(int kleurenblindModus READ KleurenblindModusWaarde NOTIFY toegankelijkheidChanged)
+    Q_PROPERTY(bool hoogContrast READ HoogContrast NOTIFY toegankelijkheidChanged)
     Q_PROPERTY(bool sectOnbekend READ SectOnbekend CONSTANT)
     Q_PROPERTY(bool isBuitenplanetenWaarschuwing READ IsBuitenplanetenWaarschuwing CONSTANT)
     Q_PROPERTY(bool toonAanbevolenHuisSysteemHint READ ToonAanbevolenHuisSysteemHint NOTIFY huisSysteemHintChanged)
@@ -199,6 +203,8 @@ public:
     const ChartRenderDataPtr& WielData() const noexcept { return wielData_; }
     const ChartDisplaySettingsPtr& DisplaySettings() const noexcept { return displaySettings_; }
     bool HeeftWiel() const noexcept { return wielData_ != nullptr; }
+    int KleurenblindModusWaarde() const;
+    bool HoogContrast() const;
     int ActieveTabIndex() const noexcept { return actieveTabIndex_; }
     void SetActieveTabIndex(int index);
 
@@ -290,6 +296,7 @@ public:
 signals:
     void titelChanged();
     void huisSysteemHintChanged();
+    void toegankelijkheidChanged();
     void isBezigChanged();
     void actieveTabIndexChanged();
     void optiesChanged();

@@ -28,6 +28,8 @@
 #include "services/settings/AppSettingsService.h"
 #include "support/VastleggendeLogger.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace vdv {
@@ -350,6 +352,28 @@ TEST_F(DigniteitenViewModelTest, OptionsAreWrittenAfterConstructionOnly)
     EXPECT_FALSE(opnieuw->ToonAccidenteel());
     EXPECT_EQ(opnieuw->AlmutenSetIndex(), 1);
     EXPECT_EQ(opnieuw->Weergave(), GezichtenWeergave::Ring);
+}
+
+// The canvases draw in the accessibility palette of the settings: as the screen opens, and
+// after the settings change while it is open.
+TEST_F(DigniteitenViewModelTest, TheCanvasesTakeTheAccessibilityPaletteOfTheSettings)
+{
+    omgeving_.Instellingen->WerkBij([](AppSettings& s) {
+        s.Toegankelijkheid = ToegankelijkheidsInstellingen{.KleurenblindModus = KleurenblindModus::Tritanopia};
+    });
+    auto vm = Scherm({{A::Zon, 100}, {A::Maan, 200}, {A::Ascendant, 10}}, Gelijk(10));
+    EXPECT_EQ(vm->KleurenblindModusWaarde(), 3);
+    EXPECT_FALSE(vm->HoogContrast());
+
+    QSignalSpy gemeld(vm.get(), &RulershipBaseViewModel::toegankelijkheidChanged);
+    omgeving_.Instellingen->WerkBij([](AppSettings& s) {
+        s.Toegankelijkheid =
+            ToegankelijkheidsInstellingen{.KleurenblindModus = KleurenblindModus::Geen, .HoogContrast = true};
+    });
+    QCoreApplication::processEvents(); // the change comes queued
+    EXPECT_GE(gemeld.count(), 1);
+    EXPECT_EQ(vm->KleurenblindModusWaarde(), 0);
+    EXPECT_TRUE(vm->HoogContrast());
 }
 
 TEST_F(DigniteitenViewModelTest, WithoutTheSectTheSectTablesStayEmptyAndAFailedRunIsShown)
