@@ -62,6 +62,28 @@ std::string AmsterdamseDatum(double jaren, const char* formaat)
     return geboorte.addMSecs(ms).toTimeZone(QTimeZone("Europe/Amsterdam")).toString(formaat).toStdString();
 }
 
+// A real chart: its moment and place, and whether it is a day chart (swetest's Sun above
+// the horizon).
+struct EchteKaart {
+    const char* Naam;
+    DateTimeOffset Moment;
+    double Breedte, Lengte;
+    const char* Zone;
+    bool IsDag;
+};
+const EchteKaart AmsterdamDag{
+    "Amsterdam dag", DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam", true};
+const EchteKaart AmsterdamNacht{
+    "Amsterdam nacht", DateTimeOffset(1990, 6, 21, 23, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam", false};
+const EchteKaart BuenosAiresNacht{"Buenos Aires nacht",
+                                  DateTimeOffset(1978, 11, 20, 3, 0, 0, TimeSpan::Zero()),
+                                  -34.60,
+                                  -58.38,
+                                  "America/Argentina/Buenos_Aires",
+                                  false};
+const EchteKaart StockholmDag{
+    "Stockholm dag", DateTimeOffset(1985, 3, 10, 8, 0, 0, TimeSpan::Zero()), 59.33, 18.07, "Europe/Stockholm", true};
+
 class TijdsherenViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<TijdsherenViewModel> Scherm(std::vector<PuntPositie> posities, std::vector<HuisCusp> cusps,
@@ -92,6 +114,21 @@ protected:
     }
 
     void Rust() { pool_.VoerUitTotRust(); }
+
+    // The chart as the program computes it, on the test chart's record.
+    ChartBerekeningResultaat Bereken(const EchteKaart& g)
+    {
+        radix_->GeboorteTijdUtc = g.Moment;
+        radix_->Latitude = g.Breedte;
+        radix_->Longitude = g.Lengte;
+        radix_->TijdzoneId = g.Zone;
+        AppSettings s;
+        ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                                 std::make_shared<AspectEngine>()};
+        auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+        EXPECT_EQ(DagNachtBepaling::IsDagkaart(kaart.ActievePosities.Vector(), std::nullopt), g.IsDag) << g.Naam;
+        return kaart;
+    }
 
     test::Taal taal_{"nl"};
     testhulp::KaartOmgeving omgeving_;
@@ -376,34 +413,12 @@ TEST_F(TijdsherenViewModelTest, ReleasingDrillDown)
 // Spirit to the third level, and the decennials.
 TEST_F(TijdsherenViewModelTest, RealChartsShowWhatTheTimeLordServicesGive)
 {
-    struct Geval {
-        const char* Naam;
-        DateTimeOffset Moment;
-        double Breedte, Lengte;
-        const char* Zone;
-        bool IsDag;
-    };
-    const Geval gevallen[] = {
-        {"Amsterdam dag", DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
-         true},
-        {"Amsterdam nacht", DateTimeOffset(1990, 6, 21, 23, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
-         false},
-        {"Buenos Aires nacht", DateTimeOffset(1978, 11, 20, 3, 0, 0, TimeSpan::Zero()), -34.60, -58.38,
-         "America/Argentina/Buenos_Aires", false},
-    };
-    for (const Geval& g : gevallen) {
+    const EchteKaart gevallen[] = {AmsterdamDag, AmsterdamNacht, BuenosAiresNacht};
+    for (const EchteKaart& g : gevallen) {
         SCOPED_TRACE(g.Naam);
-        radix_->GeboorteTijdUtc = g.Moment;
-        radix_->Latitude = g.Breedte;
-        radix_->Longitude = g.Lengte;
-        radix_->TijdzoneId = g.Zone;
-        AppSettings s;
-        ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                                 std::make_shared<AspectEngine>()};
-        const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+        const auto kaart = Bereken(g);
         const auto& posities = kaart.ActievePosities.Vector();
         const auto& cusps = kaart.Huizen.Vector();
-        ASSERT_EQ(DagNachtBepaling::IsDagkaart(posities, std::nullopt), g.IsDag);
         const DateTime geboorte = g.Moment.UtcDateTime();
         HeersersInstellingen standaard;
         for (int leeftijd = 0; leeftijd <= 40; ++leeftijd) {
@@ -546,39 +561,15 @@ TEST_F(TijdsherenViewModelTest, CircumambulationOptionsAreStoredAsTheirRulesSay)
 // the length of life the hyleg's periods up to one year past the estimate.
 TEST_F(TijdsherenViewModelTest, CircumambulationOfRealChartsShowsWhatTheServiceGives)
 {
-    struct Geval {
-        const char* Naam;
-        DateTimeOffset Moment;
-        double Breedte, Lengte;
-        const char* Zone;
-        bool IsDag;
-    };
-    const Geval gevallen[] = {
-        {"Stockholm dag", DateTimeOffset(1985, 3, 10, 8, 0, 0, TimeSpan::Zero()), 59.33, 18.07, "Europe/Stockholm",
-         true},
-        {"Amsterdam middag", DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
-         true},
-        {"Amsterdam nacht", DateTimeOffset(1990, 6, 21, 23, 0, 0, TimeSpan::Zero()), 52.37, 4.89, "Europe/Amsterdam",
-         false},
-        {"Buenos Aires nacht", DateTimeOffset(1978, 11, 20, 3, 0, 0, TimeSpan::Zero()), -34.60, -58.38,
-         "America/Argentina/Buenos_Aires", false},
-    };
+    const EchteKaart gevallen[] = {StockholmDag, AmsterdamDag, AmsterdamNacht, BuenosAiresNacht};
     using L = CircumambulatieLoslater;
     const DateTimeOffset nu(2026, 3, 1, 12, 0, 0, TimeSpan::Zero());
     const CircumambulatieService dienst;
-    for (const Geval& g : gevallen) {
+    for (const EchteKaart& g : gevallen) {
         SCOPED_TRACE(g.Naam);
-        radix_->GeboorteTijdUtc = g.Moment;
-        radix_->Latitude = g.Breedte;
-        radix_->Longitude = g.Lengte;
-        radix_->TijdzoneId = g.Zone;
-        AppSettings s;
-        ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                                 std::make_shared<AspectEngine>()};
-        const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+        const auto kaart = Bereken(g);
         const auto& posities = kaart.ActievePosities.Vector();
         const auto& cusps = kaart.Huizen.Vector();
-        ASSERT_EQ(DagNachtBepaling::IsDagkaart(posities, std::nullopt), g.IsDag);
         cache_.ZetActieveAsc(kaart.Asc);
         cache_.ZetActieveMc(kaart.Mc);
         auto vm = Scherm(posities, cusps, nu);
@@ -660,14 +651,7 @@ TEST_F(TijdsherenViewModelTest, CircumambulationOfRealChartsShowsWhatTheServiceG
 // 24° rises 86.4 years on and Virgo 6° after 90, so the last period ends at Leo 24°.
 TEST_F(TijdsherenViewModelTest, TheAscendantThroughTheBoundsWorkedByHand)
 {
-    radix_->GeboorteTijdUtc = DateTimeOffset(1985, 3, 10, 8, 0, 0, TimeSpan::Zero());
-    radix_->Latitude = 59.33;
-    radix_->Longitude = 18.07;
-    radix_->TijdzoneId = "Europe/Stockholm";
-    AppSettings s;
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
-    const auto kaart = assembler.Build(*radix_, s, AspectConfiguratieBouwer::Bouw(s));
+    const auto kaart = Bereken(StockholmDag);
     const double ascendant = 83.0850749;
     ASSERT_NEAR(kaart.Asc, ascendant, 1e-3);
 
