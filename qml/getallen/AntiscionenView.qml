@@ -58,9 +58,11 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The table keeps its width beside the wheel while the window allows; in a narrow
+            // window the wheel keeps a readable part and the table scrolls sideways.
             kolommen: [ KolomDefinitie { minimum: 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? scherm.tabelBreedte + 34 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(scherm.tabelBreedte + 34, scherm.width * 0.62) : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

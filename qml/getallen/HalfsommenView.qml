@@ -131,9 +131,11 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The columns keep their width beside the wheel while the window allows; in a narrow
+            // window the wheel keeps a readable part.
             kolommen: [ KolomDefinitie { minimum: 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 780 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(780, scherm.width * 0.62) : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
