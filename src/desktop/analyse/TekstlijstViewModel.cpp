@@ -9,7 +9,6 @@
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -306,15 +305,8 @@ void TekstlijstViewModel::ZetStatusTekst(QString tekst)
 
 void TekstlijstViewModel::Kopieer()
 {
-    QPointer<TekstlijstViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        inhoud_,
-        [zelf](bool gelukt) {
-            if (!zelf) return;
-            const IAppStrings& t = Teksten();
-            zelf->ZetStatusTekst(QTekst(gelukt ? t.StatusGekopieerd() : t.StatusKlembordNietBeschikbaar()));
-        },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+    ClipboardHelper::KopieerMetStatus(
+        inhoud_, this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
 }
 
 } // namespace vdv

@@ -1,10 +1,13 @@
 #include "desktop/diensten/ClipboardHelper.h"
 
+#include "desktop/kit/QtTekst.h"
+#include "localization/LocalizationService.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -135,6 +138,20 @@ void ClipboardHelper::GetText(std::function<void(std::optional<QString>)> klaar,
             if (klaar) klaar(std::nullopt);
         },
         ct);
+}
+
+void ClipboardHelper::KopieerMetStatus(const QString& tekst, const QObject* eigenaar,
+                                       std::function<void(bool, QString)> status, IKlembord* klembord)
+{
+    QPointer<const QObject> nogEr(eigenaar);
+    SetText(
+        tekst,
+        [nogEr, status = std::move(status)](bool gelukt) {
+            if (!nogEr) return;
+            const IAppStrings& t = LocalizationService::Instance().Strings();
+            status(gelukt, QTekst(gelukt ? t.StatusGekopieerd() : t.StatusKlembordNietBeschikbaar()));
+        },
+        {}, klembord != nullptr ? klembord : Get());
 }
 
 } // namespace vdv

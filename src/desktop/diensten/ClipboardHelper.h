@@ -6,6 +6,7 @@
 // the caller hears false (or none). All of it runs on the user-interface thread.
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -41,6 +42,13 @@ public:
                          IKlembord* klembord = Get());
     static void GetText(std::function<void(std::optional<QString>)> klaar, std::stop_token ct = {},
                         IKlembord* klembord = Get());
+
+    // A screen's copy command: puts the text on the clipboard (the system's when `klembord` is
+    // nullptr) and hands `status` whether it took and the status line that says so ("Gekopieerd"
+    // or that the clipboard is not available) in the texts current by then. Nothing is called
+    // once `eigenaar` is gone, so a screen closed meanwhile hears nothing.
+    static void KopieerMetStatus(const QString& tekst, const QObject* eigenaar,
+                                 std::function<void(bool gelukt, QString status)> status, IKlembord* klembord);
 
     // The result codes by which Windows reports a busy clipboard: 0x800401F0 to 0x800401FF
     // (the clipboard's own) and 0x800700AA (resource in use). Qt reports none of them here;

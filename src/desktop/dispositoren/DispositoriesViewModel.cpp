@@ -19,7 +19,6 @@
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
-#include <QPointer>
 #include <QStringList>
 
 namespace vdv {
@@ -253,15 +252,8 @@ void DispositoriesViewModel::ZetStatusTekst(QString tekst)
 
 void DispositoriesViewModel::Kopieer()
 {
-    QPointer<DispositoriesViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        KopieerTekst(),
-        [zelf](bool gelukt) {
-            if (!zelf) return;
-            const IAppStrings& t = Teksten();
-            zelf->ZetStatusTekst(QTekst(gelukt ? t.StatusGekopieerd() : t.StatusKlembordNietBeschikbaar()));
-        },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+    ClipboardHelper::KopieerMetStatus(
+        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
 }
 
 } // namespace vdv

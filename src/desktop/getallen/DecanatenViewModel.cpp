@@ -16,7 +16,6 @@
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -218,15 +217,8 @@ void DecanatenViewModel::ZetStatusTekst(QString tekst)
 
 void DecanatenViewModel::Kopieer()
 {
-    QPointer<DecanatenViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        KopieerTekst(),
-        [zelf](bool gelukt) {
-            if (!zelf) return;
-            const IAppStrings& t = Teksten();
-            zelf->ZetStatusTekst(QTekst(gelukt ? t.StatusGekopieerd() : t.StatusKlembordNietBeschikbaar()));
-        },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+    ClipboardHelper::KopieerMetStatus(
+        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
 }
 
 } // namespace vdv

@@ -11,7 +11,6 @@
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -225,15 +224,8 @@ void HalfsommenViewModel::ZetStatusTekst(QString tekst)
 
 void HalfsommenViewModel::Kopieer()
 {
-    QPointer<HalfsommenViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        KopieerTekst(),
-        [zelf](bool gelukt) {
-            if (!zelf) return;
-            const IAppStrings& t = Teksten();
-            zelf->ZetStatusTekst(QTekst(gelukt ? t.StatusGekopieerd() : t.StatusKlembordNietBeschikbaar()));
-        },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+    ClipboardHelper::KopieerMetStatus(
+        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
 }
 
 } // namespace vdv

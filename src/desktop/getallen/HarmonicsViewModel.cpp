@@ -22,7 +22,6 @@
 #include "localization/astro/GraadOpmaak.h"
 #include "services/chart/ChartAssembler.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -282,20 +281,13 @@ void HarmonicsViewModel::ZetStatusTekst(QString tekst)
 
 void HarmonicsViewModel::Kopieer()
 {
-    QPointer<HarmonicsViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        KopieerTekst(),
-        [zelf](bool gelukt) {
-            if (!zelf) return;
-            const IAppStrings& t = Teksten();
-            if (gelukt) {
-                zelf->ZetStatusTekst(QTekst(t.StatusGekopieerd()));
-                zelf->kopieMelding_.start();
-            } else {
-                zelf->ZetStatusTekst(QTekst(t.StatusKlembordNietBeschikbaar()));
-            }
+    ClipboardHelper::KopieerMetStatus(
+        KopieerTekst(), this,
+        [this](bool gelukt, QString status) {
+            ZetStatusTekst(std::move(status));
+            if (gelukt) kopieMelding_.start();
         },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+        klembord_);
 }
 
 } // namespace vdv

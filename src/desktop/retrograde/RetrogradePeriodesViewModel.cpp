@@ -17,7 +17,6 @@
 #include "desktop/retrograde/RetrogradeKleuren.h"
 #include "localization/astro/AstroTeksten.h"
 
-#include <QPointer>
 #include <QVariantMap>
 #include <cmath>
 #include <string>
@@ -347,15 +346,8 @@ QString RetrogradePeriodesViewModel::KopieerTekst() const
 
 void RetrogradePeriodesViewModel::Kopieer()
 {
-    QPointer<RetrogradePeriodesViewModel> zelf(this);
-    ClipboardHelper::SetText(
-        KopieerTekst(),
-        [zelf](bool gelukt) {
-            if (zelf)
-                zelf->ZetStatus(QTekst(gelukt ? zelf->Teksten().StatusGekopieerd()
-                                              : zelf->Teksten().StatusKlembordNietBeschikbaar()));
-        },
-        {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
+    ClipboardHelper::KopieerMetStatus(
+        KopieerTekst(), this, [this](bool, QString status) { ZetStatus(std::move(status)); }, klembord_);
 }
 
 void RetrogradePeriodesViewModel::OnLanguageChanged()
