@@ -7,7 +7,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
-#include "desktop/diensten/CsvBestandSchrijver.h"
+#include "desktop/diensten/CsvExport.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
@@ -58,16 +58,7 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
                     [klaar](std::exception_ptr fout) { klaar(fout); });
             };
     if (auto platform = p.Diensten.GeefAlsEr<IPlatformService>())
-        a.ExporteerCsv = [platform, logger = NullSternwaldLogger::OfNull(d.Logger),
-                          &stappen](QString naam, QString tekst, std::function<void(bool)> klaar) {
-            stappen.Voer<bool>(
-                [platform, logger, naam = naam.toStdString(), tekst = tekst.toStdString()](std::stop_token ct) {
-                    const std::string titel(LocalizationService::Instance().Strings().LabelExporteerCsv());
-                    return CsvBestandSchrijver::Schrijf([&] { return platform->PickSaveFile(titel, naam, {"csv"}); },
-                                                        tekst, *logger, ct);
-                },
-                [klaar](bool gelukt) { klaar(gelukt); }, [klaar](std::exception_ptr) { klaar(false); });
-        };
+        a.ExporteerCsv = MaakCsvExport(std::move(platform), d.Logger, stappen);
     auto vm = MaakScherm<ComposietHoroscoopViewModel>(std::move(a), std::move(d), p.Uitvoerder);
     vm->VolgWielOmgeving(p.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     return vm;

@@ -14,7 +14,7 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/diensten/CsvBestandSchrijver.h"
+#include "desktop/diensten/CsvExport.h"
 #include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/diensten/Scherm.h"
@@ -85,17 +85,7 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.Logger = d.Logger;
     // The file is chosen and written on the pool; its answer comes back to the screen.
-    if (d.Platform)
-        a.ExporteerCsv = [platform = d.Platform, logger = NullSternwaldLogger::OfNull(d.Logger),
-                          &stappen = o.Stappen](QString naam, QString tekst, std::function<void(bool)> klaar) {
-            stappen.Voer<bool>(
-                [platform, logger, naam = naam.toStdString(), tekst = tekst.toStdString()](std::stop_token ct) {
-                    const std::string titel(LocalizationService::Instance().Strings().LabelExporteerCsv());
-                    return CsvBestandSchrijver::Schrijf([&] { return platform->PickSaveFile(titel, naam, {"csv"}); },
-                                                        tekst, *logger, ct);
-                },
-                [klaar](bool gelukt) { klaar(gelukt); }, [klaar](std::exception_ptr) { klaar(false); });
-        };
+    if (d.Platform) a.ExporteerCsv = MaakCsvExport(d.Platform, d.Logger, o.Stappen);
     struct Gelezen {
         std::optional<std::string> Naam;
         bool TijdOnbekend = false;
