@@ -409,11 +409,11 @@ Item {
                             kolommen: [
                                 { kop: scherm.s.KolHuis, veld: "huis", breedte: 50 },
                                 { kop: scherm.s.KolTeken, veld: "teken", breedte: 90 },
-                                { kop: scherm.s.KolKlassiek, veld: "klassiekNaam", breedte: 100 },
-                                { kop: scherm.s.KolPositie, veld: "klassiekPos", breedte: 110 },
+                                { kop: scherm.s.KolKlassiek, veld: "klassiekNaam", breedte: 90 },
+                                { kop: scherm.s.KolPositie, veld: "klassiekPos", breedte: 96 },
                                 { kop: scherm.s.KolInHuis, veld: "klassiekHuis", breedte: 66, gedimd: true },
-                                { kop: scherm.s.KolModern, veld: "modernNaam", breedte: 100 },
-                                { kop: scherm.s.KolPositie, veld: "modernPos", breedte: 110 },
+                                { kop: scherm.s.KolModern, veld: "modernNaam", breedte: 90 },
+                                { kop: scherm.s.KolPositie, veld: "modernPos", breedte: 96 },
                                 { kop: scherm.s.KolInHuis, veld: "modernHuis", breedte: 66, gedimd: true }
                             ]
                         }

@@ -8,6 +8,7 @@
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/diensten/CsvExport.h"
+#include "desktop/kaart/BuitenRingOpening.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
@@ -66,37 +67,31 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
 
 } // namespace
 
-void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
+void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
 {
     const QString modus = o.Parameter.toString();
     if (modus == QLatin1String("DubbeleTransit")) {
         o.Venster.Open(TransitTekeningViewModel::staticMetaObject, o.Kaart, o.Terug);
         return;
     }
-    // The outer ring is the chart screen's; only the two combined charts open here.
-    if (modus != QLatin1String("Composiet") && modus != QLatin1String("Combine")) return;
+    // Every other mode puts the second chart around the active one.
+    if (modus != QLatin1String("Composiet") && modus != QLatin1String("Combine")) {
+        OpenBuitenRing(o, std::move(gebouwd), std::move(mislukt));
+        return;
+    }
     const bool davison = modus == QLatin1String("Combine");
     if (!o.Kaart || !o.Kaart->Kaart()) throw ArgumentNullFout("kaart");
 
     const Bouwplaats plaats{o.Diensten, o.Venster, o.Uitvoerder, o.Stappen, o.Terug};
-    auto kd = PersoonKiezerViewModel::Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
-    kd.OnAnnuleer = o.Terug;
-    kd.DoelType = davison ? ChartType::Combine : ChartType::Composiet;
-    kd.AlleenGeboortekaarten = true;
-    // The chosen chart is released after its PINs, then combined with the active one.
-    IHoofdvenster& venster = o.Venster;
-    kd.LaadKaart = [&venster](int radixId, std::function<void(Bewijs)> klaar) {
-        venster.VraagKaartToegangOpId(radixId, std::move(klaar));
-    };
-    kd.OnBevestigd = [plaats, bron1 = o.Kaart, davison](std::shared_ptr<Persoon>, Bewijs bron2) {
-        if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
-        auto vm = Bouw(plaats, bron1, bron2, davison, true);
-        const QString titel = vm->SchermTitel();
-        plaats.Venster.ToonScherm(vm, titel);
-        vm->Bereken();
-    };
-    auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(kd));
-    kiezer->Laad();
+    auto kiezer = PersoonKiezerViewModel::VoorTweedeKaart(
+        o, davison ? ChartType::Combine : ChartType::Composiet,
+        [plaats, bron1 = o.Kaart, davison](std::shared_ptr<Persoon>, Bewijs bron2) {
+            if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
+            auto vm = Bouw(plaats, bron1, bron2, davison, true);
+            const QString titel = vm->SchermTitel();
+            plaats.Venster.ToonScherm(vm, titel);
+            vm->Bereken();
+        });
     const QString titel = kiezer->SchermTitel();
     gebouwd(SchermMetTitel{kiezer, titel});
 }

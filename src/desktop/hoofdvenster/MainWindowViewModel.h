@@ -345,6 +345,7 @@ private:
     void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;
     void ToonScherm(Scherm scherm, QString titel) override;
     void ZetStatusTekst(QString tekst) override;
+    void ToonMetBuitenRing(Bewijs buiten, std::string naam) override;
     void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;
     void WisActieveKaartAlsNietMeerToegankelijk() override;
     ChartDisplaySettings WielWeergave() const override;
@@ -374,6 +375,10 @@ private:
                                                     std::optional<DateTimeOffset> geboorteMoment,
                                                     std::optional<GeoLocation> geboortePlaats);
     void SlaSynastrieOp(std::shared_ptr<Radix> kaart, Afgerond klaar);
+    // The outer ring loaded into the chart screen while the window is busy; a failure shows
+    // in the status line and is logged with `logTekst`. `na` once it has ended either way.
+    void LaadBuitenRingIn(const std::shared_ptr<ChartViewModel>& vm, Bewijs buiten, std::string label,
+                          std::string logTekst, std::function<void()> na);
     void VraagBevestiging(const QString& vraag, std::function<void()> ja);
     IPersonenLijst* PersonenLijst() const;
     std::shared_ptr<Radix> ActieveRadix() const { return d_.Cache->ActieveRadix(); }

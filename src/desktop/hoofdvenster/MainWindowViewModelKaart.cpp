@@ -305,30 +305,51 @@ void MainWindowViewModel::NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uit
             if (klaar) klaar(true);
             return;
         }
-        setIsBusy(true);
-        const auto fouteRing = [this](std::exception_ptr fout) {
-            ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
-            d_.Logger->Fout("[Chart] Buitenring van de opgeslagen Synastrie laden mislukt", fout);
-        };
-        const auto rondAf = [this, vm, klaar] {
-            d_.Navigatie->ZetTitel(vm->SchermTitel());
-            setIsBusy(false);
+        const Bewijs buiten = bewijs->Bron2() ? bewijs->Bron2() : bewijs;
+        const std::string label = bewijs->Bron2() ? bewijs->Bron2()->DragerNaam() : bewijs->Kaart()->Label;
+        LaadBuitenRingIn(vm, buiten, label, "[Chart] Buitenring van de opgeslagen Synastrie laden mislukt", [klaar] {
             if (klaar) klaar(true);
-        };
-        try {
-            const Bewijs buiten = bewijs->Bron2() ? bewijs->Bron2() : bewijs;
-            const std::string label = bewijs->Bron2() ? bewijs->Bron2()->DragerNaam() : bewijs->Kaart()->Label;
-            vm->LaadBuitenRing(
-                buiten, label, [this](std::shared_ptr<Radix> r, ChartViewModel::Afgerond k) { SlaSynastrieOp(r, k); },
-                [fouteRing, rondAf](std::exception_ptr fout) {
-                    if (fout) fouteRing(fout);
-                    rondAf();
-                });
-        } catch (...) {
-            fouteRing(std::current_exception());
-            rondAf();
-        }
+        });
     });
+}
+
+void MainWindowViewModel::ToonMetBuitenRing(Bewijs buiten, std::string naam)
+{
+    // The active chart may have gone while the picker was open.
+    const Bewijs actief = d_.Cache->ActieveKaart();
+    if (!actief || !buiten) return;
+    NavigeerNaarVrijgegevenKaart(actief, false, [this, buiten, naam](bool getoond) {
+        const auto vm = d_.Cache->ActieveChartVm();
+        if (!getoond || !vm) return;
+        LaadBuitenRingIn(vm, buiten, naam, "[Chart] Buitenring laden mislukt", {});
+    });
+}
+
+void MainWindowViewModel::LaadBuitenRingIn(const std::shared_ptr<ChartViewModel>& vm, Bewijs buiten, std::string label,
+                                           std::string logTekst, std::function<void()> na)
+{
+    setIsBusy(true);
+    const auto fouteRing = [this, logTekst](std::exception_ptr fout) {
+        ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
+        d_.Logger->Fout(logTekst, fout);
+    };
+    const auto rondAf = [this, vm, na] {
+        d_.Navigatie->ZetTitel(vm->SchermTitel());
+        setIsBusy(false);
+        if (na) na();
+    };
+    try {
+        vm->LaadBuitenRing(
+            std::move(buiten), std::move(label),
+            [this](std::shared_ptr<Radix> r, ChartViewModel::Afgerond k) { SlaSynastrieOp(r, k); },
+            [fouteRing, rondAf](std::exception_ptr fout) {
+                if (fout) fouteRing(fout);
+                rondAf();
+            });
+    } catch (...) {
+        fouteRing(std::current_exception());
+        rondAf();
+    }
 }
 
 void MainWindowViewModel::SlaSynastrieOp(std::shared_ptr<Radix> kaart, Afgerond klaar)

@@ -136,7 +136,8 @@ const SchermRij schermen[] = {
      V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,
      &ComposietHoroscoopViewModel::NaTonen},
     // The person picker of the combining command: the composite or Davison screen follows
-    // once a chart is chosen. The other screens that combine charts open it themselves.
+    // once a chart is chosen, or (any other mode) the chart screen with the chosen chart as
+    // its outer ring. The other screens that combine charts open it themselves.
     {&PersoonKiezerViewModel::staticMetaObject, "combineerCommand", Opent::MetEen, V::NietBezig | V::Kaart,
      "[Composiet]", &ComposietHoroscoopViewModel::OpenCombineer},
 };

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vdv {
 
@@ -40,6 +41,9 @@ public:
     virtual void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) = 0;
     // A screen its opener built later (after a picker), shown with that title.
     virtual void ToonScherm(Scherm scherm, QString titel) = 0;
+    // The active chart shown again with that chart drawn around it as the outer ring, which
+    // the chart screen can then store as a synastry; nothing without an active chart.
+    virtual void ToonMetBuitenRing(Bewijs buiten, std::string naam) = 0;
     // The window's status line.
     virtual void ZetStatusTekst(QString tekst) = 0;
     // The access proof of a chart by id, after its PINs; null after a refusal.

@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/SchermOpening.h"
 #include "desktop/personen/NaamVolgorde.h"
 #include "desktop/personen/PersonenLijsten.h"
 #include "localization/astro/AstroTeksten.h"
@@ -38,6 +39,24 @@ PersoonKiezerViewModel::PersoonKiezerViewModel(Diensten diensten, QObject* ouder
 }
 
 PersoonKiezerViewModel::~PersoonKiezerViewModel() = default;
+
+std::shared_ptr<PersoonKiezerViewModel>
+PersoonKiezerViewModel::VoorTweedeKaart(const SchermOpening& o, std::optional<ChartType> doel,
+                                        std::function<void(std::shared_ptr<Persoon>, Bewijs)> gekozen)
+{
+    auto d = Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
+    d.OnAnnuleer = o.Terug;
+    d.DoelType = doel;
+    d.AlleenGeboortekaarten = true;
+    IHoofdvenster& venster = o.Venster;
+    d.LaadKaart = [&venster](int radixId, std::function<void(Bewijs)> klaar) {
+        venster.VraagKaartToegangOpId(radixId, std::move(klaar));
+    };
+    d.OnBevestigd = std::move(gekozen);
+    auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(d));
+    kiezer->Laad();
+    return kiezer;
+}
 
 void PersoonKiezerViewModel::Dispose(bool disposing)
 {

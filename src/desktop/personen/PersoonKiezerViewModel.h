@@ -49,6 +49,7 @@
 namespace vdv {
 
 class ITaakUitvoerder;
+struct SchermOpening;
 
 class PersoonKiezerViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
     Q_OBJECT
@@ -105,6 +106,13 @@ public:
     };
 
     explicit PersoonKiezerViewModel(Diensten diensten, QObject* ouder = nullptr);
+
+    // The picker of a second person's natal chart for the active chart (`doel` as in
+    // Diensten), loading: Ok releases the chosen chart through the window (asking its PINs)
+    // and hands it to `gekozen`; Cancel goes back the opening's way.
+    static std::shared_ptr<PersoonKiezerViewModel>
+    VoorTweedeKaart(const SchermOpening& opening, std::optional<ChartType> doel,
+                    std::function<void(std::shared_ptr<Persoon> persoon, Bewijs kaart)> gekozen);
     ~PersoonKiezerViewModel() override;
 
     ObjectLijst* mapItems() { return &mapLijst_; }

@@ -15,6 +15,8 @@
 //              -type sorted by aspect type with the sextiles hidden; -educatie with the
 //              first explanation open (click its tab with xdotool)
 //   transits   the chart with the transits of now around it, as the View menu opens it
+//   buitenring the chart with Bram de Vries (3 March 1985 06:30 UT, Rotterdam) chosen in the
+//              person picker as its outer ring
 //   commando:<id>  the chart and the screen a command of the menu opens
 //              ("commando:toonGeschiedenisCommand")
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
@@ -28,6 +30,7 @@
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/naslag/AboutWindowViewModel.h"
+#include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
 #include "desktop/weergave/EducatieRij.h"
@@ -173,6 +176,23 @@ int main(int argc, char** argv)
     if (scenario == "transits") {
         o.Vm->Commando("combineerDubbeleTekeningCommand")->execute();
         o.Draai();
+    }
+    if (scenario == "buitenring") {
+        auto bram = o.Kaarten.Kaart("Bram de Vries");
+        bram->GeboorteTijdUtc = DateTimeOffset(1985, 3, 3, 6, 30, 0, TimeSpan::Zero());
+        bram->Latitude = 51.92;
+        bram->Longitude = 4.48;
+        bram->Plaatsnaam = "Rotterdam, Nederland";
+        o.Vm->Commando("combineerBuitenRingCommand")->execute();
+        o.Draai();
+        if (auto kiezer = std::dynamic_pointer_cast<PersoonKiezerViewModel>(o.Navigatie->CurrentView())) {
+            kiezer->setGeselecteerdePersoon(kiezer->ZoekPersoonRij(bram->PersoonId));
+            o.Draai();
+            if (kiezer->horoscopenVanPersoon()->count() > 0)
+                kiezer->setGeselecteerdeHoroscoop(kiezer->horoscopenVanPersoon()->at(0));
+            kiezer->okCommand()->execute();
+            o.Draai();
+        }
     }
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
