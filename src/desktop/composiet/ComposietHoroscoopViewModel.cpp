@@ -134,12 +134,12 @@ QString ComposietHoroscoopViewModel::methodeLabel() const
 
 QString ComposietHoroscoopViewModel::opslaanBijLabel1() const
 {
-    return QTekst(Teksten().LabelOpslaanBij()) + QStringLiteral(": ") + label1_;
+    return QTekst(FormatteerTekst(Teksten().OpslaanBijFormaat(), label1_.toStdString()));
 }
 
 QString ComposietHoroscoopViewModel::opslaanBijLabel2() const
 {
-    return QTekst(Teksten().LabelOpslaanBij()) + QStringLiteral(": ") + label2_;
+    return QTekst(FormatteerTekst(Teksten().OpslaanBijFormaat(), label2_.toStdString()));
 }
 
 QString ComposietHoroscoopViewModel::gewichtP1Tekst() const

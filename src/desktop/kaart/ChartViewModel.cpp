@@ -714,7 +714,7 @@ QString ChartViewModel::SchermTitel() const
 
 QString ChartViewModel::opslaanBijLabel1() const
 {
-    return QTekst(Teksten().LabelOpslaanBij()) + QStringLiteral(": ") + chartTitle_;
+    return QTekst(FormatteerTekst(Teksten().OpslaanBijFormaat(), chartTitle_.toStdString()));
 }
 
 bool ChartViewModel::kanGeboortegegevensBewerken() const
