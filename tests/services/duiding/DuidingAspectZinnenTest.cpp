@@ -124,8 +124,15 @@ TEST(DuidingAspectZinnen, ThePairTextIsTheSameCellForBothOrders)
                                 "wat je voelt trekken zelden tegen elkaar in.";
     EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Maan, P::Zon, A::Conjunctie, "nl"), zonMaan);
     EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Zon, P::Maan, A::Conjunctie, "nl"), zonMaan);
-    // No English column yet: the Dutch text.
-    EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Zon, P::Maan, A::Conjunctie, "en"), zonMaan);
+    // The English cell where the report is English; a code that is no report language gives the Dutch text.
+    EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Maan, P::Zon, A::Conjunctie, "en"),
+              "The Sun and Moon coincide in your chart: will and feeling speak with one voice, and what you want and "
+              "what you feel rarely pull against each other.");
+    EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Zon, P::Maan, A::Conjunctie, "EN"), zonMaan);
+    EXPECT_EQ(service.AspectPaarTekst(K::Geboortekaart, P::Zon, P::Maan, A::Conjunctie, "en-GB"), zonMaan);
+    EXPECT_EQ(service.AspectPaarTekst(K::ZonneReturn, P::Jupiter, P::Ascendant, A::Trigon, "en"),
+              "This year Jupiter gives your Ascendant a natural glow: your manner takes on something jovial and "
+              "attractive that wins others over almost effortlessly.");
     EXPECT_EQ(service.AspectPaarTekst(K::ZonneReturn, P::Maan, P::Zon, A::Conjunctie, "nl"),
               "Dit Solaar-jaar vallen Zon en Maan samen: wat je wilt en wat je voelt trekken dit jaar aan hetzelfde "
               "touw.");
