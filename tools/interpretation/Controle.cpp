@@ -9,6 +9,7 @@
 #include "core/text/Utf8.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace vdv::duidingtabellen {
@@ -138,6 +139,15 @@ std::vector<std::string> CelFouten(const Tabel& tabel, std::size_t index, int ta
             if (IsControl(c) || c == 0x202F || c == 0x200B) fouten.push_back("a control or invisible character");
         }
     }
+    // The plain-keyboard stand-ins of the forbidden dash, ellipsis and quotation marks, and
+    // abbreviations with a full stop, which would also break the sentence count.
+    if (tekst.find(" - ") != std::string::npos || tekst.find("--") != std::string::npos)
+        fouten.push_back("a dash written with hyphens");
+    if (tekst.find("...") != std::string::npos) fouten.push_back("an ellipsis written with full stops");
+    if (tekst.find('"') != std::string::npos) fouten.push_back("a straight quotation mark");
+    static const std::regex afkorting(
+        R"((^|[^A-Za-z])(([A-Za-z]\.){2}|(etc|bijv|enz|evt|resp|vgl|ca|cf|usw|bzw|Mr|Mrs|Dr|St|Nr|nr)\.|p\. ?ex\.))");
+    if (std::regex_search(tekst, afkorting)) fouten.push_back("an abbreviation with a full stop");
     Opmaak(d, rij, tekst, fouten);
     std::string eind = tekst;
     for (std::string_view tag : {std::string_view("[/b]"), std::string_view("[/i]")})

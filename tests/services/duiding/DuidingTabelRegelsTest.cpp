@@ -365,6 +365,34 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          "Dit jaar handel je met meer flair dan anders en laat je graag zien wat je kunt. Mars staat in Leeuw, en "
          "trots mag er zijn zolang je ook anderen ruimte laat.",
          "first sentence names the point and the sign"},
+        {"a dash typed as a hyphen between blanks",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair - en een groot hart. Je wilt dat wat je doet gezien wordt, en je "
+         "verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "a dash written with hyphens"},
+        {"an ellipsis typed as three full stops",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair en een groot hart... Je wilt dat wat je doet gezien wordt, en je "
+         "verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "an ellipsis written with full stops"},
+        {"a straight quotation mark",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met \"flair\" en een groot hart. Je wilt dat wat je doet gezien wordt, en je "
+         "verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "a straight quotation mark"},
+        {"an abbreviation that keeps the sentence count",
+         T::NatalSignReport,
+         "Mars Leeuw",
+         {"2"},
+         "Mars in Leeuw handelt met flair, o.a. in de liefde. Je wilt dat wat je doet gezien wordt, en je "
+         "verdedigt wie je liefhebt zonder een seconde te aarzelen.",
+         "an abbreviation with a full stop"},
     };
     for (const auto& g : gevallen) {
         const auto f = Fouten(g.tabel, g.sleutel, g.vorm, g.tekst);
