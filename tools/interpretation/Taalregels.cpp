@@ -255,8 +255,10 @@ Woorden Duits()
     w.Huizen = Rangtelwoorden({"erst", "zweit", "dritt", "viert", "fünft", "sechst", "sieb(en)?t", "acht", "neunt",
                                "zehnt", "elft", "zwölft"},
                               "", R"((e|en|er|es|em)\s+Haus(es)?(?![A-Za-z]))");
-    w.Jaar = Woord("[Ii]n diesem (Solar)?[Jj]ahr|[Dd]ieses (Solar)?[Jj]ahr|Solarjahr|[Dd]ieses Solar(horoskop)?|[Ii]m "
-                   "kommenden Jahr|ein Jahr, in dem|[Vv]on Geburtstag zu Geburtstag|bis zum nächsten Geburtstag");
+    w.Jaar = Woord(
+        "[Ii]n diesem (Solar)?[Jj]ahr|[Dd]ieses (Solar)?[Jj]ahr|Solarjahr|[Dd]ieses Solar(horoskop)?|[Ii]m "
+        "kommenden Jahr|[Ee]in Jahr, in dem|[Vv]on Geburtstag zu Geburtstag|[Bb]is zum nächsten Geburtstag|[Dd]as "
+        "kommende Jahr|[Dd]as ganze Jahr|[Dd]iese zwölf Monate");
     w.JaarUitleg = "in diesem Solarjahr, in diesem Jahr, dieses Solarhoroskop, im kommenden Jahr ...";
     w.GeenJaar = R(R"(Solar|(^|[^A-Za-z])([Ii]n diesem|[Dd]ieses) Jahr(?![A-Za-z]))");
     w.Aanspreking = Woord("[Dd]u|[Dd]ich|[Dd]ir|[Dd]ein|[Dd]eine|[Dd]einen|[Dd]einer|[Dd]einem|[Dd]eines");
@@ -311,9 +313,10 @@ Woorden Frans()
                  {"Poissons"}}};
     w.Huizen = Rangtelwoorden({"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"},
                               R"(maison\s+)", "(?![A-Za-z])");
-    w.Jaar = Woord("[Cc]ette année|révolution solaire|[Ll]'année à venir|[Aa]u cours de l'année|[Dd]'un anniversaire à "
-                   "l'autre|prochain anniversaire|[Tt]out au long de l'année|une année (où|de|pour)|[Pp]endant ces "
-                   "douze mois");
+    w.Jaar = Woord(
+        "[Cc]ette année|révolution solaire|[Ll]'année à venir|[Aa]u cours de l'année|[Dd]'un anniversaire à "
+        "l'autre|prochain anniversaire|[Tt]out au long de l'année|[Uu]ne année (où|de|pour|d'\\S+)|[Pp]endant ces "
+        "douze mois");
     w.JaarUitleg = "cette année, cette révolution solaire, l'année à venir, au cours de l'année ...";
     w.GeenJaar = R(R"(révolution solaire|(^|[^A-Za-z])[Cc]ette année)");
     w.Aanspreking = Woord("[Tt]u|[Tt]oi");

@@ -462,6 +462,22 @@ TEST(DuidingTabelRegels, TheTranslationsKeepTheRulesInTheirOwnWords)
          "[b]Your drive wants an audience.[/b] You act with more pride and flair than usual and like to be seen doing "
          "it.",
          "places itself in the year"},
+        {"German places itself in the year with the whole year",
+         T::ReturnSignNarrative,
+         "Mars Leeuw",
+         {"2", "b"},
+         2,
+         "[b]Ihr Tatendrang sucht ein Publikum.[/b] Das ganze Jahr über handeln Sie mit mehr Stolz und Schwung als "
+         "sonst.",
+         ""},
+        {"French places itself in the year with a capital and an elision",
+         T::ReturnSignNarrative,
+         "Mars Leeuw",
+         {"2", "b"},
+         3,
+         "[b]Votre élan cherche un public.[/b] Une année d'audace commence, et vous agissez avec plus de fierté que "
+         "d'habitude.",
+         ""},
         {"English birth chart speaking of the year",
          T::NatalSignNarrative,
          "Mars Leeuw",
