@@ -228,9 +228,10 @@ Woorden Duits()
                 {"Pluto", {"Pluto"}},
                 {"Knoop", {"Mondknoten", "Nordknoten"}},
                 {"Chiron", {"Chiron"}},
-                {"ZwarteMaanGemiddeld", {"Schwarze Mond", "Schwarzen Mond"}},
-                {"ZwarteMaanGecorrigeerd", {"korrigierte Schwarze Mond", "korrigierten Schwarzen Mond"}},
-                {"WitteMaan", {"Weiße Mond", "Weißen Mond"}},
+                {"ZwarteMaanGemiddeld", {"Schwarze Mond", "Schwarzen Mond", "Schwarzer Mond"}},
+                {"ZwarteMaanGecorrigeerd",
+                 {"korrigierte Schwarze Mond", "korrigierten Schwarzen Mond", "korrigierter Schwarzer Mond"}},
+                {"WitteMaan", {"Weiße Mond", "Weißen Mond", "Weißer Mond"}},
                 {"Vertex", {"Vertex"}},
                 {"Ceres", {"Ceres"}},
                 {"Pallas", {"Pallas"}},
@@ -256,7 +257,7 @@ Woorden Duits()
                                "zehnt", "elft", "zwölft"},
                               "", R"((e|en|er|es|em)\s+Haus(es)?(?![A-Za-z]))");
     w.Jaar = Woord(
-        "[Ii]n diesem (Solar)?[Jj]ahr|[Dd]ieses (Solar)?[Jj]ahr|Solarjahr|[Dd]ieses Solar(horoskop)?|[Ii]m "
+        "[Ii]n diesem (Solar)?[Jj]ahr|[Dd]ieses (Solar)?[Jj]ahr(es)?|Solarjahr|[Dd]ieses Solar(horoskop)?|[Ii]m "
         "kommenden Jahr|[Ee]in Jahr, in dem|[Vv]on Geburtstag zu Geburtstag|[Bb]is zum nächsten Geburtstag|[Dd]as "
         "kommende Jahr|[Dd]as ganze Jahr|[Dd]iese zwölf Monate");
     w.JaarUitleg = "in diesem Solarjahr, in diesem Jahr, dieses Solarhoroskop, im kommenden Jahr ...";

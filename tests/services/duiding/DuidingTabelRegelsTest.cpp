@@ -478,6 +478,15 @@ TEST(DuidingTabelRegels, TheTranslationsKeepTheRulesInTheirOwnWords)
          "[b]Votre élan cherche un public.[/b] Une année d'audace commence, et vous agissez avec plus de fierté que "
          "d'habitude.",
          ""},
+        {"German names the White Moon after a possessive and the year in the genitive",
+         T::ReturnSignReport,
+         "WitteMaan Leeuw",
+         {"2"},
+         2,
+         "Im Lauf dieses Solarjahres steht Ihr Weißer Mond im Löwen und zeigt, wo Sie Ihr Licht ohne Eitelkeit "
+         "leuchten lassen dürfen. Wenn Sie großzügig schaffen, ohne auf Beifall zu warten, wächst in Ihnen eine "
+         "stille Würde, die andere spüren.",
+         ""},
         {"English birth chart speaking of the year",
          T::NatalSignNarrative,
          "Mars Leeuw",
