@@ -1,9 +1,11 @@
 // vdv_duiding_proef: the interpretation report and the full narrative of one chart as plain text,
 // to read them through as a client would.
 //
-//   vdv_duiding_proef <YYYY-MM-DD> <HH:MM> <UTC offset in hours> <latitude> <longitude> [return <year>]
+//   vdv_duiding_proef [--taal=nl|en|de|fr] <YYYY-MM-DD> <HH:MM> <UTC offset in hours> <latitude> <longitude>
+//                     [return <year>]
 //
-// With "return" it writes the solar return of that year for the same place. Placidus houses, the
+// With "return" it writes the solar return of that year for the same place; --taal picks the
+// language of the texts (Dutch by default). Placidus houses, the
 // standard points with the angles and lots, every aspect kind the report tells.
 
 #include "core/base/Enum.h"
@@ -55,9 +57,15 @@ void Schrijf(const std::vector<DuidingAlinea>& alineas)
 
 int main(int argc, char** argv)
 {
+    std::string taal = "nl";
+    if (argc > 1 && std::string(argv[1]).rfind("--taal=", 0) == 0) {
+        taal = std::string(argv[1]).substr(7);
+        --argc;
+        ++argv;
+    }
     if (argc != 6 && argc != 8) {
-        std::cerr << "usage: vdv_duiding_proef <YYYY-MM-DD> <HH:MM> <UTC offset> <latitude> <longitude> "
-                     "[return <year>]\n";
+        std::cerr << "usage: vdv_duiding_proef [--taal=nl|en|de|fr] <YYYY-MM-DD> <HH:MM> <UTC offset> <latitude> "
+                     "<longitude> [return <year>]\n";
         return 2;
     }
     int j = 0, m = 0, d = 0, uur = 0, minuut = 0;
@@ -87,18 +95,18 @@ int main(int argc, char** argv)
     const auto aspecten = engine.CalculateAspects(posities, cusps, huizen.Asc, huizen.Mc, config);
 
     DuidingService service;
-    const auto rapport = service.GenereerDuiding(posities, cusps, aspecten, kaart, ZodiacSystem::Tropisch, "nl");
+    const auto rapport = service.GenereerDuiding(posities, cusps, aspecten, kaart, ZodiacSystem::Tropisch, taal);
     std::cout << "==== DUIDING (" << (solaar ? "zonnereturn " + std::string(argv[7]) : "geboortekaart") << ") ====\n\n";
     if (!rapport.Beschikbaar) std::cout << rapport.RedenNietBeschikbaar.value_or("") << "\n";
     Schrijf(rapport.Inleiding);
     for (const auto& sectie : rapport.Secties) {
-        std::cout << "== " << DuidingService::PuntNaam(DuidingService::TekstPunt(sectie.Punt), "nl") << " in "
+        std::cout << "== " << DuidingService::PuntNaam(DuidingService::TekstPunt(sectie.Punt), taal) << " in "
                   << NaamOfGetal(sectie.Teken)
                   << (sectie.Huis ? ", huis " + std::to_string(*sectie.Huis) : std::string()) << " ==\n\n";
         Schrijf(sectie.Alineas);
     }
     const auto verhaal =
-        service.GenereerVerhaal(rapport, posities, cusps, aspecten, DuidingThema::Volledig, true, "nl");
+        service.GenereerVerhaal(rapport, posities, cusps, aspecten, DuidingThema::Volledig, true, taal);
     std::cout << "==== VERHAAL ====\n\n";
     Schrijf(verhaal.Alineas);
     return 0;
