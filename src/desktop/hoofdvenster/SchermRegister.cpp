@@ -1,6 +1,7 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
@@ -111,6 +112,10 @@ const SchermRij schermen[] = {
     {&HalfsommenViewModel::staticMetaObject, "toonHalfsommenCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Halfsommen]", &HalfsommenViewModel::Open, nullptr,
      ChartStateCache::Slot::Halfsommen},
+    // Built at once on the active chart's aspects; the figures are found once it is shown.
+    {&AspectPatronenViewModel::staticMetaObject, "toonAspectPatronenCommand", Opent::MetEen,
+     V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Patronen]", &AspectPatronenViewModel::Open,
+     nullptr, ChartStateCache::Slot::AspectPatronen},
     // Worked from the birth chart behind the active one, which is read first.
     {&HarmonicsViewModel::staticMetaObject, "toonHarmonicsCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Harmonics]", &HarmonicsViewModel::Open},
