@@ -27,6 +27,8 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/planeten/PlaneetPatronenViewModel.h"
+#include "desktop/planeten/PlaneetSelectieViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/tijdsheren/TijdsherenViewModel.h"
@@ -119,6 +121,11 @@ const SchermRij schermen[] = {
     // Worked from the birth chart behind the active one, which is read first.
     {&HarmonicsViewModel::staticMetaObject, "toonHarmonicsCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Harmonics]", &HarmonicsViewModel::Open},
+    // The planet screens: built at once on the active chart.
+    {&PlaneetPatronenViewModel::staticMetaObject, "toonPlaneetPatronenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Planeetpatronen]", &PlaneetPatronenViewModel::Open},
+    // Shown by whoever asks for a choice of points; no command opens it.
+    {&PlaneetSelectieViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[PlaneetSelectie]"},
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
      &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},

@@ -42,6 +42,7 @@
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/timezone/TimezoneService.h"
 
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
         c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
         c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
         c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
+        c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {
