@@ -45,6 +45,7 @@ void BM_GetallenOpenen(benchmark::State& state)
     const auto open = [&] {
         k.Omgeving.Vm->Commando(s.Commando)->execute({});
         KaartMetMenu::WachtTot([&] { return Getoond(k, s.Type); });
+        KaartMetMenu::RuimOp();
     };
     open();
     if (!Getoond(k, s.Type)) {
@@ -55,6 +56,8 @@ void BM_GetallenOpenen(benchmark::State& state)
         state.PauseTiming();
         k.Omgeving.Vm->Commando("toonDispositorCommand")->execute({});
         KaartMetMenu::WachtTot([&] { return !Getoond(k, s.Type); });
+        KaartMetMenu::RuimOp();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
         state.ResumeTiming();
         open();
         benchmark::DoNotOptimize(k.Venster->grabWindow());
