@@ -36,6 +36,7 @@
 #include "desktop/transits/TransitiesViewModel.h"
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
+#include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -138,6 +139,10 @@ const SchermRij schermen[] = {
      V::NietBezig, "[Begrippen]", &AstrologischeBegrippenViewModel::Open},
     {&GeschiedenisViewModel::staticMetaObject, "toonGeschiedenisCommand", Opent::MetEen, V::NietBezig, "[Geschiedenis]",
      &GeschiedenisViewModel::Open},
+    // The horary chart judged; the window is busy while its stars, day and syzygy are read.
+    {&UurhoekAnalyseViewModel::staticMetaObject, "toonUurhoekAnalyseCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Uurhoek]",
+     &UurhoekAnalyseViewModel::Open},
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
