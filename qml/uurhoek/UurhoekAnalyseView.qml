@@ -684,7 +684,7 @@ Item {
                             }
                             Leeg {
                                 objectName: "geenAspecten"
-                                visible: scherm.vm.perfectieItems.count === 0
+                                visible: scherm.vm.geenSignificatorAspecten
                                 text: scherm.s.UurhoekGeenAspecten
                             }
                             RowLayout {

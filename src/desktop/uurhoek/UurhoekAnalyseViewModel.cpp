@@ -867,6 +867,9 @@ void UurhoekAnalyseViewModel::OnLanguageChanged()
 {
     oordeelStrings_.reset();
     emit tekstenChanged();
+    // The choosers get their lists anew: they are told their choice again.
+    emit geselecteerdHuisChanged();
+    emit afgeleidVanafChanged();
     emit huisSysteemHintChanged();
     for (ObjectLijst* lijst : {moderneOpties_, klassiekeOpties_, klassiekeOptiesNa_})
         for (int i = 0; i < lijst->count(); ++i) static_cast<UurhoekOptie*>(lijst->at(i))->Ververs();

@@ -200,6 +200,9 @@ class UurhoekAnalyseViewModel : public vdv::WielViewModel, public IHeeftSchermTi
     Q_PROPERTY(vdv::WaardeLijst* significatorItems READ SignificatorItems CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* perfectieItems READ PerfectieItems CONSTANT)
     Q_PROPERTY(bool heeftPerfectie READ HeeftPerfectie NOTIFY resultaatChanged)
+    // A result without any aspect between the significators (its other indications may be
+    // listed all the same).
+    Q_PROPERTY(bool geenSignificatorAspecten READ GeenSignificatorAspecten NOTIFY resultaatChanged)
     Q_PROPERTY(QString perfectieTekst READ PerfectieTekst NOTIFY resultaatChanged)
     Q_PROPERTY(QStringList uurhoekReceptieRijen READ UurhoekReceptieRijen NOTIFY resultaatChanged)
     Q_PROPERTY(bool heeftUurhoekRecepties READ HeeftUurhoekRecepties NOTIFY resultaatChanged)
@@ -333,6 +336,7 @@ public:
     WaardeLijst* SignificatorItems() const noexcept { return significatoren_; }
     WaardeLijst* PerfectieItems() const noexcept { return perfectie_; }
     bool HeeftPerfectie() const;
+    bool GeenSignificatorAspecten() const { return uitslag_ && uitslag_->Analyse.Aspecten.empty(); }
     QString PerfectieTekst() const { return perfectieTekst_; }
     QStringList UurhoekReceptieRijen() const { return recepties_; }
     bool HeeftUurhoekRecepties() const { return !recepties_.isEmpty(); }

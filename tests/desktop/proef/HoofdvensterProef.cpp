@@ -23,8 +23,9 @@
 //              the chart is shown again in it
 //   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
 //   over       the about window alone, with the credit of the build's places database
-//   uurhoek[-<house>]  a horary chart (Amsterdam, 15 March 2023 10:20 CET, "Krijg ik de baan?")
-//              and its horary screen, as the Chart menu opens it; with the quesited house
+//   uurhoek[-<house>[-<y>]]  a horary chart (Amsterdam, 15 March 2023 10:20 CET, "Krijg ik de
+//              baan?") and its horary screen, as the Chart menu opens it; with the quesited
+//              house, and the analysis column scrolled down by y pixels
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -210,8 +211,17 @@ int main(int argc, char** argv)
         o.Vm->Commando("toonUurhoekAnalyseCommand")->execute();
         o.Draai();
         auto uurhoek = std::dynamic_pointer_cast<UurhoekAnalyseViewModel>(o.Navigatie->CurrentView());
+        const auto streep = scenario.find('-', 8);
         if (uurhoek && scenario.size() > 8) uurhoek->SetGeselecteerdHuisIndex(std::stoi(scenario.substr(8)) - 1);
         o.Draai();
+        if (streep != std::string::npos) {
+            const double y = std::stod(scenario.substr(streep + 1));
+            QTimer::singleShot(900, venster.get(), [&venster, y] {
+                auto* kolom = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("analyseKolom"));
+                if (auto* vlak = kolom ? kolom->property("contentItem").value<QQuickItem*>() : nullptr)
+                    vlak->setProperty("contentY", y);
+            });
+        }
         if (uurhoek)
             testhulp::Meld("verdict: " + uurhoek->OordeelVerdict().toStdString() + " " +
                            uurhoek->OordeelScoreTekst().toStdString() + " " + uurhoek->foutmelding().toStdString());

@@ -31,6 +31,7 @@
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -104,7 +105,15 @@ protected:
 
     std::shared_ptr<UurhoekAnalyseViewModel> Scherm(UurhoekAnalyseViewModel::Argumenten a)
     {
-        return UurhoekAnalyseViewModel::Maak(std::move(a), pool_);
+        auto vm = UurhoekAnalyseViewModel::Maak(std::move(a), pool_);
+        schermen_.push_back(vm);
+        return vm;
+    }
+
+    // As the window does with a screen it leaves: its work and subscriptions end with the test.
+    void TearDown() override
+    {
+        for (const auto& vm : schermen_) vm->Dispose();
     }
 
     // The service and the judgement for the screen's inputs of now, worded in Dutch.
@@ -143,6 +152,7 @@ protected:
     std::shared_ptr<FaalbareUurhoek> dienst_ = std::make_shared<FaalbareUurhoek>();
     std::shared_ptr<test::VastleggendeLogger> logger_ = std::make_shared<test::VastleggendeLogger>();
     testhulp::HandmatigeUitvoerder pool_;
+    std::vector<std::shared_ptr<UurhoekAnalyseViewModel>> schermen_;
 };
 
 TEST_F(UurhoekAnalyseViewModelTest, OordeelOpHetSchermIsDatVanDeDienstVoorDezelfdeInvoer)
@@ -435,7 +445,8 @@ TEST(UurhoekEducatie, VierTalenInDeVasteVolgorde)
     EXPECT_EQ(en[22].Titel, "Derived houses (turning the chart)");
     EXPECT_EQ(en[21].Titel, "Considerations before judgment");
     const auto plek = [&](const std::string& titel) {
-        return std::find_if(nl.begin(), nl.end(), [&](const EducatieSectie& s) { return s.Titel == titel; }) - nl.begin();
+        return std::find_if(nl.begin(), nl.end(), [&](const EducatieSectie& s) { return s.Titel == titel; }) -
+               nl.begin();
     };
     EXPECT_EQ(plek("Afgeleide huizen (turning the chart)"), plek("Natuurlijke significatoren") + 1);
     EXPECT_EQ(nl[21].Titel, "Overwegingen voor het oordeel");

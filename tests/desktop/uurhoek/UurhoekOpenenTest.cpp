@@ -41,15 +41,26 @@ protected:
         return kaart;
     }
 
-    // The judgement of the service for the screen's inputs of now.
+    // The judgement of the service for the screen's inputs of now: the chart of the cache,
+    // the stars, the planetary day and the obliquity at the chart's moment and place.
     UurhoekOordeel Verwacht(UurhoekAnalyseViewModel& vm)
     {
         const auto opties = vm.Opties();
         const auto& c = *o.Cache;
-        const UurhoekAnalyse a = UurhoekAnalyseService().Analyseer(
+        Radix kaart;
+        kaart.GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero());
+        kaart.Latitude = 52.37;
+        kaart.Longitude = 4.89;
+        EphemerisService ephemeris("/usr/share/libswe/ephe");
+        UurhoekAnalyseService dienst;
+        test::VastleggendeLogger log;
+        const auto invoer =
+            UurhoekInvoer::Bereken(ephemeris, kaart, AppSettings{}, dienst.BenodigdeVasteSterren(), log);
+        const UurhoekAnalyse a = dienst.Analyseer(
             c.ActievePosities()->Vector(), c.ActieveHuizen()->Vector(), vm.AspectenVoorHuidigeStrategie(),
-            c.ActieveAsc(), vm.GeselecteerdHuis(), opties, DateTime(2023, 3, 15, 9, 20, 0, DateTimeKind::Utc), 52.37,
-            4.89);
+            c.ActieveAsc(), vm.GeselecteerdHuis(), opties, kaart.GeboorteTijdUtc.UtcDateTime(), kaart.Latitude,
+            kaart.Longitude, std::nullopt, invoer.Sterren.value_or(std::map<std::string, double>{}), invoer.DagMomenten,
+            invoer.Obliquiteit);
         return UurhoekOordeelFormatter::MaakOordeel(a, UurhoekOordeelStringsNl(), opties);
     }
 };
@@ -97,6 +108,7 @@ TEST_F(UurhoekOpenenTest, DeUurhoekKaartGeeftHetOordeelVanDeDienst)
     EXPECT_EQ(vm->HuidigeUitslag()->Analyse.RelevantLot->Soort, ArabischLotSoort::Huwelijk);
 
     vm->TerugCommand()->execute({});
+    o.Draai();
     EXPECT_NE(o.ChartScherm(), nullptr);
 }
 
