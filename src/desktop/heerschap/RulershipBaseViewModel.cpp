@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QQuickItem>
 #include <algorithm>
 
 namespace vdv {
@@ -69,7 +70,7 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
       posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), analyzer_(std::move(a.Analyzer)), cache_(a.Cache),
       instellingen_(std::move(a.Instellingen)), terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(a.Dialogen), klembord_(a.Klembord),
-      wielData_(std::move(a.WielData)),
+      uitvoerder_(uitvoerder), wielData_(std::move(a.WielData)),
       displaySettings_(a.DisplaySettings ? std::move(a.DisplaySettings)
                                          : std::make_shared<const ChartDisplaySettings>()),
       tijdOnbekend_(a.TijdOnbekend), lens_(defaultLens), persoonlijkePresets_(new WaardeLijst(this)),
@@ -219,6 +220,14 @@ bool RulershipBaseViewModel::HoogContrast() const
 QString RulershipBaseViewModel::SchermTitel() const
 {
     return TitelPrefix() + QStringLiteral(" \u2014 ") + naam_;
+}
+
+void RulershipBaseViewModel::maakSnapshot(QObject* knop)
+{
+    auto* item = qobject_cast<QQuickItem*>(knop);
+    if (item == nullptr || dialogen_ == nullptr) return;
+    const QString woord = SchermSleutelQt().toLower();
+    SnapshotService::MaakSnapshotViaKnop(item, woord, woord, *dialogen_, uitvoerder_);
 }
 
 QString RulershipBaseViewModel::SchermSleutelQt() const
