@@ -2,6 +2,7 @@
 
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
+#include "desktop/aspectraster/AspectGridViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
@@ -115,6 +116,8 @@ const SchermRij schermen[] = {
     {&HalfsommenViewModel::staticMetaObject, "toonHalfsommenCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Halfsommen]", &HalfsommenViewModel::Open, nullptr,
      ChartStateCache::Slot::Halfsommen},
+    {&AspectGridViewModel::staticMetaObject, "toonAspectenCommand", Opent::MetEen,
+     V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[AspectGrid]", &AspectGridViewModel::Open},
     // Built at once on the active chart's aspects; the figures are found once it is shown.
     {&AspectPatronenViewModel::staticMetaObject, "toonAspectPatronenCommand", Opent::MetEen,
      V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Patronen]", &AspectPatronenViewModel::Open,
