@@ -1,7 +1,8 @@
 // The four number screens as the user meets them, offscreen in the main window at 1280 × 800,
 // on the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam. Each from its menu command to the first frame with its rows
-// (the harmonics screen after its birth chart has been read):
+// (the harmonics screen after its birth chart has been read), opened from the chart screen
+// as the user opens it:
 //   GetallenOpenen/Antiscionen, /Decanaten, /Halfsommen, /Harmonics.
 //   build/ci/bench/vdv_desktop_bench --benchmark_filter=GetallenOpenen
 
@@ -45,6 +46,7 @@ void BM_GetallenOpenen(benchmark::State& state)
     const auto open = [&] {
         k.Omgeving.Vm->Commando(s.Commando)->execute({});
         KaartMetMenu::WachtTot([&] { return Getoond(k, s.Type); });
+        KaartMetMenu::RuimOp();
     };
     open();
     if (!Getoond(k, s.Type)) {
@@ -53,8 +55,10 @@ void BM_GetallenOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.Omgeving.Vm->Commando("toonDispositorCommand")->execute({});
-        KaartMetMenu::WachtTot([&] { return !Getoond(k, s.Type); });
+        k.Huidig()->property("terugCommand").value<Command*>()->execute({});
+        KaartMetMenu::WachtTot([&] { return k.Huidig()->metaObject() != s.Type && !k.Omgeving.Vm->isBezig(); });
+        KaartMetMenu::RuimOp();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
         state.ResumeTiming();
         open();
         benchmark::DoNotOptimize(k.Venster->grabWindow());

@@ -26,6 +26,7 @@ HoroscoopgegevensViewModel* Open(KaartMetMenu& k)
 {
     k.Omgeving.Vm->Commando("toonHoroscoopgegevensCommand")->execute({});
     KaartMetMenu::WachtTot([&] { return Scherm(k) != nullptr && !k.Omgeving.Vm->isBezig(); });
+    KaartMetMenu::RuimOp();
     return Scherm(k);
 }
 
@@ -40,6 +41,8 @@ void BM_HoroscoopgegevensOpenen(benchmark::State& state)
         state.PauseTiming();
         Scherm(k)->TerugCommand()->execute({});
         KaartMetMenu::WachtTot([&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); });
+        KaartMetMenu::RuimOp();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
         state.ResumeTiming();
         Open(k);
         benchmark::DoNotOptimize(k.Venster->grabWindow());

@@ -17,6 +17,7 @@
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -67,10 +68,16 @@ struct KaartMetMenu {
         while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
+    // The layouts a host let go of (it deletes them later), deleted now. The program's event
+    // loop does so as soon as the step that let them go returns, before the next frame; a
+    // wait here returns as soon as its condition holds, and would leave them to whatever is
+    // timed next.
+    static void RuimOp() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     QObject* Huidig() const { return Omgeving.Navigatie->CurrentView().get(); }
 
     // The screen of a menu command once it is shown with its rows: the window's busy flag and
-    // the screen's are down.
+    // the screen's are down, and the screen it replaced is gone.
     template <class Scherm> Scherm* Open(const char* commando)
     {
         Omgeving.Vm->Commando(commando)->execute({});
@@ -78,15 +85,17 @@ struct KaartMetMenu {
             auto* scherm = qobject_cast<Scherm*>(Huidig());
             return scherm != nullptr && !Omgeving.Vm->isBezig() && !scherm->IsBezig();
         });
+        RuimOp();
         return qobject_cast<Scherm*>(Huidig());
     }
 
     // From the screen back to the chart, up to the chart's own frame: what the chart screen
-    // redraws on its return stays out of the next screen's time.
+    // redraws on its return, and the screen left, stay out of the next screen's time.
     template <class Scherm> void TerugNaarKaart()
     {
         qobject_cast<Scherm*>(Huidig())->TerugCommand()->execute({});
         WachtTot([&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); });
+        RuimOp();
         benchmark::DoNotOptimize(Venster->grabWindow());
     }
 };

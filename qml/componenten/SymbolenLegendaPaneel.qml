@@ -21,8 +21,9 @@ Uitklapper {
         id: lijst
         objectName: "legendaRijen"
         width: Math.min(root.width, 320)
+        // The rows are made while the legend is open: a screen opens with it closed.
         Repeater {
-            model: root.symbolen
+            model: root.open ? root.symbolen : []
             Item {
                 id: rij
                 required property var modelData

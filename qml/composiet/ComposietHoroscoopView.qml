@@ -310,254 +310,294 @@ Item {
                         }
 
                         // 1: positions of the result, with the Davison moment and place.
-                        ColumnLayout {
-                            objectName: "positiesTab"
-                            spacing: 0
-                            ColumnLayout {
-                                Layout.margins: 8
-                                visible: scherm.vm.isDavison
-                                spacing: 2
-                                Label {
-                                    text: scherm.s.DavisonGegevens
-                                    font.pixelSize: 13
-                                    font.bold: true
-                                }
-                                Label {
-                                    text: scherm.vm.methodeLabel
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    opacity: 0.65
-                                }
-                                RowLayout {
-                                    spacing: 16
-                                    RowLayout {
-                                        spacing: 4
-                                        Label { text: scherm.s.LabelDatumTijd; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
-                                        Label { objectName: "davisonDatumTijd"; text: scherm.vm.davisonDatumTijd; font.pixelSize: Stijl.tekstGrootte }
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    objectName: "positiesTab"
+                                    spacing: 0
+                                    ColumnLayout {
+                                        Layout.margins: 8
+                                        visible: scherm.vm.isDavison
+                                        spacing: 2
+                                        Label {
+                                            text: scherm.s.DavisonGegevens
+                                            font.pixelSize: 13
+                                            font.bold: true
+                                        }
+                                        Label {
+                                            text: scherm.vm.methodeLabel
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            opacity: 0.65
+                                        }
+                                        RowLayout {
+                                            spacing: 16
+                                            RowLayout {
+                                                spacing: 4
+                                                Label { text: scherm.s.LabelDatumTijd; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
+                                                Label { objectName: "davisonDatumTijd"; text: scherm.vm.davisonDatumTijd; font.pixelSize: Stijl.tekstGrootte }
+                                            }
+                                            RowLayout {
+                                                spacing: 4
+                                                Label { text: scherm.s.LabelLocatie; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
+                                                Label { objectName: "davisonLocatie"; text: scherm.vm.davisonLocatie; font.pixelSize: Stijl.tekstGrootte }
+                                            }
+                                        }
                                     }
-                                    RowLayout {
-                                        spacing: 4
-                                        Label { text: scherm.s.LabelLocatie; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.DemiBold }
-                                        Label { objectName: "davisonLocatie"; text: scherm.vm.davisonLocatie; font.pixelSize: Stijl.tekstGrootte }
+                                    Label {
+                                        Layout.margins: 8
+                                        visible: !scherm.vm.isDavison
+                                        text: scherm.vm.methodeLabel
+                                        font.pixelSize: 13
+                                        font.bold: true
+                                    }
+                                    Tabel {
+                                        objectName: "resultPosities"
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        model: scherm.vm.resultPosities
+                                        kolommen: [
+                                            { veld: "motion", breedte: 30, gedimd: true },
+                                            { kop: scherm.s.KolPunt, veld: "puntNaam", breedte: 180 },
+                                            { kop: scherm.s.KolPositie, veld: "lengteTekst" }
+                                        ]
                                     }
                                 }
                             }
-                            Label {
-                                Layout.margins: 8
-                                visible: !scherm.vm.isDavison
-                                text: scherm.vm.methodeLabel
-                                font.pixelSize: 13
-                                font.bold: true
-                            }
-                            Tabel {
-                                objectName: "resultPosities"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                model: scherm.vm.resultPosities
-                                kolommen: [
-                                    { veld: "motion", breedte: 30, gedimd: true },
-                                    { kop: scherm.s.KolPunt, veld: "puntNaam", breedte: 180 },
-                                    { kop: scherm.s.KolPositie, veld: "lengteTekst" }
-                                ]
+                        }
+
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "resultAspecten"
+                                    model: scherm.vm.resultAspecten
+                                    kolommen: [
+                                        { kop: scherm.s.KolPuntA, veld: "puntA" },
+                                        { kop: scherm.s.KolAspect, veld: "type" },
+                                        { kop: scherm.s.KolPuntB, veld: "puntB" },
+                                        { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
+                                    ]
+                                }
                             }
                         }
 
-                        Tabel {
-                            objectName: "resultAspecten"
-                            model: scherm.vm.resultAspecten
-                            kolommen: [
-                                { kop: scherm.s.KolPuntA, veld: "puntA" },
-                                { kop: scherm.s.KolAspect, veld: "type" },
-                                { kop: scherm.s.KolPuntB, veld: "puntB" },
-                                { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "vergelijking"
+                                    model: scherm.vm.vergelijking
+                                    kolommen: [
+                                        { kop: scherm.s.KolPunt, veld: "puntNaam" },
+                                        { kop: scherm.s.LabelKolomP1, veld: "p1Positie" },
+                                        { kop: scherm.s.LabelKolomP2, veld: "p2Positie" },
+                                        { kop: scherm.s.KolPositie, veld: "resultaatPositie" }
+                                    ]
+                                }
+                            }
                         }
 
-                        Tabel {
-                            objectName: "vergelijking"
-                            model: scherm.vm.vergelijking
-                            kolommen: [
-                                { kop: scherm.s.KolPunt, veld: "puntNaam" },
-                                { kop: scherm.s.LabelKolomP1, veld: "p1Positie" },
-                                { kop: scherm.s.LabelKolomP2, veld: "p2Positie" },
-                                { kop: scherm.s.KolPositie, veld: "resultaatPositie" }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "synastrieAspecten"
+                                    model: scherm.vm.synastrieAspecten
+                                    kolommen: [
+                                        { kop: scherm.s.KolPuntA, veld: "puntA" },
+                                        { kop: scherm.s.KolAspect, veld: "type" },
+                                        { kop: scherm.s.KolPuntB, veld: "puntB" },
+                                        { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
+                                    ]
+                                }
+                            }
                         }
 
-                        Tabel {
-                            objectName: "synastrieAspecten"
-                            model: scherm.vm.synastrieAspecten
-                            kolommen: [
-                                { kop: scherm.s.KolPuntA, veld: "puntA" },
-                                { kop: scherm.s.KolAspect, veld: "type" },
-                                { kop: scherm.s.KolPuntB, veld: "puntB" },
-                                { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "huizen"
+                                    model: scherm.vm.huizen
+                                    kolommen: [
+                                        { kop: scherm.s.KolHuis, veld: "label", breedte: 140 },
+                                        { kop: scherm.s.KolPositie, veld: "position" }
+                                    ]
+                                }
+                            }
                         }
 
-                        Tabel {
-                            objectName: "huizen"
-                            model: scherm.vm.huizen
-                            kolommen: [
-                                { kop: scherm.s.KolHuis, veld: "label", breedte: 140 },
-                                { kop: scherm.s.KolPositie, veld: "position" }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "heersers"
+                                    model: scherm.vm.heersers
+                                    kolommen: [
+                                        { kop: scherm.s.KolHuis, veld: "huis", breedte: 50 },
+                                        { kop: scherm.s.KolTeken, veld: "teken", breedte: 90 },
+                                        { kop: scherm.s.KolKlassiek, veld: "klassiekNaam", breedte: 90 },
+                                        { kop: scherm.s.KolPositie, veld: "klassiekPos", breedte: 96 },
+                                        { kop: scherm.s.KolInHuis, veld: "klassiekHuis", breedte: 66, gedimd: true },
+                                        { kop: scherm.s.KolModern, veld: "modernNaam", breedte: 90 },
+                                        { kop: scherm.s.KolPositie, veld: "modernPos", breedte: 96 },
+                                        { kop: scherm.s.KolInHuis, veld: "modernHuis", breedte: 66, gedimd: true }
+                                    ]
+                                }
+                            }
                         }
 
-                        Tabel {
-                            objectName: "heersers"
-                            model: scherm.vm.heersers
-                            kolommen: [
-                                { kop: scherm.s.KolHuis, veld: "huis", breedte: 50 },
-                                { kop: scherm.s.KolTeken, veld: "teken", breedte: 90 },
-                                { kop: scherm.s.KolKlassiek, veld: "klassiekNaam", breedte: 90 },
-                                { kop: scherm.s.KolPositie, veld: "klassiekPos", breedte: 96 },
-                                { kop: scherm.s.KolInHuis, veld: "klassiekHuis", breedte: 66, gedimd: true },
-                                { kop: scherm.s.KolModern, veld: "modernNaam", breedte: 90 },
-                                { kop: scherm.s.KolPositie, veld: "modernPos", breedte: 96 },
-                                { kop: scherm.s.KolInHuis, veld: "modernHuis", breedte: 66, gedimd: true }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "synastrieP1"
+                                    model: scherm.vm.synastrieP1Composiet
+                                    kolommen: [
+                                        { kop: scherm.s.KolPuntA, veld: "puntA" },
+                                        { kop: scherm.s.KolAspect, veld: "type" },
+                                        { kop: scherm.s.KolPuntB, veld: "puntB" },
+                                        { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
+                                    ]
+                                }
+                            }
                         }
 
-                        Tabel {
-                            objectName: "synastrieP1"
-                            model: scherm.vm.synastrieP1Composiet
-                            kolommen: [
-                                { kop: scherm.s.KolPuntA, veld: "puntA" },
-                                { kop: scherm.s.KolAspect, veld: "type" },
-                                { kop: scherm.s.KolPuntB, veld: "puntB" },
-                                { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
-                            ]
-                        }
-
-                        Tabel {
-                            objectName: "synastrieP2"
-                            model: scherm.vm.synastrieP2Composiet
-                            kolommen: [
-                                { kop: scherm.s.KolPuntA, veld: "puntA" },
-                                { kop: scherm.s.KolAspect, veld: "type" },
-                                { kop: scherm.s.KolPuntB, veld: "puntB" },
-                                { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
-                            ]
+                        TabPagina {
+                            pagina: Component {
+                                Tabel {
+                                    objectName: "synastrieP2"
+                                    model: scherm.vm.synastrieP2Composiet
+                                    kolommen: [
+                                        { kop: scherm.s.KolPuntA, veld: "puntA" },
+                                        { kop: scherm.s.KolAspect, veld: "type" },
+                                        { kop: scherm.s.KolPuntB, veld: "puntB" },
+                                        { kop: scherm.s.KolOrb, veld: "orb", breedte: 60, gedimd: true }
+                                    ]
+                                }
+                            }
                         }
 
                         // 9: statistics of the result and of both persons.
-                        ColumnLayout {
-                            objectName: "statistiekTab"
-                            spacing: 0
-                            TabBalk {
-                                id: statTabs
-                                objectName: "statistiekTabs"
-                                Layout.fillWidth: true
-                                TabKnop { objectName: "statResultaat"; text: scherm.vm.methodeLabel }
-                                TabKnop { objectName: "statPersonen"; text: scherm.s.HeaderSynastrieStatistieken }
-                            }
-                            StackLayout {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                currentIndex: statTabs.currentIndex
-                                ScrollView {
-                                    contentWidth: availableWidth
-                                    ColumnLayout {
-                                        x: 12
-                                        y: 10
-                                        width: parent.width - 24
-                                        spacing: 16
-                                        StatistiekGroep { kop: scherm.s.HeaderElementen; van: 0; aantal: 4 }
-                                        StatistiekGroep { kop: scherm.s.HeaderModaliteiten; van: 4; aantal: 3 }
-                                        StatistiekGroep { kop: scherm.s.HeaderPolariteiten; van: 7; aantal: 2 }
-                                        Label {
-                                            text: scherm.s.StatistiekVoetnoot
-                                            font.pixelSize: Stijl.tabelGrootte
-                                            opacity: 0.5
-                                        }
+                        TabPagina {
+                            pagina: Component {
+                                ColumnLayout {
+                                    objectName: "statistiekTab"
+                                    spacing: 0
+                                    TabBalk {
+                                        id: statTabs
+                                        objectName: "statistiekTabs"
+                                        Layout.fillWidth: true
+                                        TabKnop { objectName: "statResultaat"; text: scherm.vm.methodeLabel }
+                                        TabKnop { objectName: "statPersonen"; text: scherm.s.HeaderSynastrieStatistieken }
                                     }
-                                }
-                                ScrollView {
-                                    contentWidth: availableWidth
-                                    GridLayout {
-                                        objectName: "personenStatistiek"
-                                        x: 12
-                                        y: 10
-                                        width: parent.width - 24
-                                        columns: 3
-                                        columnSpacing: 8
-                                        rowSpacing: 6
-                                        Item { Layout.preferredWidth: 120; Layout.preferredHeight: 1 }
-                                        Label {
-                                            Layout.fillWidth: true
-                                            text: scherm.vm.label1
-                                            horizontalAlignment: Text.AlignHCenter
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            font.weight: Font.DemiBold
-                                            elide: Text.ElideRight
-                                        }
-                                        Label {
-                                            Layout.fillWidth: true
-                                            text: scherm.vm.label2
-                                            horizontalAlignment: Text.AlignHCenter
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            font.weight: Font.DemiBold
-                                            elide: Text.ElideRight
-                                        }
-                                        Repeater {
-                                            model: 9
-                                            delegate: Label {
-                                                id: persoonNaam
-                                                required property int index
-                                                Layout.row: 1 + persoonNaam.index
-                                                Layout.column: 0
-                                                text: scherm.vm.groepNamen[persoonNaam.index]
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                opacity: 0.6
+                                    StackLayout {
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        currentIndex: statTabs.currentIndex
+                                        ScrollView {
+                                            contentWidth: availableWidth
+                                            ColumnLayout {
+                                                x: 12
+                                                y: 10
+                                                width: parent.width - 24
+                                                spacing: 16
+                                                StatistiekGroep { kop: scherm.s.HeaderElementen; van: 0; aantal: 4 }
+                                                StatistiekGroep { kop: scherm.s.HeaderModaliteiten; van: 4; aantal: 3 }
+                                                StatistiekGroep { kop: scherm.s.HeaderPolariteiten; van: 7; aantal: 2 }
+                                                Label {
+                                                    text: scherm.s.StatistiekVoetnoot
+                                                    font.pixelSize: Stijl.tabelGrootte
+                                                    opacity: 0.5
+                                                }
                                             }
                                         }
-                                        Repeater {
-                                            model: 9
-                                            delegate: Label {
-                                                id: p1
-                                                required property int index
-                                                objectName: "p1Procent" + p1.index
-                                                Layout.row: 1 + p1.index
-                                                Layout.column: 1
-                                                Layout.fillWidth: true
-                                                horizontalAlignment: Text.AlignHCenter
-                                                text: scherm.vm.p1Procent[p1.index]
-                                                font.pixelSize: 13
-                                                font.bold: true
+                                        ScrollView {
+                                            contentWidth: availableWidth
+                                            GridLayout {
+                                                objectName: "personenStatistiek"
+                                                x: 12
+                                                y: 10
+                                                width: parent.width - 24
+                                                columns: 3
+                                                columnSpacing: 8
+                                                rowSpacing: 6
+                                                Item { Layout.preferredWidth: 120; Layout.preferredHeight: 1 }
+                                                Label {
+                                                    Layout.fillWidth: true
+                                                    text: scherm.vm.label1
+                                                    horizontalAlignment: Text.AlignHCenter
+                                                    font.pixelSize: Stijl.tekstGrootte
+                                                    font.weight: Font.DemiBold
+                                                    elide: Text.ElideRight
+                                                }
+                                                Label {
+                                                    Layout.fillWidth: true
+                                                    text: scherm.vm.label2
+                                                    horizontalAlignment: Text.AlignHCenter
+                                                    font.pixelSize: Stijl.tekstGrootte
+                                                    font.weight: Font.DemiBold
+                                                    elide: Text.ElideRight
+                                                }
+                                                Repeater {
+                                                    model: 9
+                                                    delegate: Label {
+                                                        id: persoonNaam
+                                                        required property int index
+                                                        Layout.row: 1 + persoonNaam.index
+                                                        Layout.column: 0
+                                                        text: scherm.vm.groepNamen[persoonNaam.index]
+                                                        font.pixelSize: Stijl.kleinGrootte
+                                                        opacity: 0.6
+                                                    }
+                                                }
+                                                Repeater {
+                                                    model: 9
+                                                    delegate: Label {
+                                                        id: p1
+                                                        required property int index
+                                                        objectName: "p1Procent" + p1.index
+                                                        Layout.row: 1 + p1.index
+                                                        Layout.column: 1
+                                                        Layout.fillWidth: true
+                                                        horizontalAlignment: Text.AlignHCenter
+                                                        text: scherm.vm.p1Procent[p1.index]
+                                                        font.pixelSize: 13
+                                                        font.bold: true
+                                                    }
+                                                }
+                                                Repeater {
+                                                    model: 9
+                                                    delegate: Label {
+                                                        id: p2
+                                                        required property int index
+                                                        objectName: "p2Procent" + p2.index
+                                                        Layout.row: 1 + p2.index
+                                                        Layout.column: 2
+                                                        Layout.fillWidth: true
+                                                        horizontalAlignment: Text.AlignHCenter
+                                                        text: scherm.vm.p2Procent[p2.index]
+                                                        font.pixelSize: 13
+                                                        font.bold: true
+                                                    }
+                                                }
+                                                Label {
+                                                    Layout.row: 10
+                                                    Layout.column: 0
+                                                    Layout.columnSpan: 3
+                                                    Layout.topMargin: 8
+                                                    text: scherm.s.StatistiekVoetnoot
+                                                    font.pixelSize: Stijl.tabelGrootte
+                                                    opacity: 0.5
+                                                }
                                             }
-                                        }
-                                        Repeater {
-                                            model: 9
-                                            delegate: Label {
-                                                id: p2
-                                                required property int index
-                                                objectName: "p2Procent" + p2.index
-                                                Layout.row: 1 + p2.index
-                                                Layout.column: 2
-                                                Layout.fillWidth: true
-                                                horizontalAlignment: Text.AlignHCenter
-                                                text: scherm.vm.p2Procent[p2.index]
-                                                font.pixelSize: 13
-                                                font.bold: true
-                                            }
-                                        }
-                                        Label {
-                                            Layout.row: 10
-                                            Layout.column: 0
-                                            Layout.columnSpan: 3
-                                            Layout.topMargin: 8
-                                            text: scherm.s.StatistiekVoetnoot
-                                            font.pixelSize: Stijl.tabelGrootte
-                                            opacity: 0.5
                                         }
                                     }
                                 }
                             }
                         }
 
-                        EducatieTab {
-                            objectName: "educatieTab"
-                            niveaus: scherm.vm.educatie
+                        TabPagina {
+                            pagina: Component {
+                                EducatieTab {
+                                    objectName: "educatieTab"
+                                    niveaus: scherm.vm.educatie
+                                }
+                            }
                         }
                     }
                 }

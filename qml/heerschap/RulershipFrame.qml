@@ -9,7 +9,7 @@ import Vededuvezi
 // date), the three rulership switches and the symbol legend; the busy bar and the notices
 // (birth time unknown, outer planets missing, sect unknown, the house-system hint with its
 // button); the preset strip (six built-in presets, the user's own with rename and delete,
-// save); and the switch to the sibling screens.
+// save); and the switch to the sibling screens, with copy and snapshot.
 ColumnLayout {
     id: frame
     required property RulershipBaseViewModel vm
@@ -263,6 +263,15 @@ ColumnLayout {
             font.pixelSize: Stijl.tabelGrootte
             padding: 4
             onClicked: frame.vm.kopieerCommand.execute()
+        }
+        // Saves the screen's tabs as a PNG the user places.
+        Knop {
+            id: snapshotKnop
+            objectName: "snapshot"
+            text: frame.vm.Strings.LabelSnapshotKnop
+            font.pixelSize: Stijl.tabelGrootte
+            padding: 4
+            onClicked: frame.vm.maakSnapshot(snapshotKnop)
         }
     }
 }

@@ -12,10 +12,15 @@ import QtQuick.Controls.Universal as U
 // ChartSettingsPanelViewModel `vm`, which stores, saves and recomputes; the panel keeps no
 // copy of any value.
 //
-//   ChartSettingsPanelView { vm: kaartVm.settingsPanelViewModel; anchors.fill: parent }
+//   ChartSettingsPanelView { vm: kaartVm.settingsPanelViewModel; omgeving: kaartVm.wielOmgeving }
+//
+// `omgeving` is the wheel's context: the point glyphs are drawn in the wheel's own glyph
+// fonts (without it each glyph would look for a font among all the system's on its first
+// paint, and be drawn in whichever it found).
 ScrollView {
     id: root
     property ChartSettingsPanelViewModel vm: null
+    property WielOmgeving omgeving: null
 
     contentWidth: availableWidth
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
@@ -92,6 +97,7 @@ ScrollView {
             spacing: 6
             PlanetGlyphControl {
                 objectName: "puntGlyph"
+                omgeving: root.omgeving
                 punt: puntRij.modelData.astroPoint
                 kleur: puntRij.U.Universal.foreground
                 Layout.preferredWidth: 20
@@ -167,7 +173,8 @@ ScrollView {
         }
     }
 
-    // A section holding one list of the view model.
+    // A section holding one list of the view model. The list is as high as all its rows, so
+    // it makes every row: it does so only while the section is open.
     component Lijst: Uitklapper {
         id: lijstSectie
         property var rijen: []
@@ -178,7 +185,7 @@ ScrollView {
             width: lijstSectie.width
             height: contentHeight
             interactive: false
-            model: lijstSectie.rijen
+            model: lijstSectie.open ? lijstSectie.rijen : []
             delegate: lijstSectie.rij
         }
     }

@@ -149,18 +149,24 @@ Item {
                 TabInhoud {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // Each tab's page is made when it is first shown.
                     StackLayout {
                         objectName: "tabPaginas"
                         anchors.fill: parent
                         currentIndex: scherm.vm.actieveTab
-                        PositiesTabel { vm: scherm.vm }
-                        AspectenTabel { vm: scherm.vm }
-                        DeclinatiesTabel { vm: scherm.vm }
-                        HuizenTabel { vm: scherm.vm }
-                        StatistiekTab { vm: scherm.vm }
-                        ChartSettingsPanelView {
-                            objectName: "instellingenPaneel"
-                            vm: scherm.vm.settingsPanelViewModel
+                        TabPagina { pagina: Component { PositiesTabel { vm: scherm.vm } } }
+                        TabPagina { pagina: Component { AspectenTabel { vm: scherm.vm } } }
+                        TabPagina { pagina: Component { DeclinatiesTabel { vm: scherm.vm } } }
+                        TabPagina { pagina: Component { HuizenTabel { vm: scherm.vm } } }
+                        TabPagina { pagina: Component { StatistiekTab { vm: scherm.vm } } }
+                        TabPagina {
+                            pagina: Component {
+                                ChartSettingsPanelView {
+                                    objectName: "instellingenPaneel"
+                                    vm: scherm.vm.settingsPanelViewModel
+                                    omgeving: scherm.vm.wielOmgeving
+                                }
+                            }
                         }
                     }
                 }

@@ -48,6 +48,9 @@ QtObject {
     readonly property color hintBand: "#E8F5E9"
     readonly property color hintBandRand: "#43A047"
     readonly property color hintBandTekst: "#1B5E20"
+    // Headings of the testimonies for and against a matter (the horary judgement).
+    readonly property color getuigenisVoor: "#43A047"
+    readonly property color getuigenisTegen: "#E53935"
     // The reception kinds of the network and its legend, and the tree legend's marks.
     readonly property color receptieDomicilie: "#D4AF37"
     readonly property color receptieVerhoging: "#C0C0C0"

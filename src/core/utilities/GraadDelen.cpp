@@ -11,7 +11,15 @@ namespace {
 // Whole units per degree at a precision.
 std::int64_t PerGraad(Boogprecisie precisie) noexcept
 {
-    return precisie == Boogprecisie::Seconde ? 3600 : 60;
+    switch (precisie) {
+    case Boogprecisie::Graad:
+        return 1;
+    case Boogprecisie::Minuut:
+        return 60;
+    case Boogprecisie::Seconde:
+        break;
+    }
+    return 3600;
 }
 
 // Splits a count of whole units into degrees, minutes and seconds (in integers, so the carry
@@ -19,6 +27,11 @@ std::int64_t PerGraad(Boogprecisie precisie) noexcept
 void Splits(std::int64_t eenheden, Boogprecisie precisie, int& graden, int& minuten, int& seconden) noexcept
 {
     seconden = 0;
+    minuten = 0;
+    if (precisie == Boogprecisie::Graad) {
+        graden = static_cast<int>(eenheden);
+        return;
+    }
     if (precisie == Boogprecisie::Seconde) {
         seconden = static_cast<int>(eenheden % 60);
         eenheden /= 60;

@@ -12,8 +12,8 @@
 
 namespace vdv {
 
-// The smallest part a text shows.
-enum class Boogprecisie { Minuut, Seconde };
+// The smallest part a text shows; at whole degrees the minutes and seconds stay 0.
+enum class Boogprecisie { Graad, Minuut, Seconde };
 
 // An arc (an orb, a declination, a distance along the zodiac): whole degrees without bound,
 // minutes and seconds 0..59; seconds stay 0 at minute precision. Negatief is false for an

@@ -1,7 +1,6 @@
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 
 #include "core/base/Fouten.h"
-#include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
@@ -393,10 +392,10 @@ void ComposietHoroscoopViewModel::Bereken(Afgerond klaar)
     const ComposietBerekenOpties opties = BouwOpties();
     const auto instellingen = d_.Instellingen ? d_.Instellingen->Huidig() : nullptr;
     berekening_.Start<Run>(
-        [calc = d_.Calculator, eph = d_.Ephemeris, k1 = kaart1_, k2 = kaart2_, opties,
-         instellingen](std::stop_token ct) {
+        [calc = d_.Calculator, eph = d_.Ephemeris, k1 = kaart1_, k2 = kaart2_, opties, instellingen,
+         bronnen = bronnen_](std::stop_token ct) {
             Run run;
-            run.Resultaat = calc->Bereken(*k1, *k2, opties, ct);
+            run.Resultaat = calc->BerekenMetBronnen(*k1, *k2, opties, *bronnen, ct);
             Hemel& h = run.Lucht;
             if (instellingen) {
                 h.Zodiac = instellingen->ZodiacSysteem;
@@ -469,13 +468,32 @@ void ComposietHoroscoopViewModel::HertelHuizen(int bron)
 
 void ComposietHoroscoopViewModel::Toon(Run run)
 {
+    // An option changes the result only: a source table (and a house system the user chose
+    // for it) stays as it is shown while its chart comes back the same.
+    const auto zelfde = [&](const Lijst<PuntPositie>& oud, const Lijst<PuntPositie>& nieuw, const Lijst<HuisCusp>& oudH,
+                            const Lijst<HuisCusp>& nieuwH, double oudObl, double nieuwObl, double oudAy,
+                            double nieuwAy) {
+        return oud.Vector() == nieuw.Vector() && oudH.Vector() == nieuwH.Vector() && oudObl == nieuwObl &&
+               oudAy == nieuwAy && hemel_.Zodiac == run.Lucht.Zodiac && hemel_.ZodiacOffset == run.Lucht.ZodiacOffset;
+    };
+    const ComposietResultaat& n = run.Resultaat;
+    const Hemel& h = run.Lucht;
+    const std::array<bool, 2> zelfdeBron{
+        laatste_ && zelfde(laatste_->Posities1, n.Posities1, laatste_->Huizen1, n.Huizen1, hemel_.Obliquiteit1,
+                           h.Obliquiteit1, hemel_.Ayanamsa1, h.Ayanamsa1),
+        laatste_ && zelfde(laatste_->Posities2, n.Posities2, laatste_->Huizen2, n.Huizen2, hemel_.Obliquiteit2,
+                           h.Obliquiteit2, hemel_.Ayanamsa2, h.Ayanamsa2)};
     hemel_ = run.Lucht;
     laatste_ = std::move(run.Resultaat);
-    bronHuizen_[0] = laatste_->Huizen1.Vector();
-    bronHuizen_[1] = laatste_->Huizen2.Vector();
-    // A source chart whose house system the user changed keeps it over a full computation.
-    if (huisSysteem1_ != a_.HuisSysteem) HertelHuizen(1);
-    if (huisSysteem2_ != a_.HuisSysteem) HertelHuizen(2);
+    if (!zelfdeBron[0]) {
+        bronHuizen_[0] = laatste_->Huizen1.Vector();
+        // A source chart whose house system the user changed keeps it over a full computation.
+        if (huisSysteem1_ != a_.HuisSysteem) HertelHuizen(1);
+    }
+    if (!zelfdeBron[1]) {
+        bronHuizen_[1] = laatste_->Huizen2.Vector();
+        if (huisSysteem2_ != a_.HuisSysteem) HertelHuizen(2);
+    }
 
     auto weergave = std::make_shared<ChartDisplaySettings>(a_.Weergave.ShallowCopy());
     weergave->ActiefZodiacSysteem = hemel_.Zodiac;
@@ -489,8 +507,8 @@ void ComposietHoroscoopViewModel::Toon(Run run)
     verdeling2_ = ComposietVerdeling::Tel(laatste_->Posities2.Vector());
     emit statistiekChanged();
 
-    BouwBronRijen(1, bronHuizen_[0]);
-    BouwBronRijen(2, bronHuizen_[1]);
+    if (!zelfdeBron[0]) BouwBronRijen(1, bronHuizen_[0]);
+    if (!zelfdeBron[1]) BouwBronRijen(2, bronHuizen_[1]);
     BouwRijen();
     ZetFoutmelding(std::nullopt);
     emit resultaatChanged();
@@ -657,6 +675,8 @@ void ComposietHoroscoopViewModel::BouwRenderData()
 void ComposietHoroscoopViewModel::OnLanguageChanged()
 {
     emit tekstenChanged();
+    BouwBronRijen(1, bronHuizen_[0]);
+    BouwBronRijen(2, bronHuizen_[1]);
     BouwRijen();
     VulEducatie();
 }
@@ -709,15 +729,12 @@ void ComposietHoroscoopViewModel::Opslaan(int bron)
     opslaanBezig_ = true;
     VerversKanUitvoeren();
     const QPointer<ComposietHoroscoopViewModel> zelf(this);
-    a_.SlaOp(kaart, [zelf, label = kaart->Label](std::exception_ptr fout) {
+    a_.SlaOp(kaart, [zelf](std::exception_ptr fout) {
         if (!zelf) return;
         zelf->opslaanBezig_ = false;
         zelf->VerversKanUitvoeren();
-        if (fout) {
-            zelf->MeldFout(*zelf->d_.Logger, "[Composiet] Opslaan composiet/Davison faalde", fout);
-            return;
-        }
-        zelf->ZetStatus(QTekst(FormatteerTekst(Cultuur::Huidig(), Teksten().StatusOpgeslagenAlsFormaat(), label)));
+        // The window says where it went; a failure is this screen's.
+        if (fout) zelf->MeldFout(*zelf->d_.Logger, "[Composiet] Opslaan composiet/Davison faalde", fout);
     });
 }
 

@@ -8,8 +8,9 @@
 // between the three charts, the result's houses and their rulers, a point-by-point
 // comparison, element, modality and polarity counts and explanations at two levels.
 //
-// The calculator does the chart work on the worker pool (newest wins): an option that
-// changes the chart recomputes it, so a burst of changes shows only the last run; the orb
+// The calculator does the chart work on the worker pool (newest wins), computing the two
+// source charts once and reusing them: an option that changes the chart recomputes it
+// (leaving the source tables as they are), so a burst of changes shows only the last run; the orb
 // reduction and the major-only switch recompute only the aspects from the kept positions,
 // the source-charts switch only the wheel, a source chart's house system only that chart's
 // house numbers. A failed run is logged at error level with "[Composiet]" and shown; the
@@ -17,8 +18,8 @@
 // settings' composite part (only the members the user changed, last state wins), so the
 // next composite screen starts from it.
 //
-// A language switch relabels the result's rows, the aspects, the comparison and the
-// rulers from the kept lists without recomputing.
+// A language switch relabels the source tables, the result's rows, the aspects, the
+// comparison and the rulers from the kept lists without recomputing.
 
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/IEphemerisService.h"
@@ -360,6 +361,8 @@ private:
     ChartDisplaySettingsPtr displaySettings_;
     ChartRenderDataPtr renderData_;
     std::optional<ComposietResultaat> laatste_;
+    // The source charts the calculator keeps for the next computation of this pair.
+    std::shared_ptr<ComposietBronnen> bronnen_ = std::make_shared<ComposietBronnen>();
     // The cusps each source table is numbered in (its own house system).
     std::array<std::vector<HuisCusp>, 2> bronHuizen_;
     Hemel hemel_;

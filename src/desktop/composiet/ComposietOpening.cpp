@@ -2,6 +2,8 @@
 // the person picker, and reopening a stored composite or Davison chart from its two source
 // charts.
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
+#include "core/format/Formatteer.h"
 #include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
@@ -53,9 +55,15 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
         if (auto kaarten = p.Diensten.GeefAlsEr<IRadixRepository>())
             a.SlaOp = [&venster, &stappen, kaarten](std::shared_ptr<Radix> kaart,
                                                     ComposietHoroscoopViewModel::Afgerond klaar) {
+                // Stored, then said in the window's status line and shown in the side bar.
                 stappen.Voer<std::shared_ptr<Radix>>(
                     [kaarten, kaart](std::stop_token ct) { return kaarten->Add(kaart, ct); },
-                    [&venster, klaar](std::shared_ptr<Radix>) { venster.HerlaadZijbalk(klaar); },
+                    [&venster, klaar](std::shared_ptr<Radix> opgeslagen) {
+                        venster.ZetStatusTekst(QTekst(FormatteerTekst(
+                            Cultuur::Huidig(), LocalizationService::Instance().Strings().StatusOpgeslagenAlsFormaat(),
+                            opgeslagen->Label)));
+                        venster.HerlaadZijbalk(klaar);
+                    },
                     [klaar](std::exception_ptr fout) { klaar(fout); });
             };
     if (auto platform = p.Diensten.GeefAlsEr<IPlatformService>())

@@ -53,6 +53,8 @@ void DispositoriesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
         a.DisplaySettings = chart->DisplaySettings();
     }
     a.Logger = d.Logger;
+    ChartStateCache& cache = o.Cache;
+    a.SelecteerPlaneet = [&cache](AstroPoint p) { cache.SelecteerPlaneet(p); };
     auto vm = MaakScherm<DispositoriesViewModel>(std::move(a), o.Uitvoerder);
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     const QString titel = vm->SchermTitel();
@@ -64,8 +66,8 @@ DispositoriesViewModel::DispositoriesViewModel(Argumenten a, ITaakUitvoerder& ui
       terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
       displaySettings_(std::move(a.DisplaySettings)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))),
       klembord_(a.Klembord), bereken_(a.Bereken ? std::move(a.Bereken) : Berekening(&Bereken)),
-      keten_(new WaardeLijst(this)), recepties_(new WaardeLijst(this)), educatie_(new ObjectLijst(this)),
-      taak_(uitvoerder)
+      selecteerPlaneet_(std::move(a.SelecteerPlaneet)), keten_(new WaardeLijst(this)),
+      recepties_(new WaardeLijst(this)), educatie_(new ObjectLijst(this)), taak_(uitvoerder)
 {
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     terugCommand_ = new Command(
@@ -197,6 +199,7 @@ void DispositoriesViewModel::SetGeselecteerdeDispositorIndex(int index)
     geselecteerd_ = index;
     emit geselecteerdeDispositorChanged();
     VerversWielMarkering();
+    if (index >= 0 && selecteerPlaneet_) selecteerPlaneet_(keten_->at(index).value<DispositorRij>().Punt);
 }
 
 void DispositoriesViewModel::VerversWielMarkering()

@@ -8,7 +8,8 @@
 // mutual receptions. Two switches change the rules: the modern rulers of Aquarius, Pisces
 // and Scorpio (which also let the outer planets take part in the receptions), and the
 // Ptolemaic terms for receptions by term. Selecting a row marks its planet on the small
-// wheel. The screen copies its content as plain text and has an education panel.
+// wheel and selects it for the chart's other screens. The screen copies its content as plain text and has an education
+// panel.
 //
 // The chains and receptions are worked on the worker pool by the kit's newest-wins runner,
 // at opening and at every change of a switch; the rows are made on the user-interface
@@ -109,6 +110,9 @@ public:
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
         IKlembord* Klembord = nullptr;            // null: the system clipboard
         Berekening Bereken;                       // none: Bereken below
+        // A selected row's planet, for the other screens of the chart (the chart state
+        // cache); clearing the selection tells nobody. None: the selection stays here.
+        std::function<void(AstroPoint)> SelecteerPlaneet;
     };
 
     DispositoriesViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
@@ -178,6 +182,7 @@ private:
     std::shared_ptr<ISternwaldLogger> logger_;
     IKlembord* klembord_;
     Berekening bereken_;
+    std::function<void(AstroPoint)> selecteerPlaneet_;
 
     bool moderneHeersers_ = false;
     bool ptolemaeischeTermen_ = false;

@@ -15,6 +15,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/planeten/JonesTypeExtensions.h"
 #include "desktop/weergave/Converters.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QQuickItem>
 #include <algorithm>
 
 namespace vdv {
@@ -40,60 +42,6 @@ HeersersInstellingen MetEssentieel(HeersersInstellingen h, const std::function<v
     pas(e);
     h.Essentieel = std::move(e);
     return h;
-}
-
-QString JonesNaam(JonesType type, const IAppStrings& t)
-{
-    switch (type) {
-    case JonesType::Bundel:
-        return QTekst(t.JonesNaamBundel());
-    case JonesType::Kom:
-        return QTekst(t.JonesNaamKom());
-    case JonesType::Emmer:
-        return QTekst(t.JonesNaamEmmer());
-    case JonesType::Sling:
-        return QTekst(t.JonesNaamSling());
-    case JonesType::Komeet:
-        return QTekst(t.JonesNaamLocomotief());
-    case JonesType::Strooier:
-        return QTekst(t.JonesNaamSpat());
-    case JonesType::Splay:
-        return QTekst(t.JonesNaamSplay());
-    case JonesType::Leer:
-        return QTekst(t.JonesNaamWip());
-    case JonesType::Fanvorm:
-        return QTekst(t.JonesNaamWaaier());
-    case JonesType::Onbepaald:
-        break;
-    }
-    return QTekst(t.JonesNaamOnbepaald());
-}
-
-QString JonesOmschrijving(JonesType type, const IAppStrings& t)
-{
-    switch (type) {
-    case JonesType::Bundel:
-        return QTekst(t.JonesOmschrijvingBundel());
-    case JonesType::Kom:
-        return QTekst(t.JonesOmschrijvingKom());
-    case JonesType::Emmer:
-        return QTekst(t.JonesOmschrijvingEmmer());
-    case JonesType::Sling:
-        return QTekst(t.JonesOmschrijvingSling());
-    case JonesType::Komeet:
-        return QTekst(t.JonesOmschrijvingLocomotief());
-    case JonesType::Strooier:
-        return QTekst(t.JonesOmschrijvingSpat());
-    case JonesType::Splay:
-        return QTekst(t.JonesOmschrijvingSplay());
-    case JonesType::Leer:
-        return QTekst(t.JonesOmschrijvingWip());
-    case JonesType::Fanvorm:
-        return QTekst(t.JonesOmschrijvingWaaier());
-    case JonesType::Onbepaald:
-        break;
-    }
-    return QTekst(t.JonesOmschrijvingOnbepaald());
 }
 
 // "Title — Author (year)"; without a year the brackets stay out.
@@ -122,7 +70,7 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
       posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), analyzer_(std::move(a.Analyzer)), cache_(a.Cache),
       instellingen_(std::move(a.Instellingen)), terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(a.Dialogen), klembord_(a.Klembord),
-      wielData_(std::move(a.WielData)),
+      uitvoerder_(uitvoerder), wielData_(std::move(a.WielData)),
       displaySettings_(a.DisplaySettings ? std::move(a.DisplaySettings)
                                          : std::make_shared<const ChartDisplaySettings>()),
       tijdOnbekend_(a.TijdOnbekend), lens_(defaultLens), persoonlijkePresets_(new WaardeLijst(this)),
@@ -274,6 +222,14 @@ QString RulershipBaseViewModel::SchermTitel() const
     return TitelPrefix() + QStringLiteral(" \u2014 ") + naam_;
 }
 
+void RulershipBaseViewModel::maakSnapshot(QObject* knop)
+{
+    auto* item = qobject_cast<QQuickItem*>(knop);
+    if (item == nullptr || dialogen_ == nullptr) return;
+    const QString woord = SchermSleutelQt().toLower();
+    SnapshotService::MaakSnapshotViaKnop(item, woord, woord, *dialogen_, uitvoerder_);
+}
+
 QString RulershipBaseViewModel::SchermSleutelQt() const
 {
     return QTekst(sleutel_);
@@ -330,12 +286,13 @@ SymboolRijLijst RulershipBaseViewModel::Legenda() const
 
 QString RulershipBaseViewModel::JonesPatroonTekst() const
 {
-    return hierarchie_ ? JonesNaam(hierarchie_->JonesPatroon.Type, Teksten()) : QStringLiteral("\u2014");
+    return hierarchie_ ? JonesTypeExtensions::Naam(hierarchie_->JonesPatroon.Type, Teksten())
+                       : QStringLiteral("\u2014");
 }
 
 QString RulershipBaseViewModel::JonesPatroonOmschrijving() const
 {
-    return hierarchie_ ? JonesOmschrijving(hierarchie_->JonesPatroon.Type, Teksten()) : QString();
+    return hierarchie_ ? JonesTypeExtensions::Omschrijving(hierarchie_->JonesPatroon.Type, Teksten()) : QString();
 }
 
 QString RulershipBaseViewModel::BouwKopieerTekst() const

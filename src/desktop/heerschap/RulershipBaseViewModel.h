@@ -36,6 +36,7 @@
 #include "core/settings/AangepastPreset.h"
 #include "core/settings/HeersersInstellingen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/SnapshotService.h"
 #include "desktop/heerschap/HeerschapWaarden.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
@@ -65,7 +66,7 @@ class IKlembord;
 class VrijgegevenKaart;
 class WaardeLijst;
 
-class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public ISnapshotKaartNaam {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A rulership screen is opened by the main window.")
@@ -236,6 +237,12 @@ public:
     WaardeLijst* PersoonlijkePresetsLijst() const noexcept { return persoonlijkePresets_; }
     const std::vector<AangepastPreset>& PersoonlijkePresets() const noexcept { return presets_; }
 
+    // The frame's snapshot button (`knop`): the screen's "HoofdTabs" saved as a PNG where
+    // the user says, suggested as the chart's name and the screen's word
+    // ("Vera-heerschap.png"). Nothing without a dialog host.
+    Q_INVOKABLE void maakSnapshot(QObject* knop);
+    std::optional<QString> SnapshotKaartNaam() const override { return naam_; }
+
     const std::string& SchermSleutel() const noexcept { return sleutel_; }
     QString SchermSleutelQt() const;
     bool IsHeerschapScherm() const { return sleutel_ == "Heerschap"; }
@@ -402,6 +409,7 @@ private:
     std::shared_ptr<ISternwaldLogger> logger_;
     IDialogHost* dialogen_;
     IKlembord* klembord_;
+    ITaakUitvoerder& uitvoerder_;
     ChartRenderDataPtr wielData_;
     ChartDisplaySettingsPtr displaySettings_;
     QString naam_;

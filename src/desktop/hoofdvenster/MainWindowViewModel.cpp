@@ -5,6 +5,7 @@
 #include "core/enums/BackupReden.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/TijdWeergaveMelder.h"
 #include "desktop/hoofdvenster/CommandoTabel.h"
@@ -265,6 +266,11 @@ void MainWindowViewModel::OnInstellingenGewijzigd()
         VerversCommandos();
         if (const auto& vm = d_.Cache->ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
         HerberekenActieveAspecten();
+        // The aspect patterns follow the aspects the settings now give.
+        if (auto* patronen =
+                qobject_cast<AspectPatronenViewModel*>(d_.Cache->Last(ChartStateCache::Slot::AspectPatronen).get());
+            patronen != nullptr && !patronen->IsDisposed() && d_.Cache->ActieveAspecten())
+            patronen->HerlaadAspecten(*d_.Cache->ActieveAspecten());
     } catch (...) {
         d_.Logger->Fout("[Aspect] Live-propagatie van instellingen-wijziging gefaald", std::current_exception());
     }

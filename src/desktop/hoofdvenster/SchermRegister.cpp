@@ -1,6 +1,8 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
+#include "desktop/aspectraster/AspectGridViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
@@ -26,6 +28,8 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/planeten/PlaneetPatronenViewModel.h"
+#include "desktop/planeten/PlaneetSelectieViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/tijdsheren/TijdsherenViewModel.h"
@@ -33,6 +37,7 @@
 #include "desktop/transits/TransitiesViewModel.h"
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
+#include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -111,9 +116,20 @@ const SchermRij schermen[] = {
     {&HalfsommenViewModel::staticMetaObject, "toonHalfsommenCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Halfsommen]", &HalfsommenViewModel::Open, nullptr,
      ChartStateCache::Slot::Halfsommen},
+    {&AspectGridViewModel::staticMetaObject, "toonAspectenCommand", Opent::MetEen,
+     V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[AspectGrid]", &AspectGridViewModel::Open},
+    // Built at once on the active chart's aspects; the figures are found once it is shown.
+    {&AspectPatronenViewModel::staticMetaObject, "toonAspectPatronenCommand", Opent::MetEen,
+     V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Patronen]", &AspectPatronenViewModel::Open,
+     nullptr, ChartStateCache::Slot::AspectPatronen},
     // Worked from the birth chart behind the active one, which is read first.
     {&HarmonicsViewModel::staticMetaObject, "toonHarmonicsCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Harmonics]", &HarmonicsViewModel::Open},
+    // The planet screens: built at once on the active chart.
+    {&PlaneetPatronenViewModel::staticMetaObject, "toonPlaneetPatronenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Planeetpatronen]", &PlaneetPatronenViewModel::Open},
+    // Shown by whoever asks for a choice of points; no command opens it.
+    {&PlaneetSelectieViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[PlaneetSelectie]"},
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Digniteiten]",
      &DigniteitenViewModel::Open, nullptr, ChartStateCache::Slot::Digniteiten},
@@ -126,6 +142,10 @@ const SchermRij schermen[] = {
      V::NietBezig, "[Begrippen]", &AstrologischeBegrippenViewModel::Open},
     {&GeschiedenisViewModel::staticMetaObject, "toonGeschiedenisCommand", Opent::MetEen, V::NietBezig, "[Geschiedenis]",
      &GeschiedenisViewModel::Open},
+    // The horary chart judged; the window is busy while its stars, day and syzygy are read.
+    {&UurhoekAnalyseViewModel::staticMetaObject, "toonUurhoekAnalyseCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Uurhoek]",
+     &UurhoekAnalyseViewModel::Open},
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},

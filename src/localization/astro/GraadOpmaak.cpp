@@ -68,6 +68,20 @@ GraadEnTeken GraadOpmaak::GraadMinSecEnTeken(double lengte)
     return {std::move(s), AstroTeksten::TekenSymbool(g->Teken)};
 }
 
+std::string GraadOpmaak::GradenInTeken(double lengte, const IAppStrings& t)
+{
+    const auto g = GraadDelen::VanLengte(lengte, Boogprecisie::Graad);
+    if (!g) return std::string(kPlaatshouder);
+    return std::to_string(g->Graden) + "\u00B0 " + AstroTeksten::TekenNaam(g->Teken, t);
+}
+
+std::string GraadOpmaak::HeleGraden(double boog)
+{
+    const auto g = GraadDelen::VanBoog(boog, Boogprecisie::Graad);
+    if (!g) return std::string(kPlaatshouder);
+    return (g->Negatief ? "-" : "") + std::to_string(g->Graden) + "\u00B0";
+}
+
 std::string GraadOpmaak::Breedtegraad(double breedte)
 {
     const IAppStrings& t = LocalizationService::Instance().Strings();

@@ -33,6 +33,11 @@ public:
     static std::string GraadMinSecMetTeken(double lengte);
     // The same parts apart: {"15°15'00\"", "♉"}; {"—", ""} for a value that is not a number.
     static GraadEnTeken GraadMinSecEnTeken(double lengte);
+    // Whole degrees within the sign and the sign's name ("5° Kreeft"): rounded to the whole
+    // degree first, so 29.7° of Virgo reads "0° Weegschaal"; the placeholder for NaN.
+    static std::string GradenInTeken(double lengte, const IAppStrings& teksten);
+    // An arc in whole degrees ("248°"), rounded half to even; the placeholder for NaN.
+    static std::string HeleGraden(double boog);
     // "52°22' Noorderbreedte": degrees with two digits at least.
     static std::string Breedtegraad(double breedte);
     // "004°53' Oosterlengte": degrees with three digits at least.

@@ -110,27 +110,86 @@ static std::vector<PuntPositie> MetHoekpunten(IEphemerisService& ephemeris, std:
 ComposietResultaat ComposietCalculator::Bereken(const Radix& kaart1, const Radix& kaart2,
                                                 const ComposietBerekenOpties& opties, std::stop_token ct)
 {
-    return opties.IsDavison ? BerekenDavison(kaart1, kaart2, opties, ct) : BerekenComposiet(kaart1, kaart2, opties, ct);
+    return opties.IsDavison ? BerekenDavison(kaart1, kaart2, opties, nullptr, ct)
+                            : BerekenComposiet(kaart1, kaart2, opties, nullptr, ct);
+}
+
+ComposietResultaat ComposietCalculator::BerekenMetBronnen(const Radix& kaart1, const Radix& kaart2,
+                                                          const ComposietBerekenOpties& opties,
+                                                          ComposietBronnen& bronnen, std::stop_token ct)
+{
+    return opties.IsDavison ? BerekenDavison(kaart1, kaart2, opties, &bronnen, ct)
+                            : BerekenComposiet(kaart1, kaart2, opties, &bronnen, ct);
+}
+
+namespace {
+
+bool Past(const ComposietBronnen::Bron& b, const Radix& k, HouseSystem hs, ZodiacSystem z, Ayanamsa a, double offset)
+{
+    return b.UtcTicks == k.GeboorteTijdUtc.UtcTicks() && b.Latitude == k.Latitude && b.Longitude == k.Longitude &&
+           b.Hoogte == k.Hoogte && b.HuisSysteem == hs && b.Zodiac == z && b.Ayanamsa == a && b.ZodiacOffset == offset;
+}
+
+} // namespace
+
+std::array<ComposietCalculator::Bron, 2> ComposietCalculator::Bronnen(const Radix& k1, const Radix& k2, HouseSystem hs,
+                                                                      const Zodiak& z, ComposietBronnen* bewaard,
+                                                                      std::stop_token ct) const
+{
+    const std::array<const Radix*, 2> kaarten{&k1, &k2};
+    std::array<Bron, 2> uit;
+    std::array<std::future<std::vector<PuntPositie>>, 2> posities;
+    std::array<std::future<HuizenResultaat>, 2> huizen;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Radix& k = *kaarten[i];
+        if (bewaard != nullptr) {
+            auto b = bewaard->Geef(static_cast<int>(i));
+            if (b && Past(*b, k, hs, z.Systeem, z.Ayanamsa, z.Offset)) {
+                uit[i] = std::move(b);
+                continue;
+            }
+        }
+        posities[i] = std::async(std::launch::async, [&, i] { return PositiesOp(kaarten[i]->GeboorteTijdUtc, z, ct); });
+        huizen[i] = std::async(std::launch::async, [&, i] {
+            return HuizenOp(kaarten[i]->GeboorteTijdUtc, PlaatsVan(*kaarten[i]), hs, z, ct);
+        });
+    }
+    // Every request is waited for before any error is passed on.
+    for (std::size_t i = 0; i < 2; ++i)
+        if (posities[i].valid()) {
+            posities[i].wait();
+            huizen[i].wait();
+        }
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (uit[i]) continue;
+        const Radix& k = *kaarten[i];
+        auto b = std::make_shared<ComposietBronnen::Bron>();
+        b->UtcTicks = k.GeboorteTijdUtc.UtcTicks();
+        b->Latitude = k.Latitude;
+        b->Longitude = k.Longitude;
+        b->Hoogte = k.Hoogte;
+        b->HuisSysteem = hs;
+        b->Zodiac = z.Systeem;
+        b->Ayanamsa = z.Ayanamsa;
+        b->ZodiacOffset = z.Offset;
+        b->Huizen = huizen[i].get();
+        b->Posities = MetHoekpunten(*ephemeris_, posities[i].get(), b->Huizen, k.Latitude);
+        uit[i] = b;
+        if (bewaard != nullptr) bewaard->Zet(static_cast<int>(i), std::move(b));
+    }
+    return uit;
 }
 
 ComposietResultaat ComposietCalculator::BerekenComposiet(const Radix& k1, const Radix& k2,
-                                                         const ComposietBerekenOpties& o, std::stop_token ct)
+                                                         const ComposietBerekenOpties& o, ComposietBronnen* bewaard,
+                                                         std::stop_token ct)
 {
     const Zodiak z = HuidigeZodiak();
-    auto p1 = std::async(std::launch::async, [&] { return PositiesOp(k1.GeboorteTijdUtc, z, ct); });
-    auto p2 = std::async(std::launch::async, [&] { return PositiesOp(k2.GeboorteTijdUtc, z, ct); });
-    auto h1 = std::async(std::launch::async,
-                         [&] { return HuizenOp(k1.GeboorteTijdUtc, PlaatsVan(k1), o.HouseSystem, z, ct); });
-    auto h2 = std::async(std::launch::async,
-                         [&] { return HuizenOp(k2.GeboorteTijdUtc, PlaatsVan(k2), o.HouseSystem, z, ct); });
-    // Every request is waited for before any error is passed on.
-    p1.wait();
-    p2.wait();
-    h1.wait();
-    h2.wait();
-    const HuizenResultaat huizen1 = h1.get(), huizen2 = h2.get();
-    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1, k1.Latitude);
-    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2, k2.Latitude);
+    const auto [bron1, bron2] = Bronnen(k1, k2, o.HouseSystem, z, bewaard, ct);
+    const HuizenResultaat& huizen1 = bron1->Huizen;
+    const HuizenResultaat& huizen2 = bron2->Huizen;
+    const std::vector<PuntPositie>& posities1 = bron1->Posities;
+    const std::vector<PuntPositie>& posities2 = bron2->Posities;
 
     std::vector<PuntPositie> posities = BerekenMiddelpuntPosities(posities1, posities2);
     if (o.ToonMidpoints) VoegMidpointsToe(posities);
@@ -185,7 +244,8 @@ ComposietResultaat ComposietCalculator::BerekenComposiet(const Radix& k1, const 
 }
 
 ComposietResultaat ComposietCalculator::BerekenDavison(const Radix& k1, const Radix& k2,
-                                                       const ComposietBerekenOpties& o, std::stop_token ct)
+                                                       const ComposietBerekenOpties& o, ComposietBronnen* bewaard,
+                                                       std::stop_token ct)
 {
     const Zodiak z = HuidigeZodiak();
     const double w = o.GewichtP1;
@@ -210,21 +270,15 @@ ComposietResultaat ComposietCalculator::BerekenDavison(const Radix& k1, const Ra
 
     auto pd = std::async(std::launch::async, [&] { return PositiesOp(tijd, z, ct); });
     auto hd = std::async(std::launch::async, [&] { return HuizenOp(tijd, plaats, o.HouseSystem, z, ct); });
-    auto p1 = std::async(std::launch::async, [&] { return PositiesOp(k1.GeboorteTijdUtc, z, ct); });
-    auto p2 = std::async(std::launch::async, [&] { return PositiesOp(k2.GeboorteTijdUtc, z, ct); });
-    auto h1 = std::async(std::launch::async,
-                         [&] { return HuizenOp(k1.GeboorteTijdUtc, PlaatsVan(k1), o.HouseSystem, z, ct); });
-    auto h2 = std::async(std::launch::async,
-                         [&] { return HuizenOp(k2.GeboorteTijdUtc, PlaatsVan(k2), o.HouseSystem, z, ct); });
+    // A failure here still waits for both (the futures wait as they go).
+    const std::array<Bron, 2> bronnen = Bronnen(k1, k2, o.HouseSystem, z, bewaard, ct);
     pd.wait();
     hd.wait();
-    p1.wait();
-    p2.wait();
-    h1.wait();
-    h2.wait();
-    const HuizenResultaat huizenD = hd.get(), huizen1 = h1.get(), huizen2 = h2.get();
-    const std::vector<PuntPositie> posities1 = MetHoekpunten(*ephemeris_, p1.get(), huizen1, k1.Latitude);
-    const std::vector<PuntPositie> posities2 = MetHoekpunten(*ephemeris_, p2.get(), huizen2, k2.Latitude);
+    const HuizenResultaat huizenD = hd.get();
+    const std::vector<PuntPositie>& posities1 = bronnen[0]->Posities;
+    const std::vector<PuntPositie>& posities2 = bronnen[1]->Posities;
+    const HuizenResultaat& huizen1 = bronnen[0]->Huizen;
+    const HuizenResultaat& huizen2 = bronnen[1]->Huizen;
     const KaartHorizon horizon{plaats.Latitude, huizenD.Armc};
     std::vector<PuntPositie> posities = MetHoekpunten(*ephemeris_, pd.get(), huizenD, plaats.Latitude);
     posities = CorrigeerHoekpuntenEnPars(posities, o.HerberekeningArabischeDelen, true, huizenD.Asc, huizenD.Mc,

@@ -12,9 +12,10 @@
 // Davison orb table, scaled by OrbReductie.
 //
 // Each calculation reads the zodiac of the current settings once and asks the ephemeris
-// for its four (composite) or six (Davison) computations at the same time. It keeps no
-// state: any thread may run several at once. Errors and cancellation end it; there is
-// no partial result.
+// for its four (composite) or six (Davison) computations at the same time; given the
+// source charts of an earlier computation of the pair, it leaves out those that still fit.
+// It keeps no state: any thread may run several at once. Errors and cancellation end it;
+// there is no partial result.
 
 #include "core/enums/AspectType.h"
 #include "core/interfaces/IAspectEngine.h"
@@ -22,6 +23,7 @@
 #include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +37,8 @@ public:
 
     ComposietResultaat Bereken(const Radix& kaart1, const Radix& kaart2, const ComposietBerekenOpties& opties,
                                std::stop_token ct = {}) override;
+    ComposietResultaat BerekenMetBronnen(const Radix& kaart1, const Radix& kaart2, const ComposietBerekenOpties& opties,
+                                         ComposietBronnen& bronnen, std::stop_token ct = {}) override;
     ComposietAspectenResultaat HerberekenAspecten(std::span<const PuntPositie> posities1,
                                                   std::span<const PuntPositie> posities2,
                                                   std::span<const PuntPositie> nieuwePosities,
@@ -91,20 +95,20 @@ private:
         vdv::Ayanamsa Ayanamsa;
         double Offset;
     };
-    struct Bron {
-        std::vector<PuntPositie> Posities;
-        HuizenResultaat Huizen;
-    };
+    using Bron = std::shared_ptr<const ComposietBronnen::Bron>;
 
     Zodiak HuidigeZodiak() const;
     std::vector<PuntPositie> PositiesOp(const DateTimeOffset& moment, const Zodiak& z, std::stop_token ct) const;
     HuizenResultaat HuizenOp(const DateTimeOffset& moment, const GeoLocation& plaats, HouseSystem hs, const Zodiak& z,
                              std::stop_token ct) const;
-    Bron BerekenBron(const Radix& kaart, HouseSystem hs, const Zodiak& z, std::stop_token ct) const;
+    // Both source charts: the kept ones where they fit (`bewaard` may be null), the others
+    // computed at the same time and kept.
+    std::array<Bron, 2> Bronnen(const Radix& kaart1, const Radix& kaart2, HouseSystem hs, const Zodiak& z,
+                                ComposietBronnen* bewaard, std::stop_token ct) const;
     ComposietResultaat BerekenComposiet(const Radix& kaart1, const Radix& kaart2, const ComposietBerekenOpties& opties,
-                                        std::stop_token ct);
+                                        ComposietBronnen* bewaard, std::stop_token ct);
     ComposietResultaat BerekenDavison(const Radix& kaart1, const Radix& kaart2, const ComposietBerekenOpties& opties,
-                                      std::stop_token ct);
+                                      ComposietBronnen* bewaard, std::stop_token ct);
 
     std::shared_ptr<IEphemerisService> ephemeris_;
     std::shared_ptr<IAspectEngine> aspecten_;

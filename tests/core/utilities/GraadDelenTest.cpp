@@ -47,6 +47,13 @@ TEST(GraadDelen, EenLengteWordtEerstAfgerondEnDanGesplitstMetOverdrachtInHetVolg
         {Lengte(5, 29, 59, 31), Minuut, {Zodiac::Weegschaal, 0, 0, 0}},
         {Lengte(11, 29, 59, 45), Minuut, {Zodiac::Ram, 0, 0, 0}},
         {Lengte(2, 14, 7, 40), Minuut, {Zodiac::Tweelingen, 14, 8, 0}},
+        // To the whole degree: 29.4° Aries stays, 29.7° is 0° Taurus, 359.6° is 0° Aries; a
+        // half degree goes to the even neighbour (14.5° -> 14°, 15.5° -> 16°).
+        {29.4, Graad, {Zodiac::Ram, 29, 0, 0}},
+        {29.7, Graad, {Zodiac::Stier, 0, 0, 0}},
+        {359.6, Graad, {Zodiac::Ram, 0, 0, 0}},
+        {14.5, Graad, {Zodiac::Ram, 14, 0, 0}},
+        {Lengte(3, 15, 30, 0), Graad, {Zodiac::Kreeft, 16, 0, 0}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.lengte);
@@ -86,6 +93,10 @@ TEST(GraadDelen, EenBoogWordtAfgerondNietAfgekapt)
         // Declinations to the minute: 23.9999° = 23°59.994' -> 24°00'; 23.4567° = 23°27.402'.
         {23.9999, Minuut, {false, 24, 0, 0}},
         {-23.4567, Minuut, {true, 23, 27, 0}},
+        // Whole degrees: 247.6° -> 248°, 112.4° -> 112°, 246.5° -> 246° (even).
+        {247.6, Graad, {false, 248, 0, 0}},
+        {112.4, Graad, {false, 112, 0, 0}},
+        {246.5, Graad, {false, 246, 0, 0}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.boog);

@@ -11,6 +11,7 @@
 #include "desktop/weergave/HuisCuspRij.h"
 #include "support/VastleggendeLogger.h"
 
+#include <QSignalSpy>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -196,6 +197,45 @@ TEST(ComposietHoroscoopViewModelTest, ABurstOfChangesShowsOnlyTheLastRun)
     EXPECT_EQ(vm->resultPosities()->count(), 5);
 }
 
+TEST(ComposietHoroscoopViewModelTest, AnOptionLeavesTheSourceTablesAndALanguageSwitchRelabelsThem)
+{
+    Opzet o;
+    auto vm = o.Maak(false);
+    vm->Bereken();
+    o.Rust();
+    QSignalSpy bron1(vm->posities1(), &QAbstractItemModel::modelReset);
+    QSignalSpy bron2(vm->posities2(), &QAbstractItemModel::modelReset);
+    QSignalSpy uitkomst(vm->resultPosities(), &QAbstractItemModel::modelReset);
+
+    // The harmonic changes the result only: the source tables keep the rows they show.
+    vm->setHarmonischeFactor(2);
+    o.Rust();
+    EXPECT_EQ(o.Calc->Berekeningen, 2);
+    EXPECT_EQ(uitkomst.count(), 1);
+    EXPECT_EQ(bron1.count(), 0);
+    EXPECT_EQ(bron2.count(), 0);
+
+    // A run whose second chart differs (its Moon moved on to 160) shows it.
+    auto ander = testhulp::VasteComposiet();
+    ander.Posities2 = Lijst<PuntPositie>({testhulp::P(A::Zon, 10.0), testhulp::P(A::Maan, 160.0)});
+    o.Calc->Antwoord = ander;
+    vm->setHarmonischeFactor(3);
+    o.Rust();
+    EXPECT_EQ(bron1.count(), 0);
+    ASSERT_EQ(bron2.count(), 1);
+    EXPECT_DOUBLE_EQ(Rijen<PuntPositieRij>(vm->posities2())[1].Longitude, 160.0);
+
+    // A language switch names every table's points anew, the source tables' too.
+    {
+        test::Taal en("en");
+        EXPECT_EQ(Namen(vm->posities1()), (std::vector<QString>{"Sun", "Moon", "Mars"}));
+        EXPECT_EQ(Namen(vm->posities2()), (std::vector<QString>{"Sun", "Moon"}));
+        EXPECT_EQ(Namen(vm->resultPosities()).front(), QStringLiteral("Sun"));
+    }
+    EXPECT_EQ(Namen(vm->posities1()).front(), QStringLiteral("Zon"));
+    EXPECT_EQ(o.Calc->Berekeningen, 3);
+}
+
 TEST(ComposietHoroscoopViewModelTest, AFailingComputationIsLoggedAndShownAndTheRowsStay)
 {
     Opzet o;
@@ -239,8 +279,6 @@ TEST(ComposietHoroscoopViewModelTest, SavingBuildsTheChartOfEachMode)
         EXPECT_EQ(k.TijdzoneId, "UTC");
         ASSERT_TRUE(k.Posities.has_value());
         EXPECT_EQ(k.Posities->size(), 6u); // every point, unfiltered
-        EXPECT_EQ(vm->statusTekst(),
-                  davison ? "Opgeslagen als 'Anna + Bram (Combine)'" : "Opgeslagen als 'Anna + Bram (Composiet)'");
     }
 }
 

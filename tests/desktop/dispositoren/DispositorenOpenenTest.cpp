@@ -1,5 +1,6 @@
 // The dispositors screen as the main window opens it from its menu command: only with a
-// chart, on that chart's positions and wheel, under the screen's title, and back to the chart.
+// chart, on that chart's positions and wheel, under the screen's title, its selection shared
+// with the chart's other screens, and back to the chart.
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -34,6 +35,14 @@ TEST(DispositorenOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChart)
         rijen.push_back(r.Planeet.toStdString() + " \u2192 " + r.Heerser.toStdString());
     EXPECT_EQ(rijen, (std::vector<std::string>{"Zon \u2192 Mars", "Maan \u2192 Maan"}));
     EXPECT_EQ(scherm->EindHeersersSamenvatting(), QStringLiteral("\u2713 Maan"));
+
+    // A selected row's planet becomes the chart's selected planet, which the rulership
+    // screens follow; clearing the selection leaves it.
+    EXPECT_EQ(o.Cache->GeselecteerdePlaneet(), std::nullopt);
+    scherm->SetGeselecteerdeDispositorIndex(1);
+    EXPECT_EQ(o.Cache->GeselecteerdePlaneet(), std::optional<AstroPoint>(AstroPoint::Maan));
+    scherm->SetGeselecteerdeDispositorIndex(-1);
+    EXPECT_EQ(o.Cache->GeselecteerdePlaneet(), std::optional<AstroPoint>(AstroPoint::Maan));
 
     scherm->TerugCommand()->execute();
     o.Draai();

@@ -23,6 +23,9 @@
 //              the chart is shown again in it
 //   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
 //   over       the about window alone, with the credit of the build's places database
+//   uurhoek[-<house>[-<y>]]  a horary chart (Amsterdam, 15 March 2023 10:20 CET, "Krijg ik de
+//              baan?") and its horary screen, as the Chart menu opens it; with the quesited
+//              house, and the analysis column scrolled down by y pixels
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -33,6 +36,7 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/PlacesAttributieLezer.h"
 #include "localization/LocalizationService.h"
@@ -42,7 +46,9 @@
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/timezone/TimezoneService.h"
+#include "services/uurhoek/UurhoekAnalyseService.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -88,12 +94,19 @@ int main(int argc, char** argv)
         c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
         c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
         c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
+        c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
+        c.RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {
         auto kaart = o.Kaarten.Kaart("Anna Jansen");
         kaart->GeboorteTijdUtc = DateTimeOffset(1985, 3, 21, 8, 42, 0, TimeSpan::FromHours(1));
         kaart->Label = "Anna Jansen";
+        if (scenario.rfind("uurhoek", 0) == 0) {
+            kaart->Type = ChartType::Horary;
+            kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));
+            kaart->Vraag = "Krijg ik de baan waarvoor ik gesolliciteerd heb?";
+        }
         o.Open(kaart);
     }
     if (scenario == "banner") {
@@ -193,6 +206,25 @@ int main(int argc, char** argv)
             kiezer->okCommand()->execute();
             o.Draai();
         }
+    }
+    if (scenario.rfind("uurhoek", 0) == 0) {
+        o.Vm->Commando("toonUurhoekAnalyseCommand")->execute();
+        o.Draai();
+        auto uurhoek = std::dynamic_pointer_cast<UurhoekAnalyseViewModel>(o.Navigatie->CurrentView());
+        const auto streep = scenario.find('-', 8);
+        if (uurhoek && scenario.size() > 8) uurhoek->SetGeselecteerdHuisIndex(std::stoi(scenario.substr(8)) - 1);
+        o.Draai();
+        if (streep != std::string::npos) {
+            const double y = std::stod(scenario.substr(streep + 1));
+            QTimer::singleShot(900, venster.get(), [&venster, y] {
+                auto* kolom = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("analyseKolom"));
+                if (auto* vlak = kolom ? kolom->property("contentItem").value<QQuickItem*>() : nullptr)
+                    vlak->setProperty("contentY", y);
+            });
+        }
+        if (uurhoek)
+            testhulp::Meld("verdict: " + uurhoek->OordeelVerdict().toStdString() + " " +
+                           uurhoek->OordeelScoreTekst().toStdString() + " " + uurhoek->foutmelding().toStdString());
     }
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <numbers>
 
 namespace vdv {
@@ -26,6 +27,7 @@ using test::HoekAfstand;
 using test::Kaart;
 
 // Fixed answers per moment; safe for the calculator's concurrent requests.
+// Counts the position and house requests per moment.
 class PerMomentEfemeride : public test::NepEfemeride {
 public:
     std::map<std::int64_t, std::vector<PuntPositie>> Posities;
@@ -34,13 +36,30 @@ public:
     std::vector<PuntPositie> CalculatePositions(const DateTimeOffset& t, std::span<const AstroPoint>, ZodiacSystem,
                                                 Ayanamsa, double, std::stop_token) override
     {
+        Tel(t);
         return Posities.at(t.UtcTicks());
     }
     HuizenResultaat CalculateHouses(const DateTimeOffset& t, const GeoLocation&, HouseSystem, ZodiacSystem, Ayanamsa,
                                     double, std::stop_token) override
     {
+        Tel(t);
         return Huizen.at(t.UtcTicks());
     }
+    int Gevraagd(const DateTimeOffset& t) const
+    {
+        std::lock_guard slot(mutex_);
+        const auto g = gevraagd_.find(t.UtcTicks());
+        return g == gevraagd_.end() ? 0 : g->second;
+    }
+
+private:
+    void Tel(const DateTimeOffset& t)
+    {
+        std::lock_guard slot(mutex_);
+        ++gevraagd_[t.UtcTicks()];
+    }
+    mutable std::mutex mutex_;
+    std::map<std::int64_t, int> gevraagd_;
 };
 
 std::vector<HuisCusp> Cusps(std::initializer_list<double> lengtes)
@@ -269,6 +288,49 @@ TEST(ComposietCalculatorTest, DavisonPlaceByWeightAndLongitudeAcrossTheDateLine)
         EXPECT_DOUBLE_EQ(r.ResultAsc, 33.0);
         EXPECT_EQ(r.HarmonischeFactorGebruikt, 1);
     }
+}
+
+TEST(ComposietCalculatorTest, KeptSourceChartsAreReusedOnlyForTheSameChartHouseSystemAndZodiac)
+{
+    Opzet o;
+    o.Zet(o.T1, {{AstroPoint::Zon, 10.0, 0, 1, 1}, {AstroPoint::Maan, 350.0, 0, 1, 13}}, 20.0);
+    o.Zet(o.T2, {{AstroPoint::Zon, 190.0, 0, 1, 1}, {AstroPoint::Maan, 30.0, 0, 1, 12}}, 80.0);
+    // Each computation of a chart asks once for its positions and once for its houses.
+    const auto gevraagd = [&] { return std::pair{o.Ephemeris->Gevraagd(o.T1), o.Ephemeris->Gevraagd(o.T2)}; };
+    ComposietBronnen bronnen;
+    ComposietBerekenOpties opties;
+    o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(2, 2));
+
+    // Another harmonic reuses both: the Suns' midpoint 100 times 2 is 200, as without them.
+    opties.HarmonischeFactor = 2;
+    const ComposietResultaat h2 = o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(2, 2));
+    EXPECT_DOUBLE_EQ(Punt(h2, AstroPoint::Zon).Longitude, 200.0);
+    EXPECT_EQ(h2.ResultPosities.Vector(), o.Calculator.Bereken(o.K1, o.K2, opties).ResultPosities.Vector());
+    EXPECT_EQ(gevraagd(), std::pair(4, 4)); // the plain computation keeps nothing
+
+    // The second chart moved: only it is computed anew.
+    o.K2.Latitude = 11.0;
+    o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(4, 6));
+    // Another house system, and then another zodiac in the settings: both anew, each time.
+    opties.HouseSystem = HouseSystem::Koch;
+    o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(6, 8));
+    o.Instellingen->WerkBij([](AppSettings& s) { s.ZodiacSysteem = ZodiacSystem::Siderisch; });
+    o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(8, 10));
+
+    // A Davison chart of the same pair computes only its own moment.
+    const auto t = o.T1.UtcTicks() * 0.5 + o.T2.UtcTicks() * 0.5;
+    const DateTimeOffset midden(DateTime::FromTicks(static_cast<std::int64_t>(t), DateTimeKind::Utc), TimeSpan::Zero());
+    o.Zet(midden, {{AstroPoint::Zon, 100.0, 0, 1, 1}}, 33.0);
+    opties.IsDavison = true;
+    const ComposietResultaat d = o.Calculator.BerekenMetBronnen(o.K1, o.K2, opties, bronnen);
+    EXPECT_EQ(gevraagd(), std::pair(8, 10));
+    EXPECT_EQ(o.Ephemeris->Gevraagd(midden), 2);
+    EXPECT_DOUBLE_EQ(d.ResultAsc, 33.0);
 }
 
 // Great-circle distance in degrees (haversine), independent of the code's vector sum.

@@ -12,10 +12,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -163,6 +165,13 @@ TEST_F(SettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
         // so a reader that waits on it would load latitude 12 instead of the defaults.
         std::atomic<bool> klaar{false};
         std::jthread schrijver([&] {
+            // A write into the FIFO just after the reader closed it raises SIGPIPE, which would
+            // end the whole test binary; blocked in this thread the write fails with EPIPE, and
+            // the signal left pending goes with the thread.
+            sigset_t pijp;
+            sigemptyset(&pijp);
+            sigaddset(&pijp, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pijp, nullptr);
             while (!klaar) {
                 const int fd = ::open(Bestand().c_str(), O_WRONLY | O_NONBLOCK);
                 if (fd >= 0) {

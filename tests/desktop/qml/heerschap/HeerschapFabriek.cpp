@@ -2,7 +2,9 @@
 // (the Sun in Leo, Venus in Aries and Mars in Taurus in mutual reception, the Moon in Aries
 // disposed by Mars, Jupiter retrograde, Aries and Libra intercepted, Taurus and Scorpio
 // duplicated), settings in
-// a temporary folder, questions answered as the test says.
+// a temporary folder, questions answered as the test says, a snapshot saved into a
+// temporary folder.
+#include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
@@ -12,6 +14,10 @@
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <QImage>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <deque>
 #include <memory>
 
@@ -49,11 +55,19 @@ public:
                 else
                     vraag->nee();
             }
+            if (auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(&d)) {
+                voorgesteld_ = kiezer->voorgesteldeNaam();
+                kiezer->kies(QUrl::fromLocalFile(map_.filePath(QStringLiteral("tabs.png"))));
+            }
         };
         return new HeerschapViewModel(std::move(a), nullptr, std::nullopt, uitvoerder_);
     }
     // The answer to the questions from now on.
     Q_INVOKABLE void antwoord(bool ja) { ja_ = ja; }
+    // The name the save picker suggested last ("" before), and the size of the PNG it was
+    // answered with (invalid while there is none).
+    Q_INVOKABLE QString voorgesteldeNaam() const { return voorgesteld_; }
+    Q_INVOKABLE QSize pngGrootte() const { return QImage(map_.filePath(QStringLiteral("tabs.png"))).size(); }
     // The personal presets stored by the screen made last.
     Q_INVOKABLE int opgeslagenPresets() const
     {
@@ -69,6 +83,8 @@ private:
     };
     ITaakUitvoerder& uitvoerder_;
     bool ja_ = false;
+    QString voorgesteld_;
+    QTemporaryDir map_;
     std::deque<std::unique_ptr<Omgeving>> omgevingen_;
 };
 

@@ -192,4 +192,17 @@ SchermTest {
         TestFabriek.zetTaal("nl")
         compare(decanaten.currentText, nlDecanaat)
     }
+
+    function test_deSnapshotKnopBewaartDeTabsAlsPng() {
+        const view = open(HeerschapFabriek.scherm(false), 1280, 800)
+        werk()
+        const tabs = deel(view, "HoofdTabs")
+        const breedte = Math.floor(tabs.width), hoogte = Math.floor(tabs.height)
+        mouseClick(deel(view, "snapshot"))
+        // The chart's name and the screen's word; then the tabs at one pixel per unit.
+        compare(HeerschapFabriek.voorgesteldeNaam(), "Vera-heerschap.png")
+        tryVerify(function() { werk(); return HeerschapFabriek.pngGrootte().width > 0 }, 5000)
+        compare(HeerschapFabriek.pngGrootte().width, breedte)
+        compare(HeerschapFabriek.pngGrootte().height, hoogte)
+    }
 }

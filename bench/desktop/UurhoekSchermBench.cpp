@@ -1,0 +1,73 @@
+// The horary screen as the user meets it, offscreen in the main window at 1280 × 800, on the
+// ephemeris files the program ships and the program's worker pool: a horary chart of 15 March
+// 2023 10:20 CET in Amsterdam.
+//   - UurhoekOpenen: from the menu command to the first frame with the judgement of the 7th
+//     house on screen (the fixed stars, the planetary day, the obliquity and the syzygy read
+//     first, then the analysis and its rows);
+//   - UurhoekHuisWisselen: another quesited house chosen on the open screen (the 7th and the
+//     10th in turn) until the frame that shows the new judgement.
+//   build/ci/bench/vdv_desktop_bench --benchmark_filter=Uurhoek
+
+#include "KaartMetMenu.h"
+#include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
+#include "services/uurhoek/UurhoekAnalyseService.h"
+
+namespace vdv {
+namespace {
+
+// The horary chart shown in the window, with the horary service the screen asks for.
+bool OpenUurhoekKaart(KaartMetMenu& k)
+{
+    if (!k.Venster) return false;
+    k.Omgeving.Programma->RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
+    auto kaart = k.Omgeving.Kaarten.Kaart("Sollicitatie", ChartType::Horary);
+    kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));
+    kaart->Vraag = "Krijg ik de baan?";
+    bool geopend = false;
+    k.Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
+    KaartMetMenu::WachtTot([&geopend] { return geopend; });
+    benchmark::DoNotOptimize(k.Venster->grabWindow());
+    return true;
+}
+
+void BM_UurhoekOpenen(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!OpenUurhoekKaart(k) || k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") == nullptr) {
+        state.SkipWithError("uurhoekscherm niet geopend");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.TerugNaarKaart<UurhoekAnalyseViewModel>();
+        state.ResumeTiming();
+        auto* vm = k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand");
+        if (vm == nullptr || !vm->HeeftResultaat()) {
+            state.SkipWithError("geen oordeel");
+            return;
+        }
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+    }
+}
+BENCHMARK(BM_UurhoekOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_UurhoekHuisWisselen(benchmark::State& state)
+{
+    KaartMetMenu k;
+    UurhoekAnalyseViewModel* vm =
+        OpenUurhoekKaart(k) ? k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") : nullptr;
+    if (vm == nullptr) {
+        state.SkipWithError("uurhoekscherm niet geopend");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        vm->SetGeselecteerdHuisIndex(i++ % 2 == 0 ? 9 : 6);
+        KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+    }
+}
+BENCHMARK(BM_UurhoekHuisWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+} // namespace vdv

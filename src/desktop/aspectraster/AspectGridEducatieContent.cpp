@@ -1,0 +1,116 @@
+#include "desktop/aspectraster/AspectGridEducatieContent.h"
+
+namespace vdv {
+
+EducatieSecties AspectGridEducatieContent::Items(std::string_view taalCode)
+{
+    return EducatieVoorTaal(taalCode, &ItemsNl, &ItemsEn, &ItemsDe, &ItemsFr);
+}
+
+EducatieSecties AspectGridEducatieContent::ItemsNl()
+{
+    return {
+        {"Wat is een aspectgrid?",
+         "Het aspectgrid zet alle aspecten van de horoscoop in één vierkante tabel. Elke planeet en elk hoofdpunt "
+         "heeft een rij en een kolom met haar symbool als kop.\n\n"
+         "Omdat een aspect tussen A en B hetzelfde is als tussen B en A, is alleen de onderste driehoek ingevuld; "
+         "de bovenste zou er het spiegelbeeld van zijn."},
+        {"Het grid lezen",
+         "Zoek de rij van de ene planeet en volg haar tot de kolom van de andere: in die cel staat het aspect "
+         "tussen beide, met zijn symbool en zijn orb.\n\n"
+         "De stip op de diagonaal is de plek waar een planeet zichzelf zou ontmoeten. Een lege cel betekent dat de "
+         "twee punten geen aspect binnen de orb vormen."},
+        {"Kleurcodering",
+         "De kleur van een cel toont de familie van het aspect: geel de conjunctie, groen de harmonieuze aspecten "
+         "(driehoek en sextiel), rood de gespannen aspecten (vierkant en oppositie), oranje de inconjunctie "
+         "(kwinkunx) en blauw de mineure aspecten zoals halfvierkant, anderhalfvierkant, halfsextiel en kwintiel.\n\n"
+         "Zo zie je in één oogopslag of een horoscoop vooral stroomt of vooral wrijft."},
+        {"Orb-waarden",
+         "Onder het symbool staat de orb: hoeveel graden, tot op een tiende, het aspect van exact verwijderd is. "
+         "Hoe kleiner de orb, hoe sterker het aspect doorgaans werkt.\n\n"
+         "Welke aspecten meetellen en hoe ruim hun orbs zijn, stel je in bij de aspectinstellingen; het grid volgt "
+         "die keuze."},
+    };
+}
+
+EducatieSecties AspectGridEducatieContent::ItemsEn()
+{
+    return {
+        {"What is an aspect grid?",
+         "The aspect grid puts all the aspects of the chart into one square table. Each planet and main point "
+         "has a row and a column headed by its glyph.\n\n"
+         "Since an aspect between A and B is the same as one between B and A, only the lower triangle is filled "
+         "in; the upper one would simply mirror it."},
+        {"Reading the grid",
+         "Find the row of one planet and follow it to the column of the other: that cell holds the aspect between "
+         "them, with its glyph and its orb.\n\n"
+         "The dot on the diagonal is where a planet would meet itself. An empty cell means the two points form no "
+         "aspect within orb."},
+        {"Colour coding",
+         "A cell's colour shows the aspect's family: yellow for the conjunction, green for the harmonious aspects "
+         "(trine and sextile), red for the tense ones (square and opposition), orange for the inconjunction "
+         "(quincunx) and blue for the minor aspects such as the semi-square, sesquiquadrate, semi-sextile and "
+         "quintile.\n\n"
+         "At a glance you see whether a chart mostly flows or mostly grinds."},
+        {"Orb values",
+         "Below the glyph stands the orb: how many degrees, to a tenth, the aspect is from exact. The tighter the "
+         "orb, the stronger the aspect usually works.\n\n"
+         "Which aspects count and how wide their orbs are is set in the aspect settings; the grid follows that "
+         "choice."},
+    };
+}
+
+EducatieSecties AspectGridEducatieContent::ItemsDe()
+{
+    return {
+        {"Was ist ein Aspektgitter?",
+         "Das Aspektgitter fasst alle Aspekte des Horoskops in einer quadratischen Tabelle zusammen. Jeder Planet "
+         "und jeder Hauptpunkt hat eine Zeile und eine Spalte, über der sein Symbol steht.\n\n"
+         "Da ein Aspekt zwischen A und B derselbe ist wie zwischen B und A, ist nur das untere Dreieck ausgefüllt; "
+         "das obere wäre sein Spiegelbild."},
+        {"Das Gitter lesen",
+         "Suchen Sie die Zeile des einen Planeten und folgen Sie ihr bis zur Spalte des anderen: In dieser Zelle "
+         "steht der Aspekt zwischen beiden, mit Symbol und Orbis.\n\n"
+         "Der Punkt auf der Diagonale ist die Stelle, an der ein Planet sich selbst begegnen würde. Eine leere "
+         "Zelle heißt, dass die beiden Punkte keinen Aspekt innerhalb des Orbis bilden."},
+        {"Farbcode",
+         "Die Farbe einer Zelle zeigt die Familie des Aspekts: Gelb die Konjunktion, Grün die harmonischen "
+         "Aspekte (Trigon und Sextil), Rot die spannungsreichen (Quadrat und Opposition), Orange das Quincunx und "
+         "Blau die Nebenaspekte wie Halbquadrat, Anderthalbquadrat, Halbsextil und Quintil.\n\n"
+         "So erkennen Sie auf einen Blick, ob ein Horoskop eher fließt oder eher reibt."},
+        {"Orbiswerte",
+         "Unter dem Symbol steht der Orbis: um wie viele Grad, auf ein Zehntel genau, der Aspekt vom exakten "
+         "Winkel abweicht. Je enger der Orbis, desto stärker wirkt der Aspekt in der Regel.\n\n"
+         "Welche Aspekte zählen und wie weit ihre Orben sind, legen Sie in den Aspekteinstellungen fest; das "
+         "Gitter folgt dieser Wahl."},
+    };
+}
+
+EducatieSecties AspectGridEducatieContent::ItemsFr()
+{
+    return {
+        {"Qu'est-ce qu'une grille d'aspects\u00A0?",
+         "La grille d'aspects réunit tous les aspects du thème dans un seul tableau carré. Chaque planète et "
+         "chaque point principal y a une ligne et une colonne, coiffées de son symbole.\n\n"
+         "Un aspect entre A et B étant le même qu'entre B et A, seul le triangle inférieur est rempli\u00A0; le "
+         "triangle supérieur n'en serait que le reflet."},
+        {"Lire la grille",
+         "Cherchez la ligne d'une planète et suivez-la jusqu'à la colonne de l'autre\u00A0: la case contient "
+         "l'aspect qui les relie, avec son symbole et son orbe.\n\n"
+         "Le point sur la diagonale marque l'endroit où une planète se rencontrerait elle-même. Une case vide "
+         "signifie que les deux points ne forment aucun aspect dans l'orbe."},
+        {"Code des couleurs",
+         "La couleur d'une case indique la famille de l'aspect\u00A0: jaune pour la conjonction, vert pour les "
+         "aspects harmoniques (trigone et sextile), rouge pour les aspects tendus (carré et opposition), orange "
+         "pour le quinconce et bleu pour les aspects mineurs comme le semi-carré, le sesqui-carré, le semi-sextile "
+         "et le quintile.\n\n"
+         "On voit ainsi d'un coup d'œil si un thème coule plutôt de source ou s'il frotte."},
+        {"Valeurs d'orbe",
+         "Sous le symbole figure l'orbe\u00A0: de combien de degrés, au dixième près, l'aspect s'écarte de "
+         "l'exactitude. Plus l'orbe est serré, plus l'aspect agit en général avec force.\n\n"
+         "Les aspects retenus et la largeur de leurs orbes se règlent dans les paramètres des aspects\u00A0; la "
+         "grille suit ce choix."},
+    };
+}
+
+} // namespace vdv
