@@ -86,8 +86,12 @@ JonesPatroon PlaneetPatroonAnalyzer::Analyseer(std::span<const PuntPositie> posi
         uit.Type = JonesType::Bundel;
         return uit;
     }
-    if (bezet <= 180.01) {
-        const double drempel = o.GebruikStrengHengsel ? 120.0 : 90.0;
+    // A handle: one point (or a pair within 20°) alone between the two largest gaps, the
+    // second of them at least the handle gap. With two such gaps the other points, the bowl,
+    // lie within half the zodiac, whether the handle stands inside the occupied half or, as in
+    // the classic bucket, across from the bowl, where the occupied arc runs past 180°.
+    const double drempel = o.GebruikStrengHengsel ? 120.0 : 90.0;
+    {
         const int a = std::min(g1.Index, g2.Index);
         const int b = std::max(g1.Index, g2.Index);
         const int k = b - a;
@@ -104,6 +108,8 @@ JonesPatroon PlaneetPatroonAnalyzer::Analyseer(std::span<const PuntPositie> posi
                 return uit;
             }
         }
+    }
+    if (bezet <= 180.01) {
         uit.Type = JonesType::Kom;
         return uit;
     }

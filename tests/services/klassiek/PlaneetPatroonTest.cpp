@@ -63,6 +63,21 @@ TEST(PlaneetPatroonAnalyzer, BucketSlingAndBowl)
     EXPECT_EQ(s.Focuspunt, P::Neptunus);
     EXPECT_EQ(Analyseer({0, 5, 10, 20, 25, 30, 40, 50, 140, 160}).Type, JonesType::Sling); // 20° apart
     EXPECT_EQ(Analyseer({0, 5, 10, 20, 25, 30, 40, 50, 140, 165}).Type, JonesType::Kom);   // 25° apart
+    // The classic bucket: nine planets within 150°, the handle across from them at 255°
+    // with 105° on either side. The occupied arc is 255°, the bowl only 150°.
+    const auto overkant = Analyseer({0, 20, 40, 60, 80, 100, 120, 135, 150, 255});
+    EXPECT_EQ(overkant.Type, JonesType::Emmer);
+    EXPECT_EQ(overkant.Focuspunt, P::Pluto);
+    EXPECT_DOUBLE_EQ(overkant.BezetteBoog, 255);
+    // The strict handle (gaps of 120°) refuses it.
+    EXPECT_NE(
+        Analyseer({0, 20, 40, 60, 80, 100, 120, 135, 150, 255}, PlaneetPatroonOpties{.GebruikStrengHengsel = true})
+            .Type,
+        JonesType::Emmer);
+    // A pair 10° apart across from eight planets within 150°: a sling on the first of them.
+    const auto paar = Analyseer({0, 20, 40, 60, 80, 100, 120, 150, 245, 255});
+    EXPECT_EQ(paar.Type, JonesType::Sling);
+    EXPECT_EQ(paar.Focuspunt, P::Neptunus);
     // 180° occupied is still a bowl, no handle (the second gap is 30°).
     EXPECT_EQ(Analyseer({0, 20, 40, 60, 80, 100, 120, 140, 160, 180}).Type, JonesType::Kom);
 }
