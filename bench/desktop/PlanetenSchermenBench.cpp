@@ -1,6 +1,7 @@
 // The planet screens as the user meets them, offscreen in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
-// 1990 12:00 in Amsterdam. Each from its menu command to the first frame that shows it:
+// 1990 12:00 in Amsterdam. Each from its menu command to the first frame that shows it, back
+// to the chart screen between openings:
 //   PlanetenOpenen/Planeetpatronen, /Planeetverdeling, /Planeetwaardering.
 //   build/ci/bench/vdv_desktop_bench --benchmark_filter=PlanetenOpenen
 
@@ -42,6 +43,7 @@ void BM_PlanetenOpenen(benchmark::State& state)
     const auto open = [&] {
         k.Omgeving.Vm->Commando(s.Commando)->execute({});
         KaartMetMenu::WachtTot([&] { return Getoond(k, s.Type); });
+        KaartMetMenu::RuimOp();
     };
     open();
     if (!Getoond(k, s.Type)) {
@@ -50,8 +52,10 @@ void BM_PlanetenOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.Omgeving.Vm->Commando("toonDecanatenCommand")->execute({});
-        KaartMetMenu::WachtTot([&] { return !Getoond(k, s.Type); });
+        k.Huidig()->property("terugCommand").value<Command*>()->execute({});
+        KaartMetMenu::WachtTot([&] { return k.Huidig()->metaObject() != s.Type && !k.Omgeving.Vm->isBezig(); });
+        KaartMetMenu::RuimOp();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
         state.ResumeTiming();
         open();
         benchmark::DoNotOptimize(k.Venster->grabWindow());

@@ -35,6 +35,7 @@ Item {
             id: cirkel
             anchors.fill: parent
             anchors.margins: 6
+            omgeving: scherm.vm.wielOmgeving
         }
     }
 

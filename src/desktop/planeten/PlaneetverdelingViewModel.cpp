@@ -6,6 +6,7 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/planeten/PlaneetverdelingEducatieContent.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
@@ -29,12 +30,13 @@ void PlaneetverdelingViewModel::Open(const SchermOpening& o, SchermGebouwd gebou
         if (const auto& weergave = chart->DisplaySettings()) a.Zichtbaarheid = weergave->PlanetVisible;
     a.Terug = o.Terug;
     auto vm = MaakScherm<PlaneetverdelingViewModel>(std::move(a));
+    vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     const QString titel = vm->SchermTitel();
     gebouwd(SchermMetTitel{std::move(vm), titel});
 }
 
 PlaneetverdelingViewModel::PlaneetverdelingViewModel(Argumenten a, QObject* ouder)
-    : LocalizedViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)),
+    : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)),
       zichtbaarheid_(std::move(a.Zichtbaarheid)), terug_(std::move(a.Terug)), educatie_(new EducatieNiveaus(this))
 {
     terugCommand_ = new Command(

@@ -20,8 +20,8 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchermOpening.h"
+#include "desktop/kit/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QString>
@@ -32,7 +32,7 @@
 
 namespace vdv {
 
-class PlaneetverdelingViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class PlaneetverdelingViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The planet distribution screen is opened by the main window.")
