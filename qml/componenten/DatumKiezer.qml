@@ -113,11 +113,13 @@ FocusScope {
                     Accessible.name: raster.titel
                 }
             }
+            // The month's days are made while the calendar is open: a screen with a date
+            // picker opens with it closed.
             Grid {
                 columns: 7
                 spacing: 2
                 Repeater {
-                    model: raster.dagNamen
+                    model: kalender.visible ? raster.dagNamen : []
                     Label {
                         required property string modelData
                         width: 32
@@ -129,7 +131,7 @@ FocusScope {
                 }
                 Repeater {
                     objectName: "dagen"
-                    model: raster.dagen
+                    model: kalender.visible ? raster.dagen : []
                     Button {
                         id: dag
                         required property var modelData

@@ -67,12 +67,13 @@ Column {
         objectName: "educatieAstroloogRijen"
         width: lijst.breedte
         visible: lijst.niveaus !== null && lijst.niveaus.toonAstroloog
-        model: lijst.niveaus !== null ? lijst.niveaus.astroloogItems : null
+        // Each level's rows are made while it is shown.
+        model: lijst.niveaus !== null && lijst.niveaus.toonAstroloog ? lijst.niveaus.astroloogItems : null
     }
     Rijen {
         objectName: "educatieBeginnerRijen"
         width: lijst.breedte
         visible: lijst.niveaus !== null && lijst.niveaus.toonBeginner
-        model: lijst.niveaus !== null ? lijst.niveaus.beginnerItems : null
+        model: lijst.niveaus !== null && lijst.niveaus.toonBeginner ? lijst.niveaus.beginnerItems : null
     }
 }

@@ -73,8 +73,9 @@ Column {
             x: 12
             y: 8
             width: parent.width - 24
+            // The paragraphs are made while the row is open: most rows of a list stay closed.
             Repeater {
-                model: root.rij !== null ? root.rij.alineas : []
+                model: root.geopend ? root.rij.alineas : []
                 Item {
                     id: alinea
                     required property var modelData

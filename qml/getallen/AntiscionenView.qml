@@ -266,9 +266,13 @@ Item {
                         }
 
                         // ---- Education --------------------------------------------------
-                        EducatieTab {
-                            objectName: "educatiePagina"
-                            niveaus: scherm.vm.educatie
+                        TabPagina {
+                            pagina: Component {
+                                EducatieTab {
+                                    objectName: "educatiePagina"
+                                    niveaus: scherm.vm.educatie
+                                }
+                            }
                         }
                     }
                 }

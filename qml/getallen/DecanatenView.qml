@@ -247,9 +247,13 @@ Item {
                             }
                         }
 
-                        EducatieTab {
-                            objectName: "educatiePagina"
-                            items: scherm.vm.educatieItems
+                        TabPagina {
+                            pagina: Component {
+                                EducatieTab {
+                                    objectName: "educatiePagina"
+                                    items: scherm.vm.educatieItems
+                                }
+                            }
                         }
                     }
                 }

@@ -265,9 +265,13 @@ Item {
                             }
                         }
 
-                        EducatieTab {
-                            objectName: "educatiePagina"
-                            items: scherm.vm.educatieItems
+                        TabPagina {
+                            pagina: Component {
+                                EducatieTab {
+                                    objectName: "educatiePagina"
+                                    items: scherm.vm.educatieItems
+                                }
+                            }
                         }
                     }
                 }

@@ -9,8 +9,8 @@ import Vededuvezi
 // wheel on the left with the empty segment drawn and the planets taken into account marked,
 // and beside it one scrolling column: the point switches, the shape found with its
 // description, the focal planet, the occupied arc and the empty segment, the planets taken
-// into account, their elements and modalities, and the explanations. Without a wheel the
-// column keeps the right half.
+// into account, their elements and modalities, and the explanations (made once scrolled to).
+// Without a wheel the column keeps the right half.
 Item {
     id: scherm
     objectName: "planeetPatronenView"
@@ -309,10 +309,23 @@ Item {
 
                     SectieKop { width: parent.width; text: scherm.s.HeersersEducatie }
 
-                    EducatieLijst {
+                    // The explanations are made once the column is scrolled down to them (or
+                    // shows them at once), then kept: most openings never reach them.
+                    Item {
+                        id: educatiePlek
                         objectName: "educatie"
+                        property bool bezocht: false
+                        // Scrolled, or everything above them fits in the column.
+                        readonly property bool inBeeld: rol.ScrollBar.vertical.position > 0
+                                                        || (rol.width > 0 && educatiePlek.y > 0 && educatiePlek.y < rol.height)
+                        onInBeeldChanged: if (inBeeld) educatiePlek.bezocht = true
                         width: parent.width
-                        items: scherm.vm.educatieItems
+                        implicitHeight: educatieLijst.implicitHeight
+                        EducatieLijst {
+                            id: educatieLijst
+                            width: parent.width
+                            items: educatiePlek.bezocht ? scherm.vm.educatieItems : null
+                        }
                     }
                 }
             }

@@ -72,6 +72,12 @@ QtObject {
     readonly property color inSekte: "#228B22"
     readonly property color maltreatie: "#DC143C"
     readonly property color losmaking: "#FF8C00"
+    // The planet screens: the distribution's dark point-set bar and the ground of its circles;
+    // a dignity that strengthens a planet (green) or weakens it (red).
+    readonly property color verdelingBalk: "#1A1A2A"
+    readonly property color verdelingKaart: "#161624"
+    readonly property color waardigheidPositief: "#6B9E52"
+    readonly property color waardigheidNegatief: "#CC2020"
 
     // The subtle fills of pointer-over and pressed buttons and the light accent of links.
     readonly property color subtleFillSecondary: donker ? "#0FFFFFFF" : "#09000000"

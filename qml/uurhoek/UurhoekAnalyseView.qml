@@ -21,7 +21,7 @@ Item {
     component Kop: Label {
         font.pixelSize: Stijl.tabelGrootte
         opacity: 0.55
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
     component Leeg: Label {
         font.pixelSize: Stijl.tekstGrootte
@@ -31,6 +31,8 @@ Item {
     }
     component Groep: GroupBox {
         Layout.fillWidth: true
+        // Never wider than the column, whatever the texts inside would like.
+        Layout.maximumWidth: parent ? parent.width : 100000
         font.pixelSize: Stijl.tekstGrootte
     }
     component Schakelaar: CheckBox {
@@ -162,9 +164,9 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 200 : 0 },
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 420 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 400 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -320,113 +322,125 @@ Item {
                     // 4. Modern extensions. The three option blocks fold away (closed at first)
                     // so the judgement is in view without scrolling past twenty switches.
                     Uitklapper {
+                        id: moderneModus
                         objectName: "moderneModus"
                         Layout.fillWidth: true
                         titel: scherm.s.UurhoekModerneModus
-                        ColumnLayout {
-                            width: parent.width
-                            spacing: 6
-                            Label {
-                                Layout.fillWidth: true
-                                text: scherm.s.UurhoekModerneModusToelichting
-                                font.pixelSize: Stijl.kleinGrootte
-                                opacity: 0.65
-                                wrapMode: Text.WordWrap
-                            }
-                            Repeater {
-                                model: scherm.vm.moderneOpties
-                                Schakelaar {}
+                        property bool gemaakt: false
+                        onOpenChanged: if (open) gemaakt = true
+                        Repeater {
+                            model: moderneModus.gemaakt ? 1 : 0
+                            ColumnLayout {
+                                width: parent.width
+                                spacing: 6
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: scherm.s.UurhoekModerneModusToelichting
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    opacity: 0.65
+                                    wrapMode: Text.WordWrap
+                                }
+                                Repeater {
+                                    model: scherm.vm.moderneOpties
+                                    Schakelaar {}
+                                }
                             }
                         }
                     }
 
                     // 5. Classical refinements, the moiety columns and the derived houses.
                     Uitklapper {
+                        id: klassiekeVerfijningen
                         objectName: "klassiekeVerfijningen"
                         Layout.fillWidth: true
                         titel: scherm.s.UurhoekKlassiekeVerfijningenHeader
-                        ColumnLayout {
-                            width: parent.width
-                            spacing: 4
-                            Repeater {
-                                model: scherm.vm.klassiekeOpties
-                                Schakelaar {}
-                            }
-                            CheckBox {
-                                objectName: "moietyOrb"
-                                Layout.fillWidth: true
-                                text: scherm.s.UurhoekToggleMoietyOrb
-                                font.pixelSize: Stijl.tekstGrootte
-                                checked: scherm.vm.gebruikMoietyOrb
-                                onToggled: scherm.vm.gebruikMoietyOrb = checked
-                                ToolTip.visible: hovered
-                                ToolTip.text: scherm.s.UurhoekToggleMoietyOrbUitleg
-                                ToolTip.delay: 500
-                                Accessible.name: text
-                            }
-                            Flow {
-                                objectName: "moietyKolommen"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 18
-                                spacing: 10
-                                enabled: scherm.vm.gebruikMoietyOrb
-                                Label {
-                                    height: vazudEigen.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    text: scherm.s.UurhoekMoietyKolomLabel
-                                    font.pixelSize: Stijl.tekstGrootte
-                                    opacity: 0.8
+                        property bool gemaakt: false
+                        onOpenChanged: if (open) gemaakt = true
+                        Repeater {
+                            model: klassiekeVerfijningen.gemaakt ? 1 : 0
+                            ColumnLayout {
+                                width: parent.width
+                                spacing: 4
+                                Repeater {
+                                    model: scherm.vm.klassiekeOpties
+                                    Schakelaar {}
                                 }
-                                RadioButton {
-                                    id: vazudEigen
-                                    objectName: "kolomVazudEigen"
-                                    text: scherm.s.UurhoekMoietyKolomVazudEigen
+                                CheckBox {
+                                    objectName: "moietyOrb"
+                                    Layout.fillWidth: true
+                                    text: scherm.s.UurhoekToggleMoietyOrb
                                     font.pixelSize: Stijl.tekstGrootte
-                                    checked: scherm.vm.gebruikVazudEigenKolom
-                                    onToggled: scherm.vm.gebruikVazudEigenKolom = checked
+                                    checked: scherm.vm.gebruikMoietyOrb
+                                    onToggled: scherm.vm.gebruikMoietyOrb = checked
                                     ToolTip.visible: hovered
-                                    ToolTip.text: scherm.s.UurhoekMoietyKolomVazudEigenUitleg
+                                    ToolTip.text: scherm.s.UurhoekToggleMoietyOrbUitleg
                                     ToolTip.delay: 500
                                     Accessible.name: text
                                 }
-                                RadioButton {
-                                    objectName: "kolomVolgensAnderen"
-                                    text: scherm.s.UurhoekMoietyKolomVolgensAnderen
-                                    font.pixelSize: Stijl.tekstGrootte
-                                    checked: scherm.vm.gebruikAndereKolom
-                                    onToggled: scherm.vm.gebruikAndereKolom = checked
-                                    ToolTip.visible: hovered
-                                    ToolTip.text: scherm.s.UurhoekMoietyKolomVolgensAnderenUitleg
-                                    ToolTip.delay: 500
-                                    Accessible.name: text
+                                Flow {
+                                    objectName: "moietyKolommen"
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 18
+                                    spacing: 10
+                                    enabled: scherm.vm.gebruikMoietyOrb
+                                    Label {
+                                        height: vazudEigen.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: scherm.s.UurhoekMoietyKolomLabel
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        opacity: 0.8
+                                    }
+                                    RadioButton {
+                                        id: vazudEigen
+                                        objectName: "kolomVazudEigen"
+                                        text: scherm.s.UurhoekMoietyKolomVazudEigen
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        checked: scherm.vm.gebruikVazudEigenKolom
+                                        onToggled: scherm.vm.gebruikVazudEigenKolom = checked
+                                        ToolTip.visible: hovered
+                                        ToolTip.text: scherm.s.UurhoekMoietyKolomVazudEigenUitleg
+                                        ToolTip.delay: 500
+                                        Accessible.name: text
+                                    }
+                                    RadioButton {
+                                        objectName: "kolomVolgensAnderen"
+                                        text: scherm.s.UurhoekMoietyKolomVolgensAnderen
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        checked: scherm.vm.gebruikAndereKolom
+                                        onToggled: scherm.vm.gebruikAndereKolom = checked
+                                        ToolTip.visible: hovered
+                                        ToolTip.text: scherm.s.UurhoekMoietyKolomVolgensAnderenUitleg
+                                        ToolTip.delay: 500
+                                        Accessible.name: text
+                                    }
                                 }
-                            }
-                            Repeater {
-                                model: scherm.vm.klassiekeOptiesNaMoiety
-                                Schakelaar {}
-                            }
-                            Flow {
-                                Layout.fillWidth: true
-                                Layout.topMargin: 4
-                                spacing: 6
-                                Label {
-                                    height: afgeleid.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    text: scherm.s.UurhoekAfgeleideHuizenLabel
-                                    font.pixelSize: Stijl.tekstGrootte
+                                Repeater {
+                                    model: scherm.vm.klassiekeOptiesNaMoiety
+                                    Schakelaar {}
                                 }
-                                ComboBox {
-                                    id: afgeleid
-                                    objectName: "afgeleidVanaf"
-                                    width: Math.max(160, implicitWidth)
-                                    font.pixelSize: Stijl.tekstGrootte
-                                    model: scherm.vm.afgeleidVanafOpties
-                                    currentIndex: scherm.vm.afgeleidVanafIndex
-                                    onActivated: (index) => scherm.vm.afgeleidVanafIndex = index
-                                    ToolTip.visible: hovered
-                                    ToolTip.text: scherm.s.UurhoekAfgeleideHuizenUitleg
-                                    ToolTip.delay: 500
-                                    Accessible.name: scherm.s.UurhoekAfgeleideHuizenLabel
+                                Flow {
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: 4
+                                    spacing: 6
+                                    Label {
+                                        height: afgeleid.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: scherm.s.UurhoekAfgeleideHuizenLabel
+                                        font.pixelSize: Stijl.tekstGrootte
+                                    }
+                                    ComboBox {
+                                        id: afgeleid
+                                        objectName: "afgeleidVanaf"
+                                        width: Math.max(160, implicitWidth)
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        model: scherm.vm.afgeleidVanafOpties
+                                        currentIndex: scherm.vm.afgeleidVanafIndex
+                                        onActivated: (index) => scherm.vm.afgeleidVanafIndex = index
+                                        ToolTip.visible: hovered
+                                        ToolTip.text: scherm.s.UurhoekAfgeleideHuizenUitleg
+                                        ToolTip.delay: 500
+                                        Accessible.name: scherm.s.UurhoekAfgeleideHuizenLabel
+                                    }
                                 }
                             }
                         }
@@ -434,45 +448,51 @@ Item {
 
                     // 6. The lot traditions.
                     Uitklapper {
+                        id: lotTradities
                         objectName: "lotTradities"
                         Layout.fillWidth: true
                         titel: scherm.s.UurhoekLotTraditiesHeader
-                        ColumnLayout {
-                            width: parent.width
-                            spacing: 4
-                            Label {
-                                Layout.fillWidth: true
-                                text: scherm.s.UurhoekLotTraditiesToelichting
-                                font.pixelSize: Stijl.kleinGrootte
-                                opacity: 0.65
-                                wrapMode: Text.WordWrap
-                            }
-                            Repeater {
-                                objectName: "lotTraditieLijst"
-                                model: scherm.vm.lotTraditieRijen
-                                RowLayout {
-                                    id: lot
-                                    required property var modelData
-                                    required property int index
+                        property bool gemaakt: false
+                        onOpenChanged: if (open) gemaakt = true
+                        Repeater {
+                            model: lotTradities.gemaakt ? 1 : 0
+                            ColumnLayout {
+                                width: parent.width
+                                spacing: 4
+                                Label {
                                     Layout.fillWidth: true
-                                    Label {
+                                    text: scherm.s.UurhoekLotTraditiesToelichting
+                                    font.pixelSize: Stijl.kleinGrootte
+                                    opacity: 0.65
+                                    wrapMode: Text.WordWrap
+                                }
+                                Repeater {
+                                    objectName: "lotTraditieLijst"
+                                    model: scherm.vm.lotTraditieRijen
+                                    RowLayout {
+                                        id: lot
+                                        required property var modelData
+                                        required property int index
                                         Layout.fillWidth: true
-                                        text: lot.modelData.naam
-                                        font.pixelSize: Stijl.tekstGrootte
-                                        elide: Text.ElideRight
-                                    }
-                                    ComboBox {
-                                        id: traditie
-                                        objectName: "lotTraditie" + lot.index
-                                        Layout.minimumWidth: 150
-                                        font.pixelSize: Stijl.tekstGrootte
-                                        model: lot.modelData.opties
-                                        currentIndex: lot.modelData.gekozenIndex
-                                        onActivated: (index) => lot.modelData.gekozenIndex = index
-                                        ToolTip.visible: hovered && lot.modelData.uitleg.length > 0
-                                        ToolTip.text: lot.modelData.uitleg
-                                        ToolTip.delay: 500
-                                        Accessible.name: lot.modelData.naam
+                                        Label {
+                                            Layout.fillWidth: true
+                                            text: lot.modelData.naam
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            elide: Text.ElideRight
+                                        }
+                                        ComboBox {
+                                            id: traditie
+                                            objectName: "lotTraditie" + lot.index
+                                            Layout.minimumWidth: 150
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            model: lot.modelData.opties
+                                            currentIndex: lot.modelData.gekozenIndex
+                                            onActivated: (index) => lot.modelData.gekozenIndex = index
+                                            ToolTip.visible: hovered && lot.modelData.uitleg.length > 0
+                                            ToolTip.text: lot.modelData.uitleg
+                                            ToolTip.delay: 500
+                                            Accessible.name: lot.modelData.naam
+                                        }
                                     }
                                 }
                             }
@@ -541,19 +561,18 @@ Item {
                                     }
                                 }
                             }
-                            GridLayout {
+                            Row {
                                 id: sigKop
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 6
                                 Layout.rightMargin: 6
-                                columns: 5
-                                columnSpacing: 4
-                                readonly property real eenheid: (width - 4 * columnSpacing) / 9
-                                Kop { Layout.preferredWidth: 2 * sigKop.eenheid; text: scherm.s.UurhoekVrager }
-                                Kop { Layout.preferredWidth: 2 * sigKop.eenheid; text: scherm.s.UurhoekPlaneet }
-                                Kop { Layout.preferredWidth: 2 * sigKop.eenheid; text: scherm.s.UurhoekDigniteit }
-                                Kop { Layout.preferredWidth: 2 * sigKop.eenheid; text: scherm.s.UurhoekAccidenteel }
-                                Kop { Layout.preferredWidth: sigKop.eenheid; text: scherm.s.UurhoekExtra }
+                                spacing: 4
+                                readonly property real eenheid: (width - 4 * spacing) / 9
+                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekVrager }
+                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekPlaneet }
+                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekDigniteit }
+                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekAccidenteel }
+                                Kop { width: sigKop.eenheid; text: scherm.s.UurhoekExtra }
                             }
                             Repeater {
                                 objectName: "significatorLijst"
@@ -570,23 +589,22 @@ Item {
                                         y: parent.height - 1
                                         color: scherm.U.Universal.baseMediumLowColor
                                     }
-                                    GridLayout {
+                                    Row {
                                         id: sigRij
                                         x: 6
                                         y: 4
                                         width: parent.width - 12
-                                        columns: 5
-                                        columnSpacing: 4
-                                        readonly property real eenheid: (width - 4 * columnSpacing) / 9
+                                        spacing: 4
+                                        readonly property real eenheid: (width - 4 * spacing) / 9
                                         Label {
-                                            Layout.preferredWidth: 2 * sigRij.eenheid
+                                            width: 2 * sigRij.eenheid
                                             text: sig.modelData.rol
                                             font.pixelSize: Stijl.kleinGrootte
                                             opacity: 0.7
                                             wrapMode: Text.WordWrap
                                         }
                                         Column {
-                                            Layout.preferredWidth: 2 * sigRij.eenheid
+                                            width: 2 * sigRij.eenheid
                                             spacing: 2
                                             Label {
                                                 width: parent.width
@@ -602,21 +620,21 @@ Item {
                                             }
                                         }
                                         Label {
-                                            Layout.preferredWidth: 2 * sigRij.eenheid
+                                            width: 2 * sigRij.eenheid
                                             text: sig.modelData.waardigheid
                                             color: sig.modelData.waardigheidsKleur
                                             font.pixelSize: Stijl.tekstGrootte
                                             wrapMode: Text.WordWrap
                                         }
                                         Label {
-                                            Layout.preferredWidth: 2 * sigRij.eenheid
+                                            width: 2 * sigRij.eenheid
                                             text: sig.modelData.accidenteelLabel
                                             color: sig.modelData.accidenteelKleur
                                             font.pixelSize: Stijl.kleinGrootte
                                             wrapMode: Text.WordWrap
                                         }
                                         Label {
-                                            Layout.preferredWidth: sigRij.eenheid
+                                            width: sigRij.eenheid
                                             text: sig.modelData.extra
                                             font.pixelSize: Stijl.kleinGrootte
                                             opacity: 0.7
@@ -894,14 +912,21 @@ Item {
                         }
                     }
 
-                    // 12. Education.
-                    Groep {
+                    // 12. Education, made when first opened (forty-odd topics).
+                    Uitklapper {
+                        id: educatie
                         objectName: "educatieGroep"
-                        title: scherm.s.UurhoekEducatie
-                        EducatieLijst {
-                            objectName: "educatie"
-                            width: parent.width
-                            items: scherm.vm.educatieItems
+                        Layout.fillWidth: true
+                        titel: scherm.s.UurhoekEducatie
+                        property bool gemaakt: false
+                        onOpenChanged: if (open) gemaakt = true
+                        Repeater {
+                            model: educatie.gemaakt ? 1 : 0
+                            EducatieLijst {
+                                objectName: "educatie"
+                                width: educatie.width
+                                items: scherm.vm.educatieItems
+                            }
                         }
                     }
 

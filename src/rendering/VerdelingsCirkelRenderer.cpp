@@ -72,7 +72,8 @@ VerdelingsCirkelRenderer::Cirkel VerdelingsCirkelRenderer::Meet(float breedte, f
     c.cx = breedte * 0.5f;
     c.kopMarge = kop.empty() ? 0.0f : 28.0f;
     c.cy = c.kopMarge + (hoogte - c.kopMarge) * 0.5f;
-    c.r = std::min(breedte, hoogte - c.kopMarge) * 0.5f * 0.88f;
+    // Beside the circle stay 24 pixels for the axis labels ("ASC" right of the left edge, "DSC").
+    c.r = std::min(std::min(breedte, hoogte - c.kopMarge) * 0.5f * 0.88f, breedte * 0.5f - 24.0f);
     return c;
 }
 

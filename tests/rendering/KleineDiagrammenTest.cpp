@@ -156,6 +156,12 @@ TEST(VerdelingsCirkel, SectorenEnAssen)
     EXPECT_EQ(vlak.Teksten("ASC").size(), 2u);
     EXPECT_EQ(vlak.Teksten("ASC")[0].uitlijning, TekstUitlijning::Rechts);
 
+    // A narrow card keeps 24 pixels beside the circle for "ASC" and "DSC": at 300 wide the
+    // radius is 150 − 24 = 126, not 300 · 0.5 · 0.88 = 132.
+    vlak.opnames.clear();
+    VerdelingsCirkelRenderer::Teken(context, vlak, 300, 428, sectoren, 0, "Kwadranten");
+    EXPECT_FLOAT_EQ(vlak.Van(Opname::Cirkel)[0].straal, 126);
+
     // East and west: no axis labels; without a heading the circle is centred in the height.
     vlak.opnames.clear();
     VerdelingsCirkelRenderer::Teken(context, vlak, 400, 400, {sectoren.data(), 2}, 1, "");

@@ -30,6 +30,8 @@
 #include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/planeten/PlaneetPatronenViewModel.h"
 #include "desktop/planeten/PlaneetSelectieViewModel.h"
+#include "desktop/planeten/PlaneetverdelingViewModel.h"
+#include "desktop/planeten/PlaneetwaarderingViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/tijdsheren/TijdsherenViewModel.h"
@@ -128,6 +130,12 @@ const SchermRij schermen[] = {
     // The planet screens: built at once on the active chart.
     {&PlaneetPatronenViewModel::staticMetaObject, "toonPlaneetPatronenCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Planeetpatronen]", &PlaneetPatronenViewModel::Open},
+    {&PlaneetverdelingViewModel::staticMetaObject, "toonPlaneetverdelingCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Planeetverdeling]",
+     &PlaneetverdelingViewModel::Open},
+    {&PlaneetwaarderingViewModel::staticMetaObject, "toonPlaneetwaarderingCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Planeetwaardering]",
+     &PlaneetwaarderingViewModel::Open},
     // Shown by whoever asks for a choice of points; no command opens it.
     {&PlaneetSelectieViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[PlaneetSelectie]"},
     {&DigniteitenViewModel::staticMetaObject, "toonDigniteitenCommand", Opent::Sectie,

@@ -59,6 +59,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -216,8 +217,15 @@ int main(int argc, char** argv)
         o.Draai();
         if (streep != std::string::npos) {
             const double y = std::stod(scenario.substr(streep + 1));
-            QTimer::singleShot(900, venster.get(), [&venster, y] {
-                auto* kolom = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("analyseKolom"));
+            QTimer::singleShot(1500, venster.get(), [&venster, y] {
+                // Through the item tree: the content host's screens are no object children.
+                std::function<QQuickItem*(QQuickItem*)> zoek = [&zoek](QQuickItem* i) -> QQuickItem* {
+                    if (i->objectName() == QStringLiteral("analyseKolom")) return i;
+                    for (QQuickItem* kind : i->childItems())
+                        if (QQuickItem* gevonden = zoek(kind)) return gevonden;
+                    return nullptr;
+                };
+                auto* kolom = zoek(venster->contentItem());
                 if (auto* vlak = kolom ? kolom->property("contentItem").value<QQuickItem*>() : nullptr)
                     vlak->setProperty("contentY", y);
             });

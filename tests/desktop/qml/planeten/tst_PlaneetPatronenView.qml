@@ -35,6 +35,14 @@ SchermTest {
         compare(deel(view, "patroonNaam").text, "The Bundle")
         TestFabriek.zetTaal("nl")
         compare(view.vm.educatieItems.count, 11)
+
+        // The explanations are made once the column is scrolled down to them.
+        const educatie = deel(view, "educatie")
+        verify(!educatie.bezocht)
+        compare(educatie.height, 0)
+        deel(view, "detailKolom").ScrollBar.vertical.position = 1
+        tryVerify(() => educatie.bezocht)
+        tryVerify(() => educatie.height > 100)
     }
 
     function test_teWeinigPlanetenEnZonderWiel() {
