@@ -663,11 +663,23 @@ std::optional<std::string> DuidingService::DominantieZin(const std::vector<Struc
         "Dominante elementen: ", "Dominant elements: ", "Dominante Elemente: ", "Éléments dominants\u00A0: "};
     static constexpr Talen midden = {". Dominante kwaliteiten: ", ". Dominant qualities: ", ". Dominante Qualitäten: ",
                                      ". Qualités dominantes\u00A0: "};
-    auto lijst = [](const std::vector<StructuurTelling::Telling>& l) {
+    // The counts carry the Dutch names; the sentence names them in its own language.
+    static constexpr std::array<std::pair<std::string_view, Talen>, 7> namen = {{
+        {"Vuur", {"Vuur", "Fire", "Feuer", "Feu"}},
+        {"Aarde", {"Aarde", "Earth", "Erde", "Terre"}},
+        {"Lucht", {"Lucht", "Air", "Luft", "Air"}},
+        {"Water", {"Water", "Water", "Wasser", "Eau"}},
+        {"Hoofd", {"Hoofd", "Cardinal", "Kardinal", "Cardinal"}},
+        {"Vast", {"Vast", "Fixed", "Fix", "Fixe"}},
+        {"Beweeglijk", {"Beweeglijk", "Mutable", "Veränderlich", "Mutable"}},
+    }};
+    auto lijst = [taal](const std::vector<StructuurTelling::Telling>& l) {
         std::string s;
         for (const auto& a : l) {
             if (!s.empty()) s += ", ";
-            s += a.Naam;
+            const auto naam =
+                std::find_if(namen.begin(), namen.end(), [&](const auto& n) { return n.first == a.Naam; });
+            s += naam == namen.end() ? std::string_view(a.Naam) : In(naam->second, taal);
             s += ' ';
             s += std::to_string(a.Aantal);
         }

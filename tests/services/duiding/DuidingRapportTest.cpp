@@ -336,10 +336,15 @@ TEST_F(DuidingRapportTest, FramingTextsInEveryLanguage)
     using T = StructuurTelling::Telling;
     EXPECT_EQ(DuidingService::DominantieZin({T{"Vuur", 4}, T{"Lucht", 3}, T{"Water", 2}, T{"Aarde", 1}},
                                             {T{"Hoofd", 5}, T{"Vast", 3}, T{"Beweeglijk", 2}}, "en"),
-              "Dominant elements: Vuur 4, Lucht 3, Water 2, Aarde 1. Dominant qualities: Hoofd 5, Vast 3, "
-              "Beweeglijk 2.");
-    EXPECT_EQ(DuidingService::DominantieZin({T{"Water", 1}}, {T{"Vast", 1}}, "fr"),
-              "Éléments dominants\u00A0: Water 1. Qualités dominantes\u00A0: Vast 1.");
+              "Dominant elements: Fire 4, Air 3, Water 2, Earth 1. Dominant qualities: Cardinal 5, Fixed 3, "
+              "Mutable 2.");
+    // The counts carry Dutch names; a report in another language names them in its own words.
+    EXPECT_EQ(DuidingService::DominantieZin({T{"Water", 1}, T{"Lucht", 1}}, {T{"Vast", 1}, T{"Beweeglijk", 1}}, "fr"),
+              "Éléments dominants\u00A0: Eau 1, Air 1. Qualités dominantes\u00A0: Fixe 1, Mutable 1.");
+    EXPECT_EQ(DuidingService::DominantieZin({T{"Aarde", 2}}, {T{"Hoofd", 2}}, "de"),
+              "Dominante Elemente: Erde 2. Dominante Qualitäten: Kardinal 2.");
+    EXPECT_EQ(DuidingService::DominantieZin({T{"Aarde", 2}}, {T{"Hoofd", 2}}, "nl"),
+              "Dominante elementen: Aarde 2. Dominante kwaliteiten: Hoofd 2.");
     EXPECT_FALSE(DuidingService::DominantieZin({}, {}, "nl").has_value());
 }
 
