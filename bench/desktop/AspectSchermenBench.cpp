@@ -8,7 +8,6 @@
 #include "KaartMetMenu.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectraster/AspectGridViewModel.h"
-#include "desktop/kit/Command.h"
 
 namespace vdv {
 namespace {
@@ -24,44 +23,14 @@ bool GridGetoond(const QObject* huidig)
     return qobject_cast<const AspectGridViewModel*>(huidig) != nullptr;
 }
 
-struct Scherm {
-    const char* Commando;
-    bool (*Getoond)(const QObject* huidig);
-};
-
-const Scherm schermen[] = {
+const SchermVanMenu schermen[] = {
     {"toonAspectPatronenCommand", &PatronenGetoond},
     {"toonAspectenCommand", &GridGetoond},
 };
 
 void BM_AspectSchermenOpenen(benchmark::State& state)
 {
-    const Scherm& s = schermen[state.range(0)];
-    state.SetLabel(s.Commando);
-    KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
-    const auto getoond = [&] { return !k.Omgeving.Vm->isBezig() && s.Getoond(k.Huidig()); };
-    const auto open = [&] {
-        k.Omgeving.Vm->Commando(s.Commando)->execute({});
-        KaartMetMenu::WachtTot(getoond);
-    };
-    open();
-    if (!getoond()) {
-        state.SkipWithError("scherm niet geopend");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        k.Omgeving.Vm->Commando("toonChartCommand")->execute({});
-        KaartMetMenu::WachtTot([&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
-        state.ResumeTiming();
-        open();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
-    }
+    OpenVanafKaart(state, schermen[state.range(0)]);
 }
 BENCHMARK(BM_AspectSchermenOpenen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

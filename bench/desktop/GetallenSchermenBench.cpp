@@ -11,58 +11,20 @@
 #include "desktop/getallen/DecanatenViewModel.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/getallen/HarmonicsViewModel.h"
-#include "desktop/kit/Command.h"
 
 namespace vdv {
 namespace {
 
-struct Scherm {
-    const char* Commando;
-    const QMetaObject* Type;
+const SchermVanMenu schermen[] = {
+    {"toonAntiscionenCommand", VanType(AntiscionenViewModel::staticMetaObject)},
+    {"toonDecanatenCommand", VanType(DecanatenViewModel::staticMetaObject)},
+    {"toonHalfsommenCommand", VanType(HalfsommenViewModel::staticMetaObject)},
+    {"toonHarmonicsCommand", VanType(HarmonicsViewModel::staticMetaObject)},
 };
-
-const Scherm schermen[] = {
-    {"toonAntiscionenCommand", &AntiscionenViewModel::staticMetaObject},
-    {"toonDecanatenCommand", &DecanatenViewModel::staticMetaObject},
-    {"toonHalfsommenCommand", &HalfsommenViewModel::staticMetaObject},
-    {"toonHarmonicsCommand", &HarmonicsViewModel::staticMetaObject},
-};
-
-bool Getoond(const KaartMetMenu& k, const QMetaObject* type)
-{
-    const QObject* huidig = k.Huidig();
-    return huidig != nullptr && huidig->metaObject() == type && !k.Omgeving.Vm->isBezig();
-}
 
 void BM_GetallenOpenen(benchmark::State& state)
 {
-    const Scherm& s = schermen[state.range(0)];
-    state.SetLabel(s.Commando);
-    KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
-    const auto open = [&] {
-        k.Omgeving.Vm->Commando(s.Commando)->execute({});
-        KaartMetMenu::WachtTot([&] { return Getoond(k, s.Type); });
-        KaartMetMenu::RuimOp();
-    };
-    open();
-    if (!Getoond(k, s.Type)) {
-        state.SkipWithError("scherm niet geopend");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        k.Huidig()->property("terugCommand").value<Command*>()->execute({});
-        KaartMetMenu::WachtTot([&] { return k.Huidig()->metaObject() != s.Type && !k.Omgeving.Vm->isBezig(); });
-        KaartMetMenu::RuimOp();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
-        state.ResumeTiming();
-        open();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
-    }
+    OpenVanafKaart(state, schermen[state.range(0)]);
 }
 BENCHMARK(BM_GetallenOpenen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

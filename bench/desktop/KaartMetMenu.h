@@ -100,4 +100,50 @@ struct KaartMetMenu {
     }
 };
 
+// One screen of a family whose benchmark opens each from its menu command: `Getoond` says when
+// the current view is that screen with its content.
+struct SchermVanMenu {
+    const char* Commando;
+    std::function<bool(const QObject*)> Getoond;
+};
+
+// The current view is a screen of `type`.
+inline std::function<bool(const QObject*)> VanType(const QMetaObject& type)
+{
+    return [&type](const QObject* huidig) { return huidig != nullptr && huidig->metaObject() == &type; };
+}
+
+// Opening a screen from its menu command up to its first frame, timed; back to the chart
+// screen between openings, untimed, as the user goes from the chart to each screen.
+inline void OpenVanafKaart(benchmark::State& state, const SchermVanMenu& s)
+{
+    state.SetLabel(s.Commando);
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("hoofdvenster niet gemaakt");
+        return;
+    }
+    const auto getoond = [&] { return !k.Omgeving.Vm->isBezig() && s.Getoond(k.Huidig()); };
+    const auto open = [&] {
+        k.Omgeving.Vm->Commando(s.Commando)->execute({});
+        KaartMetMenu::WachtTot(getoond);
+        KaartMetMenu::RuimOp();
+    };
+    open();
+    if (!getoond()) {
+        state.SkipWithError("scherm niet geopend");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.Huidig()->property("terugCommand").value<Command*>()->execute({});
+        KaartMetMenu::WachtTot([&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); });
+        KaartMetMenu::RuimOp();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        state.ResumeTiming();
+        open();
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+    }
+}
+
 } // namespace vdv
