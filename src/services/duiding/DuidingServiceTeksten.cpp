@@ -362,6 +362,26 @@ constexpr Talen kNachtkaart = {"Dit is een nachthoroscoop: de Zon staat onder de
                                "This is a night chart: the Sun stands below the horizon at birth.",
                                "Dies ist ein Nachthoroskop: die Sonne steht bei der Geburt unter dem Horizont.",
                                "Ceci est un thème nocturne : le Soleil est sous l'horizon à la naissance."};
+// A solar return is cast for the moment the Sun comes back to its place in the birth chart: its day or
+// night belongs to that moment, not to the birth.
+constexpr Talen kDagkaartSolaar = {
+    "Dit Solaar-jaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "geboortekaart, staat ze boven de horizon.",
+    "This solar-return year begins with a day chart: at the moment the Sun returns to its place in your birth chart, "
+    "it stands above the horizon.",
+    "Dieses Solarjahr beginnt mit einem Tageshoroskop: In dem Moment, in dem die Sonne an ihren Platz in Ihrem "
+    "Geburtshoroskop zurückkehrt, steht sie über dem Horizont.",
+    "Cette année de révolution solaire commence par un thème diurne : au moment où le Soleil retrouve sa place dans "
+    "votre thème natal, il se trouve au-dessus de l'horizon."};
+constexpr Talen kNachtkaartSolaar = {
+    "Dit Solaar-jaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "geboortekaart, staat ze onder de horizon.",
+    "This solar-return year begins with a night chart: at the moment the Sun returns to its place in your birth "
+    "chart, it stands below the horizon.",
+    "Dieses Solarjahr beginnt mit einem Nachthoroskop: In dem Moment, in dem die Sonne an ihren Platz in Ihrem "
+    "Geburtshoroskop zurückkehrt, steht sie unter dem Horizont.",
+    "Cette année de révolution solaire commence par un thème nocturne : au moment où le Soleil retrouve sa place "
+    "dans votre thème natal, il se trouve sous l'horizon."};
 constexpr Talen kSabianUitleg = {
     "Dit Sabian-symbool keert ieder jaar terug op precies dezelfde graad: het is de constante levensdraad waarlangs "
     "elk Solaar-jaar zich ontvouwt, niet een nieuw jaarbericht.",
@@ -649,8 +669,9 @@ std::string_view DuidingService::HuizenTerugvalTekst(std::string_view taal) noex
     return In(kHuizenTerugval, taal);
 }
 
-std::string_view DuidingService::DagNachtTekst(bool isDag, std::string_view taal) noexcept
+std::string_view DuidingService::DagNachtTekst(bool isDag, ChartType kaarttype, std::string_view taal) noexcept
 {
+    if (kaarttype == ChartType::ZonneReturn) return In(isDag ? kDagkaartSolaar : kNachtkaartSolaar, taal);
     return In(isDag ? kDagkaart : kNachtkaart, taal);
 }
 
