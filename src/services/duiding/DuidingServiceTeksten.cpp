@@ -279,26 +279,30 @@ constexpr std::array<std::array<Talen, 6>, 2> kVerhaalSjablonen = {{
     }},
 }};
 
-// SemiSextiel, SemiKwadrant, SesquiKwadrant
+// SemiSextiel, SemiKwadrant, SesquiKwadrant. Each phrase is written to stand inside its frame, so
+// it begins in lower case; the sentence gets its capital once it is framed.
 constexpr std::array<Talen, 3> kMineurZinnen = {{
-    Talen{"Een zachte aanpassing die om een kleine, bewuste stap vraagt",
-          "A gentle adjustment that asks for a small, conscious step",
-          "Eine sanfte Anpassung, die einen kleinen, bewussten Schritt verlangt",
-          "Un léger ajustement qui demande un petit pas conscient"}, // SemiSextiel
-    Talen{"Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk",
-          "A friction that spurs you to act, even if it feels uncomfortable",
-          "Eine Reibung, die zum Handeln antreibt, auch wenn es sich unbequem anfühlt",
-          "Une friction qui pousse à agir, même si c'est inconfortable"}, // SemiKwadrant
-    Talen{"Een aanhoudende spanning die om herhaalde aanpassing vraagt",
-          "A lingering tension that asks for repeated adjustment",
-          "Eine anhaltende Spannung, die wiederholtes Nachjustieren verlangt",
-          "Une tension persistante qui demande des ajustements répétés"}, // SesquiKwadrant
+    Talen{"een zachte aanpassing die om een kleine, bewuste stap vraagt",
+          "a gentle adjustment that asks for a small, conscious step",
+          "eine sanfte Anpassung, die einen kleinen, bewussten Schritt verlangt",
+          "un léger ajustement qui demande un petit pas conscient"}, // SemiSextiel
+    Talen{"een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk",
+          "a friction that spurs you to act, even if it feels uncomfortable",
+          "eine Reibung, die zum Handeln antreibt, auch wenn es sich unbequem anfühlt",
+          "une friction qui pousse à agir, même si c'est inconfortable"}, // SemiKwadrant
+    Talen{"een aanhoudende spanning die om herhaalde aanpassing vraagt",
+          "a lingering tension that asks for repeated adjustment",
+          "eine anhaltende Spannung, die wiederholtes Nachjustieren verlangt",
+          "une tension persistante qui demande des ajustements répétés"}, // SesquiKwadrant
 }};
 
+// The report frame names the two points and their themes first and then what plays between them,
+// in one sentence. German keeps the names in the nominative its name table gives.
 constexpr Talen kRapportMineurKader = {
-    "{0}, speelt tussen {1} ({2}) en {3} ({4}).", "{0}. It plays out between {1} ({2}) and {3} ({4}).",
-    "{0}; beteiligt sind {1} ({2}) und {3} ({4}).", "{0} entre {1} ({2}) et {3} ({4})."};
-constexpr Talen kVerhaalMineurKader = {"{0}, speelt tussen {1} en {2}.", "{0}: {1}, set against {2}.",
+    "Tussen {1} ({2}) en {3} ({4}) speelt {0}.", "Between {1} ({2}) and {3} ({4}) there is {0}.",
+    "{1} ({2}) und {3} ({4}) stehen in einem Nebenaspekt: Zwischen beiden wirkt {0}.",
+    "Entre {1} ({2}) et {3} ({4}) se joue {0}."};
+constexpr Talen kVerhaalMineurKader = {"Er speelt {0}: {1} tegenover {2}.", "{0}: {1}, set against {2}.",
                                        "{0}: {1}, daneben {2}.", "{0} : {1}, face à {2}."};
 
 // Vigintiel, Deciel, Noviel, Septiel, Quintiel, Tredeciel, BiQuintiel
@@ -610,9 +614,8 @@ std::optional<std::string> DuidingService::MineurAspectZin(AstroPoint punt, Astr
     const std::string themaA = PuntThema(a, taal);
     const std::string naamB = PuntNaam(b, taal);
     const std::string themaB = PuntThema(b, taal);
-    // Every frame puts the phrase first and every phrase begins with a capital.
-    return Vul(In(kRapportMineurKader, taal),
-               {In(kMineurZinnen[static_cast<std::size_t>(s)], taal), naamA, themaA, naamB, themaB});
+    return MetHoofdletter(Vul(In(kRapportMineurKader, taal),
+                              {In(kMineurZinnen[static_cast<std::size_t>(s)], taal), naamA, themaA, naamB, themaB}));
 }
 
 std::optional<std::string_view> DuidingService::HarmonischAspectTekst(AspectType soort, std::string_view taal) noexcept

@@ -237,8 +237,8 @@ TEST_F(DuidingRapportTest, OneSentencePerPartnerAndKindAndNoneForMirrorsHiddenOr
             "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
             "pakt.",
             "Septiel: lotsbestemming en een vleugje mystiek.",
-            "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk, speelt tussen de Zon (je vitale kern "
-            "en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid)."}));
+            "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
+            "geborgenheid) speelt een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk."}));
     // The pair text stands in the true node's section as well.
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop-trigoon."}));
 
@@ -270,16 +270,17 @@ TEST_F(DuidingRapportTest, TheTrueNodeAndBlackMoonTakeTheAspectsAndVariantsOfOne
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    const std::string halfSextiel = "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen ";
+    const std::string halfSextiel = " speelt een zachte aanpassing die om een kleine, bewuste stap vraagt.";
     EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
               (std::vector<std::string>{"# Aspecten",
-                                        halfSextiel + "de Zon (je vitale kern en wil om te schijnen) en de Zwarte "
-                                                      "Maan (de plek waar je je niet gezien of gehoord voelt).",
+                                        "Tussen de Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de "
+                                        "plek waar je je niet gezien of gehoord voelt)" +
+                                            halfSextiel,
                                         "Zon-Knoop."}));
     EXPECT_EQ(Teksten(Sectie(r, P::ZwarteMaanWaar)),
-              (std::vector<std::string>{"# Aspecten", halfSextiel + "de Zwarte Maan (de plek waar je je niet gezien "
-                                                                    "of gehoord voelt) en de Zon (je vitale kern en "
-                                                                    "wil om te schijnen)."}));
+              (std::vector<std::string>{"# Aspecten", "Tussen de Zwarte Maan (de plek waar je je niet gezien of "
+                                                      "gehoord voelt) en de Zon (je vitale kern en wil om te "
+                                                      "schijnen)" + halfSextiel}));
     EXPECT_TRUE(Sectie(r, P::ZwarteMaanGecorrigeerd).Alineas.empty());
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop."}));
 }
