@@ -116,6 +116,39 @@ TEST(DuidingAspectZinnen, TheMinorFrameEndsOnItsPhraseInOneSentence)
             }
 }
 
+// The corrected Black Moon's theme stands on its own inside a sentence: it says which pain it
+// means rather than pointing back to one the sentence never named.
+TEST(DuidingAspectZinnen, TheCorrectedBlackMoonNamesThePainItSpeaksOf)
+{
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "nl"),
+              "een fijnere laag van de pijn om niet gezien of gehoord te worden");
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "en"), "a finer layer of the pain of going unseen or unheard");
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "de"),
+              "eine feinere Schicht des Schmerzes, nicht gesehen oder gehört zu werden");
+    struct Taal {
+        const char* code;
+        const char* pijn;
+        std::vector<const char*> terugwijzend;
+    };
+    const std::vector<Taal> talen = {
+        {"nl", "pijn", {"diezelfde", "dezelfde", "datzelfde"}},
+        {"en", "pain", {"that same", "the same", "this same"}},
+        {"de", "Schmerz", {"desselben", "derselben", "dieselbe", "demselben"}},
+        {"fr", "douleur", {"même"}},
+    };
+    for (const Taal& t : talen) {
+        const std::string thema = D::PuntThema(P::ZwarteMaanGecorrigeerd, t.code);
+        EXPECT_NE(thema.find(t.pijn), std::string::npos) << t.code << ": " << thema;
+        for (const char* woord : t.terugwijzend) EXPECT_EQ(thema.find(woord), std::string::npos) << t.code << ": " << thema;
+    }
+    EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Venus, P::ZwarteMaanGecorrigeerd, A::Conjunctie, "nl"),
+              "In je kaart vloeien Venus (wat je aantrekt en hoe je liefhebt) en de Gecorrigeerde Zwarte Maan (een "
+              "fijnere laag van de pijn om niet gezien of gehoord te worden) samen tot één kracht.");
+    EXPECT_EQ(D::VerhaalAspectZin(K::ZonneReturn, P::ZwarteMaanGecorrigeerd, P::Mars, A::Kwadrant, "en"),
+              "There is friction this year, just enough to get you moving: a finer layer of the pain of going unseen "
+              "or unheard against your drive to act and the way you stand up for yourself.");
+}
+
 TEST(DuidingAspectZinnen, HarmonicKindsHaveOneLineForEveryPair)
 {
     EXPECT_EQ(D::HarmonischAspectTekst(A::Septiel, "nl"), "Septiel: lotsbestemming en een vleugje mystiek.");
