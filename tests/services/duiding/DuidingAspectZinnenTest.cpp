@@ -5,10 +5,9 @@
 
 #include "services/duiding/DuidingService.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace vdv {
@@ -139,7 +138,8 @@ TEST(DuidingAspectZinnen, TheCorrectedBlackMoonNamesThePainItSpeaksOf)
     for (const Taal& t : talen) {
         const std::string thema = D::PuntThema(P::ZwarteMaanGecorrigeerd, t.code);
         EXPECT_NE(thema.find(t.pijn), std::string::npos) << t.code << ": " << thema;
-        for (const char* woord : t.terugwijzend) EXPECT_EQ(thema.find(woord), std::string::npos) << t.code << ": " << thema;
+        for (const char* woord : t.terugwijzend)
+            EXPECT_EQ(thema.find(woord), std::string::npos) << t.code << ": " << thema;
     }
     EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Venus, P::ZwarteMaanGecorrigeerd, A::Conjunctie, "nl"),
               "In je kaart vloeien Venus (wat je aantrekt en hoe je liefhebt) en de Gecorrigeerde Zwarte Maan (een "

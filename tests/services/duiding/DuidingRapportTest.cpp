@@ -229,16 +229,15 @@ TEST_F(DuidingRapportTest, OneSentencePerPartnerAndKindAndNoneForMirrorsHiddenOr
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    EXPECT_EQ(
-        Teksten(Sectie(r, P::Zon)),
-        (std::vector<std::string>{
-            "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
-            "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
-            "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
-            "pakt.",
-            "Septiel: lotsbestemming en een vleugje mystiek.",
-            "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
-            "geborgenheid) speelt een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk."}));
+    EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
+              (std::vector<std::string>{
+                  "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
+                  "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
+                  "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
+                  "pakt.",
+                  "Septiel: lotsbestemming en een vleugje mystiek.",
+                  "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
+                  "geborgenheid) speelt een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk."}));
     // The pair text stands in the true node's section as well.
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop-trigoon."}));
 
@@ -280,7 +279,8 @@ TEST_F(DuidingRapportTest, TheTrueNodeAndBlackMoonTakeTheAspectsAndVariantsOfOne
     EXPECT_EQ(Teksten(Sectie(r, P::ZwarteMaanWaar)),
               (std::vector<std::string>{"# Aspecten", "Tussen de Zwarte Maan (de plek waar je je niet gezien of "
                                                       "gehoord voelt) en de Zon (je vitale kern en wil om te "
-                                                      "schijnen)" + halfSextiel}));
+                                                      "schijnen)" +
+                                                          halfSextiel}));
     EXPECT_TRUE(Sectie(r, P::ZwarteMaanGecorrigeerd).Alineas.empty());
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop."}));
 }

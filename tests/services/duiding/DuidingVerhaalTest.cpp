@@ -192,8 +192,7 @@ TEST_F(DuidingVerhaalTest, ATransitionStandsOnlyBetweenTwoChaptersThatTellSometh
     // name only points already told or without a position.
     cellen_.Zet(DuidingTabel::NatalSignNarrative, S::TekenIndex(P::Uranus, 3), "Uranus-teken.");
     cellen_.Zet(DuidingTabel::NatalHouseNarrative, S::HuisIndex(P::Uranus, 4), "Uranus-huis.");
-    const std::vector<PuntPositie> posities = {Op(P::Zon, 100), Op(P::Maan, 40), Op(P::Venus, 50),
-                                               Op(P::Uranus, 110)};
+    const std::vector<PuntPositie> posities = {Op(P::Zon, 100), Op(P::Maan, 40), Op(P::Venus, 50), Op(P::Uranus, 110)};
     const auto rapport =
         service_.GenereerDuiding(posities, huizen_, {}, K::Geboortekaart, ZodiacSystem::Tropisch, "nl");
     const auto v = service_.GenereerVerhaal(rapport, posities, huizen_, {}, Th::Volledig, false, "nl");
