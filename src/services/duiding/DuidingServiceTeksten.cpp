@@ -358,8 +358,8 @@ constexpr Talen kHuizenTerugval = {
     "exist at this moment. Read what follows about the houses with reservation.",
     "Die Häuser dieses Horoskops wurden mit Porphyry berechnet: Innerhalb des Polarkreises gibt es das gewählte "
     "Häusersystem zu diesem Zeitpunkt nicht. Was im Folgenden über die Häuser steht, ist mit Vorbehalt zu lesen.",
-    "Les maisons de ce thème ont été calculées en Porphyre : à l'intérieur du cercle polaire, le système de maisons "
-    "choisi n'existe pas à ce moment. Lisez avec réserve ce qui suit sur les maisons."};
+    "Les maisons de ce thème ont été calculées selon Porphyre : au-delà du cercle polaire, le système de maisons "
+    "choisi n'est pas défini à ce moment. Lisez donc avec prudence ce qui suit sur les maisons."};
 constexpr Talen kDagkaart = {"Dit is een daghoroscoop: de Zon staat boven de horizon bij de geboorte.",
                              "This is a day chart: the Sun stands above the horizon at birth.",
                              "Dies ist ein Tageshoroskop: die Sonne steht bei der Geburt über dem Horizont.",
