@@ -42,10 +42,17 @@ public:
     std::string GetResourcesPath() override { return (root_ / "resources").string(); }
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
+    // What the save dialog answers: none (cancelled) until a test sets a path.
     std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
                                             const std::vector<std::string>&) override
     {
-        return {};
+        std::lock_guard slot(slot_);
+        return opslaanPad_;
+    }
+    void ZetOpslaanPad(std::optional<std::string> pad)
+    {
+        std::lock_guard slot(slot_);
+        opslaanPad_ = std::move(pad);
     }
     std::string GetUserPreferredUiLanguage() override { return "nl"; }
     std::optional<std::string> GetHerstelVangnetPath() override
@@ -78,6 +85,7 @@ private:
     std::mutex slot_;
     std::string databasePad_;
     std::optional<std::string> vangnet_;
+    std::optional<std::string> opslaanPad_;
 };
 
 } // namespace vdv::test

@@ -10,8 +10,17 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "core/utilities/TekstOpmaak.h"
 #include "core/values/Spiegelpunten.h"
+#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
+#include "desktop/aspectpatronen/AspectPatroonRij.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/RapportPagina.h"
+#include "desktop/getallen/HalfsommenViewModel.h"
+#include "desktop/kit/WaardeLijst.h"
+#include "desktop/progressies/ProgressieRij.h"
+#include "desktop/progressies/ProgressiesViewModel.h"
+#include "desktop/transits/TransitiesViewModel.h"
+#include "desktop/weergave/AspectRij.h"
+#include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -135,6 +144,12 @@ public:
             !g_.Posities.empty())
             Posities();
         if (o_.Aspecten) Aspecten();
+        // What other screens computed for the chart: printed as those screens show it, and
+        // only when the screen was opened (its view model is there).
+        if (o_.Progressies) Progressies(qobject_cast<const ProgressiesViewModel*>(g_.Progressies.get()));
+        if (o_.Transities) Transities(qobject_cast<const TransitiesViewModel*>(g_.Transities.get()));
+        if (o_.Halfsommen) Halfsommen(qobject_cast<const HalfsommenViewModel*>(g_.Halfsommen.get()));
+        if (o_.AspectPatronen) AspectPatronen(qobject_cast<const AspectPatronenViewModel*>(g_.AspectPatronen.get()));
         p_.RondAf();
     }
 
@@ -276,9 +291,10 @@ private:
         const TabelKolom kolModern{heersers, " (" + std::string(t_.HeersersModern()) + ")", 0};
         std::vector<TabelKolom> kolommen;
         if (klassiek && modern) {
-            kolommen = {{t_.KolHuis(), "", 50}, {t_.KolPositie(), "", 120}, kolKlassiek, kolModern};
+            // The position column holds the longest sign names ("10° Wassermann 02' 45\"").
+            kolommen = {{t_.KolHuis(), "", 50}, {t_.KolPositie(), "", 140}, kolKlassiek, kolModern};
             kolommen[2].Breedte = 120;
-            kolommen[3].Breedte = 215;
+            kolommen[3].Breedte = 195;
         } else if (klassiek || modern) {
             kolommen = {
                 {t_.KolHuis(), "", 60}, {t_.KolPositie(), "", 150}, klassiek ? kolKlassiek : kolModern, {"", "", 165}};
@@ -528,6 +544,77 @@ private:
                                                       : std::nullopt;
             T().Teken(C(), tekst, kleur, P::Links + 390 - 3 - T().Meet(tekst, 9), P::Y(top + 8.5), 9);
         }
+    }
+
+    static std::string S(const QString& tekst) { return tekst.toStdString(); }
+    static std::string Kop(std::string_view titel, const QString& naam)
+    {
+        return std::string(titel) + " \u2014 " + naam.toStdString();
+    }
+
+    void Progressies(const ProgressiesViewModel* vm)
+    {
+        if (!vm) return;
+        const auto posities = vm->PositiesLijst()->Als<ProgressieRij>();
+        const auto aspecten = vm->AspectenLijst()->Als<AspectRij>();
+        BeginSectie(Tabel(posities.size()) +
+                    (aspecten.empty() ? 0.0f : static_cast<float>(aspecten.size()) * P::RijHoogte + 19));
+        H2(Kop(t_.MenuProgressies(), vm->Naam()));
+        {
+            TabelSchrijver tabel(
+                *this, {{t_.KolPunt(), "", 140}, {t_.KolGeprogresseerd(), "", 130}, {"Radix", "", 130}, {"", "", 105}});
+            for (const ProgressieRij& r : posities) tabel.Rij({S(r.PuntNaam), S(r.LengteTekst), S(r.RadixLengte)});
+        }
+        if (aspecten.empty()) return;
+        p_.Top += 6;
+        TabelSchrijver tabel(
+            *this,
+            {{t_.KolPuntA(), "", 140}, {t_.KolAspect(), "", 130}, {t_.KolPuntB(), "", 130}, {t_.KolOrb(), "", 105}});
+        for (const AspectRij& r : aspecten) tabel.Rij({S(r.PuntA), S(r.Type), S(r.PuntB), S(r.Orb)});
+    }
+
+    void Transities(const TransitiesViewModel* vm)
+    {
+        if (!vm) return;
+        const auto rijen = vm->TransitiesLijst()->Als<TransitRij>();
+        BeginSectie(Tabel(rijen.size()));
+        H2(Kop(t_.MenuTransits(), vm->Naam()));
+        TabelSchrijver tabel(*this, {{t_.KolDatum(), "", 120},
+                                     {t_.KolTransitPlaneet(), "", 110},
+                                     {t_.KolAspect(), "", 90},
+                                     {t_.KolRadixPunt(), "", 110},
+                                     {"", "", 75}});
+        for (const TransitRij& r : rijen)
+            tabel.Rij({S(r.DatumTijd), S(r.TransietLabel), S(r.AspectLabel), S(r.RadixLabel)});
+    }
+
+    void Halfsommen(const HalfsommenViewModel* vm)
+    {
+        if (!vm) return;
+        std::vector<HalfsomRij> rijen;
+        for (const WaardeLijst* kolom : {vm->Kolom1(), vm->Kolom2(), vm->Kolom3()}) {
+            const auto deel = kolom->Als<HalfsomRij>();
+            rijen.insert(rijen.end(), deel.begin(), deel.end());
+        }
+        std::stable_sort(rijen.begin(), rijen.end(),
+                         [](const HalfsomRij& a, const HalfsomRij& b) { return a.Positie < b.Positie; });
+        BeginSectie(Tabel(rijen.size()));
+        H2(Kop(t_.HeaderHalfsommen(), vm->Naam()));
+        TabelSchrijver tabel(
+            *this, {{t_.KolPuntA(), "", 140}, {t_.KolPuntB(), "", 140}, {t_.KolPositie(), "", 130}, {"", "", 95}});
+        for (const HalfsomRij& r : rijen)
+            tabel.Rij({S(r.SymboolA) + "  " + S(r.NaamA), S(r.SymboolB) + "  " + S(r.NaamB), S(r.LengteTekst),
+                       S(r.TekenSymbool)});
+    }
+
+    void AspectPatronen(const AspectPatronenViewModel* vm)
+    {
+        if (!vm) return;
+        const auto rijen = vm->PatroonLijst()->Als<AspectPatroonRij>();
+        BeginSectie(Tabel(rijen.size()));
+        H2(Kop(t_.MenuAspectpatronen(), vm->Naam()));
+        TabelSchrijver tabel(*this, {{t_.LabelPatroonNaam(), "", 170}, {t_.LabelBetrokkenPunten(), "", 335}});
+        for (const AspectPatroonRij& r : rijen) tabel.Rij({S(r.Naam), S(r.PuntenTekst)});
     }
 
     const PrintExportGegevens& g_;

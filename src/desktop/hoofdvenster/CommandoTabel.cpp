@@ -37,7 +37,7 @@ constexpr CommandoRij tabel[] = {
          w.OpenInvoerScherm(W::NieuweKaartSoort(soort.toString()), fout);
      },
      nullptr, "[Invoer]"},
-    {"exporteerPdfCommand", nullptr, Kaart},
+    {"exporteerPdfCommand", [](W& w, const QVariant&, const F&) { w.ExporteerPdf(); }, Kaart},
     {"exporteerStatistiekenPdfCommand", nullptr, Kaart},
     {"toonChartCommand", [](W& w, const QVariant&, const F&) { w.ToonChart(); }, Kaart},
     {"toonHoroscoopgegevensCommand", nullptr, Kaart},
