@@ -32,6 +32,20 @@ QString PlatteTekst(const std::string& markup)
     return NotitieOpmaak::NaarPlatteTekst(QTekst(markup));
 }
 
+// What the wheel's maps say: a point or aspect kind they name as hidden is hidden, one they
+// do not name is shown (an empty map names none).
+bool PuntZichtbaar(const ChartDisplaySettings& weergave, AstroPoint punt)
+{
+    const bool* zichtbaar = weergave.PlanetVisible.Zoek(punt);
+    return zichtbaar == nullptr || *zichtbaar;
+}
+
+bool AspectZichtbaar(const ChartDisplaySettings& weergave, AspectType soort)
+{
+    const bool* zichtbaar = weergave.AspectVisible.Zoek(soort);
+    return zichtbaar == nullptr || *zichtbaar;
+}
+
 } // namespace
 
 DuidingenViewModel::Diensten DuidingenViewModel::Diensten::Uit(const ServiceContainer& diensten,
@@ -110,13 +124,8 @@ void DuidingenViewModel::HerbouwDuiding()
     ZetRapport(nullptr);
     ZetVerhaal(nullptr);
     const ChartDisplaySettingsPtr weergave = displaySettings_;
-    IDuidingService::PuntFilter punten = [weergave](AstroPoint p) {
-        return weergave->PlanetVisible.empty() || weergave->IsPuntZichtbaar(p);
-    };
-    IDuidingService::AspectFilter aspecten = [weergave](AspectType t) {
-        const bool* zichtbaar = weergave->AspectVisible.Zoek(t);
-        return zichtbaar == nullptr || *zichtbaar;
-    };
+    IDuidingService::PuntFilter punten = [weergave](AstroPoint p) { return PuntZichtbaar(*weergave, p); };
+    IDuidingService::AspectFilter aspecten = [weergave](AspectType t) { return AspectZichtbaar(*weergave, t); };
     rapportTaak_.Start<Uitkomst>(
         [dienst = dienst_, posities = posities_, huizen = huizen_, lijst = aspecten_, type = kaartType_,
          zodiac = zodiac_, taal = std::string(Teksten().TaalCode()), punten = std::move(punten),
@@ -286,13 +295,12 @@ void DuidingenViewModel::SetActieveTabIndex(int index)
 
 bool DuidingenViewModel::IsPuntZichtbaar(AstroPoint punt) const
 {
-    return displaySettings_->PlanetVisible.empty() || displaySettings_->IsPuntZichtbaar(punt);
+    return PuntZichtbaar(*displaySettings_, punt);
 }
 
 bool DuidingenViewModel::IsAspectZichtbaar(AspectType soort) const
 {
-    const bool* zichtbaar = displaySettings_->AspectVisible.Zoek(soort);
-    return zichtbaar == nullptr || *zichtbaar;
+    return AspectZichtbaar(*displaySettings_, soort);
 }
 
 // ---- Copy ----------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "services/duiding/DuidingService.h"
 #include "support/VastleggendeLogger.h"
 
@@ -253,7 +254,8 @@ TEST_F(DuidingenViewModelTest, CopyGivesTheActiveTabAsPlainText)
     vm->KopieerCommand()->execute();
     pool_.VoerUitTotRust();
     ASSERT_TRUE(klembord_.Inhoud.has_value());
-    EXPECT_EQ(klembord_.Inhoud->left(20).toStdString(), "Vera\n\nnl: Een dagkaart.");
+    EXPECT_TRUE(klembord_.Inhoud->startsWith(QStringLiteral("Vera\n\nnl: Een dagkaart.\n\nZon in Ram")))
+        << klembord_.Inhoud->toStdString();
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Gekopieerd"));
 }
 
