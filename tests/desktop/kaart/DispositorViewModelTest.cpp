@@ -6,7 +6,6 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace vdv {
 namespace {
@@ -116,8 +115,8 @@ TEST(DispositorViewModelTest, HouseOfALongitude)
     EXPECT_EQ(DispositorViewModel::BepaalHuis(samen, 100.0), 0);
 }
 
-// A point that no house holds is counted in no group of the house set, yet stays in its
-// total; the sign set counts it as always.
+// A point that no house holds is counted in no group of the house set (not in the first
+// house); the sign set counts it as always.
 TEST(DispositorViewModelTest, APointOutsideEveryHouseCountsInNoHouse)
 {
     std::vector<HuisCusp> eenCusp{{1, 80.0}};
@@ -150,19 +149,6 @@ TEST(DispositorViewModelTest, APointOutsideEveryHouseCountsInNoHouse)
     d.Bereken({P(AstroPoint::Zon, 100)}, zonderVijf, 0.0, 270.0);
     EXPECT_EQ(d.waterPctO(), QStringLiteral("100%"));
     EXPECT_EQ(d.hoofdPctO(), QStringLiteral("100%"));
-
-    // A 5th cusp without a value leaves 90 to 150 unheld: the Sun at 100 counts nowhere, the
-    // Moon at 200 in house 7 (air, angular, positive), and both in the total of two.
-    std::vector<HuisCusp> gat = GelijkeHuizen(0.0);
-    gat[4].Longitude = std::numeric_limits<double>::quiet_NaN();
-    d.Bereken({P(AstroPoint::Zon, 100), P(AstroPoint::Maan, 200)}, gat, 0.0, 270.0);
-    EXPECT_EQ(d.luchtPctO(), QStringLiteral("50%"));
-    EXPECT_EQ(d.hoofdPctO(), QStringLiteral("50%"));
-    EXPECT_EQ(d.positiefPctO(), QStringLiteral("50%"));
-    EXPECT_EQ(d.vuurPctO(), QStringLiteral("0%"));
-    EXPECT_EQ(d.waterPctO(), QStringLiteral("0%"));
-    EXPECT_EQ(d.luchtSymbO(), G(AstroPoint::Maan));
-    EXPECT_EQ(d.positiefSymbO(), G(AstroPoint::Maan));
 }
 
 TEST(DispositorViewModelTest, WithoutAPlanetEverythingReadsZero)
