@@ -56,7 +56,9 @@ public:
     static std::string AspectSymbool(AspectType aspect);
 
     static std::string HuisSysteemNaam(HouseSystem systeem);
+    static std::string HuisSysteemNaam(HouseSystem systeem, const IAppStrings& teksten);
     static std::string ChartTypeNaam(ChartType type);
+    static std::string ChartTypeNaam(ChartType type, const IAppStrings& teksten);
     static std::string MaanKwartaalFaseNaam(MaanKwartaalFase fase);
     static std::string LunatieFaseNaam(LunatiePhase fase);
 
