@@ -70,7 +70,9 @@ TEST(AiDuidingOpenenTest, ZonderWielkaartDePuntenDieDeInstellingenTekenen)
 
     // With a wheel its map decides; a point it does not name is shown.
     ChartDisplaySettings wiel;
+    wiel.PlanetVisible = GeordendeMap<A, bool>{};
     wiel.PlanetVisible.Zet(A::Zon, false);
+    wiel.PlanetVisible.Zet(A::Ascendant, true);
     const AiDuidingKaart w = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, &wiel, s);
     punten.clear();
     for (const auto& p : w.Posities) punten.push_back(p.Punt);

@@ -83,7 +83,7 @@ TEST_F(AiDuidingPromptTest, ZonderOptiesAlleenInleidingKaartgegevensEnPosities)
                                  "\n"
                                  "CHART DATA\n"
                                  "Chart type: Natal chart\n"
-                                 "House system: Equal\n"
+                                 "House system: Equal House\n"
                                  "Sect: Night chart\n"
                                  "\n"
                                  "PLANETARY POSITIONS\n"
