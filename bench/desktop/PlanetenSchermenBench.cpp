@@ -2,7 +2,7 @@
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam. Each from its menu command to the first frame that shows it, back
 // to the chart screen between openings:
-//   PlanetenOpenen/Planeetpatronen, /Planeetverdeling, /Planeetwaardering.
+//   PlanetenOpenen/0, /1, /2 (patterns, distribution, rating), each labelled with its command.
 //   build/ci/bench/vdv_desktop_bench --benchmark_filter=PlanetenOpenen
 
 #include "KaartMetMenu.h"

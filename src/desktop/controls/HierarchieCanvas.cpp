@@ -3,6 +3,7 @@
 #include "core/palettes/ToegankelijkheidsPalet.h"
 #include "core/rendering/IWielTekenVlak.h"
 #include "core/settings/ToegankelijkheidsInstellingen.h"
+#include "core/utilities/GraadDelen.h"
 #include "rendering/ChartRenderer.h"
 #include "rendering/WielContext.h"
 
@@ -148,15 +149,14 @@ std::string HierarchieCanvas::FormatLongitudeKort(double lengte)
 {
     static const char* const tekens[] = {"\u2648", "\u2649", "\u264A", "\u264B", "\u264C", "\u264D",
                                          "\u264E", "\u264F", "\u2650", "\u2651", "\u2652", "\u2653"};
-    const double n = std::fmod(std::fmod(lengte, 360.0) + 360.0, 360.0);
-    const int teken = std::clamp(static_cast<int>(n / 30.0), 0, 11);
-    const int graden = static_cast<int>(n - 30.0 * teken);
-    const int minuten = static_cast<int>((n - 30.0 * teken - graden) * 60.0);
+    // Rounded to the minute shown before it is split, so 29°59.7' of a sign reads 00 of the next.
+    const auto delen = GraadDelen::VanLengte(lengte, Boogprecisie::Minuut);
+    if (!delen) return {};
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", graden);
+    std::snprintf(buf, sizeof buf, "%02d", delen->Graden);
     std::string uit = buf;
-    uit += tekens[teken];
-    std::snprintf(buf, sizeof buf, "%02d", minuten);
+    uit += tekens[static_cast<int>(delen->Teken)];
+    std::snprintf(buf, sizeof buf, "%02d", delen->Minuten);
     return uit + buf;
 }
 

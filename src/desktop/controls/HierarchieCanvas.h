@@ -61,7 +61,8 @@ public:
 
     // "I" … "XII"; another number as digits.
     static std::string RomeinsCijfer(int n);
-    // Degrees in the sign, the sign's glyph and the minutes, both two digits, truncated.
+    // Degrees in the sign, the sign's glyph and the minutes, both two digits, rounded to the minute
+    // first (29°59.7' of a sign reads 00 of the next).
     static std::string FormatLongitudeKort(double lengte);
 
 signals:

@@ -84,7 +84,7 @@ std::vector<DuidingAlinea> DuidingService::Inleiding(std::span<const PuntPositie
     if (huizenTeruggevallen) VoegToe(alineas, HuizenTerugvalTekst(taal));
     VoegToe(alineas,
             kaarttype == ChartType::ZonneReturn ? InleidingZonneReturnTekst(taal) : InleidingGeboortekaartTekst(taal));
-    VoegToe(alineas, DagNachtTekst(telling.IsDag, taal));
+    VoegToe(alineas, DagNachtTekst(telling.IsDag, kaarttype, taal));
     if (const auto zin = DominantieZin(telling.Elementen, telling.Kwaliteiten, taal)) VoegToe(alineas, *zin);
     return alineas;
 }

@@ -163,7 +163,8 @@ public:
 
     static std::string_view InleidingGeboortekaartTekst(std::string_view taal) noexcept;
     static std::string_view InleidingZonneReturnTekst(std::string_view taal) noexcept;
-    static std::string_view DagNachtTekst(bool isDag, std::string_view taal) noexcept;
+    // Day or night chart; a solar return speaks of the moment of the return, not of the birth.
+    static std::string_view DagNachtTekst(bool isDag, ChartType kaarttype, std::string_view taal) noexcept;
     // Told first when the houses fell back to Porphyry inside the polar circles.
     static std::string_view HuizenTerugvalTekst(std::string_view taal) noexcept;
     // "Dominante elementen: Vuur 4, Lucht 3. Dominante kwaliteiten: Hoofd 5." with the Dutch names in

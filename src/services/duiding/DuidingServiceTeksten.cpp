@@ -82,8 +82,10 @@ constexpr std::array<PuntWoorden, 24> kPuntWoorden = {{
     {AstroPoint::ZwarteMaanGecorrigeerd,
      {"de Gecorrigeerde Zwarte Maan", "the corrected Black Moon", "der korrigierte Schwarze Mond",
       "la Lune Noire corrigée"},
-     {"een verfijnde laag van diezelfde ongeziene pijn", "a finer layer of that same unseen pain",
-      "eine feinere Schicht desselben ungesehenen Schmerzes", "la part la plus fine d'une douleur restée invisible"}},
+     {"een fijnere laag van de pijn om niet gezien of gehoord te worden",
+      "a finer layer of the pain of going unseen or unheard",
+      "eine feinere Schicht des Schmerzes, nicht gesehen oder gehört zu werden",
+      "la part la plus fine d'une douleur restée invisible"}},
     {AstroPoint::WitteMaan,
      {"de Witte Maan", "the White Moon", "der Weiße Mond", "la Lune Blanche"},
      {"de genade die jou beschermt en optilt", "the grace that protects you and lifts you up",
@@ -279,26 +281,30 @@ constexpr std::array<std::array<Talen, 6>, 2> kVerhaalSjablonen = {{
     }},
 }};
 
-// SemiSextiel, SemiKwadrant, SesquiKwadrant
+// SemiSextiel, SemiKwadrant, SesquiKwadrant. Each phrase is written to stand inside its frame, so
+// it begins in lower case; the sentence gets its capital once it is framed.
 constexpr std::array<Talen, 3> kMineurZinnen = {{
-    Talen{"Een zachte aanpassing die om een kleine, bewuste stap vraagt",
-          "A gentle adjustment that asks for a small, conscious step",
-          "Eine sanfte Anpassung, die einen kleinen, bewussten Schritt verlangt",
-          "Un léger ajustement qui demande un petit pas conscient"}, // SemiSextiel
-    Talen{"Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk",
-          "A friction that spurs you to act, even if it feels uncomfortable",
-          "Eine Reibung, die zum Handeln antreibt, auch wenn es sich unbequem anfühlt",
-          "Une friction qui pousse à agir, même si c'est inconfortable"}, // SemiKwadrant
-    Talen{"Een aanhoudende spanning die om herhaalde aanpassing vraagt",
-          "A lingering tension that asks for repeated adjustment",
-          "Eine anhaltende Spannung, die wiederholtes Nachjustieren verlangt",
-          "Une tension persistante qui demande des ajustements répétés"}, // SesquiKwadrant
+    Talen{"een zachte aanpassing die om een kleine, bewuste stap vraagt",
+          "a gentle adjustment that asks for a small, conscious step",
+          "eine sanfte Anpassung, die einen kleinen, bewussten Schritt verlangt",
+          "un léger ajustement qui demande un petit pas conscient"}, // SemiSextiel
+    Talen{"een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk",
+          "a friction that spurs you to act, even if it feels uncomfortable",
+          "eine Reibung, die zum Handeln antreibt, auch wenn es sich unbequem anfühlt",
+          "une friction qui pousse à agir, même si c'est inconfortable"}, // SemiKwadrant
+    Talen{"een aanhoudende spanning die om herhaalde aanpassing vraagt",
+          "a lingering tension that asks for repeated adjustment",
+          "eine anhaltende Spannung, die wiederholtes Nachjustieren verlangt",
+          "une tension persistante qui demande des ajustements répétés"}, // SesquiKwadrant
 }};
 
+// The report frame names the two points and their themes first and then what plays between them,
+// in one sentence. German keeps the names in the nominative its name table gives.
 constexpr Talen kRapportMineurKader = {
-    "{0}, speelt tussen {1} ({2}) en {3} ({4}).", "{0}. It plays out between {1} ({2}) and {3} ({4}).",
-    "{0}; beteiligt sind {1} ({2}) und {3} ({4}).", "{0} entre {1} ({2}) et {3} ({4})."};
-constexpr Talen kVerhaalMineurKader = {"{0}, speelt tussen {1} en {2}.", "{0}: {1}, set against {2}.",
+    "Tussen {1} ({2}) en {3} ({4}) speelt {0}.", "Between {1} ({2}) and {3} ({4}) there is {0}.",
+    "{1} ({2}) und {3} ({4}) stehen in einem Nebenaspekt: Zwischen beiden wirkt {0}.",
+    "Entre {1} ({2}) et {3} ({4}) se joue {0}."};
+constexpr Talen kVerhaalMineurKader = {"Er speelt {0}: {1} tegenover {2}.", "{0}: {1}, set against {2}.",
                                        "{0}: {1}, daneben {2}.", "{0} : {1}, face à {2}."};
 
 // Vigintiel, Deciel, Noviel, Septiel, Quintiel, Tredeciel, BiQuintiel
@@ -352,8 +358,8 @@ constexpr Talen kHuizenTerugval = {
     "exist at this moment. Read what follows about the houses with reservation.",
     "Die Häuser dieses Horoskops wurden mit Porphyry berechnet: Innerhalb des Polarkreises gibt es das gewählte "
     "Häusersystem zu diesem Zeitpunkt nicht. Was im Folgenden über die Häuser steht, ist mit Vorbehalt zu lesen.",
-    "Les maisons de ce thème ont été calculées en Porphyre : à l'intérieur du cercle polaire, le système de maisons "
-    "choisi n'existe pas à ce moment. Lisez avec réserve ce qui suit sur les maisons."};
+    "Les maisons de ce thème ont été calculées selon Porphyre : au-delà du cercle polaire, le système de maisons "
+    "choisi n'est pas défini à ce moment. Lisez donc avec prudence ce qui suit sur les maisons."};
 constexpr Talen kDagkaart = {"Dit is een daghoroscoop: de Zon staat boven de horizon bij de geboorte.",
                              "This is a day chart: the Sun stands above the horizon at birth.",
                              "Dies ist ein Tageshoroskop: die Sonne steht bei der Geburt über dem Horizont.",
@@ -362,6 +368,26 @@ constexpr Talen kNachtkaart = {"Dit is een nachthoroscoop: de Zon staat onder de
                                "This is a night chart: the Sun stands below the horizon at birth.",
                                "Dies ist ein Nachthoroskop: die Sonne steht bei der Geburt unter dem Horizont.",
                                "Ceci est un thème nocturne : le Soleil est sous l'horizon à la naissance."};
+// A solar return is cast for the moment the Sun comes back to its place in the birth chart: its day or
+// night belongs to that moment, not to the birth.
+constexpr Talen kDagkaartSolaar = {
+    "Dit Solaar-jaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "geboortekaart, staat ze boven de horizon.",
+    "This solar-return year begins with a day chart: at the moment the Sun returns to its place in your birth chart, "
+    "it stands above the horizon.",
+    "Dieses Solarjahr beginnt mit einem Tageshoroskop: In dem Moment, in dem die Sonne an ihren Platz in Ihrem "
+    "Geburtshoroskop zurückkehrt, steht sie über dem Horizont.",
+    "Cette année de révolution solaire commence par un thème diurne : au moment où le Soleil retrouve sa place dans "
+    "votre thème natal, il se trouve au-dessus de l'horizon."};
+constexpr Talen kNachtkaartSolaar = {
+    "Dit Solaar-jaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "geboortekaart, staat ze onder de horizon.",
+    "This solar-return year begins with a night chart: at the moment the Sun returns to its place in your birth "
+    "chart, it stands below the horizon.",
+    "Dieses Solarjahr beginnt mit einem Nachthoroskop: In dem Moment, in dem die Sonne an ihren Platz in Ihrem "
+    "Geburtshoroskop zurückkehrt, steht sie unter dem Horizont.",
+    "Cette année de révolution solaire commence par un thème nocturne : au moment où le Soleil retrouve sa place "
+    "dans votre thème natal, il se trouve sous l'horizon."};
 constexpr Talen kSabianUitleg = {
     "Dit Sabian-symbool keert ieder jaar terug op precies dezelfde graad: het is de constante levensdraad waarlangs "
     "elk Solaar-jaar zich ontvouwt, niet een nieuw jaarbericht.",
@@ -590,9 +616,8 @@ std::optional<std::string> DuidingService::MineurAspectZin(AstroPoint punt, Astr
     const std::string themaA = PuntThema(a, taal);
     const std::string naamB = PuntNaam(b, taal);
     const std::string themaB = PuntThema(b, taal);
-    // Every frame puts the phrase first and every phrase begins with a capital.
-    return Vul(In(kRapportMineurKader, taal),
-               {In(kMineurZinnen[static_cast<std::size_t>(s)], taal), naamA, themaA, naamB, themaB});
+    return MetHoofdletter(Vul(In(kRapportMineurKader, taal),
+                              {In(kMineurZinnen[static_cast<std::size_t>(s)], taal), naamA, themaA, naamB, themaB}));
 }
 
 std::optional<std::string_view> DuidingService::HarmonischAspectTekst(AspectType soort, std::string_view taal) noexcept
@@ -649,8 +674,9 @@ std::string_view DuidingService::HuizenTerugvalTekst(std::string_view taal) noex
     return In(kHuizenTerugval, taal);
 }
 
-std::string_view DuidingService::DagNachtTekst(bool isDag, std::string_view taal) noexcept
+std::string_view DuidingService::DagNachtTekst(bool isDag, ChartType kaarttype, std::string_view taal) noexcept
 {
+    if (kaarttype == ChartType::ZonneReturn) return In(isDag ? kDagkaartSolaar : kNachtkaartSolaar, taal);
     return In(isDag ? kDagkaart : kNachtkaart, taal);
 }
 

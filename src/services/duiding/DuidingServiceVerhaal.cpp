@@ -154,15 +154,23 @@ DuidingVerhaal DuidingService::GenereerVerhaal(const DuidingRapport& rapport, st
         DuidingVerhaalVolgorde::ThemaInleiding(DuidingThema::Volledig, kaarttype, taal, cellen_);
     std::set<AstroPoint> gezien;
     const auto& hoofdstukken = DuidingVerhaalVolgorde::Hoofdstukken();
+    std::vector<std::vector<DuidingAlinea>> perHoofdstuk(hoofdstukken.size());
     for (std::size_t i = 0; i < hoofdstukken.size(); ++i) {
         for (DuidingThema t : hoofdstukken[i].Themas) {
             for (AstroPoint p : SignificatorPunten(t, secties, huisHeersers, gebruikModerneHeersers)) {
                 if (!gezien.insert(p).second) continue;
                 const auto it = perPunt.find(p);
                 if (it != perPunt.end())
-                    VoegToe(alineas, HoofdstukAlineas(kaarttype, p, *it->second, vertelbaar, taal, gebruikteAspecten));
+                    VoegToe(perHoofdstuk[i],
+                            HoofdstukAlineas(kaarttype, p, *it->second, vertelbaar, taal, gebruikteAspecten));
             }
         }
+    }
+    // A transition sums up the chapter just read and leads into the next one: it stands only
+    // between two chapters that both told something.
+    for (std::size_t i = 0; i < perHoofdstuk.size(); ++i) {
+        VoegToe(alineas, perHoofdstuk[i]);
+        if (perHoofdstuk[i].empty() || i + 1 >= perHoofdstuk.size() || perHoofdstuk[i + 1].empty()) continue;
         if (const auto overgang = DuidingVerhaalVolgorde::Overgang(static_cast<int>(i), kaarttype, taal, cellen_))
             alineas.push_back({false, std::string(*overgang)});
     }

@@ -296,7 +296,7 @@ TEST_F(TijdsherenViewModelTest, TheSimulationMomentIsNowTodayAndLocalNoonOnAnoth
     EXPECT_FALSE(vm->HeeftSimulatieDatum());
 }
 
-// Each option the screen stores comes back in a screen opened afterwards.
+// Each option the screen stores comes back from the settings file in a screen opened afterwards.
 TEST_F(TijdsherenViewModelTest, EveryStoredOptionComesBackInTheNextScreen)
 {
     struct Geval {
@@ -317,6 +317,21 @@ TEST_F(TijdsherenViewModelTest, EveryStoredOptionComesBackInTheNextScreen)
          [](const auto& vm) { return !vm.DecennialsDavuviKlok(); }},
         {"levensduur", [](auto& vm) { vm.SetTripliciteitLevensduurJaren(84); },
          [](const auto& vm) { return vm.TripliciteitLevensduurJaren() == 84.0; }},
+        {"circumTonen", [](auto& vm) { vm.SetToonCircumambulatie(true); },
+         [](const auto& vm) { return vm.ToonCircumambulatie(); }},
+        {"circumGrenzen", [](auto& vm) { vm.SetCircumGrenzen(2); },
+         [](const auto& vm) { return vm.CircumGrenzen() == 2; }},
+        {"circumSleutel", [](auto& vm) { vm.SetCircumSleutel(1); },
+         [](const auto& vm) { return vm.CircumSleutel() == 1; }},
+        {"circumCoordinaat", [](auto& vm) { vm.SetCircumCoordinaat(2); },
+         [](const auto& vm) { return vm.CircumCoordinaat() == 2; }},
+        {"circumStralen", [](auto& vm) { vm.SetCircumStralen(1); },
+         [](const auto& vm) { return vm.CircumStralen() == 1; }},
+        {"circumModus", [](auto& vm) { vm.SetCircumModus(1); }, [](const auto& vm) { return vm.CircumModus() == 1; }},
+        {"circumPartners", [](auto& vm) { vm.SetCircumToonPartners(false); },
+         [](const auto& vm) { return !vm.CircumToonPartners(); }},
+        {"circumGenesteRonden", [](auto& vm) { vm.SetCircumToonGenesteRonden(true); },
+         [](const auto& vm) { return vm.CircumToonGenesteRonden(); }},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -329,6 +344,8 @@ TEST_F(TijdsherenViewModelTest, EveryStoredOptionComesBackInTheNextScreen)
             Rust();
             EXPECT_TRUE(g.IsGezet(*vm));
         }
+        // The next screen reads the settings file again, as the next start of the program does.
+        omgeving_.Instellingen = std::make_shared<AppSettingsService>(eigen.Platform);
         auto weer = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10));
         EXPECT_TRUE(g.IsGezet(*weer));
         std::swap(omgeving_.Instellingen, eigen.Instellingen);
@@ -373,6 +390,28 @@ TEST_F(TijdsherenViewModelTest, OnlyTheNewestOfOverlappingRunsPublishes)
     EXPECT_EQ(vm->ProfectieHuisJaar(), QStringLiteral("H9"));
     EXPECT_FALSE(vm->IsBezig());
     Rust();
+}
+
+// A night chart: the Sun at 10° Cancer below the horizon of an Ascendant at 5° Aries, the Moon
+// at 10° Taurus. The Lot of Spirit by night is Asc + Moon - Sun = 305° (Aquarius), by day
+// Asc + Sun - Moon = 65° (Gemini). A birth or horary chart releases from the night lot; a
+// composite, which has no moment of its own, from the day lot.
+TEST_F(TijdsherenViewModelTest, OnlyACompositeTakesTheDayLotAtNight)
+{
+    const std::vector<PuntPositie> nacht{{A::Zon, 100}, {A::Maan, 40}, {A::Ascendant, 5}, {A::Midhemel, 275}};
+    const struct {
+        ChartType Type;
+        const char* Teken;
+    } gevallen[] = {
+        {ChartType::Geboortekaart, "Waterman"}, {ChartType::Horary, "Waterman"}, {ChartType::Composiet, "Tweelingen"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.Type));
+        radix_->Type = g.Type;
+        auto vm = Scherm(nacht, Gelijk(5), NaJaren(30, 10));
+        const auto l1 = vm->ZrPeriodeRijen()->Als<ZRPeriodeDisplayRij>();
+        ASSERT_FALSE(l1.empty());
+        EXPECT_EQ(l1.front().Teken, QString::fromUtf8(g.Teken));
+    }
 }
 
 // The level-1 period in force is chosen with its level-2 periods listed and the one in force

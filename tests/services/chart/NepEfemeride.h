@@ -6,6 +6,7 @@
 #include "core/interfaces/IAspectEngine.h"
 #include "core/interfaces/IEphemerisService.h"
 
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -36,16 +37,20 @@ public:
     std::vector<double> armcs;
     std::vector<PrimaireDirectieMethode> methodes;
     int sterAanroepen = 0, progressieAanroepen = 0;
+    // Screens ask from several workers at once: the calls are recorded one at a time.
+    std::mutex slot_;
 
     PositieBerekeningResultaat BerekenPositiesMetHerkomst(const DateTimeOffset& t, std::span<const AstroPoint>,
                                                           ZodiacSystem, Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         positieMomenten.push_back(t);
         return {posities, PositieHerkomst{.AantalUitBestanden = static_cast<int>(posities.size())}};
     }
     std::vector<PuntPositie> CalculatePositions(const DateTimeOffset& t, std::span<const AstroPoint>, ZodiacSystem z,
                                                 Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         zonMomenten.push_back(t);
         zonZodiac.push_back(z);
         const std::optional<double>& zon = zonMomenten.size() == 1 ? zonGeboorte : zonGeprogresseerd;
@@ -55,6 +60,7 @@ public:
     std::vector<VasteSterPositie> BerekenVasteSterren(const DateTimeOffset&, std::span<const VasteSterInstelling> s,
                                                       ZodiacSystem, Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         ++sterAanroepen;
         std::vector<VasteSterPositie> uit;
         for (const auto& ster : s) uit.push_back({ster.Naam, 150.0, 0.0});
@@ -69,12 +75,14 @@ public:
     HuizenResultaat CalculateHouses(const DateTimeOffset& t, const GeoLocation&, HouseSystem, ZodiacSystem, Ayanamsa,
                                     double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         huisMomenten.push_back(t);
         return huizen;
     }
     ArmcHuizen CalculateHousesFromArmc(double armc, const DateTimeOffset&, double, HouseSystem, ZodiacSystem, Ayanamsa,
                                        double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         armcs.push_back(armc);
         return armcHuizen;
     }
@@ -83,24 +91,28 @@ public:
     std::vector<PuntPositie> CalculateSecundaireProgressies(const DateTimeOffset&, double, std::span<const AstroPoint>,
                                                             ZodiacSystem, Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         ++progressieAanroepen;
         return progressie;
     }
     std::vector<PuntPositie> CalculateSolaireArc(const DateTimeOffset&, std::span<const PuntPositie>, double,
                                                  std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         ++progressieAanroepen;
         return progressie;
     }
     std::vector<PuntPositie> CalculateTertiaireProgressies(const DateTimeOffset&, double, std::span<const AstroPoint>,
                                                            ZodiacSystem, Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         ++progressieAanroepen;
         return progressie;
     }
     std::vector<PuntPositie> CalculateMinEenProgressies(const DateTimeOffset&, double, std::span<const AstroPoint>,
                                                         ZodiacSystem, Ayanamsa, double, std::stop_token) override
     {
+        std::lock_guard slot(slot_);
         ++progressieAanroepen;
         return progressie;
     }
@@ -108,6 +120,7 @@ public:
                                                              const DateTimeOffset&, PrimaireDirectieMethode m, double,
                                                              double, ZodiacSystem, Ayanamsa, double) override
     {
+        std::lock_guard slot(slot_);
         methodes.push_back(m);
         if (!gedirigeerd.empty()) return gedirigeerd;
         return {invoer.begin(), invoer.end()};
@@ -166,16 +179,19 @@ public:
     std::vector<std::vector<PuntPositie>> gezien;
     std::vector<double> spiegelAyanamsa;
     int spiegelAanroepen = 0;
+    std::mutex slot_;
 
     std::vector<Aspect> CalculateAspects(std::span<const PuntPositie> p, std::span<const HuisCusp>, double, double,
                                          const AspectConfiguration&, const OrbResolver&) override
     {
+        std::lock_guard slot(slot_);
         gezien.emplace_back(p.begin(), p.end());
         return aspecten;
     }
     std::vector<Aspect> CalculateSpiegelpunten(std::span<const PuntPositie>, SpiegelpuntModus, double ayanamsaGraden,
                                                double) override
     {
+        std::lock_guard slot(slot_);
         ++spiegelAanroepen;
         spiegelAyanamsa.push_back(ayanamsaGraden);
         return spiegels;

@@ -5,7 +5,10 @@
 
 #include "services/duiding/DuidingService.h"
 
+#include <array>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -52,26 +55,98 @@ TEST(DuidingAspectZinnen, TheReportSentenceNamesTheSectionsPointFirstWithACapita
 
 TEST(DuidingAspectZinnen, MinorKindsTakeTheirPhraseInAFrameForEveryChartKind)
 {
-    const std::string nl =
-        "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk, speelt tussen de Zon (je "
-        "vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
-        "geborgenheid).";
+    const std::string nl = "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en "
+                           "behoefte aan geborgenheid) speelt een wrijving die aanzet tot actie, ook al voelt het "
+                           "ongemakkelijk.";
     for (K kaart : {K::Geboortekaart, K::ZonneReturn, K::Transit})
         EXPECT_EQ(D::AspectZin(kaart, P::Zon, P::Maan, A::SemiKwadrant, "nl"), nl) << kaart;
     EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::SemiKwadrant, "en"),
-              "A friction that spurs you to act, even if it feels uncomfortable. It plays out between the Sun (your "
-              "vital core and your will to shine) and the Moon (your emotional life and your need for shelter).");
+              "Between the Sun (your vital core and your will to shine) and the Moon (your emotional life and your "
+              "need for shelter) there is a friction that spurs you to act, even if it feels uncomfortable.");
+    // German keeps the names in the nominative of its name table, so they lead the sentence.
     EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::SesquiKwadrant, "de"),
-              "Eine anhaltende Spannung, die wiederholtes Nachjustieren verlangt; beteiligt sind die Sonne (Ihr "
-              "lebendiger Kern und Ihr Wille zu strahlen) und der Mond (Ihr Gefühlsleben und Ihr Bedürfnis nach "
-              "Geborgenheit).");
+              "Die Sonne (Ihr lebendiger Kern und Ihr Wille zu strahlen) und der Mond (Ihr Gefühlsleben und Ihr "
+              "Bedürfnis nach Geborgenheit) stehen in einem Nebenaspekt: Zwischen beiden wirkt eine anhaltende "
+              "Spannung, die wiederholtes Nachjustieren verlangt.");
+    EXPECT_EQ(D::AspectZin(K::ZonneReturn, P::Mars, P::Vesta, A::SemiSextiel, "fr"),
+              "Entre Mars (votre force d'action et votre manière de vous défendre) et Vesta (ce à quoi vous vous "
+              "consacrez avec une attention sacrée) se joue un léger ajustement qui demande un petit pas conscient.");
     // A major kind needs one of the two wordings; a minor one does not.
     EXPECT_FALSE(D::AspectZin(K::Transit, P::Zon, P::Maan, A::Trigon, "nl").has_value());
     EXPECT_EQ(D::AspectZin(K::Transit, P::Zon, P::Maan, A::SemiSextiel, "nl"),
-              "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen de Zon (je vitale kern en "
-              "wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid).");
+              "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
+              "geborgenheid) speelt een zachte aanpassing die om een kleine, bewuste stap vraagt.");
     EXPECT_FALSE(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::Septiel, "nl").has_value());
     EXPECT_FALSE(D::AspectZin(K::Geboortekaart, P::Zon, P::Maan, A::Antiscion, "nl").has_value());
+}
+
+// The frame holds the phrase: one sentence that names both points with their themes and ends on
+// what plays between them, never a phrase with the points told after it.
+TEST(DuidingAspectZinnen, TheMinorFrameEndsOnItsPhraseInOneSentence)
+{
+    struct Taal {
+        const char* code;
+        std::array<const char*, 3> slot; // the last words of the three phrases
+    };
+    const std::array<Taal, 4> talen = {{
+        {"nl", {"bewuste stap vraagt.", "voelt het ongemakkelijk.", "herhaalde aanpassing vraagt."}},
+        {"en", {"small, conscious step.", "feels uncomfortable.", "repeated adjustment."}},
+        {"de", {"bewussten Schritt verlangt.", "unbequem anfühlt.", "Nachjustieren verlangt."}},
+        {"fr", {"petit pas conscient.", "c'est inconfortable.", "ajustements répétés."}},
+    }};
+    const std::array<A, 3> soorten = {A::SemiSextiel, A::SemiKwadrant, A::SesquiKwadrant};
+    const std::array<std::pair<P, P>, 3> paren = {
+        {{P::Zon, P::Maan}, {P::Mercurius, P::ParsFortunae}, {P::Midhemel, P::ZwarteMaanGecorrigeerd}}};
+    for (const Taal& t : talen)
+        for (std::size_t k = 0; k < soorten.size(); ++k)
+            for (const auto& [a, b] : paren) {
+                const auto zin = D::AspectZin(K::Geboortekaart, a, b, soorten[k], t.code);
+                ASSERT_TRUE(zin.has_value());
+                const std::string slot = t.slot[k];
+                ASSERT_GE(zin->size(), slot.size());
+                EXPECT_EQ(zin->substr(zin->size() - slot.size()), slot) << t.code << ": " << *zin;
+                EXPECT_EQ(zin->find(". "), std::string::npos) << t.code << ": " << *zin;
+                const auto themaA = zin->find("(" + D::PuntThema(a, t.code) + ")");
+                const auto themaB = zin->find("(" + D::PuntThema(b, t.code) + ")");
+                ASSERT_NE(themaA, std::string::npos) << *zin;
+                ASSERT_NE(themaB, std::string::npos) << *zin;
+                EXPECT_LT(themaA, themaB) << *zin;
+                EXPECT_TRUE(std::isupper(static_cast<unsigned char>(zin->front()))) << *zin;
+            }
+}
+
+// The corrected Black Moon's theme stands on its own inside a sentence: it says which pain it
+// means rather than pointing back to one the sentence never named.
+TEST(DuidingAspectZinnen, TheCorrectedBlackMoonNamesThePainItSpeaksOf)
+{
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "nl"),
+              "een fijnere laag van de pijn om niet gezien of gehoord te worden");
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "en"), "a finer layer of the pain of going unseen or unheard");
+    EXPECT_EQ(D::PuntThema(P::ZwarteMaanGecorrigeerd, "de"),
+              "eine feinere Schicht des Schmerzes, nicht gesehen oder gehört zu werden");
+    struct Taal {
+        const char* code;
+        const char* pijn;
+        std::vector<const char*> terugwijzend;
+    };
+    const std::vector<Taal> talen = {
+        {"nl", "pijn", {"diezelfde", "dezelfde", "datzelfde"}},
+        {"en", "pain", {"that same", "the same", "this same"}},
+        {"de", "Schmerz", {"desselben", "derselben", "dieselbe", "demselben"}},
+        {"fr", "douleur", {"même"}},
+    };
+    for (const Taal& t : talen) {
+        const std::string thema = D::PuntThema(P::ZwarteMaanGecorrigeerd, t.code);
+        EXPECT_NE(thema.find(t.pijn), std::string::npos) << t.code << ": " << thema;
+        for (const char* woord : t.terugwijzend)
+            EXPECT_EQ(thema.find(woord), std::string::npos) << t.code << ": " << thema;
+    }
+    EXPECT_EQ(D::AspectZin(K::Geboortekaart, P::Venus, P::ZwarteMaanGecorrigeerd, A::Conjunctie, "nl"),
+              "In je kaart vloeien Venus (wat je aantrekt en hoe je liefhebt) en de Gecorrigeerde Zwarte Maan (een "
+              "fijnere laag van de pijn om niet gezien of gehoord te worden) samen tot één kracht.");
+    EXPECT_EQ(D::VerhaalAspectZin(K::ZonneReturn, P::ZwarteMaanGecorrigeerd, P::Mars, A::Kwadrant, "en"),
+              "There is friction this year, just enough to get you moving: a finer layer of the pain of going unseen "
+              "or unheard against your drive to act and the way you stand up for yourself.");
 }
 
 TEST(DuidingAspectZinnen, HarmonicKindsHaveOneLineForEveryPair)
@@ -100,8 +175,11 @@ TEST(DuidingAspectZinnen, TheNarrativeSentenceSpeaksOfTheThemesOnly)
               "Une tension persistante qui demande des ajustements répétés\u00A0: votre force d'action et votre "
               "manière de vous défendre, face à ce à quoi vous vous consacrez avec une attention sacrée.");
     EXPECT_EQ(D::VerhaalAspectZin(K::Transit, P::Maan, P::Zon, A::SemiSextiel, "nl"),
-              "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen je gevoelsleven en "
-              "behoefte aan geborgenheid en je vitale kern en wil om te schijnen.");
+              "Er speelt een zachte aanpassing die om een kleine, bewuste stap vraagt: je gevoelsleven en behoefte "
+              "aan geborgenheid tegenover je vitale kern en wil om te schijnen.");
+    EXPECT_EQ(D::VerhaalAspectZin(K::Geboortekaart, P::Zon, P::Maan, A::SemiKwadrant, "en"),
+              "A friction that spurs you to act, even if it feels uncomfortable: your vital core and your will to "
+              "shine, set against your emotional life and your need for shelter.");
     EXPECT_FALSE(D::VerhaalAspectZin(K::Transit, P::Maan, P::Zon, A::Trigon, "nl").has_value());
     EXPECT_FALSE(D::VerhaalAspectZin(K::Geboortekaart, P::Maan, P::Zon, A::Quintiel, "nl").has_value());
 }

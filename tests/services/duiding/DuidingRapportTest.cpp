@@ -24,6 +24,8 @@ const std::string kNietOndersteundNl = "Duidingen is alleen beschikbaar voor de 
                                        "(Zonnereturn); dit kaarttype wordt (nog) niet ondersteund.";
 const std::string kNachtNl = "Dit is een nachthoroscoop: de Zon staat onder de horizon bij de geboorte.";
 const std::string kDagNl = "Dit is een daghoroscoop: de Zon staat boven de horizon bij de geboorte.";
+const std::string kNachtSolaarNl = "Dit Solaar-jaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert "
+                                   "naar haar stand in je geboortekaart, staat ze onder de horizon.";
 
 class DuidingRapportTest : public ::testing::Test {
 protected:
@@ -227,16 +229,15 @@ TEST_F(DuidingRapportTest, OneSentencePerPartnerAndKindAndNoneForMirrorsHiddenOr
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    EXPECT_EQ(
-        Teksten(Sectie(r, P::Zon)),
-        (std::vector<std::string>{
-            "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
-            "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
-            "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
-            "pakt.",
-            "Septiel: lotsbestemming en een vleugje mystiek.",
-            "Een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk, speelt tussen de Zon (je vitale kern "
-            "en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan geborgenheid)."}));
+    EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
+              (std::vector<std::string>{
+                  "# Aspecten", "Zon-Mars.", "Zon-Knoop-trigoon.",
+                  "De Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de plek waar je je niet gezien "
+                  "of gehoord voelt) sluiten in je kaart moeiteloos op elkaar aan, een kans die er ligt zodra je hem "
+                  "pakt.",
+                  "Septiel: lotsbestemming en een vleugje mystiek.",
+                  "Tussen de Zon (je vitale kern en wil om te schijnen) en de Maan (je gevoelsleven en behoefte aan "
+                  "geborgenheid) speelt een wrijving die aanzet tot actie, ook al voelt het ongemakkelijk."}));
     // The pair text stands in the true node's section as well.
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop-trigoon."}));
 
@@ -268,16 +269,18 @@ TEST_F(DuidingRapportTest, TheTrueNodeAndBlackMoonTakeTheAspectsAndVariantsOfOne
     };
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::Geboortekaart,
                                             ZodiacSystem::Tropisch, "nl");
-    const std::string halfSextiel = "Een zachte aanpassing die om een kleine, bewuste stap vraagt, speelt tussen ";
+    const std::string halfSextiel = " speelt een zachte aanpassing die om een kleine, bewuste stap vraagt.";
     EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
               (std::vector<std::string>{"# Aspecten",
-                                        halfSextiel + "de Zon (je vitale kern en wil om te schijnen) en de Zwarte "
-                                                      "Maan (de plek waar je je niet gezien of gehoord voelt).",
+                                        "Tussen de Zon (je vitale kern en wil om te schijnen) en de Zwarte Maan (de "
+                                        "plek waar je je niet gezien of gehoord voelt)" +
+                                            halfSextiel,
                                         "Zon-Knoop."}));
     EXPECT_EQ(Teksten(Sectie(r, P::ZwarteMaanWaar)),
-              (std::vector<std::string>{"# Aspecten", halfSextiel + "de Zwarte Maan (de plek waar je je niet gezien "
-                                                                    "of gehoord voelt) en de Zon (je vitale kern en "
-                                                                    "wil om te schijnen)."}));
+              (std::vector<std::string>{"# Aspecten", "Tussen de Zwarte Maan (de plek waar je je niet gezien of "
+                                                      "gehoord voelt) en de Zon (je vitale kern en wil om te "
+                                                      "schijnen)" +
+                                                          halfSextiel}));
     EXPECT_TRUE(Sectie(r, P::ZwarteMaanGecorrigeerd).Alineas.empty());
     EXPECT_EQ(Teksten(Sectie(r, P::NoordknoopWaar)), (std::vector<std::string>{"# Aspecten", "Zon-Knoop."}));
 }
@@ -302,7 +305,7 @@ TEST_F(DuidingRapportTest, TheIntroductionTellsTheReadingTheDayOrNightAndTheDomi
     EXPECT_EQ(nacht.Inleiding[0].Tekst,
               "Deze duiding geldt voor het komende jaar, van verjaardag tot verjaardag. De Solaar-huizen verschuiven "
               "elk jaar en werken hier als jaaraccenten, niet als blijvende levensgebieden.");
-    EXPECT_EQ(nacht.Inleiding[1].Tekst, kNachtNl);
+    EXPECT_EQ(nacht.Inleiding[1].Tekst, kNachtSolaarNl);
     EXPECT_EQ(Punten(nacht), std::vector<AstroPoint>{P::Vertex});
 
     // Houses that fell back to Porphyry inside the polar circle are told once, before all else.
@@ -319,6 +322,46 @@ TEST_F(DuidingRapportTest, TheIntroductionTellsTheReadingTheDayOrNightAndTheDomi
         for (const auto& alinea : sectie.Alineas) EXPECT_EQ(alinea.Tekst.find("Porphyry"), std::string::npos);
 }
 
+// A solar return is cast for the moment the Sun comes back to its place: the day or night it tells
+// is that of the return, and the sentence says so instead of speaking of the birth.
+TEST_F(DuidingRapportTest, ASolarReturnTellsTheDayOrNightOfTheReturnNotOfTheBirth)
+{
+    // Sun 290 degrees from an Ascendant at 0: above the horizon; at 100 degrees: below it.
+    const std::vector<PuntPositie> dag = {Op(P::Zon, 290), Op(P::Ascendant, 0)};
+    const std::vector<PuntPositie> nacht = {Op(P::Zon, 100), Op(P::Ascendant, 0)};
+    auto zin = [&](const std::vector<PuntPositie>& posities, ChartType kaart, std::string_view taal) {
+        const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), {}, kaart, ZodiacSystem::Tropisch, taal);
+        EXPECT_GE(r.Inleiding.size(), 2u);
+        return r.Inleiding.size() < 2 ? std::string() : r.Inleiding[1].Tekst;
+    };
+    EXPECT_EQ(zin(dag, ChartType::ZonneReturn, "nl"),
+              "Dit Solaar-jaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in "
+              "je geboortekaart, staat ze boven de horizon.");
+    EXPECT_EQ(zin(nacht, ChartType::ZonneReturn, "nl"), kNachtSolaarNl);
+    EXPECT_EQ(zin(nacht, ChartType::ZonneReturn, "en"),
+              "This solar-return year begins with a night chart: at the moment the Sun returns to its place in your "
+              "birth chart, it stands below the horizon.");
+    EXPECT_EQ(zin(dag, ChartType::ZonneReturn, "de"),
+              "Dieses Solarjahr beginnt mit einem Tageshoroskop: In dem Moment, in dem die Sonne an ihren Platz in "
+              "Ihrem Geburtshoroskop zurückkehrt, steht sie über dem Horizont.");
+    // The birth chart keeps its own sentence.
+    EXPECT_EQ(zin(dag, ChartType::Geboortekaart, "nl"), kDagNl);
+    EXPECT_EQ(zin(nacht, ChartType::Geboortekaart, "nl"), kNachtNl);
+    // In no language does the solar return speak of the Sun's place at the birth.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> geboorte = {
+        {"nl", {"bij de geboorte", "bij je geboorte"}},
+        {"en", {"at birth", "at your birth"}},
+        {"de", {"bei der Geburt", "bei Ihrer Geburt"}},
+        {"fr", {"à la naissance", "à votre naissance"}},
+    };
+    for (const auto& [taal, woorden] : geboorte)
+        for (const auto* posities : {&dag, &nacht}) {
+            const std::string solaar = zin(*posities, ChartType::ZonneReturn, taal);
+            EXPECT_NE(solaar, zin(*posities, ChartType::Geboortekaart, taal)) << taal;
+            for (const char* w : woorden) EXPECT_EQ(solaar.find(w), std::string::npos) << taal << ": " << solaar;
+        }
+}
+
 TEST_F(DuidingRapportTest, FramingTextsInEveryLanguage)
 {
     EXPECT_EQ(DuidingService::AspectenKopTekst("fr"), "Aspects");
@@ -328,10 +371,14 @@ TEST_F(DuidingRapportTest, FramingTextsInEveryLanguage)
     EXPECT_EQ(DuidingService::SabianKopTekst("de"), "Sabian-Symbol");
     for (std::string_view code : {"EN", "nl-NL", "", "es"}) {
         EXPECT_EQ(DuidingService::SabianKopTekst(code), "Sabian-symbool") << code;
-        EXPECT_EQ(DuidingService::DagNachtTekst(false, code), kNachtNl) << code;
+        EXPECT_EQ(DuidingService::DagNachtTekst(false, ChartType::Geboortekaart, code), kNachtNl) << code;
+        EXPECT_EQ(DuidingService::DagNachtTekst(false, ChartType::ZonneReturn, code), kNachtSolaarNl) << code;
     }
-    EXPECT_EQ(DuidingService::DagNachtTekst(true, "fr"),
+    EXPECT_EQ(DuidingService::DagNachtTekst(true, ChartType::Geboortekaart, "fr"),
               "Ceci est un thème diurne\u00A0: le Soleil est au-dessus de l'horizon à la naissance.");
+    EXPECT_EQ(DuidingService::DagNachtTekst(true, ChartType::ZonneReturn, "fr"),
+              "Cette année de révolution solaire commence par un thème diurne\u00A0: au moment où le Soleil retrouve "
+              "sa place dans votre thème natal, il se trouve au-dessus de l'horizon.");
     // Fire 4, air 3, water 2, earth 1; cardinal 5, fixed 3, mutable 2.
     using T = StructuurTelling::Telling;
     EXPECT_EQ(DuidingService::DominantieZin({T{"Vuur", 4}, T{"Lucht", 3}, T{"Water", 2}, T{"Aarde", 1}},

@@ -155,25 +155,23 @@ TEST_F(DuidingVerhaalTest, TheWholeChartTellsEveryPointOnceInTheFirstChapterThat
         return uit;
     };
     EXPECT_EQ(t.front(), "Inleiding Volledig.");
-    std::vector<std::size_t> overgangen;
-    for (int h = 0; h < 6; ++h) {
-        const auto p = plaats("Overgang " + std::to_string(h) + ".");
-        ASSERT_EQ(p.size(), 1u) << h;
-        overgangen.push_back(p[0]);
-    }
-    // Uranus, Pluto and Neptune count among the points seen without a section of their own.
-    // Venus belongs to money (chapter 1) before love (chapter 4): told once, after the first
-    // transition and before the second.
+    // Chapters 2 to 5 name only points told before (Mercury, Jupiter, the Sun, Mars, Saturn, Venus)
+    // or without a position (Uranus, Pluto, Neptune); chapter 6 tells the Midheaven. Chapters 0 and
+    // 1 are the only two with text side by side: one transition, after chapter 0.
+    const auto overgang = plaats("Overgang 0.");
+    ASSERT_EQ(overgang.size(), 1u);
+    for (int h = 1; h < 6; ++h) EXPECT_TRUE(plaats("Overgang " + std::to_string(h) + ".").empty()) << h;
+    // Venus belongs to money (chapter 1) before love (chapter 4): told once, after the transition.
     const auto venus = plaats("Venus-teken.");
     ASSERT_EQ(venus.size(), 1u);
-    EXPECT_GT(venus[0], overgangen[0]);
-    EXPECT_LT(venus[0], overgangen[1]);
+    EXPECT_GT(venus[0], overgang[0]);
     for (const char* punt : {"Zon", "Maan", "Mercurius", "Mars", "Jupiter", "Saturnus", "Ascendant", "Midhemel"})
         EXPECT_EQ(plaats(std::string(punt) + "-teken.").size(), 1u) << punt;
-    // The chapters in their order: the Ascendant opens, the Midheaven closes after the last
-    // transition, and nothing follows it.
+    // The chapters in their order: the Ascendant opens, Saturn (work, chapter 1) comes right before
+    // the Midheaven, which closes, and nothing follows it.
     EXPECT_EQ(t[1].rfind("Ascendant-teken. " + Zin(P::Ascendant, P::Zon, A::Kwadrant), 0), 0u) << t[1];
-    EXPECT_EQ(overgangen[5], t.size() - 2);
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[t.size() - 2].rfind("Saturnus-teken.", 0), 0u) << t[t.size() - 2];
     EXPECT_EQ(t.back(), "Midhemel-teken.");
     // Mars told the square to Venus in chapter 0, so the Sun, after him, takes its square to Mars;
     // in chapter 1 Venus takes her trine.
@@ -181,6 +179,34 @@ TEST_F(DuidingVerhaalTest, TheWholeChartTellsEveryPointOnceInTheFirstChapterThat
     EXPECT_EQ(t[venus[0]], "Venus-teken. Venus-huis. " + Zin(P::Venus, P::Jupiter, A::Trigon));
     EXPECT_EQ(logger_->Met("INFO", "[Duiding] GenereerVerhaal").back().Tekst,
               "[Duiding] GenereerVerhaal klaar: thema=Volledig, kaarttype=Geboortekaart, 12 punten.");
+}
+
+// A transition sums up the chapter just read and leads into the next one, so it stands only
+// between two chapters that both told something.
+TEST_F(DuidingVerhaalTest, ATransitionStandsOnlyBetweenTwoChaptersThatTellSomething)
+{
+    // Aries rising, equal houses. The Sun (Cancer, fourth house) is a significator of the self:
+    // chapter 0. The Moon and Venus in the second house belong to money: chapter 1. Communication
+    // and travel (chapter 2) find only Mercury and Jupiter, who have no position. Uranus in the
+    // fourth house is the first point of home (chapter 3) not named before; the chapters after it
+    // name only points already told or without a position.
+    cellen_.Zet(DuidingTabel::NatalSignNarrative, S::TekenIndex(P::Uranus, 3), "Uranus-teken.");
+    cellen_.Zet(DuidingTabel::NatalHouseNarrative, S::HuisIndex(P::Uranus, 4), "Uranus-huis.");
+    const std::vector<PuntPositie> posities = {Op(P::Zon, 100), Op(P::Maan, 40), Op(P::Venus, 50), Op(P::Uranus, 110)};
+    const auto rapport =
+        service_.GenereerDuiding(posities, huizen_, {}, K::Geboortekaart, ZodiacSystem::Tropisch, "nl");
+    const auto v = service_.GenereerVerhaal(rapport, posities, huizen_, {}, Th::Volledig, false, "nl");
+    // Only chapters 0 and 1 stand side by side with text: one transition, after chapter 0. Chapter
+    // 2 is empty, so neither the transition into it nor the one out of it is written.
+    EXPECT_EQ(Teksten(v), (std::vector<std::string>{"Inleiding Volledig.", "Zon-teken. Zon-huis.", "Overgang 0.",
+                                                    "Maan-teken. Maan-huis.", "Venus-teken. Venus-huis.",
+                                                    "Uranus-teken. Uranus-huis."}));
+
+    // The Sun alone: the first chapter tells it and no other chapter follows with text.
+    const std::vector<PuntPositie> alleenZon = {Op(P::Zon, 100)};
+    const auto r2 = service_.GenereerDuiding(alleenZon, huizen_, {}, K::Geboortekaart, ZodiacSystem::Tropisch, "nl");
+    EXPECT_EQ(Teksten(service_.GenereerVerhaal(r2, alleenZon, huizen_, {}, Th::Volledig, false, "nl")),
+              (std::vector<std::string>{"Inleiding Volledig.", "Zon-teken. Zon-huis."}));
 }
 
 TEST_F(DuidingVerhaalTest, AThemeWithoutSectionsGetsItsIntroductionAndTheNoPointsText)
@@ -234,7 +260,8 @@ TEST_F(DuidingVerhaalTest, AnUnavailableReportGivesAnUnavailableNarrative)
 TEST(DuidingVerhaalTeksten, ASolarReturnTakesTheYearsWordingAndEveryOtherChartTheBirthCharts)
 {
     DuidingService service;
-    const std::vector<PuntPositie> posities = {Op(P::Zon, 100), Op(P::Ascendant, 0)};
+    // The Sun and the Ascendant tell the first chapter, Venus in the second house the next one.
+    const std::vector<PuntPositie> posities = {Op(P::Zon, 100), Op(P::Ascendant, 0), Op(P::Venus, 50)};
     const auto huizen = GelijkeHuizen(0);
     const auto solaar = service.GenereerDuiding(posities, huizen, {}, K::ZonneReturn, ZodiacSystem::Tropisch, "nl");
     const auto v = service.GenereerVerhaal(solaar, posities, huizen, {}, Th::Volledig, false, "nl");
