@@ -76,8 +76,7 @@ public:
         for (const HuisCusp& c : kaart.Huizen)
             if (const auto d = GraadDelen::VanLengte(c.Longitude, Boogprecisie::Minuut))
                 cuspen_.push_back({c.Huis, *d, d->AlsLengte()});
-        std::stable_sort(cuspen_.begin(), cuspen_.end(),
-                         [](const Cusp& x, const Cusp& y) { return x.Huis < y.Huis; });
+        std::stable_sort(cuspen_.begin(), cuspen_.end(), [](const Cusp& x, const Cusp& y) { return x.Huis < y.Huis; });
         std::vector<HuisCusp> afgerond;
         for (const Cusp& c : cuspen_) afgerond.push_back({c.Huis, c.Lengte});
 
@@ -122,14 +121,14 @@ public:
             Regel("");
             Regel(t_.AiPromptHuiscuspen());
             for (const Cusp& c : cuspen_)
-                Regel(FormatteerTekst(t_.HuisNummerFormaat(), c.Huis) + ": " + AstroTeksten::TekenSymbool(c.Delen.Teken) +
-                      " " + AstroTeksten::TekenNaam(c.Delen.Teken, t_) + " " +
-                      GraadMinuut(c.Delen.Graden, c.Delen.Minuten));
+                Regel(FormatteerTekst(t_.HuisNummerFormaat(), c.Huis) + ": " +
+                      AstroTeksten::TekenSymbool(c.Delen.Teken) + " " + AstroTeksten::TekenNaam(c.Delen.Teken, t_) +
+                      " " + GraadMinuut(c.Delen.Graden, c.Delen.Minuten));
         }
         if (o.MetMajeureAspecten) Aspecten(o.MetToepassing);
 
-        while (!tekst_.empty() && (tekst_.back() == '\n' || tekst_.back() == ' ' || tekst_.back() == '\t' ||
-                                   tekst_.back() == '\r'))
+        while (!tekst_.empty() &&
+               (tekst_.back() == '\n' || tekst_.back() == ' ' || tekst_.back() == '\t' || tekst_.back() == '\r'))
             tekst_.pop_back();
         return std::move(tekst_);
     }
@@ -152,7 +151,8 @@ private:
     // "3°07' Virgo in house 6" without the name.
     std::string Positie(const Punt& p) const
     {
-        std::string uit = GraadMinuut(p.Delen.Graden, p.Delen.Minuten) + " " + AstroTeksten::TekenNaam(p.Delen.Teken, t_);
+        std::string uit =
+            GraadMinuut(p.Delen.Graden, p.Delen.Minuten) + " " + AstroTeksten::TekenNaam(p.Delen.Teken, t_);
         if (p.Huis > 0) uit += " " + FormatteerTekst(t_.AiPromptInHuisFormaat(), p.Huis);
         return uit;
     }
@@ -164,7 +164,8 @@ private:
 
     const Punt* Zoek(AstroPoint punt) const
     {
-        const auto it = std::find_if(punten_.begin(), punten_.end(), [punt](const Punt& p) { return p.Positie.Punt == punt; });
+        const auto it =
+            std::find_if(punten_.begin(), punten_.end(), [punt](const Punt& p) { return p.Positie.Punt == punt; });
         return it == punten_.end() ? nullptr : &*it;
     }
 
@@ -172,7 +173,8 @@ private:
     {
         if (const Punt* asc = Zoek(A::Ascendant))
             if (const auto heerser = EssentieleDigniteiten::TraditioneleHeerser(asc->Delen.Teken))
-                if (const Punt* h = Zoek(*heerser)) Regel(std::string(t_.AiPromptAscendantheerser()) + " " + PuntRegel(*h));
+                if (const Punt* h = Zoek(*heerser))
+                    Regel(std::string(t_.AiPromptAscendantheerser()) + " " + PuntRegel(*h));
 
         std::vector<const Punt*> planeten;
         for (const Punt& p : punten_)
@@ -185,8 +187,9 @@ private:
                 ++elementen[static_cast<std::size_t>(teken % 4)];
                 ++kwaliteiten[static_cast<std::size_t>(teken % 3)];
             }
-            const std::array<std::string, 4> elementNamen = {std::string(t_.MiniElementVuur()), std::string(t_.MiniElementAarde()),
-                                                             std::string(t_.MiniElementLucht()), std::string(t_.MiniElementWater())};
+            const std::array<std::string, 4> elementNamen = {
+                std::string(t_.MiniElementVuur()), std::string(t_.MiniElementAarde()),
+                std::string(t_.MiniElementLucht()), std::string(t_.MiniElementWater())};
             const std::array<std::string, 3> kwaliteitNamen = {std::string(t_.AiPromptKwaliteitHoofd()),
                                                                std::string(t_.AiPromptKwaliteitVast()),
                                                                std::string(t_.AiPromptKwaliteitBeweeglijk())};
@@ -208,7 +211,8 @@ private:
         // The signs in the order they first hold a planet, each with its planets.
         std::vector<std::pair<Zodiac, std::vector<const Punt*>>> groepen;
         for (const Punt* p : planeten) {
-            auto it = std::find_if(groepen.begin(), groepen.end(), [p](const auto& g) { return g.first == p->Delen.Teken; });
+            auto it =
+                std::find_if(groepen.begin(), groepen.end(), [p](const auto& g) { return g.first == p->Delen.Teken; });
             if (it == groepen.end()) {
                 groepen.push_back({p->Delen.Teken, {}});
                 it = std::prev(groepen.end());
@@ -256,8 +260,8 @@ private:
         Regel(t_.AiPromptMajeureAspecten());
         for (const Aspect& a : majeur) {
             const BoogDelen orb = *GraadDelen::VanBoog(std::fabs(a.Orb), Boogprecisie::Minuut);
-            std::string regel = Naam(a.PuntA) + " " + AstroTeksten::AspectNaam(a.Type, t_) + " " + Naam(a.PuntB) + " (" +
-                                std::string(t_.AiPromptOrb()) + " " + GraadMinuut(orb.Graden, orb.Minuten);
+            std::string regel = Naam(a.PuntA) + " " + AstroTeksten::AspectNaam(a.Type, t_) + " " + Naam(a.PuntB) +
+                                " (" + std::string(t_.AiPromptOrb()) + " " + GraadMinuut(orb.Graden, orb.Minuten);
             if (metToepassing)
                 regel += ", " + std::string(a.IsApplying ? t_.AiPromptToepassend() : t_.AiPromptScheidend());
             Regel(regel + ")");
@@ -273,7 +277,8 @@ private:
 
 } // namespace
 
-std::string AiDuidingPrompt::Bouw(const AiDuidingKaart& kaart, const AiDuidingOpties& opties, const IAppStrings& teksten)
+std::string AiDuidingPrompt::Bouw(const AiDuidingKaart& kaart, const AiDuidingOpties& opties,
+                                  const IAppStrings& teksten)
 {
     return Schrijver(kaart, teksten).Bouw(opties);
 }
@@ -281,17 +286,17 @@ std::string AiDuidingPrompt::Bouw(const AiDuidingKaart& kaart, const AiDuidingOp
 int AiDuidingPrompt::Rang(AstroPoint punt) noexcept
 {
     const int n = AlsGetal(punt);
-    if (n >= 0 && n <= 9) return n;                 // the Sun to Pluto
-    if (n >= 20 && n <= 22) return 10 + (n - 20);   // Chiron, Pholus, Nessus
-    if (n >= 50 && n <= 53) return 13 + (n - 50);   // Ceres, Pallas, Juno, Vesta
-    if (n == 60 || n == 61) return 17 + (n - 60);   // Hygiea, Eros
-    if (n >= 70 && n <= 72) return 19 + (n - 70);   // Eris, Haumea, Makemake
-    if (n >= 10 && n <= 13) return 30 + (n - 10);   // the nodes
-    if (n >= 30 && n <= 34) return 34 + (n - 30);   // the Black Moons, Priapus, the White Moon
-    if (n == 62) return 39;                         // the asteroid Lilith
-    if (n >= 40 && n <= 42) return 40 + (n - 40);   // vertex, antivertex, east point
+    if (n >= 0 && n <= 9) return n;                  // the Sun to Pluto
+    if (n >= 20 && n <= 22) return 10 + (n - 20);    // Chiron, Pholus, Nessus
+    if (n >= 50 && n <= 53) return 13 + (n - 50);    // Ceres, Pallas, Juno, Vesta
+    if (n == 60 || n == 61) return 17 + (n - 60);    // Hygiea, Eros
+    if (n >= 70 && n <= 72) return 19 + (n - 70);    // Eris, Haumea, Makemake
+    if (n >= 10 && n <= 13) return 30 + (n - 10);    // the nodes
+    if (n >= 30 && n <= 34) return 34 + (n - 30);    // the Black Moons, Priapus, the White Moon
+    if (n == 62) return 39;                          // the asteroid Lilith
+    if (n >= 40 && n <= 42) return 40 + (n - 40);    // vertex, antivertex, east point
     if (n >= 200 && n <= 204) return 43 + (n - 200); // Fortune, Spirit, Hilarity, Occasion
-    if (n == 216) return 48;                        // Virtue
+    if (n == 216) return 48;                         // Virtue
     if (n >= 210 && n <= 215) return 49 + (n - 210); // love, family, career, health, spirituality, friendship
     if (n >= 300 && n <= 305) return 60 + (n - 300); // the midpoints and the caduceus point
     if (n >= 100 && n <= 103) return 90 + (n - 100); // the four angles
@@ -302,7 +307,8 @@ int AiDuidingPrompt::BepaalHuis(double lengte, std::span<const HuisCusp> huizen)
 {
     if (!std::isfinite(lengte) || huizen.empty()) return 0;
     std::vector<HuisCusp> cuspen(huizen.begin(), huizen.end());
-    std::stable_sort(cuspen.begin(), cuspen.end(), [](const HuisCusp& x, const HuisCusp& y) { return x.Huis < y.Huis; });
+    std::stable_sort(cuspen.begin(), cuspen.end(),
+                     [](const HuisCusp& x, const HuisCusp& y) { return x.Huis < y.Huis; });
     double l = std::fmod(lengte, 360.0);
     if (l < 0) l += 360.0;
     for (std::size_t i = 0; i < cuspen.size(); ++i) {

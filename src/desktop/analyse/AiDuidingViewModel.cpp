@@ -36,8 +36,8 @@ void AiDuidingViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
 
 AiDuidingKaart AiDuidingViewModel::KaartVoorPrompt(const std::vector<PuntPositie>& posities,
                                                    const std::vector<HuisCusp>& huizen,
-                                                   const std::vector<Aspect>& aspecten, const ChartDisplaySettings* wiel,
-                                                   const AppSettings& instellingen)
+                                                   const std::vector<Aspect>& aspecten,
+                                                   const ChartDisplaySettings* wiel, const AppSettings& instellingen)
 {
     std::set<AstroPoint> getekend;
     if (wiel == nullptr)
@@ -45,7 +45,9 @@ AiDuidingKaart AiDuidingViewModel::KaartVoorPrompt(const std::vector<PuntPositie
             if (*lijst)
                 for (const PlaneetInstelling& p : **lijst)
                     if (p.TonenInTekening) getekend.insert(p.Punt);
-    const auto zichtbaar = [&](AstroPoint p) { return wiel != nullptr ? wiel->IsPuntZichtbaar(p) : getekend.contains(p); };
+    const auto zichtbaar = [&](AstroPoint p) {
+        return wiel != nullptr ? wiel->IsPuntZichtbaar(p) : getekend.contains(p);
+    };
 
     AiDuidingKaart k;
     for (const PuntPositie& p : posities)

@@ -38,8 +38,8 @@ class AiDuidingViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTi
     Q_PROPERTY(QString naam READ Naam CONSTANT)
     Q_PROPERTY(QString promptTekst READ PromptTekst NOTIFY promptTekstChanged)
     Q_PROPERTY(QString focusvraag READ Focusvraag WRITE SetFocusvraag NOTIFY focusvraagChanged)
-    Q_PROPERTY(bool metStructuuroverzicht READ MetStructuuroverzicht WRITE SetMetStructuuroverzicht NOTIFY
-                   optiesChanged)
+    Q_PROPERTY(
+        bool metStructuuroverzicht READ MetStructuuroverzicht WRITE SetMetStructuuroverzicht NOTIFY optiesChanged)
     Q_PROPERTY(bool metMajeureAspecten READ MetMajeureAspecten WRITE SetMetMajeureAspecten NOTIFY optiesChanged)
     // Only means something with the major aspects; the switch keeps its state while they are off.
     Q_PROPERTY(bool metToepassing READ MetToepassing WRITE SetMetToepassing NOTIFY optiesChanged)

@@ -42,8 +42,8 @@ TEST(AiDuidingOpenenTest, DePromptVanHetWielZonderPersoonsgegevens)
     EXPECT_EQ(prompt.find("Maan"), std::string::npos) << "the Moon is not drawn, nor its trine";
     EXPECT_EQ(prompt.find("Majeure aspecten"), std::string::npos) << prompt;
     // Only the chart's positions and the question go out; the chart's record stays home.
-    for (const char* prive : {"Anna", "Amsterdam", "Nederland", "1990", "15-06", "14:30", "52,37", "52.37", "4,89",
-                              "4.89", "Europe"})
+    for (const char* prive :
+         {"Anna", "Amsterdam", "Nederland", "1990", "15-06", "14:30", "52,37", "52.37", "4,89", "4.89", "Europe"})
         EXPECT_EQ(prompt.find(prive), std::string::npos) << prive;
 
     scherm->TerugCommand()->execute();
@@ -57,8 +57,8 @@ TEST(AiDuidingOpenenTest, ZonderWielkaartDePuntenDieDeInstellingenTekenen)
     s.Planeten = std::vector<PlaneetInstelling>{{A::Zon, true, 100, 1}, {A::Maan, true, 100, 1}};
     (*s.Planeten)[1].TonenInTekening = false;
     s.Objecten = std::vector<PlaneetInstelling>{{A::Ascendant, true, 100, 1}};
-    const std::vector<PuntPositie> posities = {{A::Zon, 10, 0, 1, 1}, {A::Maan, 20, 0, 1, 1},
-                                               {A::Ascendant, 30, 0, 1, 0}, {A::LotLiefde, 40, 0, 1, 0}};
+    const std::vector<PuntPositie> posities = {
+        {A::Zon, 10, 0, 1, 1}, {A::Maan, 20, 0, 1, 1}, {A::Ascendant, 30, 0, 1, 0}, {A::LotLiefde, 40, 0, 1, 0}};
     const std::vector<Aspect> aspecten = {{T::Trigon, A::Zon, A::Maan, 120, 1, true},
                                           {T::Sextiel, A::Zon, A::Ascendant, 60, 1, true}};
     const AiDuidingKaart k = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, nullptr, s);

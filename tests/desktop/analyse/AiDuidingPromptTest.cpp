@@ -9,10 +9,9 @@
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace vdv {
@@ -40,19 +39,13 @@ protected:
     {
         // Chiron first: the prompt lists it after the planets.
         k.Posities = {
-            {A::Chiron, 5.0, 0, 1, 0.05},
-            {A::Zon, 245.5, 0, 1, 1.0},
-            {A::Maan, 10.25, 0, 1, 13.0},
-            {A::Mercurius, 153.0 + 7.0 / 60, 0, 1, -0.5},
-            {A::Venus, 250.0, 0, 1, 1.2},
-            {A::Mars, 255.0, 0, 1, 0.7},
+            {A::Chiron, 5.0, 0, 1, 0.05},        {A::Zon, 245.5, 0, 1, 1.0},
+            {A::Maan, 10.25, 0, 1, 13.0},        {A::Mercurius, 153.0 + 7.0 / 60, 0, 1, -0.5},
+            {A::Venus, 250.0, 0, 1, 1.2},        {A::Mars, 255.0, 0, 1, 0.7},
             {A::Jupiter, 95.0, 0, 1, -0.0001}, // stationary: no mark
-            {A::Saturnus, 15.0, 0, 1, 0.1},
-            {A::Uranus, 20.0, 0, 1, 0.05},
-            {A::Neptunus, 299.9999, 0, 1, 0.02},
-            {A::Pluto, 215.0, 0, 1, 0.01},
-            {A::Midhemel, 40.0, 0, 1, 0},
-            {A::Ascendant, 130.0, 0, 1, 0},
+            {A::Saturnus, 15.0, 0, 1, 0.1},      {A::Uranus, 20.0, 0, 1, 0.05},
+            {A::Neptunus, 299.9999, 0, 1, 0.02}, {A::Pluto, 215.0, 0, 1, 0.01},
+            {A::Midhemel, 40.0, 0, 1, 0},        {A::Ascendant, 130.0, 0, 1, 0},
         };
         for (int n : {7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
             k.Huizen.push_back({n, std::fmod(130.0 + 30.0 * (n - 1), 360.0)});
@@ -301,10 +294,22 @@ TEST_F(AiDuidingPromptTest, TaalwisselGeeftElkLabelInDeNieuweTaal)
 TEST(AiDuidingPromptRang, VolgordeVanDePunten)
 {
     const std::pair<A, int> gevallen[] = {
-        {A::Zon, 0},           {A::Pluto, 9},         {A::Chiron, 10},         {A::Vesta, 16},
-        {A::Makemake, 21},     {A::Knoop, 30},        {A::ZuidknoopWaar, 33},  {A::WitteMaan, 38},
-        {A::Lilith, 39},       {A::EastPoint, 42},    {A::ParsFortunae, 43},   {A::ParsVirtutis, 48},
-        {A::LotVriendschap, 54}, {A::Caduceuspunt, 65}, {A::Ascendant, 90},   {A::ImumCoeli, 93},
+        {A::Zon, 0},
+        {A::Pluto, 9},
+        {A::Chiron, 10},
+        {A::Vesta, 16},
+        {A::Makemake, 21},
+        {A::Knoop, 30},
+        {A::ZuidknoopWaar, 33},
+        {A::WitteMaan, 38},
+        {A::Lilith, 39},
+        {A::EastPoint, 42},
+        {A::ParsFortunae, 43},
+        {A::ParsVirtutis, 48},
+        {A::LotVriendschap, 54},
+        {A::Caduceuspunt, 65},
+        {A::Ascendant, 90},
+        {A::ImumCoeli, 93},
         {A::ParsSpiritusnacht, 55},
     };
     for (const auto& [punt, rang] : gevallen) EXPECT_EQ(AiDuidingPrompt::Rang(punt), rang) << AlsGetal(punt);

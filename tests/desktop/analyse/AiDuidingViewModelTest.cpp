@@ -9,9 +9,8 @@
 #include "localization/LocalizationService.h"
 
 #include <QCoreApplication>
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace vdv {
@@ -52,8 +51,9 @@ TEST_F(AiDuidingViewModelTest, ElkeWijzigingBouwtDeTekstVoordatZeWordtGemeld)
     std::vector<std::string> gemeld;
     QObject::connect(vm.get(), &AiDuidingViewModel::promptTekstChanged, [&] { gemeld.push_back("prompt"); });
     QObject::connect(vm.get(), &AiDuidingViewModel::optiesChanged, [&] {
-        gemeld.push_back(vm->PromptTekst().contains(QStringLiteral("Sun Trine Moon (orb: 4°45')")) ? "opties, met trigoon"
-                                                                                                 : "opties");
+        gemeld.push_back(vm->PromptTekst().contains(QStringLiteral("Sun Trine Moon (orb: 4°45')"))
+                             ? "opties, met trigoon"
+                             : "opties");
     });
     QObject::connect(vm.get(), &AiDuidingViewModel::focusvraagChanged, [&] { gemeld.push_back("vraag"); });
 
