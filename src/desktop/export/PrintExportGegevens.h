@@ -7,6 +7,7 @@
 
 #include "core/base/Lijst.h"
 #include "core/calculation/ElementTelling.h"
+#include "core/calculation/HoroscoopStatistieken.h"
 #include "core/calculation/ModaliteitTelling.h"
 #include "core/calculation/PlaneetverdelingResultaat.h"
 #include "core/calculation/PolariteitTelling.h"
@@ -42,6 +43,9 @@ struct PrintExportGegevens {
     ModaliteitTelling ModaliteitenData;
     PolariteitTelling PolariteitenData;
     std::optional<PlaneetverdelingResultaat> Planeetverdeling;
+    // The spread of the planets over elements, modalities and polarities; the chart export
+    // fills it (HoroscoopStatistieken::Bereken), the base record leaves it empty.
+    std::optional<HoroscoopStatistieken> Statistieken;
     // The computed screens of the sections; empty in the base record.
     std::shared_ptr<QObject> AspectPatronen;
     std::shared_ptr<QObject> Halfsommen;

@@ -553,6 +553,16 @@ std::string AstroTeksten::ChartTypeNaam(ChartType type, const IAppStrings& tekst
     return NaamOf(teksten, ChartTypeLid(type), type);
 }
 
+std::string AstroTeksten::HuisSysteemNaam(HouseSystem systeem, const IAppStrings& teksten)
+{
+    return NaamOf(teksten, HuisSysteemLid(systeem), systeem);
+}
+
+std::string AstroTeksten::ChartTypeNaam(ChartType type, const IAppStrings& teksten)
+{
+    return NaamOf(teksten, ChartTypeLid(type), type);
+}
+
 std::string AstroTeksten::MaanKwartaalFaseNaam(MaanKwartaalFase fase)
 {
     return NaamOf(Huidig(), MaanKwartaalLid(fase), fase);

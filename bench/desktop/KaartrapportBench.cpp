@@ -1,0 +1,45 @@
+// The chart report as the program writes it (styled, in the main window offscreen at
+// 1280 × 800 on the shipped ephemeris files and the embedded fonts): the 1990 chart's export
+// data taken from the main window, then the whole report with every section of its own (wheel,
+// houses, statistics, positions, aspect grid and declinations) built in memory. The file's
+// size is the "bytes" counter and its pages "paginas".
+//   build/ci/bench/vdv_desktop_bench --benchmark_filter=Kaartrapport
+
+#include "KaartMetMenu.h"
+#include "core/calculation/HoroscoopStatistieken.h"
+#include "desktop/export/ParvekPdfExportService.h"
+
+#include <regex>
+
+namespace vdv {
+namespace {
+
+void BM_KaartrapportVolledig(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("hoofdvenster niet geopend");
+        return;
+    }
+    PrintExportGegevens g = k.Omgeving.Vm->MaakBasisGegevens();
+    g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
+    PrintExportOpties o;
+    o.Wiel = o.Huizen = o.Statistieken = o.Posities = o.Aspecten = true;
+    o.InclUtcTijd = o.InclExacteLocatie = true;
+    RapportOmgeving omgeving;
+    omgeving.Wiel = k.Wiel->Huidig()->Context();
+    pdf::PdfBytes bytes;
+    for (auto _ : state) {
+        bytes = ParvekPdfExportService::GenereerBytes(g, o, 23.44196, std::nullopt, 0.0, omgeving);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    const std::string tekst(bytes.begin(), bytes.end());
+    const std::regex pagina(R"(/Type\s*/Page[^s])");
+    state.counters["paginas"] = static_cast<double>(
+        std::distance(std::sregex_iterator(tekst.begin(), tekst.end(), pagina), std::sregex_iterator()));
+}
+BENCHMARK(BM_KaartrapportVolledig)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+} // namespace vdv

@@ -1,0 +1,86 @@
+#pragma once
+
+// The chart report: a multi-page portrait A4 document of one chart with a header (name,
+// label, provenance, birth moment, place, house system and chart type), then, as chosen, the
+// wheel, the houses with their rulers, the statistics (elements, modalities and polarities
+// by sign and by house, as pies), the positions with motion, antiscion and house, and the
+// aspect grid followed by the declinations. Every text goes out in embedded subset fonts
+// (RapportTekst), so names, positions and glyphs come back out of the file as written.
+//
+// GenereerBytes builds the whole file in memory; Genereer writes it to a path through a
+// temporary file beside it that replaces the target only once it is complete, so a failed
+// generation or write leaves an earlier file as it was. Synchronous and without state
+// between calls: a preview and an export may run at the same time on worker threads.
+
+#include "core/enums/AstroPoint.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/interfaces/ITimezoneService.h"
+#include "core/models/entiteiten/Radix.h"
+#include "core/rendering/ChartRenderData.h"
+#include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/export/PrintExportGegevens.h"
+#include "desktop/export/PrintExportOpties.h"
+#include "desktop/export/RapportTekst.h"
+#include "localization/IAppStrings.h"
+#include "pdf/core/PdfBytes.h"
+#include "rendering/WielContext.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vdv {
+
+// What a report is made with besides its data and choices; every member may be left empty.
+struct RapportOmgeving {
+    const IAppStrings* Teksten = nullptr;         // the current language's texts when null
+    std::shared_ptr<ISternwaldLogger> Logger;     // warnings of the layout; the program's log when null
+    std::shared_ptr<const WielContext> Wiel;      // the wheel's fonts; the program's embedded fonts when null
+    const RapportTekst::Bronnen* Fonts = nullptr; // the program's embedded fonts when null
+    std::shared_ptr<ITimezoneService> Tijdzones;  // the program's time-zone service when null
+};
+
+class ParvekPdfExportService {
+public:
+    // The mean obliquity of the ecliptic at J2000, used when no true obliquity is given.
+    static constexpr double StandaardObliquiteit = 23.4393;
+
+    ParvekPdfExportService() = delete;
+
+    // `obliquiteit`: the true obliquity for the chart's moment (degrees), else 23.4393.
+    // `ayanamsa`: given when the settings use the sidereal zodiac, with the settings' zodiac
+    // offset: mirror points and declinations are computed on the tropical longitude.
+    static pdf::PdfBytes GenereerBytes(const PrintExportGegevens& gegevens, const PrintExportOpties& opties,
+                                       std::optional<double> obliquiteit, std::optional<double> ayanamsa,
+                                       double zodiacOffset, const RapportOmgeving& omgeving = {});
+    static void Genereer(const std::string& pad, const PrintExportGegevens& gegevens, const PrintExportOpties& opties,
+                         std::optional<double> obliquiteit, std::optional<double> ayanamsa, double zodiacOffset,
+                         const RapportOmgeving& omgeving = {});
+
+    // The true obliquity for the chart's birth moment; none for a chart without one (the
+    // report then takes the mean value instead of one computed for the year 1).
+    static std::optional<double> ObliquiteitVoor(const Radix& radix, IEphemerisService& ephemeris);
+
+    // The longitude on the tropical frame: L - Z + A normalised with an ayanamsa, else L.
+    static double LonVoorTropischeBerekening(std::optional<double> ayanamsa, double lengte, double zodiacOffset);
+    // The antiscion of the displayed longitude, mirrored on the tropical frame and brought back.
+    static double BerekenAntiscionVoorWeergave(std::optional<double> ayanamsa, double lengte, double zodiacOffset);
+    // The points of the aspect grid: the Sun to Pluto, the four node points, Chiron, the mean
+    // and true Black Moon, the Ascendant and the Midheaven.
+    static bool IsRoosterPunt(AstroPoint punt) noexcept;
+    // "52°22'N", "04°54'W": whole degrees and minutes, truncated, at least two digits each.
+    static std::string FormatCoord(char positief, char negatief, double waarde);
+    // The birth moment as "d-M-yyyy HH:mm", the separator and the zone abbreviation; with
+    // `metUtc` also "  •  " and the universal time.
+    static std::string KopDatumTijdTekst(const Radix& radix, bool metUtc, std::string_view scheiding,
+                                         std::shared_ptr<ITimezoneService> tijdzones);
+    // The wheel as printed: a copy of the chart screen's settings with the report's glyph
+    // sizes, and the chart's render data with or without its aspects.
+    static std::pair<ChartRenderData, ChartDisplaySettings> BereidPortretWielVoor(const PrintExportGegevens& gegevens,
+                                                                                  const PrintExportOpties& opties);
+};
+
+} // namespace vdv

@@ -1,0 +1,169 @@
+// The text of the printed reports: which embedded font draws each character, what is left
+// out (and logged) when none has it, how lines are wrapped, and that the fonts come from the
+// program's embedded resources only. Documents are read back with poppler's pdftotext and
+// pdffonts.
+
+#include "desktop/export/RapportTekst.h"
+
+#include "pdf/PdfTestSupport.h"
+#include "pdf/io/MemoryOutputStream.h"
+#include "support/VastleggendeLogger.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vdv {
+namespace {
+
+using pdf::test::PdfToText;
+using pdf::test::TempFolder;
+
+struct Proefdocument {
+    pdf::PdfDocument document;
+    pdf::PdfPagePtr pagina = document.AddPage();
+    test::VastleggendeLogger logger;
+    RapportTekst tekst;
+    pdf::PdfCanvas canvas{*pagina};
+
+    explicit Proefdocument(const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed())
+        : tekst(document, *pagina, logger, bronnen)
+    {
+    }
+
+    std::filesystem::path Bewaar(const TempFolder& map)
+    {
+        canvas.Finish();
+        pdf::MemoryOutputStream uit;
+        document.Save(uit);
+        return map.Write("tekst.pdf", uit.TakeBytes());
+    }
+
+    std::vector<std::string> Waarschuwingen() const
+    {
+        std::vector<std::string> regels;
+        for (const auto& r : logger.Regels())
+            if (r.Niveau == "WARN") regels.push_back(r.Tekst);
+        return regels;
+    }
+};
+
+TEST(RapportTekstTest, ChoosesTheFontThatHasEachCharacter)
+{
+    Proefdocument d;
+    auto& t = d.tekst;
+    ASSERT_TRUE(t.Astro() && t.DejaVu() && t.Noto() && t.Vet());
+    // Letters and the sign glyphs in DejaVu, bold letters in the bold face, the private-use
+    // glyphs in the program's astrological font first; an emoji in none.
+    EXPECT_EQ(t.KiesHandle(U'A').first, t.DejaVu().get());
+    EXPECT_EQ(t.KiesHandle(U'\u2648').first, t.DejaVu().get());
+    EXPECT_EQ(t.KiesHandle(U'A', RapportTekst::Rol::Vet).first, t.Vet().get());
+    EXPECT_EQ(t.KiesHandle(U'\uE105').first, t.Astro().get());
+    EXPECT_EQ(t.KiesHandle(U'\U0001F600').first, nullptr);
+}
+
+TEST(RapportTekstTest, NamesAndGlyphsComeBackOutOfTheFileWithoutQuestionMarks)
+{
+    TempFolder map;
+    Proefdocument d;
+    d.tekst.Teken(d.canvas, "Dvořák \u2648 \u211E 23°26'", std::nullopt, 50, 700, 12);
+    d.tekst.Teken(d.canvas, "Şükrü Çelik", std::nullopt, 50, 650, 12, RapportTekst::Rol::Vet);
+    d.tekst.Teken(d.canvas, "Ελένη", std::nullopt, 50, 600, 12, RapportTekst::Rol::Schuin);
+    const auto bestand = d.Bewaar(map);
+    const std::string tekst = PdfToText(bestand);
+    EXPECT_NE(tekst.find("Dvořák ♈ ℞ 23°26'"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Şükrü Çelik"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Ελένη"), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find('?'), std::string::npos) << tekst;
+    EXPECT_TRUE(d.Waarschuwingen().empty());
+    // Every font the page uses is embedded as a subset.
+    const std::string fonts = pdf::test::Run("pdffonts " + pdf::test::Quoted(bestand)).Output;
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("+DejaVuSans-Bold"), std::string::npos) << fonts;
+}
+
+TEST(RapportTekstTest, ACharacterNoFontHasIsLeftOutAndLogged)
+{
+    TempFolder map;
+    Proefdocument d;
+    const double ab = d.tekst.Meet("ab", 10);
+    // The missing character takes no room: the measured width is that of the rest.
+    EXPECT_DOUBLE_EQ(d.tekst.Meet("a\U0001F600b", 10), ab);
+    d.tekst.Teken(d.canvas, "a\U0001F600b", std::nullopt, 50, 700, 10);
+    // A high surrogate written as UTF-8 (as a broken UTF-16 conversion leaves it) at the end.
+    d.tekst.Teken(d.canvas, "cd\xED\xA0\xBD", std::nullopt, 50, 680, 10);
+    const std::string tekst = PdfToText(d.Bewaar(map));
+    EXPECT_NE(tekst.find("ab"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("cd"), std::string::npos) << tekst;
+    EXPECT_EQ(d.Waarschuwingen(),
+              (std::vector<std::string>{
+                  "[ParvekPdf] Geen glyph voor U+1F600 in de embedded fonts \u2014 teken weggelaten uit de PDF",
+                  "[ParvekPdf] Losse surrogaat U+D83D overgeslagen (misvormde UTF-16)"}));
+}
+
+TEST(RapportTekstTest, WrapsAtSpacesAndNeverSplitsAWord)
+{
+    Proefdocument d;
+    auto& t = d.tekst;
+    const double smal = t.Meet("Jupiter", 10) + 1; // narrower than any two words
+    EXPECT_EQ(t.AfbreekRegels("Mars  Venus Jupiter", smal, 10), (std::vector<std::string>{"Mars", "Venus", "Jupiter"}));
+    EXPECT_EQ(t.AfbreekRegels("Mars Venus Jupiter", 1000, 10), (std::vector<std::string>{"Mars Venus Jupiter"}));
+    EXPECT_EQ(t.AfbreekRegels("Ophiuchus", 5, 10), (std::vector<std::string>{"Ophiuchus"}));
+    EXPECT_TRUE(t.AfbreekRegels("", 100, 10).empty());
+    EXPECT_TRUE(t.AfbreekRegels("   ", 100, 10).empty());
+}
+
+TEST(RapportTekstTest, AFontThatFailsIsLoggedAndLeftOutWithoutLookingOnDisk)
+{
+    // A real copy of the font where a search through the program's parent folders for a
+    // source tree would find it; the report must not take it.
+    char eigen[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", eigen, sizeof eigen - 1), 0);
+    const std::filesystem::path assets =
+        std::filesystem::path(eigen).parent_path() / "src" / "Vededuvezi.Rendering" / "Assets";
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy_file(std::string(VDV_SOURCE_DIR) + "/data/fonts/SternwaldAstro.ttf",
+                               assets / "SternwaldAstro.ttf", std::filesystem::copy_options::overwrite_existing);
+
+    RapportTekst::Bronnen bronnen = RapportTekst::Bronnen::Ingebed();
+    bronnen.Astro = []() -> std::shared_ptr<const pdf::PdfBytes> { throw std::runtime_error("bron ontbreekt"); };
+    bronnen.Noto = [] { return std::make_shared<const pdf::PdfBytes>(pdf::PdfBytes{'n', 'o', 'p', 'e'}); };
+    TempFolder map;
+    Proefdocument d(bronnen);
+    EXPECT_EQ(d.tekst.Astro(), nullptr);
+    EXPECT_EQ(d.tekst.Noto(), nullptr);
+    ASSERT_TRUE(d.tekst.DejaVu());
+    const auto w = d.Waarschuwingen();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0], "[ParvekPdf] SternwaldAstro.ttf: bron ontbreekt");
+    EXPECT_EQ(w[1].rfind("[ParvekPdf] NotoSansSymbols2-Regular.ttf: ", 0), 0u) << w[1];
+    // The private-use glyph now has no font: it is left out, the letters still print.
+    d.tekst.Teken(d.canvas, "Sol \uE105", std::nullopt, 50, 700, 12);
+    const auto bestand = d.Bewaar(map);
+    const std::string fonts = pdf::test::Run("pdffonts " + pdf::test::Quoted(bestand)).Output;
+    EXPECT_EQ(fonts.find("VivorEdirezi"), std::string::npos) << fonts;
+    EXPECT_NE(PdfToText(bestand).find("Sol"), std::string::npos);
+    std::filesystem::remove_all(assets.parent_path());
+    std::error_code ec;
+    std::filesystem::remove(assets.parent_path().parent_path(), ec); // only when empty
+}
+
+TEST(RapportTekstTest, WithoutAnyEmbeddedFontTheStandardFontsWrite)
+{
+    const RapportTekst::Bronnen geen{};
+    TempFolder map;
+    Proefdocument d(geen);
+    EXPECT_FALSE(d.tekst.HeeftEmbeddedFont());
+    EXPECT_EQ(d.Waarschuwingen().size(), 4u);
+    d.tekst.Teken(d.canvas, "Saturn", std::nullopt, 50, 700, 12, RapportTekst::Rol::Vet);
+    EXPECT_GT(d.tekst.Meet("Saturn", 12), 30.0);
+    const auto bestand = d.Bewaar(map);
+    EXPECT_NE(PdfToText(bestand).find("Saturn"), std::string::npos);
+    EXPECT_NE(pdf::test::Run("pdffonts " + pdf::test::Quoted(bestand)).Output.find("Helvetica-Bold"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace vdv
