@@ -535,22 +535,12 @@ std::string AstroTeksten::AspectSymbool(AspectType aspect)
 
 std::string AstroTeksten::HuisSysteemNaam(HouseSystem systeem)
 {
-    return HuisSysteemNaam(systeem, Huidig());
-}
-
-std::string AstroTeksten::HuisSysteemNaam(HouseSystem systeem, const IAppStrings& teksten)
-{
-    return NaamOf(teksten, HuisSysteemLid(systeem), systeem);
+    return NaamOf(Huidig(), HuisSysteemLid(systeem), systeem);
 }
 
 std::string AstroTeksten::ChartTypeNaam(ChartType type)
 {
-    return ChartTypeNaam(type, Huidig());
-}
-
-std::string AstroTeksten::ChartTypeNaam(ChartType type, const IAppStrings& teksten)
-{
-    return NaamOf(teksten, ChartTypeLid(type), type);
+    return NaamOf(Huidig(), ChartTypeLid(type), type);
 }
 
 std::string AstroTeksten::HuisSysteemNaam(HouseSystem systeem, const IAppStrings& teksten)
