@@ -13,6 +13,7 @@
 #include "rendering/GlyphLettertypen.h"
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
+#include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
@@ -41,6 +42,7 @@ struct KaartMetMenu {
             c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
             c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
             c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
+            c.RegistreerInstantie<IDuidingService>(std::make_shared<DuidingService>());
         },
         [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); }};
     QQmlApplicationEngine Engine;

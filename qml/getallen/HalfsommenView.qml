@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,11 +9,43 @@ import QtQuick.Controls.Universal as U
 // first), then the wheel on the left and beside it the midpoints in three columns that read
 // down one after the other, with the education panel below them. Without a wheel the list
 // keeps the right half.
+//
+// Qt 6.4's ListView makes its footer in a context of its own, so this file's components
+// cannot be bound to it (pragma ComponentBehavior: Bound): the footer's lines that read ids
+// of the file say so to the check.
 Item {
     id: scherm
     objectName: "halfsommenView"
     required property HalfsommenViewModel vm
     readonly property var s: scherm.vm.Strings
+
+    // One midpoint (a halfsomRij): the pair, its position and, when it has them, the points
+    // that occupy it, a long list of them wrapping under itself.
+    component HalfsomCel: Row {
+        id: cel
+        property var rij
+        topPadding: 1
+        bottomPadding: 1
+        Label {
+            width: 64
+            text: cel.rij.weergave
+            font.pixelSize: Stijl.tekstGrootte
+        }
+        Label {
+            width: 86
+            text: cel.rij.positieTekst
+            font.pixelSize: Stijl.tekstGrootte
+        }
+        Label {
+            objectName: "bezetting"
+            width: Math.max(20, cel.width - 150)
+            visible: cel.rij.heeftBezetting
+            text: cel.rij.bezettingLabel
+            font.pixelSize: Stijl.kleinGrootte
+            color: Stijl.bezettingTekst
+            wrapMode: Text.Wrap
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -157,75 +188,56 @@ Item {
                 GridSplitterHerstelBehavior.herstelenOp: 0
             }
 
-            ScrollView {
-                id: rol
+            // The lines of the three columns in one list view, which makes only the lines in
+            // view; the education panel follows the last line.
+            ListView {
+                id: lijst
                 objectName: "lijst"
                 KolomRaster.kolom: 2
                 clip: true
-                contentWidth: availableWidth
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-                Column {
-                    width: rol.availableWidth
-                    topPadding: 4
-
-                    Row {
-                        x: 14
-                        width: parent.width - 28
-                        Repeater {
-                            model: [ scherm.vm.kolom1, scherm.vm.kolom2, scherm.vm.kolom3 ]
-                            delegate: Column {
-                                id: kolom
-                                required property var modelData
-                                required property int index
-                                objectName: "kolom" + (index + 1)
-                                width: parent.width / 3
-                                Repeater {
-                                    objectName: "kolomRijen" + (kolom.index + 1)
-                                    model: kolom.modelData
-                                    // A long list of occupants wraps under itself.
-                                    delegate: Row {
-                                        id: rij
-                                        required property var modelData
-                                        topPadding: 1
-                                        bottomPadding: 1
-                                        Label {
-                                            width: 64
-                                            text: rij.modelData.weergave
-                                            font.pixelSize: Stijl.tekstGrootte
-                                        }
-                                        Label {
-                                            width: 86
-                                            text: rij.modelData.positieTekst
-                                            font.pixelSize: Stijl.tekstGrootte
-                                        }
-                                        Label {
-                                            objectName: "bezetting"
-                                            width: Math.max(20, kolom.width - 150)
-                                            visible: rij.modelData.heeftBezetting
-                                            text: rij.modelData.bezettingLabel
-                                            font.pixelSize: Stijl.kleinGrootte
-                                            color: Stijl.bezettingTekst
-                                            wrapMode: Text.Wrap
-                                        }
-                                    }
-                                }
-                            }
-                        }
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                topMargin: 4
+                model: scherm.vm.regels
+                delegate: Row {
+                    id: regel
+                    required property var modelData
+                    required property int index
+                    objectName: "regel" + index
+                    x: 14
+                    width: ListView.view.width - 28
+                    HalfsomCel {
+                        objectName: "cel1"
+                        width: regel.width / 3
+                        rij: regel.modelData.eerste
                     }
-
+                    HalfsomCel {
+                        objectName: "cel2"
+                        width: regel.width / 3
+                        visible: regel.modelData.heeftTweede
+                        rij: regel.modelData.tweede
+                    }
+                    HalfsomCel {
+                        objectName: "cel3"
+                        width: regel.width / 3
+                        visible: regel.modelData.heeftDerde
+                        rij: regel.modelData.derde
+                    }
+                }
+                footer: Column {
+                    width: lijst.width // qmllint disable unqualified
                     Item { width: 1; height: 12 }
                     Rectangle {
                         x: 14
                         width: parent.width - 28
                         height: 1
                         opacity: 0.3
-                        color: scherm.U.Universal.baseMediumColor
+                        color: scherm.U.Universal.baseMediumColor // qmllint disable unqualified
                     }
                     Item { width: 1; height: 8 }
                     Label {
                         x: 14
-                        text: scherm.s.HeersersEducatie
+                        text: scherm.s.HeersersEducatie // qmllint disable unqualified
                         font.pixelSize: Stijl.kleinGrootte
                         font.weight: Font.DemiBold
                         opacity: 0.55
@@ -236,7 +248,7 @@ Item {
                         x: 14
                         width: parent.width - 28
                         bottomPadding: 12
-                        items: scherm.vm.educatieItems
+                        items: scherm.vm.educatieItems // qmllint disable unqualified
                     }
                 }
             }

@@ -49,7 +49,10 @@ Item {
         ToolTip.delay: 500
         Accessible.name: text
     }
-    component TestimonieLijst: ColumnLayout {
+    // The testimonies for or against: a heading over rows of glyph, text (wrapping) and
+    // weight. Placed by hand rather than by layouts: a list of twenty wrapping rows is laid
+    // out once instead of measured again by every row's layout.
+    component TestimonieLijst: Column {
         id: getuigen
         property string kop
         property color kleur
@@ -64,29 +67,30 @@ Item {
         }
         Repeater {
             model: getuigen.model
-            RowLayout {
+            Item {
                 id: getuige
                 required property var modelData
-                Layout.fillWidth: true
-                spacing: 0
+                width: getuigen.width
+                implicitHeight: Math.max(icoon.implicitHeight, omschrijving.implicitHeight, gewicht.implicitHeight)
                 Label {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.minimumWidth: 14
-                    Layout.rightMargin: 6
+                    id: icoon
+                    width: Math.max(14, implicitWidth)
                     text: getuige.modelData.icoon
                     color: getuige.modelData.kleur
                     font.bold: true
                     font.pixelSize: Stijl.kleinGrootte
                 }
                 Label {
-                    Layout.fillWidth: true
+                    id: omschrijving
+                    x: icoon.width + 6
+                    width: Math.max(0, getuige.width - x - gewicht.width - 6)
                     text: getuige.modelData.omschrijving
                     font.pixelSize: Stijl.kleinGrootte
                     wrapMode: Text.WordWrap
                 }
                 Label {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.leftMargin: 6
+                    id: gewicht
+                    x: getuige.width - width
                     text: getuige.modelData.gewichtTekst
                     color: getuige.modelData.kleur
                     font.pixelSize: Stijl.kleinGrootte
@@ -263,22 +267,23 @@ Item {
                             Repeater {
                                 objectName: "radicaliteitLijst"
                                 model: scherm.vm.radicaliteitItems
-                                RowLayout {
+                                Item {
                                     id: check
                                     required property var modelData
                                     Layout.fillWidth: true
-                                    spacing: 0
+                                    implicitHeight: Math.max(checkIcoon.implicitHeight, checkTekst.implicitHeight)
                                     Label {
-                                        Layout.alignment: Qt.AlignTop
-                                        Layout.minimumWidth: 14
-                                        Layout.rightMargin: 8
+                                        id: checkIcoon
+                                        width: Math.max(14, implicitWidth)
                                         text: check.modelData.icoon
                                         color: check.modelData.icoonKleur
                                         font.bold: true
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
                                     Label {
-                                        Layout.fillWidth: true
+                                        id: checkTekst
+                                        x: checkIcoon.width + 8
+                                        width: Math.max(0, check.width - x)
                                         text: check.modelData.omschrijving
                                         font.pixelSize: Stijl.tekstGrootte
                                         elide: Text.ElideRight
@@ -674,22 +679,23 @@ Item {
                             Repeater {
                                 objectName: "perfectieLijst"
                                 model: scherm.vm.perfectieItems
-                                RowLayout {
+                                Item {
                                     id: perf
                                     required property var modelData
                                     Layout.fillWidth: true
-                                    spacing: 0
+                                    implicitHeight: Math.max(perfIcoon.implicitHeight, perfTekst.implicitHeight)
                                     Label {
-                                        Layout.alignment: Qt.AlignTop
-                                        Layout.minimumWidth: 14
-                                        Layout.rightMargin: 8
+                                        id: perfIcoon
+                                        width: Math.max(14, implicitWidth)
                                         text: perf.modelData.icoon
                                         color: perf.modelData.icoonKleur
                                         font.bold: true
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
                                     Label {
-                                        Layout.fillWidth: true
+                                        id: perfTekst
+                                        x: perfIcoon.width + 8
+                                        width: Math.max(0, perf.width - x)
                                         text: perf.modelData.isLichtoverdracht ? perf.modelData.omschrijving
                                                                                : perf.modelData.samengesteldeTekst
                                         font.pixelSize: Stijl.tekstGrootte
@@ -729,7 +735,9 @@ Item {
                     }
 
                     // 9. Receptions.
+                    // Closed at first: its lines are made when it opens.
                     Uitklapper {
+                        id: recepties
                         objectName: "recepties"
                         Layout.fillWidth: true
                         visible: scherm.vm.heeftUurhoekRecepties
@@ -737,7 +745,8 @@ Item {
                         Column {
                             width: parent.width
                             Repeater {
-                                model: scherm.vm.uurhoekReceptieRijen
+                                objectName: "receptieLijst"
+                                model: recepties.open ? scherm.vm.uurhoekReceptieRijen : []
                                 Label {
                                     required property string modelData
                                     width: parent.width - 8
@@ -807,24 +816,20 @@ Item {
                                     }
                                 }
                             }
-                            GridLayout {
+                            Row {
+                                id: getuigenissen
                                 Layout.fillWidth: true
-                                columns: 2
-                                columnSpacing: 8
+                                spacing: 8
                                 TestimonieLijst {
                                     objectName: "voorLijst"
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1
-                                    Layout.alignment: Qt.AlignTop
+                                    width: (getuigenissen.width - getuigenissen.spacing) / 2
                                     kop: scherm.s.UurhoekOordeelVoor
                                     kleur: Stijl.getuigenisVoor
                                     model: scherm.vm.oordeelVoorItems
                                 }
                                 TestimonieLijst {
                                     objectName: "tegenLijst"
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1
-                                    Layout.alignment: Qt.AlignTop
+                                    width: (getuigenissen.width - getuigenissen.spacing) / 2
                                     kop: scherm.s.UurhoekOordeelTegen
                                     kleur: Stijl.getuigenisTegen
                                     model: scherm.vm.oordeelTegenItems
@@ -864,9 +869,10 @@ Item {
                                 Layout.fillWidth: true
                                 visible: scherm.vm.toonVasteSterren
                                 spacing: 4
+                                // Made only while shown, like the rows of a closed expander.
                                 Repeater {
                                     objectName: "sterLijst"
-                                    model: scherm.vm.vasteSterItems
+                                    model: scherm.vm.toonVasteSterren ? scherm.vm.vasteSterItems : null
                                     RowLayout {
                                         id: ster
                                         required property var modelData

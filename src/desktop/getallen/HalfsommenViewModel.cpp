@@ -51,7 +51,7 @@ HalfsommenViewModel::HalfsommenViewModel(Argumenten a, QObject* ouder)
     : WielViewModel(ouder), naam_(QTekst(a.Naam)), terug_(std::move(a.Terug)), wielData_(std::move(a.WielData)),
       displaySettings_(std::move(a.DisplaySettings)),
       klembord_(a.Klembord), kolommen_{new WaardeLijst(this), new WaardeLijst(this), new WaardeLijst(this)},
-      educatie_(new ObjectLijst(this))
+      regels_(new WaardeLijst(this)), educatie_(new ObjectLijst(this))
 {
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     terugCommand_ = new Command(
@@ -149,6 +149,18 @@ void HalfsommenViewModel::PasFilter()
         kolommen_[k]->Vervang(WaardeLijst::Van(
             std::vector<HalfsomRij>(rijen.begin() + static_cast<long>(van), rijen.begin() + static_cast<long>(tot))));
     }
+    QList<QVariant> regels;
+    regels.reserve(static_cast<qsizetype>(deel));
+    for (std::size_t i = 0; i < deel; ++i) {
+        HalfsomRegel r;
+        r.Eerste = rijen[i];
+        r.HeeftTweede = deel + i < rijen.size();
+        if (r.HeeftTweede) r.Tweede = rijen[deel + i];
+        r.HeeftDerde = 2 * deel + i < rijen.size();
+        if (r.HeeftDerde) r.Derde = rijen[2 * deel + i];
+        regels.push_back(QVariant::fromValue(r));
+    }
+    regels_->Vervang(std::move(regels));
 }
 
 QString HalfsommenViewModel::SchermTitel() const

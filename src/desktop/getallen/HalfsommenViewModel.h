@@ -66,6 +66,26 @@ public:
     QString BezettingLabel;
 };
 
+// One line of the three columns: the rows that stand at the same height in the first, the
+// second and the third column. The first column is never shorter than the others, so only
+// the second and third cell can be empty (at the foot of a list that does not divide by three).
+class HalfsomRegel {
+    Q_GADGET
+    QML_VALUE_TYPE(halfsomRegel)
+    Q_PROPERTY(vdv::HalfsomRij eerste MEMBER Eerste CONSTANT)
+    Q_PROPERTY(vdv::HalfsomRij tweede MEMBER Tweede CONSTANT)
+    Q_PROPERTY(vdv::HalfsomRij derde MEMBER Derde CONSTANT)
+    Q_PROPERTY(bool heeftTweede MEMBER HeeftTweede CONSTANT)
+    Q_PROPERTY(bool heeftDerde MEMBER HeeftDerde CONSTANT)
+
+public:
+    HalfsomRij Eerste;
+    HalfsomRij Tweede;
+    HalfsomRij Derde;
+    bool HeeftTweede = false;
+    bool HeeftDerde = false;
+};
+
 class HalfsommenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
     Q_OBJECT
     QML_ELEMENT
@@ -79,6 +99,9 @@ class HalfsommenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(vdv::WaardeLijst* kolom1 READ Kolom1 CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* kolom2 READ Kolom2 CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* kolom3 READ Kolom3 CONSTANT)
+    // Each a halfsomRegel: the three columns a line at a time, for a list view that makes only
+    // the lines in view.
+    Q_PROPERTY(vdv::WaardeLijst* regels READ Regels CONSTANT)
     Q_PROPERTY(bool alleenEchte READ AlleenEchte WRITE SetAlleenEchte NOTIFY filterChanged)
     Q_PROPERTY(bool alleenBezet READ AlleenBezet WRITE SetAlleenBezet NOTIFY filterChanged)
     Q_PROPERTY(bool sorteringIsPlaneten READ SorteringIsPlaneten WRITE SetSorteringIsPlaneten NOTIFY filterChanged)
@@ -123,6 +146,7 @@ public:
     WaardeLijst* Kolom1() const noexcept { return kolommen_[0]; }
     WaardeLijst* Kolom2() const noexcept { return kolommen_[1]; }
     WaardeLijst* Kolom3() const noexcept { return kolommen_[2]; }
+    WaardeLijst* Regels() const noexcept { return regels_; }
     bool AlleenEchte() const noexcept { return alleenEchte_; }
     void SetAlleenEchte(bool aan);
     bool AlleenBezet() const noexcept { return alleenBezet_; }
@@ -178,6 +202,7 @@ private:
     QString statusTekst_;
 
     WaardeLijst* kolommen_[3];
+    WaardeLijst* regels_;
     ObjectLijst* educatie_;
     Command* terugCommand_;
     Command* kopieerCommand_;

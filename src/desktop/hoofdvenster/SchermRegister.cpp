@@ -6,6 +6,7 @@
 #include "desktop/aspectraster/AspectGridViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
+#include "desktop/duiding/DuidingenViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
 #include "desktop/getallen/DecanatenViewModel.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
@@ -114,6 +115,9 @@ const SchermRij schermen[] = {
     {&HoroscoopgegevensViewModel::staticMetaObject, "toonHoroscoopgegevensCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Horoscoopgegevens]",
      &HoroscoopgegevensViewModel::Open},
+    // Built at once on the active chart; the report and the narrative are written in the background.
+    {&DuidingenViewModel::staticMetaObject, "toonDuidingenCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Duidingen]", &DuidingenViewModel::Open},
     // The number screens: built on the active chart, at once but for the harmonics.
     {&AntiscionenViewModel::staticMetaObject, "toonAntiscionenCommand", Opent::MetEen,
      V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Antiscion]", &AntiscionenViewModel::Open},

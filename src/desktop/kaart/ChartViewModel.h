@@ -226,6 +226,8 @@ public:
     // ---- What the wheel and the exports read ---------------------------------------------
     std::shared_ptr<const ChartRenderData> RenderData() const { return renderData_; }
     std::shared_ptr<const ChartDisplaySettings> DisplaySettings() const { return displaySettings_; }
+    // The houses are Porphyry's in place of the chosen system (inside the polar circles).
+    bool HuizenTeruggevallen() const noexcept { return huizenTeruggevallen_; }
     const std::vector<PuntPositieRij>& PositieRijen() const noexcept { return positieRijen_; }
     const std::vector<HuisCuspRij>& HuisRijen() const noexcept { return huisRijen_; }
     const std::vector<AspectRij>& AspectRijen() const noexcept { return aspectRijen_; }

@@ -65,7 +65,7 @@ bool ZelfdeWaarde(double a, double b)
 
 } // namespace
 
-DispositorViewModel::DispositorViewModel(QObject* ouder, BuitenDeHuizen buiten) : QObject(ouder), buiten_(buiten)
+DispositorViewModel::DispositorViewModel(QObject* ouder) : QObject(ouder)
 {
     for (auto& set : pct_) set.fill(QStringLiteral("0%"));
 }
@@ -110,12 +110,6 @@ void DispositorViewModel::HerberekeenStatistieken()
 }
 
 int DispositorViewModel::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
-{
-    const int huis = ZoekHuis(huizen, lengte);
-    return huis > 0 ? huis : 1;
-}
-
-int DispositorViewModel::ZoekHuis(std::span<const HuisCusp> huizen, double lengte)
 {
     std::vector<HuisCusp> geordend(huizen.begin(), huizen.end());
     std::stable_sort(geordend.begin(), geordend.end(),
@@ -176,8 +170,8 @@ void DispositorViewModel::BerekenStatistieken()
     telling = {};
     glyphs = {};
     for (const PuntPositie& p : punten) {
-        const int h =
-            buiten_ == BuitenDeHuizen::Nergens ? ZoekHuis(*huizen_, p.Longitude) : BepaalHuis(*huizen_, p.Longitude);
+        // A point outside every house is in the total but in no group.
+        const int h = BepaalHuis(*huizen_, p.Longitude);
         if (h < 1 || h > 12) continue;
         const std::string g = PuntSymbool(p.Punt);
         tel(Vuur + (h - 1) % 4, g);

@@ -8,11 +8,12 @@
 // the glyphs of its points (Symb); the house set carries the same names ending in O.
 //
 // The ten planets are counted; three options add the Ascendant and MC, Chiron, and the
-// lunar nodes. A point that no cusp arc holds (no cusps, or only one) counts in the first
-// house on the chart screen; the chart data screen counts it in no house (it stays in the
-// house total, so the shares of such a chart are 0). The chart screen hands it each computation it loads (Bereken); an
-// option recomputes at once. It holds no text of its own, so a language change leaves it alone. User-interface thread
-// only.
+// lunar nodes. A point that no cusp arc holds (no cusps, only one, or cusps out of order that
+// leave a gap) counts in no house: it stays in the house total, so the house shares of such a
+// chart add up to less than the whole rather than heaping the point into the first house. The
+// chart screen and the chart data screen hand it each computation they load (Bereken); an
+// option recomputes at once. It holds no text of its own, so a language change leaves it
+// alone. User-interface thread only.
 
 #include "core/enums/AstroPoint.h"
 #include "core/models/chart/HuisCusp.h"
@@ -92,9 +93,7 @@ class DispositorViewModel : public QObject {
     Q_PROPERTY(QString negatiefSymbO READ negatiefSymbO NOTIFY negatiefSymbOChanged)
 
 public:
-    enum class BuitenDeHuizen { EersteHuis, Nergens };
-
-    explicit DispositorViewModel(QObject* ouder = nullptr, BuitenDeHuizen buiten = BuitenDeHuizen::EersteHuis);
+    explicit DispositorViewModel(QObject* ouder = nullptr);
 
     bool includeAscMc() const { return includeAscMc_; }
     bool includeChiron() const { return includeChiron_; }
@@ -164,10 +163,8 @@ public:
     void HerberekeenStatistieken();
 
     static bool IsStatistiekPunt(AstroPoint punt) noexcept { return static_cast<int>(punt) < 10; }
-    // The house whose cusp arc holds the longitude (cusp inclusive), 1 when none does.
+    // The house whose cusp arc holds the longitude (cusp inclusive), 0 when none does.
     static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte);
-    // The same, 0 when none does.
-    static int ZoekHuis(std::span<const HuisCusp> huizen, double lengte);
     // The catalogue's glyph; "?" for a point without one.
     static std::string PuntSymbool(AstroPoint punt);
 
@@ -239,7 +236,6 @@ private:
     std::optional<std::vector<HuisCusp>> huizen_;
     double asc_ = 0.0;
     double mc_ = 0.0;
-    BuitenDeHuizen buiten_;
     bool includeAscMc_ = false;
     bool includeChiron_ = false;
     bool includeKnoop_ = false;

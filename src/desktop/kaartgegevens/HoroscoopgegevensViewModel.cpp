@@ -83,8 +83,7 @@ HoroscoopgegevensViewModel::HoroscoopgegevensViewModel(Argumenten a, QObject* ou
     : WielViewModel(ouder), invoer_(std::move(a.Invoer)), astronomie_(std::move(a.Astronomie)),
       cusps_(std::move(a.Huizen)), huisSysteem_(a.HuisSysteem), terug_(std::move(a.Terug)),
       wielData_(std::move(a.WielData)), displaySettings_(std::move(a.DisplaySettings)),
-      planeten_(new WaardeLijst(this)), huizen_(new WaardeLijst(this)),
-      statistiek_(new DispositorViewModel(this, DispositorViewModel::BuitenDeHuizen::Nergens)),
+      planeten_(new WaardeLijst(this)), huizen_(new WaardeLijst(this)), statistiek_(new DispositorViewModel(this)),
       educatie_(new EducatieNiveaus(this))
 {
     if (!invoer_.Kaart) throw ArgumentNullFout("kaart");

@@ -107,7 +107,7 @@ double KaartgegevensBerekening::NaarTropischeLengte(double lengte, ZodiacSystem 
 
 int KaartgegevensBerekening::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
 {
-    return DispositorViewModel::ZoekHuis(huizen, lengte);
+    return DispositorViewModel::BepaalHuis(huizen, lengte);
 }
 
 std::string KaartgegevensBerekening::BerekITjing(double lengte)

@@ -101,6 +101,24 @@ TEST_F(HalfsommenViewModelTest, DrieKolommenDieNaElkaarGelezenWorden)
         EXPECT_EQ(vm->Kolom1()->count(), g.k1);
         EXPECT_EQ(vm->Kolom2()->count(), g.k2);
         EXPECT_EQ(vm->Kolom3()->count(), g.k3);
+        // The list view's lines: line i holds row i of each column that reaches so far.
+        const auto regels = vm->Regels()->Als<HalfsomRegel>();
+        ASSERT_EQ(static_cast<int>(regels.size()), g.k1);
+        const auto k1 = vm->Kolom1()->Als<HalfsomRij>();
+        const auto k2 = vm->Kolom2()->Als<HalfsomRij>();
+        const auto k3 = vm->Kolom3()->Als<HalfsomRij>();
+        for (int i = 0; i < g.k1; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            EXPECT_EQ(Toon(regels[u].Eerste), Toon(k1[u]));
+            EXPECT_EQ(regels[u].HeeftTweede, i < g.k2);
+            EXPECT_EQ(regels[u].HeeftDerde, i < g.k3);
+            if (i < g.k2) {
+                EXPECT_EQ(Toon(regels[u].Tweede), Toon(k2[u]));
+            }
+            if (i < g.k3) {
+                EXPECT_EQ(Toon(regels[u].Derde), Toon(k3[u]));
+            }
+        }
     }
 }
 

@@ -108,16 +108,53 @@ TEST(DispositorViewModelTest, HouseOfALongitude)
     for (const Geval g : {Geval{359.0, 1}, Geval{5.0, 1}, Geval{20.0, 2}, Geval{349.999, 12}, Geval{350.0, 1}}) {
         EXPECT_EQ(DispositorViewModel::BepaalHuis(c, g.Lengte), g.Huis) << g.Lengte;
     }
-    EXPECT_EQ(DispositorViewModel::BepaalHuis({}, 100.0), 1);
+    // No arc holds the longitude: no cusps, a single cusp, or cusps that all fall together.
+    const std::vector<HuisCusp> samen(12, HuisCusp{1, 80.0});
+    EXPECT_EQ(DispositorViewModel::BepaalHuis({}, 100.0), 0);
+    EXPECT_EQ(DispositorViewModel::BepaalHuis(std::vector<HuisCusp>{{1, 80.0}}, 100.0), 0);
+    EXPECT_EQ(DispositorViewModel::BepaalHuis(samen, 100.0), 0);
+}
 
-    // Without cusps every point counts in house 1: fire, angular and positive take all.
+// A point that no house holds is counted in no group of the house set (not in the first
+// house); the sign set counts it as always.
+TEST(DispositorViewModelTest, APointOutsideEveryHouseCountsInNoHouse)
+{
+    std::vector<HuisCusp> eenCusp{{1, 80.0}};
+    std::vector<HuisCusp> samen;
+    for (int h = 1; h <= 12; ++h) samen.push_back({h, 80.0});
+    struct Geval {
+        const char* Naam;
+        std::vector<HuisCusp> Huizen;
+    };
+    for (const Geval& g : {Geval{"geen cusps", {}}, Geval{"een cusp", eenCusp}, Geval{"samenvallend", samen}}) {
+        DispositorViewModel d;
+        // Sun in Cancer (100, water), Moon in Libra (200, air).
+        d.Bereken({P(AstroPoint::Zon, 100), P(AstroPoint::Maan, 200)}, g.Huizen, 0.0, 0.0);
+        EXPECT_EQ(d.waterPct(), QStringLiteral("50%")) << g.Naam;
+        EXPECT_EQ(d.luchtPct(), QStringLiteral("50%")) << g.Naam;
+        for (const QString& pct : {d.vuurPctO(), d.aardePctO(), d.luchtPctO(), d.waterPctO(), d.hoofdPctO(),
+                                   d.vastPctO(), d.beweeglijkPctO(), d.positiefPctO(), d.negatiefPctO()})
+            EXPECT_EQ(pct, QStringLiteral("0%")) << g.Naam;
+        EXPECT_DOUBLE_EQ(d.vuurWaardeO(), 0.0) << g.Naam;
+        EXPECT_DOUBLE_EQ(d.positiefWaardeO(), 0.0) << g.Naam;
+        EXPECT_EQ(d.vuurSymbO(), QString()) << g.Naam;
+        EXPECT_EQ(d.positiefSymbO(), QString()) << g.Naam;
+    }
+
+    // Houses of 30 degrees from 0 without the 5th cusp: the 4th house runs on from 90 to the
+    // 6th cusp at 150, so the Sun at 100 is held by house 4 (water, angular).
+    std::vector<HuisCusp> zonderVijf = GelijkeHuizen(0.0);
+    zonderVijf.erase(zonderVijf.begin() + 4);
     DispositorViewModel d;
-    d.Bereken({P(AstroPoint::Zon, 100), P(AstroPoint::Maan, 200)}, {}, 0.0, 0.0);
-    EXPECT_EQ(d.vuurPctO(), QStringLiteral("100%"));
+    d.Bereken({P(AstroPoint::Zon, 100)}, zonderVijf, 0.0, 270.0);
+    EXPECT_EQ(d.waterPctO(), QStringLiteral("100%"));
     EXPECT_EQ(d.hoofdPctO(), QStringLiteral("100%"));
-    EXPECT_EQ(d.positiefPctO(), QStringLiteral("100%"));
+}
 
+TEST(DispositorViewModelTest, WithoutAPlanetEverythingReadsZero)
+{
     // No planet at all: the totals stay at one, so everything reads zero.
+    DispositorViewModel d;
     d.Bereken({P(AstroPoint::Chiron, 100)}, GelijkeHuizen(0.0), 0.0, 0.0);
     EXPECT_DOUBLE_EQ(d.vuurWaarde(), 0.0);
     EXPECT_EQ(d.vuurPctO(), QStringLiteral("0%"));

@@ -28,6 +28,8 @@
 //   uurhoek[-<house>[-<y>]]  a horary chart (Amsterdam, 15 March 2023 10:20 CET, "Krijg ik de
 //              baan?") and its horary screen, as the Chart menu opens it; with the quesited
 //              house, and the analysis column scrolled down by y pixels
+//   duidingen<n>[-solaar]  the interpretations screen of the chart on tab n (0 report, 1 story,
+//              2 explanations); with -solaar for the chart taken as a solar return
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
@@ -48,6 +50,7 @@
 #include "rendering/GlyphLettertypen.h"
 #include "rendering/WielContext.h"
 #include "services/aspects/AspectEngine.h"
+#include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/timezone/TimezoneService.h"
@@ -100,6 +103,7 @@ int main(int argc, char** argv)
         c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
         c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
         c.RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
+        c.RegistreerInstantie<IDuidingService>(std::make_shared<DuidingService>());
     });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {
@@ -111,6 +115,7 @@ int main(int argc, char** argv)
             kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));
             kaart->Vraag = "Krijg ik de baan waarvoor ik gesolliciteerd heb?";
         }
+        if (scenario.rfind("duidingen", 0) == 0 && scenario.ends_with("-solaar")) kaart->Type = ChartType::ZonneReturn;
         o.Open(kaart);
     }
     if (scenario == "banner") {
@@ -252,6 +257,12 @@ int main(int argc, char** argv)
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
         o.Draai();
+    }
+    if (scenario.rfind("duidingen", 0) == 0) {
+        o.Vm->Commando("toonDuidingenCommand")->execute();
+        o.Draai();
+        if (QObject* scherm = o.Navigatie->CurrentView().get())
+            scherm->setProperty("actieveTabIndex", std::stoi(scenario.substr(9, 1)));
     }
     if (scenario == "kleuren-eigen") {
         o.Vm->Commando("openKleurenAanpassenCommand")->execute();

@@ -8,11 +8,15 @@ import "../gedeeld"
 SchermTest {
     name: "HalfsommenView"
 
+    // The cells shown in column k, line by line.
     function kolom(view, k) {
-        const herhaler = deel(view, "kolomRijen" + k)
+        const lijst = deel(view, "lijst")
         const uit = []
-        for (let i = 0; i < herhaler.count; ++i)
-            uit.push(herhaler.itemAt(i))
+        for (let i = 0; i < lijst.count; ++i) {
+            const cel = deel(lijst.itemAtIndex(i), "cel" + k)
+            if (cel.visible)
+                uit.push(cel)
+        }
         return uit
     }
 
@@ -23,9 +27,9 @@ SchermTest {
         compare(kolom(view, 2).length, 1)
         compare(kolom(view, 3).length, 1)
         const zonMaan = kolom(view, 1)[0]
-        compare(zonMaan.modelData.weergave, "\u2609 / \u263D")
-        compare(zonMaan.modelData.positieTekst, "05°00'00\" \u2648")
-        compare(zonMaan.modelData.bezettingLabel, "= \u2642")
+        compare(zonMaan.rij.weergave, "\u2609 / \u263D")
+        compare(zonMaan.rij.positieTekst, "05°00'00\" \u2648")
+        compare(zonMaan.rij.bezettingLabel, "= \u2642")
         verify(deel(zonMaan, "bezetting").visible)
         // Sun/Mars at 28° Pisces has no occupant: the cell is hidden, not blank.
         verify(!deel(kolom(view, 2)[0], "bezetting").visible)
@@ -46,7 +50,7 @@ SchermTest {
         verify(view.vm.sorteringIsGraden)
         verify(!deel(view, "sorteerPlaneten").checked)
         // By degree: 5° Aries, 13° Aries, 28° Pisces.
-        compare(kolom(view, 2)[0].modelData.positieTekst, "13°00'00\" \u2648")
+        compare(kolom(view, 2)[0].rij.positieTekst, "13°00'00\" \u2648")
         mouseClick(deel(view, "optieBezet"))
         verify(view.vm.alleenBezet)
         compare(kolom(view, 1).length + kolom(view, 2).length + kolom(view, 3).length, 1)
