@@ -26,16 +26,16 @@ Item {
         background: Rectangle { color: platteKnop.down ? U.Universal.baseLowColor : "transparent" }
     }
 
+    // A person row of the folder tree: the name alone.
     component PersoonKnop: Button {
         id: knop
         required property var rij
         property int tekstGrootte: 12
-        property bool metMapLabel: false
         Layout.fillWidth: true
         width: ListView.view ? ListView.view.width : implicitWidth
-        leftPadding: metMapLabel ? 6 : 4
+        leftPadding: 4
         rightPadding: leftPadding
-        topPadding: metMapLabel ? 4 : 2
+        topPadding: 2
         bottomPadding: topPadding
         objectName: "persoon_" + rij.persoonId
         Accessible.name: rij.naam
@@ -51,19 +51,29 @@ Item {
             color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
                  : knop.down ? knop.U.Universal.baseMediumLowColor : knop.U.Universal.baseLowColor
         }
+        contentItem: Label {
+            text: knop.rij.naam
+            font.pixelSize: knop.tekstGrootte
+            elide: Text.ElideRight
+        }
+    }
+
+    // A search result: the name and, under it, the folder.
+    component GevondenKnop: PersoonKnop {
+        id: gevonden
+        leftPadding: 6
+        topPadding: 4
         contentItem: Column {
             spacing: 1
             Label {
                 width: parent.width
-                text: knop.rij.naam
-                font.pixelSize: knop.tekstGrootte
+                text: gevonden.rij.naam
+                font.pixelSize: gevonden.tekstGrootte
                 elide: Text.ElideRight
             }
-            // Only the search results show the folder; a row of the tree lays out no text for it.
             Label {
                 width: parent.width
-                visible: knop.metMapLabel
-                text: knop.metMapLabel ? knop.rij.mapLabel : ""
+                text: gevonden.rij.mapLabel
                 font.pixelSize: Stijl.tabelGrootte
                 opacity: 0.5
                 elide: Text.ElideRight
@@ -237,10 +247,9 @@ Item {
                 model: root.vm.zoekresultaten
                 reuseItems: true
                 ScrollBar.vertical: ScrollBar {}
-                delegate: PersoonKnop {
+                delegate: GevondenKnop {
                     required property var modelData
                     rij: modelData
-                    metMapLabel: true
                 }
             }
         }

@@ -28,19 +28,34 @@ void RuimOp(const std::unordered_map<int, MapGroep*>& oud, const std::unordered_
     }
 }
 
-// The rows of persons that are still loaded are kept for the next search, also while they
-// are not shown, so typing and clearing a search make no new rows; the others go.
-void Bewaar(std::unordered_map<const Persoon*, PersoonRij*>& oud,
-            std::unordered_map<const Persoon*, PersoonRij*>& nieuw, const std::unordered_set<const Persoon*>& geladen)
+// The row of the person in the cache, made when the person has none yet (selected when
+// the person is the selected one; a row that exists follows the selection by itself). The
+// caches keep the row of every loaded person, also while it is not shown, so typing and
+// clearing a search make no new rows and each keystroke touches only the persons it shows.
+PersoonRij* RijUit(std::unordered_map<const Persoon*, PersoonRij*>& rijen, const std::shared_ptr<Persoon>& persoon,
+                   const QString& mapLabel, const Persoon* geselecteerde, QObject* ouder)
 {
-    for (const auto& [persoon, rij] : oud) {
-        if (nieuw.contains(persoon)) continue;
-        if (geladen.contains(persoon))
-            nieuw.emplace(persoon, rij);
-        else
-            rij->deleteLater();
+    auto [plek, nieuw] = rijen.try_emplace(persoon.get(), nullptr);
+    if (nieuw) {
+        plek->second = new PersoonRij(persoon, mapLabel, ouder);
+        plek->second->ZetGeselecteerd(geselecteerde != nullptr && geselecteerde->Id == persoon->Id);
+    } else {
+        plek->second->ZetMapLabel(mapLabel);
     }
-    oud = std::move(nieuw);
+    return plek->second;
+}
+
+// The rows of persons that are no longer loaded go once the view has let go of them.
+void Snoei(std::unordered_map<const Persoon*, PersoonRij*>& rijen, const std::unordered_set<const Persoon*>& geladen)
+{
+    for (auto r = rijen.begin(); r != rijen.end();) {
+        if (geladen.contains(r->first)) {
+            ++r;
+            continue;
+        }
+        r->second->deleteLater();
+        r = rijen.erase(r);
+    }
 }
 
 } // namespace
@@ -211,25 +226,17 @@ void PersonenLijstViewModel::IndexeerGeladen()
     geladen_.clear();
     geladen_.reserve(allePersonen_.size());
     for (const auto& g : allePersonen_) geladen_.insert(g.Persoon.get());
+    snoeiRijen_ = true;
 }
 
 std::vector<PersoonRij*> PersonenLijstViewModel::Rijen(const std::vector<const Geladen*>& personen,
-                                                       const QString& mapLabel, bool inSub,
-                                                       std::unordered_map<const Persoon*, PersoonRij*>& oud,
-                                                       std::unordered_map<const Persoon*, PersoonRij*>& nieuw)
+                                                       const QString& mapLabel, bool inSub)
 {
     std::vector<PersoonRij*> uit;
     uit.reserve(personen.size());
     for (const Geladen* g : personen) {
-        PersoonRij* rij = nullptr;
-        if (const auto o = oud.find(g->Persoon.get()); o != oud.end()) {
-            rij = o->second;
-            rij->ZetMapLabel(mapLabel);
-        } else {
-            rij = new PersoonRij(g->Persoon, mapLabel, this);
-        }
+        PersoonRij* rij = RijUit(groepRijen_, g->Persoon, mapLabel, geselecteerde_.get(), this);
         rij->ZetInSubgroep(inSub);
-        nieuw[g->Persoon.get()] = rij;
         uit.push_back(rij);
     }
     return uit;
@@ -290,10 +297,9 @@ void PersonenLijstViewModel::HerlaadGroepen()
 
     auto oudeGroepen = std::move(groepPerMap_);
     groepPerMap_.clear();
-    std::unordered_map<const Persoon*, PersoonRij*> rijen;
     std::vector<MapGroep*> groepen;
 
-    if (auto eigen = Rijen(zonderMap, QString(), false, groepRijen_, rijen); !eigen.empty()) {
+    if (auto eigen = Rijen(zonderMap, QString(), false); !eigen.empty()) {
         MapGroep* groep = Groep(nullptr, false, oudeGroepen);
         groep->personen()->Vervang(eigen);
         groep->subgroepen()->Wis();
@@ -306,13 +312,13 @@ void PersonenLijstViewModel::HerlaadGroepen()
         if (!m->ParentMapId) wortels.push_back(m);
     for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
         const QString naam = QTekst(map->Naam);
-        auto eigen = Rijen(personenIn(map->Id), naam, false, groepRijen_, rijen);
+        auto eigen = Rijen(personenIn(map->Id), naam, false);
         std::vector<MapGroep*> subs;
         for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
             MapGroep* sub = Groep(kind, true, oudeGroepen);
             zetOpen(sub, sub->isOpen());
-            sub->personen()->Vervang(Rijen(personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam),
-                                           true, groepRijen_, rijen));
+            sub->personen()->Vervang(
+                Rijen(personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam), true));
             groepPerMap_[kind->Id] = sub;
             subs.push_back(sub);
         }
@@ -324,23 +330,15 @@ void PersonenLijstViewModel::HerlaadGroepen()
         groepen.push_back(groep);
     }
 
-    std::unordered_map<const Persoon*, PersoonRij*> gevonden;
     std::vector<PersoonRij*> resultaten;
     std::unordered_map<int, QString> mapLabels; // one label per folder, not per person
     for (const Geladen* g : treffers) {
         if (!toegang_.IsToegankelijk(g->Persoon->MapId)) continue;
-        PersoonRij* rij = nullptr;
-        if (const auto o = zoekRijen_.find(g->Persoon.get()); o != zoekRijen_.end())
-            rij = o->second;
-        else
-            rij = new PersoonRij(g->Persoon, {}, this);
         auto label = mapLabels.find(g->Persoon->MapId.value_or(GeenMapSleutel));
         if (label == mapLabels.end())
             label =
                 mapLabels.emplace(g->Persoon->MapId.value_or(GeenMapSleutel), GeefMapLabel(g->Persoon->MapId)).first;
-        rij->ZetMapLabel(label->second);
-        gevonden[g->Persoon.get()] = rij;
-        resultaten.push_back(rij);
+        resultaten.push_back(RijUit(zoekRijen_, g->Persoon, label->second, geselecteerde_.get(), this));
     }
 
     groepen_.Vervang(groepen);
@@ -349,10 +347,11 @@ void PersonenLijstViewModel::HerlaadGroepen()
     BouwRegels();
 
     RuimOp(oudeGroepen, groepPerMap_);
-    Bewaar(groepRijen_, rijen, geladen_);
-    Bewaar(zoekRijen_, gevonden, geladen_);
-
-    SyncGeselecteerd();
+    if (snoeiRijen_) {
+        Snoei(groepRijen_, geladen_);
+        Snoei(zoekRijen_, geladen_);
+        snoeiRijen_ = false;
+    }
 }
 
 void PersonenLijstViewModel::BouwRegels()

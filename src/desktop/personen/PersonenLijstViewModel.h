@@ -175,10 +175,8 @@ private:
     void BouwRegels();
     // geladen_ again after allePersonen_ changed.
     void IndexeerGeladen();
-    // The rows of the persons (in load order), from the cache of the last rebuild where possible.
-    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& mapLabel, bool inSub,
-                                   std::unordered_map<const Persoon*, PersoonRij*>& oud,
-                                   std::unordered_map<const Persoon*, PersoonRij*>& nieuw);
+    // The group rows of the persons (in load order), from the row cache where they are there.
+    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& mapLabel, bool inSub);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
     // Reads the chart rows of the person (natal charts first, each part by id) on the pool
     // and shows them; `daarna` runs once they are shown. A later read takes this one's place.
@@ -198,8 +196,10 @@ private:
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
     std::vector<Geladen> allePersonen_;          // by last name, then first name
     std::unordered_set<const Persoon*> geladen_; // the persons of allePersonen_
+    // The rows of the groups and of the search results, one per loaded person once it was shown.
     std::unordered_map<const Persoon*, PersoonRij*> groepRijen_;
     std::unordered_map<const Persoon*, PersoonRij*> zoekRijen_;
+    bool snoeiRijen_ = false; // geladen_ changed: rows of persons no longer loaded go at the next rebuild
     std::unordered_map<int, MapGroep*> groepPerMap_; // -1: the group without folder
     std::vector<KaartRij*> kaartRijen_;
 

@@ -7,6 +7,9 @@
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/TijdelijkLog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -145,6 +148,47 @@ TEST_F(PersonenLijstTest, TheSearchWaitsForTheDebounceAndOnlySpacesIsNoSearch)
     vm->setZoekterm(QStringLiteral("zeno"));
     vm->setZoekterm(QString());
     EXPECT_FALSE(vm->zoekWachtend());
+}
+
+TEST_F(PersonenLijstTest, RowsLastAcrossSearchesShowTheSelectionAndGoWithTheirPerson)
+{
+    auto vm = Maak();
+    const QPointer<PersoonRij> inGroep = Groep(*vm, familie)->personen()->Op<PersoonRij>(1);
+    ASSERT_EQ(inGroep->naam(), QStringLiteral("Johanna Visser"));
+    vm->setZoekterm(QStringLiteral("hanna"));
+    const QPointer<PersoonRij> gevonden = vm->zoekresultaten()->Op<PersoonRij>(0);
+    ASSERT_EQ(gevonden->naam(), QStringLiteral("Johanna Visser"));
+
+    // Other searches and clearing the box show the same rows again.
+    vm->setZoekterm(QStringLiteral("zeno"));
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()), (std::vector<std::string>{}));
+    vm->setZoekterm(QStringLiteral("hanna"));
+    EXPECT_EQ(vm->zoekresultaten()->at(0), gevonden.data());
+    vm->setZoekterm(QString());
+    EXPECT_EQ(Groep(*vm, familie)->personen()->at(1), inGroep.data());
+
+    // A row first made after the choice shows the chosen person as chosen, and only it.
+    vm->KiesPersoon(piet);
+    uitvoerder.VoerUitEnLever();
+    vm->setZoekterm(QStringLiteral("e"));
+    std::vector<std::string> gekozen;
+    for (auto* rij : vm->zoekresultaten()->Als<PersoonRij>())
+        if (rij->isGeselecteerd()) gekozen.push_back(rij->naam().toStdString());
+    EXPECT_EQ(gekozen, (std::vector<std::string>{"Piet de Boer"}));
+    EXPECT_FALSE(gevonden->isGeselecteerd());
+
+    // Deleting Johanna takes both of her rows; the others stay.
+    vm->setZoekterm(QString());
+    const QPointer<PersoonRij> pietInGroep = Groep(*vm, familie)->personen()->Op<PersoonRij>(0);
+    host.Antwoord = [](DialoogViewModel& dialoog) { dynamic_cast<BevestigDialogViewModel&>(dialoog).ja(); };
+    vm->VerwijderPersoon(johanna);
+    uitvoerder.VoerUitEnLever();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(inGroep.isNull());
+    EXPECT_TRUE(gevonden.isNull());
+    ASSERT_FALSE(pietInGroep.isNull());
+    EXPECT_EQ(Groep(*vm, familie)->personen()->at(0), pietInGroep.data());
+    EXPECT_TRUE(pietInGroep->isGeselecteerd());
 }
 
 TEST_F(PersonenLijstTest, ALockedFolderOpensOnlyAfterItsPinAndThenKeepsItsState)
