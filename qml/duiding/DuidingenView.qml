@@ -214,6 +214,8 @@ Item {
                                     objectName: "themaKeuze"
                                     Layout.minimumWidth: 190
                                     Layout.preferredWidth: implicitWidth
+                                    // As wide as the longest theme, whichever is chosen.
+                                    implicitContentWidthPolicy: ComboBox.WidestText
                                     font.pixelSize: Stijl.tekstGrootte
                                     model: scherm.vm.themaNamen
                                     currentIndex: scherm.vm.geselecteerdThema

@@ -1,5 +1,6 @@
 #include "desktop/hoofdvenster/SchermRegister.h"
 
+#include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectraster/AspectGridViewModel.h"
@@ -78,6 +79,9 @@ const SchermRij schermen[] = {
     {&TekstlijstViewModel::staticMetaObject, "toonAspectenlijstCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Aspect]",
      &TekstlijstViewModel::OpenAspectenlijst},
+    // The prompt for an AI assistant, built at once on the active chart; nothing is sent.
+    {&AiDuidingViewModel::staticMetaObject, "toonAiDuidingCommand", Opent::MetEen,
+     V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[AiDuiding]", &AiDuidingViewModel::Open},
     {&NotitiesViewModel::staticMetaObject, "toonNotitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::OpgeslagenKaart, "[Notities]", &NotitiesViewModel::Open},
     // Needs no chart; Save and Cancel go back to the chart it was opened over.

@@ -17,6 +17,8 @@
 //   transits   the chart with the transits of now around it, as the View menu opens it
 //   buitenring the chart with Bram de Vries (3 March 1985 06:30 UT, Rotterdam) chosen in the
 //              person picker as its outer ring
+//   aiduiding-alles  the AI prompt screen with a focus question and all four sections on;
+//              the prompt is also written to standard error
 //   commando:<id>  the chart and the screen a command of the menu opens
 //              ("commando:toonGeschiedenisCommand")
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
@@ -29,6 +31,7 @@
 //   duidingen<n>[-solaar]  the interpretations screen of the chart on tab n (0 report, 1 story,
 //              2 explanations); with -solaar for the chart taken as a solar return
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kleuren/KleurRij.h"
@@ -238,6 +241,18 @@ int main(int argc, char** argv)
         if (uurhoek)
             testhulp::Meld("verdict: " + uurhoek->OordeelVerdict().toStdString() + " " +
                            uurhoek->OordeelScoreTekst().toStdString() + " " + uurhoek->foutmelding().toStdString());
+    }
+    if (scenario == "aiduiding-alles") {
+        o.Vm->Commando("toonAiDuidingCommand")->execute();
+        o.Draai();
+        if (auto prompt = std::dynamic_pointer_cast<AiDuidingViewModel>(o.Navigatie->CurrentView())) {
+            prompt->SetFocusvraag(QStringLiteral("Werk en roeping?"));
+            prompt->SetMetStructuuroverzicht(true);
+            prompt->SetMetMajeureAspecten(true);
+            prompt->SetMetToepassing(true);
+            prompt->SetMetHuiscuspen(true);
+            testhulp::Meld(prompt->PromptTekst().toStdString());
+        }
     }
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();

@@ -1,5 +1,6 @@
-// The aspect list for its layout tests, as `AnalyseFabriek`.
+// The aspect list and the AI prompt screen for their layout tests, as `AnalyseFabriek`.
 #include "core/models/chart/Aspect.h"
+#include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 
@@ -40,9 +41,28 @@ public:
         return gemaakt;
     }
 
+    // The AI prompt of "Anna": the Sun at 5°30' Sagittarius and the Moon at 10°15' Aries
+    // (a trine of 4°45'), two cusps; `regels` more points of no value make the text long.
+    // The factory keeps the screen.
+    Q_INVOKABLE QObject* aiDuiding(int regels)
+    {
+        using A = AstroPoint;
+        AiDuidingViewModel::Argumenten a;
+        a.Naam = "Anna";
+        a.Kaart.Posities = {{A::Zon, 245.5, 0, 1, 1}, {A::Maan, 10.25, 0, 1, 13}};
+        for (int i = 0; i < regels; ++i) a.Kaart.Posities.push_back({A::Chiron, i * 3.0, 0, 1, 0.01});
+        a.Kaart.Huizen = {{1, 0.0}, {2, 180.0}};
+        a.Kaart.Aspecten = {{AspectType::Trigon, A::Zon, A::Maan, 120, 4.75, true}};
+        auto vm = std::make_shared<AiDuidingViewModel>(std::move(a));
+        QQmlEngine::setObjectOwnership(vm.get(), QQmlEngine::CppOwnership);
+        aiDuidingen_.push_back(vm);
+        return vm.get();
+    }
+
 private:
     TestFabriek& gedeeld_;
     std::vector<std::shared_ptr<TekstlijstViewModel>> tekstlijsten_;
+    std::vector<std::shared_ptr<AiDuidingViewModel>> aiDuidingen_;
 };
 
 namespace {
