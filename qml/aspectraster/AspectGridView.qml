@@ -113,6 +113,10 @@ Item {
                             clip: true
                             contentWidth: raster.width + 24
                             contentHeight: raster.height + 24
+                            // A grid larger than its tab keeps its scroll bars in sight, so the
+                            // points beyond the edge are seen to be there.
+                            ScrollBar.horizontal.policy: contentWidth > width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                            ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                             // Only the cells that show something are made, each a tint and two
                             // texts; the grid's lines are drawn once over the whole table.
