@@ -22,6 +22,16 @@ public:
     // return or an ingress) has run.
     Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna)
     {
+        return maak(soort, metAnna, true);
+    }
+
+    // The same screen with its persons still loading: `TestFabriek.voerWerkUit()` lists them,
+    // as they arrive in the program after the form is on screen.
+    Q_INVOKABLE QObject* nieuweHoroscoopNogLadend(const QString& soort) { return maak(soort, false, false); }
+
+private:
+    QObject* maak(const QString& soort, bool metAnna, bool geladen)
+    {
         auto personen = std::make_shared<test::GeheugenPersonen>();
         auto kaarten = std::make_shared<test::GeheugenKaarten>();
         auto anna = personen->Maak("Anna");
@@ -46,6 +56,7 @@ public:
         if (!type) return nullptr; // an unknown kind: the test fails on the missing screen
         auto* vm = new NieuweHoroscoopViewModel(std::move(d), *type);
         vm->Laad();
+        if (!geladen) return vm;
         gedeeld_.voerWerkUit();
         if (metAnna) {
             vm->KiesPersoon(anna);
@@ -54,7 +65,6 @@ public:
         return vm;
     }
 
-private:
     TestFabriek& gedeeld_;
 };
 
