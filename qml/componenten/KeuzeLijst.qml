@@ -17,7 +17,12 @@ ComboBox {
 
     currentIndex: gekozen
     displayText: currentIndex < 0 ? plaatshouder : currentText
-    onCurrentIndexChanged: {
-        if (currentIndex !== gekozen) currentIndex = Qt.binding(() => lijst.gekozen)
+    // Taken back only once the event is over: a click in the list sets the index before it
+    // reports `activated` with it, and the view model's answer arrives through `gekozen`.
+    onCurrentIndexChanged: naHetEvent.restart()
+    Timer {
+        id: naHetEvent
+        interval: 0
+        onTriggered: if (lijst.currentIndex !== lijst.gekozen) lijst.currentIndex = Qt.binding(() => lijst.gekozen)
     }
 }

@@ -118,7 +118,9 @@ TestCase {
     // saving waits, also when the persons arrive after the form is on screen; what the list
     // shows is always the person the screen will save for.
     function test_thePersonListShowsWhoIsChosen_data() {
-        return [{ tag: "geladen", ladend: false }, { tag: "personen komen na het scherm", ladend: true }]
+        return [{ tag: "geladen, toetsen", ladend: false, klik: false },
+                { tag: "geladen, klik", ladend: false, klik: true },
+                { tag: "personen komen na het scherm, klik", ladend: true, klik: true }]
     }
     function test_thePersonListShowsWhoIsChosen(rij) {
         const v = rij.ladend ? createTemporaryObject(scherm, test, { vm: InvoerFabriek.nieuweHoroscoopNogLadend("Horary") })
@@ -130,12 +132,20 @@ TestCase {
             TestFabriek.voerWerkUit()
         }
         tryCompare(keuze, "count", 1)
-        compare(keuze.currentIndex, -1)
+        tryCompare(keuze, "currentIndex", -1)
         compare(keuze.displayText, Strings.PlaceholderKiesPersoon)
         verify(!deel(v, "opslaanKnop").enabled)
-        keuze.forceActiveFocus()
-        keyClick(Qt.Key_Down)
-        compare(v.vm.geselecteerdePersoonIndex, 0, "de keuze van de gebruiker telt")
+        if (rij.klik) {
+            mouseClick(keuze)
+            tryCompare(keuze.popup, "opened", true)
+            const regel = keuze.popup.contentItem.itemAtIndex(0)
+            verify(regel !== null)
+            mouseClick(regel)
+        } else {
+            keuze.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+        }
+        tryCompare(v.vm, "geselecteerdePersoonIndex", 0)
         tryCompare(keuze, "currentIndex", 0)
         compare(keuze.displayText, "Anna Berg")
     }
