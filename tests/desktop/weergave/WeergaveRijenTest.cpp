@@ -30,7 +30,8 @@ TEST(PuntPositieRijTest, MotionMirrorPointsAndDeclination)
         const PuntPositieRij r(PuntPositie{punt, 10, 0, 1, 0.0}, {}, {}, ZodiacSystem::Tropisch, 23.44, 0, 0);
         EXPECT_TRUE(r.Motion.isEmpty()) << NaamOfGetal(punt);
     }
-    for (const AstroPoint punt : {AstroPoint::Knoop, AstroPoint::ZwarteMaanGemiddeld, AstroPoint::Ceres, AstroPoint::Eris}) {
+    for (const AstroPoint punt :
+         {AstroPoint::Knoop, AstroPoint::ZwarteMaanGemiddeld, AstroPoint::Ceres, AstroPoint::Eris}) {
         const PuntPositieRij r(PuntPositie{punt, 10, 0, 1, -0.05}, {}, {}, ZodiacSystem::Tropisch, 23.44, 0, 0);
         EXPECT_EQ(r.Motion, QStringLiteral("\u211E")) << NaamOfGetal(punt);
     }

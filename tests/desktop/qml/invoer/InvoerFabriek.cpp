@@ -20,10 +20,7 @@ public:
     // holding Anna Berg, born 21 June 1990 10:00 in Amsterdam, on the system's ephemeris
     // files; with `metAnna` she is chosen and what choosing her starts (the search of a
     // return or an ingress) has run.
-    Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna)
-    {
-        return maak(soort, metAnna, true);
-    }
+    Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna) { return maak(soort, metAnna, true); }
 
     // The same screen with its persons still loading: `TestFabriek.voerWerkUit()` lists them,
     // as they arrive in the program after the form is on screen.
