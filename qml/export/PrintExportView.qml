@@ -319,10 +319,40 @@ Item {
                         }
 
                         // The sections of the technique screens computed for this chart.
-                        Kop {
+                        // With the way to compute them: the header, the calculate button and
+                        // its progress; without: the header alone.
+                        RowLayout {
                             visible: !scherm.vm.isDashboardModus
-                            text: scherm.s.HeaderBerekend
+                            spacing: 8
                             Layout.topMargin: 12
+                            Kop {
+                                text: scherm.s.HeaderBerekend
+                                Layout.topMargin: 0
+                                Layout.bottomMargin: 0
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                            Button {
+                                objectName: "berekenSecties"
+                                visible: scherm.vm.kanBerekenSecties
+                                text: scherm.s.ButtonBerekenSecties
+                                font.pixelSize: 10
+                                topPadding: 2
+                                bottomPadding: 2
+                                leftPadding: 6
+                                rightPadding: 6
+                                enabled: scherm.vm.berekenSectiesCommand.canExecute
+                                onClicked: scherm.vm.berekenSectiesCommand.execute()
+                                Accessible.name: text
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                            ProgressBar {
+                                objectName: "sectiesBezig"
+                                indeterminate: true
+                                visible: scherm.vm.isBerekenen
+                                Layout.preferredWidth: 60
+                                Layout.preferredHeight: 3
+                                Layout.alignment: Qt.AlignVCenter
+                            }
                         }
                         ExportVak {
                             objectName: "inclProgressies"

@@ -13,6 +13,7 @@
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -91,14 +92,15 @@ PrintExportViewModel::Diensten PrintExportViewModel::Diensten::Uit(const Service
 }
 
 PrintExportViewModel::PrintExportViewModel(PrintExportGegevens gegevens, std::function<void()> terug, Diensten diensten,
-                                           bool dashboardModus, ITaakUitvoerder& uitvoerder, QObject* ouder)
+                                           bool dashboardModus, ITaakUitvoerder& uitvoerder,
+                                           SectieBerekening berekenSecties, QObject* ouder)
     : ExportBasisViewModel(uitvoerder, diensten.Logger, "[PdfVoorvertoning] voorvertoning mislukt", ouder),
       g_(std::move(gegevens)), terugNaar_(std::move(terug)), d_(std::move(diensten)), dashboard_(dashboardModus),
       stappen_(uitvoerder),
       k_(d_.Instellingen ? d_.Instellingen->Huidig()->PrintExport.value_or(PrintExportInstellingen{})
                          : PrintExportInstellingen{}),
       verschil_(k_, VededuveziJsonContext::PrintExportInstellingen()),
-      obliquiteit_(std::make_shared<ObliquiteitCache>())
+      obliquiteit_(std::make_shared<ObliquiteitCache>()), sectieBerekening_(std::move(berekenSecties))
 {
     d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
     const bool opgeslagen = d_.Instellingen && d_.Instellingen->Huidig()->PrintExport.has_value();
@@ -158,6 +160,8 @@ PrintExportViewModel::PrintExportViewModel(PrintExportGegevens gegevens, std::fu
             });
         },
         this);
+    berekenSecties_ = new Command([this](const QVariant&) { BerekenSecties(); },
+                                  [this] { return sectieBerekening_ && !berekenen_; }, this);
 
     VraagVoorvertoning();
 }
@@ -166,7 +170,10 @@ PrintExportViewModel::~PrintExportViewModel() = default;
 
 void PrintExportViewModel::Dispose(bool disposing)
 {
-    if (disposing) stappen_.AnnuleerAlles();
+    if (disposing) {
+        stappen_.AnnuleerAlles();
+        ++sectieRun_; // a computation still running hands its answer to no one
+    }
     ExportBasisViewModel::Dispose(disposing);
 }
 
@@ -187,8 +194,15 @@ void PrintExportViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
         g.AspectPatronen = o.Cache.Last(S::AspectPatronen);
     }
     g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
-    auto vm =
-        MaakScherm<PrintExportViewModel>(std::move(g), o.Terug, Diensten::Uit(o.Diensten), statistieken, o.Uitvoerder);
+    // The chart report can compute the section screens that were not opened for the chart.
+    SectieBerekening berekenSecties;
+    if (!statistieken)
+        berekenSecties = [&venster = o.Venster](std::function<void(PrintExportGegevens)> klaar,
+                                                std::function<void(std::exception_ptr)> fout) {
+            venster.BerekenAlleSecties(std::move(klaar), std::move(fout));
+        };
+    auto vm = MaakScherm<PrintExportViewModel>(std::move(g), o.Terug, Diensten::Uit(o.Diensten), statistieken,
+                                               o.Uitvoerder, std::move(berekenSecties));
     const QString titel = vm->SchermTitel();
     gebouwd(SchermMetTitel{std::move(vm), titel});
 }
@@ -514,6 +528,61 @@ void PrintExportViewModel::Exporteer()
             ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
             d_.Logger->Fout("[PdfExport] export mislukt — " + ExportFoutSanering::SaneerExportFoutBericht(fout, ""));
         });
+}
+
+// ---- The sections of the technique screens ---------------------------------------------------
+
+void PrintExportViewModel::ZetBerekenen(bool bezig)
+{
+    if (bezig == berekenen_) return;
+    berekenen_ = bezig;
+    emit isBerekenenChanged();
+    berekenSecties_->VerversKanUitvoeren();
+}
+
+void PrintExportViewModel::BerekenSecties()
+{
+    if (!sectieBerekening_ || berekenen_) return;
+    ZetBerekenen(true);
+    ZetStatus(QTekst(Teksten().StatusSectiesBerekenen()));
+    const int run = ++sectieRun_;
+    // The answer may come after the screen went: it is taken only by this run of a living screen.
+    const QPointer<PrintExportViewModel> zelf(this);
+    const auto mislukt = [zelf, run](std::exception_ptr fout) {
+        if (!zelf || zelf->sectieRun_ != run) return;
+        zelf->ZetStatus(QTekst(std::string(zelf->Teksten().Fout()) + ": " + FoutBericht(fout)));
+        zelf->d_.Logger->Fout("[PdfExport] BerekenSecties mislukt", fout);
+        zelf->ZetBerekenen(false);
+    };
+    try {
+        sectieBerekening_(
+            [zelf, run](PrintExportGegevens gegevens) {
+                if (!zelf || zelf->sectieRun_ != run) return;
+                zelf->NeemSectiesOver(std::move(gegevens));
+            },
+            mislukt);
+    } catch (...) {
+        mislukt(std::current_exception());
+    }
+}
+
+void PrintExportViewModel::NeemSectiesOver(PrintExportGegevens gegevens)
+{
+    g_ = std::move(gegevens);
+    // The obliquity belongs to the data it was computed for.
+    obliquiteit_ = std::make_shared<ObliquiteitCache>();
+    // A section that is there now is chosen; none is dropped from the choice here.
+    progressies_ = progressies_ || HeeftProgressies();
+    transities_ = transities_ || HeeftTransities();
+    levenslijn_ = levenslijn_ || HeeftLevenslijn();
+    halfsommen_ = halfsommen_ || HeeftHalfsommen();
+    aspectPatronen_ = aspectPatronen_ || HeeftAspectPatronen();
+    emit gegevensChanged();
+    ZetStatus(QString());
+    ZetBerekenen(false);
+    emit optiesChanged();
+    exporteer_->VerversKanUitvoeren();
+    VernieuwVoorvertoningNu();
 }
 
 } // namespace vdv

@@ -39,6 +39,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,18 +104,23 @@ class PrintExportViewModel : public vdv::ExportBasisViewModel, public IHeeftSche
     Q_PROPERTY(bool inclHalfsommen READ inclHalfsommen WRITE setInclHalfsommen NOTIFY optiesChanged)
     Q_PROPERTY(bool inclAspectPatronen READ inclAspectPatronen WRITE setInclAspectPatronen NOTIFY optiesChanged)
 
-    // What the data holds: a section without its data cannot be chosen.
-    Q_PROPERTY(bool heeftProgressies READ HeeftProgressies CONSTANT)
-    Q_PROPERTY(bool heeftTransities READ HeeftTransities CONSTANT)
-    Q_PROPERTY(bool heeftLevenslijn READ HeeftLevenslijn CONSTANT)
-    Q_PROPERTY(bool heeftHalfsommen READ HeeftHalfsommen CONSTANT)
-    Q_PROPERTY(bool heeftAspectPatronen READ HeeftAspectPatronen CONSTANT)
-    Q_PROPERTY(bool heeftStatistieken READ HeeftStatistieken CONSTANT)
-    Q_PROPERTY(bool heeftBuitenRing READ HeeftBuitenRing CONSTANT)
+    // What the data holds: a section without its data cannot be chosen. The calculate command
+    // replaces the data with one in which every section screen is computed for the chart.
+    Q_PROPERTY(bool heeftProgressies READ HeeftProgressies NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftTransities READ HeeftTransities NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftLevenslijn READ HeeftLevenslijn NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftHalfsommen READ HeeftHalfsommen NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftAspectPatronen READ HeeftAspectPatronen NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftStatistieken READ HeeftStatistieken NOTIFY gegevensChanged)
+    Q_PROPERTY(bool heeftBuitenRing READ HeeftBuitenRing NOTIFY gegevensChanged)
     Q_PROPERTY(bool bedrijfsgegevensBeschikbaar READ BedrijfsgegevensBeschikbaar CONSTANT)
     // An export runs (the dialog, the writing).
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
     Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
+    // Whether the screen can compute the section screens itself (the chart report of the
+    // active chart), and whether it is doing so.
+    Q_PROPERTY(bool kanBerekenSecties READ KanBerekenSecties CONSTANT)
+    Q_PROPERTY(bool isBerekenen READ IsBerekenen NOTIFY isBerekenenChanged)
 
     Q_PROPERTY(vdv::Command* wielGroterCommand READ wielGroterCommand CONSTANT)
     Q_PROPERTY(vdv::Command* wielKleinerCommand READ wielKleinerCommand CONSTANT)
@@ -127,6 +133,8 @@ class PrintExportViewModel : public vdv::ExportBasisViewModel, public IHeeftSche
     // Refused while an export runs and while the choices leave nothing to print.
     Q_PROPERTY(vdv::Command* exporteerPdfCommand READ exporteerPdfCommand CONSTANT)
     Q_PROPERTY(vdv::Command* terugCommand READ terugCommand CONSTANT)
+    // Refused while a computation runs and without a way to compute.
+    Q_PROPERTY(vdv::Command* berekenSectiesCommand READ berekenSectiesCommand CONSTANT)
 
 public:
     static constexpr int WielMin = 150, WielMax = 520, WielStap = 5;
@@ -143,10 +151,17 @@ public:
         static Diensten Uit(const ServiceContainer& diensten);
     };
 
+    // Computes every section screen of the chart at once and hands over the export data with
+    // them (`klaar`), or the failure (`fout`); on the user-interface thread, later or at once.
+    using SectieBerekening = std::function<void(std::function<void(PrintExportGegevens)> klaar,
+                                                std::function<void(std::exception_ptr)> fout)>;
+
     // `terug` leaves the screen once the choices are written; `dashboardModus` opens the
-    // statistics page instead of the chart report.
+    // statistics page instead of the chart report; without `berekenSecties` the screen offers
+    // no computation of the sections.
     PrintExportViewModel(PrintExportGegevens gegevens, std::function<void()> terug, Diensten diensten,
-                         bool dashboardModus, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
+                         bool dashboardModus, ITaakUitvoerder& uitvoerder, SectieBerekening berekenSecties = {},
+                         QObject* ouder = nullptr);
     ~PrintExportViewModel() override;
 
     // The factory of the screen register: the active chart's export data with the screens
@@ -235,6 +250,10 @@ public:
     bool BedrijfsgegevensBeschikbaar() const noexcept { return bedrijf_; }
     bool IsBezig() const noexcept { return bezig_; }
     QString StatusTekst() const { return statusTekst_; }
+    bool KanBerekenSecties() const noexcept { return static_cast<bool>(sectieBerekening_); }
+    bool IsBerekenen() const noexcept { return berekenen_; }
+    // The export data the report is made from now.
+    const PrintExportGegevens& Gegevens() const noexcept { return g_; }
 
     Command* wielGroterCommand() const { return wielGroter_; }
     Command* wielKleinerCommand() const { return wielKleiner_; }
@@ -246,6 +265,7 @@ public:
     Command* buitenRingSymboolKleinerCommand() const { return buitenRingKleiner_; }
     Command* exporteerPdfCommand() const { return exporteer_; }
     Command* terugCommand() const { return terug_; }
+    Command* berekenSectiesCommand() const { return berekenSecties_; }
 
     // The report's choices as the screen shows them now.
     PrintExportOpties BouwOpties() const;
@@ -268,6 +288,8 @@ signals:
     void optiesChanged();
     void isBezigChanged();
     void statusTekstChanged();
+    void gegevensChanged();
+    void isBerekenenChanged();
 
 protected:
     PdfBron MaakVoorvertoningBron() override;
@@ -284,6 +306,9 @@ private:
     void ZetBezig(bool bezig);
     void ZetStatus(QString tekst);
     void Exporteer();
+    void BerekenSecties();
+    void NeemSectiesOver(PrintExportGegevens gegevens);
+    void ZetBerekenen(bool bezig);
     // What a report needs besides the choices, copied for the worker.
     Rapport MaakRapport() const;
 
@@ -304,6 +329,10 @@ private:
     bool bezig_ = false;
     QString statusTekst_;
     std::shared_ptr<ObliquiteitCache> obliquiteit_;
+    SectieBerekening sectieBerekening_;
+    bool berekenen_ = false;
+    // The computation whose answer is taken; a disposed screen takes none.
+    int sectieRun_ = 0;
 
     Command* wielGroter_ = nullptr;
     Command* wielKleiner_ = nullptr;
@@ -315,6 +344,7 @@ private:
     Command* buitenRingKleiner_ = nullptr;
     Command* exporteer_ = nullptr;
     Command* terug_ = nullptr;
+    Command* berekenSecties_ = nullptr;
 };
 
 } // namespace vdv

@@ -337,6 +337,7 @@ private:
     SchermOpening Opening(Bewijs kaart, std::function<void()> terug, QVariant parameter);
 
     // The window as the screens see it.
+    void BerekenAlleSecties(std::function<void(PrintExportGegevens)> klaar, Afgerond fout) override;
     void ToonKaart(std::shared_ptr<Radix> kaart) override;
     void ToonActieveKaart() override;
     void ToonHuidigeMoment() override;

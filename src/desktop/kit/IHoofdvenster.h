@@ -57,6 +57,12 @@ public:
     // A restore replaced the database: the session locked, the side bar and the live chart
     // read anew (the status line says so).
     virtual void NaHerstel() = 0;
+    // Computes every section screen of the active chart for its report (half sums, aspect
+    // patterns, progressions, transits), each kept in its cache slot in place of the one held
+    // there, and hands over the base record with them and the chart's statistics; `fout`
+    // with the first failure ("Geen actieve horoscoop." without an active chart), the screens
+    // kept up to then staying in their slots.
+    virtual void BerekenAlleSecties(std::function<void(PrintExportGegevens)> klaar, Afgerond fout) = 0;
 };
 
 } // namespace vdv

@@ -1,0 +1,134 @@
+// The chart export screen's calculate command through the main window: the half sums, the
+// aspect patterns, the progressions and the transits of the active chart are computed, kept
+// in their cache slots (a second run disposes the screens of the first) and handed to the
+// screen as its sections; the statistics page offers no computation; a failing step ends
+// the run with its failure and the screens kept before it stay; without an active chart it
+// fails with its own message.
+
+#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
+#include "desktop/export/PrintExportViewModel.h"
+#include "desktop/getallen/HalfsommenViewModel.h"
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kit/Command.h"
+#include "desktop/progressies/ProgressiesViewModel.h"
+#include "desktop/transits/TransitiesViewModel.h"
+
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+using Slot = ChartStateCache::Slot;
+
+std::shared_ptr<PrintExportViewModel> OpenExport(testhulp::HoofdvensterOmgeving& o, const char* commando)
+{
+    o.Vm->Commando(commando)->execute();
+    o.Draai();
+    return std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView());
+}
+
+bool Disposed(const Scherm& scherm)
+{
+    const auto* vm = qobject_cast<LocalizedViewModel*>(scherm.get());
+    return vm != nullptr && vm->IsDisposed();
+}
+
+TEST(AlleSectiesTest, CalculateFillsTheFourSectionsFromScreensKeptInTheirSlots)
+{
+    testhulp::HoofdvensterOmgeving o;
+    ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
+    auto scherm = OpenExport(o, "exporteerPdfCommand");
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(scherm->KanBerekenSecties());
+    EXPECT_FALSE(scherm->HeeftHalfsommen() || scherm->HeeftAspectPatronen() || scherm->HeeftProgressies() ||
+                 scherm->HeeftTransities());
+
+    scherm->berekenSectiesCommand()->execute();
+    EXPECT_TRUE(scherm->IsBerekenen());
+    o.Draai();
+    EXPECT_FALSE(scherm->IsBerekenen());
+    EXPECT_TRUE(scherm->StatusTekst().isEmpty()) << scherm->StatusTekst().toStdString();
+    EXPECT_EQ(o.Navigatie->CurrentView(), scherm) << "the screens are built for the report, not shown";
+
+    const PrintExportGegevens& g = scherm->Gegevens();
+    EXPECT_NE(qobject_cast<HalfsommenViewModel*>(g.Halfsommen.get()), nullptr);
+    EXPECT_NE(qobject_cast<AspectPatronenViewModel*>(g.AspectPatronen.get()), nullptr);
+    auto* progressies = qobject_cast<ProgressiesViewModel*>(g.Progressies.get());
+    auto* transits = qobject_cast<TransitiesViewModel*>(g.Transities.get());
+    ASSERT_NE(progressies, nullptr);
+    ASSERT_NE(transits, nullptr);
+    // Loaded, as their screens would be once shown.
+    EXPECT_FALSE(progressies->PositiesLijst()->IsLeeg());
+    EXPECT_FALSE(progressies->heeftFoutmelding()) << progressies->foutmelding().toStdString();
+    EXPECT_FALSE(transits->heeftFoutmelding()) << transits->foutmelding().toStdString();
+    EXPECT_EQ(g.Halfsommen, o.Cache->Last(Slot::Halfsommen));
+    EXPECT_EQ(g.AspectPatronen, o.Cache->Last(Slot::AspectPatronen));
+    EXPECT_EQ(g.Progressies, o.Cache->Last(Slot::Progressies));
+    EXPECT_EQ(g.Transities, o.Cache->Last(Slot::Transities));
+    EXPECT_EQ(g.Levenslijn, nullptr);
+    EXPECT_TRUE(g.Statistieken.has_value());
+    EXPECT_EQ(g.PersoonNaam, "Anna");
+    EXPECT_TRUE(scherm->inclHalfsommen() && scherm->inclAspectPatronen() && scherm->inclProgressies() &&
+                scherm->inclTransities());
+    EXPECT_TRUE(o.Logger->Met("ERROR").empty()) << o.Logger->Met("ERROR")[0].Tekst;
+
+    // Again: the screens of the first run are disposed as the new ones take their slots.
+    const PrintExportGegevens eerst = g;
+    scherm->berekenSectiesCommand()->execute();
+    o.Draai();
+    for (const Scherm& oud : {eerst.Halfsommen, eerst.AspectPatronen, eerst.Progressies, eerst.Transities})
+        EXPECT_TRUE(Disposed(oud));
+    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Progressies, Slot::Transities}) {
+        EXPECT_FALSE(Disposed(o.Cache->Last(slot))) << ChartStateCache::SlotNaam(slot);
+        EXPECT_NE(o.Cache->Last(slot), nullptr) << ChartStateCache::SlotNaam(slot);
+    }
+}
+
+TEST(AlleSectiesTest, TheStatisticsPageOffersNoComputation)
+{
+    testhulp::HoofdvensterOmgeving o;
+    ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
+    auto scherm = OpenExport(o, "exporteerStatistiekenPdfCommand");
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_FALSE(scherm->KanBerekenSecties());
+    EXPECT_FALSE(scherm->berekenSectiesCommand()->canExecute());
+}
+
+TEST(AlleSectiesTest, AFailingStepEndsTheRunAndWhatWasKeptStays)
+{
+    testhulp::HoofdvensterOmgeving o;
+    ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
+    auto scherm = OpenExport(o, "exporteerPdfCommand");
+    ASSERT_NE(scherm, nullptr);
+
+    // The progressions read the chart's person, which the database now refuses.
+    o.Kaarten.Personen->Tabel.Faal = true;
+    scherm->berekenSectiesCommand()->execute();
+    o.Draai();
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: database niet leesbaar"));
+    EXPECT_FALSE(scherm->IsBerekenen());
+    EXPECT_FALSE(scherm->HeeftHalfsommen()) << "the screen keeps its old data";
+    EXPECT_EQ(o.Logger->Met("ERROR", "[PdfExport] BerekenSecties mislukt").size(), 1u);
+    EXPECT_NE(qobject_cast<HalfsommenViewModel*>(o.Cache->Last(Slot::Halfsommen).get()), nullptr);
+    EXPECT_NE(qobject_cast<AspectPatronenViewModel*>(o.Cache->Last(Slot::AspectPatronen).get()), nullptr);
+    EXPECT_EQ(o.Cache->Last(Slot::Progressies), nullptr);
+    EXPECT_EQ(o.Cache->Last(Slot::Transities), nullptr);
+}
+
+TEST(AlleSectiesTest, WithoutAnActiveChartItFailsWithItsMessage)
+{
+    testhulp::HoofdvensterOmgeving o;
+    ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
+    auto scherm = OpenExport(o, "exporteerPdfCommand");
+    ASSERT_NE(scherm, nullptr);
+
+    o.Cache->Wis(); // the chart was closed meanwhile
+    scherm->berekenSectiesCommand()->execute();
+    o.Draai();
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: Geen actieve horoscoop."));
+    EXPECT_FALSE(scherm->IsBerekenen());
+    EXPECT_EQ(o.Cache->Last(Slot::Halfsommen), nullptr);
+}
+
+} // namespace
+} // namespace vdv
