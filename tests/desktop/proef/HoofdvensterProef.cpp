@@ -21,7 +21,8 @@
 //              the prompt is also written to standard error
 //   commando:<id>  the chart and the screen a command of the menu opens
 //              ("commando:toonGeschiedenisCommand"); with VDV_PROEF_PDF=<file> the PDF export
-//              screen it opens saves its document there
+//              screen it opens saves its document there; with VDV_PROEF_SECTIES=1 its Calculate
+//              is pressed first
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
 //              the chart is shown again in it
 //   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
@@ -259,6 +260,12 @@ int main(int argc, char** argv)
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
         o.Draai();
+        // VDV_PROEF_SECTIES=1: the chart export screen's Calculate pressed first.
+        if (qEnvironmentVariableIsSet("VDV_PROEF_SECTIES"))
+            if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
+                pdf->berekenSectiesCommand()->execute();
+                o.Draai();
+            }
         // VDV_PROEF_PDF=<file>: the PDF export screen the command opened saves its document there.
         if (qEnvironmentVariableIsSet("VDV_PROEF_PDF"))
             if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
