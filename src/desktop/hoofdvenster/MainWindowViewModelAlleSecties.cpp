@@ -84,8 +84,8 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
                 g.Heerschap = cache.Last(Slot::Heerschap);
                 g.Digniteiten = cache.Last(Slot::Digniteiten);
                 g.Tijdsheren = cache.Last(Slot::Tijdsheren);
-                g.Statistieken = HoroscoopStatistieken::Bereken(cache.ActievePosities()->Vector(),
-                                                                cache.ActieveHuizen()->Vector());
+                g.Statistieken =
+                    HoroscoopStatistieken::Bereken(cache.ActievePosities()->Vector(), cache.ActieveHuizen()->Vector());
                 const auto uit = r->Klaar;
                 eindig();
                 if (uit) uit(std::move(g));

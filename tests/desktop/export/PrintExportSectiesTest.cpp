@@ -3,7 +3,6 @@
 // chosen and its obliquity computed anew, a failure shown and logged with the old data
 // kept, and an answer that comes after the screen was disposed or deleted taken by no one.
 #include "desktop/export/PrintExportViewModel.h"
-
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
@@ -154,8 +153,7 @@ TEST(PrintExportSecties, AFailureIsShownAndLoggedAndTheOldDataStays)
             };
         auto vm = s.Open(Gegevens(), functie);
         vm->berekenSectiesCommand()->execute();
-        if (!geval.GooitMeteen)
-            s.Secties.Fout(std::make_exception_ptr(std::runtime_error("ephemeride onleesbaar")));
+        if (!geval.GooitMeteen) s.Secties.Fout(std::make_exception_ptr(std::runtime_error("ephemeride onleesbaar")));
 
         EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Fout: ephemeride onleesbaar")) << geval.Naam;
         EXPECT_FALSE(vm->IsBerekenen()) << geval.Naam;

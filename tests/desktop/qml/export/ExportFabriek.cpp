@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace vdv {
 
@@ -34,7 +35,26 @@ public:
     ExportFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
     // The export screen; `statistieken` opens the statistics page.
-    Q_INVOKABLE QObject* scherm(bool statistieken)
+    Q_INVOKABLE QObject* scherm(bool statistieken) { return Maak(statistieken, {}); }
+    // The chart report with a section computation that answers when told (beantwoord): the
+    // same data with half sums.
+    Q_INVOKABLE QObject* schermMetBerekening()
+    {
+        return Maak(false, [this](std::function<void(PrintExportGegevens)> klaar,
+                                  std::function<void(std::exception_ptr)>) { antwoord_ = std::move(klaar); });
+    }
+    Q_INVOKABLE void beantwoord()
+    {
+        if (!antwoord_ || !laatste_) return;
+        PrintExportGegevens g = *laatste_;
+        g.Halfsommen = std::make_shared<QObject>();
+        const auto antwoord = std::exchange(antwoord_, nullptr);
+        antwoord(std::move(g));
+    }
+    Q_INVOKABLE int terug() const { return terug_; }
+
+private:
+    QObject* Maak(bool statistieken, PrintExportViewModel::SectieBerekening berekening)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::KaartOmgeving>());
         PrintExportGegevens g;
@@ -67,12 +87,13 @@ public:
         d.Platform = o.Platform;
         static const auto tijdzones = std::make_shared<TimezoneService>();
         d.Tijdzones = tijdzones;
+        laatste_ = std::make_shared<PrintExportGegevens>(g);
         return new PrintExportViewModel(
-            std::move(g), [this] { ++terug_; }, std::move(d), statistieken, uitvoerder_);
+            std::move(g), [this] { ++terug_; }, std::move(d), statistieken, uitvoerder_, std::move(berekening));
     }
-    Q_INVOKABLE int terug() const { return terug_; }
 
-private:
+    std::function<void(PrintExportGegevens)> antwoord_;
+    std::shared_ptr<PrintExportGegevens> laatste_;
     ITaakUitvoerder& uitvoerder_;
     std::deque<std::unique_ptr<testhulp::KaartOmgeving>> omgevingen_;
     int terug_ = 0;

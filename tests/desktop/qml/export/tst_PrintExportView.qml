@@ -8,7 +8,8 @@ import "../gedeeld"
 // The chart export's layout on a real chart and new settings: the chart's name and birth
 // line, the wheel's options under its box, the sections whose screens were not computed
 // off limits, the preview's pages with their navigation and the zoom bar, and the
-// statistics page with only its own options.
+// statistics page with only its own options; Calculate, off while it runs, and the sections
+// it brings.
 SchermTest {
     name: "PrintExportView"
 
@@ -29,6 +30,8 @@ SchermTest {
         verify(!deel(view, "inclProgressies").enabled)
         verify(!deel(view, "inclAspectPatronen").enabled)
         verify(!deel(view, "toonBedrijfsgegevens").enabled)
+        // Opened without a way to compute them: no Calculate.
+        verify(!deel(view, "berekenSecties").visible)
         // The house rulers follow the houses' box, and keep their ticks while hidden.
         verify(deel(view, "huisOpties").visible)
         mouseClick(deel(view, "inclHuizen"))
@@ -59,6 +62,26 @@ SchermTest {
         mouseClick(deel(view, "zoomPassend"))
         compare(deel(view, "zoomTekst").text, "100%")
         verify(deel(view, "pasPagina").visible)
+    }
+
+    function test_calculateLoadsTheSectionsAndIsOffWhileItRuns() {
+        const view = open(ExportFabriek.schermMetBerekening(), 1280, 1400)
+        const knop = deel(view, "berekenSecties")
+        verify(knop.visible)
+        compare(knop.text, "Bereken")
+        verify(!deel(view, "inclHalfsommen").enabled)
+        verify(!deel(view, "sectiesBezig").visible)
+        mouseClick(knop)
+        verify(!knop.enabled)
+        verify(deel(view, "sectiesBezig").visible)
+        compare(deel(view, "statusTekst").text, "Berekenen...")
+        ExportFabriek.beantwoord()
+        verify(knop.enabled)
+        verify(!deel(view, "sectiesBezig").visible)
+        verify(deel(view, "inclHalfsommen").enabled)
+        verify(deel(view, "inclHalfsommen").checked)
+        verify(!deel(view, "inclProgressies").enabled)
+        verify(!deel(view, "statusTekst").visible)
     }
 
     function test_theStatisticsPageShowsItsOwnOptions() {
