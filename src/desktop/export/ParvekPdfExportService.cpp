@@ -13,6 +13,7 @@
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectpatronen/AspectPatroonRij.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/export/PdfBestand.h"
 #include "desktop/export/RapportPagina.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -36,13 +37,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <unistd.h>
 
 namespace vdv {
 
@@ -630,32 +628,6 @@ private:
     bool eersteSectie_ = false;
 };
 
-void SchrijfAtomisch(const fs::path& doel, const pdf::PdfBytes& bytes)
-{
-    const fs::path tmp = doel.string() + ".tmp";
-    try {
-        {
-            std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden aangemaakt: " + tmp.string());
-            uit.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            uit.flush();
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden geschreven: " + tmp.string());
-        }
-        if (const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-            const int rc = ::fsync(fd);
-            ::close(fd);
-            if (rc != 0) throw IoFout("Tijdelijk bestand kon niet naar schijf worden geschreven: " + tmp.string());
-        }
-        if (fs::file_size(tmp) != bytes.size())
-            throw IoFout("Tijdelijk bestand wijkt af na schrijven: " + tmp.string());
-        fs::rename(tmp, doel);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
-        throw;
-    }
-}
-
 } // namespace
 
 pdf::PdfBytes ParvekPdfExportService::GenereerBytes(const PrintExportGegevens& gegevens,
@@ -683,7 +655,7 @@ void ParvekPdfExportService::Genereer(const std::string& pad, const PrintExportG
                                       const RapportOmgeving& omgeving)
 {
     const pdf::PdfBytes bytes = GenereerBytes(gegevens, opties, obliquiteit, ayanamsa, zodiacOffset, omgeving);
-    SchrijfAtomisch(fs::path(pad), bytes);
+    PdfBestand::SchrijfAtomisch(fs::path(pad), bytes);
 }
 
 std::optional<double> ParvekPdfExportService::ObliquiteitVoor(const Radix& radix, IEphemerisService& ephemeris)
