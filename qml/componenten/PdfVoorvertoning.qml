@@ -56,8 +56,9 @@ ColumnLayout {
             anchors.fill: parent
             visible: !paneel.vm.isPreviewZoomed && paneel.vm.heeftPagina
             Rectangle {
-                x: pasBeeld.paginaVlak.x - 1
-                y: pasBeeld.paginaVlak.y - 1
+                // The page sits 1 inside the cell; its frame 1 around it.
+                x: pasBeeld.paginaVlak.x
+                y: pasBeeld.paginaVlak.y
                 width: pasBeeld.paginaVlak.width + 2
                 height: pasBeeld.paginaVlak.height + 2
                 color: Stijl.voorbeeldPagina
