@@ -4,7 +4,10 @@
 // label, provenance, birth moment, place, house system and chart type), then, as chosen, the
 // wheel, the houses with their rulers, the statistics (elements, modalities and polarities
 // by sign and by house, as pies), the positions with motion, antiscion and house, and the
-// aspect grid followed by the declinations. Every text goes out in embedded subset fonts
+// aspect grid followed by the declinations, and at the end the technique sections with the
+// rows that other screens computed (ParvekPdfSecties, from RapportSectieRijen: copy those
+// rows on the screens' thread into the export data's SectieRijen before the report is
+// written on a worker). Every text goes out in embedded subset fonts
 // (RapportTekst), so names, positions and glyphs come back out of the file as written.
 //
 // GenereerBytes builds the whole file in memory; Genereer writes it to a path through a
