@@ -51,13 +51,13 @@ BENCHMARK(BM_KaartrapportVolledig)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_KaartrapportAlleSecties(benchmark::State& state)
 {
-    // VDV_RAPPORT_TAAL=en|de|fr: the screens and the report in that language.
-    if (const char* taal = std::getenv("VDV_RAPPORT_TAAL")) LocalizationService::Instance().SetLanguage(taal);
     KaartMetMenu k;
     if (!k.Venster) {
         state.SkipWithError("hoofdvenster niet geopend");
         return;
     }
+    // VDV_RAPPORT_TAAL=en|de|fr: the screens and the report in that language.
+    if (const char* taal = std::getenv("VDV_RAPPORT_TAAL")) LocalizationService::Instance().SetLanguage(taal);
     PrintExportGegevens g = k.Omgeving.Vm->MaakBasisGegevens();
     g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
     const struct {
