@@ -51,7 +51,7 @@ void ParvekPdfSecties::Composiet(const R::ComposietSectie& s)
     opbouw_.H2(s.Titel);
     if (s.IsDavison && !s.DavisonDatumTijd.empty()) {
         Pag().TekenKlein(std::string(t_.LabelDatumTijd()) + " " + s.DavisonDatumTijd + "  \u2022  " +
-                       std::string(t_.LabelLocatie()) + " " + s.DavisonLocatie);
+                         std::string(t_.LabelLocatie()) + " " + s.DavisonLocatie);
         Pag().Top += 4;
     }
     {
@@ -96,10 +96,10 @@ void ParvekPdfSecties::Transities(const R::TransitiesSectie& s)
     opbouw_.BeginSectie(RapportOpbouw::Tabel(s.Rijen.size()));
     opbouw_.H2(Kop(t_.MenuTransits(), s.Naam));
     TabelSchrijver tabel(Pag(), {{t_.KolDatum(), "", 120},
-                               {t_.KolTransitPlaneet(), "", 110},
-                               {t_.KolAspect(), "", 90},
-                               {t_.KolRadixPunt(), "", 110},
-                               {"", "", 75}});
+                                 {t_.KolTransitPlaneet(), "", 110},
+                                 {t_.KolAspect(), "", 90},
+                                 {t_.KolRadixPunt(), "", 110},
+                                 {"", "", 75}});
     for (const R::TransitRegel& r : s.Rijen) tabel.Rij({r.DatumTijd, r.TransietLabel, r.AspectLabel, r.RadixLabel});
 }
 
@@ -114,11 +114,11 @@ void ParvekPdfSecties::Heerschap(const R::HeerschapSectie& s)
     int zebra = 0;
     {
         TabelSchrijver tabel(Pag(), {{t_.KolHuis(), "", 40},
-                                   {t_.KolTeken(), "", 70},
-                                   {t_.HeersersKlassiek(), "", 120},
-                                   {t_.KolPositie(), "", 160},
-                                   {t_.KolInHuis(), "", 60},
-                                   {t_.HeersersAlmuten(), "", 100}});
+                                     {t_.KolTeken(), "", 70},
+                                     {t_.HeersersKlassiek(), "", 120},
+                                     {t_.KolPositie(), "", 160},
+                                     {t_.KolInHuis(), "", 60},
+                                     {t_.HeersersAlmuten(), "", 100}});
         for (const R::HuisHeerserRegel& h : s.HuisHeersers) {
             tabel.Rij({h.Huis, h.Teken, h.KlassiekNaam, h.KlassiekPos, h.Vijfde, h.AlmutenNaam},
                       {40, 70, 120, 160, 60, 100}, zebra++ % 2 == 1);
@@ -147,11 +147,11 @@ void ParvekPdfSecties::Digniteiten(const R::DigniteitenSectie& s)
     opbouw_.H2(t_.HeersersHuisheersers());
     {
         TabelSchrijver tabel(Pag(), {{t_.KolHuis(), "", 40},
-                                   {t_.KolTeken(), "", 70},
-                                   {t_.HeersersKlassiek(), "", 110},
-                                   {t_.KolPositie(), "", 150},
-                                   {t_.DigniteitenEssentieelScore(), "", 60},
-                                   {t_.HeersersAlmuten(), "", 80}});
+                                     {t_.KolTeken(), "", 70},
+                                     {t_.HeersersKlassiek(), "", 110},
+                                     {t_.KolPositie(), "", 150},
+                                     {t_.DigniteitenEssentieelScore(), "", 60},
+                                     {t_.HeersersAlmuten(), "", 80}});
         for (const R::HuisHeerserRegel& h : s.HuisHeersers)
             tabel.Rij({h.Huis, h.Teken, h.KlassiekNaam, h.KlassiekPos, h.Vijfde, h.AlmutenNaam});
     }
@@ -171,7 +171,8 @@ void ParvekPdfSecties::Tijdsheren(const R::TijdsherenSectie& s)
     opbouw_.H2(t_.TijdsherenTabSekte());
     {
         TabelSchrijver tabel(
-            Pag(), {{t_.KolPlaneet(), "", 160}, {t_.AccidenteelKolSect(), "", 50}, {t_.AccidenteelKolHayyiz(), "", 50}});
+            Pag(),
+            {{t_.KolPlaneet(), "", 160}, {t_.AccidenteelKolSect(), "", 50}, {t_.AccidenteelKolHayyiz(), "", 50}});
         for (const R::SekteRegel& r : s.Sekte) tabel.Rij({r.Planeet, r.Status, r.Hayyiz});
     }
     opbouw_.H2(t_.TijdsherenSectie_Profecties());
@@ -189,7 +190,8 @@ void ParvekPdfSecties::Tijdsheren(const R::TijdsherenSectie& s)
     if (s.ToonAgesOfMan && !s.AgesOfMan.empty()) {
         opbouw_.H2(t_.TijdsherenSectie_AgesOfMan());
         TabelSchrijver tabel(
-            Pag(), {{t_.TijdsherenKolPeriode(), "", 160}, {t_.KolPlaneet(), "", 100}, {t_.TijdsherenKolJaren(), "", 80}});
+            Pag(),
+            {{t_.TijdsherenKolPeriode(), "", 160}, {t_.KolPlaneet(), "", 100}, {t_.TijdsherenKolJaren(), "", 80}});
         for (const R::LeeftijdRegel& r : s.AgesOfMan) tabel.Rij({r.Naam, r.Planeet, r.Jaren});
     }
 }
