@@ -12,8 +12,10 @@
 #include "core/values/Spiegelpunten.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/ParvekPdfSecties.h"
+#include "desktop/export/PdfBestand.h"
 #include "desktop/export/RapportOpbouw.h"
 #include "desktop/export/RapportPagina.h"
+#include "desktop/export/RapportPalet.h"
 #include "desktop/export/RapportSectieRijen.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "localization/LocalizationService.h"
@@ -30,13 +32,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <unistd.h>
 
 namespace vdv {
 
@@ -45,17 +44,6 @@ namespace {
 namespace fs = std::filesystem;
 using Rol = RapportTekst::Rol;
 using P = RapportPagina;
-
-// The statistics' slice colours.
-const PdfKleur KleurVuur = PdfKleur::UitHex("#D93C3C");
-const PdfKleur KleurAarde = PdfKleur::UitHex("#6B9E52");
-const PdfKleur KleurLucht = PdfKleur::UitHex("#D4C43C");
-const PdfKleur KleurWater = PdfKleur::UitHex("#3C7ED9");
-const PdfKleur KleurHoofd = PdfKleur::UitHex("#E74C3C");
-const PdfKleur KleurVast = PdfKleur::UitHex("#9B59B6");
-const PdfKleur KleurBeweeglijk = PdfKleur::UitHex("#27AE60");
-const PdfKleur KleurPositief = PdfKleur::UitHex("#F39C12");
-const PdfKleur KleurNegatief = PdfKleur::UitHex("#2980B9");
 
 struct TaartSegment {
     std::string Label;
@@ -488,33 +476,18 @@ private:
     RapportOpbouw opbouw_{p_};
 };
 
-void SchrijfAtomisch(const fs::path& doel, const pdf::PdfBytes& bytes)
-{
-    const fs::path tmp = doel.string() + ".tmp";
-    try {
-        {
-            std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden aangemaakt: " + tmp.string());
-            uit.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            uit.flush();
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden geschreven: " + tmp.string());
-        }
-        if (const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-            const int rc = ::fsync(fd);
-            ::close(fd);
-            if (rc != 0) throw IoFout("Tijdelijk bestand kon niet naar schijf worden geschreven: " + tmp.string());
-        }
-        if (fs::file_size(tmp) != bytes.size())
-            throw IoFout("Tijdelijk bestand wijkt af na schrijven: " + tmp.string());
-        fs::rename(tmp, doel);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
-        throw;
-    }
-}
-
 } // namespace
+
+RapportOmgeving RapportOmgeving::Aangevuld() const
+{
+    RapportOmgeving o = *this;
+    if (!o.Teksten) o.Teksten = &LocalizationService::Instance().Strings();
+    if (!o.Logger) o.Logger = ProgrammaLogger();
+    if (!o.Wiel) o.Wiel = IngebeddeWielContext();
+    if (!o.Fonts) o.Fonts = &RapportTekst::Bronnen::Ingebed();
+    if (!o.Tijdzones) o.Tijdzones = KaartTijdzoneBron::Tijdzones();
+    return o;
+}
 
 pdf::PdfBytes ParvekPdfExportService::GenereerBytes(const PrintExportGegevens& gegevens,
                                                     const PrintExportOpties& opties, std::optional<double> obliquiteit,
@@ -541,7 +514,7 @@ void ParvekPdfExportService::Genereer(const std::string& pad, const PrintExportG
                                       const RapportOmgeving& omgeving)
 {
     const pdf::PdfBytes bytes = GenereerBytes(gegevens, opties, obliquiteit, ayanamsa, zodiacOffset, omgeving);
-    SchrijfAtomisch(fs::path(pad), bytes);
+    PdfBestand::SchrijfAtomisch(fs::path(pad), bytes);
 }
 
 std::optional<double> ParvekPdfExportService::ObliquiteitVoor(const Radix& radix, IEphemerisService& ephemeris)
