@@ -2,11 +2,13 @@
 // 1280 × 800 on the shipped ephemeris files and the embedded fonts): the 1990 chart's export
 // data taken from the main window, then the whole report with every section of its own (wheel,
 // houses, statistics, positions, aspect grid and declinations) built in memory. The file's
-// size is the "bytes" counter and its pages "paginas".
+// size is the "bytes" counter and its pages "paginas". The preview of the export screen is the
+// same report rasterised page by page at the preview's resolution.
 //   build/ci/bench/vdv_desktop_bench --benchmark_filter=Kaartrapport
 
 #include "KaartMetMenu.h"
 #include "core/calculation/HoroscoopStatistieken.h"
+#include "desktop/diensten/ParvekVoorvertoning.h"
 #include "desktop/export/ParvekPdfExportService.h"
 
 #include <regex>
@@ -40,6 +42,30 @@ void BM_KaartrapportVolledig(benchmark::State& state)
         std::distance(std::sregex_iterator(tekst.begin(), tekst.end(), pagina), std::sregex_iterator()));
 }
 BENCHMARK(BM_KaartrapportVolledig)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_KaartrapportVoorvertoning(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("hoofdvenster niet geopend");
+        return;
+    }
+    PrintExportGegevens g = k.Omgeving.Vm->MaakBasisGegevens();
+    g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
+    PrintExportOpties o;
+    o.Wiel = o.Huizen = o.Statistieken = o.Posities = o.Aspecten = true;
+    RapportOmgeving omgeving;
+    omgeving.Wiel = k.Wiel->Huidig()->Context();
+    std::size_t paginas = 0;
+    for (auto _ : state) {
+        const auto beelden = ParvekVoorvertoning::RasterAlle(
+            ParvekPdfExportService::GenereerBytes(g, o, 23.44196, std::nullopt, 0.0, omgeving));
+        paginas = beelden.size();
+        benchmark::DoNotOptimize(beelden.data());
+    }
+    state.counters["paginas"] = static_cast<double>(paginas);
+}
+BENCHMARK(BM_KaartrapportVoorvertoning)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 } // namespace vdv

@@ -102,14 +102,14 @@ Item {
                                     text: Strings.LabelMap
                                     font.pixelSize: Stijl.tekstGrootte
                                 }
-                                ComboBox {
+                                KeuzeLijst {
                                     id: mapKeuze
                                     objectName: "mapKeuze"
                                     Layout.preferredWidth: 260
                                     font.pixelSize: Stijl.tekstGrootte
                                     model: root.vm.mappen
                                     textRole: "naam"
-                                    currentIndex: root.vm.geselecteerdeMapIndex
+                                    gekozen: root.vm.geselecteerdeMapIndex
                                     Accessible.name: Strings.LabelMap
                                     onActivated: (index) => root.vm.geselecteerdeMapIndex = index
                                     delegate: ItemDelegate {
@@ -123,13 +123,13 @@ Item {
                                     }
                                 }
                             }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "persoonKeuze"
                                 Layout.fillWidth: true
                                 model: root.vm.personen
                                 textRole: "naam"
-                                currentIndex: root.vm.geselecteerdePersoonIndex
-                                displayText: currentIndex < 0 ? Strings.PlaceholderKiesPersoon : currentText
+                                gekozen: root.vm.geselecteerdePersoonIndex
+                                plaatshouder: Strings.PlaceholderKiesPersoon
                                 Accessible.name: Strings.HeaderPersoon
                                 onActivated: (index) => root.vm.geselecteerdePersoonIndex = index
                             }

@@ -101,14 +101,14 @@ Item {
                             visible: !root.vm.toonNieuweMap
                             Layout.fillWidth: true
                             spacing: 4
-                            ComboBox {
+                            KeuzeLijst {
                                 id: mapKeuze
                                 objectName: "mapKeuze"
                                 Layout.fillWidth: true
                                 model: root.vm.mappen
                                 textRole: "naam"
-                                currentIndex: root.vm.geselecteerdeMapIndex
-                                displayText: currentIndex < 0 ? Strings.PlaceholderKiesMap : currentText
+                                gekozen: root.vm.geselecteerdeMapIndex
+                                plaatshouder: Strings.PlaceholderKiesMap
                                 Accessible.name: Strings.HeaderMap
                                 onActivated: (index) => root.vm.geselecteerdeMapIndex = index
                                 delegate: ItemDelegate {

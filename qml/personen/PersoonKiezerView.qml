@@ -55,13 +55,13 @@ Item {
                     font.pixelSize: Stijl.tekstGrootte
                     Layout.alignment: Qt.AlignVCenter
                 }
-                ComboBox {
+                KeuzeLijst {
                     id: mapKeuze
                     objectName: "MapKeuze"
                     Layout.preferredWidth: 200
                     font.pixelSize: Stijl.tekstGrootte
                     model: root.vm.mapItems
-                    currentIndex: root.vm.geselecteerdMapItemIndex
+                    gekozen: root.vm.geselecteerdMapItemIndex
                     displayText: currentIndex >= 0 && root.vm.geselecteerdMapItem ? root.vm.geselecteerdMapItem.weergavenaam : ""
                     onActivated: index => root.vm.geselecteerdMapItem = root.vm.mapItems.at(index)
                     Accessible.name: Strings.LabelKijkenIn
@@ -157,14 +157,14 @@ Item {
                     title: Strings.MenuHoroscoop
                     Layout.minimumWidth: 200
                     Layout.fillWidth: true
-                    ComboBox {
+                    KeuzeLijst {
                         id: kaartKeuze
                         objectName: "HoroscoopKeuze"
                         anchors.left: parent.left
                         anchors.right: parent.right
                         font.pixelSize: Stijl.tekstGrootte
                         model: root.vm.horoscopenVanPersoon
-                        currentIndex: root.vm.geselecteerdeHoroscoopIndex
+                        gekozen: root.vm.geselecteerdeHoroscoopIndex
                         displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesPersoon
                         onActivated: index => root.vm.geselecteerdeHoroscoop = root.vm.horoscopenVanPersoon.at(index)
                         Accessible.name: Strings.MenuHoroscoop

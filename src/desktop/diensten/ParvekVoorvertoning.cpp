@@ -129,6 +129,29 @@ std::vector<QImage> ParvekVoorvertoning::RasterGecombineerd(const PdfBron& gener
                        std::source_location::current());
 }
 
+std::vector<QImage> ParvekVoorvertoning::RasterAlle(const pdf::PdfBytes& pdf, std::stop_token ct, double dpi)
+{
+    GeladenPdf document(pdf);
+    std::vector<QImage> beelden;
+    beelden.reserve(static_cast<std::size_t>(document.Paginas()));
+    for (int i = 0; i < document.Paginas(); ++i) {
+        if (ct.stop_requested()) throw GeannuleerdFout();
+        beelden.push_back(document.Raster(i, dpi));
+    }
+    return beelden;
+}
+
+QImage ParvekVoorvertoning::RasterPagina(const pdf::PdfBytes& pdf, int pagina, double dpi)
+{
+    GeladenPdf document(pdf);
+    return document.Raster(pagina, dpi);
+}
+
+int ParvekVoorvertoning::PaginaAantal(const pdf::PdfBytes& pdf)
+{
+    return GeladenPdf(pdf).Paginas();
+}
+
 pdf::PdfBytes ParvekVoorvertoning::GenereerGecombineerdeBytes(const PdfBron& genereer)
 {
     if (!genereer) throw OngeldigeBewerkingFout("geen PDF-bron");

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace vdv {
@@ -38,6 +39,16 @@ public:
     static std::vector<QImage> RasterTweeWielen(const PdfBron& genereer);
     // The combined transits export.
     static std::vector<QImage> RasterGecombineerd(const PdfBron& genereer);
+
+    // Every page of bytes already generated, for a screen that shows the failure itself: bytes
+    // that are no PDF or a page that does not render throw (FormaatFout), and a stop asked
+    // between two pages throws GeannuleerdFout.
+    static std::vector<QImage> RasterAlle(const pdf::PdfBytes& pdf, std::stop_token ct = {},
+                                          double dpi = kVoorvertoningDpi);
+    // The same for one page (zero-based; one that is not there throws ArgumentBuitenBereikFout)
+    // and for the count of pages.
+    static QImage RasterPagina(const pdf::PdfBytes& pdf, int pagina, double dpi = kVoorvertoningDpi);
+    static int PaginaAantal(const pdf::PdfBytes& pdf);
 
     // The combined export pages through its preview: the bytes once, the count once and
     // one page per page shown. These two pass a generator failure on; the count of bytes

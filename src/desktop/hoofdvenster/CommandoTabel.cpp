@@ -1,5 +1,6 @@
 #include "desktop/hoofdvenster/CommandoTabel.h"
 
+#include "desktop/export/PrintExportViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 
 namespace vdv {
@@ -37,8 +38,13 @@ constexpr CommandoRij tabel[] = {
          w.OpenInvoerScherm(W::NieuweKaartSoort(soort.toString()), fout);
      },
      nullptr, "[Invoer]"},
-    {"exporteerPdfCommand", [](W& w, const QVariant&, const F&) { w.ExporteerPdf(); }, Kaart},
-    {"exporteerStatistiekenPdfCommand", nullptr, Kaart},
+    {"exporteerPdfCommand", nullptr, Kaart},
+    // The same export screen, on its statistics page.
+    {"exporteerStatistiekenPdfCommand",
+     [](W& w, const QVariant&, const F&) {
+         w.Commando("exporteerPdfCommand")->execute(QString::fromLatin1(PrintExportViewModel::StatistiekenParameter));
+     },
+     Kaart},
     {"toonChartCommand", [](W& w, const QVariant&, const F&) { w.ToonChart(); }, Kaart},
     {"toonHoroscoopgegevensCommand", nullptr, Kaart},
     {"toonNotitiesCommand", nullptr, [](const W& w) { return w.hasActiveOpgeslagenChart(); }},

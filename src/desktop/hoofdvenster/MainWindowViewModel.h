@@ -208,9 +208,6 @@ public:
     // The ayanamsa in degrees and the zodiac offset for the mirror points of a chart.
     std::pair<double, double> BerekenSpiegelpuntZodiacTriplet(const Radix& kaart) const;
     PrintExportGegevens MaakBasisGegevens() const;
-    // The chart report of the active chart (its own sections) to a file the user chooses;
-    // the outcome in the status line. Nothing without a complete active chart.
-    void ExporteerPdf();
     void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
 
     // ---- Person, chart and moment commands ------------------------------------------------

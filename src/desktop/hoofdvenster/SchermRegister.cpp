@@ -7,6 +7,7 @@
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/duiding/DuidingenViewModel.h"
+#include "desktop/export/PrintExportViewModel.h"
 #include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
 #include "desktop/getallen/DecanatenViewModel.h"
@@ -170,6 +171,11 @@ const SchermRij schermen[] = {
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
     // Opened by the two-wheel screen's print button, with that screen's charts and wheels.
     {&TweeWielenExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[TweeWielenExport]"},
+    // The chart report and, with the parameter "statistieken", the statistics page of the
+    // active chart, with the screens computed for it; back to that chart.
+    {&PrintExportViewModel::staticMetaObject, "exporteerPdfCommand", Opent::MetEen,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Pdf]",
+     &PrintExportViewModel::Open},
     // A stored composite or Davison chart, reopened from its two source charts.
     {&ComposietHoroscoopViewModel::staticMetaObject, "toonComposietCombineViewCommand", Opent::Sectie,
      V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,

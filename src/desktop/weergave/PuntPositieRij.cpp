@@ -1,6 +1,7 @@
 #include "desktop/weergave/PuntPositieRij.h"
 
 #include "core/base/Enum.h"
+#include "core/enums/PuntBeweging.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
@@ -20,16 +21,19 @@ PuntPositieRij::PuntPositieRij(const PuntPositie& p, const Tekst& naam, const Te
     const std::string n = naam ? naam(p.Punt) : std::string();
     PuntNaam = QTekst(n.empty() ? NaamOfGetal(p.Punt) : n);
     PuntSymbool = symbool ? QTekst(symbool(p.Punt)) : QString();
-    switch (p.Beweging()) {
-    case MotionType::Retrograde:
-        Motion = QStringLiteral("\u211E");
-        break;
-    case MotionType::Stationair:
-        Motion = QStringLiteral("St");
-        break;
-    default:
-        Motion = QStringLiteral("D");
-        break;
+    // The angles, lots and other computed points have no motion of their own: no mark.
+    if (HeeftEigenBeweging(p.Punt)) {
+        switch (p.Beweging()) {
+        case MotionType::Retrograde:
+            Motion = QStringLiteral("\u211E");
+            break;
+        case MotionType::Stationair:
+            Motion = QStringLiteral("St");
+            break;
+        default:
+            Motion = QStringLiteral("D");
+            break;
+        }
     }
     LengteTekst = QTekst(GraadNotatie::FormatteerGraadInTeken(Longitude));
 

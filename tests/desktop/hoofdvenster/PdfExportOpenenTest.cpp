@@ -1,40 +1,97 @@
-// The chart report from the window's menu command: the file the user chose in the save
-// dialog is written with the active chart's report, and the status line says where; a
-// cancelled dialog writes nothing. Without an active chart the command does nothing.
+// The PDF export from the window's Chart menu: both commands open the export screen for the
+// active chart (the chart report, and the statistics page with the second), its export
+// writes the file the user chose in the save dialog and says where, a cancelled dialog
+// writes nothing, and going back shows the chart the export was opened for. Without an
+// active chart the commands do nothing.
 
+#include "desktop/export/PrintExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "pdf/PdfTestSupport.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vdv {
 namespace {
 
-TEST(PdfExportOpenenTest, TheMenuCommandWritesTheReportWhereTheUserChose)
+std::shared_ptr<PrintExportViewModel> ExportScherm(testhulp::HoofdvensterOmgeving& o)
+{
+    return std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView());
+}
+
+TEST(PdfExportOpenenTest, WithoutAnActiveChartTheCommandsDoNothing)
 {
     testhulp::HoofdvensterOmgeving o;
-    Command* exporteer = o.Vm->Commando("exporteerPdfCommand");
-    ASSERT_NE(exporteer, nullptr);
+    for (const char* id : {"exporteerPdfCommand", "exporteerStatistiekenPdfCommand"}) {
+        Command* c = o.Vm->Commando(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_FALSE(c->canExecute()) << id;
+        c->execute();
+        o.Draai();
+        EXPECT_EQ(ExportScherm(o), nullptr) << id;
+    }
+}
 
+TEST(PdfExportOpenenTest, TheMenuOpensTheExportScreenWhoseExportWritesTheReportWhereTheUserChose)
+{
+    testhulp::HoofdvensterOmgeving o;
     auto kaart = o.Kaarten.Kaart("Anna");
     ASSERT_TRUE(o.Open(kaart).value_or(false));
-    const std::string pad = o.Kaarten.Map / "anna.pdf";
 
+    o.Vm->Commando("exporteerPdfCommand")->execute();
+    o.Draai();
+    auto scherm = ExportScherm(o);
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_FALSE(scherm->IsDashboardModus());
+    EXPECT_EQ(scherm->SchermTitel(), QStringLiteral("Sternwald — Exporteer PDF"));
+    EXPECT_EQ(scherm->RadixNaam(), QStringLiteral("Anna"));
+    EXPECT_TRUE(scherm->HeeftStatistieken());
+
+    const std::string pad = o.Kaarten.Map / "anna.pdf";
     o.Kaarten.Platform->ZetOpslaanPad(std::nullopt); // the user cancels
-    exporteer->execute();
+    scherm->exporteerPdfCommand()->execute();
     o.Draai();
     EXPECT_FALSE(std::filesystem::exists(pad));
-    EXPECT_TRUE(o.Vm->statusTekst().isEmpty());
+    EXPECT_TRUE(scherm->StatusTekst().isEmpty());
+    EXPECT_FALSE(scherm->IsBezig());
 
     o.Kaarten.Platform->ZetOpslaanPad(pad);
-    exporteer->execute();
+    scherm->exporteerPdfCommand()->execute();
+    EXPECT_TRUE(scherm->IsBezig());
+    EXPECT_FALSE(scherm->exporteerPdfCommand()->canExecute());
     o.Draai();
     ASSERT_TRUE(std::filesystem::exists(pad));
     EXPECT_EQ(pdf::test::QpdfCheck(pad).ExitCode, 0);
     EXPECT_NE(pdf::test::PdfToText(pad).find("Anna"), std::string::npos);
-    EXPECT_EQ(o.Vm->statusTekst().toStdString(), "PDF opgeslagen: " + pad);
+    EXPECT_EQ(scherm->StatusTekst().toStdString(), "PDF opgeslagen: " + pad);
+    EXPECT_FALSE(scherm->IsBezig());
+
+    // Back to the chart it was opened for.
+    scherm->terugCommand()->execute();
+    o.Draai();
+    QCoreApplication::sendPostedEvents();
+    o.Draai();
+    EXPECT_NE(o.ChartScherm(), nullptr);
+}
+
+TEST(PdfExportOpenenTest, TheStatisticsCommandOpensTheStatisticsPage)
+{
+    testhulp::HoofdvensterOmgeving o;
+    auto kaart = o.Kaarten.Kaart("Bram");
+    ASSERT_TRUE(o.Open(kaart).value_or(false));
+    o.Vm->Commando("exporteerStatistiekenPdfCommand")->execute();
+    o.Draai();
+    auto scherm = ExportScherm(o);
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_TRUE(scherm->IsDashboardModus());
+    EXPECT_EQ(scherm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
+    const PrintExportOpties opties = scherm->BouwOpties();
+    EXPECT_TRUE(opties.Statistieken);
+    EXPECT_FALSE(opties.Wiel);
+    EXPECT_FALSE(opties.Posities);
 }
 
 } // namespace

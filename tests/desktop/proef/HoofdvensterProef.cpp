@@ -20,7 +20,8 @@
 //   aiduiding-alles  the AI prompt screen with a focus question and all four sections on;
 //              the prompt is also written to standard error
 //   commando:<id>  the chart and the screen a command of the menu opens
-//              ("commando:toonGeschiedenisCommand")
+//              ("commando:toonGeschiedenisCommand"); with VDV_PROEF_PDF=<file> the PDF export
+//              screen it opens saves its document there
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
 //              the chart is shown again in it
 //   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
@@ -33,6 +34,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/export/PrintExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kleuren/KleurRij.h"
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
@@ -257,6 +259,13 @@ int main(int argc, char** argv)
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
         o.Draai();
+        // VDV_PROEF_PDF=<file>: the PDF export screen the command opened saves its document there.
+        if (qEnvironmentVariableIsSet("VDV_PROEF_PDF"))
+            if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
+                o.Kaarten.Platform->ZetOpslaanPad(qEnvironmentVariable("VDV_PROEF_PDF").toStdString());
+                pdf->exporteerPdfCommand()->execute();
+                o.Draai();
+            }
     }
     if (scenario.rfind("duidingen", 0) == 0) {
         o.Vm->Commando("toonDuidingenCommand")->execute();

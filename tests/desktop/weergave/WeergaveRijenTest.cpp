@@ -23,6 +23,18 @@ TEST(PuntPositieRijTest, MotionMirrorPointsAndDeclination)
         EXPECT_EQ(r.PuntNaam, QStringLiteral("Mars")); // no name function: the member's name
         EXPECT_TRUE(r.PuntSymbool.isEmpty());
     }
+    // The angles, the vertex and the lots have speed 0 because nothing gives them a speed, not
+    // because they stand still: they get no mark. The nodes and Black Moon are bodies.
+    for (const AstroPoint punt : {AstroPoint::Ascendant, AstroPoint::Midhemel, AstroPoint::Vertex,
+                                  AstroPoint::EastPoint, AstroPoint::ParsFortunae, AstroPoint::MidpointZonMaan}) {
+        const PuntPositieRij r(PuntPositie{punt, 10, 0, 1, 0.0}, {}, {}, ZodiacSystem::Tropisch, 23.44, 0, 0);
+        EXPECT_TRUE(r.Motion.isEmpty()) << NaamOfGetal(punt);
+    }
+    for (const AstroPoint punt :
+         {AstroPoint::Knoop, AstroPoint::ZwarteMaanGemiddeld, AstroPoint::Ceres, AstroPoint::Eris}) {
+        const PuntPositieRij r(PuntPositie{punt, 10, 0, 1, -0.05}, {}, {}, ZodiacSystem::Tropisch, 23.44, 0, 0);
+        EXPECT_EQ(r.Motion, QStringLiteral("\u211E")) << NaamOfGetal(punt);
+    }
     // Sidereal 10 with ayanamsa 24: tropical 34, antiscion 146 tropical = 122 sidereal,
     // contra-antiscion 326 tropical = 302 sidereal. The same position tropical: 170 and 350.
     const PuntPositieRij s(PuntPositie{AstroPoint::Zon, 10, 0, 1, 1}, {}, {}, ZodiacSystem::Siderisch, 23.44, 24, 0);

@@ -20,7 +20,14 @@ public:
     // holding Anna Berg, born 21 June 1990 10:00 in Amsterdam, on the system's ephemeris
     // files; with `metAnna` she is chosen and what choosing her starts (the search of a
     // return or an ingress) has run.
-    Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna)
+    Q_INVOKABLE QObject* nieuweHoroscoop(const QString& soort, bool metAnna) { return maak(soort, metAnna, true); }
+
+    // The same screen with its persons still loading: `TestFabriek.voerWerkUit()` lists them,
+    // as they arrive in the program after the form is on screen.
+    Q_INVOKABLE QObject* nieuweHoroscoopNogLadend(const QString& soort) { return maak(soort, false, false); }
+
+private:
+    QObject* maak(const QString& soort, bool metAnna, bool geladen)
     {
         auto personen = std::make_shared<test::GeheugenPersonen>();
         auto kaarten = std::make_shared<test::GeheugenKaarten>();
@@ -46,6 +53,7 @@ public:
         if (!type) return nullptr; // an unknown kind: the test fails on the missing screen
         auto* vm = new NieuweHoroscoopViewModel(std::move(d), *type);
         vm->Laad();
+        if (!geladen) return vm;
         gedeeld_.voerWerkUit();
         if (metAnna) {
             vm->KiesPersoon(anna);
@@ -54,7 +62,6 @@ public:
         return vm;
     }
 
-private:
     TestFabriek& gedeeld_;
 };
 

@@ -113,4 +113,40 @@ TestCase {
         verify(onder() <= groep.height, "gegroeid veld binnen de groep: " + onder() + " > " + groep.height)
         verify(deel(v, "labelGroep").y >= groep.y + groep.height, "omschrijving onder de vraag")
     }
+
+    // Nobody is chosen until the user chooses: the person list shows its placeholder and
+    // saving waits, also when the persons arrive after the form is on screen; what the list
+    // shows is always the person the screen will save for.
+    function test_thePersonListShowsWhoIsChosen_data() {
+        return [{ tag: "geladen, toetsen", ladend: false, klik: false },
+                { tag: "geladen, klik", ladend: false, klik: true },
+                { tag: "personen komen na het scherm, klik", ladend: true, klik: true }]
+    }
+    function test_thePersonListShowsWhoIsChosen(rij) {
+        const v = rij.ladend ? createTemporaryObject(scherm, test, { vm: InvoerFabriek.nieuweHoroscoopNogLadend("Horary") })
+                             : maak("Horary", false)
+        waitForRendering(v)
+        const keuze = deel(v, "persoonKeuze")
+        if (rij.ladend) {
+            compare(keuze.count, 0)
+            TestFabriek.voerWerkUit()
+        }
+        tryCompare(keuze, "count", 1)
+        tryCompare(keuze, "currentIndex", -1)
+        compare(keuze.displayText, Strings.PlaceholderKiesPersoon)
+        verify(!deel(v, "opslaanKnop").enabled)
+        if (rij.klik) {
+            mouseClick(keuze)
+            tryCompare(keuze.popup, "opened", true)
+            const regel = keuze.popup.contentItem.itemAtIndex(0)
+            verify(regel !== null)
+            mouseClick(regel)
+        } else {
+            keuze.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+        }
+        tryCompare(v.vm, "geselecteerdePersoonIndex", 0)
+        tryCompare(keuze, "currentIndex", 0)
+        compare(keuze.displayText, "Anna Berg")
+    }
 }

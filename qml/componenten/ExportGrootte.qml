@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+
+// A size of an export screen: its label and value, a slider that snaps to its step, and
+// − and + on the screen's commands. The slider hands a chosen value to `gekozen`.
+ColumnLayout {
+    id: grootte
+    required property string naam
+    required property string label
+    required property string waardeTekst
+    required property real waarde
+    required property real van
+    required property real tot
+    required property real stap
+    required property Command kleiner
+    required property Command groter
+    property string tip: ""
+    signal gekozen(real waarde)
+    spacing: 2
+    Layout.fillWidth: true
+
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            text: grootte.label
+            Layout.fillWidth: true
+            font.pixelSize: Stijl.tabelGrootte
+            font.weight: Font.DemiBold
+            opacity: 0.55
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: grootte.naam + "Tekst"
+            text: grootte.waardeTekst
+            font.pixelSize: Stijl.tabelGrootte
+            opacity: 0.65
+        }
+    }
+    Slider {
+        objectName: grootte.naam + "Schuif"
+        Layout.fillWidth: true
+        from: grootte.van
+        to: grootte.tot
+        stepSize: grootte.stap
+        snapMode: Slider.SnapAlways
+        value: grootte.waarde
+        onMoved: grootte.gekozen(value)
+        Accessible.name: grootte.label
+        ToolTip.visible: hovered && grootte.tip.length > 0
+        ToolTip.text: grootte.tip
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 6
+        Button {
+            objectName: grootte.naam + "Kleiner"
+            text: "−"
+            font.pixelSize: Stijl.kopGrootte
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 4
+            bottomPadding: 4
+            enabled: grootte.kleiner.canExecute
+            onClicked: grootte.kleiner.execute()
+            Accessible.name: grootte.label + " −"
+        }
+        Button {
+            objectName: grootte.naam + "Groter"
+            text: "+"
+            font.pixelSize: Stijl.kopGrootte
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 4
+            bottomPadding: 4
+            enabled: grootte.groter.canExecute
+            onClicked: grootte.groter.execute()
+            Accessible.name: grootte.label + " +"
+        }
+    }
+}

@@ -1,0 +1,368 @@
+// The chart export screen on a real chart (Amsterdam, 21 June 1990, 12:00 universal time,
+// computed with the Swiss Ephemeris files): what a new settings file opens with, the steps
+// and their bounds, an unknown colour scheme, the choices as the report takes them, the
+// preview of the report's pages and the write of the choices after it, an export that is
+// refused while nothing would be printed, the export itself and its failure, and the
+// obliquity of a chart without a birth moment.
+#include "desktop/export/PrintExportViewModel.h"
+
+#include "core/calculation/HoroscoopStatistieken.h"
+#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/Taal.h"
+#include "pdf/PdfTestSupport.h"
+#include "rendering/EchteKaarten.h"
+#include "services/chart/NepEfemeride.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/VastleggendeLogger.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+using testhulp::HandmatigeUitvoerder;
+
+// Asks for the true obliquity are counted; the answer is far from any real value, so a
+// report that took it for a chart without a birth moment would show.
+class TellendeEfemeride final : public test::NepEfemeride {
+public:
+    int Vragen = 0;
+    double BerekenWareObliquiteit(const DateTimeOffset&, std::stop_token) override
+    {
+        ++Vragen;
+        return 1.0;
+    }
+};
+
+PrintExportGegevens EchteGegevens()
+{
+    static const test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
+    PrintExportGegevens g;
+    auto radix = std::make_shared<Radix>();
+    radix->Label = "Geboortehoroscoop Dvořák";
+    radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
+    radix->TijdzoneId = "Europe/Amsterdam";
+    radix->Latitude = 52.3667;
+    radix->Longitude = 4.9;
+    radix->Plaatsnaam = "Amsterdam";
+    g.Radix_ = radix;
+    g.PersoonNaam = "Antonín Dvořák";
+    g.Posities = k.resultaat.ActievePosities;
+    g.Huizen = k.resultaat.Huizen;
+    g.Aspecten = k.resultaat.Aspecten;
+    g.Asc = k.resultaat.Asc;
+    g.Mc = k.resultaat.Mc;
+    g.RenderData = std::make_shared<const ChartRenderData>(k.data);
+    g.WielInstellingen = std::make_shared<ChartDisplaySettings>(k.settings.ShallowCopy());
+    g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
+    return g;
+}
+
+std::shared_ptr<ITimezoneService> Tijdzones()
+{
+    static const auto tijdzones = std::make_shared<TimezoneService>();
+    return tijdzones;
+}
+
+struct Export {
+    test::Taal Nl{"nl"};
+    testhulp::KaartOmgeving Omgeving;
+    HandmatigeUitvoerder Pool;
+    std::shared_ptr<test::VastleggendeLogger> Log = std::make_shared<test::VastleggendeLogger>();
+    std::shared_ptr<TellendeEfemeride> Ephemeris = std::make_shared<TellendeEfemeride>();
+    int Terug = 0;
+
+    std::unique_ptr<PrintExportViewModel> Open(PrintExportGegevens g = EchteGegevens(), bool statistieken = false)
+    {
+        PrintExportViewModel::Diensten d;
+        d.Instellingen = Omgeving.Instellingen;
+        d.Ephemeris = Ephemeris;
+        d.Platform = Omgeving.Platform;
+        d.Logger = Log;
+        d.Tijdzones = Tijdzones();
+        return std::make_unique<PrintExportViewModel>(
+            std::move(g), [this] { ++Terug; }, std::move(d), statistieken, Pool);
+    }
+    void Zet(std::function<void(PrintExportInstellingen&)> wijzig)
+    {
+        Omgeving.Instellingen->WerkBij([&](AppSettings& s) {
+            PrintExportInstellingen k = s.PrintExport.value_or(PrintExportInstellingen{});
+            wijzig(k);
+            s.PrintExport = k;
+        });
+    }
+    PrintExportInstellingen Opgeslagen() const { return *Omgeving.Instellingen->Huidig()->PrintExport; }
+};
+
+TEST(PrintExport, ANewSettingsFileOpensWithTheDefaults)
+{
+    Export e;
+    auto vm = e.Open();
+    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Exporteer PDF"));
+    EXPECT_EQ(vm->RadixNaam(), QStringLiteral("Antonín Dvořák"));
+    // 14:00 in Amsterdam's summer time by zdump.
+    EXPECT_EQ(vm->GeboorteInfo(), QStringLiteral("21-6-1990 14:00 CEST · Amsterdam"));
+    EXPECT_EQ(vm->GeselecteerdWielSchema().Code, "print");
+    EXPECT_EQ(vm->WielSchemaNamen(),
+              (QStringList{"Afdrukken", "Huidig scherm", "Licht", "Neutraal (donker)", "Zwart-wit"}));
+    EXPECT_EQ(vm->WielGrootteTekst(), QStringLiteral("480 pt"));
+    EXPECT_EQ(vm->SymboolGrootteTekst(), QStringLiteral("16"));
+    EXPECT_EQ(vm->TekenGrootteTekst(), QStringLiteral("26"));
+
+    const PrintExportOpties o = vm->BouwOpties();
+    EXPECT_TRUE(o.Wiel && o.WielAspecten && o.Posities && o.Aspecten && o.Huizen && o.Statistieken);
+    EXPECT_TRUE(o.InclDatumTijd && o.InclGeboorteplaats && o.InclKaartType);
+    EXPECT_FALSE(o.InclUtcTijd || o.InclExacteLocatie || o.ToonBedrijfsgegevens);
+    // No technique screen was computed for the chart: none of their sections.
+    EXPECT_FALSE(o.Progressies || o.Transities || o.Levenslijn || o.Halfsommen || o.AspectPatronen);
+    EXPECT_FALSE(o.Heerschap || o.Digniteiten || o.Tijdsheren || o.Composiet);
+    EXPECT_FALSE(vm->HeeftProgressies());
+    EXPECT_FALSE(vm->BedrijfsgegevensBeschikbaar());
+    EXPECT_EQ(o.WielGroottePt, 480);
+    EXPECT_FLOAT_EQ(o.BuitenRingSymboolGrootte, 0.0f);
+}
+
+TEST(PrintExport, TheStepsKeepToTheirBounds)
+{
+    Export e;
+    auto vm = e.Open();
+    vm->SetWielGroottePt(517);
+    vm->wielGroterCommand()->execute();
+    EXPECT_EQ(vm->WielGroottePt(), 520);
+    vm->wielGroterCommand()->execute();
+    EXPECT_EQ(vm->WielGroottePt(), 520);
+    vm->SetWielGroottePt(152);
+    vm->wielKleinerCommand()->execute();
+    EXPECT_EQ(vm->WielGroottePt(), 150);
+
+    vm->SetSymboolGrootte(28);
+    vm->symboolGroterCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->SymboolGrootte(), 28.0);
+    vm->SetTekenGrootte(10);
+    vm->tekenKleinerCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->TekenGrootte(), 10.0);
+
+    // The outer ring unset at a symbol size of 16 starts from 0.85 × 16 = 13.6.
+    vm->SetSymboolGrootte(16);
+    vm->buitenRingSymboolGroterCommand()->execute();
+    EXPECT_NEAR(vm->BuitenRingSymboolGrootte(), 14.6, 1e-5);
+    vm->SetBuitenRingSymboolGrootte(0);
+    vm->buitenRingSymboolKleinerCommand()->execute();
+    EXPECT_NEAR(vm->BuitenRingSymboolGrootte(), 12.6, 1e-5);
+    vm->SetBuitenRingSymboolGrootte(6.5);
+    vm->buitenRingSymboolKleinerCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->BuitenRingSymboolGrootte(), 6.0);
+}
+
+TEST(PrintExport, StoredChoicesOpenAsStoredAndAnUnknownSchemeIsPrint)
+{
+    Export e;
+    e.Zet([](PrintExportInstellingen& k) {
+        k.KleurSchemaCode = "sepia";
+        k.WielGroottePt = 300;
+        k.InclPosities = false;
+        k.InclUtcTijd = true;
+        k.ToonBedrijfsgegevens = true; // but there are no company details
+    });
+    auto vm = e.Open();
+    EXPECT_EQ(vm->WielSchemaIndex(), 0);
+    EXPECT_EQ(vm->WielGroottePt(), 300);
+    EXPECT_FALSE(vm->inclPosities());
+    EXPECT_TRUE(vm->inclUtcTijd());
+    EXPECT_FALSE(vm->toonBedrijfsgegevens());
+
+    e.Zet([](PrintExportInstellingen& k) { k.KleurSchemaCode = "neutraal"; });
+    EXPECT_EQ(e.Open()->GeselecteerdWielSchema().Code, "neutraal");
+}
+
+TEST(PrintExport, TheWheelTakesTheChosenScheme)
+{
+    Export e;
+    PrintExportGegevens g = EchteGegevens();
+    auto wiel = std::make_shared<ChartDisplaySettings>(g.WielInstellingen->ShallowCopy());
+    ColorScheme donker = ColorScheme::Neutral(); // light text on a dark ring
+    donker.Fire = "#112233";
+    donker.AspectColors.Zet("Vierkant", "#ABCDEF");
+    wiel->Colors = std::make_shared<ColorScheme>(donker);
+    g.WielInstellingen = wiel;
+    auto vm = e.Open(g);
+
+    // Print: the print scheme with the user's aspect colours.
+    ChartDisplaySettings s = vm->BouwWielInstellingen();
+    EXPECT_EQ(s.Colors->Background, ColorScheme::Print().Background);
+    ASSERT_NE(s.Colors->AspectColors.Zoek("Vierkant"), nullptr);
+    EXPECT_EQ(*s.Colors->AspectColors.Zoek("Vierkant"), "#ABCDEF");
+    EXPECT_EQ(s.Colors->Fire, ColorScheme::Print().Fire);
+    // The current screen's dark scheme: its sign colours on the print page, white lines.
+    vm->SetWielSchemaIndex(1);
+    s = vm->BouwWielInstellingen();
+    EXPECT_EQ(s.Colors->Fire, "#112233");
+    EXPECT_EQ(s.Colors->RingStroke, "#FFFFFF");
+    EXPECT_EQ(s.Colors->Background, ColorScheme::Print().Background);
+    vm->SetWielSchemaIndex(4);
+    EXPECT_EQ(vm->BouwWielInstellingen().Colors->Name, ColorScheme::ZwartWitLicht().Name);
+
+    // Light text (#E8E8F0, luminance 0.91) is for a dark background; dark text is not.
+    ColorScheme licht = ColorScheme::Light();
+    EXPECT_TRUE(WielSchemaKeuze::IsSchemaVoorDonkereAchtergrond(ColorScheme::Neutral()));
+    licht.TextPrimary = "#202020";
+    EXPECT_FALSE(WielSchemaKeuze::IsSchemaVoorDonkereAchtergrond(licht));
+    licht.TextPrimary = "geen kleur";
+    EXPECT_FALSE(WielSchemaKeuze::IsSchemaVoorDonkereAchtergrond(licht));
+
+    // The house rulers and the degrees follow the screen.
+    vm->setInclKlassiekeHeersersInHuizen(true);
+    vm->setGraadBijPlaneet(true);
+    s = vm->BouwWielInstellingen();
+    EXPECT_TRUE(s.ToonKlassiekeHuisheersers);
+    EXPECT_FALSE(s.ToonModerneHuisheersers);
+    EXPECT_TRUE(s.Layers->PlanetDegrees());
+}
+
+TEST(PrintExport, ThePreviewShowsTheReportAndTheChoicesAreWrittenAfterIt)
+{
+    Export e;
+    auto vm = e.Open();
+    EXPECT_TRUE(vm->WachtOpVoorvertoning()); // asked for at once, made after the wait
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_GE(vm->PaginaAantal(), 2);
+    EXPECT_EQ(vm->PaginaLabel().left(4), QStringLiteral("1 / "));
+    EXPECT_FALSE(vm->heeftFoutmelding());
+
+    // A choice asks for a new preview, which writes the choice.
+    vm->setInclPosities(false);
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
+    EXPECT_TRUE(e.Opgeslagen().InclPosities);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(e.Opgeslagen().InclPosities);
+    // Only what changed here: a value written elsewhere meanwhile stays.
+    e.Zet([](PrintExportInstellingen& k) { k.InclExacteLocatie = true; });
+    vm->SetWielGroottePt(400);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_EQ(e.Opgeslagen().WielGroottePt, 400);
+    EXPECT_TRUE(e.Opgeslagen().InclExacteLocatie);
+    EXPECT_TRUE(e.Log->Met("ERROR").empty());
+}
+
+TEST(PrintExport, TheExportIsRefusedWhileNothingWouldBePrinted)
+{
+    Export e;
+    auto vm = e.Open();
+    EXPECT_TRUE(vm->exporteerPdfCommand()->canExecute());
+    vm->setInclWiel(false);
+    vm->setInclPosities(false);
+    vm->setInclAspecten(false);
+    vm->setInclHuizen(false);
+    EXPECT_TRUE(vm->exporteerPdfCommand()->canExecute()); // the statistics are still there
+    vm->setInclStatistieken(false);
+    EXPECT_FALSE(vm->exporteerPdfCommand()->canExecute());
+    const std::string pad = e.Omgeving.Map.Pad() / "leeg.pdf";
+    e.Omgeving.Platform->ZetOpslaanPad(pad);
+    vm->exporteerPdfCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(std::filesystem::exists(pad));
+    vm->setInclHuizen(true);
+    EXPECT_TRUE(vm->exporteerPdfCommand()->canExecute());
+
+    // Without a save dialog there is no export.
+    PrintExportViewModel::Diensten d;
+    PrintExportViewModel zonder(EchteGegevens(), {}, d, false, e.Pool);
+    EXPECT_FALSE(zonder.exporteerPdfCommand()->canExecute());
+}
+
+TEST(PrintExport, TheExportWritesTheReportAndTellsWhere)
+{
+    Export e;
+    auto vm = e.Open();
+    const std::string pad = e.Omgeving.Map.Pad() / "dvorak.pdf";
+    e.Omgeving.Platform->ZetOpslaanPad(pad);
+    vm->setInclExacteLocatie(true);
+    vm->exporteerPdfCommand()->execute();
+    EXPECT_TRUE(vm->IsBezig());
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Bezig..."));
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(vm->IsBezig());
+    ASSERT_TRUE(std::filesystem::exists(pad));
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "PDF opgeslagen: " + pad);
+    EXPECT_EQ(pdf::test::QpdfCheck(pad).ExitCode, 0);
+    const std::string tekst = pdf::test::PdfToText(pad);
+    EXPECT_NE(tekst.find("Antonín Dvořák"), std::string::npos);
+    // 52.3667 N is 52°22', 4.9 E is 04°54' (truncated minutes).
+    EXPECT_NE(tekst.find("52°22'N"), std::string::npos);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Export gestart").size(), 1u);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Export voltooid: ").size(), 1u);
+    EXPECT_TRUE(e.Opgeslagen().InclExacteLocatie);
+}
+
+TEST(PrintExport, AFailedExportIsShownAndLoggedWithoutThePath)
+{
+    Export e;
+    auto vm = e.Open();
+    // A folder that is not there: the file cannot be written.
+    const std::string pad = e.Omgeving.Map.Pad() / "geen-map" / "rapport.pdf";
+    e.Omgeving.Platform->ZetOpslaanPad(pad);
+    vm->exporteerPdfCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(vm->IsBezig());
+    EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Fout: "))) << vm->StatusTekst().toStdString();
+    const auto fouten = e.Log->Met("ERROR", "[PdfExport] export mislukt — ");
+    ASSERT_EQ(fouten.size(), 1u);
+    EXPECT_EQ(fouten[0].Tekst.find(e.Omgeving.Map.Pad().string()), std::string::npos) << fouten[0].Tekst;
+    EXPECT_FALSE(std::filesystem::exists(pad));
+}
+
+TEST(PrintExport, AChartWithoutABirthMomentTakesTheMeanObliquity)
+{
+    Export e;
+    // With a birth moment the true obliquity of that moment, asked for once.
+    auto vm = e.Open();
+    EXPECT_EQ(vm->WareObliquiteit(), std::optional<double>(1.0));
+    EXPECT_EQ(vm->WareObliquiteit(), std::optional<double>(1.0));
+    EXPECT_EQ(e.Ephemeris->Vragen, 1);
+
+    // Without one none is computed (the year 1 would give 23.695°): the report takes the
+    // mean obliquity of J2000, 23°26'21.4" = 23.4393°.
+    PrintExportGegevens g = EchteGegevens();
+    auto radix = std::make_shared<Radix>(*g.Radix_);
+    radix->GeboorteTijdUtc = DateTimeOffset();
+    g.Radix_ = radix;
+    auto zonder = e.Open(g);
+    EXPECT_EQ(zonder->WareObliquiteit(), std::nullopt);
+    EXPECT_EQ(e.Ephemeris->Vragen, 1);
+    EXPECT_DOUBLE_EQ(ParvekPdfExportService::StandaardObliquiteit, 23.4393);
+}
+
+TEST(PrintExport, TheStatisticsPagePrintsTheSpreadAlone)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
+    const PrintExportOpties o = vm->BouwOpties();
+    EXPECT_TRUE(o.Statistieken);
+    EXPECT_FALSE(o.Wiel || o.Posities || o.Aspecten || o.Huizen);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_EQ(vm->PaginaAantal(), 1);
+}
+
+TEST(PrintExport, GoingBackWritesTheChoicesFirst)
+{
+    Export e;
+    auto vm = e.Open();
+    vm->setInclAspecten(false);
+    vm->terugCommand()->execute();
+    EXPECT_EQ(e.Terug, 0);
+    e.Pool.VoerUitTotRust();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(e.Terug, 1);
+    EXPECT_FALSE(e.Opgeslagen().InclAspecten);
+}
+
+} // namespace
+} // namespace vdv
