@@ -17,98 +17,6 @@ Item {
     required property TransitsExportViewModel vm
     readonly property var s: vm.Strings
 
-    // A size: its label and value, a slider that snaps to its step, and − and +.
-    component Grootte: ColumnLayout {
-        id: grootte
-        required property string naam
-        required property string label
-        required property string waardeTekst
-        required property real waarde
-        required property real van
-        required property real tot
-        required property real stap
-        required property Command kleiner
-        required property Command groter
-        signal gekozen(real waarde)
-        spacing: 4
-        Layout.fillWidth: true
-
-        RowLayout {
-            Layout.fillWidth: true
-            Label {
-                text: grootte.label
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                font.pixelSize: Stijl.tabelGrootte
-                font.weight: Font.DemiBold
-                opacity: 0.55
-                elide: Text.ElideRight
-            }
-            Label {
-                objectName: grootte.naam + "Tekst"
-                text: grootte.waardeTekst
-                Layout.alignment: Qt.AlignVCenter
-                font.pixelSize: Stijl.tabelGrootte
-                opacity: 0.65
-            }
-        }
-        Slider {
-            objectName: grootte.naam + "Schuif"
-            Layout.fillWidth: true
-            from: grootte.van
-            to: grootte.tot
-            stepSize: grootte.stap
-            snapMode: Slider.SnapAlways
-            value: grootte.waarde
-            onMoved: grootte.gekozen(value)
-            Accessible.name: grootte.label
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 6
-            Button {
-                objectName: grootte.naam + "Kleiner"
-                text: "−"
-                font.pixelSize: Stijl.kopGrootte
-                leftPadding: 10
-                rightPadding: 10
-                topPadding: 4
-                bottomPadding: 4
-                enabled: grootte.kleiner.canExecute
-                onClicked: grootte.kleiner.execute()
-                Accessible.name: grootte.label + " −"
-            }
-            Button {
-                objectName: grootte.naam + "Groter"
-                text: "+"
-                font.pixelSize: Stijl.kopGrootte
-                leftPadding: 10
-                rightPadding: 10
-                topPadding: 4
-                bottomPadding: 4
-                enabled: grootte.groter.canExecute
-                onClicked: grootte.groter.execute()
-                Accessible.name: grootte.label + " +"
-            }
-        }
-    }
-
-    // A check box whose text wraps within the column.
-    component Vak: CheckBox {
-        id: vak
-        Layout.fillWidth: true
-        font.pixelSize: Stijl.tekstGrootte
-        Accessible.name: text
-        contentItem: Label {
-            text: vak.text
-            font: vak.font
-            wrapMode: Text.Wrap
-            leftPadding: vak.indicator.width + vak.spacing
-            verticalAlignment: Text.AlignVCenter
-            opacity: vak.enabled ? 1.0 : 0.4
-        }
-    }
-
     component Kop: Label {
         font.pixelSize: Stijl.tabelGrootte
         font.weight: Font.DemiBold
@@ -300,7 +208,7 @@ Item {
                             }
                         }
 
-                        Grootte {
+                        ExportGrootte {
                             naam: "wielGrootte"
                             label: scherm.s.LabelWielGrootte
                             waardeTekst: scherm.vm.wielGrootteTekst
@@ -312,7 +220,7 @@ Item {
                             groter: scherm.vm.wielGroterCommand
                             onGekozen: waarde => scherm.vm.wielGroottePt = Math.round(waarde)
                         }
-                        Grootte {
+                        ExportGrootte {
                             naam: "symboolGrootte"
                             label: scherm.s.LabelSymboolgrootte
                             waardeTekst: scherm.vm.symboolGrootteTekst
@@ -324,7 +232,7 @@ Item {
                             groter: scherm.vm.symboolGroterCommand
                             onGekozen: waarde => scherm.vm.symboolGrootte = waarde
                         }
-                        Grootte {
+                        ExportGrootte {
                             naam: "tekenGrootte"
                             label: scherm.s.LabelTekenGrootte
                             waardeTekst: scherm.vm.tekenGrootteTekst
@@ -341,7 +249,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.HeaderOpties; Layout.topMargin: 4 }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclWiel"
                                 text: scherm.s.ToggleInclWiel
                                 checked: scherm.vm.inclWiel
@@ -353,35 +261,31 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.HeaderMetadata; Layout.topMargin: 4 }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclDatumTijd"
                                 text: scherm.s.ToggleDatumTijd
                                 checked: scherm.vm.inclDatumTijd
                                 onToggled: scherm.vm.inclDatumTijd = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclGeboorteplaats"
                                 text: scherm.s.ToggleGeboorteplaats
                                 checked: scherm.vm.inclGeboorteplaats
                                 onToggled: scherm.vm.inclGeboorteplaats = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclKaartType"
                                 text: scherm.s.ToggleKaartType
                                 checked: scherm.vm.inclKaartType
                                 onToggled: scherm.vm.inclKaartType = checked
                             }
-                            Vak {
-                                id: bedrijf
+                            ExportVak {
                                 objectName: "toonBedrijfsgegevens"
                                 text: scherm.s.ToggleBedrijfsgegevens
                                 checked: scherm.vm.toonBedrijfsgegevens
                                 enabled: scherm.vm.bedrijfsgegevensBeschikbaar
                                 onToggled: scherm.vm.toonBedrijfsgegevens = checked
-                                ToolTip.visible: bedrijfTip.hovered
-                                ToolTip.text: scherm.s.TooltipBedrijfsgegevensLeeg
-                                // A disabled control takes no pointer; the tip listens above it.
-                                HoverHandler { id: bedrijfTip; enabled: true }
+                                tip: scherm.s.TooltipBedrijfsgegevensLeeg
                             }
                         }
 

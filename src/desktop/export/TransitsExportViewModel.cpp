@@ -12,7 +12,6 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/diensten/ParvekVoorvertoning.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/astro/AstroTeksten.h"
@@ -169,9 +168,9 @@ TransitsExportViewModel::Rijen Bereken(const Berekening& b, std::stop_token ct,
 // ---- Construction ------------------------------------------------------------------------------
 
 TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : ExportBasisViewModel(ouder), a_(std::move(a)), logger_(NullSternwaldLogger::OfNull(a_.Logger)),
-      zone_(KaartTijdzone::AlleenUtc(nullptr)), huisSysteem_(a_.HuisSysteem), stappen_(uitvoerder),
-      voorvertoning_(uitvoerder), paginaTaak_(uitvoerder)
+    : ExportBasisViewModel(uitvoerder, NullSternwaldLogger::OfNull(a.Logger), "TransitsExportVoorvertoning", ouder),
+      a_(std::move(a)), logger_(NullSternwaldLogger::OfNull(a_.Logger)), zone_(KaartTijdzone::AlleenUtc(nullptr)),
+      huisSysteem_(a_.HuisSysteem), stappen_(uitvoerder)
 {
     if (!a_.Kaart || !a_.Kaart->Kaart()) throw ArgumentNullFout("kaart");
     if (!a_.Ephemeris) throw ArgumentNullFout("ephemeris");
@@ -213,8 +212,6 @@ TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& 
     for (TransitsExportModus type : SectieVolgorde) rijen.emplace_back(type, type == a_.StartSectie);
     BouwSecties(rijen);
 
-    vorige_ = new Command([this](const QVariant&) { VorigePagina(); }, this);
-    volgende_ = new Command([this](const QVariant&) { VolgendePagina(); }, this);
     omhoog_ = new Command(
         [this](const QVariant& p) { SectieOmhoog(qobject_cast<ExportSectieKeuze*>(p.value<QObject*>())); }, this);
     omlaag_ = new Command(
@@ -236,20 +233,19 @@ TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& 
     exporteer_ = new Command([this](const QVariant&) { Exporteer(); }, [this] { return !bezig_; }, this);
     terug_ = new Command(
         [this](const QVariant&) {
-            wachter_.stop();
-            voorvertoning_.Annuleer();
-            paginaTaak_.Annuleer();
             SlaKeuzesOp([this] {
                 if (a_.OnTerug) a_.OnTerug();
             });
         },
         this);
 
-    voorvertoning_.ZetBezigGewijzigd([this](bool) { emit bezigChanged(); });
-    paginaTaak_.ZetBezigGewijzigd([this](bool) { emit bezigChanged(); });
-    wachter_.setSingleShot(true);
-    wachter_.setInterval(WachtMs);
-    connect(&wachter_, &QTimer::timeout, this, [this] { VernieuwVoorvertoning(); });
+    voortgangTimer_.setInterval(100);
+    connect(&voortgangTimer_, &QTimer::timeout, this, [this] { LeesVoortgang(); });
+    connect(this, &ExportBasisViewModel::isVoorvertoningBezigChanged, this, [this] {
+        if (IsVoorvertoningBezig()) return;
+        voortgangTimer_.stop();
+        ZetVoortgang({});
+    });
     VraagVoorvertoning();
 }
 
@@ -259,10 +255,8 @@ void TransitsExportViewModel::Dispose(bool disposing)
 {
     if (disposing && !weggegooid_) {
         weggegooid_ = true;
-        wachter_.stop();
-        voorvertoning_.Annuleer();
-        paginaTaak_.Annuleer();
-        beeld_ = QImage();
+        voortgangTimer_.stop();
+        stappen_.AnnuleerAlles();
     }
     ExportBasisViewModel::Dispose(disposing);
 }
@@ -320,7 +314,6 @@ void TransitsExportViewModel::OnLanguageChanged()
     for (const ExportSectieKeuze* r : secties_) rijen.emplace_back(r->Type(), r->Geselecteerd());
     BouwSecties(rijen);
     emit tekstenChanged();
-    emit paginaChanged();
 }
 
 // ---- Choices -------------------------------------------------------------------------------------
@@ -676,12 +669,6 @@ QString TransitsExportViewModel::BouwStatusTekst(const Rijen& r, bool ingekort) 
 
 // ---- Preview -----------------------------------------------------------------------------------
 
-void TransitsExportViewModel::VraagVoorvertoning()
-{
-    if (weggegooid_) return;
-    wachter_.start();
-}
-
 void TransitsExportViewModel::ZetStatus(QString tekst)
 {
     if (tekst == status_) return;
@@ -696,12 +683,6 @@ void TransitsExportViewModel::ZetVoortgang(QString tekst)
     emit voortgangTekstChanged();
 }
 
-void TransitsExportViewModel::ZetBeeld(QImage beeld)
-{
-    beeld_ = std::move(beeld);
-    emit paginaChanged();
-}
-
 void TransitsExportViewModel::ZetBezig(bool bezig)
 {
     if (bezig == bezig_) return;
@@ -710,29 +691,42 @@ void TransitsExportViewModel::ZetBezig(bool bezig)
     exporteer_->VerversKanUitvoeren();
 }
 
-void TransitsExportViewModel::VernieuwVoorvertoning()
+void TransitsExportViewModel::LeesVoortgang()
 {
-    wachter_.stop();
-    if (weggegooid_) return;
+    if (!laatste_ || laatste_->Totaal.load() <= 0) return;
+    ZetVoortgang(QTekst(FormatteerTekst(Teksten().TransitVoortgangPlanetenFormaat(), laatste_->Voltooid.load(),
+                                        laatste_->Totaal.load())));
+}
+
+ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
+{
+    laatste_.reset();
+    voortgangTimer_.stop();
+    ZetVoortgang({});
+    if (weggegooid_) return {};
     const IAppStrings& t = Teksten();
-    const auto weiger = [this](std::string_view melding) {
-        voorvertoning_.Annuleer();
-        ZetVoortgang({});
-        ZetBeeld({});
-        ZetStatus(QTekst(melding));
-    };
     const std::vector<AstroPoint> punten = GeselecteerdePunten();
-    if (punten.empty()) return weiger(t.FoutGeenHemellichaamGekozen());
-    if (GeselecteerdeSectieTypes().empty()) return weiger(t.FoutGeenOnderdeelGekozen());
-    if (periode_ == PeriodeKeuze::Aangepast && (!van_ || !tot_ || *tot_ < *van_))
-        return weiger(t.FoutTotDatumVoorVanDatum());
+    if (punten.empty()) {
+        ZetStatus(QTekst(t.FoutGeenHemellichaamGekozen()));
+        return {};
+    }
+    if (GeselecteerdeSectieTypes().empty()) {
+        ZetStatus(QTekst(t.FoutGeenOnderdeelGekozen()));
+        return {};
+    }
+    if (periode_ == PeriodeKeuze::Aangepast && (!van_ || !tot_ || *tot_ < *van_)) {
+        ZetStatus(QTekst(t.FoutTotDatumVoorVanDatum()));
+        return {};
+    }
     Bereik bereik;
     try {
         bereik = BerekeningsPeriode();
     } catch (...) {
         logger_->Fout("TransitsExportVoorvertoning", std::current_exception());
-        return weiger(std::string(t.Fout()) + ": " + FoutBericht(std::current_exception()));
+        ZetStatus(QTekst(std::string(t.Fout()) + ": " + FoutBericht(std::current_exception())));
+        return {};
     }
+    ZetStatus({});
 
     const auto s = a_.Instellingen->Huidig();
     Berekening b;
@@ -754,114 +748,52 @@ void TransitsExportViewModel::VernieuwVoorvertoning()
     b.Teksten = &t;
     b.Getallen = &Cultuur::Huidig();
 
-    // The document as the choices are now, with a label whose zone follows the events.
-    struct Document {
-        PrintExportGegevens Gegevens;
-        TransitsExportOpties Opties;
-        std::vector<TransitsExportModus> Volgorde;
-        RapportOmgeving Omgeving;
-        std::function<std::string(const std::vector<DateTimeOffset>&)> Label;
-    };
-    auto d = std::make_shared<Document>();
-    d->Gegevens = BouwExportGegevens();
-    d->Opties = BouwOpties({});
-    d->Volgorde = GeselecteerdeSectieTypes();
-    d->Omgeving = Omgeving();
-    d->Label = [zone = zone_, bereik,
-                van = FormatteerDatum(zone_.NaarKaartTijd(bereik.Van).Wandklok, "d-M-yyyy", Cultuur::Huidig()),
-                tot = FormatteerDatum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1), "d-M-yyyy",
-                                      Cultuur::Huidig()),
-                formaat = std::string(t.TijdenInZoneFormaat())](const std::vector<DateTimeOffset>& momenten) {
+    // The label's zone follows the events, which the worker finds.
+    const auto label = [zone = zone_, bereik,
+                        van = FormatteerDatum(zone_.NaarKaartTijd(bereik.Van).Wandklok, "d-M-yyyy", Cultuur::Huidig()),
+                        tot = FormatteerDatum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1), "d-M-yyyy",
+                                              Cultuur::Huidig()),
+                        formaat = std::string(t.TijdenInZoneFormaat())](const std::vector<DateTimeOffset>& momenten) {
         const std::vector<DateTimeOffset> voorZone = momenten.empty() ? std::vector{bereik.Van, bereik.Tot} : momenten;
         return van + " \u2014 " + tot + "   \u00B7   " + FormatteerTekst(formaat, zone.ZoneTekstVoorMomenten(voorZone));
     };
-    const Invoer invoer = HuidigeInvoer();
-    const bool ingekort = bereik.Ingekort;
+    auto uitslag = std::make_shared<Uitslag>();
+    uitslag->Voor = HuidigeInvoer();
+    uitslag->Ingekort = bereik.Ingekort;
+    laatste_ = uitslag;
+    voortgangTimer_.start();
+    return [b, uitslag, label, gegevens = BouwExportGegevens(), opties = BouwOpties({}),
+            volgorde = GeselecteerdeSectieTypes(), omgeving = Omgeving()](std::stop_token ct) {
+        const IEphemerisService::VoortgangOntvanger voortgang = [&uitslag](const TransitVoortgang& v) {
+            uitslag->Voltooid = v.Voltooid;
+            uitslag->Totaal = v.Totaal;
+        };
+        Rijen r = Bereken(b, ct, voortgang);
+        TransitsExportOpties o = opties;
+        o.PeriodeLabel = label(r.Momenten);
+        std::vector<TransitsExportSectie> secties;
+        for (TransitsExportModus type : volgorde) {
+            if (type == TransitsExportModus::Tekenovergangen)
+                secties.emplace_back(TransitsExportSectie::Tekenovergangen{r.Ingressen});
+            else if (type == TransitsExportModus::Huizenovergangen)
+                secties.emplace_back(TransitsExportSectie::Huizenovergangen{r.Huizen});
+            else
+                secties.emplace_back(TransitsExportSectie::Aspecten{r.Aspecten});
+        }
+        pdf::PdfBytes bytes = ParvekPdfExportService::GenereerGecombineerdeBytes(gegevens, secties, o, omgeving);
+        uitslag->R = std::move(r);
+        return bytes;
+    };
+}
+
+void TransitsExportViewModel::VoorvertoningGetoond()
+{
+    voortgangTimer_.stop();
     ZetVoortgang({});
-    voorvertoning_.StartMetMeldingen<Voorvertoning, TransitVoortgang>(
-        [b, d](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
-            const IEphemerisService::VoortgangOntvanger voortgang = [&meld](const TransitVoortgang& v) { meld(v); };
-            Voorvertoning v;
-            v.R = Bereken(b, ct, voortgang);
-            TransitsExportOpties o = d->Opties;
-            o.PeriodeLabel = d->Label(v.R.Momenten);
-            std::vector<TransitsExportSectie> secties;
-            for (TransitsExportModus type : d->Volgorde) {
-                if (type == TransitsExportModus::Tekenovergangen)
-                    secties.emplace_back(TransitsExportSectie::Tekenovergangen{v.R.Ingressen});
-                else if (type == TransitsExportModus::Huizenovergangen)
-                    secties.emplace_back(TransitsExportSectie::Huizenovergangen{v.R.Huizen});
-                else
-                    secties.emplace_back(TransitsExportSectie::Aspecten{v.R.Aspecten});
-            }
-            v.Bytes = std::make_shared<const pdf::PdfBytes>(
-                ParvekPdfExportService::GenereerGecombineerdeBytes(d->Gegevens, secties, o, d->Omgeving));
-            if (ct.stop_requested()) throw GeannuleerdFout();
-            v.Paginas = ParvekVoorvertoning::TelGecombineerdePaginas(*v.Bytes);
-            v.Eerste = ParvekVoorvertoning::RasterGecombineerdePagina(*v.Bytes, 0);
-            return v;
-        },
-        [this](TransitVoortgang v) {
-            ZetVoortgang(QTekst(FormatteerTekst(Teksten().TransitVoortgangPlanetenFormaat(), v.Voltooid, v.Totaal)));
-        },
-        [this, invoer, ingekort](Voorvertoning v) {
-            ZetVoortgang({});
-            rijen_ = std::move(v.R);
-            rijenInvoer_ = invoer;
-            bytes_ = std::move(v.Bytes);
-            paginaTaak_.Annuleer();
-            paginaAantal_ = std::max(v.Paginas, 1);
-            pagina_ = 1;
-            if (v.Eerste) {
-                ZetBeeld(std::move(*v.Eerste));
-                ZetStatus(BouwStatusTekst(rijen_, ingekort));
-            } else {
-                emit paginaChanged();
-            }
-        },
-        [this](std::exception_ptr fout) {
-            ZetVoortgang({});
-            if (IsGeannuleerd(fout)) return;
-            logger_->Fout("TransitsExportVoorvertoning", fout);
-            ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
-        });
-}
-
-QString TransitsExportViewModel::PaginaLabel() const
-{
-    return QTekst(FormatteerTekst(Teksten().TransitsExportPaginaFormaat(), pagina_, paginaAantal_));
-}
-
-void TransitsExportViewModel::VorigePagina()
-{
-    if (!HeeftVorigePagina()) return;
-    --pagina_;
-    RenderPagina();
-}
-
-void TransitsExportViewModel::VolgendePagina()
-{
-    if (!HeeftVolgendePagina()) return;
-    ++pagina_;
-    RenderPagina();
-}
-
-void TransitsExportViewModel::RenderPagina()
-{
-    emit paginaChanged();
-    if (!bytes_) return;
-    const int index = std::clamp(pagina_ - 1, 0, std::max(paginaAantal_ - 1, 0));
-    paginaTaak_.Start<std::optional<QImage>>(
-        [bytes = bytes_, index](std::stop_token) {
-            return ParvekVoorvertoning::RasterGecombineerdePagina(*bytes, index);
-        },
-        [this](std::optional<QImage> beeld) {
-            if (beeld) ZetBeeld(std::move(*beeld));
-        },
-        [this](std::exception_ptr fout) {
-            if (IsGeannuleerd(fout)) return;
-            logger_->Waarschuwing("TransitsExport paginanavigatie: " + FoutBericht(fout));
-        });
+    if (!laatste_) return;
+    rijen_ = laatste_->R;
+    rijenInvoer_ = laatste_->Voor;
+    ZetStatus(BouwStatusTekst(rijen_, laatste_->Ingekort));
 }
 
 // ---- Export and the stored choices ---------------------------------------------------------------
@@ -904,9 +836,7 @@ void TransitsExportViewModel::SlaKeuzesOp(std::function<void()> klaar)
 
 std::string TransitsExportViewModel::VoorgesteldeBestandsnaam() const
 {
-    std::string naam = radix_->Label;
-    std::replace(naam.begin(), naam.end(), '/', '-');
-    return naam + "-transits.pdf";
+    return MaakVeiligeBestanDsNaam(radix_->Label) + "-transits.pdf";
 }
 
 void TransitsExportViewModel::Exporteer()
@@ -921,7 +851,7 @@ void TransitsExportViewModel::Exporteer()
     // Only rows computed for the inputs as they are now: not those of an earlier choice
     // while a newer preview waits, runs, failed or was cancelled.
     const bool actueel =
-        rijenInvoer_ && *rijenInvoer_ == HuidigeInvoer() && !wachter_.isActive() && !voorvertoning_.IsBezig();
+        rijenInvoer_ && *rijenInvoer_ == HuidigeInvoer() && !WachtOpVoorvertoning() && !IsVoorvertoningBezig();
     bool heeftRijen = false;
     for (const TransitsExportSectie& s : MaakSecties(rijen_)) heeftRijen = heeftRijen || s.Aantal() > 0;
     if (!actueel || !heeftRijen) return ZetStatus(QTekst(t.MeldingGeenTransitsVoorExport()));
@@ -931,7 +861,7 @@ void TransitsExportViewModel::Exporteer()
     ZetBezig(true);
     stappen_.Voer<std::optional<std::string>>(
         [platform = a_.Platform, titel = std::string(t.TitelExporteerPdf()), naam](std::stop_token) {
-            return platform->PickSaveFile(titel, naam, {"pdf"});
+            return KiesPdfBestand(*platform, titel, naam);
         },
         [this](std::optional<std::string> pad) {
             if (!pad) {

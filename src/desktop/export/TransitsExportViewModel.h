@@ -51,11 +51,11 @@
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,23 +104,11 @@ class TransitsExportViewModel : public vdv::ExportBasisViewModel, public IHeeftS
     Q_PROPERTY(bool bedrijfsgegevensBeschikbaar READ BedrijfsgegevensBeschikbaar CONSTANT)
     // Each a PuntGroep.
     Q_PROPERTY(vdv::ObjectLijst* puntGroepen READ PuntGroepenLijst CONSTANT)
-    // The page shown (a null image while there is none), the count and "Page 2 of 5".
-    Q_PROPERTY(QImage huidigePagina READ HuidigePagina NOTIFY paginaChanged)
-    Q_PROPERTY(bool heeftPagina READ HeeftPagina NOTIFY paginaChanged)
-    Q_PROPERTY(int paginaAantal READ PaginaAantal NOTIFY paginaChanged)
-    Q_PROPERTY(int huidigePaginaNummer READ HuidigePaginaNummer NOTIFY paginaChanged)
-    Q_PROPERTY(bool heeftMeerderePaginas READ HeeftMeerderePaginas NOTIFY paginaChanged)
-    Q_PROPERTY(bool heeftVorigePagina READ HeeftVorigePagina NOTIFY paginaChanged)
-    Q_PROPERTY(bool heeftVolgendePagina READ HeeftVolgendePagina NOTIFY paginaChanged)
-    Q_PROPERTY(QString paginaLabel READ PaginaLabel NOTIFY paginaChanged)
-    // A preview or a page is being made; an export is being written.
-    Q_PROPERTY(bool isVoorvertoningBezig READ IsVoorvertoningBezig NOTIFY bezigChanged)
+    // An export is being written (the preview's own flag is the base's).
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY bezigChanged)
     Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
     Q_PROPERTY(QString voortgangTekst READ VoortgangTekst NOTIFY voortgangTekstChanged)
 
-    Q_PROPERTY(vdv::Command* vorigePaginaCommand READ VorigePaginaCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* volgendePaginaCommand READ VolgendePaginaCommand CONSTANT)
     // The parameter: the ExportSectieKeuze of the row.
     Q_PROPERTY(vdv::Command* sectieOmhoogCommand READ SectieOmhoogCommand CONSTANT)
     Q_PROPERTY(vdv::Command* sectieOmlaagCommand READ SectieOmlaagCommand CONSTANT)
@@ -139,7 +127,6 @@ class TransitsExportViewModel : public vdv::ExportBasisViewModel, public IHeeftS
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
-    static constexpr int WachtMs = 200;
     static constexpr int WielMin = 150, WielMax = 500, WielStap = 5;
     static constexpr float SymboolMin = 8, SymboolMax = 28, TekenMin = 10, TekenMax = 48;
 
@@ -230,24 +217,10 @@ public:
     void SectieOmhoog(const ExportSectieKeuze* rij);
     void SectieOmlaag(const ExportSectieKeuze* rij);
 
-    QImage HuidigePagina() const { return beeld_; }
-    bool HeeftPagina() const noexcept { return !beeld_.isNull(); }
-    int PaginaAantal() const noexcept { return paginaAantal_; }
-    int HuidigePaginaNummer() const noexcept { return pagina_; }
-    bool HeeftMeerderePaginas() const noexcept { return paginaAantal_ > 1; }
-    bool HeeftVorigePagina() const noexcept { return pagina_ > 1; }
-    bool HeeftVolgendePagina() const noexcept { return pagina_ < paginaAantal_; }
-    QString PaginaLabel() const;
-    void VorigePagina();
-    void VolgendePagina();
-
-    bool IsVoorvertoningBezig() const noexcept { return voorvertoning_.IsBezig() || paginaTaak_.IsBezig(); }
     bool IsBezig() const noexcept { return bezig_; }
     QString StatusTekst() const { return status_; }
     QString VoortgangTekst() const { return voortgang_; }
 
-    Command* VorigePaginaCommand() const { return vorige_; }
-    Command* VolgendePaginaCommand() const { return volgende_; }
     Command* SectieOmhoogCommand() const { return omhoog_; }
     Command* SectieOmlaagCommand() const { return omlaag_; }
     Command* WielGroterCommand() const { return wielGroter_; }
@@ -276,9 +249,6 @@ public:
     const Lijst<IngresRij>& IngresRijen() const noexcept { return rijen_.Ingressen; }
     const Lijst<HuisIngresRij>& HuisIngresRijen() const noexcept { return rijen_.Huizen; }
 
-    // The preview now, instead of 200 ms after the last change (a test's tick).
-    bool VoorvertoningWacht() const { return wachter_.isActive(); }
-    void VernieuwVoorvertoning();
     // Saves the choices and the document to the path (what the export does after its dialog).
     void ExporteerNaar(std::string pad);
     void Exporteer();
@@ -293,7 +263,6 @@ signals:
     void tekstenChanged();
     void optiesChanged();
     void sectiesChanged();
-    void paginaChanged();
     void bezigChanged();
     void statusTekstChanged();
     void voortgangTekstChanged();
@@ -301,6 +270,10 @@ signals:
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
+    // The ticked lists computed for the period and the document made of them; none (with the
+    // reason in the status line) without a body, a list or a valid period.
+    PdfBron MaakVoorvertoningBron() override;
+    void VoorvertoningGetoond() override;
 
 public:
     // What one computation was asked: the inputs that decide the rows.
@@ -321,11 +294,13 @@ public:
     Invoer HuidigeInvoer() const;
 
 private:
-    struct Voorvertoning {
+    // What one preview computed, written by its worker and read once its document shows;
+    // the bodies done so far, read while it runs.
+    struct Uitslag {
+        Invoer Voor;
+        bool Ingekort = false;
         Rijen R;
-        std::shared_ptr<const pdf::PdfBytes> Bytes;
-        int Paginas = 0;
-        std::optional<QImage> Eerste;
+        std::atomic<int> Voltooid{0}, Totaal{0};
     };
 
     void BouwPuntGroepen(const std::set<AstroPoint>& gekozen);
@@ -335,12 +310,10 @@ private:
     PrintExportGegevens BouwExportGegevens() const;
     void Zet(bool& veld, bool waarde);
     void Gewijzigd();
-    void VraagVoorvertoning();
     void ZetStatus(QString tekst);
     void ZetVoortgang(QString tekst);
-    void ZetBeeld(QImage beeld);
     void ZetBezig(bool bezig);
-    void RenderPagina();
+    void LeesVoortgang();
     QString BouwStatusTekst(const Rijen& rijen, bool ingekort) const;
     DateTime Vandaag() const;
     RapportOmgeving Omgeving() const;
@@ -370,17 +343,12 @@ private:
     // The last preview: its rows with the inputs they were computed for, its document.
     Rijen rijen_;
     std::optional<Invoer> rijenInvoer_;
-    std::shared_ptr<const pdf::PdfBytes> bytes_;
-    int paginaAantal_ = 1;
-    int pagina_ = 1;
-    QImage beeld_;
+    std::shared_ptr<Uitslag> laatste_;
     QString status_;
     QString voortgang_;
     bool bezig_ = false;
     bool weggegooid_ = false;
 
-    Command* vorige_ = nullptr;
-    Command* volgende_ = nullptr;
     Command* omhoog_ = nullptr;
     Command* omlaag_ = nullptr;
     Command* wielGroter_ = nullptr;
@@ -394,11 +362,9 @@ private:
     Command* exporteer_ = nullptr;
     Command* terug_ = nullptr;
 
-    QTimer wachter_;
-    // Last, so they go first: nothing they still deliver reaches the members above.
+    QTimer voortgangTimer_;
+    // Last, so it goes first: nothing it still delivers reaches the members above.
     AchtergrondStappen stappen_;
-    AchtergrondTaak voorvertoning_;
-    AchtergrondTaak paginaTaak_;
 };
 
 } // namespace vdv

@@ -57,6 +57,8 @@ TEST(TransitsExportOpenenTest, TheExportButtonOpensTheExportOfTheTabAndBackRetur
         EXPECT_EQ(o.Vm->sidebarVisible(), g.zijbalk);
         EXPECT_EQ(o.Navigatie->Title(), transits->SchermTitel());
         EXPECT_TRUE(export_->IsDisposed());
+        // Ended with its window, as the program's window does; its pool goes with `o`.
+        DisposeScherm(transits);
     }
 }
 

@@ -95,7 +95,7 @@ struct Export {
     // The preview now, and everything it started.
     void Toon(TransitsExportViewModel& vm)
     {
-        vm.VernieuwVoorvertoning();
+        vm.VernieuwVoorvertoningNu();
         Pool.VoerUitTotRust();
     }
 };
@@ -141,7 +141,7 @@ TEST(TransitsExport, ItOpensWithTheStoredChoicesAndTheDatesOfTheChartsZone)
     EXPECT_EQ(vm->GeselecteerdePunten().size(), 12u);
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Export current transits"));
     EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), "Anna-Radix-transits.pdf");
-    EXPECT_TRUE(vm->VoorvertoningWacht());
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
 }
 
 TEST(TransitsExport, TheStepsKeepWithinTheirBoundsAndTheStoredValueIsBounded)
@@ -254,11 +254,11 @@ TEST(TransitsExport, MovingARowChangesTheOrderOfTheDocument)
     // The first row up and the last row down change nothing and ask for no preview.
     vm->SectieOmhoogCommand()->execute(QVariant::fromValue<QObject*>(eerste));
     vm->SectieOmlaagCommand()->execute(QVariant::fromValue<QObject*>(laatste));
-    EXPECT_FALSE(vm->VoorvertoningWacht());
+    EXPECT_FALSE(vm->WachtOpVoorvertoning());
     EXPECT_EQ(vm->Secties()[0], eerste);
     vm->SectieOmhoogCommand()->execute(QVariant::fromValue<QObject*>(laatste));
     EXPECT_EQ(vm->Secties()[1], laatste);
-    EXPECT_TRUE(vm->VoorvertoningWacht());
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
 }
 
 // The export writes the rows of the last preview only while they are those of the inputs on
@@ -281,7 +281,7 @@ TEST(TransitsExport, TheExportWritesOnlyRowsComputedForTheInputsShown)
     ASSERT_EQ(vm->IngresRijen().size(), 1u);
     // Another body ticked: the preview waits, and the earlier rows are not written.
     vm->AllesTonen();
-    ASSERT_TRUE(vm->VoorvertoningWacht());
+    ASSERT_TRUE(vm->WachtOpVoorvertoning());
     vm->ExporteerPdfCommand()->execute({});
     e.Pool.VoerUitTotRust();
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("No transits available. Wait for the preview to load."));

@@ -112,11 +112,11 @@ int main(int argc, char** argv)
                         ex->SetPeriodeNaam(periode.left(1).toUpper() + periode.mid(1));
                         auto* klaar = new QTimer(venster.get());
                         QObject::connect(klaar, &QTimer::timeout, venster.get(), [&, ex, klaar, e] {
-                            if (ex->VoorvertoningWacht() || ex->IsVoorvertoningBezig() || !ex->HeeftPagina()) return;
+                            if (ex->WachtOpVoorvertoning() || ex->IsVoorvertoningBezig() || !ex->HeeftPagina()) return;
                             klaar->stop();
                             for (const QString& p : extra)
                                 if (p.startsWith(QStringLiteral("pagina")))
-                                    for (int i = 1; i < p.mid(6).toInt(); ++i) ex->VolgendePagina();
+                                    for (int i = 1; i < p.mid(6).toInt(); ++i) ex->volgendePaginaCommand()->execute({});
                             if (e.startsWith(QStringLiteral("export="))) ex->ExporteerNaar(e.mid(7).toStdString());
                         });
                         klaar->start(50);
