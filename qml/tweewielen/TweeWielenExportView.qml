@@ -6,106 +6,13 @@ import Vededuvezi
 // The two-wheel export: back button and title band; on the left a column of 280 with the
 // colour scheme, the wheel, symbol and sign sizes (label and value, slider, − and +), the
 // options and the birth data lines, and under them the status line and the export button;
-// on the right the preview page, fitted or zoomed, with its zoom bar. Everything it shows and
-// does is the view model's.
+// on the right the preview of the page (PdfVoorvertoning: fitted or zoomed, with its zoom
+// bar). Everything it shows and does is the view model's.
 Item {
     id: scherm
     objectName: "tweeWielenExportView"
     required property TweeWielenExportViewModel vm
     readonly property var s: vm.Strings
-
-    // A size: its label and value, a slider that snaps to its step, and − and +.
-    component Grootte: ColumnLayout {
-        id: grootte
-        required property string naam
-        required property string label
-        required property string waardeTekst
-        required property real waarde
-        required property real van
-        required property real tot
-        required property real stap
-        required property Command kleiner
-        required property Command groter
-        property string tip: ""
-        signal gekozen(real waarde)
-        spacing: 4
-        Layout.fillWidth: true
-
-        RowLayout {
-            Layout.fillWidth: true
-            Label {
-                text: grootte.label
-                Layout.fillWidth: true
-                font.pixelSize: Stijl.tabelGrootte
-                font.weight: Font.DemiBold
-                opacity: 0.55
-                elide: Text.ElideRight
-            }
-            Label {
-                objectName: grootte.naam + "Tekst"
-                text: grootte.waardeTekst
-                font.pixelSize: Stijl.tabelGrootte
-                opacity: 0.65
-            }
-        }
-        Slider {
-            objectName: grootte.naam + "Schuif"
-            Layout.fillWidth: true
-            from: grootte.van
-            to: grootte.tot
-            stepSize: grootte.stap
-            snapMode: Slider.SnapAlways
-            value: grootte.waarde
-            onMoved: grootte.gekozen(value)
-            Accessible.name: grootte.label
-            ToolTip.visible: hovered && grootte.tip.length > 0
-            ToolTip.text: grootte.tip
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 6
-            Button {
-                objectName: grootte.naam + "Kleiner"
-                text: "−"
-                font.pixelSize: Stijl.kopGrootte
-                leftPadding: 10
-                rightPadding: 10
-                topPadding: 4
-                bottomPadding: 4
-                enabled: grootte.kleiner.canExecute
-                onClicked: grootte.kleiner.execute()
-                Accessible.name: grootte.label + " −"
-            }
-            Button {
-                objectName: grootte.naam + "Groter"
-                text: "+"
-                font.pixelSize: Stijl.kopGrootte
-                leftPadding: 10
-                rightPadding: 10
-                topPadding: 4
-                bottomPadding: 4
-                enabled: grootte.groter.canExecute
-                onClicked: grootte.groter.execute()
-                Accessible.name: grootte.label + " +"
-            }
-        }
-    }
-
-    // A check box whose text wraps within the column.
-    component Vak: CheckBox {
-        id: vak
-        Layout.fillWidth: true
-        font.pixelSize: Stijl.tekstGrootte
-        Accessible.name: text
-        contentItem: Label {
-            text: vak.text
-            font: vak.font
-            wrapMode: Text.Wrap
-            leftPadding: vak.indicator.width + vak.spacing
-            verticalAlignment: Text.AlignVCenter
-            opacity: vak.enabled ? 1.0 : 0.4
-        }
-    }
 
     component Kop: Label {
         Layout.topMargin: 4
@@ -164,7 +71,7 @@ Item {
                                 Accessible.name: scherm.s.KleurSchema
                             }
                         }
-                        Grootte {
+                        ExportGrootte {
                             naam: "wielGrootte"
                             label: scherm.s.LabelWielGrootte
                             waardeTekst: scherm.vm.wielGrootteTekst
@@ -177,7 +84,7 @@ Item {
                             tip: scherm.s.TooltipWielGrootteMaximum
                             onGekozen: waarde => scherm.vm.wielGroottePt = Math.round(waarde)
                         }
-                        Grootte {
+                        ExportGrootte {
                             naam: "symboolGrootte"
                             label: scherm.s.LabelSymboolgrootte
                             waardeTekst: scherm.vm.symboolGrootteTekst
@@ -189,7 +96,7 @@ Item {
                             groter: scherm.vm.symboolGroterCommand
                             onGekozen: waarde => scherm.vm.symboolGrootte = waarde
                         }
-                        Grootte {
+                        ExportGrootte {
                             naam: "tekenGrootte"
                             label: scherm.s.LabelTekenGrootte
                             waardeTekst: scherm.vm.tekenGrootteTekst
@@ -206,19 +113,19 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.HeaderOpties }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclAspecten"
                                 text: scherm.s.SectiePdfAspectenInWiel
                                 checked: scherm.vm.inclAspecten
                                 onToggled: scherm.vm.inclAspecten = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "graadBijPlaneet"
                                 text: scherm.s.LaagGraadBijPlaneet
                                 checked: scherm.vm.graadBijPlaneet
                                 onToggled: scherm.vm.graadBijPlaneet = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclHuisVerschillen"
                                 text: scherm.s.TweeWielenHuisverschillenKop
                                 checked: scherm.vm.inclHuisVerschillen
@@ -231,13 +138,13 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.HeaderMetadata }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclDatumTijd"
                                 text: scherm.s.ToggleDatumTijd
                                 checked: scherm.vm.inclDatumTijd
                                 onToggled: scherm.vm.inclDatumTijd = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclUtcTijd"
                                 Layout.leftMargin: 20
                                 text: scherm.s.ToggleUtcTijd
@@ -247,35 +154,32 @@ Item {
                                 enabled: scherm.vm.inclDatumTijd
                                 onToggled: scherm.vm.inclUtcTijd = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclGeboorteplaats"
                                 text: scherm.s.ToggleGeboorteplaats
                                 checked: scherm.vm.inclGeboorteplaats
                                 onToggled: scherm.vm.inclGeboorteplaats = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclExacteLocatie"
                                 text: scherm.s.ToggleExacteLocatie
                                 checked: scherm.vm.inclExacteLocatie
                                 onToggled: scherm.vm.inclExacteLocatie = checked
                             }
-                            Vak {
+                            ExportVak {
                                 objectName: "inclKaartType"
                                 text: scherm.s.ToggleKaartType
                                 checked: scherm.vm.inclKaartType
                                 onToggled: scherm.vm.inclKaartType = checked
                             }
-                            Vak {
-                                id: bedrijf
+                            ExportVak {
                                 objectName: "toonBedrijfsgegevens"
                                 text: scherm.s.ToggleBedrijfsgegevens
                                 checked: scherm.vm.toonBedrijfsgegevens
                                 enabled: scherm.vm.bedrijfsgegevensBeschikbaar
+                                tip: scherm.s.TooltipBedrijfsgegevensLeeg
+                                alleenUit: true
                                 onToggled: scherm.vm.toonBedrijfsgegevens = checked
-                                ToolTip.visible: bedrijfTip.hovered && !bedrijf.enabled
-                                ToolTip.text: scherm.s.TooltipBedrijfsgegevensLeeg
-                                // A disabled control takes no pointer; the tip listens above it.
-                                HoverHandler { id: bedrijfTip; enabled: true }
                             }
                         }
                     }
@@ -310,7 +214,7 @@ Item {
                         objectName: "exporteerPdf"
                         text: scherm.s.TitelExporteerPdf
                         font.weight: Font.DemiBold
-                        enabled: !scherm.vm.isBezig && scherm.vm.exporteerPdfCommand.canExecute
+                        enabled: scherm.vm.exporteerPdfCommand.canExecute
                         onClicked: scherm.vm.exporteerPdfCommand.execute()
                         Accessible.name: text
                     }
@@ -318,113 +222,13 @@ Item {
             }
 
             // The preview.
-            ColumnLayout {
+            PdfVoorvertoning {
+                vm: scherm.vm
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.topMargin: 30
                 Layout.rightMargin: 32
                 Layout.bottomMargin: 30
-                spacing: 0
-
-                RowLayout {
-                    Layout.bottomMargin: 14
-                    spacing: 10
-                    Label {
-                        objectName: "voorvertoningKop"
-                        text: scherm.s.TitelVoorvertoning
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                    }
-                    ProgressBar {
-                        objectName: "voorvertoningBezig"
-                        indeterminate: true
-                        visible: scherm.vm.isVoorvertoningBezig
-                        Layout.preferredWidth: 80
-                        Layout.preferredHeight: 3
-                    }
-                }
-
-                Item {
-                    objectName: "voorvertoningVak"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-
-                    // Fitted: the white page hugs the image in the middle of the cell.
-                    Rectangle {
-                        objectName: "pasPagina"
-                        anchors.centerIn: parent
-                        visible: !scherm.vm.isPreviewZoomed && scherm.vm.heeftVoorvertoning
-                        width: Math.min(parent.width, parent.height / 1.414)
-                        height: width * 1.414
-                        color: Stijl.voorbeeldPagina
-                        border.width: 1
-                        border.color: Stijl.voorbeeldPaginaRand
-                    }
-                    // Zoomed: the page as wide as the zoom says, scrolled.
-                    ScrollView {
-                        objectName: "zoomPagina"
-                        anchors.fill: parent
-                        visible: scherm.vm.isPreviewZoomed && scherm.vm.heeftVoorvertoning
-                        contentWidth: Math.max(width, scherm.vm.previewZoomBreedte)
-                        contentHeight: scherm.vm.previewZoomBreedte * 1.414
-                        Rectangle {
-                            x: Math.max(0, (parent.width - width) / 2)
-                            width: scherm.vm.previewZoomBreedte
-                            height: width * 1.414
-                            color: Stijl.voorbeeldPagina
-                            border.width: 1
-                            border.color: Stijl.voorbeeldPaginaRand
-                        }
-                    }
-                }
-
-                RowLayout {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 6
-                    spacing: 4
-                    Button {
-                        objectName: "zoomUit"
-                        text: "−"
-                        leftPadding: 8
-                        rightPadding: 8
-                        topPadding: 2
-                        bottomPadding: 2
-                        enabled: scherm.vm.previewZoomUitCommand.canExecute
-                        onClicked: scherm.vm.previewZoomUitCommand.execute()
-                        Accessible.name: scherm.s.TitelVoorvertoning + " −"
-                    }
-                    Label {
-                        objectName: "zoomTekst"
-                        text: scherm.vm.previewZoomLabel
-                        Layout.minimumWidth: 38
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: Stijl.kleinGrootte
-                        opacity: 0.7
-                    }
-                    Button {
-                        objectName: "zoomIn"
-                        text: "+"
-                        leftPadding: 8
-                        rightPadding: 8
-                        topPadding: 2
-                        bottomPadding: 2
-                        enabled: scherm.vm.previewZoomInCommand.canExecute
-                        onClicked: scherm.vm.previewZoomInCommand.execute()
-                        Accessible.name: scherm.s.TitelVoorvertoning + " +"
-                    }
-                    Button {
-                        objectName: "zoomPassend"
-                        text: scherm.s.ZoomAanpassen
-                        visible: scherm.vm.isPreviewZoomed
-                        font.pixelSize: Stijl.tabelGrootte
-                        leftPadding: 6
-                        rightPadding: 6
-                        topPadding: 2
-                        bottomPadding: 2
-                        onClicked: scherm.vm.previewZoomResetCommand.execute()
-                        Accessible.name: text
-                    }
-                }
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/PdfBestand.h"
 #include "desktop/export/RapportPagina.h"
+#include "desktop/export/RapportPalet.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/progressies/ProgressieRij.h"
@@ -49,17 +50,6 @@ namespace {
 namespace fs = std::filesystem;
 using Rol = RapportTekst::Rol;
 using P = RapportPagina;
-
-// The statistics' slice colours.
-const PdfKleur KleurVuur = PdfKleur::UitHex("#D93C3C");
-const PdfKleur KleurAarde = PdfKleur::UitHex("#6B9E52");
-const PdfKleur KleurLucht = PdfKleur::UitHex("#D4C43C");
-const PdfKleur KleurWater = PdfKleur::UitHex("#3C7ED9");
-const PdfKleur KleurHoofd = PdfKleur::UitHex("#E74C3C");
-const PdfKleur KleurVast = PdfKleur::UitHex("#9B59B6");
-const PdfKleur KleurBeweeglijk = PdfKleur::UitHex("#27AE60");
-const PdfKleur KleurPositief = PdfKleur::UitHex("#F39C12");
-const PdfKleur KleurNegatief = PdfKleur::UitHex("#2980B9");
 
 struct TaartSegment {
     std::string Label;
@@ -629,6 +619,17 @@ private:
 };
 
 } // namespace
+
+RapportOmgeving RapportOmgeving::Aangevuld() const
+{
+    RapportOmgeving o = *this;
+    if (!o.Teksten) o.Teksten = &LocalizationService::Instance().Strings();
+    if (!o.Logger) o.Logger = ProgrammaLogger();
+    if (!o.Wiel) o.Wiel = IngebeddeWielContext();
+    if (!o.Fonts) o.Fonts = &RapportTekst::Bronnen::Ingebed();
+    if (!o.Tijdzones) o.Tijdzones = KaartTijdzoneBron::Tijdzones();
+    return o;
+}
 
 pdf::PdfBytes ParvekPdfExportService::GenereerBytes(const PrintExportGegevens& gegevens,
                                                     const PrintExportOpties& opties, std::optional<double> obliquiteit,

@@ -13,27 +13,34 @@
 // between calls: a preview and an export may run at the same time on worker threads.
 
 #include "core/enums/AstroPoint.h"
+#include "core/enums/HouseSystem.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/interfaces/ITimezoneService.h"
+#include "core/models/chart/PositieHerkomst.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/rendering/ChartRenderData.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/export/DashboardExportOpties.h"
 #include "desktop/export/PrintExportGegevens.h"
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/RapportTekst.h"
 #include "desktop/export/TransitsExportOpties.h"
 #include "desktop/export/TransitsExportSectie.h"
+#include "desktop/export/TweeWielenExportOpties.h"
+#include "desktop/tweewielen/HuisVerschilRij.h"
 #include "localization/IAppStrings.h"
 #include "pdf/core/PdfBytes.h"
 #include "rendering/WielContext.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vdv {
 
@@ -44,6 +51,22 @@ struct RapportOmgeving {
     std::shared_ptr<const WielContext> Wiel;      // the wheel's fonts; the program's embedded fonts when null
     const RapportTekst::Bronnen* Fonts = nullptr; // the program's embedded fonts when null
     std::shared_ptr<ITimezoneService> Tijdzones;  // the program's time-zone service when null
+
+    // A copy with the program's own part in every member left empty.
+    RapportOmgeving Aangevuld() const;
+};
+
+// The two charts of a two-wheel comparison page as the two-wheel screen shows them: left
+// and right chart with its house system, the name of each side (the person's, else the
+// chart's label), each wheel's render data with its aspects and the provenance of its
+// positions, and the points that stand in another house on the right than on the left.
+struct TweeWielenGegevens {
+    std::shared_ptr<const Radix> KaartLinks, KaartRechts;
+    HouseSystem HuisSysteemLinks = HouseSystem::Placidus, HuisSysteemRechts = HouseSystem::Placidus;
+    std::string NaamLinks, NaamRechts;
+    std::shared_ptr<const ChartRenderData> RenderDataLinks, RenderDataRechts;
+    std::vector<HuisVerschilRij> HuisVerschillen;
+    PositieHerkomst HerkomstLinks, HerkomstRechts;
 };
 
 class ParvekPdfExportService {
@@ -118,6 +141,57 @@ public:
     // sizes, and the chart's render data with or without its aspects.
     static std::pair<ChartRenderData, ChartDisplaySettings> BereidPortretWielVoor(const PrintExportGegevens& gegevens,
                                                                                   const PrintExportOpties& opties);
+
+    // ---- One-page documents (each built whole in memory; the file operations write it
+    // through a temporary file that replaces the target only once it is complete) ----
+
+    // The two-wheel comparison: one landscape A4 page (842 x 595) with both wheels side by
+    // side, each under its header, and the points that change house below them.
+    static pdf::PdfBytes GenereerTweeWielenBytes(const TweeWielenGegevens& gegevens,
+                                                 const ChartDisplaySettings& weergave,
+                                                 const TweeWielenExportOpties& opties,
+                                                 const RapportOmgeving& omgeving = {});
+    static void GenereerTweeWielen(const std::string& pad, const TweeWielenGegevens& gegevens,
+                                   const ChartDisplaySettings& weergave, const TweeWielenExportOpties& opties,
+                                   const RapportOmgeving& omgeving = {});
+    // The wheel diameter on the two-wheel page, 150 to 387 points: the requested size, less
+    // when the headers (measured at the narrowest column, 150) and the table leave no room.
+    static float BerekenTweeWielenMaat(const TweeWielenExportOpties& opties, std::size_t aantalHuisVerschillen,
+                                       const PositieHerkomst& herkomstLinks, const PositieHerkomst& herkomstRechts,
+                                       RapportTekst& tekst, const IAppStrings& teksten, std::string_view labelLinks,
+                                       std::string_view naamLinks, std::string_view labelRechts,
+                                       std::string_view naamRechts);
+    // The same, measured with the fonts of a document of its own.
+    static float BerekenTweeWielenMaatVoorTests(const TweeWielenExportOpties& opties, std::size_t aantalHuisVerschillen,
+                                                const PositieHerkomst& herkomstLinks,
+                                                const PositieHerkomst& herkomstRechts, const IAppStrings& teksten,
+                                                std::string_view labelLinks, std::string_view naamLinks,
+                                                std::string_view labelRechts, std::string_view naamRechts);
+    // A header shows the chart's label under the name when it is not blank and differs
+    // from the name (exactly, letter case included).
+    static bool ToontLabelRegel(std::string_view label, std::string_view naam);
+    // 9.5 points per line of the label wrapped at 150 points in 7.5 points; 0 when not shown.
+    static float LabelRegelHoogte(RapportTekst& tekst, std::string_view label, std::string_view naam);
+
+    // The one-page chart dashboard: a landscape A4 page whose nine zones the user placed.
+    static pdf::PdfBytes GenereerDashboardBytes(const PrintExportGegevens& gegevens,
+                                                const DashboardExportOpties& opties,
+                                                const RapportOmgeving& omgeving = {});
+    static void GenereerDashboard(const std::string& pad, const PrintExportGegevens& gegevens,
+                                  const DashboardExportOpties& opties, const RapportOmgeving& omgeving = {});
+    // The dashboard's panel colours from the wheel's colour scheme, as ARGB: the ring
+    // background at alpha 230, else (230, 30, 32, 42); the ring stroke at alpha 180, else
+    // (180, 80, 85, 100); and the text on that background, (255, 20, 20, 20) on a light one
+    // (luminance above 0.5), else opaque white.
+    static std::uint32_t GetDashboardBgKleur(const ChartDisplaySettings* weergave);
+    static std::uint32_t GetDashboardRandKleur(const ChartDisplaySettings* weergave);
+    static std::uint32_t GetDashboardTekstKleur(const ChartDisplaySettings* weergave);
+
+    // One PNG picture on a portrait A4 page, centred within 28-point margins and scaled down
+    // to fit, never enlarged (one pixel is one point). A PNG that cannot be read fails with
+    // the image reader's error.
+    static pdf::PdfBytes GenereerAfbeeldingBytes(pdf::PdfByteSpan png);
+    static void GenereerAfbeeldingPdf(const std::string& pad, pdf::PdfByteSpan png);
 };
 
 } // namespace vdv

@@ -147,11 +147,11 @@ const pdf::PdfFontResourcePtr& RapportTekst::Standaard(Rol rol) const
 }
 
 void RapportTekst::Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::optional<PdfKleur> kleur, double x,
-                         double y, double grootte, Rol rol)
+                         double y, double grootte, Rol rol, double alpha)
 {
     if (tekst.empty()) return;
     const PdfKleur k = kleur.value_or(KleurTekst);
-    canvas.SetFillRgb(k.R, k.G, k.B).SetFillAlpha(1);
+    canvas.SetFillRgb(k.R, k.G, k.B).SetFillAlpha(alpha);
     // A slanted line leans by about 12 degrees, as an oblique face does.
     const double schuin = rol == Rol::Schuin ? 0.21 : 0.0;
     if (!HeeftEmbeddedFont()) {

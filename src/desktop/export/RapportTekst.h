@@ -66,9 +66,9 @@ public:
     void RegistreerOp(const pdf::PdfPage& pagina) const;
 
     // One line with its baseline at PDF height y, from x; the colour KleurTekst when none
-    // is given. An empty text draws nothing.
+    // is given, at the fill opacity `alpha`. An empty text draws nothing.
     void Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::optional<PdfKleur> kleur, double x, double y,
-               double grootte, Rol rol = Rol::Gewoon);
+               double grootte, Rol rol = Rol::Gewoon, double alpha = 1);
     // The advance width in points of what Teken would draw.
     double Meet(std::string_view tekst, double grootte, Rol rol = Rol::Gewoon);
     // Words (split at spaces) gathered into lines no wider than the width; a word wider than

@@ -4,11 +4,14 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
+#include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/kit/QtTekst.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 namespace vdv {
 
@@ -43,6 +46,22 @@ QString ZonderDecimalen(double waarde)
     return QString::number(static_cast<long long>(std::llround(waarde)));
 }
 
+// A layer set of its own, without the listeners of the one it copies.
+std::shared_ptr<LayerVisibility> EigenLagen(const std::shared_ptr<LayerVisibility>& bron)
+{
+    auto lagen = std::make_shared<LayerVisibility>();
+    if (!bron) return lagen;
+#define VDV_KOPIEER_LAAG(Naam, standaard) lagen->Zet##Naam(bron->Naam());
+    VDV_LAGEN(VDV_KOPIEER_LAAG)
+#undef VDV_KOPIEER_LAAG
+    return lagen;
+}
+
+std::string Tekst(std::string_view a, std::string_view b)
+{
+    return std::string(a) + ": " + std::string(b);
+}
+
 } // namespace
 
 std::span<const std::string_view> TweeWielenExportViewModel::SchemaCodes()
@@ -54,7 +73,8 @@ TweeWielenExportViewModel::TweeWielenExportViewModel(Argumenten argumenten,
                                                      std::shared_ptr<AppSettingsService> instellingen,
                                                      std::shared_ptr<ISternwaldLogger> logger,
                                                      ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : ExportBasisViewModel(ouder), a_(std::move(argumenten)), instellingen_(std::move(instellingen)),
+    : ExportBasisViewModel(uitvoerder, logger, "[PdfVoorvertoning] TweeWielenVoorvertoning mislukt", ouder),
+      a_(std::move(argumenten)), instellingen_(std::move(instellingen)),
       logger_(NullSternwaldLogger::OfNull(std::move(logger))), stappen_(uitvoerder),
       k_(instellingen_ ? Opgeslagen(*instellingen_) : TweeWielenExportInstellingen{}),
       verschil_(k_, VededuveziJsonContext::TweeWielenExportInstellingen())
@@ -77,8 +97,8 @@ TweeWielenExportViewModel::TweeWielenExportViewModel(Argumenten argumenten,
         new Command([this](const QVariant&) { setTekenGrootte(std::min(k_.TekenGrootte + 1.0, tekenMax)); }, this);
     tekenKleiner_ =
         new Command([this](const QVariant&) { setTekenGrootte(std::max(k_.TekenGrootte - 1.0, tekenMin)); }, this);
-    // The page is not drawn yet.
-    exporteer_ = new Command([](const QVariant&) {}, [] { return false; }, this);
+    exporteer_ = new Command([this](const QVariant&) { ExporteerPdf(); },
+                             [this] { return a_.Platform != nullptr && !exportBezig_; }, this);
     terug_ = new Command(
         [this](const QVariant&) {
             SlaKeuzesOp([this] {
@@ -86,6 +106,10 @@ TweeWielenExportViewModel::TweeWielenExportViewModel(Argumenten argumenten,
             });
         },
         this);
+
+    // Every change of a choice makes the page anew once the choices have come to rest.
+    connect(this, &TweeWielenExportViewModel::optiesChanged, this, [this] { VraagVoorvertoning(); });
+    VraagVoorvertoning();
 }
 
 TweeWielenExportViewModel::~TweeWielenExportViewModel() = default;
@@ -194,6 +218,153 @@ void TweeWielenExportViewModel::SlaKeuzesOp(std::function<void()> klaar)
             logger_->Waarschuwing("TweeWielenExport instellingen opslaan: " + FoutBericht(fout));
             if (klaar) klaar();
         });
+}
+
+TweeWielenExportOpties TweeWielenExportViewModel::BouwOpties() const
+{
+    TweeWielenExportOpties o;
+    o.InclAspecten = k_.InclAspecten;
+    o.InclHuisVerschillen = k_.InclHuisVerschillen;
+    o.WielGroottePt = k_.WielGroottePt;
+    o.SymboolGrootte = k_.SymboolGrootte;
+    o.TekenGrootte = k_.TekenGrootte;
+    o.InclDatumTijd = k_.InclDatumTijd;
+    o.InclUtcTijd = k_.InclUtcTijd;
+    o.InclGeboorteplaats = k_.InclGeboorteplaats;
+    o.InclExacteLocatie = k_.InclExacteLocatie;
+    o.InclKaartType = k_.InclKaartType;
+    o.ToonBedrijfsgegevens = k_.ToonBedrijfsgegevens && bedrijf_;
+    if (o.ToonBedrijfsgegevens) o.Bedrijf = instellingen_->Huidig()->Bedrijfsgegevens;
+    return o;
+}
+
+ColorScheme TweeWielenExportViewModel::BouwSchema() const
+{
+    const ColorScheme huidig = a_.Weergave.Colors ? *a_.Weergave.Colors : ChartDisplaySettings().Colors->Clone();
+    return WielSchemaKeuze::BouwSchema(WielSchemaCode(), huidig);
+}
+
+ChartDisplaySettings TweeWielenExportViewModel::KloonMetSchema(const ColorScheme& schema) const
+{
+    ChartDisplaySettings kopie = a_.Weergave.ShallowCopy();
+    kopie.Colors = std::make_shared<ColorScheme>(schema);
+    kopie.Layers = EigenLagen(a_.Weergave.Layers);
+    kopie.Layers->ZetPlanetDegrees(k_.GraadBijPlaneet);
+    return kopie;
+}
+
+TweeWielenGegevens TweeWielenExportViewModel::PaginaGegevens() const
+{
+    TweeWielenGegevens g;
+    if (a_.KaartLinks) g.KaartLinks = a_.KaartLinks->Kaart();
+    if (a_.KaartRechts) g.KaartRechts = a_.KaartRechts->Kaart();
+    g.HuisSysteemLinks = a_.HuisSysteemLinks;
+    g.HuisSysteemRechts = a_.HuisSysteemRechts;
+    g.NaamLinks = a_.NaamLinks.toStdString();
+    g.NaamRechts = a_.NaamRechts.toStdString();
+    g.RenderDataLinks = a_.RenderDataLinks;
+    g.RenderDataRechts = a_.RenderDataRechts;
+    g.HuisVerschillen = a_.HuisVerschillen;
+    g.HerkomstLinks = a_.HerkomstLinks;
+    g.HerkomstRechts = a_.HerkomstRechts;
+    return g;
+}
+
+QString TweeWielenExportViewModel::VoorgesteldeBestandsnaam() const
+{
+    return QTekst(MaakVeiligeBestanDsNaam((a_.NaamLinks + QStringLiteral(" - ") + a_.NaamRechts).toStdString()) +
+                  ".pdf");
+}
+
+RapportOmgeving TweeWielenExportViewModel::Omgeving() const
+{
+    RapportOmgeving o;
+    o.Logger = logger_;
+    o.Wiel = a_.Wiel;
+    return o;
+}
+
+void TweeWielenExportViewModel::ZetStatus(QString tekst)
+{
+    if (tekst == statusTekst_) return;
+    statusTekst_ = std::move(tekst);
+    emit statusTekstChanged();
+}
+
+void TweeWielenExportViewModel::ZetExportBezig(bool bezig)
+{
+    if (bezig == exportBezig_) return;
+    exportBezig_ = bezig;
+    exporteer_->VerversKanUitvoeren();
+    emit isBezigChanged();
+}
+
+ExportBasisViewModel::PdfBron TweeWielenExportViewModel::MaakVoorvertoningBron()
+{
+    if (!a_.KaartLinks || !a_.KaartRechts || !a_.RenderDataLinks || !a_.RenderDataRechts) return {};
+    // The inputs are taken here, on the user-interface thread; the worker reads only copies.
+    auto weergave = std::make_shared<const ChartDisplaySettings>(KloonMetSchema(BouwSchema()));
+    auto omgeving = Omgeving();
+    // The texts of the language shown now, for the whole page.
+    omgeving.Teksten = &Teksten();
+    return [gegevens = PaginaGegevens(), weergave, opties = BouwOpties(), omgeving](std::stop_token) {
+        return ParvekPdfExportService::GenereerTweeWielenBytes(gegevens, *weergave, opties, omgeving);
+    };
+}
+
+void TweeWielenExportViewModel::VoorvertoningGevraagd()
+{
+    SlaKeuzesOp();
+}
+
+void TweeWielenExportViewModel::ExporteerPdf()
+{
+    if (!a_.Platform || exportBezig_) return;
+    const std::string titel(Teksten().TitelExporteerPdf());
+    stappen_.Voer<std::optional<std::string>>(
+        [platform = a_.Platform, titel, naam = VoorgesteldeBestandsnaam().toStdString()](std::stop_token) {
+            return KiesPdfBestand(*platform, titel, naam);
+        },
+        [this](std::optional<std::string> pad) {
+            if (pad) SchrijfPdf(std::move(*pad));
+        },
+        [this](std::exception_ptr fout) {
+            logger_->Fout("[TweeWielenExport] opslagvenster mislukt", fout);
+            ZetStatus(QTekst(Tekst(Teksten().Fout(), FoutBericht(fout))));
+        });
+}
+
+void TweeWielenExportViewModel::SchrijfPdf(std::string pad)
+{
+    ZetExportBezig(true);
+    ZetStatus(QTekst(Teksten().StatusBezig()));
+    const auto begin = std::chrono::steady_clock::now();
+    // The choices are written first; the page is made of what they were at the click.
+    auto weergave = std::make_shared<const ChartDisplaySettings>(KloonMetSchema(BouwSchema()));
+    auto omgeving = Omgeving();
+    omgeving.Teksten = &Teksten();
+    SlaKeuzesOp([this, pad, begin, gegevens = PaginaGegevens(), weergave, opties = BouwOpties(), omgeving]() {
+        logger_->Info("[Pdf] Twee-wielen export gestart");
+        stappen_.Voer<std::uintmax_t>(
+            [pad, gegevens, weergave, opties, omgeving](std::stop_token) {
+                ParvekPdfExportService::GenereerTweeWielen(pad, gegevens, *weergave, opties, omgeving);
+                return std::filesystem::file_size(pad);
+            },
+            [this, pad, begin](std::uintmax_t grootte) {
+                const auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+                logger_->Info("[Pdf] Twee-wielen export voltooid: " + std::to_string(grootte / 1024) + " KB, " +
+                              std::to_string(ms.count()) + " ms");
+                ZetStatus(QTekst(Tekst(Teksten().StatusPdfOpgeslagen(), pad)));
+                ZetExportBezig(false);
+            },
+            [this, pad](std::exception_ptr fout) {
+                ZetStatus(QTekst(Tekst(Teksten().Fout(), FoutBericht(fout))));
+                logger_->Fout("[TweeWielenExport] export mislukt \u2014 " +
+                              ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
+                ZetExportBezig(false);
+            });
+    });
 }
 
 } // namespace vdv

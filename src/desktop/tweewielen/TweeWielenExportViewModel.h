@@ -4,18 +4,27 @@
 // the wheel, symbol and sign sizes in fixed steps, which parts the page carries (aspects in
 // the wheels, the degree next to each planet, the points that change house, the birth data
 // lines, the company details) and the preview with its zoom. Its choices start from the
-// stored two-wheel export settings and are written back when the user leaves, as a change of
-// only what was changed here (a field changed elsewhere meanwhile keeps its value).
+// stored two-wheel export settings and are written back after every preview, before every
+// export and when the user leaves, as a change of only what was changed here (a field
+// changed elsewhere meanwhile keeps its value).
 //
-// The page itself is not drawn yet: the preview stays empty and the export is refused.
+// The preview is the page itself, made 200 ms after the last change of a choice on the
+// worker pool and rasterised there (the base's newest-wins preview). The
+// export asks for a file in the platform's save dialog, writes the page there (through a
+// temporary file that replaces the target only once it is complete) and says in the status
+// line where it went, or why it failed (logged with "[TweeWielenExport]").
 
 #include "core/enums/HouseSystem.h"
+#include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/settings/TweeWielenExportInstellingen.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/export/ExportBasisViewModel.h"
+#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/export/TweeWielenExportOpties.h"
+#include "desktop/export/WielSchemaKeuze.h"
 #include "desktop/kaart/InstellingenVerschil.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
@@ -63,10 +72,8 @@ class TweeWielenExportViewModel : public vdv::ExportBasisViewModel, public IHeef
     Q_PROPERTY(bool toonBedrijfsgegevens READ toonBedrijfsgegevens WRITE setToonBedrijfsgegevens NOTIFY optiesChanged)
     Q_PROPERTY(bool heeftHuisVerschillen READ heeftHuisVerschillen CONSTANT)
     Q_PROPERTY(bool bedrijfsgegevensBeschikbaar READ bedrijfsgegevensBeschikbaar CONSTANT)
-    // An export runs; a preview is being made; the preview page is there.
-    Q_PROPERTY(bool isBezig READ isBezig CONSTANT)
-    Q_PROPERTY(bool isVoorvertoningBezig READ isVoorvertoningBezig CONSTANT)
-    Q_PROPERTY(bool heeftVoorvertoning READ heeftVoorvertoning CONSTANT)
+    // An export runs.
+    Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(QString statusTekst READ statusTekst NOTIFY statusTekstChanged)
 
     Q_PROPERTY(vdv::Command* wielGroterCommand READ wielGroterCommand CONSTANT)
@@ -94,6 +101,10 @@ public:
         std::vector<HuisVerschilRij> HuisVerschillen;
         ChartDisplaySettings Weergave;
         PositieHerkomst HerkomstLinks, HerkomstRechts;
+        // The save dialog; none refuses the export.
+        std::shared_ptr<IPlatformService> Platform;
+        // The wheels' fonts; none takes the program's embedded ones.
+        std::shared_ptr<const WielContext> Wiel;
         // Leaves the screen (once the choices are written).
         std::function<void()> OnTerug;
     };
@@ -138,9 +149,7 @@ public:
     void setToonBedrijfsgegevens(bool aan) { Zet(k_.ToonBedrijfsgegevens, aan); }
     bool heeftHuisVerschillen() const { return !a_.HuisVerschillen.empty(); }
     bool bedrijfsgegevensBeschikbaar() const { return bedrijf_; }
-    bool isBezig() const { return false; }
-    bool isVoorvertoningBezig() const { return false; }
-    bool heeftVoorvertoning() const { return false; }
+    bool isBezig() const { return exportBezig_; }
     QString statusTekst() const { return statusTekst_; }
 
     Command* wielGroterCommand() const { return wielGroter_; }
@@ -154,6 +163,19 @@ public:
 
     // The choices as the settings record keeps them.
     TweeWielenExportInstellingen Keuzes() const;
+    // The page's options: company details only while there are any.
+    TweeWielenExportOpties BouwOpties() const;
+    // The colours of the chosen scheme, from the two-wheel screen's.
+    ColorScheme BouwSchema() const;
+    // The two-wheel screen's display settings with these colours and the degree labels as
+    // chosen; the screen's own settings stay as they were.
+    ChartDisplaySettings KloonMetSchema(const ColorScheme& schema) const;
+    // What the page is made of.
+    TweeWielenGegevens PaginaGegevens() const;
+    // "Anna - Bert.pdf": both names, a "/" in them made "-".
+    QString VoorgesteldeBestandsnaam() const;
+    // The save dialog, then the page written to the file chosen.
+    void ExporteerPdf();
     // Writes what changed here since the screen opened (or since the last write) into the
     // stored settings, on the worker pool; `klaar` afterwards, also when the write failed
     // (logged as a warning).
@@ -164,18 +186,26 @@ signals:
     void schermTitelChanged();
     void optiesChanged();
     void statusTekstChanged();
+    void isBezigChanged();
 
 protected:
+    PdfBron MaakVoorvertoningBron() override;
+    void VoorvertoningGevraagd() override;
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
 
 private:
     void Zet(bool& veld, bool waarde);
+    void ZetStatus(QString tekst);
+    void ZetExportBezig(bool bezig);
+    void SchrijfPdf(std::string pad);
+    RapportOmgeving Omgeving() const;
 
     Argumenten a_;
     std::shared_ptr<AppSettingsService> instellingen_;
     std::shared_ptr<ISternwaldLogger> logger_;
     AchtergrondStappen stappen_;
+    bool exportBezig_ = false;
     TweeWielenExportInstellingen k_;
     int schemaIndex_ = 0;
     bool bedrijf_ = false;

@@ -5,6 +5,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/rendering/ChartRenderData.h"
+#include "desktop/controls/WielOmgeving.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/AspectRij.h"
@@ -126,6 +127,7 @@ TweeWielenViewModel::Diensten TweeWielenViewModel::Diensten::Uit(const ServiceCo
     d.Aspecten = c.Geef<IAspectEngine>();
     d.Instellingen = c.Geef<AppSettingsService>();
     d.Logger = c.GeefAlsEr<ISternwaldLogger>();
+    d.Platform = c.GeefAlsEr<IPlatformService>();
     return d;
 }
 
@@ -515,6 +517,8 @@ void TweeWielenViewModel::OpenExport()
             a.Weergave = weergave_.ShallowCopy();
             a.HerkomstLinks = links_.Herkomst;
             a.HerkomstRechts = rechts_.Herkomst;
+            a.Platform = d_.Platform;
+            if (const WielOmgeving* wiel = wielOmgeving()) a.Wiel = wiel->Context();
             // After the export's own handler has ended.
             a.OnTerug = [this] {
                 QMetaObject::invokeMethod(

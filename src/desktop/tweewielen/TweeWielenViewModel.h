@@ -21,6 +21,7 @@
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/IAspectEngine.h"
 #include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PositieHerkomst.h"
@@ -98,7 +99,8 @@ public:
         std::shared_ptr<IEphemerisService> Ephemeris;
         std::shared_ptr<IAspectEngine> Aspecten;
         std::shared_ptr<AppSettingsService> Instellingen;
-        std::shared_ptr<ISternwaldLogger> Logger; // null: none
+        std::shared_ptr<ISternwaldLogger> Logger;   // null: none
+        std::shared_ptr<IPlatformService> Platform; // the export's save dialog; null: no export
         // The released chart of a chart id, after its PINs (null after a refusal).
         std::function<void(int radixId, std::function<void(Bewijs)> klaar)> LaadKaart;
         // Print: none shows the screen's own export screen in place of the wheels.

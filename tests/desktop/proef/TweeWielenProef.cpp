@@ -5,7 +5,8 @@
 //   vdv_tweewielen_proef [nl|en|de|fr] [picture.png] [soort] [width] [height]
 //
 // soort: "huis" (Anna in both wheels, Placidus and Porphyry), "synastrie" (Anna left, Bram
-// right), "kiezer" (the person picker open over the screen), "export" (the export screen).
+// right), "kiezer" (the person picker open over the screen), "export" (Anna and Bram in the
+// export screen, opened by the print button), "exportleeg" (the export screen without charts).
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
+    d.Platform = o.Platform;
     TweeWielenViewModel vm(d);
     vm.Laad(o.Bewijs(anna), o.Personen->GetById(anna->PersoonId));
     if (soort == QStringLiteral("synastrie")) vm.ZetKaart(false, o.Personen->GetById(bram->PersoonId), o.Bewijs(bram));
@@ -110,6 +112,11 @@ int main(int argc, char** argv)
 
     std::unique_ptr<TweeWielenExportViewModel> export_;
     if (soort == QStringLiteral("export")) {
+        // Anna and Bram, through the screen's own print button once both wheels are there.
+        vm.ZetKaart(false, o.Personen->GetById(bram->PersoonId), o.Bewijs(bram));
+        QTimer::singleShot(1500, &vm, [&vm] { vm.afdrukkenCommand()->execute(); });
+        engine.loadData(kWielen);
+    } else if (soort == QStringLiteral("exportleeg")) {
         TweeWielenExportViewModel::Argumenten a;
         a.NaamLinks = a.NaamRechts = QStringLiteral("Anna de Vries");
         a.HuisVerschillen = {{QStringLiteral("☉"), 10, 9}};
@@ -123,7 +130,13 @@ int main(int argc, char** argv)
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (soort == QStringLiteral("kiezer")) QTimer::singleShot(300, &vm, [&vm] { vm.KiesAndereRadix(false); });
-    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) testhulp::BewaarNaTekenen(venster, args[2]);
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
+        // The export's page comes after the wheels, its wait and its rasterising.
+        if (soort == QStringLiteral("export"))
+            QTimer::singleShot(3500, &vm, [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
+        else
+            testhulp::BewaarNaTekenen(venster, args[2]);
+    }
     const int uitkomst = app.exec();
     motor.reset(); // the layout goes before the view model it shows
     return uitkomst;

@@ -6,7 +6,11 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
+#include "pdf/PdfTestSupport.h"
+#include "rendering/EchteKaarten.h"
+#include "support/VastleggendeLogger.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vdv {
@@ -61,8 +65,9 @@ TEST(TweeWielenExport, ANewSettingsFileOpensWithTheDefaults)
     EXPECT_FALSE(vm->heeftHuisVerschillen());
     EXPECT_FALSE(vm->bedrijfsgegevensBeschikbaar());
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Twee wielen exporteren"));
-    // The page is not drawn yet: no preview, no export.
-    EXPECT_FALSE(vm->heeftVoorvertoning());
+    // Without charts nothing is previewed, and without a save dialog nothing exported.
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(vm->HeeftPagina());
     EXPECT_FALSE(vm->exporteerPdfCommand()->canExecute());
 }
 
@@ -162,6 +167,140 @@ TEST(TweeWielenExport, LeavingWritesOnlyWhatWasChangedHere)
     EXPECT_EQ(k.KleurSchemaCode, std::optional<std::string>("zwartwit"));
     EXPECT_EQ(k.TekenGrootte, 30.0f);
     EXPECT_EQ(k.SymboolGrootte, 16.0f);
+}
+
+// The export of two real charts (computed with the Swiss Ephemeris files of Debian's
+// swe-standard-data): Anna's chart in Placidus and Bert's, each with its own wheel.
+struct MetKaarten : Export {
+    test::EchteKaart links = test::MaakKaart({"Anna", 1990, 6, 21, 12, 0, 52.3667, 4.9});
+    test::EchteKaart rechts = test::MaakKaart({"Bert", 1985, 3, 10, 8, 30, 48.8566, 2.3522});
+    std::shared_ptr<test::VastleggendeLogger> Log = std::make_shared<test::VastleggendeLogger>();
+    ChartDisplaySettings Weergave = links.settings.ShallowCopy();
+
+    std::unique_ptr<TweeWielenExportViewModel> Open(QString naamLinks = QStringLiteral("Anna"),
+                                                    QString naamRechts = QStringLiteral("Bert"))
+    {
+        TweeWielenExportViewModel::Argumenten a;
+        a.KaartLinks = Omgeving.Bewijs(Omgeving.Kaart("Anna"));
+        a.KaartRechts = Omgeving.Bewijs(Omgeving.Kaart("Bert"));
+        a.NaamLinks = std::move(naamLinks);
+        a.NaamRechts = std::move(naamRechts);
+        a.RenderDataLinks = std::make_shared<const ChartRenderData>(links.data);
+        a.RenderDataRechts = std::make_shared<const ChartRenderData>(rechts.data);
+        a.HuisVerschillen = {{QStringLiteral("☉"), 10, 11}};
+        a.Weergave = Weergave.ShallowCopy();
+        a.Platform = Omgeving.Platform;
+        a.Wiel = std::make_shared<const WielContext>(test::TestContext());
+        a.OnTerug = [this] { ++Terug; };
+        return std::make_unique<TweeWielenExportViewModel>(std::move(a), Omgeving.Instellingen, Log, Pool);
+    }
+};
+
+TEST(TweeWielenExport, TheExportWritesTheChosenFileAndSaysWhere)
+{
+    MetKaarten e;
+    auto vm = e.Open();
+    const std::string pad = (std::filesystem::path(e.Omgeving.Map.Pad()) / "Anna - Bert.pdf").string();
+    e.Omgeving.Platform->ZetOpslaanPad(pad);
+    vm->setInclUtcTijd(true);
+    ASSERT_TRUE(vm->exporteerPdfCommand()->canExecute());
+    vm->exporteerPdfCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_EQ(vm->statusTekst(), QString::fromStdString("PDF opgeslagen: " + pad));
+    EXPECT_FALSE(vm->isBezig());
+    EXPECT_TRUE(vm->exporteerPdfCommand()->canExecute());
+    EXPECT_EQ(pdf::test::QpdfCheck(pad).ExitCode, 0);
+    const std::string tekst = pdf::test::PdfToText(pad);
+    EXPECT_NE(tekst.find("Anna"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Bert"), std::string::npos) << tekst;
+    // The UTC line chosen here is on the page and in the stored choices.
+    EXPECT_NE(tekst.find(" UTC"), std::string::npos) << tekst;
+    EXPECT_TRUE(e.Opgeslagen().InclUtcTijd);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Twee-wielen export gestart").size(), 1u);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Twee-wielen export voltooid: ").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(pad + ".tmp"));
+}
+
+TEST(TweeWielenExport, ACancelledSaveDialogChangesNothing)
+{
+    MetKaarten e;
+    auto vm = e.Open();
+    e.Omgeving.Platform->ZetOpslaanPad(std::nullopt);
+    vm->exporteerPdfCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_EQ(vm->statusTekst(), QString());
+    EXPECT_FALSE(vm->isBezig());
+    EXPECT_TRUE(e.Log->Met("INFO", "[Pdf]").empty());
+}
+
+TEST(TweeWielenExport, AFailedExportIsShownAndLoggedWithTheFileNameOnly)
+{
+    MetKaarten e;
+    auto vm = e.Open();
+    const auto map = std::filesystem::path(e.Omgeving.Map.Pad()) / "bestaat-niet";
+    e.Omgeving.Platform->ZetOpslaanPad((map / "vergelijking.pdf").string());
+    vm->exporteerPdfCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_TRUE(vm->statusTekst().startsWith(QStringLiteral("Fout: "))) << vm->statusTekst().toStdString();
+    EXPECT_FALSE(vm->isBezig());
+    const auto fouten = e.Log->Met("ERROR", "[TweeWielenExport] export mislukt \u2014 ");
+    ASSERT_EQ(fouten.size(), 1u);
+    EXPECT_NE(fouten[0].Tekst.find("vergelijking.pdf"), std::string::npos) << fouten[0].Tekst;
+    EXPECT_EQ(fouten[0].Tekst.find(map.string()), std::string::npos) << fouten[0].Tekst;
+    EXPECT_FALSE(fouten[0].HeeftFout);
+}
+
+TEST(TweeWielenExport, ThePreviewIsThePageAndWritesTheChoices)
+{
+    MetKaarten e;
+    auto vm = e.Open(QStringLiteral("Anna/de Vries"), QStringLiteral("Bert"));
+    EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), QStringLiteral("Anna-de Vries - Bert.pdf"));
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
+    vm->setInclKaartType(false);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    ASSERT_TRUE(vm->HeeftPagina());
+    EXPECT_EQ(vm->PaginaAantal(), 1);
+    // A landscape A4 page: 595 high over 842 wide.
+    EXPECT_NEAR(vm->PaginaVerhouding(), 595.0 / 842.0, 0.01);
+    EXPECT_FALSE(e.Opgeslagen().InclKaartType);
+    // What is not a choice asks for no new page.
+    vm->SetPreviewZoom(1.5);
+    EXPECT_FALSE(vm->WachtOpVoorvertoning());
+    {
+        test::Taal engels{"en"};
+        EXPECT_FALSE(vm->WachtOpVoorvertoning());
+        EXPECT_EQ(vm->wielSchemaNamen().front(), QStringLiteral("Print"));
+    }
+    vm->setGraadBijPlaneet(true);
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
+}
+
+TEST(TweeWielenExport, ThePageTakesTheChosenColoursDegreesAndCompanyDetails)
+{
+    MetKaarten e;
+    e.Omgeving.Instellingen->WerkBij([](AppSettings& s) {
+        BedrijfsgegevensInstellingen b;
+        b.Bedrijfsnaam = "Sterrenwacht Noord";
+        s.Bedrijfsgegevens = b;
+    });
+    auto vm = e.Open();
+    EXPECT_TRUE(vm->bedrijfsgegevensBeschikbaar());
+    EXPECT_FALSE(vm->BouwOpties().ToonBedrijfsgegevens);
+    vm->setToonBedrijfsgegevens(true);
+    const TweeWielenExportOpties o = vm->BouwOpties();
+    EXPECT_TRUE(o.ToonBedrijfsgegevens);
+    ASSERT_TRUE(o.Bedrijf);
+    EXPECT_EQ(o.Bedrijf->Bedrijfsnaam, std::optional<std::string>("Sterrenwacht Noord"));
+
+    vm->setGraadBijPlaneet(true);
+    vm->setWielSchemaIndex(4);
+    const ChartDisplaySettings s = vm->KloonMetSchema(vm->BouwSchema());
+    EXPECT_TRUE(s.Layers->PlanetDegrees());
+    EXPECT_EQ(s.Colors->Name, "Zwart-wit (licht)");
+    // The two-wheel screen's own settings stay as they were.
+    EXPECT_FALSE(vm->Gegevens().Weergave.Layers->PlanetDegrees());
+    EXPECT_EQ(vm->Gegevens().Weergave.Colors->Name, e.Weergave.Colors->Name);
 }
 
 } // namespace

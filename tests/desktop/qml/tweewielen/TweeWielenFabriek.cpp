@@ -70,11 +70,29 @@ public:
         auto& o = *omgevingen_.back();
         t->Laad(o.Kaarten.Bewijs(o.Anna), o.Kaarten.Personen->GetById(o.Anna->PersoonId));
     }
-    // The export screen on new settings; with `verschillen` one point that changes house.
+    // The export screen on new settings for Anna's chart in Placidus and in Porphyry; with
+    // `verschillen` one point that changes house.
     Q_INVOKABLE QObject* exportScherm(bool verschillen)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
+        o.Anna = o.Kaarten.Kaart("Anna");
         TweeWielenExportViewModel::Argumenten a;
+        a.KaartLinks = a.KaartRechts = o.Kaarten.Bewijs(o.Anna);
+        a.HuisSysteemRechts = HouseSystem::Porphyry;
+        a.NaamLinks = a.NaamRechts = QStringLiteral("Anna");
+        const auto wiel = [](double eersteCusp) {
+            auto data = std::make_shared<ChartRenderData>();
+            data->Posities = Lijst<PuntPositie>(std::vector<PuntPositie>{PuntPositie{P::Zon, 10.0, 0, 1, 1},
+                                                                         PuntPositie{P::Maan, 100.0, 0, 1, 13},
+                                                                         PuntPositie{P::Mars, 50.0, 0, 1, 0.5}});
+            data->Huizen = Lijst<HuisCusp>(test::TwaalfCusps(eersteCusp));
+            data->Asc = eersteCusp;
+            data->Mc = eersteCusp + 270;
+            return ChartRenderDataPtr(std::move(data));
+        };
+        a.RenderDataLinks = wiel(15.0);
+        a.RenderDataRechts = wiel(0.0);
+        a.Platform = o.Kaarten.Platform;
         if (verschillen) a.HuisVerschillen = {{QStringLiteral("☉"), 12, 1}};
         a.OnTerug = [this] { ++terug_; };
         return new TweeWielenExportViewModel(std::move(a), o.Kaarten.Instellingen, nullptr, uitvoerder_);

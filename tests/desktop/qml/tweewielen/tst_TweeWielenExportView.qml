@@ -6,7 +6,7 @@ import Vededuvezi
 import "../gedeeld"
 
 // The two-wheel export's layout on new settings: wheel 400 pt, symbols 16, signs 26, the
-// "Print" scheme; no company details; the page is not drawn yet.
+// "Print" scheme; no company details; the page in the preview.
 SchermTest {
     name: "TweeWielenExportView"
 
@@ -52,19 +52,26 @@ SchermTest {
         verify(deel(met, "inclHuisVerschillen").enabled)
     }
 
-    function test_thePreviewCellAndTheZoomBar() {
+    function test_thePreviewPageAndTheZoomBar() {
         const view = open(TweeWielenFabriek.exportScherm(false), 1280, 800)
-        verify(!deel(view, "pasPagina").visible)
+        werk()
+        // The page is there, fitted: a landscape page, wider than high.
+        const pagina = deel(view, "pasPagina")
+        verify(pagina.visible)
+        verify(pagina.width > pagina.height)
         verify(!deel(view, "zoomPagina").visible)
         compare(deel(view, "zoomTekst").text, "100%")
-        verify(!deel(view, "zoomPassend").visible)
+        verify(!deel(view, "zoomPassend").enabled)
         mouseClick(deel(view, "zoomIn"))
         compare(deel(view, "zoomTekst").text, "125%")
-        verify(deel(view, "zoomPassend").visible)
+        verify(deel(view, "zoomPagina").visible)
+        verify(deel(view, "zoomPassend").enabled)
         mouseClick(deel(view, "zoomUit"))
         compare(deel(view, "zoomTekst").text, "100%")
-        verify(!deel(view, "zoomPassend").visible)
-        verify(!deel(view, "exporteerPdf").enabled)
+        verify(!deel(view, "zoomPassend").enabled)
+        // One page: no page navigation.
+        verify(!deel(view, "paginaNavigatie").visible)
+        verify(deel(view, "exporteerPdf").enabled)
     }
 
     function test_backWritesTheChoicesAndLeaves() {
