@@ -517,6 +517,16 @@ void ParvekPdfExportService::Genereer(const std::string& pad, const PrintExportG
     PdfBestand::SchrijfAtomisch(fs::path(pad), bytes);
 }
 
+std::shared_ptr<ISternwaldLogger> ParvekPdfExportService::ProgrammaLogger()
+{
+    return vdv::ProgrammaLogger();
+}
+
+std::shared_ptr<const WielContext> ParvekPdfExportService::IngebeddeWielContext()
+{
+    return vdv::IngebeddeWielContext();
+}
+
 std::optional<double> ParvekPdfExportService::ObliquiteitVoor(const Radix& radix, IEphemerisService& ephemeris)
 {
     if (radix.GeboorteTijdUtc == DateTimeOffset()) return std::nullopt;
