@@ -180,6 +180,19 @@ Item {
                                                     Accessible.name: text
                                                     onClicked: scherm.vm.kopieerCommand.execute()
                                                 }
+                                                Button {
+                                                    objectName: "afdrukKnop"
+                                                    text: scherm.s.Afdrukken
+                                                    font.pixelSize: Stijl.tekstGrootte
+                                                    leftPadding: 10
+                                                    rightPadding: 10
+                                                    topPadding: 4
+                                                    bottomPadding: 4
+                                                    enabled: scherm.vm.afdrukkenCommand.canExecute
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Accessible.name: text
+                                                    onClicked: scherm.vm.afdrukkenCommand.execute()
+                                                }
                                                 Label {
                                                     objectName: "statusTekst"
                                                     text: scherm.vm.statusTekst

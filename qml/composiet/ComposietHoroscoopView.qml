@@ -795,6 +795,14 @@ Item {
                 onClicked: scherm.vm.exporteerCsvCommand.execute()
                 Accessible.name: text
             }
+            Button {
+                objectName: "afdrukken"
+                visible: scherm.vm.kanAfdrukken
+                text: scherm.s.Afdrukken
+                enabled: scherm.vm.afdrukkenCommand.canExecute
+                onClicked: scherm.vm.afdrukkenCommand.execute()
+                Accessible.name: text
+            }
             ColumnLayout {
                 Layout.fillWidth: false
                 visible: scherm.vm.kanOpslaan

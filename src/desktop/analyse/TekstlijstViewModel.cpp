@@ -1,11 +1,14 @@
 #include "desktop/analyse/TekstlijstViewModel.h"
 
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/export/KaartRapportBron.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
 
@@ -35,8 +38,10 @@ constexpr int BreedteScheiding = 76;
 // ---- Factory -----------------------------------------------------------------------------
 
 TekstlijstViewModel::TekstlijstViewModel(Argumenten& a, ITaakUitvoerder& uitvoerder)
-    : stappen_(uitvoerder), terugActie_(std::move(a.Terug)), afdrukActie_(std::move(a.Afdrukken)),
-      klembord_(a.Klembord), wielData_(std::move(a.WielData)), displaySettings_(std::move(a.DisplaySettings))
+    : stappen_(uitvoerder), terugActie_(std::move(a.Terug)), basis_(a.Basis), maakRapport_(std::move(a.MaakRapport)),
+      logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), klembord_(a.Klembord),
+      wielData_(std::move(a.WielData)), displaySettings_(std::move(a.DisplaySettings)),
+      afdruk_(uitvoerder, std::move(a.PrintDialoog))
 {
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     filters_ = new ObjectLijst(this);
@@ -48,11 +53,9 @@ TekstlijstViewModel::TekstlijstViewModel(Argumenten& a, ITaakUitvoerder& uitvoer
             if (terugActie_) terugActie_();
         },
         this);
-    afdrukken_ = new Command(
-        [this](const QVariant&) {
-            if (afdrukActie_) afdrukActie_();
-        },
-        this);
+    afdrukken_ =
+        new Command([this](const QVariant&) { Afdrukken(); },
+                    [this] { return maakRapport_ && afdruk_.KanAfdrukken() && !afdruk_.IsBezig() && !isBezig_; }, this);
     kopieer_ = new Command([this](const QVariant&) { Kopieer(); }, this);
 }
 
@@ -81,6 +84,16 @@ void TekstlijstViewModel::OpenAspectenlijst(const SchermOpening& o, SchermGebouw
     a.Aspecten = AspectenVoorLijst(c.ActieveAspecten() ? c.ActieveAspecten()->Vector() : std::vector<Aspect>{},
                                    configuratie.EnabledAspects, wiel.get());
     a.Terug = o.Terug;
+    a.Logger = o.Diensten.GeefAlsEr<ISternwaldLogger>();
+    a.PrintDialoog = o.Diensten.GeefAlsEr<IPrintDialoog>();
+    a.MaakRapport = [instellingen = o.Instellingen, ephemeris = o.Diensten.GeefAlsEr<IEphemerisService>(),
+                     wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>(),
+                     logger = a.Logger](PrintExportGegevens g, PrintExportOpties opties) {
+        RapportOmgeving omgeving;
+        omgeving.Logger = logger;
+        if (wiel) omgeving.Wiel = wiel->Huidig()->Context();
+        return KaartRapportBron::Maak(std::move(g), std::move(opties), *instellingen, ephemeris, std::move(omgeving));
+    };
     a.PersoonNaam = c.ActievePersoonNaam();
     a.WielData = chart ? chart->RenderData() : nullptr;
     a.DisplaySettings = wiel;
@@ -129,6 +142,7 @@ void TekstlijstViewModel::Vul(std::vector<Aspect> aspecten, const std::string& n
     emit toonAspectenKolommenChanged();
     isBezig_ = false;
     emit isBezigChanged();
+    afdrukken_->VerversKanUitvoeren();
     VulEducatieIn();
 }
 
@@ -301,6 +315,35 @@ void TekstlijstViewModel::ZetStatusTekst(QString tekst)
     if (tekst == statusTekst_) return;
     statusTekst_ = std::move(tekst);
     emit statusTekstChanged();
+}
+
+void TekstlijstViewModel::Afdrukken()
+{
+    if (!afdrukken_->canExecute()) return;
+    PrintExportGegevens g = basis_;
+    g.Aspecten = aspecten_;
+    PrintExportOpties o;
+    o.Aspecten = true;
+    const auto mislukt = [this](std::exception_ptr fout) {
+        MeldFout(*logger_, "[Aspect] Afdrukken mislukt", fout);
+        afdrukken_->VerversKanUitvoeren();
+    };
+    std::function<pdf::PdfBytes()> bron;
+    try {
+        bron = maakRapport_(std::move(g), o);
+    } catch (...) {
+        mislukt(std::current_exception());
+        return;
+    }
+    ZetStatusTekst(QTekst(Teksten().StatusBezig()));
+    afdruk_.Start(
+        SchermTitel(), std::move(bron),
+        [this](int paginas) {
+            ZetStatusTekst(paginas > 0 ? QTekst(Teksten().StatusAfgedrukt()) : QString());
+            afdrukken_->VerversKanUitvoeren();
+        },
+        mislukt);
+    afdrukken_->VerversKanUitvoeren();
 }
 
 void TekstlijstViewModel::Kopieer()

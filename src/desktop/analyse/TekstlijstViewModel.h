@@ -9,14 +9,21 @@
 // what the wheel shows; the mirror-point contacts are dropped on the worker pool and the
 // screen is filled on the user-interface thread. Once filled it stays so: only the filters,
 // the sort mode and the language change what it shows.
+//
+// Printing sends the chart report with the aspect grid and the declinations of these
+// aspects to the system print dialog; the status line says when it went to the printer, or
+// why it failed (logged as "[Aspect] Afdrukken mislukt").
 
 #include "core/base/Lijst.h"
 #include "core/enums/AspectType.h"
+#include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/Aspect.h"
 #include "desktop/analyse/AspectFilterItem.h"
 #include "desktop/analyse/AspectenRijDisplay.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/export/PrintExportGegevens.h"
+#include "desktop/export/PrintExportOpties.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -84,10 +91,14 @@ public:
         Lijst<Aspect> Aspecten;      // as the wheel shows them; mirror-point contacts are dropped
         std::function<void()> Terug; // leaves the screen
         std::optional<std::string> PersoonNaam;
-        std::function<void()> Afdrukken;         // none: printing does nothing
-        ChartRenderDataPtr WielData;             // null: no wheel
-        ChartDisplaySettingsPtr DisplaySettings; // null: the defaults
-        IKlembord* Klembord = nullptr;           // null: the system clipboard
+        // The chart report of that data with those choices, made later on a worker
+        // (KaartRapportBron::Maak); none, or no dialog: no printing.
+        std::function<std::function<pdf::PdfBytes()>(PrintExportGegevens, PrintExportOpties)> MaakRapport;
+        std::shared_ptr<IPrintDialoog> PrintDialoog;
+        std::shared_ptr<ISternwaldLogger> Logger; // null: none
+        ChartRenderDataPtr WielData;              // null: no wheel
+        ChartDisplaySettingsPtr DisplaySettings;  // null: the defaults
+        IKlembord* Klembord = nullptr;            // null: the system clipboard
     };
     using Klaar = std::function<void(std::shared_ptr<TekstlijstViewModel>)>;
 
@@ -149,6 +160,8 @@ public:
 
     // Puts the plain text on the clipboard and says in the status line whether it took it.
     void Kopieer();
+    // The chart report of the listed aspects through the print dialog.
+    void Afdrukken();
 
 signals:
     void schermTitelChanged();
@@ -164,6 +177,8 @@ protected:
     void OnLanguageChanged() override;
     // Nothing here shows a time of day.
     void OnTijdWeergaveChanged() override {}
+    // A failure shows in the status line.
+    void ToonFout(const QString& tekst) override { ZetStatusTekst(tekst); }
 
 private:
     WaardeLijst aspectRijLijst_;
@@ -178,7 +193,9 @@ private:
 
     AchtergrondStappen stappen_;
     std::function<void()> terugActie_;
-    std::function<void()> afdrukActie_;
+    PrintExportGegevens basis_;
+    std::function<std::function<pdf::PdfBytes()>(PrintExportGegevens, PrintExportOpties)> maakRapport_;
+    std::shared_ptr<ISternwaldLogger> logger_;
     IKlembord* klembord_;
     ChartRenderDataPtr wielData_;
     ChartDisplaySettingsPtr displaySettings_;
@@ -199,6 +216,9 @@ private:
     Command* terug_ = nullptr;
     Command* afdrukken_ = nullptr;
     Command* kopieer_ = nullptr;
+
+    // Last, so it goes first: no print result reaches the members above once they go.
+    AfdrukTaak afdruk_;
 };
 
 } // namespace vdv

@@ -7,6 +7,8 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/composiet/ComposietEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/export/KaartRapportBron.h"
+#include "desktop/export/RapportSectieRijen.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "localization/astro/AstroTeksten.h"
@@ -58,7 +60,7 @@ bool HouseSystemGeldig(int index)
 ComposietHoroscoopViewModel::Diensten ComposietHoroscoopViewModel::Diensten::Uit(const ServiceContainer& c)
 {
     return {c.Geef<IComposietCalculator>(), c.GeefAlsEr<IEphemerisService>(), c.GeefAlsEr<AppSettingsService>(),
-            c.GeefAlsEr<ISternwaldLogger>()};
+            c.GeefAlsEr<ISternwaldLogger>(), c.GeefAlsEr<IPrintDialoog>()};
 }
 
 ComposietHoroscoopViewModel::ComposietHoroscoopViewModel(Argumenten argumenten, Diensten diensten,
@@ -71,7 +73,7 @@ ComposietHoroscoopViewModel::ComposietHoroscoopViewModel(Argumenten argumenten, 
       posities1_(new WaardeLijst(this)), posities2_(new WaardeLijst(this)), resultPosities_(new WaardeLijst(this)),
       resultAspecten_(new WaardeLijst(this)), synastrie_(new WaardeLijst(this)), synastrieP1_(new WaardeLijst(this)),
       synastrieP2_(new WaardeLijst(this)), huizen_(new WaardeLijst(this)), heersers_(new WaardeLijst(this)),
-      vergelijking_(new WaardeLijst(this)), educatie_(new EducatieNiveaus(this))
+      vergelijking_(new WaardeLijst(this)), educatie_(new EducatieNiveaus(this)), afdruk_(uitvoerder, d_.PrintDialoog)
 {
     if (!d_.Calculator) throw ArgumentNullFout("calculator");
     if (!a_.Sluiten) throw ArgumentNullFout("sluiten");
@@ -96,6 +98,9 @@ ComposietHoroscoopViewModel::ComposietHoroscoopViewModel(Argumenten argumenten, 
     exporteer_ = new Command([this](const QVariant&) { ExporteerCsv(); },
                              [this] { return kanExporteren() && !isBezig() && laatste_.has_value(); }, this);
     kopieer_ = new Command([this](const QVariant&) { Kopieer(); }, this);
+    afdrukken_ =
+        new Command([this](const QVariant&) { Afdrukken(); },
+                    [this] { return afdruk_.KanAfdrukken() && !afdruk_.IsBezig() && !isBezig() && laatste_; }, this);
     open1_ = new Command(
         [this](const QVariant&) {
             if (a_.OpenBronkaart) a_.OpenBronkaart(kaart1_);
@@ -216,7 +221,7 @@ void ComposietHoroscoopViewModel::ZetStatus(QString tekst)
 
 void ComposietHoroscoopViewModel::VerversKanUitvoeren()
 {
-    for (Command* c : {opslaan1_, opslaan2_, exporteer_})
+    for (Command* c : {opslaan1_, opslaan2_, exporteer_, afdrukken_})
         if (c) c->VerversKanUitvoeren();
 }
 
@@ -779,6 +784,57 @@ void ComposietHoroscoopViewModel::ExporteerCsv()
     a_.ExporteerCsv(CsvBestandsNaam(), QTekst(CsvInhoud()), [zelf](bool gelukt) {
         if (zelf && !gelukt) zelf->ZetStatus(QTekst(Teksten().FoutBijOpslaan()));
     });
+}
+
+std::optional<std::function<pdf::PdfBytes()>> ComposietHoroscoopViewModel::Rapport() const
+{
+    if (!laatste_) return std::nullopt;
+    PrintExportGegevens g;
+    g.Radix_ = BouwOpTeSlaanKaart(0);
+    g.PersoonNaam = StdTekst(naam());
+    g.GlobalHuisSysteem = a_.HuisSysteem;
+    g.RenderData = renderData_;
+    g.WielInstellingen = displaySettings_;
+    auto rijen = std::make_shared<RapportSectieRijen>();
+    rijen->Composiet = RapportSectieRijen::UitComposiet(*this);
+    g.SectieRijen = std::move(rijen);
+    PrintExportOpties o;
+    o.Wiel = false;
+    o.Composiet = true;
+    RapportOmgeving omgeving;
+    omgeving.Logger = d_.Logger;
+    // The wheel in the fonts the screen draws it with.
+    if (wielOmgeving()) omgeving.Wiel = wielOmgeving()->Context();
+    // The composite's rows are printed as shown; the report computes no positions of its own.
+    return KaartRapportBron::Maak(std::move(g), o, AppSettings{}, nullptr, std::move(omgeving));
+}
+
+void ComposietHoroscoopViewModel::Afdrukken()
+{
+    if (!afdrukken_->canExecute()) return;
+    const auto mislukt = [this](std::exception_ptr fout) {
+        MeldFout(*d_.Logger, "[Composiet] Afdrukken mislukt", fout);
+        ZetStatus({});
+        VerversKanUitvoeren();
+    };
+    std::optional<std::function<pdf::PdfBytes()>> bron;
+    try {
+        bron = Rapport();
+    } catch (...) {
+        mislukt(std::current_exception());
+        return;
+    }
+    if (!bron) return;
+    ZetFoutmelding(std::nullopt);
+    ZetStatus(QTekst(Teksten().StatusBezig()));
+    afdruk_.Start(
+        SchermTitel(), std::move(*bron),
+        [this](int paginas) {
+            ZetStatus(paginas > 0 ? QTekst(Teksten().StatusAfgedrukt()) : QString());
+            VerversKanUitvoeren();
+        },
+        mislukt);
+    VerversKanUitvoeren();
 }
 
 QString ComposietHoroscoopViewModel::KlembordTekst() const

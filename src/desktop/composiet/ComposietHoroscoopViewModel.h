@@ -18,6 +18,10 @@
 // settings' composite part (only the members the user changed, last state wins), so the
 // next composite screen starts from it.
 //
+// Printing sends the report of the composite (its wheel, positions, houses and aspects as
+// shown) to the system print dialog; a failure is logged as "[Composiet] Afdrukken mislukt"
+// and shown in the error line, the print in the status line.
+//
 // A language switch relabels the source tables, the result's rows, the aspects, the
 // comparison and the rulers from the kept lists without recomputing.
 
@@ -29,6 +33,7 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/composiet/ComposietRijen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -127,6 +132,7 @@ class ComposietHoroscoopViewModel : public vdv::WielViewModel, public IHeeftSche
     Q_PROPERTY(bool kanOpslaan READ kanOpslaan CONSTANT)
     Q_PROPERTY(bool kanExporteren READ kanExporteren CONSTANT)
     Q_PROPERTY(bool kanOpenBronkaart READ kanOpenBronkaart CONSTANT)
+    Q_PROPERTY(bool kanAfdrukken READ kanAfdrukken CONSTANT)
     Q_PROPERTY(QString opslaanBijLabel1 READ opslaanBijLabel1 NOTIFY tekstenChanged)
     Q_PROPERTY(QString opslaanBijLabel2 READ opslaanBijLabel2 NOTIFY tekstenChanged)
 
@@ -135,6 +141,7 @@ class ComposietHoroscoopViewModel : public vdv::WielViewModel, public IHeeftSche
     Q_PROPERTY(vdv::Command* opslaanBijPersoon2Command READ opslaanBijPersoon2Command CONSTANT)
     Q_PROPERTY(vdv::Command* exporteerCsvCommand READ exporteerCsvCommand CONSTANT)
     Q_PROPERTY(vdv::Command* kopieerCommand READ kopieerCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* afdrukkenCommand READ afdrukkenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* openBronkaart1Command READ openBronkaart1Command CONSTANT)
     Q_PROPERTY(vdv::Command* openBronkaart2Command READ openBronkaart2Command CONSTANT)
 
@@ -168,6 +175,7 @@ public:
         std::shared_ptr<IEphemerisService> Ephemeris;     // null: mean obliquity, no ayanamsa
         std::shared_ptr<AppSettingsService> Instellingen; // null: tropical, nothing written
         std::shared_ptr<ISternwaldLogger> Logger;         // null: none
+        std::shared_ptr<IPrintDialoog> PrintDialoog;      // null: no printing
 
         static Diensten Uit(const ServiceContainer& diensten);
     };
@@ -259,6 +267,7 @@ public:
     bool kanOpslaan() const noexcept { return static_cast<bool>(a_.SlaOp); }
     bool kanExporteren() const noexcept { return static_cast<bool>(a_.ExporteerCsv); }
     bool kanOpenBronkaart() const noexcept { return static_cast<bool>(a_.OpenBronkaart); }
+    bool kanAfdrukken() const noexcept { return afdruk_.KanAfdrukken(); }
     QString opslaanBijLabel1() const;
     QString opslaanBijLabel2() const;
 
@@ -267,6 +276,7 @@ public:
     Command* opslaanBijPersoon2Command() const { return opslaan2_; }
     Command* exporteerCsvCommand() const { return exporteer_; }
     Command* kopieerCommand() const { return kopieer_; }
+    Command* afdrukkenCommand() const { return afdrukken_; }
     Command* openBronkaart1Command() const { return open1_; }
     Command* openBronkaart2Command() const { return open2_; }
 
@@ -278,6 +288,10 @@ public:
     std::string CsvInhoud() const;
     // The plain text of the tables, as the copy command puts it on the clipboard.
     QString KlembordTekst() const;
+    // The report printed: the result as a chart with the screen's wheel and the composite's
+    // rows, nothing else; none without a result.
+    std::optional<std::function<pdf::PdfBytes()>> Rapport() const;
+    void Afdrukken();
     const std::optional<ComposietResultaat>& Resultaat() const noexcept { return laatste_; }
 
 signals:
@@ -395,6 +409,10 @@ private:
     Command* kopieer_ = nullptr;
     Command* open1_ = nullptr;
     Command* open2_ = nullptr;
+    Command* afdrukken_ = nullptr;
+
+    // Last, so it goes first: no print result reaches the members above once they go.
+    AfdrukTaak afdruk_;
 };
 
 } // namespace vdv

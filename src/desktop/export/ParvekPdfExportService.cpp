@@ -10,19 +10,13 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "core/utilities/TekstOpmaak.h"
 #include "core/values/Spiegelpunten.h"
-#include "desktop/aspectpatronen/AspectPatronenViewModel.h"
-#include "desktop/aspectpatronen/AspectPatroonRij.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/export/ParvekPdfSecties.h"
 #include "desktop/export/PdfBestand.h"
+#include "desktop/export/RapportOpbouw.h"
 #include "desktop/export/RapportPagina.h"
 #include "desktop/export/RapportPalet.h"
-#include "desktop/getallen/HalfsommenViewModel.h"
-#include "desktop/kit/WaardeLijst.h"
-#include "desktop/progressies/ProgressieRij.h"
-#include "desktop/progressies/ProgressiesViewModel.h"
-#include "desktop/transits/TransitiesViewModel.h"
-#include "desktop/weergave/AspectRij.h"
-#include "desktop/weergave/GebeurtenisRijen.h"
+#include "desktop/export/RapportSectieRijen.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -134,84 +128,20 @@ public:
         if (o_.Aspecten) Aspecten();
         // What other screens computed for the chart: printed as those screens show it, and
         // only when the screen was opened (its view model is there).
-        if (o_.Progressies) Progressies(qobject_cast<const ProgressiesViewModel*>(g_.Progressies.get()));
-        if (o_.Transities) Transities(qobject_cast<const TransitiesViewModel*>(g_.Transities.get()));
-        if (o_.Halfsommen) Halfsommen(qobject_cast<const HalfsommenViewModel*>(g_.Halfsommen.get()));
-        if (o_.AspectPatronen) AspectPatronen(qobject_cast<const AspectPatronenViewModel*>(g_.AspectPatronen.get()));
+        const auto rijen = g_.SectieRijen ? g_.SectieRijen : RapportSectieRijen::Van(g_);
+        const bool heeftWiel = g_.RenderData && g_.WielInstellingen;
+        ParvekPdfSecties(opbouw_, t_, o_, heeftWiel, [this](float d) { Wiel(d); }).Schrijf(*rijen);
         p_.RondAf();
     }
 
 private:
-    static float Tabel(std::size_t n) { return static_cast<float>(n) * P::RijHoogte + 41; }
+    static float Tabel(std::size_t n) { return RapportOpbouw::Tabel(n); }
     pdf::PdfCanvas& C() { return p_.Canvas(); }
     RapportTekst& T() { return p_.Tekst(); }
     const ChartDisplaySettings* WielInstellingen() const { return g_.WielInstellingen.get(); }
 
-    void BeginSectie(float hoogte)
-    {
-        if (!eersteSectie_) {
-            eersteSectie_ = true;
-            return;
-        }
-        const float ruimte = P::Onder - p_.Top;
-        for (const float gat : {16.0f, 12.0f, 8.0f}) {
-            if (hoogte + gat <= ruimte) {
-                p_.Top += gat;
-                return;
-            }
-        }
-        p_.NieuwePaginaSectie();
-    }
-
-    void H2(std::string_view tekst)
-    {
-        if (p_.Top + 22 > P::Onder) p_.NieuwePaginaSectie();
-        p_.Top += 4;
-        const PdfKleur k = P::KleurKop;
-        C().SetStrokeRgb(k.R, k.G, k.B).SetStrokeAlpha(1).SetLineWidth(1.5);
-        C().MoveTo(P::Links, P::Y(p_.Top + 13)).LineTo(P::Rechts, P::Y(p_.Top + 13)).Stroke();
-        T().Teken(C(), TekstOpmaak::SchoonRegel(tekst, 120), std::nullopt, P::Links, P::Y(p_.Top + 11), 11, Rol::Vet);
-        p_.Top += 18;
-    }
-
-    // A table: its header where it starts, then the rows with the page-break rule (a new
-    // page repeats the header, joined texts instead of two-part ones) and the zebra order.
-    class TabelSchrijver {
-    public:
-        TabelSchrijver(ChartRapport& r, std::vector<TabelKolom> kolommen, bool metSubtitels = false,
-                       std::function<void(float)> naKop = {})
-            : r_(r), kolommen_(std::move(kolommen)), naKop_(std::move(naKop))
-        {
-            for (const TabelKolom& k : kolommen_) breedtes_.push_back(k.Breedte);
-            const float top = r_.p_.Top;
-            r_.p_.Top = r_.p_.TekenTabelKop(kolommen_, top, metSubtitels);
-            if (naKop_) naKop_(top);
-        }
-        // Returns the row's top.
-        float Rij(const std::vector<std::string>& cellen)
-        {
-            if (r_.p_.Top + P::RijHoogte > P::Onder) {
-                r_.p_.NieuwePagina(kolommen_);
-                if (naKop_) naKop_(P::Bovenaan);
-            }
-            const float top = r_.p_.Top;
-            r_.p_.Top = r_.p_.TekenTabelRij(cellen, breedtes_, rij_++ % 2 == 1, top);
-            return top;
-        }
-        float X(std::size_t kolom) const
-        {
-            float x = P::Links;
-            for (std::size_t i = 0; i < kolom && i < breedtes_.size(); ++i) x += breedtes_[i];
-            return x;
-        }
-
-    private:
-        ChartRapport& r_;
-        std::vector<TabelKolom> kolommen_;
-        std::vector<float> breedtes_;
-        std::function<void(float)> naKop_;
-        int rij_ = 0;
-    };
+    void BeginSectie(float hoogte) { opbouw_.BeginSectie(hoogte); }
+    void H2(std::string_view tekst) { opbouw_.H2(tekst); }
 
     void Kop()
     {
@@ -290,7 +220,7 @@ private:
         } else {
             kolommen = {{t_.KolHuis(), "", 80}, {t_.KolPositie(), "", 160}, {"", "", 265}};
         }
-        TabelSchrijver tabel(*this, kolommen, klassiek || modern);
+        TabelSchrijver tabel(p_, kolommen, klassiek || modern);
         std::vector<HuisCusp> cusps(g_.Huizen.begin(), g_.Huizen.end());
         std::stable_sort(cusps.begin(), cusps.end(),
                          [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
@@ -414,7 +344,7 @@ private:
         const auto retroKop = [this](float top) {
             T().Teken(C(), "\u211E", P::Wit, P::Links + 140 + 175 + 3, P::Y(top + 9.5), 9, Rol::Vet);
         };
-        TabelSchrijver tabel(*this,
+        TabelSchrijver tabel(p_,
                              {{t_.KolPunt(), "", 140},
                               {t_.KolPositie(), "", 175},
                               {"", "", 18},
@@ -519,8 +449,7 @@ private:
 
     void Declinaties(const std::vector<PuntPositie>& punten)
     {
-        TabelSchrijver tabel(*this,
-                             {{t_.KolPunt(), "", 140}, {t_.KolPositie(), "", 175}, {t_.KolDeclinatie(), "", 75}});
+        TabelSchrijver tabel(p_, {{t_.KolPunt(), "", 140}, {t_.KolPositie(), "", 175}, {t_.KolDeclinatie(), "", 75}});
         for (const PuntPositie& p : punten) {
             const double lambda = ParvekPdfExportService::LonVoorTropischeBerekening(ayanamsa_, p.Longitude, offset_);
             const double delta = PuntPositieRij::BerekenDeclinatie(lambda, p.Latitude, obliquiteit_);
@@ -534,77 +463,6 @@ private:
         }
     }
 
-    static std::string S(const QString& tekst) { return tekst.toStdString(); }
-    static std::string Kop(std::string_view titel, const QString& naam)
-    {
-        return std::string(titel) + " \u2014 " + naam.toStdString();
-    }
-
-    void Progressies(const ProgressiesViewModel* vm)
-    {
-        if (!vm) return;
-        const auto posities = vm->PositiesLijst()->Als<ProgressieRij>();
-        const auto aspecten = vm->AspectenLijst()->Als<AspectRij>();
-        BeginSectie(Tabel(posities.size()) +
-                    (aspecten.empty() ? 0.0f : static_cast<float>(aspecten.size()) * P::RijHoogte + 19));
-        H2(Kop(t_.MenuProgressies(), vm->Naam()));
-        {
-            TabelSchrijver tabel(
-                *this, {{t_.KolPunt(), "", 140}, {t_.KolGeprogresseerd(), "", 130}, {"Radix", "", 130}, {"", "", 105}});
-            for (const ProgressieRij& r : posities) tabel.Rij({S(r.PuntNaam), S(r.LengteTekst), S(r.RadixLengte)});
-        }
-        if (aspecten.empty()) return;
-        p_.Top += 6;
-        TabelSchrijver tabel(
-            *this,
-            {{t_.KolPuntA(), "", 140}, {t_.KolAspect(), "", 130}, {t_.KolPuntB(), "", 130}, {t_.KolOrb(), "", 105}});
-        for (const AspectRij& r : aspecten) tabel.Rij({S(r.PuntA), S(r.Type), S(r.PuntB), S(r.Orb)});
-    }
-
-    void Transities(const TransitiesViewModel* vm)
-    {
-        if (!vm) return;
-        const auto rijen = vm->TransitiesLijst()->Als<TransitRij>();
-        BeginSectie(Tabel(rijen.size()));
-        H2(Kop(t_.MenuTransits(), vm->Naam()));
-        TabelSchrijver tabel(*this, {{t_.KolDatum(), "", 120},
-                                     {t_.KolTransitPlaneet(), "", 110},
-                                     {t_.KolAspect(), "", 90},
-                                     {t_.KolRadixPunt(), "", 110},
-                                     {"", "", 75}});
-        for (const TransitRij& r : rijen)
-            tabel.Rij({S(r.DatumTijd), S(r.TransietLabel), S(r.AspectLabel), S(r.RadixLabel)});
-    }
-
-    void Halfsommen(const HalfsommenViewModel* vm)
-    {
-        if (!vm) return;
-        std::vector<HalfsomRij> rijen;
-        for (const WaardeLijst* kolom : {vm->Kolom1(), vm->Kolom2(), vm->Kolom3()}) {
-            const auto deel = kolom->Als<HalfsomRij>();
-            rijen.insert(rijen.end(), deel.begin(), deel.end());
-        }
-        std::stable_sort(rijen.begin(), rijen.end(),
-                         [](const HalfsomRij& a, const HalfsomRij& b) { return a.Positie < b.Positie; });
-        BeginSectie(Tabel(rijen.size()));
-        H2(Kop(t_.HeaderHalfsommen(), vm->Naam()));
-        TabelSchrijver tabel(
-            *this, {{t_.KolPuntA(), "", 140}, {t_.KolPuntB(), "", 140}, {t_.KolPositie(), "", 130}, {"", "", 95}});
-        for (const HalfsomRij& r : rijen)
-            tabel.Rij({S(r.SymboolA) + "  " + S(r.NaamA), S(r.SymboolB) + "  " + S(r.NaamB), S(r.LengteTekst),
-                       S(r.TekenSymbool)});
-    }
-
-    void AspectPatronen(const AspectPatronenViewModel* vm)
-    {
-        if (!vm) return;
-        const auto rijen = vm->PatroonLijst()->Als<AspectPatroonRij>();
-        BeginSectie(Tabel(rijen.size()));
-        H2(Kop(t_.MenuAspectpatronen(), vm->Naam()));
-        TabelSchrijver tabel(*this, {{t_.LabelPatroonNaam(), "", 170}, {t_.LabelBetrokkenPunten(), "", 335}});
-        for (const AspectPatroonRij& r : rijen) tabel.Rij({S(r.Naam), S(r.PuntenTekst)});
-    }
-
     const PrintExportGegevens& g_;
     const PrintExportOpties& o_;
     const double obliquiteit_;
@@ -615,7 +473,7 @@ private:
     std::shared_ptr<const WielContext> wiel_;
     std::shared_ptr<ITimezoneService> tijdzones_;
     RapportPagina p_;
-    bool eersteSectie_ = false;
+    RapportOpbouw opbouw_{p_};
 };
 
 } // namespace
@@ -657,6 +515,16 @@ void ParvekPdfExportService::Genereer(const std::string& pad, const PrintExportG
 {
     const pdf::PdfBytes bytes = GenereerBytes(gegevens, opties, obliquiteit, ayanamsa, zodiacOffset, omgeving);
     PdfBestand::SchrijfAtomisch(fs::path(pad), bytes);
+}
+
+std::shared_ptr<ISternwaldLogger> ParvekPdfExportService::ProgrammaLogger()
+{
+    return vdv::ProgrammaLogger();
+}
+
+std::shared_ptr<const WielContext> ParvekPdfExportService::IngebeddeWielContext()
+{
+    return vdv::IngebeddeWielContext();
 }
 
 std::optional<double> ParvekPdfExportService::ObliquiteitVoor(const Radix& radix, IEphemerisService& ephemeris)

@@ -4,7 +4,10 @@
 // label, provenance, birth moment, place, house system and chart type), then, as chosen, the
 // wheel, the houses with their rulers, the statistics (elements, modalities and polarities
 // by sign and by house, as pies), the positions with motion, antiscion and house, and the
-// aspect grid followed by the declinations. Every text goes out in embedded subset fonts
+// aspect grid followed by the declinations, and at the end the technique sections with the
+// rows that other screens computed (ParvekPdfSecties, from RapportSectieRijen: copy those
+// rows on the screens' thread into the export data's SectieRijen before the report is
+// written on a worker). Every text goes out in embedded subset fonts
 // (RapportTekst), so names, positions and glyphs come back out of the file as written.
 //
 // GenereerBytes builds the whole file in memory; Genereer writes it to a path through a
@@ -25,6 +28,8 @@
 #include "desktop/export/PrintExportGegevens.h"
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/RapportTekst.h"
+#include "desktop/export/TransitsExportOpties.h"
+#include "desktop/export/TransitsExportSectie.h"
 #include "desktop/export/TweeWielenExportOpties.h"
 #include "desktop/tweewielen/HuisVerschilRij.h"
 #include "localization/IAppStrings.h"
@@ -34,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +88,40 @@ public:
     static void Genereer(const std::string& pad, const PrintExportGegevens& gegevens, const PrintExportOpties& opties,
                          std::optional<double> obliquiteit, std::optional<double> ayanamsa, double zodiacOffset,
                          const RapportOmgeving& omgeving = {});
+
+    // The transits lists of one chart (TransitsPagina): one list as its own document, or
+    // several lists one after the other on shared pages (the transits export). The bytes in
+    // memory, or the same bytes written to a path as Genereer writes.
+    static pdf::PdfBytes GenereerTransitsBytes(const PrintExportGegevens& gegevens, const Lijst<TransitRij>& rijen,
+                                               const TransitsExportOpties& opties,
+                                               const RapportOmgeving& omgeving = {});
+    static pdf::PdfBytes GenereerIngressenBytes(const PrintExportGegevens& gegevens, const Lijst<IngresRij>& rijen,
+                                                const TransitsExportOpties& opties,
+                                                const RapportOmgeving& omgeving = {});
+    static pdf::PdfBytes GenereerHuisovergangenBytes(const PrintExportGegevens& gegevens,
+                                                     const Lijst<HuisIngresRij>& rijen,
+                                                     const TransitsExportOpties& opties,
+                                                     const RapportOmgeving& omgeving = {});
+    static void GenereerTransitsPdf(const std::string& pad, const PrintExportGegevens& gegevens,
+                                    const Lijst<TransitRij>& rijen, const TransitsExportOpties& opties,
+                                    const RapportOmgeving& omgeving = {});
+    static void GenereerIngressenPdf(const std::string& pad, const PrintExportGegevens& gegevens,
+                                     const Lijst<IngresRij>& rijen, const TransitsExportOpties& opties,
+                                     const RapportOmgeving& omgeving = {});
+    static void GenereerHuisovergangenPdf(const std::string& pad, const PrintExportGegevens& gegevens,
+                                          const Lijst<HuisIngresRij>& rijen, const TransitsExportOpties& opties,
+                                          const RapportOmgeving& omgeving = {});
+    static pdf::PdfBytes GenereerGecombineerdeBytes(const PrintExportGegevens& gegevens,
+                                                    std::span<const TransitsExportSectie> secties,
+                                                    const TransitsExportOpties& opties,
+                                                    const RapportOmgeving& omgeving = {});
+    static void GenereerGecombineerdePdf(const std::string& pad, const PrintExportGegevens& gegevens,
+                                         std::span<const TransitsExportSectie> secties,
+                                         const TransitsExportOpties& opties, const RapportOmgeving& omgeving = {});
+    // What a report is made with where its environment leaves a part empty: the program's
+    // log (the null logger before there is one) and the wheel fonts of the embedded resources.
+    static std::shared_ptr<ISternwaldLogger> ProgrammaLogger();
+    static std::shared_ptr<const WielContext> IngebeddeWielContext();
 
     // The true obliquity for the chart's birth moment; none for a chart without one (the
     // report then takes the mean value instead of one computed for the year 1).

@@ -27,6 +27,8 @@
 
 namespace vdv {
 
+struct RapportSectieRijen;
+
 struct PrintExportGegevens {
     std::shared_ptr<Radix> Radix_;
     std::string PersoonNaam;
@@ -56,6 +58,10 @@ struct PrintExportGegevens {
     std::shared_ptr<QObject> Digniteiten;
     std::shared_ptr<QObject> Tijdsheren;
     std::shared_ptr<QObject> Composiet;
+    // The rows of those screens copied on their thread (RapportSectieRijen::Van), for a
+    // report written on a worker; when absent the report copies them itself, which only the
+    // screens' thread may do.
+    std::shared_ptr<const RapportSectieRijen> SectieRijen;
 };
 
 } // namespace vdv

@@ -352,6 +352,9 @@ private:
     ChartDisplaySettings WielWeergave() const override;
     PrintExportGegevens BasisGegevens() const override;
     void NaHerstel() override;
+    void OpenTransitsExport(const TransitiesViewModel& transits) override;
+    // Back from the transits export: the side bar as it was, then the cached transits screen.
+    void SluitTransitsExport();
     // The error handler a command hands the operation it starts: the status line names the
     // failure, the log line carries the area tag and the operation ("[Notities] ToonNotities
     // mislukt", with the error).
@@ -396,6 +399,8 @@ private:
     bool isBezig_ = false;
     QString rekenwijzeWaarschuwing_;
     bool sidebarVisible_ = true;
+    // The side bar's visibility while the transits export is shown; none otherwise.
+    std::optional<bool> zijbalkVoorTransitsExport_;
     std::shared_ptr<QObject> sidebarVm_;
     PositieHerkomst herkomst_;
     bool harmonischeComposiet_ = false;

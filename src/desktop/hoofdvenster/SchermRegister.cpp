@@ -8,6 +8,7 @@
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/duiding/DuidingenViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
+#include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
 #include "desktop/getallen/DecanatenViewModel.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
@@ -95,6 +96,8 @@ const SchermRij schermen[] = {
     {&TransitiesViewModel::staticMetaObject, "toonTransitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Transits]", &TransitiesViewModel::Open,
      &TransitiesViewModel::NaTonen, ChartStateCache::Slot::Transities},
+    // Opened by the transits screen's export button, with that screen's chart and bodies.
+    {&TransitsExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[TransitsExport]"},
     // Needs no chart; the window stays busy until the first year's periods are there.
     {&RetrogradePeriodesViewModel::staticMetaObject, "toonRetrogradePeriodesCommand", Opent::Sectie, V::NietBezig,
      "[Retrograde]", &RetrogradePeriodesViewModel::Open, &RetrogradePeriodesViewModel::Laden},

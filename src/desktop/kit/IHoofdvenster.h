@@ -20,6 +20,8 @@
 
 namespace vdv {
 
+class TransitiesViewModel;
+
 class IHoofdvenster {
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
@@ -54,6 +56,9 @@ public:
     virtual ChartDisplaySettings WielWeergave() const = 0;
     // The base record of print and export of the active chart.
     virtual PrintExportGegevens BasisGegevens() const = 0;
+    // The transits export of that transits screen's chart, bodies and house system, with the
+    // side bar hidden until the way back (which returns to that screen).
+    virtual void OpenTransitsExport(const TransitiesViewModel& transits) = 0;
     // A restore replaced the database: the session locked, the side bar and the live chart
     // read anew (the status line says so).
     virtual void NaHerstel() = 0;

@@ -10,6 +10,7 @@
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/controls/WielOmgeving.h"
+#include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -34,6 +35,7 @@
 #include "rendering/WielContext.h"
 #include "services/settings/AppSettingsService.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -370,7 +372,9 @@ int Program::Main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vededuvezi"));
     // The style's windows take light or dark from the system's palette (Thema) themselves.
     vdv::Vensterstijl::Kies();
-    QGuiApplication toepassing(argc, argv);
+    // A widget application, for the one widget window the program shows: the system's
+    // print dialog (SysteemPrintDialoog).
+    QApplication toepassing(argc, argv);
     ActivatieKanaal kanaal;
     kanaal.Luister(QString::fromStdString(SingleInstanceGate::HuidigeLocatie().KanaalPad));
     AfsluitSignalen signalen;
@@ -408,6 +412,7 @@ int Program::Main(int argc, char* argv[])
     // goes while the language service is still there; the screens that hold it go before.
     auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), &toepassing);
     d.RegistreerInstantie(std::shared_ptr<WielOmgevingPerTaal>(wielOmgeving, [](WielOmgevingPerTaal*) {}));
+    d.RegistreerInstantie<IPrintDialoog>(std::make_shared<SysteemPrintDialoog>());
 
     int uitkomst = 0;
     {

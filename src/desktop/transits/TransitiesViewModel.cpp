@@ -132,6 +132,7 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.TransitPuntenOpslaan = MaakTransitPuntenOpslag(d.Instellingen);
     a.Logger = d.Logger;
+    a.OnExportPdf = [&venster = o.Venster](TransitiesViewModel& vm) { venster.OpenTransitsExport(vm); };
     o.Stappen.Voer<Gevonden>(
         [d, actief = o.Kaart, posities = o.Cache.ActievePosities().value_or(Lijst<PuntPositie>{}),
          s = o.Instellingen](std::stop_token ct) {
@@ -229,6 +230,7 @@ TransitiesViewModel::TransitiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
 {
     if (!a.Kaart || !a.Kaart->Kaart()) throw ArgumentNullFout("kaart");
     if (!ephemeris_) throw ArgumentNullFout("ephemeris");
+    kaart_ = a.Kaart;
     radix_ = std::make_shared<const Radix>(*a.Kaart->Kaart());
     naam_ = QTekst(persoonNaam_ ? *persoonNaam_ : radix_->Label);
     zone_ = KaartTijdzoneBron::Voor(*radix_);

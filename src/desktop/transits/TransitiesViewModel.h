@@ -227,6 +227,12 @@ public:
 
     QString SchermTitel() const override;
     QString Naam() const { return naam_; }
+    // What the transits export is opened with: the chart and its positions, the natal wheel
+    // and the display settings of this screen.
+    const Bewijs& Kaart() const noexcept { return kaart_; }
+    const Lijst<PuntPositie>& RadixPosities() const noexcept { return radixPosities_; }
+    const ChartRenderDataPtr& BasisWiel() const noexcept { return basisWiel_; }
+    const std::optional<std::string>& PersoonNaam() const noexcept { return persoonNaam_; }
     QString Horoscooptype() const;
     QString HoroscooptypeRegel() const;
     QString Plaats() const;
@@ -422,6 +428,7 @@ private:
     void ZetSamenvattingFout(const std::string& bericht);
     QString DatumTijdTekst(const DateTimeOffset& moment) const;
 
+    Bewijs kaart_;
     std::shared_ptr<const Radix> radix_;
     Lijst<PuntPositie> radixPosities_;
     std::shared_ptr<IEphemerisService> ephemeris_;

@@ -5,15 +5,21 @@
 
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
+#include "pdf/PdfTestSupport.h"
+#include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -292,6 +298,98 @@ TEST_F(TekstlijstViewModelTest, KopierenZetDePlatteTekstOpHetKlembord)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Clipboard not available \u2014 please try again"));
+}
+
+} // namespace
+} // namespace vdv
+
+namespace vdv {
+namespace {
+
+// Printing the list: the chart report of the listed aspects (the mirror-point contact left
+// out) with only its aspect section switched on, through the print dialog onto the printer;
+// the status line says it went, and a printer that cannot be opened is logged with the
+// screen's tag and shown in the status line.
+TEST(TekstlijstAfdrukkenTest, HetRapportVanDeLijstGaatNaarDePrinter)
+{
+    test::Taal en{"en"};
+    pdf::test::TempFolder map;
+    struct Geval {
+        const char* naam;
+        std::filesystem::path bestand;
+        bool gelukt;
+    };
+    const Geval gevallen[] = {{"printed", map.Path() / "lijst.pdf", true},
+                              {"the printer fails", map.Path() / "geen-map" / "lijst.pdf", false}};
+    for (const Geval& g : gevallen) {
+        testhulp::HandmatigeUitvoerder pool;
+        auto dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
+        dialoog->Printer = testhulp::GescriptePrintDialoog::PdfPrinter(g.bestand);
+        auto log = std::make_shared<test::VastleggendeLogger>();
+        std::optional<PrintExportGegevens> gegeven;
+        std::optional<PrintExportOpties> gekozen;
+        TekstlijstViewModel::Argumenten a;
+        a.Basis.Radix_ = std::make_shared<Radix>();
+        a.Basis.PersoonNaam = "Anna";
+        a.Aspecten = Fixture();
+        a.PersoonNaam = "Anna";
+        a.PrintDialoog = dialoog;
+        a.Logger = log;
+        a.MaakRapport = [&](PrintExportGegevens d, PrintExportOpties o) -> std::function<pdf::PdfBytes()> {
+            gegeven = d;
+            gekozen = o;
+            RapportOmgeving omgeving;
+            omgeving.Teksten = &LocalizationService::StringsFor("en");
+            omgeving.Logger = std::make_shared<test::VastleggendeLogger>();
+            return [d, o, omgeving] {
+                return ParvekPdfExportService::GenereerBytes(d, o, std::nullopt, std::nullopt, 0, omgeving);
+            };
+        };
+        std::shared_ptr<TekstlijstViewModel> vm;
+        TekstlijstViewModel::MaakAspectenlijst(
+            std::move(a), pool, [&](std::shared_ptr<TekstlijstViewModel> v) { vm = std::move(v); },
+            [](std::exception_ptr) { ADD_FAILURE(); });
+        pool.VoerUitEnLever();
+        ASSERT_TRUE(vm) << g.naam;
+        ASSERT_TRUE(vm->AfdrukkenCommand()->canExecute()) << g.naam;
+
+        vm->AfdrukkenCommand()->execute();
+        EXPECT_FALSE(vm->AfdrukkenCommand()->canExecute()) << "one print at a time: " << g.naam;
+        ASSERT_TRUE(gegeven && gekozen) << g.naam;
+        EXPECT_EQ(gegeven->Aspecten.size(), 7u) << g.naam;
+        for (const Aspect& x : gegeven->Aspecten) EXPECT_FALSE(x.IsSpiegelpunt()) << g.naam;
+        EXPECT_TRUE(gekozen->Aspecten);
+        EXPECT_FALSE(gekozen->Wiel || gekozen->Posities || gekozen->Huizen || gekozen->Statistieken);
+        pool.VoerUitTotRust();
+
+        EXPECT_EQ(dialoog->GevraagdeNaam, QStringLiteral("Aspect list \u2014 Anna")) << g.naam;
+        EXPECT_EQ(std::filesystem::exists(g.bestand), g.gelukt) << g.naam;
+        if (g.gelukt) {
+            EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Sent to the printer"));
+            EXPECT_TRUE(log->Met("ERROR").empty());
+        } else {
+            EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Error: "))) << vm->StatusTekst().toStdString();
+            EXPECT_EQ(log->Met("ERROR", "[Aspect] Afdrukken mislukt").size(), 1u);
+        }
+        EXPECT_TRUE(vm->AfdrukkenCommand()->canExecute()) << g.naam;
+    }
+}
+
+TEST(TekstlijstAfdrukkenTest, ZonderAfdrukvensterKanDeLijstNietAfdrukken)
+{
+    test::Taal en{"en"};
+    testhulp::HandmatigeUitvoerder pool;
+    TekstlijstViewModel::Argumenten a;
+    a.Basis.Radix_ = std::make_shared<Radix>();
+    a.Aspecten = Fixture();
+    a.MaakRapport = [](PrintExportGegevens, PrintExportOpties) { return std::function<pdf::PdfBytes()>(); };
+    std::shared_ptr<TekstlijstViewModel> vm;
+    TekstlijstViewModel::MaakAspectenlijst(
+        std::move(a), pool, [&](std::shared_ptr<TekstlijstViewModel> v) { vm = std::move(v); },
+        [](std::exception_ptr) { ADD_FAILURE(); });
+    pool.VoerUitEnLever();
+    ASSERT_TRUE(vm);
+    EXPECT_FALSE(vm->AfdrukkenCommand()->canExecute());
 }
 
 } // namespace

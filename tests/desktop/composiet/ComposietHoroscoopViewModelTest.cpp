@@ -5,10 +5,12 @@
 
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/support/ComposietTestHulp.h"
+#include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/HuisCuspRij.h"
+#include "pdf/PdfTestSupport.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
@@ -29,6 +31,7 @@ struct Opzet {
     HandmatigeUitvoerder Pool;
     std::shared_ptr<VasteCalculator> Calc = std::make_shared<VasteCalculator>();
     std::shared_ptr<test::VastleggendeLogger> Log = std::make_shared<test::VastleggendeLogger>();
+    std::shared_ptr<testhulp::GescriptePrintDialoog> Dialoog;
     std::shared_ptr<Radix> K1 = Omgeving.Kaart("Anna");
     std::shared_ptr<Radix> K2 = Omgeving.Kaart("Bram");
     std::vector<std::shared_ptr<Radix>> Opgeslagen;
@@ -54,7 +57,7 @@ struct Opzet {
                 Opgeslagen.push_back(k);
                 klaar(OpslaanFout);
             };
-        ComposietHoroscoopViewModel::Diensten d{Calc, nullptr, Omgeving.Instellingen, Log};
+        ComposietHoroscoopViewModel::Diensten d{Calc, nullptr, Omgeving.Instellingen, Log, Dialoog};
         return std::make_shared<ComposietHoroscoopViewModel>(std::move(a), std::move(d), Pool);
     }
 
@@ -299,6 +302,48 @@ TEST(ComposietHoroscoopViewModelTest, AFailedSaveIsLoggedAndAReopenedChartCannot
     o.Rust();
     EXPECT_FALSE(heropend->kanOpslaan());
     EXPECT_FALSE(heropend->opslaanBijPersoon1Command()->canExecute());
+}
+
+// The print: the report holds the composite's rows as the screen shows them (here its
+// Dutch point names and positions) and goes through the print dialog to the printer; a
+// printer that cannot be opened is logged with the screen's tag and shown in its error line.
+TEST(ComposietHoroscoopViewModelTest, PrintingSendsTheCompositesReportToThePrinter)
+{
+    pdf::test::TempFolder map;
+    for (const bool gelukt : {true, false}) {
+        Opzet o;
+        o.Dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
+        const auto bestand = gelukt ? map.Path() / "composiet.pdf" : map.Path() / "nergens" / "composiet.pdf";
+        o.Dialoog->Printer = testhulp::GescriptePrintDialoog::PdfPrinter(bestand);
+        auto vm = o.Maak(true);
+        EXPECT_TRUE(vm->kanAfdrukken());
+        EXPECT_FALSE(vm->afdrukkenCommand()->canExecute()) << "nothing to print before the first result";
+        vm->Bereken();
+        o.Rust();
+        ASSERT_TRUE(vm->afdrukkenCommand()->canExecute());
+
+        const auto rapport = vm->Rapport();
+        ASSERT_TRUE(rapport);
+        const std::string tekst = pdf::test::PdfToText(map.Write("bron.pdf", (*rapport)()), "-layout");
+        EXPECT_NE(tekst.find(vm->SchermTitel().toStdString()), std::string::npos) << tekst;
+        for (const auto& r : Rijen<PuntPositieRij>(vm->resultPosities())) {
+            EXPECT_NE(tekst.find(r.PuntNaam.toStdString()), std::string::npos) << r.PuntNaam.toStdString();
+            EXPECT_NE(tekst.find(r.LengteTekst.toStdString()), std::string::npos) << r.LengteTekst.toStdString();
+        }
+
+        vm->afdrukkenCommand()->execute();
+        o.Rust();
+        EXPECT_EQ(o.Dialoog->Gevraagd, 1);
+        EXPECT_EQ(std::filesystem::exists(bestand), gelukt);
+        if (gelukt) {
+            EXPECT_EQ(vm->statusTekst(), QStringLiteral("Naar de printer gestuurd"));
+            EXPECT_FALSE(vm->heeftFoutmelding());
+        } else {
+            EXPECT_TRUE(vm->foutmelding().startsWith(QStringLiteral("Fout: "))) << vm->foutmelding().toStdString();
+            EXPECT_EQ(o.Log->Met("ERROR", "[Composiet] Afdrukken mislukt").size(), 1u);
+        }
+        EXPECT_TRUE(vm->afdrukkenCommand()->canExecute());
+    }
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 //
 // The tab is 0 to 10; `beginner` 1 shows the education tab's beginner level with its first
 // item open. With a picture name the window is saved to it once it has been drawn, and the
-// program ends.
+// program ends. VDV_RAPPORT_PDF=<file> writes the screen's printed report there once it is
+// computed; VDV_AFDRUK_PDF=<file> prints it through the screen's print command onto Qt's PDF
+// printer writing that file.
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"
@@ -28,6 +31,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -90,6 +95,12 @@ int main(int argc, char** argv)
     ComposietHoroscoopViewModel::Diensten d{
         std::make_shared<ComposietCalculator>(efemeride, std::make_shared<AspectEngine>(), omgeving.Instellingen),
         efemeride, omgeving.Instellingen, nullptr};
+    const char* afdrukPad = std::getenv("VDV_AFDRUK_PDF");
+    if (afdrukPad) {
+        auto dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
+        dialoog->Printer = testhulp::GescriptePrintDialoog::PdfPrinter(afdrukPad);
+        d.PrintDialoog = dialoog;
+    }
 
     auto motor = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine& engine = *motor;
@@ -111,7 +122,18 @@ int main(int argc, char** argv)
         vm.educatie()->AstroloogItems()->Op<EducatieRij>(0)->SetIsGeopend(true);
     }
     engine.rootContext()->setContextProperty(QStringLiteral("composietVm"), &vm);
-    vm.Bereken();
+    vm.Bereken([&vm, afdrukPad](std::exception_ptr fout) {
+        if (fout) return;
+        if (const char* pad = std::getenv("VDV_RAPPORT_PDF")) {
+            const auto rapport = vm.Rapport();
+            if (rapport) {
+                const pdf::PdfBytes bytes = (*rapport)();
+                std::ofstream(pad, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            }
+        }
+        if (afdrukPad) vm.afdrukkenCommand()->execute();
+    });
 
     engine.loadData(kVenster);
     if (engine.rootObjects().isEmpty()) return 1;

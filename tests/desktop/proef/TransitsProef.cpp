@@ -8,6 +8,10 @@
 //
 //   keuze       the choice of bodies open
 //   transit<n>  aspect row n selected (its transit drawn around the wheel)
+//   export      the transits export opened from the screen's export button, with the same
+//               period, every list ticked; export=<file.pdf> also writes its document there
+//   pagina<n>   the export's preview at page n
+#include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -94,6 +98,30 @@ int main(int argc, char** argv)
                         kies->stop();
                     });
                     kies->start(50);
+                }
+            for (const QString& e : extra)
+                if (e.startsWith(QStringLiteral("export"))) {
+                    auto* open = new QTimer(venster.get());
+                    QObject::connect(open, &QTimer::timeout, venster.get(), [&, vm, open, e] {
+                        if (vm->IsBezig()) return;
+                        open->stop();
+                        vm->OpenExportSchermCommand()->execute();
+                        auto* ex = qobject_cast<TransitsExportViewModel*>(o.Navigatie->CurrentView().get());
+                        if (ex == nullptr) return;
+                        for (ExportSectieKeuze* rij : ex->Secties()) rij->SetGeselecteerd(true);
+                        ex->SetPeriodeNaam(periode.left(1).toUpper() + periode.mid(1));
+                        auto* klaar = new QTimer(venster.get());
+                        QObject::connect(klaar, &QTimer::timeout, venster.get(), [&, ex, klaar, e] {
+                            if (ex->WachtOpVoorvertoning() || ex->IsVoorvertoningBezig() || !ex->HeeftPagina()) return;
+                            klaar->stop();
+                            for (const QString& p : extra)
+                                if (p.startsWith(QStringLiteral("pagina")))
+                                    for (int i = 1; i < p.mid(6).toInt(); ++i) ex->volgendePaginaCommand()->execute({});
+                            if (e.startsWith(QStringLiteral("export="))) ex->ExporteerNaar(e.mid(7).toStdString());
+                        });
+                        klaar->start(50);
+                    });
+                    open->start(50);
                 }
             if (extra.contains(QStringLiteral("keuze"))) {
                 QTimer::singleShot(400, venster.get(), [&] {

@@ -13,7 +13,7 @@
 
 namespace vdv::test {
 
-class TransitEfemeride final : public NepEfemeride {
+class TransitEfemeride : public NepEfemeride {
 public:
     struct Zoekvraag {
         std::vector<AstroPoint> Lichamen;

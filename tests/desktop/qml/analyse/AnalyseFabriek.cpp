@@ -2,7 +2,9 @@
 #include "core/models/chart/Aspect.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/support/GescriptePrintDialoog.h"
 
 #include <QQmlEngine>
 #include <memory>
@@ -29,6 +31,12 @@ public:
                                          {T::Conjunctie, A::Maan, A::Jupiter, 0, 3.0, false}};
         a.PersoonNaam = "Anna";
         if (metWiel) a.WielData = std::make_shared<const ChartRenderData>();
+        // A print dialog that the user cancels, over a report of the list.
+        a.Basis.Radix_ = std::make_shared<Radix>();
+        a.PrintDialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
+        a.MaakRapport = [](PrintExportGegevens g, PrintExportOpties o) -> std::function<pdf::PdfBytes()> {
+            return [g, o] { return ParvekPdfExportService::GenereerBytes(g, o, std::nullopt, std::nullopt, 0); };
+        };
         TekstlijstViewModel* gemaakt = nullptr;
         TekstlijstViewModel::MaakAspectenlijst(std::move(a), gedeeld_.Uitvoerder(),
                                                [this, &gemaakt](std::shared_ptr<TekstlijstViewModel> vm) {

@@ -57,6 +57,20 @@ SchermTest {
         compare(lijst.count, 4)
     }
 
+    function test_deAfdrukknopOpentHetAfdrukvenster() {
+        const view = scherm(true)
+        const knop = deel(view, "afdrukKnop")
+        verify(knop.visible)
+        verify(knop.enabled)
+        compare(knop.text, view.vm.Strings.Afdrukken)
+        mouseClick(knop)
+        verify(!knop.enabled)
+        werk()
+        // The dialog was cancelled: nothing printed, nothing to say, and the button back.
+        compare(deel(view, "statusTekst").text, "")
+        verify(knop.enabled)
+    }
+
     function test_deTabsNaastHetWielOfOverDeHeleBreedte() {
         let view = scherm(true)
         let lichaam = deel(view, "lichaam")

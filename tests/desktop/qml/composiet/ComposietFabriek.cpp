@@ -1,10 +1,12 @@
 // The composite screen for its layout tests, as `ComposietFabriek`, on the calculator with
 // fixed answers of the view-model tests (two source charts of Anna and Bram and a result of
-// three planets with a node): "composiet" and "davison" with every action, "heropend"
-// without saving, "fout" with a calculator that fails.
+// three planets with a node): "composiet" and "davison" with every action (the print dialog
+// is one that the user cancels), "heropend" without saving or printing, "fout" with a
+// calculator that fails.
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/ComposietTestHulp.h"
+#include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/KaartOmgeving.h"
 
 #include <memory>
@@ -37,7 +39,9 @@ public:
             a.OpenBronkaart = [](std::shared_ptr<Radix>) {};
             a.ExporteerCsv = [](QString, QString, std::function<void(bool)> klaar) { klaar(true); };
         }
-        ComposietHoroscoopViewModel::Diensten d{calc, nullptr, omgeving_.Instellingen, nullptr};
+        std::shared_ptr<IPrintDialoog> dialoog;
+        if (soort != QStringLiteral("heropend")) dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
+        ComposietHoroscoopViewModel::Diensten d{calc, nullptr, omgeving_.Instellingen, nullptr, dialoog};
         calcs_.push_back(calc);
         return new ComposietHoroscoopViewModel(std::move(a), std::move(d), uitvoerder_);
     }

@@ -52,6 +52,8 @@ SchermTest {
         // Before the result nothing may be saved or exported.
         verify(!deel(composiet, "opslaanBij1").enabled)
         verify(!deel(composiet, "exporteerCsv").enabled)
+        verify(deel(composiet, "afdrukken").visible)
+        verify(!deel(composiet, "afdrukken").enabled)
 
         const vm = ComposietFabriek.scherm("davison")
         const davison = open(vm, 1280, 800)
@@ -62,6 +64,7 @@ SchermTest {
         ComposietFabriek.bereken(vm)
         werk()
         verify(deel(davison, "opslaanBij1").enabled)
+        verify(deel(davison, "afdrukken").enabled)
         const voor = ComposietFabriek.opgeslagen()
         mouseClick(deel(davison, "opslaanBij1"))
         compare(ComposietFabriek.opgeslagen(), voor + 1)
@@ -73,6 +76,7 @@ SchermTest {
         verify(!deel(heropend, "opslaanBij1").visible)
         verify(!deel(heropend, "naarKaart1").visible)
         verify(!deel(heropend, "exporteerCsv").visible)
+        verify(!deel(heropend, "afdrukken").visible)
     }
 
     function test_eenMislukteBerekeningStaatInDeFoutregel() {

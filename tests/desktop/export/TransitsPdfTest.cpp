@@ -1,0 +1,315 @@
+// The transits documents of a real chart (the Amsterdam 1990 chart computed on the Swiss
+// Ephemeris files) read back as a client would: qpdf's structure check, pdffonts, pdftotext
+// for the texts and pdfinfo for the page count. The rows are written by hand; the document
+// prints them as given. The pages each list takes are counted by hand from the page scheme:
+// without a wheel and with the positions all from the ephemeris files the first page holds
+// (704.5 − 31) / 11 = 61.2, so 61 rows, every further page 62; with the 350-point wheel it
+// holds (704.5 − 362 − 31) / 11 = 28.3, so 28.
+
+#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/export/TransitsPagina.h"
+#include "localization/LocalizationService.h"
+#include "pdf/PdfTestSupport.h"
+#include "rendering/EchteKaarten.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/VastleggendeLogger.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace vdv {
+namespace {
+
+namespace fs = std::filesystem;
+using pdf::test::PdfToText;
+using pdf::test::QpdfCheck;
+using pdf::test::Quoted;
+using pdf::test::TempFolder;
+
+const IAppStrings& Engels()
+{
+    return LocalizationService::StringsFor("en");
+}
+
+std::shared_ptr<ITimezoneService> Tijdzones()
+{
+    static const auto tijdzones = std::make_shared<TimezoneService>();
+    return tijdzones;
+}
+
+RapportOmgeving Omgeving(std::shared_ptr<ISternwaldLogger> logger = std::make_shared<test::VastleggendeLogger>())
+{
+    RapportOmgeving o;
+    o.Teksten = &Engels();
+    o.Logger = std::move(logger);
+    o.Tijdzones = Tijdzones();
+    static const auto wiel = std::make_shared<const WielContext>(test::TestContext());
+    o.Wiel = wiel;
+    return o;
+}
+
+// Amsterdam, 21 June 1990, 12:00 universal time (14:00 CEST by zdump).
+struct Kaart {
+    test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
+    PrintExportGegevens g;
+
+    Kaart()
+    {
+        auto radix = std::make_shared<Radix>();
+        radix->Label = "Geboortehoroscoop Dvořák";
+        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
+        radix->TijdzoneId = "Europe/Amsterdam";
+        radix->Latitude = 52.3667;
+        radix->Longitude = 4.9;
+        radix->Plaatsnaam = "Amsterdam";
+        g.Radix_ = radix;
+        g.PersoonNaam = "Antonín Dvořák";
+        g.Posities = k.resultaat.ActievePosities;
+        g.Herkomst = k.resultaat.Herkomst;
+        g.RenderData = std::make_shared<const ChartRenderData>(k.data);
+        g.WielInstellingen = std::make_shared<const ChartDisplaySettings>(k.settings.ShallowCopy());
+    }
+};
+
+TransitsExportOpties Opties(bool wiel = false)
+{
+    TransitsExportOpties o;
+    o.InclWiel = wiel;
+    o.PeriodeLabel = "1-1-2025 \u2014 31-12-2025   \u00B7   Times in CET/CEST";
+    return o;
+}
+
+Lijst<TransitRij> Aspecten(int n)
+{
+    std::vector<TransitRij> rijen;
+    for (int i = 0; i < n; ++i)
+        rijen.emplace_back(QStringLiteral("%1-3-2025 10:15").arg(i % 28 + 1), QStringLiteral("Mars"),
+                           QStringLiteral("\u2642"), QStringLiteral("Trine"), QStringLiteral("\u25B3"),
+                           QStringLiteral("Venus"), QStringLiteral("\u2640"), 0.25, i % 2 == 0, AstroPoint::Mars,
+                           AstroPoint::Venus, DateTimeOffset(2025, 3, i % 28 + 1, 9, 15, 0, TimeSpan::Zero()),
+                           AspectType::Trigon);
+    return Lijst<TransitRij>(std::move(rijen));
+}
+
+Lijst<IngresRij> Ingressen(int n)
+{
+    std::vector<IngresRij> rijen;
+    for (int i = 0; i < n; ++i)
+        rijen.emplace_back(QStringLiteral("20-3-2025 10:01"), QStringLiteral("Sun"), QStringLiteral("\u2609"),
+                           QStringLiteral("\u2653"), QStringLiteral("Pisces"), QStringLiteral("\u2648"),
+                           QStringLiteral("Aries"), i == 0);
+    return Lijst<IngresRij>(std::move(rijen));
+}
+
+Lijst<HuisIngresRij> Huizen(int n)
+{
+    std::vector<HuisIngresRij> rijen;
+    for (int i = 0; i < n; ++i)
+        rijen.emplace_back(QStringLiteral("2-5-2025 04:40"), QStringLiteral("Jupiter"), QStringLiteral("\u2643"),
+                           QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("23\u00B0 Aries 51' 12\""), true);
+    return Lijst<HuisIngresRij>(std::move(rijen));
+}
+
+fs::path Schrijf(const TempFolder& map, const std::string& naam, const pdf::PdfBytes& bytes)
+{
+    const fs::path pad = map.Path() / naam;
+    std::ofstream(pad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return pad;
+}
+
+int AantalPaginas(const fs::path& bestand)
+{
+    const std::string info = pdf::test::Run("pdfinfo " + Quoted(bestand)).Output;
+    std::smatch m;
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+std::string Pagina(const fs::path& bestand, int n)
+{
+    return PdfToText(bestand, "-layout -f " + std::to_string(n) + " -l " + std::to_string(n));
+}
+
+std::size_t Tel(const std::string& tekst, const std::string& stuk)
+{
+    std::size_t n = 0;
+    for (auto i = tekst.find(stuk); i != std::string::npos; i = tekst.find(stuk, i + stuk.size())) ++n;
+    return n;
+}
+
+TEST(TransitsPdfTest, TheCombinedDocumentOfARealChartReadsBackAsWritten)
+{
+    TempFolder map;
+    Kaart kaart;
+    const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Tekenovergangen{Ingressen(2)},
+                                                    TransitsExportSectie::Huizenovergangen{Huizen(1)},
+                                                    TransitsExportSectie::Aspecten{Aspecten(100)}};
+    const fs::path bestand = map.Path() / "transits.pdf";
+    ParvekPdfExportService::GenereerGecombineerdePdf(bestand.string(), kaart.g, secties, Opties(true), Omgeving());
+
+    const auto check = QpdfCheck(bestand);
+    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    const std::string fonts = pdf::test::Run("pdffonts " + Quoted(bestand)).Output;
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
+
+    const std::string tekst = PdfToText(bestand);
+    EXPECT_EQ(tekst.find('?'), std::string::npos) << "[" << Aspecten(1)[0].Orb.toStdString() << "]";
+    for (const char* stuk :
+         {"Antonín Dvořák", "1-1-2025 — 31-12-2025", "Times in CET/CEST",
+          // zdump: CEST from 25 March 1990, so 12:00 UT is 14:00 local (pdftotext reads the
+          // double spaces as one).
+          "21-6-1990 14:00 CEST • 12:00 UTC • Amsterdam • Geboortehoroscoop Dvořák", "Sign ingresses", "Celestial body",
+          "From sign", "To sign", "☉ Sun", "♓ Pisces", "→", "♈ Aries", "℞", "House ingresses", "From house", "To house",
+          "Cusp", "♃ Jupiter", "23° Aries 51' 12\"", "Transits", "Transit planet", "Natal point", "Orb", "Mars",
+          "Trine", "Venus", "Sternwald"})
+        EXPECT_NE(tekst.find(stuk), std::string::npos) << stuk;
+    // The orb as the row holds it.
+    const auto& eersteAspect = std::get<TransitsExportSectie::Aspecten>(secties[2].Soort).Rijen[0];
+    EXPECT_NE(tekst.find(eersteAspect.Orb.toStdString()), std::string::npos) << eersteAspect.Orb.toStdString();
+
+    // 2 + 4 + 1 + 4 rows of the first page's 28, then 100 − 17 aspects on 62 a page: 3 pages,
+    // every header numbered, the aspects' table header on each continuation page.
+    ASSERT_EQ(AantalPaginas(bestand), 3);
+    for (int n = 1; n <= 3; ++n) {
+        const std::string p = Pagina(bestand, n);
+        EXPECT_NE(p.find("(" + std::to_string(n) + "/3)"), std::string::npos) << n;
+        EXPECT_NE(p.find("Transit planet"), std::string::npos) << n;
+    }
+    EXPECT_EQ(Tel(PdfToText(bestand, "-f 1 -l 1"), "Mars"), 17u);
+    EXPECT_EQ(Tel(PdfToText(bestand, "-f 2 -l 2"), "Mars"), 62u);
+    EXPECT_EQ(Tel(PdfToText(bestand, "-f 3 -l 3"), "Mars"), 21u);
+    // The continuation pages carry no meta row.
+    EXPECT_EQ(Pagina(bestand, 2).find("Amsterdam"), std::string::npos);
+}
+
+TEST(TransitsPdfTest, OneListFillsItsPagesAsCountedByHand)
+{
+    Kaart kaart;
+    const auto o = Opties();
+    struct Geval {
+        int rijen;
+        int paginas;
+    };
+    for (const Geval& geval : {Geval{0, 1}, Geval{61, 1}, Geval{62, 2}, Geval{123, 2}, Geval{124, 3}}) {
+        TempFolder map;
+        const fs::path bestand =
+            Schrijf(map, "lijst.pdf",
+                    ParvekPdfExportService::GenereerTransitsBytes(kaart.g, Aspecten(geval.rijen), o, Omgeving()));
+        EXPECT_EQ(AantalPaginas(bestand), geval.paginas) << geval.rijen;
+        const std::string eerste = Pagina(bestand, 1);
+        // A single page shows no page count.
+        if (geval.paginas == 1)
+            EXPECT_EQ(eerste.find("(1/"), std::string::npos) << geval.rijen;
+        else
+            EXPECT_NE(eerste.find("(1/" + std::to_string(geval.paginas) + ")"), std::string::npos) << geval.rijen;
+        EXPECT_NE(eerste.find("Transit planet"), std::string::npos) << geval.rijen;
+        EXPECT_EQ(Tel(PdfToText(bestand), "Mars"), static_cast<std::size_t>(geval.rijen)) << geval.rijen;
+    }
+    // Each single-list document prints its own table header, also without rows.
+    TempFolder map;
+    const fs::path ingressen =
+        Schrijf(map, "ingressen.pdf",
+                ParvekPdfExportService::GenereerIngressenBytes(kaart.g, Lijst<IngresRij>(), o, Omgeving()));
+    EXPECT_NE(PdfToText(ingressen).find("Sign ingresses"), std::string::npos);
+    const fs::path huizen = Schrijf(
+        map, "huizen.pdf", ParvekPdfExportService::GenereerHuisovergangenBytes(kaart.g, Huizen(3), o, Omgeving()));
+    EXPECT_NE(PdfToText(huizen).find("House ingresses"), std::string::npos);
+    EXPECT_EQ(Tel(PdfToText(huizen), "Jupiter"), 3u);
+}
+
+TEST(TransitsPdfTest, ThePagePlanPacksSectionsAsTheRulesSay)
+{
+    using C = GecombineerdSectieChunkParvek;
+    using D = GecombineerdePaginaDescrParvek;
+    Kaart kaart;
+    const auto o = Opties();
+    test::VastleggendeLogger logger;
+    pdf::PdfDocument document;
+    TransitsPagina p(document, kaart.g, o, Engels(), logger, std::make_shared<const WielContext>(test::TestContext()),
+                     Tijdzones());
+    ASSERT_EQ(p.Paginering(0).EersteRijen, 61);
+
+    const auto plan = [&p](std::vector<TransitsExportSectie> s) { return p.PaginaPlan(s); };
+    // 50 rows leave 11: the next list takes 4 for its gap and header and starts on the page.
+    EXPECT_EQ(
+        plan({TransitsExportSectie::Aspecten{Aspecten(50)}, TransitsExportSectie::Tekenovergangen{Ingressen(20)}}),
+        (std::vector<D>{{{C{0, 0, 50}, C{1, 0, 7}}, true}, {{C{1, 7, 13}}, false}}));
+    // 57 rows leave 4: the next list starts on the next page; an empty list between is left out.
+    EXPECT_EQ(plan({TransitsExportSectie::Aspecten{Aspecten(57)}, TransitsExportSectie::Huizenovergangen{},
+                    TransitsExportSectie::Tekenovergangen{Ingressen(3)}}),
+              (std::vector<D>{{{C{0, 0, 57}}, true}, {{C{2, 0, 3}}, false}}));
+    // 56 rows leave 5: enough.
+    EXPECT_EQ(plan({TransitsExportSectie::Aspecten{Aspecten(56)}, TransitsExportSectie::Tekenovergangen{Ingressen(3)}}),
+              (std::vector<D>{{{C{0, 0, 56}, C{1, 0, 1}}, true}, {{C{1, 1, 2}}, false}}));
+    // Nothing to print: one first page without runs.
+    EXPECT_EQ(plan({TransitsExportSectie::Aspecten{}, TransitsExportSectie{}}), (std::vector<D>{{{}, true}}));
+}
+
+TEST(TransitsPdfTest, AnEmptyDocumentIsOnePageWithTheTransitsHeader)
+{
+    TempFolder map;
+    Kaart kaart;
+    const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Tekenovergangen{}};
+    const fs::path bestand =
+        Schrijf(map, "leeg.pdf",
+                ParvekPdfExportService::GenereerGecombineerdeBytes(kaart.g, secties, Opties(true), Omgeving()));
+    EXPECT_EQ(QpdfCheck(bestand).ExitCode, 0);
+    EXPECT_EQ(AantalPaginas(bestand), 1);
+    const std::string tekst = PdfToText(bestand);
+    EXPECT_NE(tekst.find("Transit planet"), std::string::npos);
+    EXPECT_EQ(tekst.find("Sign ingresses"), std::string::npos);
+    EXPECT_EQ(tekst.find("(1/1)"), std::string::npos);
+    // A sign-ingress list before the aspects opens the first page with its own header.
+    const std::vector<TransitsExportSectie> twee{TransitsExportSectie::Tekenovergangen{Ingressen(1)},
+                                                 TransitsExportSectie::Aspecten{Aspecten(1)}};
+    const std::string beide = PdfToText(Schrijf(
+        map, "twee.pdf", ParvekPdfExportService::GenereerGecombineerdeBytes(kaart.g, twee, Opties(), Omgeving())));
+    EXPECT_LT(beide.find("Sign ingresses"), beide.find("Transit planet"));
+}
+
+TEST(TransitsPdfTest, TheMetaRowAndTheMeasuresOfTheFirstPage)
+{
+    Kaart kaart;
+    auto radix = std::make_shared<Radix>(*kaart.g.Radix_);
+    radix->Plaatsnaam = "";
+    kaart.g.Radix_ = radix;
+    TransitsExportOpties o;
+    // A part switched on with an empty text keeps its separators.
+    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()),
+              "21-6-1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
+    o.InclDatumTijd = o.InclGeboorteplaats = o.InclKaartType = false;
+    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()), "");
+
+    o.WielGroottePt = 100;
+    EXPECT_EQ(TransitsPagina::WielGrootte(o, 0), 150);
+    o.WielGroottePt = 700;
+    EXPECT_EQ(TransitsPagina::WielGrootte(o, 19), 611.5f);
+    EXPECT_EQ(TransitsPagina::HerkomstBreedte(o), 505);
+    o.ToonBedrijfsgegevens = true;
+    EXPECT_EQ(TransitsPagina::HerkomstBreedte(o), 505);
+    o.Bedrijf = BedrijfsgegevensInstellingen{};
+    EXPECT_EQ(TransitsPagina::HerkomstBreedte(o), 277.75f);
+}
+
+TEST(TransitsPdfTest, AFailedWriteLeavesTheEarlierFile)
+{
+    TempFolder map;
+    Kaart kaart;
+    const fs::path bestand = map.Path() / "transits.pdf";
+    std::ofstream(bestand) << "eerder";
+    // A folder in the way of the temporary file: the write fails before the rename.
+    fs::create_directory(bestand.string() + ".tmp");
+    fs::create_directory(fs::path(bestand.string() + ".tmp") / "x");
+    const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Aspecten{Aspecten(3)}};
+    EXPECT_ANY_THROW(
+        ParvekPdfExportService::GenereerGecombineerdePdf(bestand.string(), kaart.g, secties, Opties(), Omgeving()));
+    std::ifstream in(bestand);
+    std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhoud, "eerder");
+}
+
+} // namespace
+} // namespace vdv
