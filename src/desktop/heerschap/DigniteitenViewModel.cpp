@@ -120,10 +120,22 @@ void DigniteitenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
                         });
 }
 
+namespace {
+
+// Today, for the reference day, by the same clock as the planetary hours.
+RulershipBaseViewModel::Argumenten MetKlok(RulershipBaseViewModel::Argumenten a, const DigniteitenViewModel::Klok& klok)
+{
+    if (klok && !a.Nu) a.Nu = klok;
+    return a;
+}
+
+} // namespace
+
 DigniteitenViewModel::DigniteitenViewModel(Argumenten a, std::shared_ptr<IEphemerisService> ephemeris,
                                            std::optional<PreNatalSyzygyResultaat> syzygy, ITaakUitvoerder& uitvoerder,
                                            QObject* ouder, Klok klok)
-    : RulershipBaseViewModel(std::move(a), "Digniteiten", HierarchieLensModus::Almuten, uitvoerder, ouder),
+    : RulershipBaseViewModel(MetKlok(std::move(a), klok), "Digniteiten", HierarchieLensModus::Almuten, uitvoerder,
+                             ouder),
       ephemeris_(std::move(ephemeris)), syzygy_(std::move(syzygy)), klok_(std::move(klok)),
       gezichten_(std::make_shared<const std::vector<GezichtSegment>>()),
       uren_(std::make_shared<const std::vector<PlanetairUurSegment>>()), waardigheden_(new WaardeLijst(this)),

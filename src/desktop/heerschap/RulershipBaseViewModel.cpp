@@ -70,7 +70,7 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
       posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), analyzer_(std::move(a.Analyzer)), cache_(a.Cache),
       instellingen_(std::move(a.Instellingen)), terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(a.Dialogen), klembord_(a.Klembord),
-      uitvoerder_(uitvoerder), wielData_(std::move(a.WielData)),
+      uitvoerder_(uitvoerder), nu_(std::move(a.Nu)), wielData_(std::move(a.WielData)),
       displaySettings_(a.DisplaySettings ? std::move(a.DisplaySettings)
                                          : std::make_shared<const ChartDisplaySettings>()),
       tijdOnbekend_(a.TijdOnbekend), lens_(defaultLens), persoonlijkePresets_(new WaardeLijst(this)),
@@ -318,7 +318,7 @@ KaartTijdzone RulershipBaseViewModel::Zone() const
 
 QDate RulershipBaseViewModel::ZoneVandaag() const
 {
-    const DateTime klok = Zone().NaarKaartTijd(DateTimeOffset::UtcNow()).Wandklok;
+    const DateTime klok = Zone().NaarKaartTijd(nu_ ? nu_() : DateTimeOffset::UtcNow()).Wandklok;
     return QDate(klok.Year(), klok.Month(), klok.Day());
 }
 

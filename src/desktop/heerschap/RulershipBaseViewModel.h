@@ -177,8 +177,9 @@ public:
         std::shared_ptr<ISternwaldLogger> Logger;            // null: none
         std::function<void(const QString& scherm)> Navigeer; // none: the switches do nothing
         bool TijdOnbekend = false;
-        IDialogHost* Dialogen = nullptr; // none: no preset is saved, renamed or deleted
-        IKlembord* Klembord = nullptr;   // none: the system clipboard
+        IDialogHost* Dialogen = nullptr;    // none: no preset is saved, renamed or deleted
+        IKlembord* Klembord = nullptr;      // none: the system clipboard
+        std::function<DateTimeOffset()> Nu; // none: the system clock (what "today" is)
     };
 
     RulershipBaseViewModel(Argumenten a, std::string schermSleutel, HierarchieLensModus defaultLens,
@@ -410,6 +411,7 @@ private:
     IDialogHost* dialogen_;
     IKlembord* klembord_;
     ITaakUitvoerder& uitvoerder_;
+    std::function<DateTimeOffset()> nu_;
     ChartRenderDataPtr wielData_;
     ChartDisplaySettingsPtr displaySettings_;
     QString naam_;
