@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Vededuvezi
 
 // A size of an export screen: its label and value, a slider that snaps to its step, and
-// − and + on the screen's commands. The slider hands a chosen value to `gekozen`.
+// − and + on the screen's commands. The slider hands a chosen value to `gekozen`. `compact`
+// is the tighter form of a panel with many sizes (the dashboard's).
 ColumnLayout {
     id: grootte
     required property string naam
@@ -17,8 +18,9 @@ ColumnLayout {
     required property Command kleiner
     required property Command groter
     property string tip: ""
+    property bool compact: false
     signal gekozen(real waarde)
-    spacing: 2
+    spacing: compact ? 1 : 2
     Layout.fillWidth: true
 
     RowLayout {
@@ -27,7 +29,7 @@ ColumnLayout {
             text: grootte.label
             Layout.fillWidth: true
             font.pixelSize: Stijl.tabelGrootte
-            font.weight: Font.DemiBold
+            font.weight: grootte.compact ? Font.Normal : Font.DemiBold
             opacity: 0.55
             elide: Text.ElideRight
         }
@@ -53,15 +55,15 @@ ColumnLayout {
     }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        spacing: 6
+        spacing: grootte.compact ? 4 : 6
         Button {
             objectName: grootte.naam + "Kleiner"
             text: "−"
-            font.pixelSize: Stijl.kopGrootte
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 4
-            bottomPadding: 4
+            font.pixelSize: grootte.compact ? Stijl.tekstGrootte : Stijl.kopGrootte
+            leftPadding: grootte.compact ? 8 : 10
+            rightPadding: grootte.compact ? 8 : 10
+            topPadding: grootte.compact ? 2 : 4
+            bottomPadding: grootte.compact ? 2 : 4
             enabled: grootte.kleiner.canExecute
             onClicked: grootte.kleiner.execute()
             Accessible.name: grootte.label + " −"
@@ -69,11 +71,11 @@ ColumnLayout {
         Button {
             objectName: grootte.naam + "Groter"
             text: "+"
-            font.pixelSize: Stijl.kopGrootte
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 4
-            bottomPadding: 4
+            font.pixelSize: grootte.compact ? Stijl.tekstGrootte : Stijl.kopGrootte
+            leftPadding: grootte.compact ? 8 : 10
+            rightPadding: grootte.compact ? 8 : 10
+            topPadding: grootte.compact ? 2 : 4
+            bottomPadding: grootte.compact ? 2 : 4
             enabled: grootte.groter.canExecute
             onClicked: grootte.groter.execute()
             Accessible.name: grootte.label + " +"

@@ -101,7 +101,8 @@ PrintExportViewModel::PrintExportViewModel(PrintExportGegevens gegevens, std::fu
       k_(d_.Instellingen ? d_.Instellingen->Huidig()->PrintExport.value_or(PrintExportInstellingen{})
                          : PrintExportInstellingen{}),
       verschil_(k_, VededuveziJsonContext::PrintExportInstellingen()),
-      obliquiteit_(std::make_shared<ObliquiteitCache>()), sectieBerekening_(std::move(berekenSecties))
+      obliquiteit_(std::make_shared<ObliquiteitCache>()), sectieBerekening_(std::move(berekenSecties)),
+      wiel_(this, [this] { emit wielOmgevingChanged(); })
 {
     d_.Logger = NullSternwaldLogger::OfNull(std::move(d_.Logger));
     const bool opgeslagen = d_.Instellingen && d_.Instellingen->Huidig()->PrintExport.has_value();
@@ -124,6 +125,8 @@ PrintExportViewModel::PrintExportViewModel(PrintExportGegevens gegevens, std::fu
     levenslijn_ = HeeftLevenslijn();
     halfsommen_ = HeeftHalfsommen();
     aspectPatronen_ = HeeftAspectPatronen();
+    LaadDashboard(opgeslagen);
+    if (d_.Wielen) wiel_.Volg(d_.Wielen);
 
     wielGroter_ =
         new Command([this](const QVariant&) { SetWielGroottePt(std::min(wielGrootte_ + WielStap, WielMax)); }, this);
@@ -163,6 +166,7 @@ PrintExportViewModel::PrintExportViewModel(PrintExportGegevens gegevens, std::fu
         this);
     berekenSecties_ = new Command([this](const QVariant&) { BerekenSecties(); },
                                   [this] { return sectieBerekening_ && !berekenen_; }, this);
+    MaakDashboardCommands();
 
     VraagVoorvertoning();
 }
@@ -236,6 +240,7 @@ void PrintExportViewModel::OnLanguageChanged()
     // The names follow the language; the chosen scheme stays the one of the same code. The
     // report's own texts are those of the language at the time it is made.
     emit tekstenChanged();
+    emit layoutKnopLabelChanged();
     VraagVoorvertoning();
 }
 
@@ -322,6 +327,8 @@ void PrintExportViewModel::Zet(bool& veld, bool waarde)
 
 void PrintExportViewModel::OptiesGewijzigd()
 {
+    // The house rulers, the outer ring's size and the company details go into the dashboard too.
+    InvalideerWielCache();
     emit optiesChanged();
     exporteer_->VerversKanUitvoeren();
     VraagVoorvertoning();
@@ -346,11 +353,6 @@ PrintExportOpties PrintExportViewModel::BouwOpties() const
     o.StatistiekenElement = k_.InclStatistiekenElement;
     o.StatistiekenKwaliteit = k_.InclStatistiekenKwaliteit;
     o.StatistiekenPolariteit = k_.InclStatistiekenPolariteit;
-    // The statistics page: the header and the spread of the chart, nothing else.
-    if (dashboard_) {
-        o.Statistieken = HeeftStatistieken();
-        return o;
-    }
     o.Wiel = k_.InclWiel;
     o.WielAspecten = k_.InclAspectenInWiel;
     o.Posities = k_.InclPosities;
@@ -400,6 +402,10 @@ PrintExportInstellingen PrintExportViewModel::Keuzes() const
     k.WielGroottePt = wielGrootte_; // the record keeps them in their bounds
     k.SymboolGrootte = symbool_;
     k.TekenGrootte = teken_;
+    k.Dashboard = HuidigeDashboardLayout();
+    k.DashboardSymboolGrootte = dashSymbool_;
+    k.DashboardTekenGrootte = dashTeken_;
+    k.DashboardAspectgridGrootte = dashGrid_;
     return k;
 }
 
@@ -460,6 +466,7 @@ PrintExportViewModel::Rapport PrintExportViewModel::MaakRapport() const
 
 ExportBasisViewModel::PdfBron PrintExportViewModel::MaakVoorvertoningBron()
 {
+    if (dashboard_) return MaakDashboardBron();
     return [rapport = MaakRapport()](std::stop_token) { return rapport.Bytes(); };
 }
 
@@ -474,6 +481,7 @@ void PrintExportViewModel::ZetBezig(bool bezig)
     bezig_ = bezig;
     emit isBezigChanged();
     exporteer_->VerversKanUitvoeren();
+    exporteerDashboard_->VerversKanUitvoeren();
 }
 
 void PrintExportViewModel::ZetStatus(QString tekst)
@@ -486,6 +494,16 @@ void PrintExportViewModel::ZetStatus(QString tekst)
 void PrintExportViewModel::Exporteer()
 {
     if (bezig_ || !d_.Platform || !HeeftInhoud()) return;
+    VoerExportUit(
+        std::string(Teksten().TitelExporteerPdf()), MaakVeiligeBestanDsNaam(g_.PersoonNaam) + ".pdf",
+        [rapport = MaakRapport()](const std::string& pad) { rapport.Schrijf(pad); }, "[Pdf] Export",
+        "[PdfExport] export mislukt — ");
+}
+
+void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
+                                         std::function<void(const std::string&)> schrijf, std::string regel,
+                                         std::string foutRegel)
+{
     ZetBezig(true);
     ZetStatus(QTekst(Teksten().StatusBezig()));
     SlaKeuzesOp();
@@ -494,29 +512,28 @@ void PrintExportViewModel::Exporteer()
         std::optional<std::string> Pad;
         std::exception_ptr Fout;
     };
-    const std::string titel(Teksten().TitelExporteerPdf());
-    const std::string naam = MaakVeiligeBestanDsNaam(g_.PersoonNaam) + ".pdf";
     stappen_.Voer<Uitslag>(
-        [platform = d_.Platform, logger = d_.Logger, rapport = MaakRapport(), titel, naam](std::stop_token) {
+        [platform = d_.Platform, logger = d_.Logger, schrijf = std::move(schrijf), titel = std::move(titel),
+         naam = std::move(naam), regel](std::stop_token) {
             Uitslag u;
             u.Pad = KiesPdfBestand(*platform, titel, naam);
             if (!u.Pad) return u;
             try {
                 const auto begin = std::chrono::steady_clock::now();
-                logger->Info("[Pdf] Export gestart");
-                rapport.Schrijf(*u.Pad);
+                logger->Info(regel + " gestart");
+                schrijf(*u.Pad);
                 const auto bytes = std::filesystem::file_size(*u.Pad);
                 const auto ms =
                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin)
                         .count();
-                logger->Info("[Pdf] Export voltooid: " + std::to_string(bytes / 1024) + " KB, " + std::to_string(ms) +
+                logger->Info(regel + " voltooid: " + std::to_string(bytes / 1024) + " KB, " + std::to_string(ms) +
                              " ms");
             } catch (...) {
                 u.Fout = std::current_exception();
             }
             return u;
         },
-        [this](Uitslag u) {
+        [this, foutRegel](Uitslag u) {
             ZetBezig(false);
             if (!u.Pad) {
                 ZetStatus(QString());
@@ -525,16 +542,15 @@ void PrintExportViewModel::Exporteer()
             const IAppStrings& t = Teksten();
             if (u.Fout) {
                 ZetStatus(QTekst(std::string(t.Fout()) + ": " + FoutBericht(u.Fout)));
-                d_.Logger->Fout("[PdfExport] export mislukt — " +
-                                ExportFoutSanering::SaneerExportFoutBericht(u.Fout, *u.Pad));
+                d_.Logger->Fout(foutRegel + ExportFoutSanering::SaneerExportFoutBericht(u.Fout, *u.Pad));
                 return;
             }
             ZetStatus(QTekst(std::string(t.StatusPdfOpgeslagen()) + ": " + *u.Pad));
         },
-        [this](std::exception_ptr fout) {
+        [this, foutRegel](std::exception_ptr fout) {
             ZetBezig(false);
             ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
-            d_.Logger->Fout("[PdfExport] export mislukt — " + ExportFoutSanering::SaneerExportFoutBericht(fout, ""));
+            d_.Logger->Fout(foutRegel + ExportFoutSanering::SaneerExportFoutBericht(fout, ""));
         });
 }
 
@@ -577,6 +593,7 @@ void PrintExportViewModel::BerekenSecties()
 void PrintExportViewModel::NeemSectiesOver(PrintExportGegevens gegevens)
 {
     g_ = std::move(gegevens);
+    InvalideerWielCache();
     // The obliquity belongs to the data it was computed for.
     obliquiteit_ = std::make_shared<ObliquiteitCache>();
     // A section that is there now is chosen; none is dropped from the choice here.

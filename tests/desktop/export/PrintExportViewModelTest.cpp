@@ -7,6 +7,7 @@
 #include "desktop/export/PrintExportViewModel.h"
 
 #include "core/calculation/HoroscoopStatistieken.h"
+#include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -338,17 +339,213 @@ TEST(PrintExport, AChartWithoutABirthMomentTakesTheMeanObliquity)
     EXPECT_DOUBLE_EQ(ParvekPdfExportService::StandaardObliquiteit, 23.4393);
 }
 
-TEST(PrintExport, TheStatisticsPagePrintsTheSpreadAlone)
+// ---- The dashboard ---------------------------------------------------------------------------
+
+LosseObjectLayout Zone(double x, double y, double breedte, double hoogte, int z = 2)
+{
+    return DashboardLayoutRecept::Pos(x, y, breedte, hoogte, z);
+}
+
+TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
 {
     Export e;
     auto vm = e.Open(EchteGegevens(), true);
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
-    const PrintExportOpties o = vm->BouwOpties();
-    EXPECT_TRUE(o.Statistieken);
-    EXPECT_FALSE(o.Wiel || o.Posities || o.Aspecten || o.Huizen);
+    EXPECT_FALSE(vm->IsEditModus());
+    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout bewerken"));
+    // The standard zones: the wheel behind the others, the company details in front.
+    EXPECT_EQ(vm->DashboardWielLayout(), Zone(0.261, 0, 0.46, 0.66, 0));
+    EXPECT_EQ(vm->DashboardBedrijfsgegevensLayout(), Zone(0.63, 0.012, 0.34, 0.135, 3));
+    EXPECT_EQ(vm->DashboardAspectgridGrootteTekst(), QStringLiteral("185 pt"));
     vm->VernieuwVoorvertoningNu();
     e.Pool.VoerUitTotRust();
+    ASSERT_EQ(vm->PaginaAantal(), 1);
+    // A4 landscape: 595 high on 842 wide.
+    EXPECT_NEAR(vm->PaginaVerhouding(), 595.0 / 842.0, 1e-3);
+    EXPECT_TRUE(e.Log->Met("ERROR").empty());
+    // The chart data as the designer shows them: 14:00 summer time in Amsterdam (zdump),
+    // the label beside the name, the house system by name.
+    EXPECT_EQ(vm->DashboardDatumTijd(), QStringLiteral("21-6-1990  14:00 CEST"));
+    EXPECT_TRUE(vm->DashboardHeeftRadixLabel());
+    EXPECT_EQ(vm->DashboardHuisSystemNaam(), QStringLiteral("Placidus"));
+    PrintExportGegevens g = EchteGegevens();
+    auto radix = std::make_shared<Radix>(*g.Radix_);
+    radix->Label = g.PersoonNaam;
+    g.Radix_ = radix;
+    EXPECT_FALSE(e.Open(g, true)->DashboardHeeftRadixLabel());
+}
+
+TEST(PrintExportDashboard, AStoredLayoutWithAWheelTooLargeGivesTheStandardZones)
+{
+    struct Geval {
+        double Breedte, Hoogte;
+        bool Standaard;
+    };
+    for (const Geval& c :
+         {Geval{0.6, 0.5, true}, Geval{0.59, 0.5, false}, Geval{0.4, 0.9, true}, Geval{0.4, 0.89, false}}) {
+        Export e;
+        const LosseObjectLayout metadata = Zone(0.5, 0.5, 0.2, 0.2);
+        e.Zet([&](PrintExportInstellingen& k) {
+            DashboardZoneLayout d;
+            d.Wiel = Zone(0.1, 0.0, c.Breedte, c.Hoogte, 0);
+            d.Metadata = metadata;
+            d.Elementen.reset(); // a zone the file does not hold
+            k.Dashboard = d;
+        });
+        auto vm = e.Open(EchteGegevens(), true);
+        const DashboardZoneLayout standaard = DashboardLayoutRecept::Standaard();
+        if (c.Standaard) {
+            EXPECT_EQ(vm->DashboardWielLayout(), *standaard.Wiel) << c.Breedte << " " << c.Hoogte;
+            EXPECT_EQ(vm->DashboardMetadataLayout(), *standaard.Metadata) << c.Breedte << " " << c.Hoogte;
+        } else {
+            EXPECT_EQ(vm->DashboardWielLayout(), Zone(0.1, 0.0, c.Breedte, c.Hoogte, 0));
+            EXPECT_EQ(vm->DashboardMetadataLayout(), metadata);
+        }
+        EXPECT_EQ(vm->DashboardElementenLayout(), *standaard.Elementen);
+    }
+}
+
+TEST(PrintExportDashboard, TheSizesKeepToTheirBoundsAndTheGridSetsItsZone)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    vm->SetDashboardAspectgridGrootte(395);
+    vm->dashboardGridGroterCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->DashboardAspectgridGrootte(), 400);
+    vm->dashboardGridGroterCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->DashboardAspectgridGrootte(), 400);
+    vm->SetDashboardAspectgridGrootte(155);
+    vm->dashboardGridKleinerCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->DashboardAspectgridGrootte(), 150);
+    vm->SetDashboardSymboolGrootte(28);
+    vm->dashboardSymboolGroterCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->DashboardSymboolGrootte(), 28);
+    vm->SetDashboardTekenGrootte(10);
+    vm->dashboardTekenKleinerCommand()->execute();
+    EXPECT_DOUBLE_EQ(vm->DashboardTekenGrootte(), 10);
+
+    // The grid's zone is as wide as the grid on the 842-point page: 195 / 842.
+    vm->SetDashboardAspectgridGrootte(195);
+    EXPECT_DOUBLE_EQ(vm->DashboardAspectgridLayout().Breedte, 0.23159144893111638);
+    EXPECT_DOUBLE_EQ(vm->DashboardAspectgridLayout().X, 0.033);
+    EXPECT_EQ(vm->DashboardWielInstellingen()->MiniAspectGridGrootte, 195.0f);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_DOUBLE_EQ(e.Opgeslagen().Dashboard->Aspectgrid->Breedte, 0.23159144893111638);
+    EXPECT_FLOAT_EQ(e.Opgeslagen().DashboardAspectgridGrootte, 195.0f);
+}
+
+TEST(PrintExportDashboard, LeavingEditModeKeepsTheZonesTheDesignerHandsBack)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    const LosseObjectLayout verschoven = Zone(0.3, 0.05, 0.4, 0.55, 0);
+    // As the designer does: it writes its zones back once it hears that edit mode ended.
+    QObject::connect(vm.get(), &PrintExportViewModel::isEditModusChanged, vm.get(), [&] {
+        if (!vm->IsEditModus()) vm->SetDashboardWielLayout(verschoven);
+    });
+
+    vm->SetIsEditModus(true);
+    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout opslaan"));
+    EXPECT_TRUE(vm->resetDashboardLayoutCommand()->canExecute());
+    // While the designer is open a zone change makes no new page.
+    vm->SetDashboardElementenLayout(Zone(0.7, 0.6, 0.25, 0.2));
+    EXPECT_FALSE(vm->WachtOpVoorvertoning());
+    vm->resetDashboardLayoutCommand()->execute();
+    EXPECT_EQ(vm->DashboardElementenLayout(), *DashboardLayoutRecept::Standaard().Elementen);
+
+    vm->SetIsEditModus(false);
+    EXPECT_FALSE(vm->resetDashboardLayoutCommand()->canExecute());
+    EXPECT_EQ(vm->DashboardWielLayout(), verschoven);
+    e.Pool.VoerUitTotRust();
+    // The zones the designer handed back are stored, and the page made with them.
+    EXPECT_EQ(*e.Opgeslagen().Dashboard->Wiel, verschoven);
     EXPECT_EQ(vm->PaginaAantal(), 1);
+    EXPECT_TRUE(e.Log->Met("ERROR").empty());
+}
+
+TEST(PrintExportDashboard, PresetAndStatisticsStyleChooseTheColours)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    EXPECT_TRUE(vm->WielKleurPastel());
+    vm->SetWielKleurPastel(false); // writing false chooses nothing
+    EXPECT_TRUE(vm->WielKleurPastel());
+    EXPECT_FALSE(vm->GrijstintenAspectGrid());
+
+    vm->SetWielKleurHeldereKleuren(true);
+    auto wiel = vm->DashboardWielInstellingen();
+    EXPECT_EQ(wiel->Colors->Fire, "#C04000");
+    EXPECT_EQ(wiel->Colors->Water, "#0B3B6E");
+    EXPECT_FALSE(vm->GrijstintenAspectGrid());
+
+    // A black-and-white wheel with coloured bars still draws the aspect grid in greys.
+    vm->SetWielKleurZwartWit(true);
+    EXPECT_TRUE(vm->StatistiekKleur());
+    EXPECT_TRUE(vm->GrijstintenAspectGrid());
+    EXPECT_TRUE(vm->BouwDashboardOpties().GrijstintenAspectGrid);
+    EXPECT_EQ(vm->DashboardWielInstellingen()->Colors->Fire, "#FFFFFF");
+    EXPECT_EQ(vm->DashboardElementenInstellingen()->Colors->Fire, "#D93C3C");
+    vm->SetStatistiekZwartWit(true);
+    EXPECT_EQ(vm->DashboardElementenInstellingen()->Colors->Fire, "#555555");
+    EXPECT_EQ(vm->BouwDashboardOpties().StatistiekStijl, DashboardStatistiekStijl::ZwartWit);
+
+    // The panel colours: the wheel scheme's with their own alpha; a colour that does not read
+    // is transparent.
+    EXPECT_EQ(PrintExportViewModel::ParseBrush("#FF102030", 160), QColor(0x10, 0x20, 0x30, 160));
+    EXPECT_EQ(PrintExportViewModel::ParseBrush("geen kleur", 200), QColor(255, 255, 255, 0));
+
+    vm->VernieuwVoorvertoningNu();
+    e.Pool.VoerUitTotRust();
+    EXPECT_EQ(e.Opgeslagen().WielKleurPreset, DashboardWielKleurPreset::ZwartWit);
+    EXPECT_EQ(e.Opgeslagen().StatistiekStijl, DashboardStatistiekStijl::ZwartWit);
+}
+
+TEST(PrintExportDashboard, TheAspectsOfTheWheelFollowTheirCheckBox)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    const auto metAspecten = vm->DashboardEffectiefRenderData().value<ChartRenderDataPtr>();
+    ASSERT_TRUE(metAspecten);
+    EXPECT_FALSE(metAspecten->Aspecten.empty());
+    vm->SetInclDashboardAspecten(false);
+    EXPECT_TRUE(vm->WachtOpVoorvertoning());
+    const auto zonder = vm->DashboardEffectiefRenderData().value<ChartRenderDataPtr>();
+    ASSERT_TRUE(zonder);
+    EXPECT_TRUE(zonder->Aspecten.empty());
+    EXPECT_EQ(zonder->Posities.size(), metAspecten->Posities.size());
+    EXPECT_FALSE(vm->BouwDashboardOpties().InclAspectenInWiel);
+}
+
+TEST(PrintExportDashboard, TheExportWritesThePageAndAFailureIsShown)
+{
+    Export e;
+    auto vm = e.Open(EchteGegevens(), true);
+    const std::string pad = e.Omgeving.Map.Pad() / "dashboard.pdf";
+    e.Omgeving.Platform->ZetOpslaanPad(pad);
+    vm->exporteerDashboardCommand()->execute();
+    EXPECT_TRUE(vm->IsBezig());
+    EXPECT_FALSE(vm->exporteerDashboardCommand()->canExecute());
+    e.Pool.VoerUitTotRust();
+    EXPECT_FALSE(vm->IsBezig());
+    ASSERT_TRUE(std::filesystem::exists(pad));
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "PDF opgeslagen: " + pad);
+    EXPECT_EQ(pdf::test::QpdfCheck(pad).ExitCode, 0);
+    const std::string tekst = pdf::test::PdfToText(pad);
+    EXPECT_NE(tekst.find("Antonín Dvořák"), std::string::npos);
+    EXPECT_NE(tekst.find("21-6-1990 14:00 CEST"), std::string::npos);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Dashboard export gestart").size(), 1u);
+    EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Dashboard export voltooid: ").size(), 1u);
+
+    const std::string fout = e.Omgeving.Map.Pad() / "geen-map" / "dashboard.pdf";
+    e.Omgeving.Platform->ZetOpslaanPad(fout);
+    vm->exporteerDashboardCommand()->execute();
+    e.Pool.VoerUitTotRust();
+    EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Fout: "))) << vm->StatusTekst().toStdString();
+    ASSERT_EQ(e.Log->Met("ERROR", "[DashboardExport] export mislukt — ").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(fout));
 }
 
 TEST(PrintExport, GoingBackWritesTheChoicesFirst)

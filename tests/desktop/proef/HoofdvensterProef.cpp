@@ -21,7 +21,8 @@
 //              the prompt is also written to standard error
 //   commando:<id>  the chart and the screen a command of the menu opens
 //              ("commando:toonGeschiedenisCommand"); with VDV_PROEF_PDF=<file> the PDF export
-//              screen it opens saves its document there; with VDV_PROEF_SECTIES=1 its Calculate
+//              screen it opens saves its document there (the dashboard's in its mode), with
+//              VDV_PROEF_ONTWERP=1 the dashboard's zone designer is open; with VDV_PROEF_SECTIES=1 its Calculate
 //              is pressed first
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
 //              the chart is shown again in it
@@ -270,7 +271,13 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsSet("VDV_PROEF_PDF"))
             if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
                 o.Kaarten.Platform->ZetOpslaanPad(qEnvironmentVariable("VDV_PROEF_PDF").toStdString());
-                pdf->exporteerPdfCommand()->execute();
+                (pdf->IsDashboardModus() ? pdf->exporteerDashboardCommand() : pdf->exporteerPdfCommand())->execute();
+                o.Draai();
+            }
+        // VDV_PROEF_ONTWERP=1: the dashboard's zone designer open.
+        if (qEnvironmentVariableIsSet("VDV_PROEF_ONTWERP"))
+            if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
+                pdf->SetIsEditModus(true);
                 o.Draai();
             }
     }

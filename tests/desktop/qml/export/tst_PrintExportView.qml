@@ -8,8 +8,8 @@ import "../gedeeld"
 // The chart export's layout on a real chart and new settings: the chart's name and birth
 // line, the wheel's options under its box, the sections whose screens were not computed
 // off limits, the preview's pages with their navigation and the zoom bar, and the
-// statistics page with only its own options; Calculate, off while it runs, and the sections
-// it brings.
+// dashboard with only its own options and the zone designer; Calculate, off while it runs,
+// and the sections it brings.
 SchermTest {
     name: "PrintExportView"
 
@@ -84,16 +84,52 @@ SchermTest {
         verify(!deel(view, "statusTekst").visible)
     }
 
-    function test_theStatisticsPageShowsItsOwnOptions() {
-        const view = open(ExportFabriek.scherm(true), 1280, 800)
+    function test_theDashboardShowsItsOwnOptionsAndTheDesigner() {
+        const view = open(ExportFabriek.scherm(true), 1280, 1000)
+        const vm = view.vm
+        // Its one page first, without page navigation (made after the preview's wait, so the
+        // work is run until it shows).
+        tryVerify(() => {
+            werk()
+            return deel(view, "pasPagina").visible
+        }, 3000)
+        verify(!deel(view, "paginaNavigatie").visible)
+
+        verify(deel(view, "dashboardPaneel").visible)
         verify(!deel(view, "inclWiel").visible)
         verify(!deel(view, "inclPosities").visible)
-        verify(!deel(view, "inclProgressies").visible)
-        verify(deel(view, "inclDatumTijd").visible)
-        verify(deel(view, "statistiekOpties").visible)
-        tryVerify(() => TestFabriek.wachtend() > 0, 3000)
+        verify(!deel(view, "metadataOpties").visible)
+        verify(!deel(view, "exporteerPdf").visible)
+        verify(deel(view, "exporteerDashboard").visible)
+        compare(deel(view, "dashboardAspectgridGrootteTekst").text, "185 pt")
+        mouseClick(deel(view, "dashboardAspectgridGrootteGroter"))
+        compare(deel(view, "dashboardAspectgridGrootteTekst").text, "195 pt")
+        // The radio choices are the view model's.
+        verify(deel(view, "wielKleurPastel").checked)
+        mouseClick(deel(view, "wielKleurZwartWit"))
+        verify(vm.wielKleurZwartWit)
+        verify(!deel(view, "wielKleurPastel").checked)
+        verify(vm.grijstintenAspectGrid)
+        mouseClick(deel(view, "statistiekZwartWit"))
+        verify(vm.statistiekZwartWit)
+
+        // The layout button opens the designer in the preview's place, and Reset with it.
+        const knop = deel(view, "layoutKnop")
+        compare(knop.text, "✏ Layout bewerken")
+        verify(!deel(view, "resetLayout").enabled)
+        verify(!deel(view, "dashboardOntwerper").visible)
+        mouseClick(knop)
+        verify(vm.isEditModus)
+        compare(knop.text, "✏ Layout opslaan")
+        verify(deel(view, "dashboardOntwerper").visible)
+        verify(!deel(view, "pasPagina").visible)
+        verify(deel(view, "resetLayout").enabled)
+        // The grid's zone follows the grid's size in the designer too: 195 / 842 of the page.
+        const grid = deel(view, "AspectgridHost")
+        fuzzyCompare(grid.width / deel(view, "dashboardPagina").width, 195 / 842, 0.002)
+        mouseClick(knop)
+        verify(!vm.isEditModus)
+        verify(!deel(view, "dashboardOntwerper").visible)
         werk()
-        tryVerify(() => deel(view, "pasPagina").visible, 3000)
-        verify(!deel(view, "paginaNavigatie").visible)
     }
 }
