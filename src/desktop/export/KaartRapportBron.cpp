@@ -11,9 +11,7 @@ std::function<pdf::PdfBytes()> KaartRapportBron::Maak(PrintExportGegevens g, Pri
     if (!g.SectieRijen) g.SectieRijen = RapportSectieRijen::Van(g);
     // The rows are copied: the screens stay here, so the last hold on one is never let go
     // on a worker.
-    for (std::shared_ptr<QObject>* scherm : {&g.AspectPatronen, &g.Halfsommen, &g.Levenslijn, &g.Progressies,
-                                             &g.Transities, &g.Heerschap, &g.Digniteiten, &g.Tijdsheren, &g.Composiet})
-        scherm->reset();
+    g.LaatSchermenLos();
     const bool siderisch = s.ZodiacSysteem == ZodiacSystem::Siderisch;
     const Ayanamsa soort = s.Ayanamsa;
     const double offset = s.ZodiacOffset;

@@ -313,28 +313,33 @@ QColor PrintExportViewModel::ParseBrush(std::string_view kleur, int alpha)
                   static_cast<int>(*argb & 0xFF), alpha);
 }
 
+namespace {
+
+QColor SchemaBrush(const ChartDisplaySettings& w, std::string ColorScheme::*kleur, int alpha)
+{
+    return PrintExportViewModel::ParseBrush(w.Colors ? (*w.Colors).*kleur : std::string(), alpha);
+}
+
+} // namespace
+
 QColor PrintExportViewModel::DashboardAchtergrondKleur() const
 {
-    const auto w = DashboardWielInstellingen();
-    return ParseBrush(w->Colors ? w->Colors->RingBackground : std::string(), 200);
+    return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::RingBackground, 200);
 }
 
 QColor PrintExportViewModel::DashboardRandKleur() const
 {
-    const auto w = DashboardWielInstellingen();
-    return ParseBrush(w->Colors ? w->Colors->RingStroke : std::string(), 150);
+    return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::RingStroke, 150);
 }
 
 QColor PrintExportViewModel::DashboardTekstKleur() const
 {
-    const auto w = DashboardWielInstellingen();
-    return ParseBrush(w->Colors ? w->Colors->TextPrimary : std::string(), 255);
+    return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::TextPrimary, 255);
 }
 
 QColor PrintExportViewModel::DashboardGrijsKleur() const
 {
-    const auto w = DashboardWielInstellingen();
-    return ParseBrush(w->Colors ? w->Colors->TextPrimary : std::string(), 160);
+    return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::TextPrimary, 160);
 }
 
 // ---- What the designer shows -----------------------------------------------------------------
@@ -419,11 +424,8 @@ PrintExportViewModel::Dashboard PrintExportViewModel::MaakDashboard() const
 {
     Dashboard d;
     d.Gegevens = g_;
-    // The page needs none of the technique screens; they stay here, on their thread.
-    for (std::shared_ptr<QObject>* scherm : {&d.Gegevens.AspectPatronen, &d.Gegevens.Halfsommen, &d.Gegevens.Levenslijn,
-                                             &d.Gegevens.Progressies, &d.Gegevens.Transities, &d.Gegevens.Heerschap,
-                                             &d.Gegevens.Digniteiten, &d.Gegevens.Tijdsheren, &d.Gegevens.Composiet})
-        scherm->reset();
+    // The page needs none of the technique screens.
+    d.Gegevens.LaatSchermenLos();
     d.Gegevens.WielInstellingen = DashboardWielInstellingen();
     d.Opties = BouwDashboardOpties();
     d.Omgeving.Teksten = &Teksten();

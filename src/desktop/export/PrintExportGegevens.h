@@ -62,6 +62,15 @@ struct PrintExportGegevens {
     // report written on a worker; when absent the report copies them itself, which only the
     // screens' thread may do.
     std::shared_ptr<const RapportSectieRijen> SectieRijen;
+
+    // Lets go of the computed screens (a copy for a worker, after their rows are taken): the
+    // screens stay with their own thread.
+    void LaatSchermenLos()
+    {
+        for (std::shared_ptr<QObject>* scherm : {&AspectPatronen, &Halfsommen, &Levenslijn, &Progressies, &Transities,
+                                                 &Heerschap, &Digniteiten, &Tijdsheren, &Composiet})
+            scherm->reset();
+    }
 };
 
 } // namespace vdv

@@ -448,10 +448,7 @@ PrintExportViewModel::Rapport PrintExportViewModel::MaakRapport() const
     // The rows of the section screens copied here, on their thread, for the worker; the
     // screens themselves stay here.
     if (!r.Gegevens.SectieRijen) r.Gegevens.SectieRijen = RapportSectieRijen::Van(r.Gegevens);
-    for (std::shared_ptr<QObject>* scherm : {&r.Gegevens.AspectPatronen, &r.Gegevens.Halfsommen, &r.Gegevens.Levenslijn,
-                                             &r.Gegevens.Progressies, &r.Gegevens.Transities, &r.Gegevens.Heerschap,
-                                             &r.Gegevens.Digniteiten, &r.Gegevens.Tijdsheren, &r.Gegevens.Composiet})
-        scherm->reset();
+    r.Gegevens.LaatSchermenLos();
     r.Gegevens.WielInstellingen = std::make_shared<const ChartDisplaySettings>(BouwWielInstellingen());
     r.Opties = BouwOpties();
     r.Ephemeris = d_.Ephemeris;
