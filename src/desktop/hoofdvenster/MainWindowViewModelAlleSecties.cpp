@@ -2,7 +2,9 @@
 // its own factory of the screen register (as its command would, with a way back that does
 // nothing, since it is not shown), loaded where it loads, and kept in its cache slot, which
 // disposes the screen held there. One after the other, on the user-interface thread; the
-// first failure ends the run, the screens kept until then stay.
+// first failure ends the run, the screens kept until then stay. A run whose chart is no longer
+// the active one (another was opened meanwhile) ends as a failure and keeps nothing more: the
+// slots are the new chart's.
 #include "core/base/Fouten.h"
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
@@ -58,9 +60,11 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
         std::function<void(std::size_t)> Stap;
     };
     auto run = std::make_shared<Run>(Run{kaart, std::move(klaar), std::move(fout), {}});
+    // Whether the run's chart is still the one the cache holds.
+    const auto nogActief = [this](const Run& r) { return d_.Cache->ActieveKaart() == r.Kaart; };
     std::weak_ptr<bool> levend = levend_;
     std::weak_ptr<Run> zwak = run;
-    run->Stap = [this, levend, zwak](std::size_t i) {
+    run->Stap = [this, levend, zwak, nogActief](std::size_t i) {
         const auto r = zwak.lock();
         if (!r || !levend.lock()) return;
         // The run's steps hold it; its end lets it go.
@@ -72,6 +76,7 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
             if (meld) meld(f);
         };
         try {
+            if (!nogActief(*r)) throw OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd.");
             if (i == SectieStappen().size()) {
                 ChartStateCache& cache = *d_.Cache;
                 PrintExportGegevens g = MaakBasisGegevens();
@@ -104,17 +109,24 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
             };
             rij->Maak(
                 Opening(r->Kaart, [] {}, {}),
-                [this, levend, stap, laad, verder, mislukt](SchermMetTitel gebouwd) {
+                [this, levend, r, nogActief, stap, laad, verder, mislukt](SchermMetTitel gebouwd) {
                     if (!levend.lock()) return;
                     try {
+                        if (!nogActief(*r)) {
+                            DisposeScherm(gebouwd.View);
+                            throw OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd.");
+                        }
                         if (stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, gebouwd.View);
                         if (laad == nullptr) {
                             verder();
                             return;
                         }
                         const Scherm scherm = gebouwd.View;
-                        laad(scherm, [this, levend, stap, scherm, verder, mislukt](std::exception_ptr f) {
+                        laad(scherm, [levend, r, nogActief, stap, scherm, verder, mislukt, this](std::exception_ptr f) {
                             if (!levend.lock()) return;
+                            if (!f && !nogActief(*r))
+                                f = std::make_exception_ptr(
+                                    OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd."));
                             if (f) {
                                 // Not kept: it goes with its failure.
                                 if (!stap.BewaarVoorLaden) DisposeScherm(scherm);

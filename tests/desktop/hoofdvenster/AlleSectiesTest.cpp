@@ -3,7 +3,8 @@
 // in their cache slots (a second run disposes the screens of the first) and handed to the
 // screen as its sections; the statistics page offers no computation; a failing step ends
 // the run with its failure and the screens kept before it stay; without an active chart it
-// fails with its own message.
+// fails with its own message; another chart opened while it runs ends it, and none of the
+// first chart's screens lands in the new chart's slots.
 
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
@@ -128,6 +129,25 @@ TEST(AlleSectiesTest, WithoutAnActiveChartItFailsWithItsMessage)
     EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: Geen actieve horoscoop."));
     EXPECT_FALSE(scherm->IsBerekenen());
     EXPECT_EQ(o.Cache->Last(Slot::Halfsommen), nullptr);
+}
+
+TEST(AlleSectiesTest, AnotherChartOpenedMeanwhileEndsTheRunAndGetsNoneOfItsScreens)
+{
+    testhulp::HoofdvensterOmgeving o;
+    ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
+    auto scherm = OpenExport(o, "exporteerPdfCommand");
+    ASSERT_NE(scherm, nullptr);
+
+    scherm->berekenSectiesCommand()->execute();
+    // As opening another chart does: the new chart is the active one, its slots empty.
+    o.Cache->StartLaden(o.Kaarten.Bewijs(o.Kaarten.Kaart("Bram")));
+    o.Cache->WisAfgeleideCaches();
+    o.Draai();
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: De actieve horoscoop is gewijzigd."));
+    EXPECT_FALSE(scherm->IsBerekenen());
+    EXPECT_FALSE(scherm->HeeftProgressies() || scherm->HeeftTransities());
+    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Progressies, Slot::Transities})
+        EXPECT_EQ(o.Cache->Last(slot), nullptr) << ChartStateCache::SlotNaam(slot);
 }
 
 } // namespace
