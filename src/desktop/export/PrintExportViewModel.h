@@ -3,7 +3,7 @@
 // The screen on which the user turns the active chart into a PDF: the chart report (the
 // wheel with its colour scheme, sizes and layers, the birth-data lines of the header, the
 // positions, aspects, houses with their rulers, the statistics and the sections of the
-// technique screens computed for this chart) or, opened in statistics-page mode, the
+// technique screens computed for this chart) or, opened from the statistics command, the
 // one-page landscape dashboard: the wheel, the chart data, the aspect grid, the positions,
 // the distribution, the polarity, element and modality bars and the company details, each in
 // a zone the user places in the zone designer. The pages are previewed as the choices change
@@ -145,7 +145,7 @@ class PrintExportViewModel : public vdv::ExportBasisViewModel, public IHeeftSche
     // Refused while a computation runs and without a way to compute.
     Q_PROPERTY(vdv::Command* berekenSectiesCommand READ berekenSectiesCommand CONSTANT)
 
-    // ---- The dashboard (statistics-page mode) ----
+    // ---- The dashboard (opened from the statistics command) ----
     // While on, the preview column holds the zone designer; leaving it takes the zones the
     // designer hands back and makes the preview again.
     Q_PROPERTY(bool isEditModus READ IsEditModus WRITE SetIsEditModus NOTIFY isEditModusChanged)
@@ -264,7 +264,7 @@ public:
 
     // The factory of the screen register: the active chart's export data with the screens
     // computed for it and its statistics; the parameter "statistieken" opens the
-    // statistics page.
+    // dashboard.
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
     static constexpr const char* StatistiekenParameter = "statistieken";
 

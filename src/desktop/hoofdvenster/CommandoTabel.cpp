@@ -39,7 +39,7 @@ constexpr CommandoRij tabel[] = {
      },
      nullptr, "[Invoer]"},
     {"exporteerPdfCommand", nullptr, Kaart},
-    // The same export screen, on its statistics page.
+    // The same export screen, as the one-page dashboard.
     {"exporteerStatistiekenPdfCommand",
      [](W& w, const QVariant&, const F&) {
          w.Commando("exporteerPdfCommand")->execute(QString::fromLatin1(PrintExportViewModel::StatistiekenParameter));

@@ -171,7 +171,7 @@ const SchermRij schermen[] = {
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},
     // Opened by the two-wheel screen's print button, with that screen's charts and wheels.
     {&TweeWielenExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[TweeWielenExport]"},
-    // The chart report and, with the parameter "statistieken", the statistics page of the
+    // The chart report and, with the parameter "statistieken", the one-page dashboard of the
     // active chart, with the screens computed for it; back to that chart.
     {&PrintExportViewModel::staticMetaObject, "exporteerPdfCommand", Opent::MetEen,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Pdf]",

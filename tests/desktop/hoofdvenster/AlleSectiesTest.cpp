@@ -1,7 +1,7 @@
 // The chart export screen's calculate command through the main window: the half sums, the
 // aspect patterns, the progressions and the transits of the active chart are computed, kept
 // in their cache slots (a second run disposes the screens of the first) and handed to the
-// screen as its sections; the statistics page offers no computation; a failing step ends
+// screen as its sections; the dashboard offers no computation; a failing step ends
 // the run with its failure and the screens kept before it stay; without an active chart it
 // fails with its own message; another chart opened while it runs ends it, and none of the
 // first chart's screens lands in the new chart's slots.
@@ -85,7 +85,7 @@ TEST(AlleSectiesTest, CalculateFillsTheFourSectionsFromScreensKeptInTheirSlots)
     }
 }
 
-TEST(AlleSectiesTest, TheStatisticsPageOffersNoComputation)
+TEST(AlleSectiesTest, TheDashboardOffersNoComputation)
 {
     testhulp::HoofdvensterOmgeving o;
     ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));

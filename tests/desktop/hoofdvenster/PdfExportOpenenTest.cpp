@@ -1,5 +1,5 @@
 // The PDF export from the window's Chart menu: both commands open the export screen for the
-// active chart (the chart report, and the statistics page with the second), its export
+// active chart (the chart report, and the one-page dashboard with the second), its export
 // writes the file the user chose in the save dialog and says where, a cancelled dialog
 // writes nothing, and going back shows the chart the export was opened for. Without an
 // active chart the commands do nothing.
@@ -77,7 +77,7 @@ TEST(PdfExportOpenenTest, TheMenuOpensTheExportScreenWhoseExportWritesTheReportW
     EXPECT_NE(o.ChartScherm(), nullptr);
 }
 
-TEST(PdfExportOpenenTest, TheStatisticsCommandOpensTheStatisticsPage)
+TEST(PdfExportOpenenTest, TheStatisticsCommandOpensTheDashboard)
 {
     testhulp::HoofdvensterOmgeving o;
     auto kaart = o.Kaarten.Kaart("Bram");
@@ -88,10 +88,15 @@ TEST(PdfExportOpenenTest, TheStatisticsCommandOpensTheStatisticsPage)
     ASSERT_NE(scherm, nullptr);
     EXPECT_TRUE(scherm->IsDashboardModus());
     EXPECT_EQ(scherm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
-    const PrintExportOpties opties = scherm->BouwOpties();
-    EXPECT_TRUE(opties.Statistieken);
-    EXPECT_FALSE(opties.Wiel);
-    EXPECT_FALSE(opties.Posities);
+    // The chart's own data on its one landscape page.
+    EXPECT_FALSE(scherm->DashboardPosities().empty());
+    EXPECT_GT(scherm->DashboardElementenData().Totaal(), 0);
+    EXPECT_TRUE(scherm->DashboardRenderData().isValid());
+    scherm->VernieuwVoorvertoningNu();
+    o.Draai();
+    EXPECT_EQ(scherm->PaginaAantal(), 1);
+    EXPECT_NEAR(scherm->PaginaVerhouding(), 595.0 / 842.0, 1e-3);
+    EXPECT_FALSE(scherm->heeftFoutmelding()) << scherm->foutmelding().toStdString();
 }
 
 } // namespace

@@ -34,7 +34,7 @@ class ExportFabriek : public QObject {
 public:
     ExportFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    // The export screen; `statistieken` opens the statistics page.
+    // The export screen; `statistieken` opens the dashboard.
     Q_INVOKABLE QObject* scherm(bool statistieken) { return Maak(statistieken, {}); }
     // The chart report with a section computation that answers when told (beantwoord): the
     // same data with half sums.
