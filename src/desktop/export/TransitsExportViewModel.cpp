@@ -14,6 +14,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/transits/HuisIngresZoektocht.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
 #include "services/settings/AppSettingsService.h"
@@ -108,27 +109,11 @@ TransitsExportViewModel::Rijen Bereken(const Berekening& b, std::stop_token ct,
         if (ct.stop_requested()) throw GeannuleerdFout();
     }
     if (Bevat(b.Types, TransitsExportModus::Huizenovergangen)) {
-        const Radix& r = *b.Radix_;
-        const GeoLocation plaats{r.Latitude, r.Longitude, r.Hoogte, r.Plaatsnaam};
-        // The search reads the transiting bodies against the tropical cusps.
-        const HuizenResultaat tropisch = e.CalculateHouses(r.GeboorteTijdUtc, plaats, b.HuisSysteem,
-                                                           ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
-        // The cusp is printed in the zodiac of the settings: the houses in that zodiac lie
-        // the same arc from the tropical ones, the arc of their first cusp.
-        double verschuiving = 0;
-        if (b.Zodiac != ZodiacSystem::Tropisch && !tropisch.Huizen.empty()) {
-            const HuizenResultaat ingesteld =
-                e.CalculateHouses(r.GeboorteTijdUtc, plaats, b.HuisSysteem, b.Zodiac, b.Ayanamsa_, b.Offset, ct);
-            if (!ingesteld.Huizen.empty())
-                verschuiving = ingesteld.Huizen.front().Longitude - tropisch.Huizen.front().Longitude;
-        }
-        for (const HuisIngresGebeurtenis& g :
-             e.CalculateHuisIngressen(b.Punten, tropisch.Huizen.Vector(), b.Van, b.Tot, ct, voortgang, -1)) {
-            huizen.emplace_back(
-                DatumTijd(b, g.Moment), naam(g.Punt), symbool(g.Punt), QTekst(FormatteerGetal(g.VanHuis)),
-                QTekst(FormatteerGetal(g.NaarHuis)),
-                QTekst(GraadOpmaak::LengteInTeken(HoekWiskunde::Normaliseer360(g.CuspLongitude + verschuiving), t)),
-                g.IsRetrograde);
+        const HuisIngresZoektocht zoektocht{b.HuisSysteem, b.Zodiac, b.Ayanamsa_, b.Offset};
+        for (const HuisIngresGebeurtenis& g : zoektocht.Zoek(e, *b.Radix_, b.Punten, b.Van, b.Tot, ct, voortgang)) {
+            huizen.emplace_back(DatumTijd(b, g.Moment), naam(g.Punt), symbool(g.Punt),
+                                QTekst(FormatteerGetal(g.VanHuis)), QTekst(FormatteerGetal(g.NaarHuis)),
+                                QTekst(GraadOpmaak::LengteInTeken(g.CuspLongitude, t)), g.IsRetrograde);
             momentenHuizen.push_back(g.Moment);
         }
         if (ct.stop_requested()) throw GeannuleerdFout();

@@ -23,6 +23,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/transits/SamenvattingItem.h"
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/weergave/EducatieRij.h"
@@ -86,20 +87,6 @@ QDate AlsQDate(const DateTime& d)
 QString Uitgevuld(const QString& tekst, int breedte)
 {
     return tekst.leftJustified(breedte, QLatin1Char(' '));
-}
-
-// The natal houses of the chart in the chosen system (tropical, as the house ingress search
-// reads them), then the crossings of their cusps.
-std::vector<HuisIngresGebeurtenis> ZoekHuisIngressen(IEphemerisService& ephemeris, const Radix& radix,
-                                                     HouseSystem systeem, const std::vector<AstroPoint>& lichamen,
-                                                     const DateTimeOffset& van, const DateTimeOffset& tot,
-                                                     std::stop_token ct,
-                                                     const IEphemerisService::VoortgangOntvanger& voortgang)
-{
-    const GeoLocation plaats{radix.Latitude, radix.Longitude, radix.Hoogte, radix.Plaatsnaam};
-    const HuizenResultaat huizen = ephemeris.CalculateHouses(radix.GeboorteTijdUtc, plaats, systeem,
-                                                             ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
-    return ephemeris.CalculateHuisIngressen(lichamen, huizen.Huizen.Vector(), van, tot, ct, voortgang, -1);
 }
 
 } // namespace
@@ -642,7 +629,7 @@ void TransitiesViewModel::BerekenTransities()
         [ephemeris = ephemeris_, radix = radix_, posities = EffectieveRadixPosities(), lichamen, statieLichamen,
          aspecten = TransitAspecten::Uit(s), van = bereik.first, tot = bereik.second, zodiac = s.ZodiacSysteem,
          ayanamsa = s.Ayanamsa, offset = s.ZodiacOffset,
-         huisSysteem = huisSysteem_](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
+         huizen = HuisZoektocht()](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
             const IEphemerisService::VoortgangOntvanger voortgang = [&meld](const TransitVoortgang& v) { meld(v); };
             Uitslag u;
             u.Transits = ephemeris->CalculateTransits(posities, lichamen, van, tot, aspecten, ct, voortgang, -1, zodiac,
@@ -651,7 +638,7 @@ void TransitiesViewModel::BerekenTransities()
             u.Ingressen =
                 ephemeris->CalculateIngressen(lichamen, van, tot, ct, voortgang, -1, zodiac, ayanamsa, offset);
             try {
-                u.HuisIngressen = ZoekHuisIngressen(*ephemeris, *radix, huisSysteem, lichamen, van, tot, ct, voortgang);
+                u.HuisIngressen = huizen.Zoek(*ephemeris, *radix, lichamen, van, tot, ct, voortgang);
             } catch (const GeannuleerdFout&) {
                 throw;
             } catch (const std::exception& e) {
@@ -682,15 +669,20 @@ void TransitiesViewModel::BerekenTransities()
         });
 }
 
+HuisIngresZoektocht TransitiesViewModel::HuisZoektocht() const
+{
+    const AppSettings& s = *instellingen_;
+    return {huisSysteem_, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset};
+}
+
 void TransitiesViewModel::BerekenHuisovergangen()
 {
     if (!laatsteLichamen_ || !laatstePeriode_) return;
     huizen_.StartMetMeldingen<HuisUitslag, TransitVoortgang>(
-        [ephemeris = ephemeris_, radix = radix_, systeem = huisSysteem_, lichamen = *laatsteLichamen_,
+        [ephemeris = ephemeris_, radix = radix_, huizen = HuisZoektocht(), lichamen = *laatsteLichamen_,
          periode = *laatstePeriode_](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
             const IEphemerisService::VoortgangOntvanger voortgang = [&meld](const TransitVoortgang& v) { meld(v); };
-            return HuisUitslag{
-                ZoekHuisIngressen(*ephemeris, *radix, systeem, lichamen, periode.first, periode.second, ct, voortgang)};
+            return HuisUitslag{huizen.Zoek(*ephemeris, *radix, lichamen, periode.first, periode.second, ct, voortgang)};
         },
         [this](TransitVoortgang v) {
             ZetVoortgang(QTekst(FormatteerTekst(Teksten().TransitVoortgangPlanetenFormaat(), v.Voltooid, v.Totaal)));

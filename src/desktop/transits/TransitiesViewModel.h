@@ -46,6 +46,7 @@
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/kit/WielViewModel.h"
+#include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/PuntSelectieCatalogus.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
@@ -396,6 +397,8 @@ private:
         std::vector<HuisIngresGebeurtenis> HuisIngressen;
         std::optional<std::string> HuisFout; // the house ingresses failed with this message
     };
+    // The house ingress search of the chosen house system, its cusps in the settings' zodiac.
+    HuisIngresZoektocht HuisZoektocht() const;
     struct HuisUitslag {
         std::vector<HuisIngresGebeurtenis> HuisIngressen;
     };

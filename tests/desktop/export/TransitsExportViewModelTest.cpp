@@ -33,23 +33,15 @@ DateTimeOffset Utc(int j, int m, int d, int u = 0, int mi = 0)
 // An ephemeris that answers the houses in the zodiac it is asked for: the tropical cusps
 // every 30° from 10°, the sidereal ones 23°42' (the Lahiri ayanamsa of June 1990 by swetest,
 // to the minute) less.
+// Cusps 30° apart from 10°; the sidereal ones 23.7° before them.
 class Efemeride final : public test::TransitEfemeride {
 public:
-    static constexpr double Ayanamsa = 23.7;
-    std::vector<ZodiacSystem> huisZodiacs;
-
-    HuizenResultaat CalculateHouses(const DateTimeOffset& t, const GeoLocation& g, HouseSystem h, ZodiacSystem z,
-                                    vdv::Ayanamsa a, double o, std::stop_token ct) override
+    Efemeride()
     {
-        huisZodiacs.push_back(z);
-        HuizenResultaat r = TransitEfemeride::CalculateHouses(t, g, h, z, a, o, ct);
         std::vector<HuisCusp> cusps;
-        for (int i = 0; i < 12; ++i) {
-            const double tropisch = 10.0 + 30.0 * i;
-            cusps.push_back({i + 1, z == ZodiacSystem::Tropisch ? tropisch : tropisch - Ayanamsa});
-        }
-        r.Huizen = Lijst<HuisCusp>(std::move(cusps));
-        return r;
+        for (int i = 0; i < 12; ++i) cusps.push_back({i + 1, 10.0 + 30.0 * i});
+        huizen.Huizen = Lijst<HuisCusp>(std::move(cusps));
+        ayanamsa = 23.7;
     }
 };
 

@@ -33,6 +33,7 @@ public:
 
     std::vector<Zoekvraag> transitVragen, statieVragen, ingresVragen, huisVragen;
     std::vector<HouseSystem> huisSystemen;
+    std::vector<ZodiacSystem> huisZodiacs;
     std::vector<std::pair<DateTimeOffset, std::vector<AstroPoint>>> positieVragen;
 
     void Faal(const std::string& naam) const
@@ -74,7 +75,16 @@ public:
                                     Ayanamsa a, double o, std::stop_token ct) override
     {
         huisSystemen.push_back(h);
-        return NepEfemeride::CalculateHouses(t, g, h, z, a, o, ct);
+        huisZodiacs.push_back(z);
+        HuizenResultaat r = NepEfemeride::CalculateHouses(t, g, h, z, a, o, ct);
+        // Sidereal houses lie the ayanamsa (`ayanamsa`) before the tropical ones.
+        if (z != ZodiacSystem::Tropisch) {
+            std::vector<HuisCusp> cusps = r.Huizen.Vector();
+            for (HuisCusp& c : cusps)
+                c.Longitude = c.Longitude >= ayanamsa ? c.Longitude - ayanamsa : c.Longitude - ayanamsa + 360.0;
+            r.Huizen = Lijst<HuisCusp>(std::move(cusps));
+        }
+        return r;
     }
     std::vector<HuisIngresGebeurtenis> CalculateHuisIngressen(std::span<const AstroPoint> l, std::span<const HuisCusp>,
                                                               const DateTimeOffset& van, const DateTimeOffset& tot,

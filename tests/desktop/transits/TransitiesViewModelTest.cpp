@@ -344,6 +344,19 @@ TEST_F(TransitiesViewModelTest, AnotherHouseSystemSearchesOnlyTheHouseIngressesO
     EXPECT_EQ(vm->Huisovergangen()[0].CuspPositie, QStringLiteral("03° Leeuw 30' 00\""));
 }
 
+TEST_F(TransitiesViewModelTest, AHouseIngressShowsItsCuspInTheZodiacOfTheSettings)
+{
+    // Sidereal, the chart's cusps lie the ayanamsa (24° here) before the tropical ones the
+    // search reads: the tropical cusp at 3°30' Leo shows as 9°30' Cancer.
+    instellingen_->ZodiacSysteem = ZodiacSystem::Siderisch;
+    efemeride_->huisIngressen = {{Utc(2024, 6, 13, 3, 0), A::Maan, 4, 5, 123.5, false}};
+    auto vm = Geladen();
+    ASSERT_EQ(vm->Huisovergangen().size(), 1U);
+    EXPECT_EQ(vm->Huisovergangen()[0].CuspPositie, QStringLiteral("09° Kreeft 30' 00\""));
+    ASSERT_FALSE(efemeride_->huisZodiacs.empty());
+    EXPECT_EQ(efemeride_->huisZodiacs.front(), ZodiacSystem::Tropisch);
+}
+
 TEST_F(TransitiesViewModelTest, ASelectedTransitDrawsItsBodyAtTheExactMomentAndMarksTheNatalPoint)
 {
     const DateTimeOffset exact = Utc(2024, 6, 12, 8, 0);
