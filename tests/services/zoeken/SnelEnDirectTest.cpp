@@ -155,9 +155,10 @@ TEST_F(SnelEnDirect, TheTenPlanetsOverAYearOnOneWorkerAndOnEight)
 TEST_F(SnelEnDirect, PlanetsSharingAWorkerGoForwardTogetherWithTheSameEvents)
 {
     // On fewer workers than bodies the scans of one worker go forward in time together,
-    // a day at a time, each with its own steps (the Moon a quarter of the others'): on
-    // two and on three workers the Moon shares one with planets. The events are those of
-    // a library call for every sample, over a year, tropical and sidereal.
+    // the one whose next sample comes first going on, each with its own steps (the Moon
+    // a quarter of the others'): on two and on three workers the Moon shares one with
+    // planets. The events are those of a library call for every sample, over a year,
+    // tropical and sidereal.
     std::vector<AstroPoint> tien = PointCatalog::KlassiekePlaneten();
     for (AstroPoint p : PointCatalog::ModernePlaneten()) tien.push_back(p);
     ASSERT_EQ(tien.size(), 10U);

@@ -56,6 +56,23 @@ constexpr Rij Tabel[] = {
     {SE_INTP_APOG, {1.0, 5e-6, 5e-5, 2e-7, false}, {8.0, 9e-3, 3.5e-3, 2e-7, false}},
 };
 
+// Whether x is a whole power of two, so that multiplying by 1 / x divides by x exactly.
+constexpr bool MachtVanTwee(double x)
+{
+    if (!(x > 0.0)) return false;
+    while (x < 1.0) x *= 2.0;
+    while (x > 1.0) x /= 2.0;
+    return x == 1.0;
+}
+
+constexpr bool AlleStappenMachtenVanTwee()
+{
+    for (const Rij& r : Tabel)
+        if (!MachtVanTwee(r.Fijn.StapDagen) || !MachtVanTwee(r.Grof.StapDagen)) return false;
+    return MachtVanTwee(FijneStap);
+}
+static_assert(AlleStappenMachtenVanTwee(), "the interpolation multiplies by the reciprocal of the spacing");
+
 constexpr double BasisStap(Steunpunten::Dichtheid d)
 {
     return d == Steunpunten::Dichtheid::Fijn ? 0.5 : 2.0;
@@ -323,6 +340,13 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
     };
     const bool vooruit = dichtheid_ == Dichtheid::Fijn;
     const auto deel = static_cast<std::int64_t>(std::llround(basisStap_ / FijneStap)); // quarter days per base step
+    // Per series its spacing in base steps and in quarter days.
+    std::vector<std::int64_t> inBasisStappen;
+    std::vector<std::int64_t> inKwartDagen;
+    for (const Reeks& r : reeksen_) {
+        inBasisStappen.push_back(static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_)));
+        inKwartDagen.push_back(static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / FijneStap)));
+    }
     std::vector<std::vector<Vooraf>> voorafPerWerker(werkers);
     pool.Werkers().VoerUit(
         werkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
@@ -340,8 +364,9 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
                 if (ct.stop_requested()) return;
                 if (q % deel == 0) {
                     const std::int64_t i = q / deel;
-                    for (Reeks& r : reeksen_) {
-                        const auto m = static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / basisStap_));
+                    for (std::size_t ri = 0; ri < reeksen_.size(); ++ri) {
+                        Reeks& r = reeksen_[ri];
+                        const std::int64_t m = inBasisStappen[ri];
                         if (((i % m) + m) % m != 0) continue;
                         const std::int64_t k = i / m - r.Eerste; // i is a whole multiple of m here
                         if (k < 0 || k >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
@@ -360,7 +385,7 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
                 for (std::size_t ri = 0; ri < reeksen_.size(); ++ri) {
                     Reeks& r = reeksen_[ri];
                     if (!r.Gegevens.Afbuiging) continue;
-                    const auto m = static_cast<std::int64_t>(std::llround(r.Gegevens.StapDagen / FijneStap));
+                    const std::int64_t m = inKwartDagen[ri];
                     const std::int64_t binnen = ((q % m) + m) % m;
                     if (binnen == 0) continue; // a node of the series itself
                     const std::int64_t qa = q - binnen;
@@ -541,13 +566,14 @@ bool Steunpunten::Interval::Schat(double jd, Schatting& uit) const noexcept
 {
     // The cubic through both nodes with their speeds (Hermite), in the fraction u of the
     // interval, relative to the first node's longitude.
+    // Multiplying by PerStap is dividing by the spacing, bit for bit (a power of two).
     const double h = Stap;
-    const double u = (jd - Begin) / h;
+    const double u = (jd - Begin) * PerStap;
     const double u2 = u * u;
     const double u3 = u2 * u;
     const double p = (u3 - 2.0 * u2 + u) * h * Snelheid0 + (3.0 * u2 - 2.0 * u3) * Verschil + (u3 - u2) * h * Snelheid1;
-    const double v =
-        (3.0 * u2 - 4.0 * u + 1.0) * Snelheid0 + (6.0 * u - 6.0 * u2) / h * Verschil + (3.0 * u2 - 2.0 * u) * Snelheid1;
+    const double v = (3.0 * u2 - 4.0 * u + 1.0) * Snelheid0 + (6.0 * u - 6.0 * u2) * PerStap * Verschil +
+                     (3.0 * u2 - 2.0 * u) * Snelheid1;
     // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
     double lengte = Lengte0 + p + Offset;
     if (!(std::fabs(lengte - 180.0) < 540.0)) return false;
@@ -575,6 +601,7 @@ bool Steunpunten::IntervalIn(const Knopen& kn, const Reeksgegevens& g, double jd
     uit.Eind = uit.Begin + h;
     if (!(jd >= uit.Begin && jd < uit.Eind)) return false; // at the edge of rounding
     uit.Stap = h;
+    uit.PerStap = 1.0 / h;
     uit.Lengte0 = kn.Lengte[k];
     uit.Verschil = Gevouwen(kn.Lengte[k + 1] - kn.Lengte[k]);
     uit.Snelheid0 = kn.Snelheid[k];

@@ -79,7 +79,8 @@ public:
     struct Interval {
         double Begin = 0.0; // Julian days
         double Eind = 0.0;
-        double Stap = 0.0; // days
+        double Stap = 0.0;    // days
+        double PerStap = 0.0; // 1 / Stap, exact: every spacing is a power of two
         double Lengte0 = 0.0;
         double Verschil = 0.0; // the second node's longitude minus the first's, (-180, 180]
         double Snelheid0 = 0.0;

@@ -86,8 +86,9 @@ struct Context {
 
 // The scan of one transiting point, in pieces: Tot(grens) looks at the middles before
 // a moment and may be called again for the next stretch, so the scans of several points
-// on one worker go forward in time together (the library keeps the file segments and
-// the Earth of the moments asked last).
+// on one worker go forward in time together, the one whose next middle comes first
+// (Volgende) going on up to the next one's (the library keeps the file segments and the
+// Earth of the moments asked last).
 //
 // Per natal point the separation from it, folded into [0, 180]; per aspect its
 // deviation from the exact angle is | separation - angle |, as
@@ -135,9 +136,13 @@ public:
     }
 
     bool Klaar() const noexcept { return m_ >= laatste_; }
+    // The moment (universal-time ticks) of the next middle looked at; none when done.
+    std::int64_t Volgende() const noexcept { return Klaar() ? Nooit : Ticks(m_); }
 
     // The middles before `grens` (universal-time ticks).
     void Tot(std::int64_t grens, const std::stop_token& token);
+
+    static constexpr std::int64_t Nooit = std::numeric_limits<std::int64_t>::max();
 
     // The events; the last moment the step-by-step scan reaches (one step past the last
     // sample) fails beyond the calendar as that scan fails.
@@ -148,8 +153,6 @@ public:
     }
 
 private:
-    static constexpr std::int64_t Nooit = std::numeric_limits<std::int64_t>::max();
-
     std::int64_t Ticks(std::int64_t k) const noexcept { return begin_ + k * stap_; }
     // The estimates at the last few grid samples asked.
     const Monster& SchatOp(std::int64_t k)
@@ -331,6 +334,18 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
                                                     const VoortgangOntvanger& voortgang, int maxParallelisme,
                                                     ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset)
 {
+    // On one worker the node table and the scans are one task of one search worker: both
+    // go through the same thread's library state (its files and the segments it read
+    // last), and the caller hands over once.
+    if (maxParallelisme == 1 && !ZoekWerkers::IsWerkerDraad()) {
+        std::vector<TransitGebeurtenis> uit;
+        pool_.Werkers().VoerUit(1, [&](std::size_t) {
+            uit = Zoek(radixPosities, transitPlaneten, van, naar, aspecten, ct, voortgang, maxParallelisme, zodiac,
+                       ayanamsa, zodiacOffset);
+        });
+        return uit;
+    }
+
     const int vlaggen = ZoekPrimitieven::Vlaggen(zodiac);
     const bool siderisch = zodiac == ZodiacSystem::Siderisch;
     const int modus = EphemerisService::SiderischeModus(ayanamsa);
@@ -379,8 +394,8 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             c.Doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte - a.Hoek));
         }
 
-    // Fewer workers than points: the points of one worker go forward a day at a time
-    // together, the Moon (four times the steps) counted four times in sharing them out.
+    // Fewer workers than points: the points of one worker go forward in time together,
+    // the Moon (four times the steps) counted four times in sharing them out.
     const std::vector<std::vector<std::size_t>> groepen = PerLichaamDriver::Groepen(
         lichamen.size(), PerLichaamDriver::AantalWerkers(maxParallelisme, std::max<std::size_t>(1, lichamen.size())),
         [&](std::size_t i) { return lichamen[i] == AstroPoint::Maan ? 4.0 : 1.0; });
@@ -391,14 +406,25 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             std::vector<std::unique_ptr<PuntScan>> scans;
             for (const std::size_t i : groepen[g])
                 scans.push_back(std::make_unique<PuntScan>(c, lichamen[i], *entry, logger_));
-            const std::int64_t dag = TimeSpan::TicksPerDay;
-            for (std::int64_t grens = van.UtcTicks() + dag;; grens += dag) {
-                bool klaar = true;
+            // The scan whose next middle comes first goes on up to the next one's (ties in
+            // the order of the points): the library is asked in time order, the points of
+            // one moment after each other.
+            while (!token.stop_requested()) {
+                PuntScan* eerste = nullptr;
+                std::int64_t t1 = PuntScan::Nooit;
+                std::int64_t t2 = PuntScan::Nooit;
                 for (const auto& s : scans) {
-                    s->Tot(grens, token);
-                    klaar = klaar && s->Klaar();
+                    const std::int64_t t = s->Volgende();
+                    if (t < t1) {
+                        t2 = t1;
+                        t1 = t;
+                        eerste = s.get();
+                    } else if (t < t2) {
+                        t2 = t;
+                    }
                 }
-                if (klaar || token.stop_requested()) break;
+                if (eerste == nullptr) break;
+                eerste->Tot(t2 == PuntScan::Nooit ? t2 : t2 + 1, token);
             }
             std::vector<TransitGebeurtenis> uit;
             if (token.stop_requested()) return uit;
