@@ -13,6 +13,14 @@ endif()
 add_library(vdv_warnings INTERFACE)
 target_compile_options(vdv_warnings INTERFACE ${VDV_WARNING_FLAGS})
 
+# Relative relocations packed (DT_RELR) where the linker and C library know them: the loader
+# reads a few kilobytes instead of megabytes of relocation entries at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VDV_HEEFT_RELR)
+if(VDV_HEEFT_RELR)
+  add_link_options("-Wl,-z,pack-relative-relocs")
+endif()
+
 add_library(vdv_sanitizers INTERFACE)
 if(VDV_SANITIZE)
   target_compile_options(vdv_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -7,6 +7,9 @@ import Vededuvezi
 // row with its entries, separators and sub-menus. An entry runs its command with its
 // parameter and is enabled while the command can run; a menu is enabled while the window
 // property its row names holds. Texts come from the catalogue, the language names as written.
+// The bar holds the menus from the start; a menu makes its entries and sub-menus the first
+// time it opens (or is asked for them with `vulMenu`), so the start builds none of the
+// entries it does not show.
 MenuBar {
     id: balk
     objectName: "menuBalk"
@@ -29,6 +32,7 @@ MenuBar {
             objectName: rij.naam
             title: balk.tekstVan(rij)
             enabled: rij.aan === "" || balk.vm[rij.aan]
+            onAboutToShow: balk.vulMenu(this)
         }
     }
     Component {
@@ -43,6 +47,12 @@ MenuBar {
     Component {
         id: scheidingVorm
         MenuSeparator {}
+    }
+
+    // Gives a menu of the bar its entries, its sub-menus with theirs, once.
+    function vulMenu(menu) {
+        if (menu.count === 0 && menu.rij.items.length > 0)
+            vul(menu, menu.rij.items)
     }
 
     function vul(menu, rijen) {
@@ -60,10 +70,7 @@ MenuBar {
     }
 
     Component.onCompleted: {
-        for (const rij of vm.menu) {
-            const menu = menuVorm.createObject(balk, { rij: rij })
-            vul(menu, rij.items)
-            balk.addMenu(menu)
-        }
+        for (const rij of vm.menu)
+            balk.addMenu(menuVorm.createObject(balk, { rij: rij }))
     }
 }

@@ -26,10 +26,11 @@ namespace vdv {
 
 namespace {
 
-std::shared_ptr<const QtTypeface> MaakTypeface(const GlyphLettertypen::Bron& bron, const char* naam)
+std::shared_ptr<const QtTypeface> MaakTypeface(const GlyphLettertypen::Bron& bron, const char* naam,
+                                               GlyphLettertypen::Bytes bytes)
 {
     if (!bron) throw IoFout(std::string("Ingebedde bron niet gevonden: Assets/") + naam);
-    return QtTypeface::UitData(*bron);
+    return bytes == GlyphLettertypen::Bytes::Blijvend ? QtTypeface::UitVasteData(*bron) : QtTypeface::UitData(*bron);
 }
 
 std::string Succes(const char* prefix, const QtTypeface& t)
@@ -53,10 +54,11 @@ const char* GlyphLettertypen::SysteemTerugval()
 #endif
 }
 
-std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                                    Bytes bytes)
 {
     try {
-        if (auto t = MaakTypeface(bron, "DejaVuSansAstro.ttf")) {
+        if (auto t = MaakTypeface(bron, "DejaVuSansAstro.ttf", bytes)) {
             logger.Info(Succes("AstroFont geladen: ", *t));
             return t;
         }
@@ -79,10 +81,11 @@ std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadAstroFont(const Bron& 
     return nullptr;
 }
 
-std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                                             Bytes bytes)
 {
     try {
-        if (auto t = MaakTypeface(bron, "SternwaldAstro.ttf")) {
+        if (auto t = MaakTypeface(bron, "SternwaldAstro.ttf", bytes)) {
             logger.Info(Succes("SternwaldAstroFont geladen: ", *t));
             return t;
         }
@@ -95,10 +98,11 @@ std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadSternwaldAstroFont(con
     return nullptr;
 }
 
-std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger)
+std::shared_ptr<const WielTypeface> GlyphLettertypen::LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                                        Bytes bytes)
 {
     try {
-        if (auto t = MaakTypeface(bron, "NotoSansSymbols2-Regular.ttf")) {
+        if (auto t = MaakTypeface(bron, "NotoSansSymbols2-Regular.ttf", bytes)) {
             logger.Info(Succes("NotoAstroFont geladen: ", *t));
             return t;
         }
@@ -122,9 +126,10 @@ std::shared_ptr<const WielLettertypen> GlyphLettertypen::LaadIngebedde(ISternwal
 #ifdef VDV_HEEFT_NOTO_FONT
     noto = AlsBron(embedded::NotoSansSymbols2());
 #endif
-    auto a = LaadAstroFont(astro, logger);
-    auto s = LaadSternwaldAstroFont(sternwald, logger);
-    auto n = LaadNotoAstroFont(noto, logger);
+    // They live in the program: read in place, not copied.
+    auto a = LaadAstroFont(astro, logger, Bytes::Blijvend);
+    auto s = LaadSternwaldAstroFont(sternwald, logger, Bytes::Blijvend);
+    auto n = LaadNotoAstroFont(noto, logger, Bytes::Blijvend);
     return std::make_shared<const WielLettertypen>(std::move(a), std::move(s), std::move(n));
 }
 

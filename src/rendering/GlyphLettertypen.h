@@ -26,16 +26,23 @@ public:
     // The bytes of one embedded font; none when the resource is missing.
     using Bron = std::optional<std::span<const std::uint8_t>>;
 
+    // How long the bytes of a source live: only as long as the call (the typeface keeps a
+    // copy), or as long as the program (the fonts compiled into it: read in place).
+    enum class Bytes { Tijdelijk, Blijvend };
+
     GlyphLettertypen() = delete;
 
     // One font each, from the given resource bytes; null when it cannot be read (the
     // astrology font then takes the system family that stands in for it, if there is one).
-    static std::shared_ptr<const WielTypeface> LaadAstroFont(const Bron& bron, ISternwaldLogger& logger);
-    static std::shared_ptr<const WielTypeface> LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger);
-    static std::shared_ptr<const WielTypeface> LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger);
+    static std::shared_ptr<const WielTypeface> LaadAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                             Bytes bytes = Bytes::Tijdelijk);
+    static std::shared_ptr<const WielTypeface> LaadSternwaldAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                                      Bytes bytes = Bytes::Tijdelijk);
+    static std::shared_ptr<const WielTypeface> LaadNotoAstroFont(const Bron& bron, ISternwaldLogger& logger,
+                                                                 Bytes bytes = Bytes::Tijdelijk);
 
-    // All three, in their start-up order, from the fonts compiled into the program (a
-    // missing one takes its loader's error path).
+    // All three, in their start-up order, from the fonts compiled into the program, read
+    // where the program holds them (a missing one takes its loader's error path).
     static std::shared_ptr<const WielLettertypen> LaadIngebedde(ISternwaldLogger& logger);
     // All three from a folder holding the font files (tests and tools: data/fonts).
     static std::shared_ptr<const WielLettertypen> LaadUitMap(const std::string& map, ISternwaldLogger& logger);

@@ -23,6 +23,11 @@ QtTypeface::QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uin
 {
 }
 
+QtTypeface::QtTypeface(QRawFont font, std::span<const std::uint8_t> vasteData)
+    : WielTypeface(vasteData), basis_(std::move(font))
+{
+}
+
 std::shared_ptr<const QtTypeface> QtTypeface::UitData(std::span<const std::uint8_t> data)
 {
     if (data.empty()) return nullptr;
@@ -32,6 +37,19 @@ std::shared_ptr<const QtTypeface> QtTypeface::UitData(std::span<const std::uint8
     font.loadFromData(bytes, BasisGrootte, QFont::PreferNoHinting);
     if (!font.isValid()) return nullptr;
     return std::make_shared<const QtTypeface>(std::move(font), std::move(kopie));
+}
+
+std::shared_ptr<const QtTypeface> QtTypeface::UitVasteData(std::span<const std::uint8_t> data)
+{
+    if (data.empty()) return nullptr;
+    // The font engine reads the bytes in place; nothing writes them, so the array never
+    // makes a copy of its own.
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    QRawFont font;
+    font.loadFromData(bytes, BasisGrootte, QFont::PreferNoHinting);
+    if (!font.isValid()) return nullptr;
+    return std::make_shared<const QtTypeface>(std::move(font), data);
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::UitFamilie(const QString& familie)

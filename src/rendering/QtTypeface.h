@@ -27,6 +27,9 @@ class QtTypeface final : public WielTypeface {
 public:
     // A typeface from the bytes of a font file (face 0); null when they are no font.
     static std::shared_ptr<const QtTypeface> UitData(std::span<const std::uint8_t> data);
+    // The same of bytes that live as long as the program (a font embedded in it): read
+    // where they are, without a copy.
+    static std::shared_ptr<const QtTypeface> UitVasteData(std::span<const std::uint8_t> data);
     // The system's typeface of that family (normal style); null when there is none.
     static std::shared_ptr<const QtTypeface> UitFamilie(const QString& familie);
     // The system's best typeface for a character: the first family that has a glyph
@@ -47,6 +50,7 @@ public:
     QRawFont OpGrootte(float pixels) const;
 
     explicit QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data = nullptr);
+    QtTypeface(QRawFont font, std::span<const std::uint8_t> vasteData);
 
 private:
     QRawFont basis_;

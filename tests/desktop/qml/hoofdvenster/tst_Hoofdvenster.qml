@@ -180,6 +180,7 @@ TestCase {
             const menu = balk.menuAt(m)
             compare(menu.title, Strings[tabel[m].tekst])
             compare(menu.enabled, aan(w.vm, tabel[m].aan), tabel[m].tekst + " enabled")
+            balk.vulMenu(menu)
             loopMenu(w.vm, menu, tabel[m].items, tabel[m].tekst, telling, aan(w.vm, tabel[m].aan))
         }
         return telling
@@ -216,6 +217,8 @@ TestCase {
     function test_choosingAnItemRunsItsCommandAndALanguageRenamesTheMenus() {
         const w = venster("", true)
         const taal = w.menuBar.menuAt(6)
+        for (const m of [taal, w.menuBar.menuAt(3), w.menuBar.menuAt(4)])
+            w.menuBar.vulMenu(m)
         taal.itemAt(2).triggered() // "Deutsch"
         HoofdvensterFabriek.draai()
         compare(w.menuBar.menuAt(0).title, "Datei")
@@ -232,6 +235,29 @@ TestCase {
         compare(w.menuBar.menuAt(0).title, "Bestand")
         compare(deel(w, "nieuweRadixKnop").tip, "Nieuwe radix")
         compare(deel(w, "terugKnop").text, "← Terug")
+    }
+
+    // The start builds the menus of the bar but none of their entries; a menu makes its own,
+    // with those of its sub-menus, the first time it opens, and keeps them.
+    function test_aMenuMakesItsEntriesWhenItFirstOpens() {
+        const w = venster("", true)
+        const balk = w.menuBar
+        compare(balk.count, tabel.length)
+        for (let m = 0; m < tabel.length; ++m)
+            compare(balk.menuAt(m).count, 0, tabel[m].tekst + " has no entries before it opens")
+        const horoscoop = balk.menuAt(1)
+        for (let keer = 0; keer < 2; ++keer) {
+            mouseClick(balk.itemAt(1))
+            tryVerify(() => horoscoop.opened)
+            compare(horoscoop.count, tabel[1].items.length)
+            const nieuw = horoscoop.itemAt(0).subMenu
+            verify(nieuw, "the first entry opens the sub-menu of new charts")
+            compare(nieuw.count, tabel[1].items[0].items.length)
+            compare(nieuw.itemAt(0).text, Strings["MenuRadix"])
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !horoscoop.opened)
+        }
+        compare(balk.menuAt(0).count, 0, "the other menus wait for their own first opening")
     }
 
     function test_aDisabledMenuCannotBeOpened() {

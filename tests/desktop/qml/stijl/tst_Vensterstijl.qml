@@ -115,7 +115,10 @@ TestCase {
         const balk = deel(w, "menuBalk")
         compare(randen(balk.itemAt(0)), [8, 4, 8, 4])
         const bestand = balk.menuAt(0)
+        mouseClick(balk.itemAt(0))
+        tryVerify(() => bestand.opened)
         compare(randen(bestand.itemAt(0)), [8, 4, 8, 4])
+        keyClick(Qt.Key_Escape)
         compare(randen(createTemporaryObject(menuOptie, w.contentItem)), [8, 4, 8, 4])
         compare(randen(createTemporaryObject(menuOptie, w.contentItem, { padding: 2 })), [2, 2, 2, 2])
     }
@@ -238,6 +241,7 @@ TestCase {
             }
         }
         for (let m = 0; m < balk.count; ++m) {
+            balk.vulMenu(balk.menuAt(m))
             toontAlsGeschreven(balk.itemAt(m), balk.menuAt(m).title, balk.menuAt(m).title)
             loop(balk.menuAt(m), balk.menuAt(m).title)
         }

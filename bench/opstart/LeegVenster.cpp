@@ -1,0 +1,21 @@
+// The empty windows that the start-up measuring program (tests/desktop/proef/OpstartProef.cpp)
+// compares the program with, in a process that links Qt Quick and nothing of the program:
+//   vdv_leeg_venster leeg      a bare QQuickWindow
+//   vdv_leeg_venster leegqml   an empty QML Window from a QQmlApplicationEngine, with the
+//                              program's controls style (Universal underneath) selected
+// Each prints its first frame time and its memory a second after it is exposed, and ends.
+#include "desktop/proef/OpstartMeten.h"
+
+#include <QQuickStyle>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    using namespace vdv::opstartmeten;
+    const std::string soort = argc > 1 ? argv[1] : "";
+    if (soort == "leeg") return LeegVenster(argc, argv);
+    if (soort == "leegqml")
+        return LeegQmlVenster(argc, argv, [] { QQuickStyle::setStyle(QStringLiteral("Universal")); });
+    std::fprintf(stderr, "usage: vdv_leeg_venster leeg|leegqml\n");
+    return 2;
+}
