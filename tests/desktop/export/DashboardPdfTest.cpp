@@ -4,6 +4,7 @@
 // and the percentages are worked out by hand in each case.
 
 #include "core/base/Fouten.h"
+#include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
@@ -35,29 +36,13 @@ RapportOmgeving Omgeving(const IAppStrings& teksten = LocalizationService::Strin
     return o;
 }
 
-// Amsterdam, 21 June 1990, 12:00 UT (zdump: 14:00 CEST).
+// The report tests' chart with the counts of its bars.
 struct Kaart {
-    test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
-    PrintExportGegevens g;
+    const test::EchteKaart& k = test::DvorakKaart();
+    PrintExportGegevens g = test::DvorakGegevens();
 
     Kaart()
     {
-        auto radix = std::make_shared<Radix>();
-        radix->Label = "Geboortehoroscoop Dvořák";
-        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
-        radix->TijdzoneId = "Europe/Amsterdam";
-        radix->Latitude = 52.3667;
-        radix->Longitude = 4.9;
-        radix->Plaatsnaam = "Amsterdam";
-        g.Radix_ = radix;
-        g.PersoonNaam = "Antonín Dvořák";
-        g.Posities = k.resultaat.ActievePosities;
-        g.Huizen = k.resultaat.Huizen;
-        g.Aspecten = k.resultaat.Aspecten;
-        g.Herkomst = k.resultaat.Herkomst;
-        g.GlobalHuisSysteem = HouseSystem::Placidus;
-        g.RenderData = std::make_shared<const ChartRenderData>(k.data);
-        g.WielInstellingen = std::make_shared<const ChartDisplaySettings>(k.settings.ShallowCopy());
         g.ElementenData = {3, 2, 4, 1};
         g.ModaliteitenData = {4, 3, 3};
         g.PolariteitenData = {7, 3};

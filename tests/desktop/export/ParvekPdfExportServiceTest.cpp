@@ -8,6 +8,7 @@
 #include "desktop/export/ParvekPdfExportService.h"
 
 #include "core/base/Fouten.h"
+#include "desktop/export/DvorakKaart.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
@@ -47,30 +48,13 @@ RapportOmgeving Omgeving(const IAppStrings& teksten = Engels())
     return o;
 }
 
-// Amsterdam, 21 June 1990, 12:00 universal time (14:00 CEST by zdump).
+// The report tests' chart with both kinds of house rulers and its statistics.
 struct Kaart {
-    test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
-    PrintExportGegevens g;
+    const test::EchteKaart& k = test::DvorakKaart();
+    PrintExportGegevens g = test::DvorakGegevens();
 
     Kaart()
     {
-        auto radix = std::make_shared<Radix>();
-        radix->Label = "Geboortehoroscoop Dvořák";
-        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
-        radix->TijdzoneId = "Europe/Amsterdam";
-        radix->Latitude = 52.3667;
-        radix->Longitude = 4.9;
-        radix->Plaatsnaam = "Amsterdam";
-        g.Radix_ = radix;
-        g.PersoonNaam = "Antonín Dvořák";
-        g.Posities = k.resultaat.ActievePosities;
-        g.Huizen = k.resultaat.Huizen;
-        g.Aspecten = k.resultaat.Aspecten;
-        g.Asc = k.resultaat.Asc;
-        g.Mc = k.resultaat.Mc;
-        g.Herkomst = k.resultaat.Herkomst;
-        g.GlobalHuisSysteem = HouseSystem::Placidus;
-        g.RenderData = std::make_shared<const ChartRenderData>(k.data);
         auto wiel = std::make_shared<ChartDisplaySettings>(k.settings.ShallowCopy());
         wiel->ToonKlassiekeHuisheersers = true;
         wiel->ToonModerneHuisheersers = true;

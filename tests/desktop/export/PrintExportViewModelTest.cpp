@@ -8,6 +8,7 @@
 
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "core/rendering/DashboardLayoutRecept.h"
+#include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -38,26 +39,10 @@ public:
     }
 };
 
+// The report tests' chart with its statistics.
 PrintExportGegevens EchteGegevens()
 {
-    static const test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
-    PrintExportGegevens g;
-    auto radix = std::make_shared<Radix>();
-    radix->Label = "Geboortehoroscoop Dvořák";
-    radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
-    radix->TijdzoneId = "Europe/Amsterdam";
-    radix->Latitude = 52.3667;
-    radix->Longitude = 4.9;
-    radix->Plaatsnaam = "Amsterdam";
-    g.Radix_ = radix;
-    g.PersoonNaam = "Antonín Dvořák";
-    g.Posities = k.resultaat.ActievePosities;
-    g.Huizen = k.resultaat.Huizen;
-    g.Aspecten = k.resultaat.Aspecten;
-    g.Asc = k.resultaat.Asc;
-    g.Mc = k.resultaat.Mc;
-    g.RenderData = std::make_shared<const ChartRenderData>(k.data);
-    g.WielInstellingen = std::make_shared<ChartDisplaySettings>(k.settings.ShallowCopy());
+    PrintExportGegevens g = test::DvorakGegevens();
     g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
     return g;
 }

@@ -6,6 +6,7 @@
 // (704.5 − 31) / 11 = 61.2, so 61 rows, every further page 62; with the 350-point wheel it
 // holds (704.5 − 362 − 31) / 11 = 28.3, so 28.
 
+#include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/TransitsPagina.h"
 #include "localization/LocalizationService.h"
@@ -51,27 +52,10 @@ RapportOmgeving Omgeving(std::shared_ptr<ISternwaldLogger> logger = std::make_sh
     return o;
 }
 
-// Amsterdam, 21 June 1990, 12:00 universal time (14:00 CEST by zdump).
+// The report tests' chart.
 struct Kaart {
-    test::EchteKaart k = test::MaakKaart({"Dvořák", 1990, 6, 21, 12, 0, 52.3667, 4.9});
-    PrintExportGegevens g;
-
-    Kaart()
-    {
-        auto radix = std::make_shared<Radix>();
-        radix->Label = "Geboortehoroscoop Dvořák";
-        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 14, 0, 0, TimeSpan::FromHours(2));
-        radix->TijdzoneId = "Europe/Amsterdam";
-        radix->Latitude = 52.3667;
-        radix->Longitude = 4.9;
-        radix->Plaatsnaam = "Amsterdam";
-        g.Radix_ = radix;
-        g.PersoonNaam = "Antonín Dvořák";
-        g.Posities = k.resultaat.ActievePosities;
-        g.Herkomst = k.resultaat.Herkomst;
-        g.RenderData = std::make_shared<const ChartRenderData>(k.data);
-        g.WielInstellingen = std::make_shared<const ChartDisplaySettings>(k.settings.ShallowCopy());
-    }
+    const test::EchteKaart& k = test::DvorakKaart();
+    PrintExportGegevens g = test::DvorakGegevens();
 };
 
 TransitsExportOpties Opties(bool wiel = false)
