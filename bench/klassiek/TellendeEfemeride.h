@@ -142,10 +142,12 @@ public:
                                                               std::span<const HuisCusp> natalCusps,
                                                               const DateTimeOffset& van, const DateTimeOffset& naar,
                                                               std::stop_token ct, const VoortgangOntvanger& voortgang,
-                                                              int maxParallelisme) override
+                                                              int maxParallelisme, ZodiacSystem zodiac,
+                                                              Ayanamsa ayanamsa, double zodiacOffset) override
     {
         Tel("CalculateHuisIngressen");
-        return doel_->CalculateHuisIngressen(punten, natalCusps, van, naar, std::move(ct), voortgang, maxParallelisme);
+        return doel_->CalculateHuisIngressen(punten, natalCusps, van, naar, std::move(ct), voortgang, maxParallelisme,
+                                             zodiac, ayanamsa, zodiacOffset);
     }
 
     std::vector<PuntPositie> CalculateSecundaireProgressies(const DateTimeOffset& geboorteTijdUtc, double leeftijdJaren,

@@ -54,7 +54,8 @@ std::vector<IngresGebeurtenis> IEphemerisService::CalculateIngressen(std::span<c
 
 std::vector<HuisIngresGebeurtenis>
 IEphemerisService::CalculateHuisIngressen(std::span<const AstroPoint>, std::span<const HuisCusp>, const DateTimeOffset&,
-                                          const DateTimeOffset&, std::stop_token, const VoortgangOntvanger&, int)
+                                          const DateTimeOffset&, std::stop_token, const VoortgangOntvanger&, int,
+                                          ZodiacSystem, Ayanamsa, double)
 {
     return {};
 }

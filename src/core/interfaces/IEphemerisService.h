@@ -152,11 +152,13 @@ public:
                        ZodiacSystem zodiac = ZodiacSystem::Tropisch, Ayanamsa ayanamsa = Ayanamsa::Lahiri,
                        double zodiacOffset = 0.0);
 
-    // 13. Crossings of the natal cusps. Default: none.
+    // 13. Crossings of the natal cusps, the cusps and the bodies in the zodiac given. Default: none.
     virtual std::vector<HuisIngresGebeurtenis>
     CalculateHuisIngressen(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
                            const DateTimeOffset& van, const DateTimeOffset& naar, std::stop_token ct = {},
-                           const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1);
+                           const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1,
+                           ZodiacSystem zodiac = ZodiacSystem::Tropisch, Ayanamsa ayanamsa = Ayanamsa::Lahiri,
+                           double zodiacOffset = 0.0);
 
     // 14. Positions at birth plus one day per year of age.
     virtual std::vector<PuntPositie>

@@ -1,9 +1,9 @@
 #pragma once
 
-// The crossings of a chart's house cusps by transiting bodies. The search reads the bodies
-// against the tropical cusps of the chart's houses in the chosen system; each crossing's cusp
-// is then given in the zodiac of the settings, as the chart shows its cusps: the houses in
-// that zodiac lie the same arc from the tropical ones, the arc of their first cusp.
+// The crossings of a chart's house cusps by transiting bodies, in the zodiac of the settings:
+// the chart's cusps in the chosen system as the chart shows them, against the bodies'
+// longitudes in that zodiac. In a sidereal zodiac the natal cusps stand against the stars, so
+// a crossing comes later than the tropical one by the precession since birth.
 
 #include "core/enums/Ayanamsa.h"
 #include "core/enums/HouseSystem.h"

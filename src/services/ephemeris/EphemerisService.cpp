@@ -608,10 +608,11 @@ std::vector<IngresGebeurtenis> EphemerisService::CalculateIngressen(std::span<co
 std::vector<HuisIngresGebeurtenis>
 EphemerisService::CalculateHuisIngressen(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
                                          const DateTimeOffset& van, const DateTimeOffset& naar, std::stop_token ct,
-                                         const VoortgangOntvanger& voortgang, int maxParallelisme)
+                                         const VoortgangOntvanger& voortgang, int maxParallelisme, ZodiacSystem zodiac,
+                                         Ayanamsa ayanamsa, double zodiacOffset)
 {
     return HuisIngresZoeker(*pool_, *logger_)
-        .Zoek(punten, natalCusps, van, naar, std::move(ct), voortgang, maxParallelisme);
+        .Zoek(punten, natalCusps, van, naar, std::move(ct), voortgang, maxParallelisme, zodiac, ayanamsa, zodiacOffset);
 }
 
 std::vector<PuntPositie> EphemerisService::CalculateSecundaireProgressies(const DateTimeOffset& geboorteTijdUtc,

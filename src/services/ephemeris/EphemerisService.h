@@ -143,7 +143,9 @@ public:
     std::vector<HuisIngresGebeurtenis>
     CalculateHuisIngressen(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
                            const DateTimeOffset& van, const DateTimeOffset& naar, std::stop_token ct = {},
-                           const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1) override;
+                           const VoortgangOntvanger& voortgang = nullptr, int maxParallelisme = -1,
+                           ZodiacSystem zodiac = ZodiacSystem::Tropisch, Ayanamsa ayanamsa = Ayanamsa::Lahiri,
+                           double zodiacOffset = 0.0) override;
     std::optional<OpkomstOndergangResultaat> BerekenOpkomstOndergang(AstroPoint punt, const DateTimeOffset& vanafUtc,
                                                                      const GeoLocation& locatie,
                                                                      std::stop_token ct = {}) override;

@@ -139,9 +139,11 @@ Gebeurtenissen TransitSamenvattingService::Bereken(std::span<const PuntPositie> 
             const GeoLocation plaats{radix.Latitude, radix.Longitude, radix.Hoogte, radix.Plaatsnaam};
             const HuizenResultaat huizen =
                 ephemeris_->CalculateHouses(radix.GeboorteTijdUtc, plaats, opties.EffectiefHuisSysteem(),
-                                            ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, ct);
+                                            s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+            // The cusps and the bodies in the zodiac of the settings, as the sign ingresses.
             for (HuisIngresGebeurtenis& g : ephemeris_->CalculateHuisIngressen(
-                     lichamen, huizen.Huizen.Vector(), opties.Van, opties.Naar, ct, nullptr, opties.MaxParallelisme))
+                     lichamen, huizen.Huizen.Vector(), opties.Van, opties.Naar, ct, nullptr, opties.MaxParallelisme,
+                     s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset))
                 uit.push_back(std::make_shared<HuisIngresGebeurtenisItem>(
                     g.Moment, TransitSamenvattingGroepering::CategorieVan(g.Punt, true), g));
         },

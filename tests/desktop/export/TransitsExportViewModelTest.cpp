@@ -210,7 +210,7 @@ TEST(TransitsExport, OnlyTheTickedListsAreComputed)
 
 // The ingress search reads the tropical cusps; in a sidereal setting the cusp printed is the
 // chart's cusp in that zodiac: 100° tropical, 76°18' sidereal, 16°18' Gemini.
-TEST(TransitsExport, AHouseIngressPrintsItsCuspInTheZodiacOfTheSettings)
+TEST(TransitsExport, TheHouseIngressesAreSearchedInTheZodiacOfTheSettings)
 {
     for (const bool siderisch : {false, true}) {
         Export e;
@@ -229,10 +229,13 @@ TEST(TransitsExport, AHouseIngressPrintsItsCuspInTheZodiacOfTheSettings)
         auto vm = e.Open(M::Huizenovergangen);
         e.Toon(*vm);
         ASSERT_EQ(vm->HuisIngresRijen().size(), 1u) << siderisch;
-        EXPECT_EQ(vm->HuisIngresRijen()[0].CuspPositie,
-                  siderisch ? QStringLiteral("16° Gemini 18' 00\"") : QStringLiteral("10° Cancer 00' 00\""));
-        ASSERT_FALSE(e.Ephemeris->huisZodiacs.empty());
-        EXPECT_EQ(e.Ephemeris->huisZodiacs.front(), ZodiacSystem::Tropisch);
+        EXPECT_EQ(vm->HuisIngresRijen()[0].CuspPositie, QStringLiteral("10° Cancer 00' 00\""));
+        // The search is asked in the zodiac of the settings, with the cusps in it (23.7° before
+        // the tropical ones: the first at 10° - 23.7° = 346.3°).
+        ASSERT_FALSE(e.Ephemeris->huisVragen.empty());
+        EXPECT_EQ(e.Ephemeris->huisVragen.back().Zodiac, siderisch ? ZodiacSystem::Siderisch : ZodiacSystem::Tropisch);
+        ASSERT_FALSE(e.Ephemeris->huisCusps.empty());
+        EXPECT_NEAR(e.Ephemeris->huisCusps.back().front().Longitude, siderisch ? 346.3 : 10.0, 1e-9);
     }
 }
 

@@ -34,6 +34,7 @@ public:
     std::vector<Zoekvraag> transitVragen, statieVragen, ingresVragen, huisVragen;
     std::vector<HouseSystem> huisSystemen;
     std::vector<ZodiacSystem> huisZodiacs;
+    std::vector<std::vector<HuisCusp>> huisCusps; // the cusps each house ingress search was given
     std::vector<std::pair<DateTimeOffset, std::vector<AstroPoint>>> positieVragen;
 
     void Faal(const std::string& naam) const
@@ -86,11 +87,14 @@ public:
         }
         return r;
     }
-    std::vector<HuisIngresGebeurtenis> CalculateHuisIngressen(std::span<const AstroPoint> l, std::span<const HuisCusp>,
+    std::vector<HuisIngresGebeurtenis> CalculateHuisIngressen(std::span<const AstroPoint> l,
+                                                              std::span<const HuisCusp> cusps,
                                                               const DateTimeOffset& van, const DateTimeOffset& tot,
-                                                              std::stop_token, const VoortgangOntvanger&, int) override
+                                                              std::stop_token, const VoortgangOntvanger&, int,
+                                                              ZodiacSystem z, Ayanamsa, double) override
     {
-        huisVragen.push_back({{l.begin(), l.end()}, {}, van, tot, {}, {}});
+        huisVragen.push_back({{l.begin(), l.end()}, {}, van, tot, {}, z});
+        huisCusps.emplace_back(cusps.begin(), cusps.end());
         Faal("huizen");
         return huisIngressen;
     }

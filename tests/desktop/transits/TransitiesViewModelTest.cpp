@@ -344,17 +344,20 @@ TEST_F(TransitiesViewModelTest, AnotherHouseSystemSearchesOnlyTheHouseIngressesO
     EXPECT_EQ(vm->Huisovergangen()[0].CuspPositie, QStringLiteral("03° Leeuw 30' 00\""));
 }
 
-TEST_F(TransitiesViewModelTest, AHouseIngressShowsItsCuspInTheZodiacOfTheSettings)
+TEST_F(TransitiesViewModelTest, TheHouseIngressesAreSearchedInTheZodiacOfTheSettings)
 {
-    // Sidereal, the chart's cusps lie the ayanamsa (24° here) before the tropical ones the
-    // search reads: the tropical cusp at 3°30' Leo shows as 9°30' Cancer.
-    instellingen_->ZodiacSysteem = ZodiacSystem::Siderisch;
-    efemeride_->huisIngressen = {{Utc(2024, 6, 13, 3, 0), A::Maan, 4, 5, 123.5, false}};
-    auto vm = Geladen();
-    ASSERT_EQ(vm->Huisovergangen().size(), 1U);
-    EXPECT_EQ(vm->Huisovergangen()[0].CuspPositie, QStringLiteral("09° Kreeft 30' 00\""));
-    ASSERT_FALSE(efemeride_->huisZodiacs.empty());
-    EXPECT_EQ(efemeride_->huisZodiacs.front(), ZodiacSystem::Tropisch);
+    // Sidereal: the chart's cusps in that zodiac (the fake's lie 24° before its tropical
+    // ones, the first at 15°: 351°) against the bodies in that zodiac.
+    for (const bool siderisch : {false, true}) {
+        instellingen_->ZodiacSysteem = siderisch ? ZodiacSystem::Siderisch : ZodiacSystem::Tropisch;
+        efemeride_->huisCusps.clear();
+        auto vm = Geladen();
+        ASSERT_FALSE(efemeride_->huisVragen.empty());
+        EXPECT_EQ(efemeride_->huisVragen.back().Zodiac, instellingen_->ZodiacSysteem);
+        ASSERT_FALSE(efemeride_->huisCusps.empty());
+        ASSERT_FALSE(efemeride_->huisCusps.back().empty());
+        EXPECT_DOUBLE_EQ(efemeride_->huisCusps.back().front().Longitude, siderisch ? 351.0 : 15.0);
+    }
 }
 
 TEST_F(TransitiesViewModelTest, ASelectedTransitDrawsItsBodyAtTheExactMomentAndMarksTheNatalPoint)

@@ -85,7 +85,8 @@ public:
     }
     std::vector<HuisIngresGebeurtenis> CalculateHuisIngressen(std::span<const AstroPoint> l, std::span<const HuisCusp>,
                                                               const DateTimeOffset&, const DateTimeOffset&,
-                                                              std::stop_token, const VoortgangOntvanger&, int) override
+                                                              std::stop_token, const VoortgangOntvanger&, int,
+                                                              ZodiacSystem, Ayanamsa, double) override
     {
         huisLichamen.assign(l.begin(), l.end());
         Zoek("huizen");

@@ -194,6 +194,23 @@ TEST_F(StatiesIngressenFasen, HouseIngressesOfTheSunThroughEqualHouses)
     EXPECT_LE(SecondenVerschil(gevonden[0].Moment, Utc(2024, 3, 20, 3, 6)), 60.0);
 }
 
+TEST_F(StatiesIngressenFasen, SiderealHouseIngressFollowsTheSiderealLongitude)
+{
+    // The same houses in the sidereal zodiac (Lahiri): the first-house cusp is crossed when
+    // the Sun's sidereal longitude reaches 0°, 13 April 2024 between 15:34:00 UT (359.99973°)
+    // and 15:34:30 UT (0.00007°) by swetest -sid1; tropically it then stands at 24.19°.
+    std::vector<HuisCusp> cusps;
+    for (int h = 1; h <= 12; ++h) cusps.push_back({h, 30.0 * (h - 1)});
+    const std::vector<AstroPoint> zon = {AstroPoint::Zon};
+    const auto gevonden = HuisIngresZoeker(Pool(), *logger_)
+                              .Zoek(zon, cusps, Utc(2024, 4, 1), Utc(2024, 5, 1), {}, nullptr, -1,
+                                    ZodiacSystem::Siderisch, Ayanamsa::Lahiri, 0.0);
+    ASSERT_EQ(gevonden.size(), 1U);
+    EXPECT_EQ(gevonden[0].VanHuis, 12);
+    EXPECT_EQ(gevonden[0].NaarHuis, 1);
+    EXPECT_LE(SecondenVerschil(gevonden[0].Moment, Utc(2024, 4, 13, 15, 34) + TimeSpan::FromSeconds(15)), 30.0);
+}
+
 TEST_F(StatiesIngressenFasen, HouseIngressStepFollowsTheSmallestHouse)
 {
     // x = smallest house × 0.5 / (0.62°/h Moon, 0.12°/h others), then clamped.

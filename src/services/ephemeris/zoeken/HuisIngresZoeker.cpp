@@ -40,8 +40,12 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
                                                           std::span<const HuisCusp> natalCusps,
                                                           const DateTimeOffset& van, const DateTimeOffset& naar,
                                                           std::stop_token ct, const VoortgangOntvanger& voortgang,
-                                                          int maxParallelisme)
+                                                          int maxParallelisme, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                          double zodiacOffset)
 {
+    const int vlaggen = ZoekPrimitieven::Vlaggen(zodiac);
+    const bool siderisch = zodiac == ZodiacSystem::Siderisch;
+    const int modus = EphemerisService::SiderischeModus(ayanamsa);
     if (natalCusps.empty()) return {};
     const double kleinste = KleinsteHuis(natalCusps);
     const auto cuspLengte = [natalCusps](int huis) {
@@ -56,7 +60,7 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
 
     const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
     const std::unique_ptr<Steunpunten> tabel =
-        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
+        Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
                                 Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
 
     const std::function<std::vector<HuisIngresGebeurtenis>(std::size_t, std::stop_token)> scan =
@@ -64,13 +68,13 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             const AstroPoint punt = lichamen[index];
             std::vector<HuisIngresGebeurtenis> uit;
             EphemerisSessionPool::Lening entry(pool_);
-            Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel.get());
+            if (siderisch) entry->Instantie().ZetSiderischeModus(modus);
+            Bemonsteraar monster(*entry, vlaggen, zodiacOffset, logger_, tabel.get());
             // Close to a cusp and in the bisections: close nodes of this body, computed
             // where they are needed, and the library.
             std::optional<Steunpunten> dicht;
             if (tabel) dicht.emplace(*tabel, Bemonsteraar::Lichamen(std::span(&punt, 1)), true);
-            Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr,
-                                    true);
+            Bemonsteraar nauwkeurig(*entry, vlaggen, zodiacOffset, logger_, dicht ? &*dicht : nullptr, true);
             if (tabel) monster.ZetTerugval(&nauwkeurig);
             const auto schatNauwkeurig = [&](const DateTimeOffset& t) { return nauwkeurig.GeschatteLengte(punt, t); };
             const auto exact = [&](const DateTimeOffset& t) { return nauwkeurig.Longitude(punt, t); };

@@ -1,7 +1,10 @@
 #pragma once
 
 // House ingresses: the moments in a period at which a body crosses a cusp of the natal
-// houses (tropical longitudes, compared with the cusps as given). The step follows the
+// houses: the body's longitude in the zodiac given (tropical unless said) compared with the
+// cusps as given, which are in that zodiac. In a sidereal zodiac the natal cusps stand
+// against the stars, so the crossings differ from the tropical ones by the precession since
+// birth (some 50" a year), not only in the cusps' numbers. The step follows the
 // smallest house: half of it at 0.62°/h for the Moon (clamped to 15 min .. 1 h) and at
 // 0.12°/h for every other body (clamped to 1 .. 6 h). A change of house between two
 // samples is refined by the crossing bisection towards the cusp crossed.
@@ -13,6 +16,8 @@
 // wherever the house or the crossing might depend on the difference.
 
 #include "core/enums/AstroPoint.h"
+#include "core/enums/Ayanamsa.h"
+#include "core/enums/ZodiacSystem.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/technieken/HuisIngresGebeurtenis.h"
@@ -43,7 +48,8 @@ public:
     std::vector<HuisIngresGebeurtenis> Zoek(std::span<const AstroPoint> punten, std::span<const HuisCusp> natalCusps,
                                             const DateTimeOffset& van, const DateTimeOffset& naar,
                                             std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
-                                            int maxParallelisme = -1);
+                                            int maxParallelisme = -1, ZodiacSystem zodiac = ZodiacSystem::Tropisch,
+                                            Ayanamsa ayanamsa = Ayanamsa::Lahiri, double zodiacOffset = 0.0);
 
     // The smallest positive house width in degrees (the last cusp's house ends at the
     // first cusp); 360 when there is none.
