@@ -11,6 +11,7 @@
 //   export      the transits export opened from the screen's export button, with the same
 //               period, every list ticked; export=<file.pdf> also writes its document there
 //   pagina<n>   the export's preview at page n
+//   siderisch   the sidereal zodiac (Lahiri) in the settings
 #include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv)
     venster->setPosition(0, 0);
     venster->show();
 
+    if (extra.contains(QStringLiteral("siderisch")))
+        o.Kaarten.Instellingen->WerkBij([](AppSettings& s) {
+            s.ZodiacSysteem = ZodiacSystem::Siderisch;
+            s.Ayanamsa = Ayanamsa::Lahiri;
+        });
     auto kaart = o.Kaarten.Kaart("Anna Jansen");
     kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
     kaart->Label = "Radix";
