@@ -24,6 +24,24 @@
 namespace vdv {
 namespace {
 
+// The report made in every iteration; its size and page count as counters. Returns the last
+// document.
+std::string MeetRapport(benchmark::State& state, const PrintExportGegevens& g, const PrintExportOpties& o,
+                        const RapportOmgeving& omgeving)
+{
+    pdf::PdfBytes bytes;
+    for (auto _ : state) {
+        bytes = ParvekPdfExportService::GenereerBytes(g, o, 23.44196, std::nullopt, 0.0, omgeving);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    std::string tekst(bytes.begin(), bytes.end());
+    const std::regex pagina(R"(/Type\s*/Page[^s])");
+    state.counters["paginas"] = static_cast<double>(
+        std::distance(std::sregex_iterator(tekst.begin(), tekst.end(), pagina), std::sregex_iterator()));
+    return tekst;
+}
+
 void BM_KaartrapportVolledig(benchmark::State& state)
 {
     KaartMetMenu k;
@@ -38,16 +56,7 @@ void BM_KaartrapportVolledig(benchmark::State& state)
     o.InclUtcTijd = o.InclExacteLocatie = true;
     RapportOmgeving omgeving;
     omgeving.Wiel = k.Wiel->Huidig()->Context();
-    pdf::PdfBytes bytes;
-    for (auto _ : state) {
-        bytes = ParvekPdfExportService::GenereerBytes(g, o, 23.44196, std::nullopt, 0.0, omgeving);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
-    const std::string tekst(bytes.begin(), bytes.end());
-    const std::regex pagina(R"(/Type\s*/Page[^s])");
-    state.counters["paginas"] = static_cast<double>(
-        std::distance(std::sregex_iterator(tekst.begin(), tekst.end(), pagina), std::sregex_iterator()));
+    MeetRapport(state, g, o, omgeving);
 }
 BENCHMARK(BM_KaartrapportVolledig)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -116,16 +125,7 @@ void BM_KaartrapportAlleSecties(benchmark::State& state)
     o.InclUtcTijd = o.InclExacteLocatie = true;
     RapportOmgeving omgeving;
     omgeving.Wiel = k.Wiel->Huidig()->Context();
-    pdf::PdfBytes bytes;
-    for (auto _ : state) {
-        bytes = ParvekPdfExportService::GenereerBytes(g, o, 23.44196, std::nullopt, 0.0, omgeving);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
-    const std::string tekst(bytes.begin(), bytes.end());
-    const std::regex pagina(R"(/Type\s*/Page[^s])");
-    state.counters["paginas"] = static_cast<double>(
-        std::distance(std::sregex_iterator(tekst.begin(), tekst.end(), pagina), std::sregex_iterator()));
+    const std::string tekst = MeetRapport(state, g, o, omgeving);
     if (const char* pad = std::getenv("VDV_RAPPORT_PDF"))
         std::ofstream(pad, std::ios::binary).write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
 }

@@ -28,6 +28,7 @@
 #include "core/interfaces/ITimezoneService.h"
 #include "desktop/export/PdfKleur.h"
 #include "desktop/export/PrintExportGegevens.h"
+#include "desktop/export/RapportPagina.h"
 #include "desktop/export/RapportTekst.h"
 #include "desktop/export/TransitsExportOpties.h"
 #include "desktop/export/TransitsExportSectie.h"
@@ -70,11 +71,12 @@ struct GecombineerdePaginaDescrParvek {
 
 class TransitsPagina {
 public:
-    static constexpr float Links = 45;
-    static constexpr float Breedte = 505;
-    static constexpr float Rechts = 550;
-    static constexpr float Onder = 797;
-    static constexpr float PaginaHoogte = 842;
+    // The portrait page of the chart report; the rows a little closer.
+    static constexpr float Links = RapportPagina::Links;
+    static constexpr float Breedte = RapportPagina::Breedte;
+    static constexpr float Rechts = RapportPagina::Rechts;
+    static constexpr float Onder = RapportPagina::Onder;
+    static constexpr float PaginaHoogte = RapportPagina::PaginaHoogte;
     static constexpr float RijHoogte = 11;
     static constexpr int RijenPerVervolgPagina = 62;
     static constexpr int MinimaleWielGrootte = 150;
