@@ -3,6 +3,8 @@
 //   vdv_leeg_venster leeg      a bare QQuickWindow
 //   vdv_leeg_venster leegqml   an empty QML Window from a QQmlApplicationEngine, with the
 //                              program's controls style (Universal underneath) selected
+//   vdv_leeg_venster leegcontrols  the same style, an ApplicationWindow with a menu bar, a
+//                              label, a button and a text field
 // Each prints its first frame time and its memory a second after it is exposed, and ends.
 #include "desktop/proef/OpstartMeten.h"
 
@@ -14,8 +16,9 @@ int main(int argc, char** argv)
     using namespace vdv::opstartmeten;
     const std::string soort = argc > 1 ? argv[1] : "";
     if (soort == "leeg") return LeegVenster(argc, argv);
-    if (soort == "leegqml")
-        return LeegQmlVenster(argc, argv, [] { QQuickStyle::setStyle(QStringLiteral("Universal")); });
-    std::fprintf(stderr, "usage: vdv_leeg_venster leeg|leegqml\n");
+    if (soort == "leegqml" || soort == "leegcontrols")
+        return LeegQmlVenster(
+            argc, argv, [] { QQuickStyle::setStyle(QStringLiteral("Universal")); }, soort);
+    std::fprintf(stderr, "usage: vdv_leeg_venster leeg|leegqml|leegcontrols\n");
     return 2;
 }

@@ -2,8 +2,8 @@
 
 // What the start-up measuring programs share: the clock since the parent started the
 // process, the memory figures of /proc/self, the watcher that notes the first frame and
-// reports the memory a second after the last window is exposed, and the two empty windows
-// the program is compared with. Header only, so that the empty windows can be built into a
+// reports the memory a second after the last window is exposed, and the empty windows the
+// program is compared with. Header only, so that the empty windows can be built into a
 // program that links nothing but Qt Quick.
 
 #include <QCoreApplication>
@@ -150,20 +150,31 @@ inline int LeegVenster(int argc, char** argv)
     return QGuiApplication::exec();
 }
 
-// An empty white QML Window loaded by a QQmlApplicationEngine; `voorApp` runs before the
-// application object is made (to select a controls style).
-inline int LeegQmlVenster(int argc, char** argv, const std::function<void()>& voorApp = {})
+// A white QML window loaded by a QQmlApplicationEngine; `voorApp` runs before the
+// application object is made (to select a controls style). `bouw` is "leegqml", an empty
+// Window, or "leegcontrols", the least a program of Qt Quick Controls shows: an
+// ApplicationWindow with a menu bar of two menus, a label, a button and a text field (so the
+// text's glyphs and shaders, which the empty window never loads, are in it too).
+inline int LeegQmlVenster(int argc, char** argv, const std::function<void()>& voorApp = {},
+                          const std::string& bouw = "leegqml")
 {
     if (voorApp) voorApp();
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     Bewaak(QString(), QString());
     const QSize maat = LeegMaat();
-    engine.loadData(
-        QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; color: \"white\"; visible: true }\n")
-            .arg(maat.width())
-            .arg(maat.height())
-            .toUtf8());
+    const QString qml =
+        bouw == "leegcontrols"
+            ? QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+                             "ApplicationWindow { width: %1; height: %2; visible: true\n"
+                             "  menuBar: MenuBar { Menu { title: \"Bestand\"; MenuItem { text: \"Open\" } }\n"
+                             "                     Menu { title: \"Help\"; MenuItem { text: \"Over\" } } }\n"
+                             "  ColumnLayout { anchors.centerIn: parent\n"
+                             "    Label { text: \"Vededuvezi 0123456789\" }\n"
+                             "    Button { text: \"Nieuwe radix\" }\n"
+                             "    TextField { placeholderText: \"Zoeken\" } } }\n")
+            : QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; color: \"white\"; visible: true }\n");
+    engine.loadData(qml.arg(maat.width()).arg(maat.height()).toUtf8());
     if (engine.rootObjects().isEmpty()) return 1;
     return QGuiApplication::exec();
 }

@@ -1,7 +1,9 @@
 // Measures the program's start against empty Qt Quick windows, each in a process of its own,
 // in turns: a bare QQuickWindow ("leeg") and an empty QML Window loaded by a
-// QQmlApplicationEngine ("leegqml", the peer of a program that loads QML), both in a
-// QGuiApplication with the program's controls style selected. Of each it reports the time
+// QQmlApplicationEngine ("leegqml", the peer of a program that loads QML) and the least a
+// program of Qt Quick Controls shows, a menu bar, a label, a button and a text field
+// ("leegcontrols", the peer that draws text), each in a QGuiApplication with the program's
+// controls style selected. Of each it reports the time
 // from starting the process to the first frame of its first window (the splash; the empty
 // window), the processor time the process had used by then, and the memory once the
 // program's main window (the empty window) has been on screen for a second: resident
@@ -106,7 +108,9 @@ int main(int argc, char** argv)
 {
     const std::string soort = argc > 1 ? argv[1] : "";
     if (soort == "leeg") return LeegVenster(argc, argv);
-    if (soort == "leegqml") return LeegQmlVenster(argc, argv, [] { vdv::Vensterstijl::Kies(); });
+    if (soort == "leegqml" || soort == "leegcontrols")
+        return LeegQmlVenster(
+            argc, argv, [] { vdv::Vensterstijl::Kies(); }, soort);
     if (soort == "programma") return Programma(1, argv);
 
     const fs::path exe = fs::read_symlink("/proc/self/exe");
@@ -121,8 +125,8 @@ int main(int argc, char** argv)
 
     const int rondes = soort.empty() ? 5 : std::max(1, std::atoi(soort.c_str()));
     if (argc > 2) ::setenv("VDV_LEEG_MAAT", argv[2], 1);
-    constexpr int soortAantal = 3;
-    const char* soorten[soortAantal] = {"leeg", "leegqml", "programma"};
+    constexpr int soortAantal = 4;
+    const char* soorten[soortAantal] = {"leeg", "leegqml", "leegcontrols", "programma"};
     std::vector<double> frames[soortAantal], rss[soortAantal], piek[soortAantal], processor[soortAantal],
         pss[soortAantal];
     for (int r = 0; r < rondes; ++r) {
@@ -131,7 +135,7 @@ int main(int argc, char** argv)
             if (::mkdtemp(sjabloon.data()) == nullptr) return 1;
             const Meting m = Start((s + 1 < soortAantal ? leeg : exe).string(), soorten[s], sjabloon);
             fs::remove_all(sjabloon, ec);
-            std::printf("%-9s first frame %7.1f ms (processor %6.1f ms)  resident %6.1f MiB  peak %6.1f MiB  "
+            std::printf("%-12s first frame %7.1f ms (processor %6.1f ms)  resident %6.1f MiB  peak %6.1f MiB  "
                         "pss %6.1f MiB\n",
                         soorten[s], m.frame, m.processor, m.rss, m.piek, m.pss);
             if (m.frame < 0) return 1;
@@ -145,7 +149,7 @@ int main(int argc, char** argv)
     std::printf("medians:\n");
     for (int s = 0; s < soortAantal; ++s)
         std::printf(
-            "  %-9s first frame %7.1f ms (processor %6.1f ms)  resident %6.1f MiB (peak %6.1f)  pss %6.1f MiB\n",
+            "  %-12s first frame %7.1f ms (processor %6.1f ms)  resident %6.1f MiB (peak %6.1f)  pss %6.1f MiB\n",
             soorten[s], Mediaan(frames[s]), Mediaan(processor[s]), Mediaan(rss[s]), Mediaan(piek[s]), Mediaan(pss[s]));
     const int p = soortAantal - 1;
     for (int s = 0; s < p; ++s)
