@@ -12,11 +12,11 @@ class Lezer {
 public:
     explicit Lezer(QStringView data) : data_(data) {}
 
-    void SlaScheidingOver(bool ookKomma = true)
+    void SlaScheidingOver()
     {
         while (i_ < data_.size()) {
             const QChar c = data_[i_];
-            if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || (ookKomma && c == u',')) {
+            if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u',') {
                 ++i_;
             } else {
                 break;
@@ -153,9 +153,9 @@ void VoegBoogToe(QPainterPath& pad, QPointF van, double rx, double ry, double dr
     double t = theta1;
     for (int s = 0; s < stukken; ++s) {
         const double t2 = t + stap;
-        const QPointF p1 = punt(t);
-        const QPointF p2 = s + 1 == stukken ? naar : punt(t2);
-        pad.cubicTo(p1 + k * afgeleide(t), punt(t2) - k * afgeleide(t2), p2);
+        const QPointF eind = punt(t2);
+        // The last piece ends exactly on the given end point.
+        pad.cubicTo(punt(t) + k * afgeleide(t), eind - k * afgeleide(t2), s + 1 == stukken ? naar : eind);
         t = t2;
     }
 }
