@@ -470,19 +470,21 @@ Item {
                                     Accessible.name: scherm.s.LabelHuissysteem
                                 }
                             }
+                            // The house numbers need no more than their headings; the cusp
+                            // (degree, sign, minutes and seconds) gets the room beside the side bar.
                             KopBand {
                                 kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                            KolomDefinitie { breedte: 0.8; minimum: 56 },
+                                            KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth },
                                             KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 0.8; minimum: 56 },
-                                            KolomDefinitie { breedte: 1.2; minimum: 100 },
+                                            KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth },
+                                            KolomDefinitie { breedte: 1.6; minimum: 100 },
                                             KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
                                 KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
                                 KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
-                                KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
-                                KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
-                                KopTekst { KolomRaster.kolom: 5; text: scherm.s.KolCusp }
+                                KopTekst { id: vanHuisKop; objectName: "vanHuisKop"; KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
+                                KopTekst { id: naarHuisKop; objectName: "naarHuisKop"; KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
+                                KopTekst { objectName: "cuspKop"; KolomRaster.kolom: 5; text: scherm.s.KolCusp }
                                 KopTekst { KolomRaster.kolom: 6; text: "\u211E"; opacity: 0.55 }
                             }
                             ListView {
@@ -501,17 +503,17 @@ Item {
                                     height: 22
                                     kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                                KolomDefinitie { breedte: 0.8; minimum: 56 },
+                                                KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth }, // qmllint disable unqualified
                                                 KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 0.8; minimum: 56 },
-                                                KolomDefinitie { breedte: 1.2; minimum: 100 },
+                                                KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth }, // qmllint disable unqualified
+                                                KolomDefinitie { breedte: 1.6; minimum: 100 },
                                                 KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
                                     Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
                                     Cel { KolomRaster.kolom: 4; text: modelData.naarHuis } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 } // qmllint disable unqualified
+                                    Cel { objectName: "cuspCel"; KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 } // qmllint disable unqualified
                                     Cel { KolomRaster.kolom: 6; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
                                 }
                                 LeegTekst {

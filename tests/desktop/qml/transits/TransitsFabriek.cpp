@@ -34,7 +34,8 @@ public:
         o.Efemeride->staties = {{utc(14, 10, 0), A::Saturnus, 349.25, StatieType::RetrogradeStation}};
         o.Efemeride->ingressen = {{utc(11, 6, 0), A::Venus, Zodiac::Tweelingen, Zodiac::Kreeft, false},
                                   {utc(16, 19, 7), A::Maan, Zodiac::Leeuw, Zodiac::Maagd, false}};
-        o.Efemeride->huisIngressen = {{utc(13, 3, 0), A::Maan, 11, 12, 123.5, false}};
+        // A cusp in the sign with the longest name of most languages (16° 43' 57" Aquarius).
+        o.Efemeride->huisIngressen = {{utc(13, 3, 0), A::Maan, 11, 12, 316.7325, false}};
         if (mislukt) o.Efemeride->faalt = "staties";
         TransitiesViewModel::Argumenten a;
         a.Kaart = o.Kaarten.Bewijs(kaart);

@@ -8,8 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "TransitiesView"
 
-    function scherm(mislukt) {
-        return open(TransitsFabriek.transities(mislukt), 1280, 800)
+    function scherm(mislukt, breedte, hoogte) {
+        return open(TransitsFabriek.transities(mislukt), breedte || 1280, hoogte || 800)
     }
 
     function kiesTab(view, naam) {
@@ -103,6 +103,33 @@ SchermTest {
         kiesTab(view, "tabEducatie")
         verify(!kopieer.visible)
         compare(view.vm.selectedTabIndex, 4)
+    }
+
+    // In the main window at 1280 × 800 the screen has about 1050 × 690 (beside the side
+    // bar): the house list shows its cusp and its headings whole in every language.
+    function test_theHouseListShowsItsCuspWholeBesideTheSideBar_data() {
+        return [
+            { tag: "nl", cusp: "16° Waterman 43' 57\"" },
+            { tag: "en", cusp: "16° Aquarius 43' 57\"" },
+            { tag: "de", cusp: "16° Wassermann 43' 57\"" },
+            { tag: "fr", cusp: "16° Verseau 43' 57\"" },
+        ]
+    }
+    function test_theHouseListShowsItsCuspWholeBesideTheSideBar(d) {
+        TestFabriek.zetTaal(d.tag)
+        try {
+            const view = scherm(false, 1050, 690)
+            kiesTab(view, "tabHuizenovergangen")
+            const cusp = deel(deel(view, "huisovergangen"), "cuspCel")
+            compare(cusp.text, d.cusp)
+            verify(!cusp.truncated, "cusp elided at " + cusp.width + " px")
+            for (const naam of ["vanHuisKop", "naarHuisKop", "cuspKop"]) {
+                const kop = deel(view, naam)
+                verify(!kop.truncated, "heading " + kop.text + " elided at " + kop.width + " px")
+            }
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
     }
 
     function test_theCustomPeriodShowsItsEndDateAndOnlyTheCheckedButtonWrites() {
