@@ -659,12 +659,16 @@ void UurhoekAnalyseViewModel::ToonUitslag()
                                    teken ? AstroTeksten::TekenNaam(*teken, t) : std::string(), a.RelevantLot->Huis)),
             true);
     }
+    // The day and hour texts begin with their own mark ("✓ ", "– "); in a row, whose icon
+    // already says it, the mark is left out, so the row does not read "✓ ✓ …".
     const auto dagUur = [&](std::optional<AstroPoint> heerser, bool bevestigt, std::string_view label) {
         if (!heerser) return;
-        perfectie.emplace_back(
+        QString tekst =
             QTekst(FormatteerTekst(bevestigt ? t.UurhoekBevestigtFormaat() : t.UurhoekGeenBevestigingFormaat(),
-                                   std::string(label), StdTekst(PuntNaamQ(*heerser)))),
-            bevestigt);
+                                   std::string(label), StdTekst(PuntNaamQ(*heerser))));
+        for (const QString& teken : {QStringLiteral("\u2713 "), QStringLiteral("\u2013 ")})
+            if (tekst.startsWith(teken)) tekst.remove(0, teken.size());
+        perfectie.emplace_back(std::move(tekst), bevestigt);
     };
     dagUur(a.PlaneetdagHeerser, a.PlaneetdagBevestigt, t.UurhoekLabelPlaneetdag());
     dagUur(a.PlaneetuurHeerser, a.PlaneetuurBevestigt, t.UurhoekLabelPlaneetuur());

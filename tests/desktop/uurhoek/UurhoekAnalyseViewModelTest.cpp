@@ -175,6 +175,14 @@ TEST_F(UurhoekAnalyseViewModelTest, OordeelOpHetSchermIsDatVanDeDienstVoorDezelf
     // No options record carries a derived-from house at first.
     EXPECT_FALSE(vm->Opties().AfgeleidVanafHuis.has_value());
 
+    // A Wednesday: Mercury rules the day; its row's icon is the only mark.
+    const auto perfectie = vm->PerfectieItems()->Als<PerfectieRij>();
+    const auto dag = std::find_if(perfectie.begin(), perfectie.end(),
+                                  [](const PerfectieRij& r) { return r.Omschrijving.contains("Planeetdag"); });
+    ASSERT_NE(dag, perfectie.end());
+    EXPECT_EQ(dag->Omschrijving.toStdString(), "Planeetdag: Mercurius bevestigt de vraag");
+    EXPECT_EQ(dag->Icoon.toStdString(), "\u2713");
+
     const auto zeven = Verwacht(*vm, a);
     EXPECT_EQ(vm->OordeelVerdict().toStdString(), zeven.Verdict);
     EXPECT_EQ(vm->OordeelVerdictKleur(), UurhoekAnalyseViewModel::VerdictKleur(zeven.VerdictSoort));
