@@ -195,16 +195,17 @@ std::vector<VocPeriode> MaandatumsBerekening::VoidOfCourse(IEphemerisService& ep
     Controleer(ct);
     // From the entry before `van`: the Moon stays at most about 2.7 days in a sign.
     static constexpr std::array<AstroPoint, 1> maan{P::Maan};
-    std::vector<DateTimeOffset> intreden;
+    std::vector<IngresGebeurtenis> intreden;
     for (const IngresGebeurtenis& i : ephemeris.CalculateIngressen(maan, van.AddDays(-4.0), tot, ct))
-        if (i.Punt == P::Maan) intreden.push_back(i.Moment);
-    std::sort(intreden.begin(), intreden.end());
+        if (i.Punt == P::Maan) intreden.push_back(i);
+    std::sort(intreden.begin(), intreden.end(),
+              [](const IngresGebeurtenis& a, const IngresGebeurtenis& b) { return a.Moment < b.Moment; });
 
     std::vector<VocPeriode> uit;
     std::optional<std::vector<PuntPositie>> vorige;
     for (std::size_t k = 0; k + 1 < intreden.size(); ++k) {
-        const DateTimeOffset t0 = intreden[k];
-        const DateTimeOffset t1 = intreden[k + 1];
+        const DateTimeOffset t0 = intreden[k].Moment;
+        const DateTimeOffset t1 = intreden[k + 1].Moment;
         if (!(t1 > van) || !(t1 < tot)) {
             vorige.reset();
             continue;
@@ -240,7 +241,7 @@ std::vector<VocPeriode> MaandatumsBerekening::VoidOfCourse(IEphemerisService& ep
 
         VocPeriode periode;
         periode.Einde = t1;
-        periode.MaanLengte = maan0;
+        periode.Teken = intreden[k].NaarTeken;
         periode.Begin = t0;
         if (!kandidaten.empty()) {
             std::sort(kandidaten.begin(), kandidaten.end(),

@@ -33,6 +33,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/enums/EclipsSoort.h"
 #include "core/enums/MaanKwartaalFase.h"
+#include "core/enums/Zodiac.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/time/DateTimeOffset.h"
 
@@ -57,9 +58,11 @@ struct EclipsDatum {
 };
 
 struct VocPeriode {
-    DateTimeOffset Begin;    // the last aspect, or the sign entry of a stay without one
-    DateTimeOffset Einde;    // the Moon enters the next sign
-    double MaanLengte = 0.0; // at the start of the stay: the sign the Moon is leaving
+    DateTimeOffset Begin; // the last aspect, or the sign entry of a stay without one
+    DateTimeOffset Einde; // the Moon enters the next sign
+    // The sign the Moon is leaving, the one its stay began in. Not read from the Moon at the
+    // entry moment, which may lie a hair before the boundary.
+    Zodiac Teken = Zodiac::Ram;
     // The aspect that begins the period; none for a stay without one.
     std::optional<AstroPoint> Planeet;
     std::optional<AspectType> Aspect;

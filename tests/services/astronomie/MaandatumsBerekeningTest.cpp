@@ -175,10 +175,14 @@ TEST_F(MaandatumsBerekeningTest, VoidOfCourseAgreesWithADirectSearchToTheMinute)
         ASSERT_TRUE(voc[i].Planeet.has_value());
         EXPECT_LT(voc[i].Begin, voc[i].Einde);
     }
-    // The Moon leaves the sign it stood in at the start of the stay.
-    for (const VocPeriode& v : voc)
-        EXPECT_NE(static_cast<int>(v.MaanLengte / 30.0),
-                  static_cast<int>(test::Bibliotheek(1, v.Einde.AddMinutes(1)).first / 30.0));
+    // The sign the Moon leaves: where it stands a minute before the end, and not a minute after.
+    for (const VocPeriode& v : voc) {
+        EXPECT_EQ(static_cast<int>(v.Teken),
+                  static_cast<int>(test::Bibliotheek(1, v.Einde.AddMinutes(-1)).first / 30.0))
+            << v.Einde;
+        EXPECT_NE(static_cast<int>(v.Teken), static_cast<int>(test::Bibliotheek(1, v.Einde.AddMinutes(1)).first / 30.0))
+            << v.Einde;
+    }
 }
 
 // Every period of 2024 as the same direct search finds it on swetest's positions (hourly
