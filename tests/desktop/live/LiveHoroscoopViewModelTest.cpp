@@ -132,8 +132,9 @@ TEST_F(LiveHoroscoopViewModelTest, ThePositionsAndAnglesEqualSwetestForTheMoment
         const auto rijen = vm->PositieRijen();
         const auto rij =
             std::find_if(rijen.begin(), rijen.end(), [&](const PuntPositieRij& r) { return r.Punt == v.Punt; });
-        if (rij != rijen.end())
+        if (rij != rijen.end()) {
             EXPECT_EQ(rij->LengteTekst, QString::fromStdString(GraadNotatie::FormatteerGraadInTeken(v.Lengte)));
+        }
     }
     ASSERT_EQ(vm->HuisRijen().size(), 12u);
     EXPECT_NEAR(vm->Laatste()->Huizen[1].Longitude, 67.9573055, 1e-6); // 7 ge 57'26.2998
@@ -229,7 +230,7 @@ TEST_F(LiveHoroscoopViewModelTest, AChosenPlaceKeepsTheInstantInItsOwnZone)
     vm->kiesLocatie(0);
     EXPECT_FALSE(vm->toonLocatieLijst());
     EXPECT_TRUE(vm->plaatsZoek().isEmpty());
-    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, US"));
+    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, Verenigde Staten"));
     // 12:00 UT is 07:00 in New York in January.
     EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0));
     EXPECT_EQ(vm->huidigTijd(), QStringLiteral("07:00"));
@@ -239,7 +240,7 @@ TEST_F(LiveHoroscoopViewModelTest, AChosenPlaceKeepsTheInstantInItsOwnZone)
 
     // An index without a suggestion does nothing.
     vm->kiesLocatie(3);
-    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, US"));
+    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, Verenigde Staten"));
 }
 
 TEST_F(LiveHoroscoopViewModelTest, WithoutAPlacesDatabaseThePlaceSearchSaysSo)

@@ -47,7 +47,7 @@ SchermTest {
         verify(deel(view, "suggesties").visible)
         view.vm.kiesLocatie(0)
         verify(!deel(view, "suggesties").visible)
-        compare(deel(view, "plaatsnaam").text, "New York, US")
+        compare(deel(view, "plaatsnaam").text, "New York, Verenigde Staten")
         compare(veld.text, "")
         werk()
         verify(deel(view, "kaartRegel").text.indexOf("New York") > 0)
