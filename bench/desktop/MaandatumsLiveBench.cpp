@@ -1,9 +1,9 @@
 // The moon dates and the live chart as the user meets them, on the ephemeris files the program
 // ships and the program's worker pool, each shown in its layout in a window of 1280 × 800:
 //   - MaandatumsJaar: the next year asked for until its three lists are in the screen and
-//     the frame that shows them (phases, eclipses and void-of-course periods of one year);
+//     (argument 1) the frame that shows them (phases, eclipses and void-of-course periods of one year);
 //   - LiveHoroscoopTik: one tick of the live chart's clock until the wheel and the tables of
-//     the new second are in the screen and the frame that shows them, at Amsterdam.
+//     the new second are in the screen and (argument 1) the frame that shows them, at Amsterdam.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter='Maandatums|LiveHoroscoop'
 
 #include "desktop/kit/WerkPool.h"
@@ -92,12 +92,14 @@ void BM_MaandatumsJaar(benchmark::State& state)
     for (auto _ : state) {
         vm.SetJaar(++jaar);
         WachtOpEinde(vm, &MaandatumsViewModel::isBezigChanged, bezig);
-        benchmark::DoNotOptimize(v.Raam->grabWindow());
+        if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
     }
     state.counters["voc"] = static_cast<double>(vm.VocRijen().size());
     if (vm.heeftFoutmelding()) state.SkipWithError(vm.foutmelding().toStdString().c_str());
 }
-BENCHMARK(BM_MaandatumsJaar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Argument 1: with the frame that shows the result (read back from the window); 0: until the
+// rows are in the screen.
+BENCHMARK(BM_MaandatumsJaar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LiveHoroscoopTik(benchmark::State& state)
 {
@@ -134,11 +136,11 @@ void BM_LiveHoroscoopTik(benchmark::State& state)
         auto f = std::move(tik);
         f();
         WachtOpEinde(vm, &LiveHoroscoopViewModel::isBezigChanged, bezig);
-        benchmark::DoNotOptimize(v.Raam->grabWindow());
+        if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
     }
     if (vm.heeftFoutmelding()) state.SkipWithError(vm.foutmelding().toStdString().c_str());
 }
-BENCHMARK(BM_LiveHoroscoopTik)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LiveHoroscoopTik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace vdv
