@@ -4,8 +4,8 @@
 // and the percentages are worked out by hand in each case.
 
 #include "core/base/Fouten.h"
-#include "desktop/export/DvorakKaart.h"
 #include "core/rendering/DashboardLayoutRecept.h"
+#include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
@@ -192,8 +192,8 @@ TEST(DashboardPdfTest, APositionsZoneThatIsFullSaysHowManyMoreThereAre)
         std::size_t punten, rijen;
         const char* meer; // empty: every point shown
     };
-    for (const Geval& g : {Geval{63, 3, 3, ""}, Geval{63, 4, 2, "\u2026 and 2 more"}, Geval{62, 4, 1, "\u2026 and 3 more"},
-                           Geval{62, 2, 2, ""}}) {
+    for (const Geval& g : {Geval{63, 3, 3, ""}, Geval{63, 4, 2, "\u2026 and 2 more"},
+                           Geval{62, 4, 1, "\u2026 and 3 more"}, Geval{62, 2, 2, ""}}) {
         SCOPED_TRACE(g.hoogte);
         TempFolder map;
         Kaart kaart;
@@ -206,10 +206,11 @@ TEST(DashboardPdfTest, APositionsZoneThatIsFullSaysHowManyMoreThereAre)
         o.Layout->Planeetposities = Zone(40, 40, 200, g.hoogte);
         const std::string tekst = Tekst(kaart.g, o, map);
         EXPECT_EQ(Aantal(tekst, "House "), g.rijen) << tekst;
-        if (*g.meer)
+        if (*g.meer) {
             EXPECT_NE(tekst.find(g.meer), std::string::npos) << tekst;
-        else
+        } else {
             EXPECT_EQ(tekst.find("more"), std::string::npos) << tekst;
+        }
     }
 }
 
@@ -219,17 +220,22 @@ TEST(DashboardPdfTest, APositionsZoneThatIsFullSaysHowManyMoreThereAre)
 TEST(DashboardPdfTest, TheStandardZonesDoNotOverlap)
 {
     const DashboardZoneLayout s = DashboardLayoutRecept::Standaard();
-    const std::pair<const char*, std::optional<LosseObjectLayout>> zones[] = {
-        {"metadata", s.Metadata},         {"grid", s.Aspectgrid},         {"wheel", s.Wiel},
-        {"distribution", s.Planeetverdeling}, {"positions", s.Planeetposities}, {"polarities", s.Polariteiten},
-        {"elements", s.Elementen},        {"modalities", s.Modaliteiten}, {"company", s.Bedrijfsgegevens}};
+    const std::pair<const char*, std::optional<LosseObjectLayout>> zones[] = {{"metadata", s.Metadata},
+                                                                              {"grid", s.Aspectgrid},
+                                                                              {"wheel", s.Wiel},
+                                                                              {"distribution", s.Planeetverdeling},
+                                                                              {"positions", s.Planeetposities},
+                                                                              {"polarities", s.Polariteiten},
+                                                                              {"elements", s.Elementen},
+                                                                              {"modalities", s.Modaliteiten},
+                                                                              {"company", s.Bedrijfsgegevens}};
     for (std::size_t i = 0; i < std::size(zones); ++i) {
         const LosseObjectLayout& a = *zones[i].second;
         EXPECT_TRUE(a.X >= 0 && a.Y >= 0 && a.X + a.Breedte <= 1 && a.Y + a.Hoogte <= 1) << zones[i].first;
         for (std::size_t j = i + 1; j < std::size(zones); ++j) {
             const LosseObjectLayout& b = *zones[j].second;
-            const bool los = a.X + a.Breedte <= b.X || b.X + b.Breedte <= a.X || a.Y + a.Hoogte <= b.Y ||
-                             b.Y + b.Hoogte <= a.Y;
+            const bool los =
+                a.X + a.Breedte <= b.X || b.X + b.Breedte <= a.X || a.Y + a.Hoogte <= b.Y || b.Y + b.Hoogte <= a.Y;
             EXPECT_TRUE(los) << zones[i].first << " overlaps " << zones[j].first;
         }
     }
@@ -245,8 +251,8 @@ TEST(DashboardPdfTest, TheStandardZonesDoNotOverlap)
     bedrijf.Website = "sterrenwacht.example";
     bedrijf.Email = "post@sterrenwacht.example";
     o.Bedrijf = bedrijf;
-    const fs::path bestand = map.Write(
-        "standaard.pdf", ParvekPdfExportService::GenereerDashboardBytes(kaart.g, o, Omgeving()));
+    const fs::path bestand =
+        map.Write("standaard.pdf", ParvekPdfExportService::GenereerDashboardBytes(kaart.g, o, Omgeving()));
     if (const char* bewaar = std::getenv("VDV_RAPPORT_PDF"))
         fs::copy_file(bestand, fs::path(bewaar) / "dashboard-standaard.pdf", fs::copy_options::overwrite_existing);
     const std::string tekst = PdfToText(bestand);
@@ -257,10 +263,11 @@ TEST(DashboardPdfTest, TheStandardZonesDoNotOverlap)
         if (kaart.g.WielInstellingen->IsPuntZichtbaar(p.Punt)) ++zichtbaar;
     std::smatch meer;
     const std::size_t getoond = Aantal(tekst, "House ");
-    if (std::regex_search(tekst, meer, std::regex("\u2026 and (\\d+) more")))
+    if (std::regex_search(tekst, meer, std::regex("\u2026 and (\\d+) more"))) {
         EXPECT_EQ(getoond + std::stoul(meer[1].str()), zichtbaar) << tekst;
-    else
+    } else {
         EXPECT_EQ(getoond, zichtbaar) << tekst;
+    }
 }
 
 TEST(DashboardPdfTest, ADistributionZoneTooSmallDrawsNothing)

@@ -10,9 +10,9 @@
 #include "core/base/Fouten.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/export/RapportOpbouw.h"
-#include "pdf/io/MemoryOutputStream.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
+#include "pdf/io/MemoryOutputStream.h"
 #include "rendering/EchteKaarten.h"
 #include "services/timezone/TimezoneService.h"
 #include "support/BestandGrootteGrens.h"
@@ -270,8 +270,9 @@ TEST(ParvekPdfExportServiceTest, AHeadingOrATableHeaderNeverStandsAloneAtTheFoot
         bool kop;
         int pagina; // where heading, header and row stand
     };
-    for (const Geval& g : {Geval{"heading, 30 points left", 767, true, 2}, Geval{"heading, 47 points left", 750, true, 1},
-                           Geval{"header, 20 points left", 777, false, 2}, Geval{"header, 25 points left", 772, false, 1}}) {
+    for (const Geval& g :
+         {Geval{"heading, 30 points left", 767, true, 2}, Geval{"heading, 47 points left", 750, true, 1},
+          Geval{"header, 20 points left", 777, false, 2}, Geval{"header, 25 points left", 772, false, 1}}) {
         SCOPED_TRACE(g.naam);
         pdf::PdfDocument document;
         test::VastleggendeLogger logger;
@@ -293,7 +294,9 @@ TEST(ParvekPdfExportServiceTest, AHeadingOrATableHeaderNeverStandsAloneAtTheFoot
         for (const char* stuk : {"Composietkaart", "Punt", "Zon"}) {
             if (!g.kop && std::string(stuk) == "Composietkaart") continue;
             EXPECT_NE(laatste.find(stuk), std::string::npos) << stuk << "\n" << laatste;
-            if (g.pagina == 2) EXPECT_EQ(eerste.find(stuk), std::string::npos) << stuk << "\n" << eerste;
+            if (g.pagina == 2) {
+                EXPECT_EQ(eerste.find(stuk), std::string::npos) << stuk << "\n" << eerste;
+            }
         }
     }
 }

@@ -216,9 +216,10 @@ TEST(TransitsExport, TheStatusCountsAreWrittenAsEachLanguageWritesThem)
         const char* taal;
         const char* status;
     };
-    for (const Geval& g : {Geval{"de", "1 Zeichenwechsel  \u00B7  0 Häuserwechsel  \u00B7  0 Aspekte"},
-                           Geval{"fr", "1 ingrès dans les signes  \u00B7  0 ingrès dans les maisons  \u00B7  0 aspects"},
-                           Geval{"nl", "1 tekenovergangen  \u00B7  0 huizenovergangen  \u00B7  0 aspecten"}}) {
+    for (const Geval& g :
+         {Geval{"de", "1 Zeichenwechsel  \u00B7  0 Häuserwechsel  \u00B7  0 Aspekte"},
+          Geval{"fr", "1 ingrès dans les signes  \u00B7  0 ingrès dans les maisons  \u00B7  0 aspects"},
+          Geval{"nl", "1 tekenovergangen  \u00B7  0 huizenovergangen  \u00B7  0 aspecten"}}) {
         SCOPED_TRACE(g.taal);
         Export e;
         test::Taal taal{g.taal};

@@ -6,8 +6,8 @@
 // (704.5 − 31) / 11 = 61.2, so 61 rows, every further page 62; with the 350-point wheel it
 // holds (704.5 − 362 − 31) / 11 = 28.3, so 28.
 
-#include "desktop/export/DvorakKaart.h"
 #include "core/base/BestandOpslaanFout.h"
+#include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/TransitsPagina.h"
 #include "localization/LocalizationService.h"
@@ -309,7 +309,8 @@ struct Woord {
 std::vector<Woord> Woorden(const fs::path& bestand)
 {
     const std::string html = PdfToText(bestand, "-bbox -f 1 -l 1");
-    const std::regex woord("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    const std::regex woord(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
     std::vector<Woord> uit;
     for (auto i = std::sregex_iterator(html.begin(), html.end(), woord); i != std::sregex_iterator(); ++i)
         uit.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
@@ -327,8 +328,9 @@ TEST(TransitsPdfTest, HouseIngressHeadingsStandClearOfEachOtherInEveryLanguage)
         const IAppStrings& t = LocalizationService::StringsFor(taal);
         RapportOmgeving omgeving = Omgeving();
         omgeving.Teksten = &t;
-        const fs::path bestand = Schrijf(
-            map, "huizen.pdf", ParvekPdfExportService::GenereerHuisovergangenBytes(kaart.g, Huizen(3), Opties(), omgeving));
+        const fs::path bestand =
+            Schrijf(map, "huizen.pdf",
+                    ParvekPdfExportService::GenereerHuisovergangenBytes(kaart.g, Huizen(3), Opties(), omgeving));
         const std::vector<Woord> woorden = Woorden(bestand);
         // The header line: the words on the line of the cusp's heading, left to right.
         const std::string cusp(t.KolCusp());
@@ -338,15 +340,14 @@ TEST(TransitsPdfTest, HouseIngressHeadingsStandClearOfEachOtherInEveryLanguage)
         for (const Woord& w : woorden)
             if (std::abs(w.yMin - kop->yMin) < 0.5) regel.push_back(w);
         std::sort(regel.begin(), regel.end(), [](const Woord& a, const Woord& b) { return a.xMin < b.xMin; });
-        // The last word of "to house" and the cusp's heading after it.
+        // The cusp's heading and the word before it, the last of "to house".
         const std::string naar(t.KolNaarHuis());
-        const std::string laatste = naar.substr(naar.rfind(' ') + 1);
-        const auto n = std::find_if(regel.begin(), regel.end(), [&](const Woord& w) { return w.tekst == laatste; });
-        ASSERT_NE(n, regel.end());
-        ASSERT_NE(n + 1, regel.end());
-        EXPECT_EQ((n + 1)->tekst, cusp);
-        EXPECT_GE((n + 1)->xMin - n->xMax, 3.0) << n->tekst << " ends at " << n->xMax << ", " << cusp << " begins at "
-                                                << (n + 1)->xMin;
+        const auto c = std::find_if(regel.begin(), regel.end(), [&](const Woord& w) { return w.tekst == cusp; });
+        ASSERT_NE(c, regel.begin());
+        const Woord& voor = *(c - 1);
+        EXPECT_EQ(voor.tekst, naar.substr(naar.rfind(' ') + 1));
+        EXPECT_GE(c->xMin - voor.xMax, 3.0)
+            << voor.tekst << " ends at " << voor.xMax << ", " << cusp << " begins at " << c->xMin;
         // The cusp positions are not cut: the longest one reads whole.
         EXPECT_NE(PdfToText(bestand).find("23\u00B0 Aries 51' 12\""), std::string::npos);
     }
