@@ -28,6 +28,11 @@ public:
     // ("tabel Personen ontbreekt", "trigger Wis bestaat niet in Vededuvezi", ...).
     // SqliteFout when the file cannot be read.
     static std::optional<std::string> Afwijking(const std::string& pad);
+
+    // The start-up's schema steps, in its order, on the file at `pad` (which nothing else
+    // has open): the migration where the file needs it, the schema script, the
+    // write-ahead log. Failures are raised; a failed migration leaves the file as it was.
+    static void BrengOpSchema(const std::string& pad);
 };
 
 } // namespace vdv

@@ -460,7 +460,7 @@ QDate TransitsExportViewModel::VanDatumQt() const
 
 void TransitsExportViewModel::SetVanDatumQt(const QDate& datum)
 {
-    SetVanDatum(AlsDatum(datum));
+    AanDeGrens(*logger_, "[TransitsExport] Begindatum instellen mislukt", [&] { SetVanDatum(AlsDatum(datum)); });
 }
 
 QDate TransitsExportViewModel::TotDatumQt() const
@@ -470,7 +470,7 @@ QDate TransitsExportViewModel::TotDatumQt() const
 
 void TransitsExportViewModel::SetTotDatumQt(const QDate& datum)
 {
-    SetTotDatum(AlsDatum(datum));
+    AanDeGrens(*logger_, "[TransitsExport] Einddatum instellen mislukt", [&] { SetTotDatum(AlsDatum(datum)); });
 }
 
 void TransitsExportViewModel::SetWielGroottePt(int pt)

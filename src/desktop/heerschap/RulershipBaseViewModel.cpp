@@ -158,7 +158,9 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     referentieDatum_ = ZoneVandaag();
     referentieTimer_.setSingleShot(true);
     referentieTimer_.setInterval(ReferentieWachtMs);
-    connect(&referentieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+    connect(&referentieTimer_, &QTimer::timeout, this, [this] {
+        AanDeGrens(*logger_, "[" + sleutel_ + "] Herberekenen mislukt", [this] { TriggerHerberekening(); });
+    });
 
     taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     geinitialiseerd_ = true;

@@ -8,6 +8,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/InvoerTekst.h"
 #include "localization/astro/AstroTeksten.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QTimer>
 
@@ -72,7 +73,7 @@ void TijdAnimatieViewModel::setHuidigDatum(const QDate& datum)
     huidigDatum_ = datum;
     if (!zetMoment_) {
         moment_.reset();
-        OpMomentGewijzigd();
+        AanDeGrens(SternwaldLog::Instance(), "[Animatie] Datum instellen mislukt", [this] { OpMomentGewijzigd(); });
     }
     emit huidigDatumChanged();
 }

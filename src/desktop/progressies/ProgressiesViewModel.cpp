@@ -284,7 +284,8 @@ QDate ProgressiesViewModel::ProgressieDatumQt() const
 void ProgressiesViewModel::SetProgressieDatumQt(const QDate& datum)
 {
     if (!datum.isValid()) return;
-    SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day()));
+    AanDeGrens(*logger_, "[Progressies] Datum instellen mislukt",
+               [&] { SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day())); });
 }
 
 void ProgressiesViewModel::SetProgressieDatum(const DateTime& datum)

@@ -138,7 +138,8 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
 
     simulatieTimer_.setSingleShot(true);
     simulatieTimer_.setInterval(SimulatieWachtMs);
-    connect(&simulatieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+    connect(&simulatieTimer_, &QTimer::timeout, this,
+            [this] { AanDeGrens(Log(), "[Tijdsheren] Herberekenen mislukt", [this] { TriggerHerberekening(); }); });
     resetCommand_ = new Command([this](const QVariant&) { ResetSimulatieDatum(); }, this);
 
     simulatieDatum_ = ZoneVandaag();

@@ -362,7 +362,8 @@ QDate TransitiesViewModel::PeilDatumQt() const
 void TransitiesViewModel::SetPeilDatumQt(const QDate& datum)
 {
     if (!datum.isValid()) return;
-    SetPeilWandklok(AlsDatum(datum).Add(peilTijd_));
+    AanDeGrens(*logger_, "[Transits] Peildatum instellen mislukt",
+               [&] { SetPeilWandklok(AlsDatum(datum).Add(peilTijd_)); });
 }
 
 QString TransitiesViewModel::PeilTijdTekst() const
@@ -415,7 +416,8 @@ QDate TransitiesViewModel::TotDatumQt() const
 
 void TransitiesViewModel::SetTotDatumQt(const QDate& datum)
 {
-    SetTotDatum(datum.isValid() ? std::optional<DateTime>(AlsDatum(datum)) : std::nullopt);
+    AanDeGrens(*logger_, "[Transits] Einddatum instellen mislukt",
+               [&] { SetTotDatum(datum.isValid() ? std::optional<DateTime>(AlsDatum(datum)) : std::nullopt); });
 }
 
 void TransitiesViewModel::SetTotDatum(std::optional<DateTime> datum)

@@ -539,7 +539,7 @@ void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
         } else if (backup < actief) {
             logger_->Info("[Backup] Herstel van schema-versie " + std::to_string(backup) + " naar " +
                           std::to_string(actief) +
-                          ": SchemaInitializer past automatisch up-migratie toe na de restore.");
+                          ": SchemaInitializer past de up-migratie toe op de kopie, voor de restore.");
         }
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e) && dynamic_cast<const OngeldigeBewerkingFout*>(&e) == nullptr) throw;
@@ -642,6 +642,17 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         if (!LijktDatabase(tmp)) {
             throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: gekopieerd bestand ongeldig (" +
                                          std::to_string(Grootte(tmp)) + " bytes): " + tmp);
+        }
+        if (ct.stop_requested()) throw GeannuleerdFout();
+        // A backup of an older schema version is migrated here, on the copy, with the
+        // start-up's own steps: the program only ever opens the restored file at its own
+        // schema. The backup itself is the copy to go back to.
+        const auto versieVoor = bestanden_->LeesUserVersion(tmp);
+        bestanden_->BrengOpSchema(tmp);
+        VerwijderBegeleiders(tmp, "WAL/SHM na migratie van restore-tmp");
+        if (const auto versieNa = bestanden_->LeesUserVersion(tmp); versieNa != versieVoor) {
+            logger_->Info("[Backup] Herstelde backup van schema-versie " + std::to_string(versieVoor) +
+                          " gemigreerd naar " + std::to_string(versieNa));
         }
         if (ct.stop_requested()) throw GeannuleerdFout();
 

@@ -48,6 +48,7 @@ public:
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
     std::optional<std::string> SchemaAfwijking(const std::string& p) override { return echt.SchemaAfwijking(p); }
+    void BrengOpSchema(const std::string& p) override { echt.BrengOpSchema(p); }
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
         auto stop = echt.StopVerbindingen(p, w);
@@ -400,6 +401,37 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
                  "DROP INDEX IX_Horoscopen_Type; CREATE INDEX IX_Horoscopen_Type ON Horoscopen (Label);");
          },
          "(index IX_Horoscopen_Type is Horoscopen(Label) in plaats van Horoscopen(Type))"},
+        // The program's tables with a definition of their own: each lets the restore
+        // through on names alone and breaks the next save.
+        {"a check on the person ids",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'AUTOINCREMENT,', 'AUTOINCREMENT CHECK (Id <= 51),') WHERE name = 'Personen';");
+         },
+         "(tabel Personen heeft een CHECK-beperking die Vededuvezi niet kent)"},
+        {"a person table without its primary key",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'CONSTRAINT \"PK_Personen\" PRIMARY KEY AUTOINCREMENT', '') WHERE name = "
+                                 "'Personen';");
+         },
+         "(kolom Personen.Id is INTEGER NOT NULL in plaats van INTEGER NOT NULL rij-id-sleutel)"},
+        {"a column of another type",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'\"Latitude\" REAL', '\"Latitude\" TEXT') WHERE name = 'Horoscopen';");
+         },
+         "(kolom Horoscopen.Latitude is TEXT NOT NULL in plaats van REAL NOT NULL)"},
+        {"an older version with a check of its own",
+         [](const std::string& pad, const std::string&) {
+             OpenTest(pad)->Exec(OudeGeneratie() + "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                                   "replace(sql, 'Label TEXT NOT NULL', 'Label TEXT NOT NULL "
+                                                   "CHECK (length(Label) < 3)') WHERE name = 'Horoscopen';");
+         },
+         "(tabel Horoscopen heeft een CHECK-beperking die Vededuvezi niet kent (na migratie))"},
         {"an older version with a trigger",
          [](const std::string& pad, const std::string&) {
              OpenTest(pad)->Exec(OudeGeneratie() + "CREATE TRIGGER Wis AFTER UPDATE ON Personen BEGIN DELETE FROM "
@@ -427,8 +459,8 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
 }
 
 // What the migration takes is restored: the oldest generation, and a database migrated
-// from it (whose tables lack the foreign keys a migration cannot add). The next start
-// brings the first up to date.
+// from it (whose tables lack the foreign keys a migration cannot add), each brought to the
+// program's own schema on the way in.
 TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
 {
     const auto oud = map / "oud.db";
@@ -454,8 +486,18 @@ TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
         SCOPED_TRACE(g.Pad);
         nu = nu.AddMinutes(1);
         EXPECT_NO_THROW(service.HerstelUit(BackupBestand{g.Pad, nu, 0, BackupReden::Handmatig}));
-        EXPECT_EQ(Tekst(*OpenTest(Live()), g.Naam), "Oud");
+        // The restored file is at the program's own schema before anything uses it: the
+        // person is read and saved the current way, with the folder table that the oldest
+        // generation did not have, and the next person gets the next id.
+        const auto live = OpenTest(Live());
+        EXPECT_EQ(Getal(*live, "PRAGMA user_version"), SchemaInitializer::HuidigSchemaVersie);
+        EXPECT_EQ(Tekst(*live, "SELECT Voornaam FROM Personen WHERE Id = 4"), "Oud");
+        EXPECT_EQ(Tekst(*live, "SELECT Naam FROM Mappen WHERE Id = 2"), "Familie");
+        live->Exec("INSERT INTO Personen (Voornaam, Achternaam, MapId) VALUES ('Nieuw', '', 2);");
+        EXPECT_EQ(Getal(*live, "SELECT Id FROM Personen WHERE Voornaam = 'Nieuw'"), 5);
     }
+    // The source backups are left as they were: the oldest generation stays the oldest.
+    EXPECT_EQ(Getal(*OpenTest(oud), "SELECT COUNT(*) FROM pragma_table_info('Personen') WHERE name = 'Naam'"), 1);
 }
 
 TEST_F(BackupTest, ABackupOfADamagedDatabaseIsMarkedAndWarnedAbout)
