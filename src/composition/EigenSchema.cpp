@@ -219,7 +219,7 @@ std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& e
 }
 
 // The start-up's schema steps, in its order, on the file behind `factory`.
-void BrengOpSchema(const std::shared_ptr<IDbConnectionFactory>& factory)
+void SchemaStappen(const std::shared_ptr<IDbConnectionFactory>& factory)
 {
     SchemaInitializer schema(factory);
     const bool nodig = schema.MigratieNodig();
@@ -259,7 +259,7 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
         if (!SchemaInitializer(factory).MigratieNodig()) return verschil;
         const auto voor = SqliteKopie::TelRijen(kopie);
         try {
-            BrengOpSchema(factory);
+            SchemaStappen(factory);
         } catch (const std::exception& e) {
             return *verschil + "; de migratie van deze oudere versie mislukt: " + e.what();
         }
@@ -280,7 +280,7 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
 
 void EigenSchema::BrengOpSchema(const std::string& pad)
 {
-    vdv::BrengOpSchema(std::make_shared<VastBestand>(pad));
+    SchemaStappen(std::make_shared<VastBestand>(pad));
 }
 
 } // namespace vdv

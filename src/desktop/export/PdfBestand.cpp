@@ -1,6 +1,7 @@
 #include "desktop/export/PdfBestand.h"
 
 #include "core/base/Fouten.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 void PdfBestand::SchrijfAtomisch(const fs::path& doel, const pdf::PdfBytes& bytes)
 {
     const fs::path tmp = doel.string() + ".tmp";
+    const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     try {
         {
             std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 #include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
 #include "core/bestanden/PriveOpslag.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
 
@@ -151,6 +152,20 @@ std::string VolledigPad(const std::string& pad)
     std::error_code ec;
     auto p = fs::absolute(pad, ec);
     return ec ? pad : p.lexically_normal().string();
+}
+
+// Whether two paths name one file: the same text once made absolute and normal (in any
+// case, for file systems that ignore it), through links included, or the same file.
+bool HetzelfdePad(const std::string& a, const std::string& b)
+{
+    if (Klein(VolledigPad(a)) == Klein(VolledigPad(b))) return true;
+    std::error_code ec;
+    const auto echtA = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const auto echtB = fs::weakly_canonical(b, ec);
+    if (ec) return false;
+    if (Klein(echtA.string()) == Klein(echtB.string())) return true;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 } // namespace
@@ -406,14 +421,24 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
 {
     const std::string doel(doelPadTekst);
     if (fs::is_directory(doel)) throw ArgumentFout("Het exportpad is een map, geen bestand: " + doel, "doelPad");
-    if (Klein(VolledigPad(doel)) == Klein(VolledigPad(platform_->GetDatabasePath()))) {
-        throw ArgumentFout("Het exportpad mag niet gelijk zijn aan de actieve database.", "doelPad");
+    // The live database and the files SQLite keeps beside it: a copy over its log or its
+    // journal would take committed saves with it.
+    const std::string actief = platform_->GetDatabasePath();
+    for (const char* achtervoegsel : {"", "-wal", "-shm", "-journal"}) {
+        if (HetzelfdePad(doel, actief + achtervoegsel)) {
+            throw ArgumentFout(*achtervoegsel == '\0'
+                                   ? std::string("Het exportpad mag niet gelijk zijn aan de actieve database.")
+                                   : "Het exportpad mag niet gelijk zijn aan het " + std::string(achtervoegsel + 1) +
+                                         "-bestand van de actieve database.",
+                               "doelPad");
+        }
     }
     const auto slot = NeemSlot(ct);
     const std::string live = platform_->GetDatabasePath();
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     const std::string tmp = doel + ".tmp";
     if (ct.stop_requested()) throw GeannuleerdFout();
+    const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
@@ -475,16 +500,34 @@ void BackupService::Opruimen(std::stop_token ct)
     OpruimenKern();
 }
 
+void BackupService::RuimOnderbrokenKopieenOp()
+{
+    const auto slot = NeemSlot({});
+    std::set<std::string> mappen{BackupMap()};
+    if (const auto vangnet = platform_->GetHerstelVangnetPath()) mappen.insert(*vangnet);
+    for (const auto& map : mappen) RuimOnderbrokenKopieenOpKern(map);
+}
+
+void BackupService::RuimOnderbrokenKopieenOpKern(const std::string& map)
+{
+    // A copy is written as "<backup>.db.tmp" and SQLite keeps its journal (or log) beside
+    // it; with the lock held no copy is under way, so whatever of them lies here is what a
+    // stopped process left.
+    for (const char* deel : {".db.tmp", ".db.tmp-journal", ".db.tmp-wal", ".db.tmp-shm"}) {
+        for (const auto& tmp : Bestanden(map, deel)) {
+            if (VeiligVerwijder(tmp, "oud tmp-artefact")) {
+                logger_->Info("[Backup] Oud .tmp artefact verwijderd: " + fs::path(tmp).filename().string());
+            }
+        }
+    }
+}
+
 void BackupService::OpruimenKern()
 {
     const std::string map = BackupMap();
     if (!fs::is_directory(map)) return;
     const auto lijst = LijstBackups();
-    for (const auto& tmp : Bestanden(map, ".db.tmp")) {
-        if (VeiligVerwijder(tmp, "oud tmp-artefact")) {
-            logger_->Info("[Backup] Oud .tmp artefact verwijderd: " + fs::path(tmp).filename().string());
-        }
-    }
+    RuimOnderbrokenKopieenOpKern(map);
     const auto opgeslagen = settings_->Opgeslagen();
     const int dagen = opgeslagen->Backup ? opgeslagen->Backup->BewaarDagen.Waarde() : 30;
     const DateTime grens = tijd_().Date().AddDays(-dagen);
@@ -629,6 +672,20 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 {
     if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
     const auto slot = NeemSlot(ct);
+    // Reading a backup in write-ahead mode makes its "-wal" and "-shm" beside it; those
+    // that were not there before the restore go again when it ends, however it ends.
+    std::vector<std::string> nieuweBegeleiders;
+    for (const char* deel : {"-wal", "-shm"}) {
+        if (!fs::exists(backup.Pad + deel)) nieuweBegeleiders.push_back(backup.Pad + deel);
+    }
+    struct Opruimer {
+        BackupService& Service;
+        const std::vector<std::string>& Paden;
+        ~Opruimer()
+        {
+            for (const auto& pad : Paden) Service.VeiligVerwijder(pad, "WAL/SHM-companion van bron-backup");
+        }
+    } opruimer{*this, nieuweBegeleiders};
     try {
         // 1. The backup is checked and copied beside the live file; nothing of the live
         //    database has been touched yet.

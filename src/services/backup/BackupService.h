@@ -84,6 +84,7 @@ public:
     std::vector<BackupBestand> LijstBackups() override;
     void HerstelUit(const BackupBestand& backup, std::stop_token ct = {}) override;
     void Opruimen(std::stop_token ct = {}) override;
+    void RuimOnderbrokenKopieenOp() override;
     void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) override;
     IntegriteitResultaat ControleerIntegriteit() override;
     std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view bronPad, BackupReden reden,
@@ -119,6 +120,7 @@ private:
     std::optional<BackupBestand> MaakBackupKern(BackupReden reden, const std::stop_token& ct,
                                                 const std::optional<std::string>& doelMap, bool meld = true);
     void OpruimenKern();
+    void RuimOnderbrokenKopieenOpKern(const std::string& map);
     void ValideerSchemaVersieBackup(const std::string& backupPad);
     // Refuses a file that is too small, damaged, not a database of this program, or of a
     // schema that cannot be read, with a message that says which.

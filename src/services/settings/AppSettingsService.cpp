@@ -24,6 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Characters of a UTF-8 text (every byte that does not continue a sequence).
+std::size_t Utf8Tekens(const std::string& tekst)
+{
+    std::size_t n = 0;
+    for (const unsigned char c : tekst) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 void Synchroniseer(const fs::path& pad, int vlaggen)
 {
     const int fd = ::open(pad.c_str(), vlaggen | O_CLOEXEC);
@@ -208,6 +216,12 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
     onleesbaarNietOpzij_ = false;
     const auto& contract = VededuveziJsonContext::AppSettings();
     const std::string tekst = contract.Schrijf(std::optional<AppSettings>(snapshot));
+    // The next start reads no larger file: one written anyway would be set aside then,
+    // and every setting with it.
+    if (tekst.size() > InstellingenBestand::MaxGrootteBytes) {
+        throw InstellingenTeGrootFout("Instellingen te groot om op te slaan (" + std::to_string(tekst.size()) +
+                                      " bytes, hooguit " + std::to_string(InstellingenBestand::MaxGrootteBytes) + ")");
+    }
     {
         // A fresh file for the user alone; the rename passes its mode on to the settings file.
         // Only a file is taken away: anything else in the way fails the write below.
@@ -351,6 +365,10 @@ void AppSettingsService::VervangSchermHeersers(std::string_view scherm, Heersers
 void AppSettingsService::BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen,
                                                std::stop_token ct)
 {
+    if (Utf8Tekens(naam) > MaxPresetNaamTekens) {
+        throw ArgumentFout("De naam van een preset is hooguit " + std::to_string(MaxPresetNaamTekens) + " tekens.",
+                           "naam");
+    }
     const DateTime nu = DateTime::UtcNow();
     WerkBij(
         [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {

@@ -211,6 +211,28 @@ TEST_F(BackupTest, AFailedCopyLeavesNothingBehind)
     EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT Naam FROM Mappen"), "eerste");
 }
 
+// The live database's own files are no target for a copy, by any name: a copy over its
+// log would take the saves that live only there with it.
+TEST_F(BackupTest, ExportRefusesTheLiveDatabaseAndItsCompanions)
+{
+    // A save that lives in the log alone while this connection keeps it open.
+    auto open = OpenTest(Live());
+    open->Exec("PRAGMA wal_autocheckpoint = 0; INSERT INTO Mappen (Naam) VALUES ('alleen in de log');");
+    ASSERT_GT(fs::file_size(Live() + "-wal"), 0u);
+    const auto link = map / "link";
+    fs::create_directory_symlink(fs::path(Live()).parent_path(), link);
+    const auto naam = fs::path(Live()).filename().string();
+    for (const std::string& doel : {Live() + "-wal", Live() + "-shm", Live() + "-journal",
+                                    (fs::path(link) / (naam + "-wal")).string(), (fs::path(link) / naam).string()}) {
+        SCOPED_TRACE(doel);
+        EXPECT_THROW(service.ExporteerNaar(doel), ArgumentFout);
+        EXPECT_FALSE(fs::exists(doel + ".tmp"));
+    }
+    EXPECT_FALSE(fs::exists(Live() + "-journal"));
+    open.reset();
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen in de log'"), 1);
+}
+
 TEST_F(BackupTest, ExportIntegrityAndAdoption)
 {
     auto doel = map / "export.db";
@@ -259,6 +281,25 @@ TEST_F(BackupTest, RestoreReplacesTheLiveDatabaseAfterASafetyBackup)
     for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
         EXPECT_EQ(e.path().filename().string().find(".pre-restore-"), std::string::npos);
     }
+    // Reading the backup left nothing beside it.
+    EXPECT_FALSE(fs::exists(backup.Pad + "-wal"));
+    EXPECT_FALSE(fs::exists(backup.Pad + "-shm"));
+}
+
+// What a process stopped midway leaves of a copy in the backup folder goes at the next
+// start; the backups beside it, and files that only look alike, stay.
+TEST_F(BackupTest, TheLeftoversOfAStoppedCopyGoAtTheNextStart)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    const std::string stam = (fs::path(Map()) / "vededuvezi_20250314_081600_Handmatig.db").string();
+    for (const char* deel : {".tmp", ".tmp-journal", ".tmp-wal", ".tmp-shm"}) std::ofstream(stam + deel) << "half";
+    std::ofstream(fs::path(Map()) / "notities.db.tmp") << "van de gebruiker";
+    service.RuimOnderbrokenKopieenOp();
+    for (const char* deel : {".tmp", ".tmp-journal", ".tmp-wal", ".tmp-shm"}) {
+        EXPECT_FALSE(fs::exists(stam + deel)) << deel;
+    }
+    EXPECT_TRUE(fs::exists(backup.Pad));
+    EXPECT_TRUE(fs::exists(fs::path(Map()) / "notities.db.tmp"));
 }
 
 TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
