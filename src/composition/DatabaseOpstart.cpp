@@ -15,6 +15,7 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "platform/paden/DatabasePadOmleiding.h"
+#include "services/backup/BackupService.h"
 #include "services/backup/IDatabaseBestanden.h"
 
 #include <cerrno>
@@ -295,7 +296,7 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
         }
         auto backup = d.Geef<IBackupService>();
         RuimHerstelRestantenOp(pad, *backup, *logger);
-        backup->RuimOnderbrokenKopieenOp();
+        if (const auto eigen = std::dynamic_pointer_cast<BackupService>(backup)) eigen->RuimOnderbrokenKopieenOp();
         ZetVerweesdLogOpzij(pad, *logger);
 
         auto schema = d.Geef<SchemaInitializer>();

@@ -62,8 +62,8 @@ private:
 
 struct Beschrijving {
     std::map<std::string, std::set<std::string>> Tabellen; // table -> column names
-    std::map<std::string, std::string> Kolomdefinities;     // "table.column" -> type, null, default, key
-    std::map<std::string, std::string> Beperkingen;         // table -> first CHECK or COLLATE of its own
+    std::map<std::string, std::string> Kolomdefinities;    // "table.column" -> type, null, default, key
+    std::map<std::string, std::string> Beperkingen;        // table -> first CHECK or COLLATE of its own
     std::set<std::string> Gegenereerd;                     // "table.column" of generated or hidden columns
     std::map<std::string, std::string> Indexen;            // index -> "table(columns) unique partial"
     std::set<std::string> VreemdeSleutels;                 // "table.column -> table.column ON DELETE ..."
@@ -137,9 +137,10 @@ Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = Sqlite
                 continue;
             }
             auto& kolommen = b.Tabellen[naam];
-            const auto lijst = Rijen(
-                *c, "SELECT name, hidden, upper(type), \"notnull\", COALESCE(dflt_value, ''), pk FROM pragma_table_xinfo($naam)",
-                naam);
+            const auto lijst = Rijen(*c,
+                                     "SELECT name, hidden, upper(type), \"notnull\", COALESCE(dflt_value, ''), pk FROM "
+                                     "pragma_table_xinfo($naam)",
+                                     naam);
             int sleutelkolommen = 0;
             for (const auto& k : lijst) sleutelkolommen += k[5] != "0" ? 1 : 0;
             for (const auto& k : lijst) {

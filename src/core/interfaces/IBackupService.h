@@ -38,9 +38,6 @@ public:
 
     // Removes the backups beyond the retention settings.
     virtual void Opruimen(std::stop_token ct = {}) = 0;
-    // At start: removes what a stopped process left of a copy in the backup folders (the
-    // temporary files and the journals beside them); no backup is touched.
-    virtual void RuimOnderbrokenKopieenOp() {}
 
     // Writes a consistent copy of the database to a chosen file.
     virtual void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) = 0;

@@ -13,6 +13,7 @@
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/HuisIngresZoektocht.h"
 #include "localization/astro/AstroTeksten.h"
@@ -460,7 +461,9 @@ QDate TransitsExportViewModel::VanDatumQt() const
 
 void TransitsExportViewModel::SetVanDatumQt(const QDate& datum)
 {
-    AanDeGrens(*logger_, "[TransitsExport] Begindatum instellen mislukt", [&] { SetVanDatum(AlsDatum(datum)); });
+    AanDeGrens(
+        [&] { SetVanDatum(AlsDatum(datum)); },
+        [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Begindatum instellen mislukt", f); });
 }
 
 QDate TransitsExportViewModel::TotDatumQt() const
@@ -470,7 +473,8 @@ QDate TransitsExportViewModel::TotDatumQt() const
 
 void TransitsExportViewModel::SetTotDatumQt(const QDate& datum)
 {
-    AanDeGrens(*logger_, "[TransitsExport] Einddatum instellen mislukt", [&] { SetTotDatum(AlsDatum(datum)); });
+    AanDeGrens([&] { SetTotDatum(AlsDatum(datum)); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Einddatum instellen mislukt", f); });
 }
 
 void TransitsExportViewModel::SetWielGroottePt(int pt)

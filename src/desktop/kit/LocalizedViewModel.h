@@ -30,7 +30,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace vdv {
 
@@ -77,22 +76,6 @@ protected:
     // A failure of the screen's work: `regel` ("[Notities] Toevoegen mislukt") is logged at
     // error level with the error, and the error's message is shown (ToonFout).
     void MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout);
-    // What a layout calls (a property it writes, a method it invokes) goes through here:
-    // QML cannot take an exception (it would end the program), so a failure of `werk` is
-    // logged and shown as MeldFout does it and the program goes on.
-    template <class Werk>
-    void AanDeGrens(ISternwaldLogger& log, std::string_view regel, Werk&& werk) noexcept
-    {
-        try {
-            std::forward<Werk>(werk)();
-        } catch (...) {
-            try {
-                MeldFout(log, regel, std::current_exception());
-            } catch (...) {
-                // Nothing further can be told.
-            }
-        }
-    }
     // Sets the error line; none clears it.
     void ZetFoutmelding(std::optional<QString> tekst);
     // Shows a failure's text; the error line unless the view model shows it elsewhere.

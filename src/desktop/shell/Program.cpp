@@ -52,8 +52,8 @@
 #include <exception>
 #include <filesystem>
 #include <poll.h>
-#include <sstream>
 #include <signal.h>
+#include <sstream>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -157,15 +157,16 @@ void ToonTweedeStartWeigering(IPlatformService& platform)
 {
     std::string opgeslagen;
     try {
-        std::istringstream tekst(InstellingenBestand::LeesGewoonBestand(fs::path(platform.GetUserDataPath()) /
-                                                                        "instellingen.json"));
+        std::istringstream tekst(
+            InstellingenBestand::LeesGewoonBestand(fs::path(platform.GetUserDataPath()) / "instellingen.json"));
         opgeslagen = InstellingenBestand::LeesEnRepareer(tekst).TaalCode.value_or("");
     } catch (const std::exception&) {
         // No settings to read: the system's language.
     }
     LocalizationService::Instance().SetLanguage(
         LocalizationService::KiesStartTaal(opgeslagen, platform.GetUserPreferredUiLanguage()));
-    const QString tekst = QString::fromStdString(std::string(LocalizationService::Instance().Strings().TweedeStartGeweigerdMelding()));
+    const QString tekst =
+        QString::fromStdString(std::string(LocalizationService::Instance().Strings().TweedeStartGeweigerdMelding()));
     Lettertypen::Installeer();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

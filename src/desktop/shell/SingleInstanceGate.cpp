@@ -64,6 +64,7 @@ SingleInstanceGate::RuntimeBronnen SingleInstanceGate::RuntimeBronnen::VanProces
 {
     RuntimeBronnen b;
     if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr) b.XdgRuntimeDir = xdg;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp == '/') b.TijdelijkeMap = tmp;
     if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
         b.CacheMap = cache;
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {

@@ -44,9 +44,9 @@ public:
     // Where the runtime folder is looked for; the defaults are the process's.
     struct RuntimeBronnen {
         std::optional<std::string> XdgRuntimeDir; // $XDG_RUNTIME_DIR
-        std::string TijdelijkeMap = "/tmp";
-        std::string CacheMap;   // $XDG_CACHE_HOME, else ~/.cache
-        unsigned Gebruiker = 0; // the effective user id
+        std::string TijdelijkeMap = "/tmp";       // $TMPDIR when it is set
+        std::string CacheMap;                     // $XDG_CACHE_HOME, else ~/.cache
+        unsigned Gebruiker = 0;                   // the effective user id
         static RuntimeBronnen VanProces();
     };
     // The first private folder of: $XDG_RUNTIME_DIR; "<tmp>/Sternwald-<uid>" (made when

@@ -84,7 +84,9 @@ public:
     std::vector<BackupBestand> LijstBackups() override;
     void HerstelUit(const BackupBestand& backup, std::stop_token ct = {}) override;
     void Opruimen(std::stop_token ct = {}) override;
-    void RuimOnderbrokenKopieenOp() override;
+    // At start: removes what a stopped process left of a copy in the backup folders (the
+    // temporary files and the journals beside them); no backup is touched.
+    void RuimOnderbrokenKopieenOp();
     void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) override;
     IntegriteitResultaat ControleerIntegriteit() override;
     std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view bronPad, BackupReden reden,

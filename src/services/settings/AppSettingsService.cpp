@@ -10,6 +10,7 @@
 #include "core/settings/AangepastPreset.h"
 #include "core/time/LokaleTijdzone.h"
 #include "services/settings/FoutTypeNaam.h"
+#include "services/settings/InstellingenTeGrootFout.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -23,6 +24,10 @@ namespace vdv {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The longest name of a custom preset, in characters (as the name dialogs let a user type
+// it); a longer one is refused.
+constexpr std::size_t MaxPresetNaamTekens = 60;
 
 // Characters of a UTF-8 text (every byte that does not continue a sequence).
 std::size_t Utf8Tekens(const std::string& tekst)

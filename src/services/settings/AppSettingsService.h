@@ -22,7 +22,6 @@
 // it could not be moved, every write first tries again and fails while it cannot.
 
 #include "core/base/Abonnees.h"
-#include "core/base/Fouten.h"
 #include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
@@ -41,13 +40,6 @@
 #include <vector>
 
 namespace vdv {
-
-// A settings record too large for the file the next start reads (InstellingenBestand::
-// MaxGrootteBytes): it is not written, and the change that made it is taken back.
-class InstellingenTeGrootFout : public OngeldigeBewerkingFout {
-public:
-    using OngeldigeBewerkingFout::OngeldigeBewerkingFout;
-};
 
 class AppSettingsService {
 public:
@@ -86,12 +78,8 @@ public:
                                std::stop_token ct = {});
     void VervangSchermHeersers(std::string_view scherm, HeersersInstellingen instellingen, std::stop_token ct = {});
 
-    // The longest preset name, in characters (as the name dialogs let a user type).
-    static constexpr std::size_t MaxPresetNaamTekens = 60;
-
     // Adds a named preset to the main rulership settings, or replaces the first with
-    // that name in its place. A name longer than MaxPresetNaamTekens is an ArgumentFout
-    // naming "naam".
+    // that name in its place.
     void BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen, std::stop_token ct = {});
     // Replaces the settings of the first preset with that name; nothing when there is none.
     void WerkAangepastPresetBij(const std::string& naam, HeersersInstellingen instellingen, std::stop_token ct = {});

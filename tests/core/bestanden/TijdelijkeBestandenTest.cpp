@@ -54,7 +54,11 @@ TEST_F(TijdelijkeBestandenTest, TheNextStartRemovesWhatAStoppedProcessLeftListed
     for (const auto& pad : {pdf, csv, eigen, doel}) std::ofstream(pad) << "inhoud";
     fs::create_symlink(doel, link);
     fs::create_directories(lijst.parent_path());
-    std::ofstream(lijst) << pdf << "\n" << csv << "\n" << alWeg << "\n" << eigen << "\n" << link << "\n"
+    std::ofstream(lijst) << pdf << "\n"
+                         << csv << "\n"
+                         << alWeg << "\n"
+                         << eigen << "\n"
+                         << link << "\n"
                          << "relatief.tmp\n";
     {
         std::ofstream(map / "relatief.tmp") << "inhoud";

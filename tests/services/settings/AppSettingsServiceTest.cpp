@@ -6,6 +6,7 @@
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
+#include "services/settings/InstellingenTeGrootFout.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
