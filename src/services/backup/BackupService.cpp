@@ -500,12 +500,19 @@ void BackupService::Opruimen(std::stop_token ct)
     OpruimenKern();
 }
 
-void BackupService::RuimOnderbrokenKopieenOp()
+void BackupService::RuimOnderbrokenKopieenOp() noexcept
 {
-    const auto slot = NeemSlot({});
-    std::set<std::string> mappen{BackupMap()};
-    if (const auto vangnet = platform_->GetHerstelVangnetPath()) mappen.insert(*vangnet);
-    for (const auto& map : mappen) RuimOnderbrokenKopieenOpKern(map);
+    // Never in the way of the start: a folder that cannot be read is only logged.
+    try {
+        const auto slot = NeemSlot({});
+        std::set<std::string> mappen{BackupMap()};
+        if (const auto vangnet = platform_->GetHerstelVangnetPath()) mappen.insert(*vangnet);
+        for (const auto& map : mappen) RuimOnderbrokenKopieenOpKern(map);
+    } catch (const std::exception& e) {
+        logger_->Waarschuwing(std::string("[Backup] Achtergebleven kopieën niet opgeruimd: ") + e.what());
+    } catch (...) {
+        logger_->Waarschuwing("[Backup] Achtergebleven kopieën niet opgeruimd");
+    }
 }
 
 void BackupService::RuimOnderbrokenKopieenOpKern(const std::string& map)

@@ -85,8 +85,9 @@ public:
     void HerstelUit(const BackupBestand& backup, std::stop_token ct = {}) override;
     void Opruimen(std::stop_token ct = {}) override;
     // At start: removes what a stopped process left of a copy in the backup folders (the
-    // temporary files and the journals beside them); no backup is touched.
-    void RuimOnderbrokenKopieenOp();
+    // temporary files and the journals beside them); no backup is touched. Raises nothing:
+    // what cannot be cleaned up is logged.
+    void RuimOnderbrokenKopieenOp() noexcept;
     void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) override;
     IntegriteitResultaat ControleerIntegriteit() override;
     std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view bronPad, BackupReden reden,

@@ -216,8 +216,8 @@ TEST_F(SettingsTest, NothingIsWrittenThatTheNextStartWouldRefuse)
     }
     AppSettingsService volgende(platform, logger);
     EXPECT_EQ(volgende.Huidig()->StandaardLatitude, 12.5);
-    ASSERT_EQ(volgende.Huidig()->Heersers->AangepastePresets.size(), 2u);
-    EXPECT_EQ(volgende.Huidig()->Heersers->AangepastePresets[0].Naam, "Klassiek");
+    ASSERT_EQ(volgende.Huidig()->Heersers->AangepastePresets->size(), 2u);
+    EXPECT_EQ((*volgende.Huidig()->Heersers->AangepastePresets)[0].Naam, "Klassiek");
     EXPECT_TRUE(logger->Met("WARN", "[AppSettings] Laden mislukt: ").empty());
 }
 
