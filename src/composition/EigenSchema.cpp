@@ -88,17 +88,20 @@ std::vector<std::vector<std::string>> Rijen(const IDbVerbinding& c, const std::s
     return uit;
 }
 
-// The first CHECK or COLLATE clause in a table's definition (outside quoted texts and
-// names); the program's own tables have neither, and either changes what a later save may
-// store or how rows compare.
+// The first CHECK, COLLATE or WITHOUT ROWID clause in a table's definition (outside quoted
+// texts and names); the program's own tables have none, and each changes what a later save
+// may store, how rows compare or how a new row gets its id.
 std::optional<std::string> EigenBeperking(const std::string& sql)
 {
-    std::string woord;
+    std::string woord, vorige;
     const auto afsluiten = [&]() -> std::optional<std::string> {
+        if (woord.empty()) return std::nullopt;
         std::string groot;
         for (const char t : woord) groot.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(t))));
         woord.clear();
         if (groot == "CHECK" || groot == "COLLATE") return groot;
+        if (groot == "ROWID" && vorige == "WITHOUT") return std::string("WITHOUT ROWID");
+        vorige = groot;
         return std::nullopt;
     };
     for (std::size_t i = 0; i < sql.size(); ++i) {

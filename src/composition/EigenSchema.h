@@ -3,9 +3,11 @@
 // Whether a database file holds a schema this program made: the one its schema script
 // and start-up create, or an older generation that its migration brings to that one
 // without losing rows. What counts is every object of the file: the tables with their
-// column names, the indexes with their columns, the foreign keys (a subset of the
-// program's own, since a migrated table cannot gain them), and no trigger or view, which
-// the program never creates and which would run on every later write.
+// columns (names, types, NULL or not, defaults, keys) and no constraint the program's own
+// tables lack (a CHECK, a COLLATE, WITHOUT ROWID), the indexes with their columns, the
+// foreign keys (a subset of the program's own, since a migrated table cannot gain them),
+// and no trigger or view, which the program never creates and which would run on every
+// later write.
 //
 // The program's schema is not written down a second time here: it is made on an empty
 // file by the schema initialisation itself. A file of an older schema version (below the
