@@ -118,6 +118,8 @@ TEST(ProgrammaStartTest, TheSplashComesBeforeTheDatabaseAndASecondStartOnlyBring
 // start on the same database is refused all the same, with a message, and the first goes on.
 TEST(ProgrammaStartTest, WithoutAPlaceForTheInstanceLockASecondStartIsStillRefused)
 {
+    // Only root can give a folder to another user.
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root";
     Thuis thuis;
     const fs::path tmp = thuis.map.Pad() / "tmp";
     fs::create_directories(tmp / ("Sternwald-" + std::to_string(::geteuid())));
