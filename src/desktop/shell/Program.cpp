@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -174,6 +175,10 @@ void ToonTweedeStartWeigering(IPlatformService& platform)
     std::unique_ptr<QQuickWindow> venster(VensterFabriek::Maak(engine, vm.Layout(), &vm));
     if (!venster) return;
     QObject::connect(&vm, &DialoogViewModel::gesloten, venster.get(), [] { QCoreApplication::quit(); });
+    if (const QScreen* scherm = venster->screen()) {
+        venster->setPosition(scherm->availableGeometry().center() -
+                             QPoint(venster->width() / 2, venster->height() / 2));
+    }
     venster->show();
     QGuiApplication::exec();
 }
