@@ -713,8 +713,10 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         // schema. The backup itself is the copy to go back to.
         const auto versieVoor = bestanden_->LeesUserVersion(tmp);
         bestanden_->BrengOpSchema(tmp);
+        const auto versieNa = bestanden_->LeesUserVersion(tmp);
+        // Reading the copy (in write-ahead mode) left its "-wal" and "-shm" beside it.
         VerwijderBegeleiders(tmp, "WAL/SHM na migratie van restore-tmp");
-        if (const auto versieNa = bestanden_->LeesUserVersion(tmp); versieNa != versieVoor) {
+        if (versieNa != versieVoor) {
             logger_->Info("[Backup] Herstelde backup van schema-versie " + std::to_string(versieVoor) +
                           " gemigreerd naar " + std::to_string(versieNa));
         }

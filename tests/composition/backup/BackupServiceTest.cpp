@@ -536,6 +536,10 @@ TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
         EXPECT_EQ(Tekst(*live, "SELECT Naam FROM Mappen WHERE Id = 2"), "Familie");
         live->Exec("INSERT INTO Personen (Voornaam, Achternaam, MapId) VALUES ('Nieuw', '', 2);");
         EXPECT_EQ(Getal(*live, "SELECT Id FROM Personen WHERE Voornaam = 'Nieuw'"), 5);
+        // Nothing of the restore's copy or of reading the backup stays behind.
+        for (const std::string& pad : {Live() + ".restore.tmp", g.Pad}) {
+            for (const char* deel : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(pad + deel)) << pad << deel;
+        }
     }
     // The source backups are left as they were: the oldest generation stays the oldest.
     EXPECT_EQ(Getal(*OpenTest(oud), "SELECT COUNT(*) FROM pragma_table_info('Personen') WHERE name = 'Naam'"), 1);
