@@ -7,6 +7,7 @@
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
+#include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
@@ -518,6 +519,9 @@ TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
         schema.PasWalToePersistent();
     }
     ASSERT_EQ(Getal(*OpenTest(gemigreerd), "SELECT COUNT(*) FROM pragma_foreign_key_list('Personen')"), 0);
+    // The migration's connections closed: nothing lies beside the backups before the restore.
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    for (const std::string& pad : {oud, gemigreerd}) ASSERT_FALSE(fs::exists(pad + "-wal")) << pad;
     struct Geval {
         std::string Pad;
         const char* Naam; // the query that reads the person back
