@@ -72,7 +72,9 @@ TEST(HerstelOudeVersieTest, ABackupOfTheOldestGenerationRestoredFromTheDialogIsU
     const QString hersteld = QTekst(LocalizedViewModel::Teksten().BackupMeldingHersteld());
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm->statusTekst() == hersteld; }, Wacht))
         << vm->statusTekst().toStdString();
-    if (auto* melding = dialogen.Laatste<BerichtDialogViewModel>()) EXPECT_EQ(melding->bericht(), hersteld);
+    if (auto* melding = dialogen.Laatste<BerichtDialogViewModel>()) {
+        EXPECT_EQ(melding->bericht(), hersteld);
+    }
 
     // The side bar shows the restored folder, not the persons of the replaced file.
     auto* zijbalk = qobject_cast<PersonenLijstViewModel*>(vm->sidebarVm());
