@@ -31,10 +31,12 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     verzoek.Plaatsnaam = radix && !radix->Plaatsnaam.empty() ? radix->Plaatsnaam : s->StandaardPlaatsnaam.value_or("");
     verzoek.TijdzoneId = radix && !radix->TijdzoneId.empty() ? radix->TijdzoneId : s->StandaardTijdzoneId.value_or("");
     verzoek.Composiet = radix && (radix->Type == ChartType::Composiet || radix->Type == ChartType::Combine);
+    verzoek.Weergave = BouwDisplaySettings(*s);
     if (!d_.MaakLiveHoroscoop) return antwoord(nullptr); // the live chart screen is not there yet
     setIsBusy(true);
     const auto fout = [this, antwoord](std::exception_ptr e) {
-        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(e)));
+        // The screen shows what went wrong; the engine's message is for the log.
+        ZetStatus(QTekst(Teksten().TijdAnimatieBerekenMislukt()));
         d_.Logger->Fout("[LiveHoroscoop] HuidigeMomentAsync mislukt", e);
         setIsBusy(false);
         antwoord(nullptr);
