@@ -32,6 +32,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/settings/AangepastPreset.h"
 #include "core/settings/HeersersInstellingen.h"
@@ -164,6 +165,12 @@ public:
     using Mutator = std::function<HeersersInstellingen(HeersersInstellingen)>;
 
     struct Argumenten {
+        // The chart's sky (ChartStateCache::ActieveHorizon), asked for when the arguments are
+        // made so that no opener forgets it: beyond the polar circles the sect needs it. None
+        // only for a chart without a sky of its own, whose sect its angles tell.
+        explicit Argumenten(std::optional<KaartHorizon> horizon) : Horizon(horizon) {}
+
+        std::optional<KaartHorizon> Horizon;
         Bewijs Kaart; // required: the chart and its stored record
         Lijst<PuntPositie> Posities;
         Lijst<HuisCusp> Huizen;
@@ -359,6 +366,7 @@ protected:
         bool ModerneHeersers = false;
         bool Buitenplaneten = false;
         HuisHeatMapModus HeatMap = HuisHeatMapModus::Geen;
+        std::optional<KaartHorizon> Horizon;
         bool IsDag = false;
         bool ModerneDecanaten = false;
         bool PtolemaeischeTripliciteit = false;
@@ -379,6 +387,7 @@ protected:
     const Lijst<PuntPositie>& Posities() const noexcept { return posities_; }
     const Lijst<HuisCusp>& Huizen() const noexcept { return huizen_; }
     bool IsDagKaart() const noexcept { return isDagKaart_; }
+    const std::optional<KaartHorizon>& Horizon() const noexcept { return horizon_; }
     bool IsDagVoorLoten() const noexcept { return isDagVoorLoten_; }
     bool IsBaseInitialized() const noexcept { return geinitialiseerd_; }
     ChartStateCache& Cache() const noexcept { return *cache_; }
@@ -402,6 +411,7 @@ private:
     Bewijs kaart_;
     Lijst<PuntPositie> posities_;
     Lijst<HuisCusp> huizen_;
+    std::optional<KaartHorizon> horizon_;
     std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer_;
     ChartStateCache* cache_;
     std::shared_ptr<AppSettingsService> instellingen_;

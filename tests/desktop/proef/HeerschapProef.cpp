@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 
     ChartStateCache cache;
     testhulp::GescripteDialogHost dialogen;
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(kaart.Horizon);
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     ChartStateCache cache;
     cache.ZetActieveAsc(kaart.Asc);
     cache.ZetActieveMc(kaart.Mc);
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(kaart.Horizon);
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
