@@ -204,6 +204,8 @@ public:
     bool HeeftKaartOverride() const noexcept { return heeftKaartOverride_; }
     bool IsTijdOnbekend() const noexcept { return tijdOnbekend_; }
     bool SectOnbekend() const noexcept { return sectOnbekend_; }
+    // The chart's sect (a night chart when it is unknown), from its angles and its sky.
+    bool IsDagKaart() const noexcept { return isDagKaart_; }
     bool IsBuitenplanetenWaarschuwing() const noexcept;
     bool KaartVerouderdDoorHuisSysteemWijziging() const;
     bool ToonAanbevolenHuisSysteemHint() const;
@@ -386,8 +388,6 @@ protected:
     std::vector<PuntPositie> ZichtbarePosities() const;
     const Lijst<PuntPositie>& Posities() const noexcept { return posities_; }
     const Lijst<HuisCusp>& Huizen() const noexcept { return huizen_; }
-    bool IsDagKaart() const noexcept { return isDagKaart_; }
-    const std::optional<KaartHorizon>& Horizon() const noexcept { return horizon_; }
     bool IsDagVoorLoten() const noexcept { return isDagVoorLoten_; }
     bool IsBaseInitialized() const noexcept { return geinitialiseerd_; }
     ChartStateCache& Cache() const noexcept { return *cache_; }

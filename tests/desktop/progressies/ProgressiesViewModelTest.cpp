@@ -255,6 +255,8 @@ TEST_F(ProgressiesViewModelTest, AFailedRunOrAPointWithoutPositionIsShownAndLogg
     const Geval gevallen[] = {
         {true, {}, "Fout: efemeridebestand ontbreekt"},
         {false, {{A::Zon, 100.0}, {A::Mars, std::nan("")}}, "Fout: Geen positie voor Mars"},
+        // Jupiter progresses, but the chart has no natal Jupiter to measure him against.
+        {false, {{A::Zon, 100.0}, {A::Jupiter, 200.0}}, "Fout: Geen positie voor Jupiter"},
     };
     for (const Geval& g : gevallen) {
         efemeride_->progressieFaalt = g.Faalt;
