@@ -106,21 +106,19 @@ DispositoriesViewModel::Uitkomst DispositoriesViewModel::Bereken(std::span<const
 // The rows shown stay until the new ones come; a failed run leaves none beside its error.
 void DispositoriesViewModel::Herbereken()
 {
-    taak_.Start<Uitkomst>(
-        [bereken = bereken_, posities = posities_, horizon = horizon_, moderne = moderneHeersers_,
-         ptolemaeisch = ptolemaeischeTermen_](std::stop_token) {
-            return bereken(posities.Vector(), horizon, moderne, ptolemaeisch);
-        },
-        [this](Uitkomst u) {
-            uitkomst_ = std::move(u);
-            ZetFoutmelding(std::nullopt);
-            VulDisplayRijen();
-        },
-        [this](std::exception_ptr fout) {
-            uitkomst_.reset();
-            VulDisplayRijen();
-            MeldFout(*logger_, "[Disposities] Berekenen mislukt", fout);
-        });
+    taak_.Start<Uitkomst>([bereken = bereken_, posities = posities_, horizon = horizon_, moderne = moderneHeersers_,
+                           ptolemaeisch = ptolemaeischeTermen_](
+                              std::stop_token) { return bereken(posities.Vector(), horizon, moderne, ptolemaeisch); },
+                          [this](Uitkomst u) {
+                              uitkomst_ = std::move(u);
+                              ZetFoutmelding(std::nullopt);
+                              VulDisplayRijen();
+                          },
+                          [this](std::exception_ptr fout) {
+                              uitkomst_.reset();
+                              VulDisplayRijen();
+                              MeldFout(*logger_, "[Disposities] Berekenen mislukt", fout);
+                          });
 }
 
 void DispositoriesViewModel::VulDisplayRijen()

@@ -98,9 +98,9 @@ public:
         std::vector<std::vector<DispositorStap>> Ketens; // the Sun's first, each from start to end
         std::vector<MutueleReceptie> Recepties;
     };
-    using Berekening = std::function<Uitkomst(std::span<const PuntPositie> posities,
-                                              const std::optional<KaartHorizon>& horizon, bool moderneHeersers,
-                                              bool ptolemaeischeTermen)>;
+    using Berekening =
+        std::function<Uitkomst(std::span<const PuntPositie> posities, const std::optional<KaartHorizon>& horizon,
+                               bool moderneHeersers, bool ptolemaeischeTermen)>;
 
     struct Argumenten {
         // The chart's sky (ChartStateCache::ActieveHorizon), asked for when the arguments are

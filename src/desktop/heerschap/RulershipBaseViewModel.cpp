@@ -67,8 +67,9 @@ HeersersInstellingen RulershipBaseViewModel::SchermInstellingen(const AppSetting
 RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermSleutel, HierarchieLensModus defaultLens,
                                                ITaakUitvoerder& uitvoerder, QObject* ouder)
     : WielViewModel(ouder), sleutel_(std::move(schermSleutel)), kaart_(std::move(a.Kaart)),
-      posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), horizon_(a.Horizon), analyzer_(std::move(a.Analyzer)), cache_(a.Cache),
-      instellingen_(std::move(a.Instellingen)), terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
+      posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), horizon_(a.Horizon),
+      analyzer_(std::move(a.Analyzer)), cache_(a.Cache), instellingen_(std::move(a.Instellingen)),
+      terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(a.Dialogen), klembord_(a.Klembord),
       uitvoerder_(uitvoerder), nu_(std::move(a.Nu)), wielData_(std::move(a.WielData)),
       displaySettings_(a.DisplaySettings ? std::move(a.DisplaySettings)

@@ -93,7 +93,7 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
     ChartStateCache& c = *d_.Cache;
     VorigeStaat vorige{c.ActieveKaart(),      c.ActievePersoonNaam(), c.ActieveChartVm(), c.ActievePosities(),
                        c.ActieveHuizen(),     c.ActieveAspecten(),    c.ActieveAsc(),     c.ActieveMc(),
-                       harmonischeComposiet_, c.ActieveHerkomst(),  c.ActieveHorizon()};
+                       harmonischeComposiet_, c.ActieveHerkomst(),    c.ActieveHorizon()};
     const bool zelfde = vorige.Kaart && (vorige.Kaart->Kaart() == radix ||
                                          (vorige.Kaart->KaartId() > 0 && vorige.Kaart->KaartId() == radix->Id));
 

@@ -89,10 +89,10 @@ void PlaneetwaarderingViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
 }
 
 PlaneetwaarderingViewModel::PlaneetwaarderingViewModel(Argumenten a, QObject* ouder)
-    : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), horizon_(a.Horizon), terug_(std::move(a.Terug)),
-      basisWiel_(std::move(a.WielData)), wielData_(basisWiel_), displaySettings_(std::move(a.DisplaySettings)),
-      logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), klembord_(a.Klembord), rijen_(new WaardeLijst(this)),
-      educatie_(new ObjectLijst(this))
+    : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), horizon_(a.Horizon),
+      terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
+      displaySettings_(std::move(a.DisplaySettings)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))),
+      klembord_(a.Klembord), rijen_(new WaardeLijst(this)), educatie_(new ObjectLijst(this))
 {
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     terugCommand_ = new Command(

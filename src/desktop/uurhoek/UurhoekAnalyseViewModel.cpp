@@ -673,9 +673,9 @@ void UurhoekAnalyseViewModel::ToonUitslag()
     dagUur(a.PlaneetdagHeerser, a.PlaneetdagBevestigt, t.UurhoekLabelPlaneetdag());
     dagUur(a.PlaneetuurHeerser, a.PlaneetuurBevestigt, t.UurhoekLabelPlaneetuur());
 
-    timingTekst_ =
-        a.TimingIndicatie ? QTekst(FormatteerTekst(t.UurhoekTimingFormaat(), s.TimingTekst(*a.TimingIndicatie)))
-                          : QString();
+    timingTekst_ = a.TimingIndicatie
+                       ? QTekst(FormatteerTekst(t.UurhoekTimingFormaat(), s.TimingTekst(*a.TimingIndicatie)))
+                       : QString();
     fortuinTekst_.clear();
     if (a.ParsFortunae) {
         const auto& f = *a.ParsFortunae;

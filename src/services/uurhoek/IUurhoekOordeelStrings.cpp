@@ -45,8 +45,8 @@ std::string IUurhoekOordeelStrings::DispositorKetenTekst(Tekst startNaam, Tekste
 std::string IUurhoekOordeelStrings::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
     if (startNaam == eindNaam)
-        return Plak({startNaam, " in its own sign is the final dispositor of its chain — ", startNaam,
-                     " holds the reins"});
+        return Plak(
+            {startNaam, " in its own sign is the final dispositor of its chain — ", startNaam, " holds the reins"});
     return Plak({"Dispositor chain of ", startNaam, " ends with ", eindNaam, " in its own sign — ", eindNaam,
                  " holds the reins"});
 }

@@ -390,9 +390,8 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     // The Moon's aspects and the malefics.
     r.MaanVolgendAspect = ZoekMaanVolgendAspect(aspecten);
     r.MaanVorigAspect = ZoekMaanVorigAspect(aspecten);
-    r.MalefiekeAspecten =
-        Lijst<MalefiekAspectOpSignificator>::Nieuw(
-            ZoekMalefiekeAspecten(aspecten, vrager, gevraagde, r.Aspecten.Vector(), posities));
+    r.MalefiekeAspecten = Lijst<MalefiekAspectOpSignificator>::Nieuw(
+        ZoekMalefiekeAspecten(aspecten, vrager, gevraagde, r.Aspecten.Vector(), posities));
 
     // Partial receptions between the two significators.
     r.PartieleRecepties = Lijst<PartieleReceptie>::Nieuw(
@@ -451,11 +450,11 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     return r;
 }
 
-TimingIndicatie UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis, bool perSnelheid,
-                                                       double graden, double vragerLongitudeTeken,
-                                                       double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
-                                                       double gevraagdeLongitudeHuis, double vragerSnelheid,
-                                                       double gevraagdeSnelheid)
+TimingIndicatie UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis,
+                                                           bool perSnelheid, double graden, double vragerLongitudeTeken,
+                                                           double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
+                                                           double gevraagdeLongitudeHuis, double vragerSnelheid,
+                                                           double gevraagdeSnelheid)
 {
     double factor = 1.0;
     if (perHuis) {
@@ -478,7 +477,7 @@ TimingIndicatie UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisC
         return teken ? ZodiacHelper::ModaliteitVan(*teken) : Modaliteit::Cardinaal;
     };
     return UurhoekAnalyse::BepaalTiming(graden * factor, modaliteit(vragerLongitudeTeken),
-                                                modaliteit(gevraagdeLongitudeTeken));
+                                        modaliteit(gevraagdeLongitudeTeken));
 }
 
 int UurhoekAnalyseService::TekenKlasse(double longitude)

@@ -53,9 +53,10 @@ public:
     // house class (angular 0.7, succedent 1.0, cadent 1.4) and, when asked, from their
     // speeds (retrograde 1.2, both faster than 2°/day 0.85, the slower under 0.05°/day 1.2).
     static TimingIndicatie BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis, bool perSnelheid,
-                                           double graden, double vragerLongitudeTeken, double gevraagdeLongitudeTeken,
-                                           double vragerLongitudeHuis, double gevraagdeLongitudeHuis,
-                                           double vragerSnelheid, double gevraagdeSnelheid);
+                                               double graden, double vragerLongitudeTeken,
+                                               double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
+                                               double gevraagdeLongitudeHuis, double vragerSnelheid,
+                                               double gevraagdeSnelheid);
     // 0 cardinal, 1 mutable, 2 fixed.
     static int TekenKlasse(double longitude);
     // 0 angular, 2 cadent, 1 succedent or no house.

@@ -167,7 +167,9 @@ std::string UurhoekOordeelStringsDe::VerdictTekst(VerdictSoort soort) const
 
 std::string UurhoekOordeelStringsDe::VerdictReden(VerdictSoort soort) const
 {
-    return soort == VerdictSoort::NeeGeenPerfectie ? "Keine Perfektion zwischen den Signifikatoren (durch Aspekt, Lichtübertragung oder Lichtsammlung)" : "";
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Keine Perfektion zwischen den Signifikatoren (durch Aspekt, Lichtübertragung oder Lichtsammlung)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
@@ -222,8 +224,8 @@ std::string UurhoekOordeelStringsDe::Prohibitie(Tekst blokkerendeNaam, Tekst asp
                                                 bool isMalefiek, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling) const
 {
-    return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ",
-                 aspect, " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
+    return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ", aspect,
+                 " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
                  F1(orbSignificatorenOnderling), "°)"});
 }
 
@@ -309,8 +311,8 @@ std::string UurhoekOordeelStringsDe::MaanTraag(double snelheid) const
 
 std::string UurhoekOordeelStringsDe::MaanVolgendAspectTekst(Tekst aspect, Tekst planeetNaam, bool isPositief) const
 {
-    return Plak({"Nächster Aspekt des Mondes: ", aspect, " mit ", planeetNaam, " — ",
-                 isPositief ? "günstig" : "ungünstig"});
+    return Plak(
+        {"Nächster Aspekt des Mondes: ", aspect, " mit ", planeetNaam, " — ", isPositief ? "günstig" : "ungünstig"});
 }
 
 std::string UurhoekOordeelStringsDe::MaanFaseTekst(bool wassend) const
@@ -393,8 +395,8 @@ std::string UurhoekOordeelStringsDe::DispositorKetenTekst(Tekst startNaam, Tekst
 std::string UurhoekOordeelStringsDe::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
     if (startNaam == eindNaam)
-        return Plak({startNaam, " steht im eigenen Zeichen und ist der Enddispositor der eigenen Kette — ",
-                     startNaam, " hält selbst das Steuer"});
+        return Plak({startNaam, " steht im eigenen Zeichen und ist der Enddispositor der eigenen Kette — ", startNaam,
+                     " hält selbst das Steuer"});
     return Plak({"Dispositorenkette von ", startNaam, " endet bei ", eindNaam, " im eigenen Zeichen — ", eindNaam,
                  " hält das Steuer"});
 }
@@ -427,9 +429,8 @@ std::string UurhoekOordeelStringsDe::MaanVorigAspectTekst(Tekst aspect, Tekst pl
 std::string UurhoekOordeelStringsDe::MalefiekAspect(Tekst malefiekNaam, Tekst aspect, Tekst significatorNaam,
                                                     bool isApplying, double orb) const
 {
-    return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} mit {3} ({4:F1}°) — allgemeines Maleficum {5}",
-                           malefiekNaam, isApplying ? "nähert sich" : "trennt sich von", aspect,
-                           significatorNaam, orb,
+    return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} mit {3} ({4:F1}°) — allgemeines Maleficum {5}", malefiekNaam,
+                           isApplying ? "nähert sich" : "trennt sich von", aspect, significatorNaam, orb,
                            isApplying ? "Blockade/Verzögerung" : "vergangene Blockade, nun nachlassend");
 }
 
@@ -657,8 +658,8 @@ std::string UurhoekOordeelStringsDe::CollectieVia(Tekst naam) const
 std::string UurhoekOordeelStringsDe::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
 {
-    return Plak({"Verhinderung (echt): ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam,
-                 " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)."});
+    return Plak({"Verhinderung (echt): ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam, " früher ",
+                 "(", F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)."});
 }
 
 std::string UurhoekOordeelStringsDe::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -675,15 +676,14 @@ std::string UurhoekOordeelStringsDe::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsDe::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ",
-                 TimingTekst(indicatie), "."});
+    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsDe::TimingTekst(const TimingIndicatie& indicatie) const
 {
     const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "Monate"
                           : indicatie.Eenheid == TimingEenheid::Weken ? "Wochen"
-                                                                       : "Tage";
+                                                                      : "Tage";
     return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
@@ -705,8 +705,7 @@ std::string UurhoekOordeelStringsDe::MaanVolgendAspectRegel(Tekst aspect, Tekst 
 
 std::string UurhoekOordeelStringsDe::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
 {
-    return Plak(
-        {naam, " bildet applikativ ", aspect, " auf der Spitze von Haus ", Heel(huis), " (", F1(orb), "°)."});
+    return Plak({naam, " bildet applikativ ", aspect, " auf der Spitze von Haus ", Heel(huis), " (", F1(orb), "°)."});
 }
 
 std::string UurhoekOordeelStringsDe::ParsFortunaeRegel(Tekst teken, int huis, bool isDagFormule) const
@@ -898,7 +897,8 @@ std::string UurhoekOordeelStringsDe::VerdictAdvies(VerdictSoort soort) const
         return "Das Horoskop ist eindeutig negativ. Die Angelegenheit wird in der gefragten Form nicht zustande "
                "kommen.";
     case VerdictSoort::NeeGeenPerfectie:
-        return "Ohne Perfektion kommt die Sache nicht wie gefragt zustande; die gewogenen Zeugnisse sagen nur, wie sie steht.";
+        return "Ohne Perfektion kommt die Sache nicht wie gefragt zustande; die gewogenen Zeugnisse sagen nur, wie sie "
+               "steht.";
     }
     return {};
 }

@@ -162,7 +162,9 @@ std::string UurhoekOordeelStringsEn::VerdictTekst(VerdictSoort soort) const
 
 std::string UurhoekOordeelStringsEn::VerdictReden(VerdictSoort soort) const
 {
-    return soort == VerdictSoort::NeeGeenPerfectie ? "No perfection between the significators (by aspect, translation or collection of light)" : "";
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "No perfection between the significators (by aspect, translation or collection of light)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
@@ -549,15 +551,14 @@ std::string UurhoekOordeelStringsEn::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsEn::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak(
-        {"Timing: ", F1(graden), "° to perfection — ", TimingTekst(indicatie), "."});
+    return Plak({"Timing: ", F1(graden), "° to perfection — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsEn::TimingTekst(const TimingIndicatie& indicatie) const
 {
     const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "months"
                           : indicatie.Eenheid == TimingEenheid::Weken ? "weeks"
-                                                                       : "days";
+                                                                      : "days";
     return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
@@ -771,7 +772,8 @@ std::string UurhoekOordeelStringsEn::VerdictAdvies(VerdictSoort soort) const
     case VerdictSoort::NeeSterk:
         return "The chart is clearly negative. The matter will not come about as asked.";
     case VerdictSoort::NeeGeenPerfectie:
-        return "Without perfection the matter does not come about as asked; the weighed testimonies tell only how it stands.";
+        return "Without perfection the matter does not come about as asked; the weighed testimonies tell only how it "
+               "stands.";
     }
     return {};
 }

@@ -187,7 +187,9 @@ std::string UurhoekOordeelStringsFr::VerdictTekst(VerdictSoort soort) const
 
 std::string UurhoekOordeelStringsFr::VerdictReden(VerdictSoort soort) const
 {
-    return soort == VerdictSoort::NeeGeenPerfectie ? "Pas de perfection entre les significateurs (par aspect, translation ou collection de lumière)" : "";
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Pas de perfection entre les significateurs (par aspect, translation ou collection de lumière)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsFr::SectieLabel(OordeelSectieSoort soort) const
@@ -387,8 +389,8 @@ std::string UurhoekOordeelStringsFr::DeclinatieParallelTekst(Tekst naamA, Tekst 
 
 std::string UurhoekOordeelStringsFr::ContraParallel(Tekst naamA, Tekst naamB, double orb) const
 {
-    return FormatteerTekst(Cultuur::Huidig(), "Contre-parallèle (opposition cachée)\u00A0: {0} ↔ {1} ({2:F2}°)",
-                           naamA, naamB, orb);
+    return FormatteerTekst(Cultuur::Huidig(), "Contre-parallèle (opposition cachée)\u00A0: {0} ↔ {1} ({2:F2}°)", naamA,
+                           naamB, orb);
 }
 
 std::string UurhoekOordeelStringsFr::OmsingelingGemitigeerd() const
@@ -415,8 +417,8 @@ std::string UurhoekOordeelStringsFr::EindDispositor(Tekst startNaam, Tekst eindN
     if (startNaam == eindNaam)
         return Plak({startNaam, " est dans son propre signe et dispositeur final de sa chaîne — ", startNaam,
                      " tient lui-même les rênes"});
-    return Plak({"La chaîne de dispositeurs de ", startNaam, " aboutit à ", eindNaam,
-                 " dans son propre signe — ", eindNaam, " tient les rênes"});
+    return Plak({"La chaîne de dispositeurs de ", startNaam, " aboutit à ", eindNaam, " dans son propre signe — ",
+                 eindNaam, " tient les rênes"});
 }
 
 std::string UurhoekOordeelStringsFr::DispositorKetenCyclisch() const
@@ -697,15 +699,14 @@ std::string UurhoekOordeelStringsFr::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsFr::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ",
-                 TimingTekst(indicatie), "."});
+    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsFr::TimingTekst(const TimingIndicatie& indicatie) const
 {
     const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "mois"
                           : indicatie.Eenheid == TimingEenheid::Weken ? "semaines"
-                                                                       : "jours";
+                                                                      : "jours";
     return Plak({"~", F1(indicatie.Aantal), "\u00A0", eenheid});
 }
 
@@ -923,7 +924,8 @@ std::string UurhoekOordeelStringsFr::VerdictAdvies(VerdictSoort soort) const
     case VerdictSoort::NeeSterk:
         return "Le thème est clairement négatif. L'affaire n'aboutira pas telle que demandée.";
     case VerdictSoort::NeeGeenPerfectie:
-        return "Sans perfection, l'affaire ne se réalise pas comme demandé\u00A0; les témoignages pesés disent seulement où elle en est.";
+        return "Sans perfection, l'affaire ne se réalise pas comme demandé\u00A0; les témoignages pesés disent "
+               "seulement où elle en est.";
     }
     return {};
 }

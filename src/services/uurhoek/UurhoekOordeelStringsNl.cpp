@@ -88,7 +88,9 @@ std::string UurhoekOordeelStringsNl::VerdictTekst(VerdictSoort soort) const
 
 std::string UurhoekOordeelStringsNl::VerdictReden(VerdictSoort soort) const
 {
-    return soort == VerdictSoort::NeeGeenPerfectie ? "Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)" : "";
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsNl::SectieLabel(OordeelSectieSoort soort) const
@@ -598,7 +600,7 @@ std::string UurhoekOordeelStringsNl::TimingTekst(const TimingIndicatie& indicati
 {
     const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "maanden"
                           : indicatie.Eenheid == TimingEenheid::Weken ? "weken"
-                                                                       : "dagen";
+                                                                      : "dagen";
     return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
@@ -811,7 +813,8 @@ std::string UurhoekOordeelStringsNl::VerdictAdvies(VerdictSoort soort) const
     case VerdictSoort::NeeSterk:
         return "De kaart is duidelijk negatief. De zaak zal in de gevraagde vorm niet tot stand komen.";
     case VerdictSoort::NeeGeenPerfectie:
-        return "Zonder perfectie komt de zaak niet tot stand zoals gevraagd; de gewogen getuigenissen zeggen alleen hoe ze ervoor staat.";
+        return "Zonder perfectie komt de zaak niet tot stand zoals gevraagd; de gewogen getuigenissen zeggen alleen "
+               "hoe ze ervoor staat.";
     }
     return {};
 }

@@ -107,7 +107,8 @@ protected:
 
     bool ElkeSyzygyMetDeSekte() const
     {
-        return !syzygy_->Dagen.empty() && std::ranges::all_of(syzygy_->Dagen, [](bool d) { return d == GetParam().Dag; });
+        return !syzygy_->Dagen.empty() &&
+               std::ranges::all_of(syzygy_->Dagen, [](bool d) { return d == GetParam().Dag; });
     }
 };
 

@@ -98,7 +98,8 @@ int main(int argc, char** argv)
     if (digniteiten)
         vm = std::make_unique<DigniteitenViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
     else {
-        auto heerschap = std::make_unique<HeerschapViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
+        auto heerschap =
+            std::make_unique<HeerschapViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
         if (tab == 30) heerschap->SetToonReceptiesNetwerk(true);
         vm = std::move(heerschap);
     }
@@ -117,9 +118,8 @@ int main(int argc, char** argv)
                 testhulp::Meld("no receptions page");
         });
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png")))
-        QTimer::singleShot(tab == 30 ? 900 : 0, venster, [venster, pad = args[2]] {
-            testhulp::BewaarNaTekenen(venster, pad);
-        });
+        QTimer::singleShot(tab == 30 ? 900 : 0, venster,
+                           [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
     const int uitkomst = app.exec();
     motor.reset(); // the layout goes before the view model it shows
     return uitkomst;

@@ -361,8 +361,9 @@ TEST_F(UurhoekAnalyseViewModelTest, DeKaartZegtWaaromHetNeeIsEnDeTimingVolgtDeTa
     ASSERT_TRUE(vm->HeeftResultaat());
     EXPECT_EQ(vm->HuidigeUitslag()->Oordeel.VerdictSoort, VerdictSoort::NeeGeenPerfectie);
     EXPECT_EQ(vm->OordeelVerdict(), QStringLiteral("Nee"));
-    EXPECT_EQ(vm->OordeelReden(),
-              QStringLiteral("Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)"));
+    EXPECT_EQ(
+        vm->OordeelReden(),
+        QStringLiteral("Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)"));
     EXPECT_FALSE(vm->OordeelScoreTekst().isEmpty());
     const struct {
         const char* Taal;

@@ -96,7 +96,8 @@ TEST(HeersersHierarchieService, SignRulerTrees)
     // Mercury in Gemini, Venus in Virgo, the Moon in Taurus: Moon under Venus under
     // Mercury, the final dispositor. No Sun and no Ascendant: two warnings.
     const auto keten = Posities({{P::Mercurius, 70}, {P::Venus, 160}, {P::Maan, 40}});
-    const auto h = HeersersHierarchieService::BerekenHierarchie(keten, {}, analyzer, false, false, std::nullopt, logger.get());
+    const auto h =
+        HeersersHierarchieService::BerekenHierarchie(keten, {}, analyzer, false, false, std::nullopt, logger.get());
     ASSERT_EQ(h.Wortels.size(), 1u);
     EXPECT_EQ(Boom(h.Wortels[0]), "Mercurius(Venus(Maan))");
     EXPECT_TRUE(h.Wortels[0]->IsEindpunt);
@@ -138,7 +139,8 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
     EXPECT_EQ(Boom(modern.Wortels[0]), "Mars");
     EXPECT_EQ(Boom(modern.Wortels[1]), "Pluto(Maan)");
     // Traditional rulers: Pluto is not in the tree; the Moon hangs under Mars.
-    const auto klassiek = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, false, std::nullopt);
+    const auto klassiek =
+        HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, false, std::nullopt);
     ASSERT_EQ(klassiek.Wortels.size(), 1u);
     EXPECT_EQ(Boom(klassiek.Wortels[0]), "Mars(Maan)");
     // Kept as a point, not as a ruler, when the outer planets count: a child of Mars.
@@ -150,7 +152,8 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
     // Recorded: 2 -> 4, 4 -> 8, 7 -> 4, 8 -> 1. House 1 is its own end; 4 and 8 hang
     // below it, 2 and 7 below 4.
     const auto huis = Posities({{P::Mars, 10}, {P::Venus, 100}, {P::Maan, 220}, {P::Zon, 130}});
-    const auto h = HeersersHierarchieService::BerekenHierarchie(huis, test::GelijkeHuizen(0), analyzer, false, false, std::nullopt);
+    const auto h = HeersersHierarchieService::BerekenHierarchie(huis, test::GelijkeHuizen(0), analyzer, false, false,
+                                                                std::nullopt);
     ASSERT_EQ(h.HuisWortels.size(), 1u);
     const auto& een = h.HuisWortels[0];
     EXPECT_EQ(een->Huis, 1);
@@ -168,7 +171,8 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
 
     // Every ruler present in its own house (the Sun, ruler of 5, at 10° Leo): no house trees.
     const auto eigen = Posities({{P::Zon, 130}});
-    EXPECT_TRUE(HeersersHierarchieService::BerekenHierarchie(eigen, test::GelijkeHuizen(0), analyzer, false, false, std::nullopt)
+    EXPECT_TRUE(HeersersHierarchieService::BerekenHierarchie(eigen, test::GelijkeHuizen(0), analyzer, false, false,
+                                                             std::nullopt)
                     .HuisWortels.empty());
 }
 

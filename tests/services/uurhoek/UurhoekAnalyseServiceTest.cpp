@@ -314,15 +314,15 @@ TEST(UurhoekAnalyseService, Timing)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
-        const auto t = UurhoekAnalyseService::BouwTimingIndicatie(huizen, true, g.PerSnelheid, 3.0, g.Vrager,
-                                                                  g.Gevraagde, g.Vrager, g.Gevraagde, g.SnelVrager,
-                                                                  g.SnelGevraagde);
+        const auto t =
+            UurhoekAnalyseService::BouwTimingIndicatie(huizen, true, g.PerSnelheid, 3.0, g.Vrager, g.Gevraagde,
+                                                       g.Vrager, g.Gevraagde, g.SnelVrager, g.SnelGevraagde);
         EXPECT_NEAR(t.Aantal, g.Aantal, 1e-9);
         EXPECT_EQ(t.Eenheid, g.Eenheid);
     }
     // No house for a longitude counts as succedent.
-    const auto t = UurhoekAnalyseService::BouwTimingIndicatie(std::span(huizen).first(11), true, false, 3.0, 5.0,
-                                                              275.0, 5.0, 275.0, 1.0, 1.0);
+    const auto t = UurhoekAnalyseService::BouwTimingIndicatie(std::span(huizen).first(11), true, false, 3.0, 5.0, 275.0,
+                                                              5.0, 275.0, 1.0, 1.0);
     EXPECT_NEAR(t.Aantal, 3.0, 1e-9);
     EXPECT_EQ(t.Eenheid, E::Dagen);
 }
@@ -488,8 +488,12 @@ TEST(UurhoekAnalyseService, EenMalefiekBlokkeertAlleenMetZijnEigenHardeAspectDat
                                             Pos(P::Mars, 110.0, 0.6), Pos(P::Jupiter, 262.0, 0.1),
                                             Pos(P::Saturnus, 190.0, 0.05)};
     const auto sa = [](P a, P b, A type, double orb) {
-        return SignificatorAspect{a, UurhoekHelpers::PlaneetNaam(a), b, UurhoekHelpers::PlaneetNaam(b), type, orb,
-                                  true, true, false, false, false};
+        return SignificatorAspect{a,     UurhoekHelpers::PlaneetNaam(a),
+                                  b,     UurhoekHelpers::PlaneetNaam(b),
+                                  type,  orb,
+                                  true,  true,
+                                  false, false,
+                                  false};
     };
     struct Geval {
         const char* Naam;
@@ -501,26 +505,51 @@ TEST(UurhoekAnalyseService, EenMalefiekBlokkeertAlleenMetZijnEigenHardeAspectDat
     };
     const Geval gevallen[] = {
         // Saturn is the quesited: his square to the Sun is the significators' own aspect.
-        {"own aspect", P::Zon, P::Saturnus, {Asp(A::Kwadrant, P::Saturnus, P::Zon, 0.6, true)},
-         {sa(P::Saturnus, P::Zon, A::Kwadrant, 0.6)}, 0, false},
+        {"own aspect",
+         P::Zon,
+         P::Saturnus,
+         {Asp(A::Kwadrant, P::Saturnus, P::Zon, 0.6, true)},
+         {sa(P::Saturnus, P::Zon, A::Kwadrant, 0.6)},
+         0,
+         false},
         {"trine of Mars", P::Venus, P::Jupiter, {Asp(A::Trigon, P::Mars, P::Venus, 1.0, true)}, {}, 0, false},
         // Venus sextiles Jupiter in 1.1 / 1.1 = 1 day; Mars squares Venus in 3.0 / 0.6 = 5 days.
-        {"square after the perfection", P::Venus, P::Jupiter, {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)},
-         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)}, 0, false},
+        {"square after the perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)},
+         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)},
+         0,
+         false},
         // ... and in 0.3 / 0.6 = half a day: before it.
-        {"square before the perfection", P::Venus, P::Jupiter, {Asp(A::Kwadrant, P::Mars, P::Venus, 0.3, true)},
-         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)}, 1, true},
-        // Without perfection every applying hard aspect blocks.
-        {"square without perfection", P::Venus, P::Jupiter, {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)}, {}, 1,
+        {"square before the perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 0.3, true)},
+         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)},
+         1,
          true},
-        {"separating opposition", P::Venus, P::Jupiter, {Asp(A::Oppositie, P::Saturnus, P::Venus, 2.0, false)}, {},
-         1, false},
+        // Without perfection every applying hard aspect blocks.
+        {"square without perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)},
+         {},
+         1,
+         true},
+        {"separating opposition",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Oppositie, P::Saturnus, P::Venus, 2.0, false)},
+         {},
+         1,
+         false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         const std::optional<SignificatorInfo> vrager = Sig(g.Vrager, 0.0), gevraagde = Sig(g.Gevraagde, 0.0);
-        const auto m = UurhoekAnalyseService::ZoekMalefiekeAspecten(g.Aspecten, vrager, gevraagde, g.Onderling,
-                                                                    posities);
+        const auto m =
+            UurhoekAnalyseService::ZoekMalefiekeAspecten(g.Aspecten, vrager, gevraagde, g.Onderling, posities);
         ASSERT_EQ(static_cast<int>(m.size()), g.Aantal);
         if (g.Aantal == 1) EXPECT_EQ(m[0].IsApplying, g.Naderend);
     }

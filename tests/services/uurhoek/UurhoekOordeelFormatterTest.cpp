@@ -403,16 +403,17 @@ TEST(UurhoekOordeelFormatter, GetuigenissenZeggenWaarvoorZeTellen)
         return std::any_of(l.begin(), l.end(),
                            [&](const UurhoekTestimonie& t) { return t.Omschrijving == tekst && t.Gewicht == gewicht; });
     };
-    EXPECT_TRUE(heeft(o.VoorIndicatoren, "Dispositor chain of Mars ends with Venus in its own sign — Venus holds the reins",
-                      2));
-    EXPECT_TRUE(heeft(o.TegenIndicatoren, "Mars applying square to cusp of house 7 (1.5°) — tension with the matter", -3));
-    EXPECT_TRUE(heeft(o.VoorIndicatoren, "Moon applying trine to cusp of house 7 (2.0°) — direct connection with the matter",
-                      3));
+    EXPECT_TRUE(heeft(o.VoorIndicatoren,
+                      "Dispositor chain of Mars ends with Venus in its own sign — Venus holds the reins", 2));
+    EXPECT_TRUE(
+        heeft(o.TegenIndicatoren, "Mars applying square to cusp of house 7 (1.5°) — tension with the matter", -3));
+    EXPECT_TRUE(heeft(o.VoorIndicatoren,
+                      "Moon applying trine to cusp of house 7 (2.0°) — direct connection with the matter", 3));
     // A planet in its own sign starts and ends its chain.
     a.DispositorKetens = Lijst<DispositorKeten>{DispositorKeten{
-        P::Mars, "Mars", Lijst<DispositorNode>{DispositorNode{P::Mars, "Mars", "Ram", std::nullopt, std::nullopt,
-                                                              Zodiac::Ram}},
-        true, false}};
+        P::Mars, "Mars",
+        Lijst<DispositorNode>{DispositorNode{P::Mars, "Mars", "Ram", std::nullopt, std::nullopt, Zodiac::Ram}}, true,
+        false}};
     EXPECT_TRUE(heeft(UurhoekOordeelFormatter::MaakOordeel(a, En).VoorIndicatoren,
                       "Mars in its own sign is the final dispositor of its chain — Mars holds the reins", 2));
 }

@@ -313,7 +313,9 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
          "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercury", 0.0); },
          "Ascendant ruler Mercury is combust: the querent feels overwhelmed"},
-        {[] { return En.TimingRegel(TimingIndicatie{4.2, TimingEenheid::Weken}, 3.0); },
+        {[] {
+             return En.TimingRegel(TimingIndicatie{4.2, TimingEenheid::Weken}, 3.0);
+         },
          "Timing: 3.0° to perfection — ~4.2 weeks."},
     };
     for (std::size_t i = 0; i < std::size(gevallen); ++i) {

@@ -1,6 +1,5 @@
 #include "core/models/uurhoek/UurhoekAnalyse.h"
 
-
 #include <algorithm>
 
 namespace vdv {

@@ -94,7 +94,7 @@ TEST(UurhoekAnalyse, TimingUnitFollowsTheSlowerSignQuality)
         E Eenheid;
     };
     const Geval gevallen[] = {
-        {M::Cardinaal, M::Cardinaal, E::Dagen}, {M::Cardinaal, M::Beweeglijk, E::Weken},
+        {M::Cardinaal, M::Cardinaal, E::Dagen},  {M::Cardinaal, M::Beweeglijk, E::Weken},
         {M::Beweeglijk, M::Cardinaal, E::Weken}, {M::Vast, M::Beweeglijk, E::Maanden},
         {M::Beweeglijk, M::Vast, E::Maanden},
     };
