@@ -92,7 +92,7 @@ QtObject {
 
     // The relative luminance and the contrast ratio of WCAG 2.
     function luminantie(kleur) {
-        const k = Qt.color(kleur)
+        const k = Qt.lighter(kleur, 1.0)
         const lineair = c => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
         return 0.2126 * lineair(k.r) + 0.7152 * lineair(k.g) + 0.0722 * lineair(k.b)
     }
@@ -105,7 +105,7 @@ QtObject {
     // toward black on a light ground and toward white on a dark one, just as far as it takes.
     function leesbaar(kleur, grond) {
         const op = grond === undefined ? tekstGrond : grond
-        const k = Qt.color(kleur)
+        const k = Qt.lighter(kleur, 1.0)
         const naar = luminantie(op) > 0.18 ? 0 : 1
         for (let t = 0; t <= 1.0001; t += 0.02) {
             const m = Qt.rgba(k.r + (naar - k.r) * t, k.g + (naar - k.g) * t, k.b + (naar - k.b) * t, 1)

@@ -551,7 +551,9 @@ TEST(UurhoekAnalyseService, EenMalefiekBlokkeertAlleenMetZijnEigenHardeAspectDat
         const auto m =
             UurhoekAnalyseService::ZoekMalefiekeAspecten(g.Aspecten, vrager, gevraagde, g.Onderling, posities);
         ASSERT_EQ(static_cast<int>(m.size()), g.Aantal);
-        if (g.Aantal == 1) EXPECT_EQ(m[0].IsApplying, g.Naderend);
+        if (g.Aantal == 1) {
+            EXPECT_EQ(m[0].IsApplying, g.Naderend);
+        }
     }
 }
 

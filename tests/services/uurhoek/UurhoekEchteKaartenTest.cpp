@@ -219,7 +219,9 @@ TEST(UurhoekEchteKaarten, ElkeTaalSchrijftZijnGetallenEnNamenAlsZijnTaal)
             for (const std::string& t : teksten) {
                 ++regels;
                 EXPECT_FALSE(std::regex_search(t, punt)) << t;
-                if (taal.Strings == &de) EXPECT_FALSE(std::regex_search(t, kleinAspect)) << t;
+                if (taal.Strings == &de) {
+                    EXPECT_FALSE(std::regex_search(t, kleinAspect)) << t;
+                }
             }
         }
     }
