@@ -459,7 +459,7 @@ TEST(UurhoekAnalyseService, DeAspectenVanDeMaanEnDeMalefieken)
     k.Aspecten = {Asp(A::Trigon, P::Maan, P::Venus, 2.0, false),      Asp(A::Kwadrant, P::Mars, P::Maan, -2.0, false),
                   Asp(A::Sextiel, P::Maan, P::Jupiter, 3.0, true),    Asp(A::Kwadrant, P::Maan, P::Saturnus, 1.0, true),
                   Asp(A::Conjunctie, P::Maan, P::Uranus, 0.1, true),  Asp(A::Quincunx, P::Maan, P::Zon, 0.2, true),
-                  Asp(A::Kwadrant, P::Saturnus, P::Venus, 4.0, true), Asp(A::Antiscion, P::Mars, P::Venus, 0.3, true)};
+                  Asp(A::Kwadrant, P::Saturnus, P::Venus, 0.4, true), Asp(A::Antiscion, P::Mars, P::Venus, 0.3, true)};
     const auto a = k.Analyseer(7);
     // The last: a trine to Venus and a square to Mars at the same absolute orb: Venus.
     ASSERT_TRUE(a.MaanVorigAspect);
@@ -470,8 +470,9 @@ TEST(UurhoekAnalyseService, DeAspectenVanDeMaanEnDeMalefieken)
     EXPECT_EQ(a.MaanVolgendAspect->Punt, P::Saturnus);
     EXPECT_EQ(a.MaanVolgendAspect->PlaneetNaam, "Saturnus");
     EXPECT_FALSE(a.MaanVolgendAspect->IsPositief);
-    // Mars is the querent and no malefic aspect of its own; Venus has Saturn's square,
-    // not Mars's antiscion.
+    // Mars is the querent and no malefic aspect of its own; Venus has Saturn's square, which is
+    // exact first (0.4 / 1.15 = 0.35 days, Mars's antiscion 0.3 / 0.6 = 0.5), not Mars's
+    // antiscion.
     ASSERT_EQ(a.MalefiekeAspecten->size(), 1u);
     EXPECT_EQ((*a.MalefiekeAspecten)[0].MalefiekPunt, P::Saturnus);
     EXPECT_EQ((*a.MalefiekeAspecten)[0].SignificatorPunt, P::Venus);

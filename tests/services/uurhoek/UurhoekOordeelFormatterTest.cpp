@@ -85,7 +85,7 @@ TEST(UurhoekOordeelFormatter, LegeAnalyse)
     // A radical chart without checks: status, blank, quesited house, blank, preliminary.
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Opening),
               "Chart status: the chart is RADICAL (valid).\n\nQuesited house: 7.\n\n"
-              "Preliminary judgement: Uncertain — the chart shows no clear direction.");
+              "Preliminary judgement: No.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Significatoren),
               "Querent (L1): not determined.\nCo-significator (Moon): not determined.\nQuesited (L7): not determined.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Perfectieroute), "No direct perfection between the significators.");
@@ -161,7 +161,12 @@ TEST(UurhoekOordeelFormatter, DeMaanInHaarLoop)
     hard.IsHardeVoC = true;
     const auto h = UurhoekOordeelFormatter::MaakOordeel(hard, En);
     EXPECT_EQ(h.TotaalGewicht, -8);
-    EXPECT_EQ(h.VerdictSoort, V::NeeSterk); // weighted, not forced
+    EXPECT_EQ(h.VerdictSoort, V::NeeGeenPerfectie); // nothing perfects
+    // Weighted, not forced: with a perfection the void Moon's -8 still leaves a yes possible.
+    hard.Aspecten = {Sa(P::Mars, P::Venus, A::Trigon, 2.0, true), Sa(P::Maan, P::Venus, A::Sextiel, 3.0, true)};
+    const auto metPerfectie = UurhoekOordeelFormatter::MaakOordeel(hard, En);
+    EXPECT_EQ(metPerfectie.TotaalGewicht, -8 + 6 + 5);
+    EXPECT_EQ(metPerfectie.VerdictSoort, V::LichtPositief);
     auto zacht = Radicaal();
     zacht.IsZachteVoC = true;
     EXPECT_EQ(UurhoekOordeelFormatter::MaakOordeel(zacht, En).TotaalGewicht, 2);

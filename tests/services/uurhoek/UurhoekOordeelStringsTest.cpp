@@ -198,7 +198,7 @@ TEST(UurhoekOordeelStrings, ElkLidInElkeTaalGeeftTekstZonderPlaatshouders)
     const MetCultuur nl("nl-NL");
     for (const auto* s : Talen) {
         const auto leden = AlleLeden(*s);
-        EXPECT_EQ(leden.size(), 141u);
+        EXPECT_EQ(leden.size(), 143u);
         for (const auto& [naam, tekst] : leden) {
             SCOPED_TRACE(naam);
             EXPECT_FALSE(tekst.empty());
@@ -358,7 +358,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
 {
     const MetCultuur de("de-DE");
     EXPECT_EQ(De.DirectAspect(De.AspectNaam(A::Kwadrant), "Mars", "Saturn", 2.5),
-              "Direkter Aspekt (quadrat): Mars ↔ Saturn (2,5°)");
+              "Direkter Aspekt (Quadrat): Mars ↔ Saturn (2,5°)");
     EXPECT_EQ(De.DirectePerfectieConclusie("Mars", De.AspectNaam(A::Kwadrant), "Saturn", 2.5),
               "Es gibt direkte Perfection: Mars nähert sich einem Quadrat mit Saturn (Orb 2,5°). Dies ist der stärkste "
               "Hinweis, dass die Angelegenheit zustande kommen wird.");
@@ -380,7 +380,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.TekenNaam(11), "Fische");
     EXPECT_EQ(De.VerdictTekst(VerdictSoort::Onzeker), "Unsicher - das Horoskop zeigt keine klare Richtung");
     EXPECT_EQ(De.GeenDirectePerfectieConclusie(),
-              "Kein direkt applizierendes Aspekt zwischen den Signifikatoren wurde gefunden.");
+              "Zwischen den Signifikatoren wurde kein direkt applizierender Aspekt gefunden.");
     for (const auto type :
          {ReceptieType::Gemengd, ReceptieType::Tripliciteit, ReceptieType::Term, ReceptieType::Gezicht})
         EXPECT_EQ(De.PartieleReceptieTekst("Mars", "Venus", type),
