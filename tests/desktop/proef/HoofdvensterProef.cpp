@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         // VDV_PROEF_TROMSO=zomer: a birth in Tromsø (69.65 N, 18.96 E) at 01:00 CEST on 21 June
         // 1990, the midnight Sun 3.1° up; =winter: noon of 21 December 1990 there, the Sun
         // 3.1° down in the polar night (swetest's altitudes).
-        if (qEnvironmentVariableIsSet("VDV_PROEF_TROMSO")) {
+        if (qEnvironmentVariableIsSet("VDV_PROEF_TROMSO") && scenario.rfind("uurhoek", 0) != 0) {
             const bool zomer = qEnvironmentVariable("VDV_PROEF_TROMSO") == QStringLiteral("zomer");
             kaart->GeboorteTijdUtc = zomer ? DateTimeOffset(1990, 6, 21, 1, 0, 0, TimeSpan::FromHours(2))
                                            : DateTimeOffset(1990, 12, 21, 12, 0, 0, TimeSpan::FromHours(1));
