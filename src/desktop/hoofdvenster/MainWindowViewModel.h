@@ -330,6 +330,7 @@ private:
         double Mc = 0.0;
         bool HarmonischeComposiet = false;
         PositieHerkomst Herkomst;
+        std::optional<KaartHorizon> Horizon;
     };
     struct PijplijnUitslag;
 

@@ -188,9 +188,9 @@ void MainWindowViewModel::EnsureSyzygy(Afgerond klaar)
                                             : AlmutenInstellingen{};
     if (almuten.GebruikExacteSyzygy && !*almuten.GebruikExacteSyzygy) return klaarNu(nullptr);
     // The syzygy's own significator follows the Sun's altitude at the syzygy; the birth's sect
-    // is told from the chart's angles.
+    // is told from the chart's angles and, beyond the polar circles, its sky.
     const bool dag = c.ActievePosities() &&
-                     DagNachtBepaling::IsDagkaart(c.ActievePosities()->Vector(), std::nullopt).value_or(false);
+                     DagNachtBepaling::IsDagkaart(c.ActievePosities()->Vector(), c.ActieveHorizon()).value_or(false);
     stappen_.Voer<std::optional<PreNatalSyzygyResultaat>>(
         [dienst = d_.Fabriek.Syzygy, kaart = *radix, dag, regel = almuten.OppositieRegel, s](std::stop_token ct) {
             return dienst->Bereken(kaart.GeboorteTijdUtc, kaart.Latitude, kaart.Longitude, dag, regel, s->ZodiacSysteem,
