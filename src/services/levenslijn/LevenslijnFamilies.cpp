@@ -400,10 +400,14 @@ std::vector<LevenslijnMijlpaal> LevenslijnFamilies::SolaarLunaar(bool zonneRetur
     }
     if (maanReturns && maan) {
         DateTimeOffset start = Z::PlusDagen(geboorte_, 25.0);
-        while (!ct.stop_requested()) {
+        // Numbered like the solar returns: a lunar month is shorter than a calendar month, so
+        // the months of age (the label's number) would give the first return "0th" and
+        // sometimes two returns one number.
+        for (std::int32_t n = 1; !ct.stop_requested(); ++n) {
             const std::optional<DateTimeOffset> r = vind(AstroPoint::Maan, *maan, start);
             if (!r || NaEinde(*r, einde_)) break;
             LevenslijnMijlpaal m = Mijlpaal(*r, MijlpaalType::MaanReturn, AstroPoint::Maan, false);
+            m.Ordinaal = n;
             m.LabelLeeftijd = static_cast<std::int32_t>(Z::JarenTussen(geboorte_, *r) * 12.0);
             uit.push_back(std::move(m));
             start = Z::PlusDagen(*r, 25.0);

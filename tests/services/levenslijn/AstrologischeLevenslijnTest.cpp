@@ -494,6 +494,31 @@ TEST(LevenslijnAnnulering, AStopDuringTheLunarReturnsEndsTheLineWithoutReporting
     EXPECT_LT(maan, 60); // the loop stopped at its next test
 }
 
+TEST(LevenslijnReturns, SolarAndLunarReturnsAreCountedFromBirthAndTheLunarOnesKeepTheirMonthsOfAge)
+{
+    Omgeving o;
+    o.hemel->ZetLineair(A::Zon, 0.0, 0.9856);
+    o.hemel->ZetLineair(A::Maan, 30.0, 13.176);
+    LevenslijnVerzoek v = Niets(2);
+    v.InclZonneReturns = true;
+    v.InclMaanReturns = true;
+    const auto alle = o.levenslijn.Bereken(Geboortekaart(), v);
+    const auto zon = VanType(alle, T::ZonneReturn);
+    const auto maan = VanType(alle, T::MaanReturn);
+    // The Moon gains 360 degrees on its place every 360 / 13.176 = 27.32 days: 26 in 2 years
+    // (731 days, 2000 being a leap year); the Sun every 365.26 days: 2.
+    ASSERT_EQ(maan.size(), 26u);
+    ASSERT_EQ(zon.size(), 2u);
+    for (std::size_t i = 0; i < maan.size(); ++i) {
+        EXPECT_EQ(maan[i].Ordinaal, static_cast<int>(i) + 1);
+        EXPECT_LT(SecondenTussen(maan[i].Datum, Epoch + TimeSpan::FromDays((i + 1) * 360.0 / 13.176)), 1.0) << i;
+        const double jaren = (i + 1) * 360.0 / 13.176 / J;
+        EXPECT_EQ(maan[i].LabelLeeftijd, std::optional<std::int32_t>(static_cast<int>(jaren * 12.0))) << i;
+    }
+    EXPECT_EQ(maan[0].LabelLeeftijd, std::optional<std::int32_t>(0));
+    EXPECT_EQ(zon[1].Ordinaal, 2);
+}
+
 TEST(LevenslijnGeboorte, AProgressedChartCountsFromItsBirthWhicheverSignItsAgeHas)
 {
     Radix r = Geboortekaart();
