@@ -13,6 +13,7 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/planeten/JonesTypeExtensions.h"
@@ -158,7 +159,10 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     referentieDatum_ = ZoneVandaag();
     referentieTimer_.setSingleShot(true);
     referentieTimer_.setInterval(ReferentieWachtMs);
-    connect(&referentieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+    connect(&referentieTimer_, &QTimer::timeout, this, [this] {
+        AanDeGrens([this] { TriggerHerberekening(); },
+                   [this](std::exception_ptr f) { MeldFout(*logger_, "[" + sleutel_ + "] Herberekenen mislukt", f); });
+    });
 
     taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     geinitialiseerd_ = true;

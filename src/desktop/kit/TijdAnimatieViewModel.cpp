@@ -5,9 +5,11 @@
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/InvoerTekst.h"
 #include "localization/astro/AstroTeksten.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QTimer>
 
@@ -72,7 +74,10 @@ void TijdAnimatieViewModel::setHuidigDatum(const QDate& datum)
     huidigDatum_ = datum;
     if (!zetMoment_) {
         moment_.reset();
-        OpMomentGewijzigd();
+        AanDeGrens([this] { OpMomentGewijzigd(); },
+                   [this](std::exception_ptr f) {
+                       MeldFout(SternwaldLog::Instance(), "[Animatie] Datum instellen mislukt", f);
+                   });
     }
     emit huidigDatumChanged();
 }

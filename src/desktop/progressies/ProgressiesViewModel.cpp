@@ -19,6 +19,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/diensten/Scherm.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/progressies/ProgressieRij.h"
 #include "desktop/progressies/ProgressiesEducatieContent.h"
@@ -284,7 +285,8 @@ QDate ProgressiesViewModel::ProgressieDatumQt() const
 void ProgressiesViewModel::SetProgressieDatumQt(const QDate& datum)
 {
     if (!datum.isValid()) return;
-    SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day()));
+    AanDeGrens([&] { SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day())); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[Progressies] Datum instellen mislukt", f); });
 }
 
 void ProgressiesViewModel::SetProgressieDatum(const DateTime& datum)
