@@ -1,4 +1,4 @@
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/EssentieleDigniteiten.h"

@@ -2,7 +2,7 @@
 // techniques, the sect of the house rulers, real day, night and southern charts against the
 // time-lord services, the simulation moment, the releasing drill-down, the settings written
 // back, overlapping runs and a failed run.
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartStateCache.h"

@@ -25,8 +25,8 @@
 #include "core/models/technieken/ZRPeriode.h"
 #include "desktop/controls/ZRPerioden.h"
 #include "desktop/heerschap/RulershipBaseViewModel.h"
+#include "desktop/heerschap/TijdsherenRijen.h"
 #include "desktop/kit/SchermOpening.h"
-#include "desktop/tijdsheren/TijdsherenRijen.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "desktop/tijdsheren/TijdsherenRijen.h"
+#include "desktop/heerschap/TijdsherenRijen.h"
 
 #include "core/calculation/EssentieleDigniteiten.h"
 #include "core/format/Formatteer.h"

@@ -4,9 +4,9 @@
 // later; settings in a temporary folder that a second screen reads again.
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartStateCache.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/KaartOmgeving.h"
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/settings/AppSettingsService.h"
 
