@@ -8,13 +8,13 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/retrograde/RetrogradeBerekening.h"
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QVariantMap>

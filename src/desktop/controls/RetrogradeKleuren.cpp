@@ -1,4 +1,4 @@
-#include "desktop/retrograde/RetrogradeKleuren.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 
 #include <cstdio>
 
