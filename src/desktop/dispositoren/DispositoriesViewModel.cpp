@@ -8,7 +8,6 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/dispositoren/DispositoriesEducatieContent.h"
-#include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -16,6 +15,7 @@
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "desktop/weergave/HeerschapRijen.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
 

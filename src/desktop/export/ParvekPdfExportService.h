@@ -31,7 +31,7 @@
 #include "desktop/export/TransitsExportOpties.h"
 #include "desktop/export/TransitsExportSectie.h"
 #include "desktop/export/TweeWielenExportOpties.h"
-#include "desktop/tweewielen/HuisVerschilRij.h"
+#include "desktop/weergave/HuisVerschilRij.h"
 #include "localization/IAppStrings.h"
 #include "pdf/core/PdfBytes.h"
 #include "rendering/WielContext.h"

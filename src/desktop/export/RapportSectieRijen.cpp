@@ -8,7 +8,6 @@
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/heerschap/DigniteitenRijen.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
-#include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/heerschap/TijdsherenRijen.h"
 #include "desktop/heerschap/TijdsherenViewModel.h"
@@ -18,6 +17,7 @@
 #include "desktop/transits/TransitiesViewModel.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
+#include "desktop/weergave/HeerschapRijen.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 

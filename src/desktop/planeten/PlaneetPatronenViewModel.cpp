@@ -13,8 +13,8 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/planeten/JonesTypeExtensions.h"
 #include "desktop/planeten/PlaneetPatronenEducatieContent.h"
+#include "desktop/weergave/JonesTypeExtensions.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
 

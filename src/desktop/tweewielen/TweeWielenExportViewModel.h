@@ -29,7 +29,7 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/tweewielen/HuisVerschilRij.h"
+#include "desktop/weergave/HuisVerschilRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -38,8 +38,8 @@
 #include "desktop/kit/WielViewModel.h"
 #include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/PersoonKiezerViewModel.h"
-#include "desktop/tweewielen/HuisVerschilRij.h"
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
+#include "desktop/weergave/HuisVerschilRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
 

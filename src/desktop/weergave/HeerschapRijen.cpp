@@ -1,4 +1,4 @@
-#include "desktop/heerschap/HeerschapRijen.h"
+#include "desktop/weergave/HeerschapRijen.h"
 
 #include "core/calculation/EssentieleDigniteiten.h"
 #include "core/models/chart/PuntPositieExtensions.h"

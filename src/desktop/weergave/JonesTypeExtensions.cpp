@@ -1,4 +1,4 @@
-#include "desktop/planeten/JonesTypeExtensions.h"
+#include "desktop/weergave/JonesTypeExtensions.h"
 
 #include "desktop/kit/QtTekst.h"
 
