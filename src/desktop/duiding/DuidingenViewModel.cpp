@@ -13,9 +13,9 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/notities/NotitieOpmaak.h"
 #include "desktop/weergave/Converters.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QStringList>

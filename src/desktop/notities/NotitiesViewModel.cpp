@@ -9,7 +9,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 
 #include <array>
 

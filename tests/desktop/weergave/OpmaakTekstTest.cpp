@@ -1,6 +1,6 @@
 // Note markup shown in a read-only text: the styles land on the right characters, and the
 // text is only ever text.
-#include "desktop/notities/OpmaakTekst.h"
+#include "desktop/weergave/OpmaakTekst.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

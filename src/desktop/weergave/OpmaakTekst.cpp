@@ -1,7 +1,7 @@
-#include "desktop/notities/OpmaakTekst.h"
+#include "desktop/weergave/OpmaakTekst.h"
 
 #include "core/utilities/TekstOpmaak.h"
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 
 #include <QFont>
 #include <QQmlComponent>

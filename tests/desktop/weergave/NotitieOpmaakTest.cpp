@@ -1,5 +1,5 @@
 // The note markup: what a stored note means, and that what we write reads back the same.
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 
 #include <QString>
 #include <gtest/gtest.h>

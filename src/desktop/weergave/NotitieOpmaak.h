@@ -17,7 +17,7 @@
 // Positions and lengths are UTF-16 code units, as QString counts them. Everything here is
 // pure and may be called from any thread.
 
-#include "desktop/notities/NotitieSegment.h"
+#include "desktop/weergave/NotitieSegment.h"
 
 #include <QString>
 #include <QStringView>

@@ -12,7 +12,7 @@
 // format characters other than line feed and tab are not shown. An empty markup empties
 // what the property put there. The host's own `text` must not be bound as well.
 
-#include "desktop/notities/NotitieSegment.h"
+#include "desktop/weergave/NotitieSegment.h"
 
 #include <QObject>
 #include <QString>
