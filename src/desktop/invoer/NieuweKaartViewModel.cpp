@@ -7,7 +7,7 @@
 #include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
-#include "desktop/personen/MapSortering.h"
+#include "desktop/weergave/MapSortering.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/plaatsen/Landnamen.h"
 #include "services/timezone/TimezoneService.h"

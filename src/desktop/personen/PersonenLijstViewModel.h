@@ -29,10 +29,10 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/personen/KaartRij.h"
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenBronnen.h"
-#include "desktop/personen/PersoonRij.h"
+#include "desktop/weergave/KaartRij.h"
+#include "desktop/weergave/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QString>

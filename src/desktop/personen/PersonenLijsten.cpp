@@ -1,7 +1,7 @@
 #include "desktop/personen/PersonenLijsten.h"
 
 #include "desktop/kit/QtTekst.h"
-#include "desktop/personen/MapSortering.h"
+#include "desktop/weergave/MapSortering.h"
 
 namespace vdv {
 

@@ -12,7 +12,7 @@
 #include "core/models/entiteiten/PersoonMap.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/personen/MapItem.h"
+#include "desktop/weergave/MapItem.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QObject>

@@ -32,10 +32,10 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/personen/KaartRij.h"
-#include "desktop/personen/MapItem.h"
 #include "desktop/personen/PersonenBronnen.h"
-#include "desktop/personen/PersoonRij.h"
+#include "desktop/weergave/KaartRij.h"
+#include "desktop/weergave/MapItem.h"
+#include "desktop/weergave/PersoonRij.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 

@@ -6,11 +6,11 @@
 
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapGroep.h"
-#include "desktop/personen/MapItem.h"
 #include "desktop/personen/PersonenBronnen.h"
-#include "desktop/personen/PersoonRij.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/MapItem.h"
+#include "desktop/weergave/PersoonRij.h"
 #include "services/beveiliging/BeveiligingSessie.h"
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"

@@ -1,6 +1,6 @@
-#include "desktop/personen/MapSortering.h"
+#include "desktop/weergave/MapSortering.h"
 
-#include "desktop/personen/NaamVolgorde.h"
+#include "desktop/weergave/NaamVolgorde.h"
 
 #include <algorithm>
 #include <unordered_map>

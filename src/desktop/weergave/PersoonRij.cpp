@@ -1,4 +1,4 @@
-#include "desktop/personen/PersoonRij.h"
+#include "desktop/weergave/PersoonRij.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"

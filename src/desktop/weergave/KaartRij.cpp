@@ -1,4 +1,4 @@
-#include "desktop/personen/KaartRij.h"
+#include "desktop/weergave/KaartRij.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/LocalizedViewModel.h"

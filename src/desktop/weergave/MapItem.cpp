@@ -1,4 +1,4 @@
-#include "desktop/personen/MapItem.h"
+#include "desktop/weergave/MapItem.h"
 
 #include "desktop/personen/PersonenLijsten.h"
 

@@ -1,10 +1,10 @@
 // The shared pieces of the person and folder lists: the folder order, the chart row that
 // masks what a locked folder hides, and the folder picker entry.
 #include "core/base/Fouten.h"
-#include "desktop/personen/KaartRij.h"
-#include "desktop/personen/MapItem.h"
-#include "desktop/personen/MapSortering.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/KaartRij.h"
+#include "desktop/weergave/MapItem.h"
+#include "desktop/weergave/MapSortering.h"
 #include "services/beveiliging/BeveiligingSessie.h"
 #include "support/GeheugenRepositories.h"
 

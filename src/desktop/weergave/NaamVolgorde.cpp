@@ -1,4 +1,4 @@
-#include "desktop/personen/NaamVolgorde.h"
+#include "desktop/weergave/NaamVolgorde.h"
 
 #include "core/format/Cultuur.h"
 #include "desktop/kit/QtTekst.h"
