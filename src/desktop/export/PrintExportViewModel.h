@@ -36,7 +36,6 @@
 #include "desktop/export/PrintExportGegevens.h"
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/WielSchemaKeuze.h"
-#include "desktop/kaart/InstellingenVerschil.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -44,6 +43,7 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "rendering/WielContext.h"
 #include "services/settings/AppSettingsService.h"
+#include "services/settings/InstellingenVerschil.h"
 
 #include <QColor>
 #include <QString>

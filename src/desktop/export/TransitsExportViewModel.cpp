@@ -16,9 +16,9 @@
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
+#include "services/chart/HuisIngresZoektocht.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <algorithm>

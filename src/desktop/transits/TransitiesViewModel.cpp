@@ -24,7 +24,6 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/transits/SamenvattingItem.h"
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/weergave/EducatieRij.h"
@@ -34,6 +33,7 @@
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "localization/transits/TransitSamenvattingOpmaak.h"
 #include "services/chart/ChartAssembler.h"
+#include "services/chart/HuisIngresZoektocht.h"
 #include "services/levenslijn/TransitSamenvattingService.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -46,10 +46,10 @@
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/kit/WielViewModel.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/PuntSelectieCatalogus.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
+#include "services/chart/HuisIngresZoektocht.h"
 
 #include <QDate>
 #include <QString>

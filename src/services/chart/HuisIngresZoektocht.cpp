@@ -1,4 +1,4 @@
-#include "desktop/transits/HuisIngresZoektocht.h"
+#include "services/chart/HuisIngresZoektocht.h"
 
 #include "core/values/GeoLocation.h"
 
