@@ -5,10 +5,10 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/export/KaartRapportBron.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/rapport/KaartRapportBron.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
 

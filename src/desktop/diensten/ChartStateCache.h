@@ -16,8 +16,8 @@
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
+#include "desktop/diensten/PrintExportGegevens.h"
 #include "desktop/diensten/Scherm.h"
-#include "desktop/export/PrintExportGegevens.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QObject>

@@ -9,9 +9,9 @@
 //
 // (The life-line section of the report has no screen to print from in this program.)
 
-#include "desktop/export/PrintExportOpties.h"
-#include "desktop/export/RapportOpbouw.h"
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/PrintExportOpties.h"
+#include "desktop/rapport/RapportOpbouw.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "localization/IAppStrings.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "desktop/export/WielSchemaKeuze.h"
+#include "desktop/rapport/WielSchemaKeuze.h"
 
 #include "core/rendering/KleurTekst.h"
 #include "localization/LocalizationService.h"

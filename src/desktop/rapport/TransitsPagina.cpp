@@ -1,10 +1,10 @@
-#include "desktop/export/TransitsPagina.h"
+#include "desktop/rapport/TransitsPagina.h"
 
 #include "core/base/Fouten.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/utilities/TekstOpmaak.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/RapportPagina.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/RapportPagina.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "pdfwiel/ParvekWielTekenVlak.h"
 #include "rendering/ChartRenderer.h"

@@ -10,9 +10,9 @@
 
 #include "core/interfaces/IEphemerisService.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/PrintExportGegevens.h"
-#include "desktop/export/PrintExportOpties.h"
+#include "desktop/diensten/PrintExportGegevens.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/PrintExportOpties.h"
 #include "pdf/core/PdfBytes.h"
 
 #include <functional>

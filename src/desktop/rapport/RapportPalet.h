@@ -3,7 +3,7 @@
 // The fixed colours of the reports' statistics (the chart report's pies, the dashboard's
 // bars): the four elements, the three modalities and the two polarities.
 
-#include "desktop/export/PdfKleur.h"
+#include "desktop/rapport/PdfKleur.h"
 
 namespace vdv {
 

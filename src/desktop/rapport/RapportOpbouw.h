@@ -8,7 +8,7 @@
 //
 // One object per report, on the report's pages; not shared between threads.
 
-#include "desktop/export/RapportPagina.h"
+#include "desktop/rapport/RapportPagina.h"
 
 #include <cstddef>
 #include <functional>

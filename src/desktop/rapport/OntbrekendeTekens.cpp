@@ -1,4 +1,4 @@
-#include "desktop/export/OntbrekendeTekens.h"
+#include "desktop/rapport/OntbrekendeTekens.h"
 
 #include "core/text/Utf8.h"
 

@@ -1,8 +1,8 @@
 // One picture on a portrait A4 page (595 x 842): centred, scaled down to fit within 28-point
 // margins (539 x 786) and never enlarged, one pixel being one point at scale 1.
 
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/PdfBestand.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/PdfBestand.h"
 #include "pdf/canvas/PdfCanvas.h"
 #include "pdf/document/PdfRectangle.h"
 #include "pdf/images/PngImageLoader.h"

@@ -1,4 +1,4 @@
-#include "desktop/export/PdfBestand.h"
+#include "desktop/rapport/PdfBestand.h"
 
 #include "core/base/BestandOpslaanFout.h"
 #include "core/bestanden/TijdelijkeBestanden.h"

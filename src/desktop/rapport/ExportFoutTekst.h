@@ -6,7 +6,7 @@
 // failure says that the PDF could not be made and points to the log, where the screen writes
 // the original message.
 
-#include "desktop/export/OntbrekendeTekens.h"
+#include "desktop/rapport/OntbrekendeTekens.h"
 #include "localization/IAppStrings.h"
 
 #include <exception>

@@ -1,4 +1,4 @@
-#include "desktop/export/ParvekPdfSecties.h"
+#include "desktop/rapport/ParvekPdfSecties.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "desktop/export/LandschapPagina.h"
+#include "desktop/rapport/LandschapPagina.h"
 
-#include "desktop/export/RapportPagina.h"
+#include "desktop/rapport/RapportPagina.h"
 #include "pdf/document/PdfRectangle.h"
 
 #include <string>

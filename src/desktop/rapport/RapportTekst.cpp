@@ -1,8 +1,8 @@
-#include "desktop/export/RapportTekst.h"
+#include "desktop/rapport/RapportTekst.h"
 
 #include "core/base/FoutBericht.h"
 #include "core/text/Utf8.h"
-#include "desktop/export/SysteemLettertypen.h"
+#include "desktop/rapport/SysteemLettertypen.h"
 #include "embedded/DejaVuSansAstro.h"
 #include "embedded/DejaVuSansBold.h"
 #include "embedded/NotoSansSymbols2.h"

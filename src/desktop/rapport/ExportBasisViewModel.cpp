@@ -1,4 +1,4 @@
-#include "desktop/export/ExportBasisViewModel.h"
+#include "desktop/rapport/ExportBasisViewModel.h"
 
 #include "core/base/IsGeannuleerd.h"
 #include "core/interfaces/NullSternwaldLogger.h"

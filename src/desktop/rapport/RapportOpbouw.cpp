@@ -1,4 +1,4 @@
-#include "desktop/export/RapportOpbouw.h"
+#include "desktop/rapport/RapportOpbouw.h"
 
 #include "core/utilities/TekstOpmaak.h"
 

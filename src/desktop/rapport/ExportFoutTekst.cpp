@@ -1,4 +1,4 @@
-#include "desktop/export/ExportFoutTekst.h"
+#include "desktop/rapport/ExportFoutTekst.h"
 
 #include "core/base/BestandOpslaanFout.h"
 #include "core/format/Formatteer.h"

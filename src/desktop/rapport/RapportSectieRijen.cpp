@@ -1,10 +1,10 @@
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectpatronen/AspectPatroonRij.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
-#include "desktop/export/PrintExportGegevens.h"
+#include "desktop/diensten/PrintExportGegevens.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/heerschap/DigniteitenRijen.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"

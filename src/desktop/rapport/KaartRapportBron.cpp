@@ -1,6 +1,6 @@
-#include "desktop/export/KaartRapportBron.h"
+#include "desktop/rapport/KaartRapportBron.h"
 
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 
 namespace vdv {
 

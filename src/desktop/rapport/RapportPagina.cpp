@@ -1,4 +1,4 @@
-#include "desktop/export/RapportPagina.h"
+#include "desktop/rapport/RapportPagina.h"
 
 #include "core/format/Formatteer.h"
 #include "pdf/fonts/Standard14Metrics.h"

@@ -27,8 +27,8 @@
 // One object per document and generation call; not shared between threads.
 
 #include "core/interfaces/ISternwaldLogger.h"
-#include "desktop/export/OntbrekendeTekens.h"
-#include "desktop/export/PdfKleur.h"
+#include "desktop/rapport/OntbrekendeTekens.h"
+#include "desktop/rapport/PdfKleur.h"
 #include "pdf/canvas/PdfCanvas.h"
 #include "pdf/core/PdfBytes.h"
 #include "pdf/document/PdfDocument.h"

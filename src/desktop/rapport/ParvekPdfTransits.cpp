@@ -3,9 +3,9 @@
 
 #include "core/utilities/TekstOpmaak.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/PdfBestand.h"
-#include "desktop/export/TransitsPagina.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/PdfBestand.h"
+#include "desktop/rapport/TransitsPagina.h"
 #include "localization/LocalizationService.h"
 #include "pdf/io/MemoryOutputStream.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/export/SysteemLettertypen.h"
+#include "desktop/rapport/SysteemLettertypen.h"
 
 #include "pdf/fonts/TrueTypeFontEmbedder.h"
 #include "pdf/fonts/cff/CffFont.h"

@@ -1,4 +1,4 @@
-#include "desktop/export/PdfKleur.h"
+#include "desktop/rapport/PdfKleur.h"
 
 #include "core/base/Fouten.h"
 
