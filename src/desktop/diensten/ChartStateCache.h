@@ -17,7 +17,7 @@
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "desktop/diensten/PrintExportGegevens.h"
-#include "desktop/diensten/Scherm.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QObject>

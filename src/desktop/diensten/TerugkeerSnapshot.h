@@ -8,7 +8,7 @@
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
-#include "desktop/diensten/Scherm.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QString>

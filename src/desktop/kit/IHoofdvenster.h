@@ -8,7 +8,7 @@
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/diensten/PrintExportGegevens.h"
-#include "desktop/diensten/Scherm.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QMetaObject>

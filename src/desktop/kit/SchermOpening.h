@@ -19,10 +19,10 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/diensten/ChartStateCache.h"
-#include "desktop/diensten/Scherm.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/ITaakUitvoerder.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QString>

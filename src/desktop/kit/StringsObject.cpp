@@ -1,4 +1,4 @@
-#include "desktop/localization/StringsObject.h"
+#include "desktop/kit/StringsObject.h"
 
 #include "desktop/kit/QtTekst.h"
 

@@ -1,7 +1,7 @@
 // Layouts bind Strings.<member>; after a language switch every such binding shows the new
 // language, in every engine, also through a view model that hands out the same object.
 
-#include "desktop/localization/StringsObject.h"
+#include "desktop/kit/StringsObject.h"
 
 #include "localization/LocalizationService.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/diensten/TijdWeergaveMelder.h"
+#include "desktop/kit/TijdWeergaveMelder.h"
 
 namespace vdv {
 
