@@ -1,4 +1,4 @@
-#include "desktop/controls/MaandRaster.h"
+#include "desktop/weergave/MaandRaster.h"
 
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/InvoerTekst.h"
