@@ -1,6 +1,6 @@
 // Where the program's dialogs open: over the main window, and a dialog asked from an open
 // dialog over that dialog, centred on it.
-#include "desktop/dialogen/QmlDialogHost.h"
+#include "desktop/shell/QmlDialogHost.h"
 
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"

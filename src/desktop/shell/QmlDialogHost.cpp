@@ -1,4 +1,4 @@
-#include "desktop/dialogen/QmlDialogHost.h"
+#include "desktop/shell/QmlDialogHost.h"
 
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/VensterFabriek.h"
