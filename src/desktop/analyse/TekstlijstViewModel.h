@@ -27,10 +27,10 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
 #include "desktop/rapport/PrintExportOpties.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
 #include <QVariantList>

@@ -22,8 +22,8 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "services/aspects/AspectPatroonDetector.h"
 
 #include <QString>

@@ -17,7 +17,7 @@
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/settings/ReceptieInstellingen.h"
 #include "desktop/heerschap/RulershipOpening.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QVariantMap>

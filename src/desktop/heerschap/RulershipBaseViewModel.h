@@ -42,7 +42,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QDate>
 #include <QStringList>

@@ -26,7 +26,7 @@
 #include "desktop/controls/ZRPerioden.h"
 #include "desktop/heerschap/RulershipBaseViewModel.h"
 #include "desktop/heerschap/TijdsherenRijen.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <QDate>
 #include <QDateTime>

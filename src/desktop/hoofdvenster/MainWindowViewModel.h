@@ -35,10 +35,10 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
-#include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
+#include "desktop/scherm/IHoofdvenster.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -26,7 +26,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>

@@ -33,7 +33,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"

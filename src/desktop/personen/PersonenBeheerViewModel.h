@@ -41,11 +41,11 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/personen/PersonenBronnen.h"
 #include "desktop/personen/beheer/HoroscopenPaneelViewModel.h"
 #include "desktop/personen/beheer/MappenPaneelViewModel.h"
 #include "desktop/personen/beheer/PersonenPaneelViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 

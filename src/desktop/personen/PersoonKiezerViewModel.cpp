@@ -2,8 +2,8 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/personen/PersonenLijsten.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/NaamVolgorde.h"
 #include "localization/astro/AstroTeksten.h"
 #include "platform/log/SternwaldLog.h"

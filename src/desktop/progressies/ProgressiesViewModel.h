@@ -36,9 +36,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>

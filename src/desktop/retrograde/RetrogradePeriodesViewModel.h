@@ -22,8 +22,8 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QDateTime>

@@ -31,7 +31,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/TijdAnimatie.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QDate>
 #include <QString>

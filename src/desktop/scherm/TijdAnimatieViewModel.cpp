@@ -1,4 +1,4 @@
-#include "desktop/kit/TijdAnimatieViewModel.h"
+#include "desktop/scherm/TijdAnimatieViewModel.h"
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"

@@ -20,9 +20,9 @@
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/kit/AchtergrondStappen.h"
-#include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/kit/Scherm.h"
+#include "desktop/scherm/IHoofdvenster.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QString>

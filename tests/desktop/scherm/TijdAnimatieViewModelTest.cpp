@@ -4,7 +4,7 @@
 // a failed computation, a newer computation over a running one, disposal, and the speeds
 // over a language switch. Expected moments are worked out by hand in the cases; the zone
 // offsets of Amsterdam (CET +1, CEST +2 from 31 March 2024 01:00 UT) are those zdump gives.
-#include "desktop/kit/TijdAnimatieViewModel.h"
+#include "desktop/scherm/TijdAnimatieViewModel.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
