@@ -13,7 +13,7 @@
 #include "desktop/kaart/BuitenRingOpening.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "localization/LocalizationService.h"
 

@@ -15,7 +15,7 @@
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/DatabaseOmgeving.h"
 #include "desktop/support/ProefProgramma.h"

@@ -1,4 +1,4 @@
-#include "desktop/personen/PersonenBronnen.h"
+#include "desktop/diensten/PersonenBronnen.h"
 
 #include "desktop/kit/WerkPool.h"
 

@@ -1,6 +1,6 @@
 // The person picker on in-memory repositories: the folder filter behind PINs, the charts of
 // the chosen person, and Ok only with both a person and a chart.
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/personen/PersonenOpzet.h"

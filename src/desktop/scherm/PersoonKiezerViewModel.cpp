@@ -1,4 +1,4 @@
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
