@@ -29,11 +29,11 @@
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/scherm/PlaatsInvoer.h"
 #include "desktop/scherm/SchermOpening.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "desktop/invoer/InvoerHulp.h"
+#include "desktop/scherm/InvoerHulp.h"
 
 #include "core/format/Formatteer.h"
 #include "core/kaarttijd/KaartTijdzone.h"

@@ -1,7 +1,7 @@
-#include "desktop/invoer/PlaatsInvoer.h"
+#include "desktop/scherm/PlaatsInvoer.h"
 
 #include "core/base/Fouten.h"
-#include "desktop/invoer/InvoerHulp.h"
+#include "desktop/scherm/InvoerHulp.h"
 
 namespace vdv {
 
