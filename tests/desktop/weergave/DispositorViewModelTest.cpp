@@ -1,6 +1,6 @@
 // The statistics panel: the counts by sign and by house, the truncated percentages, the
 // glyph rows in point order, and what the three options add.
-#include "desktop/kaart/DispositorViewModel.h"
+#include "desktop/weergave/DispositorViewModel.h"
 
 #include "desktop/support/QtAfdruk.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/kaart/DispositorViewModel.h"
+#include "desktop/weergave/DispositorViewModel.h"
 
 #include "core/calculation/PointCatalog.h"
 #include "core/models/chart/PuntPositieExtensions.h"
