@@ -6,7 +6,7 @@
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 #include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/personen/PersonenLijsten.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/NaamVolgorde.h"
+#include "desktop/weergave/PersonenLijsten.h"
 #include "localization/astro/AstroTeksten.h"
 #include "platform/log/SternwaldLog.h"
 #include "services/beveiliging/BeveiligingSessie.h"

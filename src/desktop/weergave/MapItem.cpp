@@ -1,6 +1,6 @@
 #include "desktop/weergave/MapItem.h"
 
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 
 namespace vdv {
 

@@ -1,4 +1,4 @@
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/MapSortering.h"
