@@ -2,7 +2,8 @@
 """The folder graph of the desktop program and its cycles.
 
 A node is a folder directly below src/desktop/ (kit, kaart, hoofdvenster ...); an edge a -> b
-is a line `#include "desktop/b/..."` in a file anywhere below src/desktop/a/. The strongly
+is a line `#include "desktop/b/..."` (or `Q_MOC_INCLUDE("desktop/b/...")`, an include of the
+code moc generates) in a file anywhere below src/desktop/a/. The strongly
 connected components of that graph with more than one folder are its cycles: each folder of
 such a component reaches every other one of it through includes.
 
@@ -17,7 +18,7 @@ import re
 import sys
 from collections import defaultdict
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"desktop/([A-Za-z0-9_]+)/([^"]+)"')
+INCLUDE = re.compile(r'^\s*(?:#\s*include\s+|Q_MOC_INCLUDE\(\s*)"desktop/([A-Za-z0-9_]+)/([^"]+)"')
 
 
 def Wortel():
