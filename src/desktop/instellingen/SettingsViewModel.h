@@ -147,6 +147,8 @@ public:
         std::shared_ptr<AppSettingsService> Instellingen;
         std::shared_ptr<IGeoService> Geo;
         std::shared_ptr<ISternwaldLogger> Logger;
+        // The program's Ophiuchus mode ("/slangendrager"), from its start options.
+        bool SlangendragerModus = false;
 
         static Diensten Uit(const ServiceContainer& diensten);
     };

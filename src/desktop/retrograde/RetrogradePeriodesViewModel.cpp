@@ -44,8 +44,8 @@ void RetrogradePeriodesViewModel::Open(const SchermOpening& o, SchermGebouwd geb
     const Diensten d = Diensten::Uit(o.Diensten);
     Argumenten a;
     a.Ephemeris = d.Ephemeris;
-    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Tijdzones())
-                            : KaartTijdzoneBron::VoorStandaard();
+    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Uit(o.Diensten))
+                            : KaartTijdzoneBron::VoorStandaard(&o.Diensten);
     a.OnClose = o.Terug;
     a.Logger = d.Logger;
     auto vm = MaakScherm<RetrogradePeriodesViewModel>(std::move(a), o.Uitvoerder);
