@@ -805,7 +805,7 @@ std::optional<std::function<pdf::PdfBytes()>> ComposietHoroscoopViewModel::Rappo
             std::make_shared<const ChartDisplaySettings>(WielSchemaKeuze::VoorAfdruk(*displaySettings_, schema));
     }
     auto rijen = std::make_shared<RapportSectieRijen>();
-    rijen->Composiet = RapportSectieRijen::UitComposiet(*this);
+    VulRapportSectie(*rijen);
     g.SectieRijen = std::move(rijen);
     PrintExportOpties o;
     o.Wiel = false;

@@ -18,7 +18,6 @@
 
 namespace vdv {
 
-class ChartViewModel;
 class ChartStateCache;
 
 struct TerugkeerKaartStaat {
@@ -27,7 +26,7 @@ struct TerugkeerKaartStaat {
     std::optional<Lijst<Aspect>> Aspecten;
     double Asc = 0.0;
     double Mc = 0.0;
-    std::shared_ptr<ChartViewModel> ChartVm;
+    Scherm ChartVm;
     PositieHerkomst Herkomst;
 
     static TerugkeerKaartStaat Vastleggen(const ChartStateCache& cache);

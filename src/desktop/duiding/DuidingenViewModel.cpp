@@ -7,7 +7,6 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/duiding/DuidingenEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
@@ -73,10 +72,10 @@ void DuidingenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     a.KaartType = kaart->Type;
     a.Duiding = d.Duiding;
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
-        a.HuizenTeruggevallen = chart->HuizenTeruggevallen();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
+        a.HuizenTeruggevallen = chart->HuizenTeruggevallen;
     }
     a.Logger = d.Logger;
     auto vm = MaakScherm<DuidingenViewModel>(std::move(a), o.Uitvoerder);

@@ -15,7 +15,6 @@
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/heerschap/HeersersEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/Scherm.h"

@@ -11,7 +11,6 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/heerschap/HeersersEducatieContent.h"
 #include "desktop/heerschap/RulershipOpening.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"

@@ -26,6 +26,7 @@
 #include "desktop/controls/ZRPerioden.h"
 #include "desktop/heerschap/RulershipBaseViewModel.h"
 #include "desktop/heerschap/TijdsherenRijen.h"
+#include "desktop/rapport/IRapportSectie.h"
 #include "desktop/scherm/SchermOpening.h"
 
 #include <QDate>
@@ -37,7 +38,7 @@ namespace vdv {
 class EducatieNiveaus;
 class IEphemerisService;
 
-class TijdsherenViewModel : public vdv::RulershipBaseViewModel {
+class TijdsherenViewModel : public vdv::RulershipBaseViewModel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The time-lords screen is opened by the main window.")
@@ -186,6 +187,8 @@ public:
     ~TijdsherenViewModel() override;
 
     using LocalizedViewModel::Dispose;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 

@@ -264,7 +264,7 @@ void MainWindowViewModel::OnInstellingenGewijzigd()
         MeldTijdWeergaveAlsGewijzigd();
         emit actieveKaartSoortChanged();
         VerversCommandos();
-        if (const auto& vm = d_.Cache->ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+        if (const auto vm = ChartScherm()) vm->HerlaadZichtbaarheid(*Huidig());
         HerberekenActieveAspecten();
         // The aspect patterns follow the aspects the settings now give.
         if (auto* patronen =

@@ -8,7 +8,8 @@
 // A screen's rows belong to the user-interface thread, where the screen replaces them after
 // every run, while a report may be written on a worker. So the rows are copied once, on the
 // screens' thread (Van), into this immutable record, which the writer then reads on any
-// thread. A section whose screen was never opened (its view model absent) has no copy.
+// thread. Each screen fills its own part (IRapportSectie): the report knows the parts, not
+// the screens. A section whose screen was never opened (its view model absent) has no copy.
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@
 
 namespace vdv {
 
-class ComposietHoroscoopViewModel;
+class WaardeLijst;
 struct PrintExportGegevens;
 
 struct RapportSectieRijen {
@@ -125,12 +126,15 @@ struct RapportSectieRijen {
     std::optional<HalfsommenSectie> Halfsommen;
     std::optional<AspectPatronenSectie> AspectPatronen;
 
-    // The rows of every screen the export data holds, as they are shown now. Call it on the
-    // thread the screens live on; a screen of another thread fails with
-    // OngeldigeBewerkingFout instead of being read while it may change.
+    // The rows of every screen the export data holds, as they are shown now: each screen
+    // that is an IRapportSectie fills its part. Call it on the thread the screens live on; a
+    // screen of another thread fails with OngeldigeBewerkingFout instead of being read while
+    // it may change.
     static std::shared_ptr<const RapportSectieRijen> Van(const PrintExportGegevens& gegevens);
-    // The composite section of that screen, on its thread.
-    static ComposietSectie UitComposiet(const ComposietHoroscoopViewModel& scherm);
+
+    // The lines of a list of AspectRij and of GegroepeerdeReceptieRij, as the screens show them.
+    static std::vector<AspectRegel> AspectRegels(const WaardeLijst& lijst);
+    static std::vector<ReceptieRegel> ReceptieRegels(const WaardeLijst& lijst);
 };
 
 } // namespace vdv

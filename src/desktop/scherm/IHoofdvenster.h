@@ -9,18 +9,17 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/diensten/PrintExportGegevens.h"
 #include "desktop/kit/Scherm.h"
+#include "desktop/rapport/TransitsExportVerzoek.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
-#include <QMetaObject>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vdv {
-
-class TransitiesViewModel;
 
 class IHoofdvenster {
 public:
@@ -38,9 +37,10 @@ public:
     // The side bar shown and read anew, then the active chart (as the Persons command).
     virtual void ToonPersonenLijst() = 0;
     virtual void HerlaadZijbalk(Afgerond klaar) = 0;
-    // Another screen of the register, for that chart, with its way back; its failure shows
-    // and is logged as that of a command.
-    virtual void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) = 0;
+    // The screen of the register that this command opens (a command of the command table
+    // without a deed), for that chart, with its way back: how one screen opens another
+    // without knowing it. Its failure shows and is logged as that of the command.
+    virtual void Open(std::string_view commando, Bewijs kaart, std::function<void()> terug) = 0;
     // A screen its opener built later (after a picker), shown with that title.
     virtual void ToonScherm(Scherm scherm, QString titel) = 0;
     // The active chart shown again with that chart drawn around it as the outer ring, which
@@ -56,9 +56,9 @@ public:
     virtual ChartDisplaySettings WielWeergave() const = 0;
     // The base record of print and export of the active chart.
     virtual PrintExportGegevens BasisGegevens() const = 0;
-    // The transits export of that transits screen's chart, bodies and house system, with the
+    // The transits export of the transits screen's chart, bodies and house system, with the
     // side bar hidden until the way back (which returns to that screen).
-    virtual void OpenTransitsExport(const TransitiesViewModel& transits) = 0;
+    virtual void OpenTransitsExport(TransitsExportVerzoek verzoek) = 0;
     // A restore replaced the database: the session locked, the side bar and the live chart
     // read anew (the status line says so).
     virtual void NaHerstel() = 0;
