@@ -6,6 +6,7 @@
 #include "core/base/Lijst.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "desktop/kit/Scherm.h"
@@ -28,6 +29,7 @@ struct TerugkeerKaartStaat {
     double Mc = 0.0;
     Scherm ChartVm;
     PositieHerkomst Herkomst;
+    std::optional<KaartHorizon> Horizon;
 
     static TerugkeerKaartStaat Vastleggen(const ChartStateCache& cache);
     // Back into the cache; the chart screen through its setter, so the one active until

@@ -422,7 +422,8 @@ void ProgressiesViewModel::Bereken()
             std::stable_sort(u.Posities.begin(), u.Posities.end(),
                              [](const PuntPositie& x, const PuntPositie& y) { return x.Punt < y.Punt; });
             std::set<AstroPoint> natalePunten;
-            for (const PuntPositie& p : natal) natalePunten.insert(p.Punt);
+            for (const PuntPositie& p : natal)
+                if (std::isfinite(p.Longitude)) natalePunten.insert(p.Punt);
             // A point without a number or without its natal position is no row at 0°.
             for (const PuntPositie& p : u.Posities)
                 if (!std::isfinite(p.Longitude) || !natalePunten.contains(p.Punt))
