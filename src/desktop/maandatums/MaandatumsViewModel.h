@@ -21,7 +21,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "services/astronomie/MaandatumsBerekening.h"
 

@@ -3,7 +3,7 @@
 // horary rows and the planets' colours of the retrograde periods.
 #include "core/enums/VerdictSoort.h"
 #include "desktop/qml/TestFabriek.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/uurhoek/UurhoekRijen.h"
 
