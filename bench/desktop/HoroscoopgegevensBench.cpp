@@ -65,7 +65,7 @@ void BM_HoroscoopgegevensVullen(benchmark::State& state)
     a.Invoer.Mc = c.ActieveMc();
     a.Invoer.Ephemeris = k.Omgeving.Programma->Geef<IEphemerisService>();
     a.Huizen = *c.ActieveHuizen();
-    a.DisplaySettings = c.ActieveChartVm() ? c.ActieveChartVm()->DisplaySettings() : nullptr;
+    a.DisplaySettings = c.ActieveWiel() ? c.ActieveWiel()->DisplaySettings : nullptr;
     for (auto _ : state) {
         HoroscoopgegevensViewModel::Argumenten b = a;
         b.Astronomie = KaartgegevensBerekening::Bereken(b.Invoer);

@@ -13,8 +13,8 @@
 #include "KaartMetMenu.h"
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "desktop/diensten/ParvekVoorvertoning.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "localization/LocalizationService.h"
 
 #include <cstdlib>

@@ -5,9 +5,9 @@
 // one of a megabyte. Styled, as the program runs (the editor's text is in the program's font).
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Notitie
 
-#include "desktop/notities/NotitieOpmaak.h"
 #include "desktop/notities/RijkeTekstEditor.h"
 #include "desktop/notities/RijkeTekstModel.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 // one notification and every binding reading its text again.
 //   build/default/bench/vdv_desktop_bench
 
-#include "desktop/localization/StringsObject.h"
+#include "desktop/kit/StringsObject.h"
 #include "localization/LocalizationService.h"
 
 #include <QQmlComponent>

@@ -10,7 +10,7 @@
 
 #include "KaartMetMenu.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "services/settings/AppSettingsService.h"
 
 namespace vdv {

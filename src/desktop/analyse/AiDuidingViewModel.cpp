@@ -2,8 +2,8 @@
 
 #include "core/base/Fouten.h"
 #include "core/settings/display/ChartDisplaySettings.h"
+#include "desktop/controls/ControlWaarden.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "services/klassiek/DagNachtBepaling.h"
 
@@ -17,8 +17,8 @@ void AiDuidingViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     if (!kaart) throw ArgumentNullFout("kaart");
     if (!o.Cache.ActievePosities()) throw ArgumentNullFout("posities");
     if (!o.Cache.ActieveHuizen()) throw ArgumentNullFout("huizen");
-    const auto& chart = o.Cache.ActieveChartVm();
-    const ChartDisplaySettingsPtr wiel = chart ? chart->DisplaySettings() : nullptr;
+    const auto chart = o.Cache.ActieveWiel();
+    const ChartDisplaySettingsPtr wiel = chart ? chart->DisplaySettings : nullptr;
     const AppSettings standaard;
     const AppSettings& instellingen = o.Instellingen ? *o.Instellingen : standaard;
 

@@ -5,10 +5,9 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/export/KaartRapportBron.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/rapport/KaartRapportBron.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
 
@@ -75,8 +74,8 @@ std::vector<Aspect> TekstlijstViewModel::AspectenVoorLijst(const std::vector<Asp
 void TekstlijstViewModel::OpenAspectenlijst(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
 {
     const ChartStateCache& c = o.Cache;
-    const auto& chart = c.ActieveChartVm();
-    const ChartDisplaySettingsPtr wiel = chart ? chart->DisplaySettings() : nullptr;
+    const auto chart = c.ActieveWiel();
+    const ChartDisplaySettingsPtr wiel = chart ? chart->DisplaySettings : nullptr;
     const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(*o.Instellingen);
     Argumenten a;
     // Kept for printing the list, once the program prints.
@@ -95,7 +94,7 @@ void TekstlijstViewModel::OpenAspectenlijst(const SchermOpening& o, SchermGebouw
         return KaartRapportBron::Maak(std::move(g), std::move(opties), *instellingen, ephemeris, std::move(omgeving));
     };
     a.PersoonNaam = c.ActievePersoonNaam();
-    a.WielData = chart ? chart->RenderData() : nullptr;
+    a.WielData = chart ? chart->RenderData : nullptr;
     a.DisplaySettings = wiel;
     MaakAspectenlijst(
         std::move(a), o.Uitvoerder,

@@ -22,15 +22,15 @@
 #include "desktop/analyse/AspectenRijDisplay.h"
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/diensten/PdfAfdrukken.h"
-#include "desktop/export/PrintExportGegevens.h"
-#include "desktop/export/PrintExportOpties.h"
+#include "desktop/diensten/PrintExportGegevens.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/rapport/PrintExportOpties.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
 #include <QVariantList>

@@ -11,7 +11,6 @@
 #include "desktop/aspectpatronen/PatroonSoorten.h"
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
@@ -43,12 +42,12 @@ void AspectPatronenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd
     a.Aspecten = *o.Cache.ActieveAspecten();
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
+    if (const auto chart = o.Cache.ActieveWiel()) {
         // The wheel shows the aspects the figures are found from.
-        if (const auto& wiel = chart->RenderData())
+        if (const auto& wiel = chart->RenderData)
             a.WielData =
                 std::make_shared<const ChartRenderData>(ChartRenderDataExtensions::MetAspecten(*wiel, a.Aspecten));
-        a.DisplaySettings = chart->DisplaySettings();
+        a.DisplaySettings = chart->DisplaySettings;
     }
     a.Logger = d.Logger;
     auto vm = MaakScherm<AspectPatronenViewModel>(std::move(a), o.Uitvoerder);

@@ -22,8 +22,9 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "services/aspects/AspectPatroonDetector.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ class ServiceContainer;
 class WaardeLijst;
 struct BeveiligingsDiensten;
 
-class AspectPatronenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class AspectPatronenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The aspect patterns screen is opened by the main window.")
@@ -112,6 +113,8 @@ public:
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 
     QString SchermTitel() const override;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString Naam() const { return naam_; }
     bool HeeftWiel() const noexcept { return basisWiel_ != nullptr; }
     const ChartRenderDataPtr& WielData() const noexcept { return wielData_; }

@@ -4,7 +4,6 @@
 #include "core/format/Formatteer.h"
 #include "desktop/aspectraster/AspectGridEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
@@ -63,9 +62,9 @@ void AspectGridViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     a.Posities = *o.Cache.ActievePosities();
     a.Aspecten = *o.Cache.ActieveAspecten();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     auto vm = MaakScherm<AspectGridViewModel>(std::move(a));
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());

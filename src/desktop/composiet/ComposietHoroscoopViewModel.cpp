@@ -7,10 +7,10 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/composiet/ComposietEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/export/KaartRapportBron.h"
-#include "desktop/export/RapportSectieRijen.h"
-#include "desktop/export/WielSchemaKeuze.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/rapport/KaartRapportBron.h"
+#include "desktop/rapport/RapportSectieRijen.h"
+#include "desktop/rapport/WielSchemaKeuze.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/HuisHeerschappij.h"
@@ -805,7 +805,7 @@ std::optional<std::function<pdf::PdfBytes()>> ComposietHoroscoopViewModel::Rappo
             std::make_shared<const ChartDisplaySettings>(WielSchemaKeuze::VoorAfdruk(*displaySettings_, schema));
     }
     auto rijen = std::make_shared<RapportSectieRijen>();
-    rijen->Composiet = RapportSectieRijen::UitComposiet(*this);
+    VulRapportSectie(*rijen);
     g.SectieRijen = std::move(rijen);
     PrintExportOpties o;
     o.Wiel = false;

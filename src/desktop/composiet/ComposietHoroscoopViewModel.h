@@ -37,10 +37,11 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/composiet/IComposietCalculator.h"
@@ -55,7 +56,7 @@
 
 namespace vdv {
 
-class ComposietHoroscoopViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class ComposietHoroscoopViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The composite screen is opened by the main window.")
@@ -180,9 +181,9 @@ public:
         static Diensten Uit(const ServiceContainer& diensten);
     };
 
-    // The combining command: the second chart is chosen in the person picker, then the
-    // composite ("Composiet") or Davison ("Combine") screen of the active chart and that
-    // chart is shown and computed; "DubbeleTransit" opens the transit drawing.
+    // The combining command's composite ("Composiet") and Davison ("Combine") modes: the
+    // second chart is chosen in the person picker, then the screen of the active chart and
+    // that chart is shown and computed.
     static void OpenCombineer(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
     // A stored composite or Davison chart reopened from its two source charts (after their
     // PINs), without saving.
@@ -200,6 +201,8 @@ public:
     void Bereken(Afgerond klaar = {});
 
     QString SchermTitel() const override { return naam(); }
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString naam() const;
     QString methodeLabel() const;
     QString label1() const { return label1_; }

@@ -1,6 +1,6 @@
 // The openers of the composite screen: combining the active chart with a chart chosen in
-// the person picker, and reopening a stored composite or Davison chart from its two source
-// charts.
+// the person picker (the combining command's modes "Composiet" and "Combine"), and reopening
+// a stored composite or Davison chart from its two source charts.
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
@@ -10,11 +10,9 @@
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/diensten/CsvExport.h"
-#include "desktop/kaart/BuitenRingOpening.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
-#include "desktop/transits/TransitTekeningViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "localization/LocalizationService.h"
 
 namespace vdv {
@@ -75,19 +73,9 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
 
 } // namespace
 
-void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
 {
-    const QString modus = o.Parameter.toString();
-    if (modus == QLatin1String("DubbeleTransit")) {
-        o.Venster.Open(TransitTekeningViewModel::staticMetaObject, o.Kaart, o.Terug);
-        return;
-    }
-    // Every other mode puts the second chart around the active one.
-    if (modus != QLatin1String("Composiet") && modus != QLatin1String("Combine")) {
-        OpenBuitenRing(o, std::move(gebouwd), std::move(mislukt));
-        return;
-    }
-    const bool davison = modus == QLatin1String("Combine");
+    const bool davison = o.Parameter.toString() == QLatin1String("Combine");
     if (!o.Kaart || !o.Kaart->Kaart()) throw ArgumentNullFout("kaart");
 
     const Bouwplaats plaats{o.Diensten, o.Venster, o.Uitvoerder, o.Stappen, o.Terug};

@@ -13,7 +13,7 @@
 // theme. `systeem` only redraws: the drawing reads the segments alone.
 
 #include "desktop/controls/DiagramControl.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
+#include "desktop/controls/HeerschapWaarden.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>

@@ -9,7 +9,7 @@
 // the edge. Without data it draws nothing; with empty trees a dash.
 
 #include "desktop/controls/DiagramControl.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
+#include "desktop/controls/HeerschapWaarden.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "desktop/controls/KlassiekePlaneetKleuren.h"
 
-#include "desktop/retrograde/RetrogradeKleuren.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 
 #include <cmath>
 

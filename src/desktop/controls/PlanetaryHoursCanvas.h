@@ -11,7 +11,7 @@
 // one ends at or before the first begins.
 
 #include "desktop/controls/DiagramControl.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
+#include "desktop/controls/HeerschapWaarden.h"
 
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>

@@ -7,7 +7,7 @@
 // receives. Nothing is drawn without nodes or below 60 pixels either way.
 
 #include "desktop/controls/DiagramControl.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
+#include "desktop/controls/HeerschapWaarden.h"
 
 namespace vdv {
 

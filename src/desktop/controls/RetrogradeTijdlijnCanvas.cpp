@@ -2,8 +2,8 @@
 
 #include "core/format/Formatteer.h"
 #include "core/rendering/IWielTekenVlak.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/kit/QtMoment.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
 #include "localization/LocalizationService.h"
 #include "localization/TijdasTeksten.h"
 

@@ -13,7 +13,7 @@
 // so the grid reads on a light and on a dark theme.
 
 #include "desktop/controls/DiagramControl.h"
-#include "desktop/retrograde/RetrogradePeriode.h"
+#include "desktop/controls/RetrogradePeriode.h"
 
 #include <QColor>
 #include <QDateTime>

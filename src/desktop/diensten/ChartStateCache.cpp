@@ -5,7 +5,6 @@
 #include "core/calculation/PlaneetverdelingBerekenaar.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/TerugkeerSnapshot.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
 #include <cmath>
@@ -53,16 +52,23 @@ void ChartStateCache::ZetActievePersoonNaam(std::optional<std::string> naam)
     emit actievePersoonNaamChanged();
 }
 
-void ChartStateCache::ZetActieveChartVm(std::shared_ptr<ChartViewModel> vm)
+void ChartStateCache::ZetActieveChartVm(Scherm vm)
 {
     if (vm == chartVm_) return;
     if (behoudEenmalig_) {
         behoudEenmalig_ = false;
     } else if (chartVm_) {
-        chartVm_->Dispose();
+        DisposeScherm(chartVm_);
     }
     chartVm_ = std::move(vm);
     emit actieveChartVmChanged();
+}
+
+std::optional<KaartWiel> ChartStateCache::ActieveWiel() const
+{
+    const auto* bron = dynamic_cast<const IKaartWielBron*>(chartVm_.get());
+    if (bron == nullptr) return std::nullopt;
+    return bron->Wiel();
 }
 
 void ChartStateCache::ZetActievePosities(std::optional<Lijst<PuntPositie>> p)
@@ -170,7 +176,7 @@ void ChartStateCache::WisAfgeleideCaches()
 bool ChartStateCache::BevatView(const QObject* view) const
 {
     if (view == nullptr) return false;
-    if (chartVm_ && static_cast<const QObject*>(chartVm_.get()) == view) return true;
+    if (chartVm_ && chartVm_.get() == view) return true;
     for (const Scherm& s : slots_)
         if (s.get() == view) return true;
     return false;
@@ -210,7 +216,8 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
     // The points the chart screen counts in its statistics: those its map names as shown
     // (a point the map does not name is drawn, but not counted); every computed point when
     // there is no chart screen or its map is empty.
-    const auto wiel = chartVm_ ? chartVm_->DisplaySettings() : nullptr;
+    const std::optional<KaartWiel> kaartWiel = ActieveWiel();
+    const auto wiel = kaartWiel ? kaartWiel->DisplaySettings : nullptr;
     std::set<AstroPoint> filter;
     if (wiel && !wiel->PlanetVisible.empty()) {
         for (const auto& [punt, zichtbaar] : wiel->PlanetVisible)
@@ -231,9 +238,9 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
     g.Mc = mc_;
     g.Herkomst = herkomst_;
     g.GlobalHuisSysteem = globaalHuisSysteem;
-    if (chartVm_) {
-        g.RenderData = chartVm_->RenderData();
-        g.WielInstellingen = chartVm_->DisplaySettings();
+    if (kaartWiel) {
+        g.RenderData = kaartWiel->RenderData;
+        g.WielInstellingen = kaartWiel->DisplaySettings;
     }
     g.AspectPatronen = Last(Slot::AspectPatronen);
     g.ElementenData = ElementAnalyse::TelElementen(posities, filter);

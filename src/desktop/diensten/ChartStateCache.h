@@ -1,8 +1,10 @@
 #pragma once
 
 // The one place that knows the active chart: the access proof it was opened with, its
-// computed positions, cusps, aspects and angles, its chart screen, and the screens already
-// computed for it (kept in slots for print, export and the navigation's disposal rule).
+// computed positions, cusps, aspects and angles, its chart screen with the wheel it draws,
+// and the screens already computed for it (kept in slots for print, export and the
+// navigation's disposal rule). The chart screen is held as a screen; the screens opened
+// over it take its wheel (ActieveWiel), never the chart screen itself.
 // It owns those screens: a screen is disposed when its slot gets another one or when the
 // chart is forgotten; the chart screen when another replaces it, unless the cache was told
 // to keep it once. It also keeps the last chosen tab per screen and the planet selected in
@@ -17,8 +19,9 @@
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
-#include "desktop/diensten/Scherm.h"
-#include "desktop/export/PrintExportGegevens.h"
+#include "desktop/diensten/KaartWiel.h"
+#include "desktop/diensten/PrintExportGegevens.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QObject>
@@ -29,8 +32,6 @@
 #include <string>
 
 namespace vdv {
-
-class ChartViewModel;
 
 class ChartStateCache : public QObject {
     Q_OBJECT
@@ -62,9 +63,13 @@ public:
     std::shared_ptr<Radix> ActieveRadix() const { return actieveKaart_ ? actieveKaart_->Kaart() : nullptr; }
     const std::optional<std::string>& ActievePersoonNaam() const noexcept { return persoonNaam_; }
     void ZetActievePersoonNaam(std::optional<std::string> naam);
-    const std::shared_ptr<ChartViewModel>& ActieveChartVm() const noexcept { return chartVm_; }
+    // The chart screen; only the main window, which made it, reads it as that screen.
+    const Scherm& ActieveChartVm() const noexcept { return chartVm_; }
     // The old chart screen is disposed unless the keep-once flag was set (which this clears).
-    void ZetActieveChartVm(std::shared_ptr<ChartViewModel> vm);
+    // Its wheel is what the screen offers as an IKaartWielBron.
+    void ZetActieveChartVm(Scherm vm);
+    // The chart screen's wheel as it is now; none without a chart screen.
+    std::optional<KaartWiel> ActieveWiel() const;
     const std::optional<Lijst<PuntPositie>>& ActievePosities() const noexcept { return posities_; }
     void ZetActievePosities(std::optional<Lijst<PuntPositie>> p);
     const std::optional<Lijst<HuisCusp>>& ActieveHuizen() const noexcept { return huizen_; }
@@ -132,7 +137,7 @@ private:
     std::shared_ptr<ISternwaldLogger> logger_;
     Bewijs actieveKaart_;
     std::optional<std::string> persoonNaam_;
-    std::shared_ptr<ChartViewModel> chartVm_;
+    Scherm chartVm_;
     bool behoudEenmalig_ = false;
     std::optional<Lijst<PuntPositie>> posities_;
     std::optional<Lijst<HuisCusp>> huizen_;

@@ -1,7 +1,6 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 
 #include "composition/ServiceContainer.h"
-#include "desktop/shell/Program.h"
 #include "services/settings/AppSettingsService.h"
 #include "services/timezone/TimezoneService.h"
 
@@ -32,45 +31,39 @@ std::shared_ptr<ITimezoneService> KaartTijdzoneBron::Tijdzones()
 
 std::shared_ptr<ITimezoneService> KaartTijdzoneBron::ResolveerTijdzoneService()
 {
-    if (ServiceContainer* c = ProgramServicesOfNull()) {
-        try {
-            auto dienst = c->Geef<ITimezoneService>();
-            if (std::dynamic_pointer_cast<TimezoneService>(dienst)) return dienst;
-        } catch (...) {
-            // The container cannot answer: the source makes its own service.
-        }
-    }
     const auto pad = ZoekTzdbNzdPadOmhoogVan(ProgrammaMap());
     return std::make_shared<TimezoneService>(pad ? pad->string() : std::string());
 }
 
-KaartTijdzone KaartTijdzoneBron::Voor(const Radix& radix)
+std::shared_ptr<ITimezoneService> KaartTijdzoneBron::Uit(const ServiceContainer& diensten)
 {
-    return KaartTijdzone::VoorRadix(radix, Tijdzones());
+    if (auto dienst = diensten.GeefAlsEr<ITimezoneService>()) return dienst;
+    return Tijdzones();
 }
 
-KaartTijd KaartTijdzoneBron::KaartMoment(const Radix& radix)
+KaartTijdzone KaartTijdzoneBron::Voor(const Radix& radix, std::shared_ptr<ITimezoneService> tijdzones)
 {
-    return KaartTijdzone::KaartTijdVanRadix(radix, Tijdzones());
+    return KaartTijdzone::VoorRadix(radix, tijdzones ? std::move(tijdzones) : Tijdzones());
 }
 
-KaartTijdzone KaartTijdzoneBron::VoorStandaard(ServiceContainer* diensten)
+KaartTijd KaartTijdzoneBron::KaartMoment(const Radix& radix, std::shared_ptr<ITimezoneService> tijdzones)
+{
+    return KaartTijdzone::KaartTijdVanRadix(radix, tijdzones ? std::move(tijdzones) : Tijdzones());
+}
+
+KaartTijdzone KaartTijdzoneBron::VoorStandaard(const ServiceContainer* diensten)
 {
     const AppSettings s = LeesStandaardInstellingen(diensten);
-    return KaartTijdzone::VoorZone(s.StandaardTijdzoneId.value_or(""), Tijdzones(), s.StandaardLongitude);
+    return KaartTijdzone::VoorZone(s.StandaardTijdzoneId.value_or(""), diensten ? Uit(*diensten) : Tijdzones(),
+                                   s.StandaardLongitude);
 }
 
-bool KaartTijdzoneBron::ToonUtcTijd(ServiceContainer* diensten)
+bool KaartTijdzoneBron::ToonUtcTijd(const ServiceContainer* diensten)
 {
     return LeesStandaardInstellingen(diensten).ToonUtcTijd;
 }
 
-ServiceContainer* KaartTijdzoneBron::ProgramServicesOfNull()
-{
-    return Program::Services().get();
-}
-
-AppSettings KaartTijdzoneBron::LeesStandaardInstellingen(ServiceContainer* diensten)
+AppSettings KaartTijdzoneBron::LeesStandaardInstellingen(const ServiceContainer* diensten)
 {
     if (diensten != nullptr) {
         try {

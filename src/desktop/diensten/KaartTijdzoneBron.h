@@ -1,12 +1,14 @@
 #pragma once
 
-// One time-zone service for every part of the desktop program, also before the service
-// container exists, and the time-zone view of a chart derived from it.
+// The time-zone view of a chart, with the time-zone service it is given; and a service of its
+// own for a caller that has none (the tests and the look-at programs, which build screens
+// without the program's services).
 //
-// Tijdzones is made once, on first use, from whichever thread asks first: the container's
-// time-zone service when the container exists and holds the program's own implementation,
-// else a service of its own over the "tzdb.nzd" found in a "resources" folder at or above
-// the program's folder (or over the built-in database when there is none).
+// Tijdzones is that service of its own, made once, on first use, from whichever thread asks
+// first: over the "tzdb.nzd" found in a "resources" folder at or above the program's folder
+// (or over the built-in database when there is none). A screen takes the program's service
+// from its services (Uit) and hands it on; only where it is given none does the service of
+// its own stand in.
 
 #include "core/interfaces/ITimezoneService.h"
 #include "core/kaarttijd/KaartTijd.h"
@@ -27,17 +29,20 @@ public:
     KaartTijdzoneBron() = delete;
 
     static std::shared_ptr<ITimezoneService> Tijdzones();
+    // The time-zone service of the program's services; the service of its own when they hold
+    // none.
+    static std::shared_ptr<ITimezoneService> Uit(const ServiceContainer& diensten);
 
-    // Universal time only for composite and Davison charts, else the chart's zone.
-    static KaartTijdzone Voor(const Radix& radix);
-    static KaartTijd KaartMoment(const Radix& radix);
+    // Universal time only for composite and Davison charts, else the chart's zone; with the
+    // service of its own when `tijdzones` is null.
+    static KaartTijdzone Voor(const Radix& radix, std::shared_ptr<ITimezoneService> tijdzones = nullptr);
+    static KaartTijd KaartMoment(const Radix& radix, std::shared_ptr<ITimezoneService> tijdzones = nullptr);
     // The default zone of the settings (the container's settings, else the defaults).
-    static KaartTijdzone VoorStandaard(ServiceContainer* diensten = ProgramServicesOfNull());
-    static bool ToonUtcTijd(ServiceContainer* diensten = ProgramServicesOfNull());
+    static KaartTijdzone VoorStandaard(const ServiceContainer* diensten);
+    static bool ToonUtcTijd(const ServiceContainer* diensten);
 
-    static ServiceContainer* ProgramServicesOfNull();
     // The container's current settings; the defaults without a container or when asking fails.
-    static AppSettings LeesStandaardInstellingen(ServiceContainer* diensten);
+    static AppSettings LeesStandaardInstellingen(const ServiceContainer* diensten);
 
     // "resources/tzdb.nzd" in the folder or in one of its ancestors, at most eight folders
     // tried (the start and seven above it, fewer when the root comes first).

@@ -1,7 +1,5 @@
 #include "desktop/diensten/NavigationService.h"
 
-#include "desktop/kaart/ChartViewModel.h"
-
 namespace vdv {
 
 NavigationService::NavigationService(ChartStateCache& cache, QObject* ouder) : QObject(ouder), cache_(cache) {}
@@ -64,7 +62,7 @@ void NavigationService::VerwerpTerugkeer()
         auto weg = std::move(*snapshot_);
         snapshot_.reset();
         if (weg.View) DisposeScherm(weg.View);
-        if (weg.KaartStaat.ChartVm) weg.KaartStaat.ChartVm->Dispose();
+        if (weg.KaartStaat.ChartVm) DisposeScherm(weg.KaartStaat.ChartVm);
     }
     ZetHeeftTerugkeer(false);
 }

@@ -9,7 +9,7 @@
 #include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
-#include "desktop/diensten/Scherm.h"
+#include "desktop/kit/Scherm.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QString>
@@ -19,7 +19,6 @@
 
 namespace vdv {
 
-class ChartViewModel;
 class ChartStateCache;
 
 struct TerugkeerKaartStaat {
@@ -28,7 +27,7 @@ struct TerugkeerKaartStaat {
     std::optional<Lijst<Aspect>> Aspecten;
     double Asc = 0.0;
     double Mc = 0.0;
-    std::shared_ptr<ChartViewModel> ChartVm;
+    Scherm ChartVm;
     PositieHerkomst Herkomst;
     std::optional<KaartHorizon> Horizon;
 

@@ -8,14 +8,13 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/dispositoren/DispositoriesEducatieContent.h"
-#include "desktop/heerschap/HeerschapRijen.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "desktop/weergave/HeerschapRijen.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
@@ -48,9 +47,9 @@ void DispositoriesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
     a.Posities = *o.Cache.ActievePosities();
     a.Huizen = *o.Cache.ActieveHuizen();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     a.Logger = d.Logger;
     ChartStateCache& cache = o.Cache;

@@ -7,15 +7,14 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/duiding/DuidingenEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/notities/NotitieOpmaak.h"
 #include "desktop/weergave/Converters.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QStringList>
@@ -73,10 +72,10 @@ void DuidingenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     a.KaartType = kaart->Type;
     a.Duiding = d.Duiding;
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
-        a.HuizenTeruggevallen = chart->HuizenTeruggevallen();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
+        a.HuizenTeruggevallen = chart->HuizenTeruggevallen;
     }
     a.Logger = d.Logger;
     auto vm = MaakScherm<DuidingenViewModel>(std::move(a), o.Uitvoerder);

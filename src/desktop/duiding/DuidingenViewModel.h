@@ -33,8 +33,8 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // One row of the list of sections on the transits export: a kind of list, its name in the
 // language of the moment the row was made, and whether it goes into the document.
 
-#include "desktop/export/TransitsExportModus.h"
+#include "desktop/rapport/TransitsExportModus.h"
 
 #include <QObject>
 #include <QString>

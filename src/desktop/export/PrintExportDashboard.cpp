@@ -7,9 +7,9 @@
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/rendering/KleurTekst.h"
 #include "desktop/diensten/ExportFoutSanering.h"
-#include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 

@@ -7,11 +7,11 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/ExportFoutSanering.h"
-#include "desktop/export/ExportFoutTekst.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/RapportSectieRijen.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/rapport/ExportFoutTekst.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
 #include <QMetaObject>

@@ -12,13 +12,13 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/export/ExportFoutTekst.h"
-#include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
+#include "desktop/rapport/ExportFoutTekst.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
+#include "services/chart/HuisIngresZoektocht.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <algorithm>

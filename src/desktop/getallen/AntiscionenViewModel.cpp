@@ -9,7 +9,6 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "core/values/Spiegelpunten.h"
 #include "desktop/getallen/AntiscionenEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -49,9 +48,9 @@ void AntiscionenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     // The ayanamsa and offset the chart screen drew with; without a chart screen the chart
     // counts as tropical.

@@ -6,7 +6,6 @@
 #include "core/utilities/GraadDelen.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/getallen/DecanatenEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
@@ -47,9 +46,9 @@ void DecanatenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     auto vm = MaakScherm<DecanatenViewModel>(std::move(a));
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());

@@ -4,7 +4,6 @@
 #include "core/calculation/HalfsomBerekenaar.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/getallen/HalfsommenEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -37,9 +36,9 @@ void HalfsommenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     a.Posities = *o.Cache.ActievePosities();
     a.ActievePunten = (o.Instellingen ? *o.Instellingen : AppSettings{}).ActievePunten();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     auto vm = MaakScherm<HalfsommenViewModel>(std::move(a));
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());

@@ -18,9 +18,10 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QString>
@@ -86,7 +87,7 @@ public:
     bool HeeftDerde = false;
 };
 
-class HalfsommenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class HalfsommenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The half-sums screen is opened by the main window.")
@@ -139,6 +140,8 @@ public:
     static HalfsomRij MaakRij(const HalfsomData& data, const IAppStrings& teksten);
 
     QString SchermTitel() const override;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString Naam() const { return naam_; }
     bool HeeftWiel() const noexcept { return wielData_ != nullptr; }
     const ChartRenderDataPtr& WielData() const noexcept { return wielData_; }

@@ -14,7 +14,6 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/Geboortekaart.h"
 #include "desktop/getallen/HarmonicsEducatieContent.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -66,9 +65,9 @@ void HarmonicsViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     a.GebruikWareNode = instellingen->GebruikWareNode;
     a.GebruikWareZwarteMaan = instellingen->GebruikWareZwarteMaan;
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     struct Gevonden {
         GeboortekaartMetPosities Geboorte;

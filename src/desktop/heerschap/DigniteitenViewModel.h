@@ -25,6 +25,7 @@
 #include "core/models/technieken/PlanetairUurSegment.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "desktop/heerschap/RulershipOpening.h"
+#include "desktop/rapport/IRapportSectie.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QDateTime>
@@ -38,7 +39,7 @@ namespace vdv {
 
 class IEphemerisService;
 
-class DigniteitenViewModel : public vdv::RulershipBaseViewModel {
+class DigniteitenViewModel : public vdv::RulershipBaseViewModel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dignities screen is opened by the main window.")
@@ -91,6 +92,8 @@ public:
     ~DigniteitenViewModel() override;
 
     using LocalizedViewModel::Dispose;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 

@@ -17,7 +17,8 @@
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/settings/ReceptieInstellingen.h"
 #include "desktop/heerschap/RulershipOpening.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QVariantMap>
@@ -27,7 +28,7 @@ namespace vdv {
 class EducatieNiveaus;
 class IEphemerisService;
 
-class HeerschapViewModel : public vdv::RulershipBaseViewModel {
+class HeerschapViewModel : public vdv::RulershipBaseViewModel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rulership screen is opened by the main window.")
@@ -65,6 +66,8 @@ public:
     ~HeerschapViewModel() override;
 
     using LocalizedViewModel::Dispose;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
 

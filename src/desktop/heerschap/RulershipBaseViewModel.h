@@ -37,13 +37,13 @@
 #include "core/settings/AangepastPreset.h"
 #include "core/settings/HeersersInstellingen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/controls/HeerschapWaarden.h"
 #include "desktop/diensten/SnapshotService.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QDate>
 #include <QStringList>

@@ -8,12 +8,8 @@
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ChartStateCache.h"
-#include "desktop/diensten/Scherm.h"
-#include "desktop/heerschap/DigniteitenViewModel.h"
-#include "desktop/heerschap/HeerschapViewModel.h"
-#include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/settings/AppSettingsService.h"
@@ -22,12 +18,12 @@ namespace vdv {
 
 namespace {
 
-// The screens of the family by their fixed key.
-const QMetaObject* SchermVoorSleutel(const QString& sleutel)
+// The commands that open the screens of the family, by the screens' fixed key.
+const char* CommandoVoorSleutel(const QString& sleutel)
 {
-    if (sleutel == QStringLiteral("Heerschap")) return &HeerschapViewModel::staticMetaObject;
-    if (sleutel == QStringLiteral("Digniteiten")) return &DigniteitenViewModel::staticMetaObject;
-    if (sleutel == QStringLiteral("Tijdsheren")) return &TijdsherenViewModel::staticMetaObject;
+    if (sleutel == QStringLiteral("Heerschap")) return "toonHeerschapCommand";
+    if (sleutel == QStringLiteral("Digniteiten")) return "toonDigniteitenCommand";
+    if (sleutel == QStringLiteral("Tijdsheren")) return "toonTijdsherenCommand";
     return nullptr;
 }
 
@@ -60,12 +56,12 @@ void OpenRulershipScherm(const SchermOpening& o, SchermGebouwd gebouwd, SchermMi
     a.Instellingen = d.Instellingen;
     a.Terug = o.Terug;
     a.Naam = o.Cache.ActievePersoonNaam();
-    if (const auto& chart = o.Cache.ActieveChartVm()) a.WielData = chart->RenderData();
+    if (const auto chart = o.Cache.ActieveWiel()) a.WielData = chart->RenderData;
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.Logger = d.Logger;
     a.Dialogen = &o.Dialogen;
     a.Navigeer = [&venster = o.Venster, bewijs = o.Kaart, terug = o.Terug](const QString& scherm) {
-        if (const QMetaObject* doel = SchermVoorSleutel(scherm)) venster.Open(*doel, bewijs, terug);
+        if (const char* commando = CommandoVoorSleutel(scherm)) venster.Open(commando, bewijs, terug);
     };
 
     const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), a.Horizon).value_or(false);

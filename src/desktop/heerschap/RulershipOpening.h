@@ -9,7 +9,7 @@
 
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "desktop/heerschap/RulershipBaseViewModel.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <functional>
 #include <memory>

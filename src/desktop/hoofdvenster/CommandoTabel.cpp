@@ -28,6 +28,9 @@ constexpr CommandoRij tabel[] = {
     {"wisselChartPaneelCommand", [](W& w, const QVariant&, const F&) { w.WisselChartPaneel(); }},
     {"bewerktGeboortegegevensInChartCommand", [](W& w, const QVariant&, const F&) { w.OpenRadixBewerken(); },
      [](const W& w) { return w.hasActiveOpgeslagenChart(); }},
+    // The birth data editor for the active chart, back to that chart; the screens that edit
+    // another chart's data open it through this command with their own chart and way back.
+    {"radixBewerkenCommand", nullptr, Kaart},
     {"navigateToPersonListCommand", [](W& w, const QVariant&, const F& fout) { w.NavigateToPersonList(fout); }, nullptr,
      "[Personen]"},
     {"personenBeheerCommand"},

@@ -7,7 +7,6 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
-#include "desktop/diensten/TijdWeergaveMelder.h"
 #include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MenuTabel.h"
@@ -15,6 +14,7 @@
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/TijdWeergaveMelder.h"
 #include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
@@ -265,7 +265,7 @@ void MainWindowViewModel::OnInstellingenGewijzigd()
         MeldTijdWeergaveAlsGewijzigd();
         emit actieveKaartSoortChanged();
         VerversCommandos();
-        if (const auto& vm = d_.Cache->ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+        if (const auto vm = ChartScherm()) vm->HerlaadZichtbaarheid(*Huidig());
         HerberekenActieveAspecten();
         // The aspect patterns follow the aspects the settings now give.
         if (auto* patronen =

@@ -35,10 +35,11 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
-#include "desktop/kit/IHoofdvenster.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
+#include "desktop/scherm/IHoofdvenster.h"
+#include "desktop/scherm/IPersonenLijst.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/chart/ChartAssembler.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -57,15 +58,6 @@
 namespace vdv {
 
 class KaartToegangsPoort;
-
-// The person list in the side bar, as the main window drives it.
-class IPersonenLijst {
-public:
-    using Afgerond = std::function<void(std::exception_ptr fout)>;
-    virtual ~IPersonenLijst() = default;
-    virtual void Laad(Afgerond klaar) = 0;
-    virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
-};
 
 class MainWindowViewModel : public vdv::LocalizedViewModel, private IHoofdvenster {
     Q_OBJECT
@@ -322,7 +314,7 @@ private:
     struct VorigeStaat {
         Bewijs Kaart;
         std::optional<std::string> PersoonNaam;
-        std::shared_ptr<ChartViewModel> ChartVm;
+        Scherm ChartVm;
         std::optional<Lijst<PuntPositie>> Posities;
         std::optional<Lijst<HuisCusp>> Huizen;
         std::optional<Lijst<Aspect>> Aspecten;
@@ -346,7 +338,7 @@ private:
     void ToonHuidigeMoment() override;
     void ToonPersonenLijst() override;
     void HerlaadZijbalk(Afgerond klaar) override;
-    void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;
+    void Open(std::string_view commando, Bewijs kaart, std::function<void()> terug) override;
     void ToonScherm(Scherm scherm, QString titel) override;
     void ZetStatusTekst(QString tekst) override;
     void ToonMetBuitenRing(Bewijs buiten, std::string naam) override;
@@ -355,7 +347,7 @@ private:
     ChartDisplaySettings WielWeergave() const override;
     PrintExportGegevens BasisGegevens() const override;
     void NaHerstel() override;
-    void OpenTransitsExport(const TransitiesViewModel& transits) override;
+    void OpenTransitsExport(TransitsExportVerzoek verzoek) override;
     // Back from the transits export: the side bar as it was, then the cached transits screen.
     void SluitTransitsExport();
     // The error handler a command hands the operation it starts: the status line names the
@@ -389,6 +381,8 @@ private:
     void VraagBevestiging(const QString& vraag, std::function<void()> ja);
     IPersonenLijst* PersonenLijst() const;
     std::shared_ptr<Radix> ActieveRadix() const { return d_.Cache->ActieveRadix(); }
+    // The active chart's chart screen, which this window made and keeps in the cache.
+    std::shared_ptr<ChartViewModel> ChartScherm() const;
     // The current settings; the defaults when the window has no settings service.
     std::shared_ptr<const AppSettings> Huidig() const;
 

@@ -90,7 +90,7 @@ void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
             if (klaar) klaar(fout);
             return;
         }
-        if (const auto vm = d_.Cache->ActieveChartVm()) {
+        if (const auto vm = ChartScherm()) {
             ZetCurrentView(vm);
             d_.Navigatie->ZetTitel(vm->SchermTitel());
             if (klaar) klaar(nullptr);
@@ -226,7 +226,7 @@ void MainWindowViewModel::BepaalActieveTijdOnbekend(std::function<void(bool)> kl
 
 void MainWindowViewModel::OrbReductie()
 {
-    const auto vm = d_.Cache->ActieveChartVm();
+    const auto vm = ChartScherm();
     if (!vm) return;
     vm->setPaneelZichtbaar(true);
     // The orb control lies on the settings tab of the side panel.
@@ -262,7 +262,7 @@ void MainWindowViewModel::TerugNaarVorigeView()
         c.Wis();
     c.ZetActievePersoonNaam(snapshot->ActievePersoonNaam);
     snapshot->KaartStaat.HerstelIn(c);
-    if (const auto& vm = c.ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+    if (const auto vm = ChartScherm()) vm->HerlaadZichtbaarheid(*Huidig());
     ZetKaartHerkomst(snapshot->KaartStaat.Herkomst);
     if (!zelfde) c.WisAfgeleideCaches();
     harmonischeComposiet_ = snapshot->HarmonischeComposiet;

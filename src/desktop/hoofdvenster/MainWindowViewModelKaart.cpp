@@ -262,7 +262,7 @@ void MainWindowViewModel::RolTerugNaarVorigeStaat(const VorigeStaat& vorige)
     c.StartLaden(vorige.Kaart);
     c.ZetActievePersoonNaam(vorige.PersoonNaam);
     c.ZetActieveChartVm(vorige.ChartVm);
-    if (const auto& vm = c.ActieveChartVm()) vm->HerlaadZichtbaarheid(*Huidig());
+    if (const auto vm = ChartScherm()) vm->HerlaadZichtbaarheid(*Huidig());
     c.ZetActievePosities(vorige.Posities);
     c.ZetActieveHuizen(vorige.Huizen);
     c.ZetActieveAspecten(vorige.Aspecten);
@@ -272,6 +272,11 @@ void MainWindowViewModel::RolTerugNaarVorigeStaat(const VorigeStaat& vorige)
     ZetKaartHerkomst(vorige.Herkomst);
     c.ZetActieveHerkomst(vorige.Herkomst);
     c.ZetActieveHorizon(vorige.Horizon);
+}
+
+std::shared_ptr<ChartViewModel> MainWindowViewModel::ChartScherm() const
+{
+    return std::dynamic_pointer_cast<ChartViewModel>(d_.Cache->ActieveChartVm());
 }
 
 std::shared_ptr<ChartViewModel> MainWindowViewModel::MaakChartScherm(Bewijs bewijs, const AppSettings& s,
@@ -302,7 +307,7 @@ void MainWindowViewModel::NavigateSynastrie(Bewijs bewijs, bool behoudStaat, Uit
             if (klaar) klaar(false);
             return;
         }
-        const auto vm = d_.Cache->ActieveChartVm();
+        const auto vm = ChartScherm();
         if (!vm) {
             if (klaar) klaar(true);
             return;
@@ -321,7 +326,7 @@ void MainWindowViewModel::ToonMetBuitenRing(Bewijs buiten, std::string naam)
     const Bewijs actief = d_.Cache->ActieveKaart();
     if (!actief || !buiten) return;
     NavigeerNaarVrijgegevenKaart(actief, false, [this, buiten, naam](bool getoond) {
-        const auto vm = d_.Cache->ActieveChartVm();
+        const auto vm = ChartScherm();
         if (!getoond || !vm) return;
         LaadBuitenRingIn(vm, buiten, naam, "[Chart] Buitenring laden mislukt", {});
     });

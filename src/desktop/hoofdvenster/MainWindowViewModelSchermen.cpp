@@ -182,12 +182,11 @@ void MainWindowViewModel::HerlaadZijbalk(Afgerond klaar)
     });
 }
 
-void MainWindowViewModel::Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug)
+void MainWindowViewModel::Open(std::string_view commando, Bewijs kaart, std::function<void()> terug)
 {
-    const SchermRij* rij = SchermRegister::VoorType(scherm);
+    const SchermRij* rij = SchermRegister::VoorCommando(commando);
     if (rij == nullptr)
-        throw SleutelNietGevondenFout("Geen scherm " + StdTekst(SchermRegister::TypeNaam(scherm)) +
-                                      " in het schermregister.");
+        throw SleutelNietGevondenFout("Geen scherm voor " + std::string(commando) + " in het schermregister.");
     OpenScherm(*rij, std::move(kaart), std::move(terug), {}, FoutVanScherm(*rij));
 }
 

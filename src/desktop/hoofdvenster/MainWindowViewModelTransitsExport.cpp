@@ -1,6 +1,7 @@
-// The transits export from the transits screen's export button: that screen's chart with its
-// positions and natal wheel, its bodies, house system and the list of the open tab; the side
-// bar hidden while the export is shown, and the way back to the transits screen.
+// The transits export from the transits screen's export button: the request it hands over
+// (that screen's chart with its positions and natal wheel, its bodies, house system and the
+// list of the open tab); the side bar hidden while the export is shown, and the way back to
+// the transits screen.
 
 #include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
@@ -10,28 +11,25 @@
 
 namespace vdv {
 
-void MainWindowViewModel::OpenTransitsExport(const TransitiesViewModel& transits)
+void MainWindowViewModel::OpenTransitsExport(TransitsExportVerzoek verzoek)
 {
     ChartStateCache& c = *d_.Cache;
     if (!c.ActieveKaart() || !c.ActieveKaart()->Kaart() || !c.ActievePosities()) return;
-    if (!transits.Kaart() || !transits.Kaart()->Kaart()) return;
+    if (!verzoek.Kaart || !verzoek.Kaart->Kaart()) return;
 
     TransitsExportViewModel::Argumenten a;
-    a.Kaart = transits.Kaart();
-    a.Posities = transits.RadixPosities();
+    a.Kaart = std::move(verzoek.Kaart);
+    a.Posities = std::move(verzoek.Posities);
     a.Ephemeris = d_.Fabriek.Ephemeris;
-    a.RenderData = transits.BasisWiel();
-    a.Weergave = transits.DisplaySettings() ? transits.DisplaySettings()->ShallowCopy() : ChartDisplaySettings();
+    a.RenderData = std::move(verzoek.RenderData);
+    a.Weergave = verzoek.Weergave ? verzoek.Weergave->ShallowCopy() : ChartDisplaySettings();
     a.Instellingen = d_.Instellingen;
     a.Platform = d_.Platform;
-    a.PersoonNaam = transits.PersoonNaam() ? transits.PersoonNaam() : c.ActievePersoonNaam();
+    a.PersoonNaam = verzoek.PersoonNaam ? std::move(verzoek.PersoonNaam) : c.ActievePersoonNaam();
     a.Logger = d_.Logger;
-    // The list of the tab that is open: sign ingresses, house ingresses, else the aspects.
-    a.StartSectie = transits.IsTekenovergangenTab()  ? TransitsExportModus::Tekenovergangen
-                    : transits.IsHuisovergangenTab() ? TransitsExportModus::Huizenovergangen
-                                                     : TransitsExportModus::Aspecten;
-    a.HuisSysteem = transits.GekozenHuissysteem();
-    a.Punten = transits.HuidigeTransitLichamen();
+    a.StartSectie = verzoek.StartSectie;
+    a.HuisSysteem = verzoek.HuisSysteem;
+    a.Punten = std::move(verzoek.Punten);
     if (d_.Programma)
         if (const auto wiel = d_.Programma->GeefAlsEr<WielOmgevingPerTaal>()) a.Wiel = wiel->Huidig()->Context();
     // After the export's own handler has ended: the export goes when another screen shows.

@@ -15,12 +15,14 @@
 #include "desktop/getallen/HarmonicsViewModel.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
 #include "desktop/instellingen/PlaneetInstellingenViewModel.h"
 #include "desktop/instellingen/SettingsViewModel.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
+#include "desktop/kaart/BuitenRingOpening.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/QtTekst.h"
@@ -34,14 +36,13 @@
 #include "desktop/onderhoud/OnderhoudDialogen.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
 #include "desktop/planeten/PlaneetPatronenViewModel.h"
 #include "desktop/planeten/PlaneetSelectieViewModel.h"
 #include "desktop/planeten/PlaneetverdelingViewModel.h"
 #include "desktop/planeten/PlaneetwaarderingViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
@@ -56,6 +57,23 @@ namespace vdv {
 namespace {
 
 using V = Vereist;
+
+// The combining command's parameter names what the second chart becomes: the double transit
+// drawing ("DubbeleTransit"), the composite or Davison screen after the person picker
+// ("Composiet", "Combine"), or else the outer ring of the chart screen after the picker.
+void OpenCombineren(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt)
+{
+    const QString modus = o.Parameter.toString();
+    if (modus == QLatin1String("DubbeleTransit")) {
+        o.Venster.Open("combineerDubbeleTekeningCommand", o.Kaart, o.Terug);
+        return;
+    }
+    if (modus == QLatin1String("Composiet") || modus == QLatin1String("Combine")) {
+        ComposietHoroscoopViewModel::OpenCombineer(o, std::move(gebouwd), std::move(mislukt));
+        return;
+    }
+    OpenBuitenRing(o, std::move(gebouwd), std::move(mislukt));
+}
 
 // One row per screen of the content host. A new screen adds its row here; the command it
 // names is in the command table already, its menu entry in the menu table.
@@ -77,11 +95,7 @@ const SchermRij schermen[] = {
      V::Niets,
      "[NieuweHoroscoop]",
      &NieuweHoroscoopViewModel::Open},
-    {&RadixBewerkenViewModel::staticMetaObject,
-     {},
-     Opent::MetEen,
-     V::Kaart,
-     "[RadixBewerken]",
+    {&RadixBewerkenViewModel::staticMetaObject, "radixBewerkenCommand", Opent::MetEen, V::Kaart, "[RadixBewerken]",
      &RadixBewerkenViewModel::Open},
     {&TekstlijstViewModel::staticMetaObject, "toonAspectenlijstCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Aspecten | V::Posities | V::GeenHarmonischeComposiet, "[Aspect]",
@@ -196,7 +210,7 @@ const SchermRij schermen[] = {
     // once a chart is chosen, or (any other mode) the chart screen with the chosen chart as
     // its outer ring. The other screens that combine charts open it themselves.
     {&PersoonKiezerViewModel::staticMetaObject, "combineerCommand", Opent::MetEen, V::NietBezig | V::Kaart,
-     "[Composiet]", &ComposietHoroscoopViewModel::OpenCombineer},
+     "[Composiet]", &OpenCombineren},
 };
 
 // One row per modal dialog a command opens over the window.

@@ -31,7 +31,7 @@
 //
 // Lookups run on the user-interface thread.
 
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -5,11 +5,11 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/settings/AppSettings.h"
 #include "core/text/Unicode.h"
-#include "desktop/diensten/Scherm.h"
 #include "desktop/instellingen/AspectInstellingRij.h"
 #include "desktop/instellingen/AspectKleurRij.h"
 #include "desktop/instellingen/TerugNaarKaartOfNu.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/weergave/KleurPalet.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -22,7 +22,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <QString>
 #include <QStringList>

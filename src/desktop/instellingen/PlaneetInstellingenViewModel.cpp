@@ -4,11 +4,11 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/diensten/Scherm.h"
 #include "desktop/instellingen/PlaneetInstellingRij.h"
 #include "desktop/instellingen/TerugNaarKaartOfNu.h"
 #include "desktop/instellingen/VasteSterInstellingRij.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/Scherm.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <algorithm>

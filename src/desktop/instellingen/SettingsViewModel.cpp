@@ -6,9 +6,9 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GetalInvoer.h"
-#include "desktop/invoer/InvoerHulp.h"
+#include "desktop/diensten/StartOpties.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/shell/Program.h"
+#include "desktop/scherm/InvoerHulp.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/Landnamen.h"
 #include "services/settings/AppSettingsService.h"
@@ -203,8 +203,9 @@ void SchrijfIn(AppSettings& s, const Momentopname& m)
 
 SettingsViewModel::Diensten SettingsViewModel::Diensten::Uit(const ServiceContainer& diensten)
 {
+    const auto start = diensten.GeefAlsEr<StartOpties>();
     return {diensten.Geef<AppSettingsService>(), diensten.Geef<IGeoService>(),
-            NullSternwaldLogger::OfNull(diensten.GeefAlsEr<ISternwaldLogger>())};
+            NullSternwaldLogger::OfNull(diensten.GeefAlsEr<ISternwaldLogger>()), start && start->Slangendrager};
 }
 
 void SettingsViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt)
@@ -214,7 +215,7 @@ void SettingsViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sche
     a.Instellingen = d.Instellingen;
     a.Geo = d.Geo;
     a.Logger = d.Logger;
-    a.SlangendragerModus = Program::HuidigeVlaggen().Slangendrager;
+    a.SlangendragerModus = d.SlangendragerModus;
     a.OnClose = o.Terug;
     auto vm = MaakScherm<SettingsViewModel>(std::move(a), o.Uitvoerder);
     const QString titel = vm->SchermTitel();

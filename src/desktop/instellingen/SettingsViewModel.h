@@ -29,12 +29,12 @@
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/PlaatsInvoer.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <QString>
 #include <QStringList>
@@ -147,6 +147,8 @@ public:
         std::shared_ptr<AppSettingsService> Instellingen;
         std::shared_ptr<IGeoService> Geo;
         std::shared_ptr<ISternwaldLogger> Logger;
+        // The program's Ophiuchus mode ("/slangendrager"), from its start options.
+        bool SlangendragerModus = false;
 
         static Diensten Uit(const ServiceContainer& diensten);
     };

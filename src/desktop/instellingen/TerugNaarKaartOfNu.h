@@ -4,8 +4,8 @@
 // for, or, without one, to the live chart of the current moment (the content area first
 // empties, so nothing of the screen stays while that chart cannot be shown).
 
-#include "desktop/kit/IHoofdvenster.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/IHoofdvenster.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <functional>
 

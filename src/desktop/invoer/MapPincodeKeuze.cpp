@@ -1,7 +1,7 @@
 #include "desktop/invoer/MapPincodeKeuze.h"
 
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/invoer/InvoerHulp.h"
+#include "desktop/scherm/InvoerHulp.h"
 
 #include <utility>
 

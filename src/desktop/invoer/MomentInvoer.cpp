@@ -3,9 +3,9 @@
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/scherm/InvoerHulp.h"
 
 #include <QRegularExpression>
 #include <cstdlib>

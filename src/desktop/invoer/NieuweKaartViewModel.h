@@ -28,12 +28,12 @@
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/invoer/MapPincodeKeuze.h"
 #include "desktop/invoer/MomentInvoer.h"
-#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/PlaatsInvoer.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 
 #include <QDate>

@@ -3,10 +3,10 @@
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
-#include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/scherm/InvoerHulp.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "services/timezone/TimezoneService.h"
 

@@ -21,12 +21,12 @@
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/invoer/MomentInvoer.h"
-#include "desktop/invoer/PlaatsInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/PlaatsInvoer.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>

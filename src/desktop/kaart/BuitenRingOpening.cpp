@@ -1,7 +1,7 @@
 #include "desktop/kaart/BuitenRingOpening.h"
 
 #include "core/models/entiteiten/Persoon.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 
 namespace vdv {
 

@@ -3,7 +3,7 @@
 // The opener of the outer ring: a second person's natal chart, chosen in the person picker
 // and released after its PINs, drawn around the active chart in the chart screen (synastry).
 
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 namespace vdv {
 

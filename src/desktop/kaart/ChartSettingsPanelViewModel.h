@@ -18,12 +18,12 @@
 #include "core/settings/VasteSterInstelling.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/kaart/AspectToggleViewModel.h"
-#include "desktop/kaart/KleurenSchemaItem.h"
 #include "desktop/kaart/PlanetToggleViewModel.h"
 #include "desktop/kaart/VasteSterToggleViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/weergave/KleurenSchemaItem.h"
 
 #include <QList>
 #include <QString>

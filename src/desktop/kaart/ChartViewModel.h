@@ -24,8 +24,8 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "core/values/GeoLocation.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/KaartWiel.h"
 #include "desktop/kaart/ChartSettingsPanelViewModel.h"
-#include "desktop/kaart/DispositorViewModel.h"
 #include "desktop/kaart/WielPaneelOpslag.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
@@ -33,8 +33,9 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/AspectRij.h"
+#include "desktop/weergave/DispositorViewModel.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
@@ -58,7 +59,7 @@ namespace vdv {
     X(RadixLabel, 0) X(NietBeschikbaarComposiet, 1) X(NietBeschikbaarComposietOngeverifieerd, 2) X(Fout, 3)
 VDV_ENUM(ChartTitelKind, VDV_CHARTTITELKIND_LEDEN)
 
-class ChartViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class ChartViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IKaartWielBron {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Het kaartscherm wordt door het hoofdvenster gemaakt.")
@@ -228,6 +229,8 @@ public:
     std::shared_ptr<const ChartDisplaySettings> DisplaySettings() const { return displaySettings_; }
     // The houses are Porphyry's in place of the chosen system (inside the polar circles).
     bool HuizenTeruggevallen() const noexcept { return huizenTeruggevallen_; }
+    // What the screens opened over this one take of it, through the chart state cache.
+    KaartWiel Wiel() const override { return {renderData_, displaySettings_, huizenTeruggevallen_}; }
     const std::vector<PuntPositieRij>& PositieRijen() const noexcept { return positieRijen_; }
     const std::vector<HuisCuspRij>& HuisRijen() const noexcept { return huisRijen_; }
     const std::vector<AspectRij>& AspectRijen() const noexcept { return aspectRijen_; }

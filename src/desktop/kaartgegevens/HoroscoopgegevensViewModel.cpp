@@ -7,14 +7,13 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/diensten/ChartFactory.h"
-#include "desktop/kaart/ChartViewModel.h"
-#include "desktop/kaart/DispositorViewModel.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensEducatieContent.h"
 #include "desktop/kaartgegevens/HuisRij.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/weergave/DispositorViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "localization/astro/AstroTeksten.h"
@@ -62,9 +61,9 @@ void HoroscoopgegevensViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
     a.Naam = o.Cache.ActievePersoonNaam();
     a.HuisSysteem = instellingen.HuisSysteem;
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     auto argumenten = std::make_shared<Argumenten>(std::move(a));
     o.Stappen.Voer<KaartgegevensAstronomie>(

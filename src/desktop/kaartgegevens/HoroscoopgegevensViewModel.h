@@ -25,8 +25,8 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kaartgegevens/KaartgegevensBerekening.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -46,7 +46,7 @@ class HoroscoopgegevensViewModel : public vdv::WielViewModel, public IHeeftScher
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart data screen is opened by the main window.")
-    Q_MOC_INCLUDE("desktop/kaart/DispositorViewModel.h")
+    Q_MOC_INCLUDE("desktop/weergave/DispositorViewModel.h")
     Q_MOC_INCLUDE("desktop/kit/Command.h")
     Q_MOC_INCLUDE("desktop/kit/WaardeLijst.h")
     Q_MOC_INCLUDE("desktop/weergave/EducatieRij.h")

@@ -7,7 +7,7 @@
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/kaart/DispositorViewModel.h"
+#include "desktop/weergave/DispositorViewModel.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <algorithm>

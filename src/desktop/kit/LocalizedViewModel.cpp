@@ -1,9 +1,9 @@
 #include "desktop/kit/LocalizedViewModel.h"
 
 #include "core/base/FoutBericht.h"
-#include "desktop/diensten/TijdWeergaveMelder.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/localization/StringsObject.h"
+#include "desktop/kit/StringsObject.h"
+#include "desktop/kit/TijdWeergaveMelder.h"
 
 namespace vdv {
 

@@ -39,7 +39,7 @@ class LocalizedViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A view model is made by the screen that shows it.")
-    Q_MOC_INCLUDE("desktop/localization/StringsObject.h")
+    Q_MOC_INCLUDE("desktop/kit/StringsObject.h")
     Q_PROPERTY(vdv::StringsObject* Strings READ Strings NOTIFY StringsChanged)
     Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool heeftFoutmelding READ heeftFoutmelding NOTIFY foutmeldingChanged)

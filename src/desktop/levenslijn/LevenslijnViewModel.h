@@ -32,8 +32,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/levenslijn/LevenslijnRij.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ class ObjectLijst;
 class ServiceContainer;
 class WaardeLijst;
 
-class LevenslijnViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class LevenslijnViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The life-line screen is opened by the main window.")
@@ -161,6 +162,7 @@ public:
     void Bereken(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString Naam() const { return naam_; }
     QString Horoscooptype() const { return horoscooptype_; }
     QString GeboorteDatum() const;

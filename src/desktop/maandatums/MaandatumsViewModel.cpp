@@ -94,8 +94,8 @@ void MaandatumsViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     const Diensten d = Diensten::Uit(o.Diensten);
     Argumenten a;
     a.Ephemeris = d.Ephemeris;
-    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Tijdzones())
-                            : KaartTijdzoneBron::VoorStandaard();
+    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Uit(o.Diensten))
+                            : KaartTijdzoneBron::VoorStandaard(&o.Diensten);
     a.OnClose = o.Terug;
     a.Logger = d.Logger;
     auto vm = MaakScherm<MaandatumsViewModel>(std::move(a), o.Uitvoerder);

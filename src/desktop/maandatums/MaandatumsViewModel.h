@@ -21,8 +21,8 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/astronomie/MaandatumsBerekening.h"
 
 #include <QString>

@@ -14,9 +14,9 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/naslag/AstrologischeBegrippenContent.h"
 #include "desktop/naslag/SprongKnop.h"
+#include "desktop/scherm/SchermOpening.h"
 
 #include <QObject>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/text/Unicode.h"
 #include "core/text/ZoekVorm.h"
-#include "desktop/diensten/Scherm.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/naslag/GeschiedenisContent.h"
 #include "desktop/naslag/GeschiedenisTekening.h"
 #include "desktop/weergave/EducatieRij.h"

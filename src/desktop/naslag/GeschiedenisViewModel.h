@@ -21,10 +21,10 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/naslag/GeschiedenisAfbeeldingen.h"
 #include "desktop/naslag/GeschiedenisContent.h"
 #include "desktop/naslag/SprongKnop.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/EducatieInhoud.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "core/format/Formatteer.h"
 #include "core/utilities/TekstOpmaak.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/LocalizationService.h"
 
 namespace vdv {

@@ -7,9 +7,8 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QPointer>
@@ -60,7 +59,7 @@ void NotitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sche
     a.Repo = d.Notities;
     a.OnClose = o.Terug;
     if (const auto& naam = o.Cache.ActievePersoonNaam()) a.PersoonNaam = QTekst(*naam);
-    if (const auto& chart = o.Cache.ActieveChartVm()) a.RenderData = chart->RenderData();
+    if (const auto chart = o.Cache.ActieveWiel()) a.RenderData = chart->RenderData;
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.Logger = d.Logger;
     const std::shared_ptr<Radix> kaart = o.Kaart->Kaart();

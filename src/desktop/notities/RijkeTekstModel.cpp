@@ -1,6 +1,6 @@
 #include "desktop/notities/RijkeTekstModel.h"
 
-#include "desktop/notities/NotitieOpmaak.h"
+#include "desktop/weergave/NotitieOpmaak.h"
 
 #include <algorithm>
 

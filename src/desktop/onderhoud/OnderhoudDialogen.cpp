@@ -1,16 +1,16 @@
 #include "desktop/onderhoud/OnderhoudDialogen.h"
 
+#include "desktop/diensten/StartOpties.h"
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 #include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
-#include "desktop/shell/PlatformServiceFabriek.h"
 
 namespace vdv {
 
 void OnderhoudDialogen::OpenBackupEnHerstel(const SchermOpening& opening, DialoogGebouwd gebouwd, SchermMislukt)
 {
-    const auto acc = PlatformServiceFabriek::AccKeuze();
+    const auto start = opening.Diensten.GeefAlsEr<StartOpties>();
     auto vm = std::make_shared<BackupEnHerstelDialogViewModel>(BackupEnHerstelDialogViewModel::Diensten::Uit(
-        opening.Diensten, opening.Dialogen, opening.Uitvoerder, acc && acc->WeigertHerstel()));
+        opening.Diensten, opening.Dialogen, opening.Uitvoerder, start && start->HerstelGeweigerd));
     IHoofdvenster* venster = &opening.Venster;
     QObject::connect(vm.get(), &BackupEnHerstelDialogViewModel::herstelVoltooid, vm.get(),
                      [venster] { venster->NaHerstel(); });

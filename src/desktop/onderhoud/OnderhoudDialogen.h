@@ -5,7 +5,7 @@
 // model on the program's services per opening. A restore in the backup dialog tells the
 // window (IHoofdvenster::NaHerstel).
 
-#include "desktop/kit/SchermOpening.h"
+#include "desktop/scherm/SchermOpening.h"
 
 namespace vdv {
 

@@ -2,7 +2,7 @@
 
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 
 namespace vdv {
 

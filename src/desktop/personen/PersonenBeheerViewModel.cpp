@@ -3,10 +3,9 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/invoer/RadixBewerkenViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 #include "services/composiet/IComposietCalculator.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -43,8 +42,8 @@ void PersonenBeheerViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd
     d.OnBewerktRadix = [&venster](int radixId) {
         venster.VraagKaartToegangOpId(radixId, [&venster](Bewijs bewijs) {
             if (!bewijs) return;
-            venster.Open(RadixBewerkenViewModel::staticMetaObject, std::move(bewijs),
-                         [&venster] { venster.Open(PersonenBeheerViewModel::staticMetaObject, nullptr, {}); });
+            venster.Open("radixBewerkenCommand", std::move(bewijs),
+                         [&venster] { venster.Open("personenBeheerCommand", nullptr, {}); });
         });
     };
     // Folders, PINs and persons changed here: the side bar lists them anew, and the chart on

@@ -4,9 +4,9 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/personen/MapSortering.h"
-#include "desktop/personen/NaamVolgorde.h"
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/MapSortering.h"
+#include "desktop/weergave/NaamVolgorde.h"
+#include "desktop/weergave/PersonenLijsten.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <QPointer>

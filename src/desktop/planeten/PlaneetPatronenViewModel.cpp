@@ -9,12 +9,11 @@
 #include "core/rendering/ChartRenderDataExtensions.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
-#include "desktop/planeten/JonesTypeExtensions.h"
 #include "desktop/planeten/PlaneetPatronenEducatieContent.h"
+#include "desktop/weergave/JonesTypeExtensions.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/astro/GraadOpmaak.h"
 
@@ -35,9 +34,9 @@ void PlaneetPatronenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouw
     a.Analyzer = o.Diensten.Geef<IPlaneetPatroonAnalyzer>();
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     a.Logger = o.Diensten.GeefAlsEr<ISternwaldLogger>();
     auto vm = MaakScherm<PlaneetPatronenViewModel>(std::move(a));

@@ -4,7 +4,6 @@
 #include "core/calculation/PlaneetverdelingBerekenaar.h"
 #include "core/calculation/PlaneetverdelingPunten.h"
 #include "core/models/chart/PuntPositieExtensions.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/planeten/PlaneetverdelingEducatieContent.h"
@@ -26,8 +25,8 @@ void PlaneetverdelingViewModel::Open(const SchermOpening& o, SchermGebouwd gebou
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Huizen = *o.Cache.ActieveHuizen();
-    if (const auto& chart = o.Cache.ActieveChartVm())
-        if (const auto& weergave = chart->DisplaySettings()) a.Zichtbaarheid = weergave->PlanetVisible;
+    if (const auto chart = o.Cache.ActieveWiel())
+        if (const auto& weergave = chart->DisplaySettings) a.Zichtbaarheid = weergave->PlanetVisible;
     a.Terug = o.Terug;
     auto vm = MaakScherm<PlaneetverdelingViewModel>(std::move(a));
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());

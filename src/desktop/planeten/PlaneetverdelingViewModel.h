@@ -20,8 +20,8 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QString>

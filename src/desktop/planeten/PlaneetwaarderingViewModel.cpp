@@ -8,7 +8,6 @@
 #include "core/rendering/ChartRenderDataExtensions.h"
 #include "core/utilities/GraadDelen.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -77,9 +76,9 @@ void PlaneetwaarderingViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     a.Logger = o.Diensten.GeefAlsEr<ISternwaldLogger>();
     auto vm = MaakScherm<PlaneetwaarderingViewModel>(std::move(a));

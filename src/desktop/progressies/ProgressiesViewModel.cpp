@@ -17,10 +17,9 @@
 #include "desktop/diensten/CsvExport.h"
 #include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/diensten/Scherm.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/progressies/ProgressieRij.h"
 #include "desktop/progressies/ProgressiesEducatieContent.h"
 #include "desktop/weergave/AspectRij.h"
@@ -82,7 +81,7 @@ void ProgressiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, S
     a.Instellingen = o.Instellingen;
     a.HuisSysteem = o.Instellingen ? o.Instellingen->HuisSysteem : HouseSystem::Placidus;
     a.HuisCusps = o.Cache.ActieveHuizen();
-    if (const auto& chart = o.Cache.ActieveChartVm()) a.WielData = chart->RenderData();
+    if (const auto chart = o.Cache.ActieveWiel()) a.WielData = chart->RenderData;
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.Logger = d.Logger;
     // The file is chosen and written on the pool; its answer comes back to the screen.

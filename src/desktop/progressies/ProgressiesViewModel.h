@@ -36,9 +36,10 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ struct BeveiligingsDiensten;
 
 enum class ProgressieType { Secundair = 0, SolaireArc = 1, Primair = 2, Tertiair = 3, MinEen = 4 };
 
-class ProgressiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class ProgressiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The progressions screen is opened by the main window.")
@@ -211,6 +212,8 @@ public:
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     // The method's name as the status line and the copy show it.
     static QString TypeTekst(ProgressieType type);
     QString Naam() const { return naam_; }

@@ -2,7 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/models/chart/PuntPositieExtensions.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <algorithm>

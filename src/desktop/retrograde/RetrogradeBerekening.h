@@ -19,7 +19,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/time/DateTimeOffset.h"
-#include "desktop/retrograde/RetrogradePeriode.h"
+#include "desktop/controls/RetrogradePeriode.h"
 
 #include <stop_token>
 #include <vector>

@@ -8,13 +8,13 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/retrograde/RetrogradeBerekening.h"
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <QVariantMap>
@@ -44,8 +44,8 @@ void RetrogradePeriodesViewModel::Open(const SchermOpening& o, SchermGebouwd geb
     const Diensten d = Diensten::Uit(o.Diensten);
     Argumenten a;
     a.Ephemeris = d.Ephemeris;
-    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Tijdzones())
-                            : KaartTijdzoneBron::VoorStandaard();
+    a.Zone = o.Instellingen ? KaartTijdzone::VoorInstellingen(*o.Instellingen, KaartTijdzoneBron::Uit(o.Diensten))
+                            : KaartTijdzoneBron::VoorStandaard(&o.Diensten);
     a.OnClose = o.Terug;
     a.Logger = d.Logger;
     auto vm = MaakScherm<RetrogradePeriodesViewModel>(std::move(a), o.Uitvoerder);

@@ -17,13 +17,13 @@
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
+#include "desktop/controls/RetrogradePeriode.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/retrograde/RetrogradePeriode.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QDateTime>

@@ -13,6 +13,7 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/PdfAfdrukken.h"
+#include "desktop/diensten/StartOpties.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -64,18 +65,6 @@ namespace vdv {
 namespace fs = std::filesystem;
 
 namespace {
-
-Program::Vlaggen& HuidigeVlag()
-{
-    static Program::Vlaggen vlaggen;
-    return vlaggen;
-}
-
-std::shared_ptr<ServiceContainer>& Container()
-{
-    static std::shared_ptr<ServiceContainer> container;
-    return container;
-}
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
@@ -275,16 +264,6 @@ std::unique_ptr<SplashWindow> ToonSplash(ActivatieKanaal& kanaal, AfsluitSignale
 
 } // namespace
 
-const Program::Vlaggen& Program::HuidigeVlaggen()
-{
-    return HuidigeVlag();
-}
-
-std::shared_ptr<ServiceContainer> Program::Services()
-{
-    return Container();
-}
-
 Program::Vlaggen Program::LeesVlaggen(const std::vector<std::string>& argumenten)
 {
     Vlaggen v;
@@ -388,7 +367,7 @@ int Program::Main(int argc, char* argv[])
     WachtOpVoorgaandProcesIndienGevraagd(argumenten);
     if (!SingleInstanceGate::TryAcquire()) return 0;
 
-    HuidigeVlag() = LeesVlaggen(argumenten);
+    const Vlaggen vlaggen = LeesVlaggen(argumenten);
     SternwaldLog::Init();
     SternwaldLog::Info("=== MAIN START ===");
     InstalleerProcesHandlers();
@@ -439,10 +418,14 @@ int Program::Main(int argc, char* argv[])
     SternwaldLog::Info("ConfigureServices aanroepen...");
     auto platform = std::make_shared<DesktopPlatformService>(kaal);
     auto opstart = ConfigureServices(platform, SternwaldLog::Gedeeld());
-    Container() = opstart.Diensten;
     auto& d = *opstart.Diensten;
+    // What the screens need to know of how the program was started, as a service of the
+    // container (the screens take it from there, never from the program).
+    const auto accKeuze = PlatformServiceFabriek::AccKeuze();
+    d.RegistreerInstantie(std::make_shared<StartOpties>(
+        StartOpties{vlaggen.Slangendrager, vlaggen.Diagnose, accKeuze && accKeuze->WeigertHerstel()}));
     SternwaldLog::Info("ServiceProvider gebouwd");
-    Initialiseren(d, HuidigeVlag().Diagnose);
+    Initialiseren(d, vlaggen.Diagnose);
     GeoServiceRegistratie::StartVoorladen(*d.Geef<IGeoService>(), SternwaldLog::Gedeeld());
 
     // The application object's own initialisation: the language and its culture, fonts,
@@ -456,7 +439,7 @@ int Program::Main(int argc, char* argv[])
     wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
     AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
     wiel->Logger = SternwaldLog::Gedeeld();
-    wiel->SlangendragerModus = HuidigeVlag().Slangendrager;
+    wiel->SlangendragerModus = vlaggen.Slangendrager;
     // One wheel context per language: a switch gives the screens that draw wheels the new one
     // (their view models' wielOmgeving, from the container). The application owns it, so it
     // goes while the language service is still there; the screens that hold it go before.

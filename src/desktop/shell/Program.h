@@ -56,9 +56,6 @@ public:
     // The resource lines of the log, the ephemeris service, and in diagnostic mode the
     // resource listing and the small-bodies test. Never throws.
     static void Initialiseren(ServiceContainer& diensten, bool diagnose);
-
-    static const Vlaggen& HuidigeVlaggen();
-    static std::shared_ptr<ServiceContainer> Services();
 };
 
 } // namespace vdv

@@ -21,10 +21,8 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/transits/SamenvattingItem.h"
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/weergave/EducatieRij.h"
@@ -34,6 +32,7 @@
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "localization/transits/TransitSamenvattingOpmaak.h"
 #include "services/chart/ChartAssembler.h"
+#include "services/chart/HuisIngresZoektocht.h"
 #include "services/levenslijn/TransitSamenvattingService.h"
 #include "services/settings/AppSettingsService.h"
 
@@ -116,11 +115,13 @@ void TransitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sc
     a.OnClose = o.Terug;
     a.Instellingen = o.Instellingen;
     a.HuisSysteem = o.Instellingen->HuisSysteem;
-    if (const auto& chart = o.Cache.ActieveChartVm()) a.WielData = chart->RenderData();
+    if (const auto chart = o.Cache.ActieveWiel()) a.WielData = chart->RenderData;
     a.DisplaySettings = std::make_shared<const ChartDisplaySettings>(o.Venster.WielWeergave());
     a.TransitPuntenOpslaan = MaakTransitPuntenOpslag(d.Instellingen);
     a.Logger = d.Logger;
-    a.OnExportPdf = [&venster = o.Venster](TransitiesViewModel& vm) { venster.OpenTransitsExport(vm); };
+    a.OnExportPdf = [&venster = o.Venster](TransitsExportVerzoek verzoek) {
+        venster.OpenTransitsExport(std::move(verzoek));
+    };
     o.Stappen.Voer<Gevonden>(
         [d, actief = o.Kaart, posities = o.Cache.ActievePosities().value_or(Lijst<PuntPositie>{}),
          s = o.Instellingen](std::stop_token ct) {
@@ -264,7 +265,7 @@ TransitiesViewModel::TransitiesViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     kopieer_ = new Command([this](const QVariant&) { Kopieer(); }, this);
     export_ = new Command(
         [this](const QVariant&) {
-            if (onExport_) onExport_(*this);
+            if (onExport_) onExport_(ExportVerzoek());
         },
         [this] { return onExport_ != nullptr; }, this);
 

@@ -42,14 +42,16 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/kit/SchermOpening.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/kit/WielViewModel.h"
-#include "desktop/transits/HuisIngresZoektocht.h"
+#include "desktop/rapport/IRapportSectie.h"
+#include "desktop/rapport/TransitsExportVerzoek.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/PuntSelectieCatalogus.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
+#include "services/chart/HuisIngresZoektocht.h"
 
 #include <QDate>
 #include <QString>
@@ -75,7 +77,7 @@ class ISecurityOrchestrator;
 class IAspectEngine;
 class AppSettingsService;
 
-class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The transits screen is opened by the main window.")
@@ -184,8 +186,9 @@ public:
         HouseSystem HuisSysteem = HouseSystem::Placidus;
         ChartRenderDataPtr WielData;             // null: no wheel
         ChartDisplaySettingsPtr DisplaySettings; // null: the defaults
-        // Opens the export of this screen; none: the export buttons are refused.
-        std::function<void(TransitiesViewModel&)> OnExportPdf;
+        // Opens the export of this screen with what it shows now; none: the export buttons
+        // are refused.
+        std::function<void(TransitsExportVerzoek)> OnExportPdf;
         // Stores the chosen bodies; blocking, run on the worker pool. None: nothing is stored.
         Opslaan TransitPuntenOpslaan;
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
@@ -227,6 +230,8 @@ public:
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
+    // The rows of its section of the chart report, as it shows them now.
+    void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString Naam() const { return naam_; }
     // What the transits export is opened with: the chart and its positions, the natal wheel
     // and the display settings of this screen.
@@ -277,6 +282,9 @@ public:
     // The ticked bodies in the order of the groups.
     std::vector<AstroPoint> GeselecteerdeTransitPunten() const;
     std::vector<AstroPoint> HuidigeTransitLichamen() const { return GeselecteerdeTransitPunten(); }
+    // What the export button hands to the export: the chart, its natal wheel, the list of the
+    // tab that is open, the house system and the bodies.
+    TransitsExportVerzoek ExportVerzoek() const;
     void TransitAllesTonen();
     void TransitStandaardHerstellen();
 
@@ -443,7 +451,7 @@ private:
     ChartRenderDataPtr wielData_;
     OptionelePuntPositie transitPositie_;
     ChartDisplaySettingsPtr displaySettings_;
-    std::function<void(TransitiesViewModel&)> onExport_;
+    std::function<void(TransitsExportVerzoek)> onExport_;
     Opslaan opslaanActie_;
     std::shared_ptr<ISternwaldLogger> logger_;
     IKlembord* klembord_;

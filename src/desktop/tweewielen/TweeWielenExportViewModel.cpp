@@ -5,8 +5,8 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/ExportFoutSanering.h"
-#include "desktop/export/ExportFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/rapport/ExportFoutTekst.h"
 
 #include <algorithm>
 #include <array>

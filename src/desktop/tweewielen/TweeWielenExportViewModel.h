@@ -21,17 +21,17 @@
 #include "core/settings/TweeWielenExportInstellingen.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/controls/ControlWaarden.h"
-#include "desktop/export/ExportBasisViewModel.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/TweeWielenExportOpties.h"
-#include "desktop/export/WielSchemaKeuze.h"
-#include "desktop/kaart/InstellingenVerschil.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/tweewielen/HuisVerschilRij.h"
+#include "desktop/rapport/ExportBasisViewModel.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/TweeWielenExportOpties.h"
+#include "desktop/rapport/WielSchemaKeuze.h"
+#include "desktop/weergave/HuisVerschilRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
+#include "services/settings/InstellingenVerschil.h"
 
 #include <QString>
 #include <QStringList>

@@ -42,8 +42,8 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/SchermOpening.h"
-#include "desktop/kit/WielViewModel.h"
+#include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/WielViewModel.h"
 #include "services/uurhoek/IUurhoekOordeelStrings.h"
 
 #include <QString>

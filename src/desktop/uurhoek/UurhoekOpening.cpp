@@ -11,7 +11,6 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/kaart/ChartViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/uurhoek/UurhoekInvoer.h"
@@ -50,9 +49,9 @@ void UurhoekAnalyseViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd
     a.Mc = o.Cache.ActieveMc();
     a.Terug = o.Terug;
     a.Dienst = d.Uurhoek;
-    if (const auto& chart = o.Cache.ActieveChartVm()) {
-        a.WielData = chart->RenderData();
-        a.DisplaySettings = chart->DisplaySettings();
+    if (const auto chart = o.Cache.ActieveWiel()) {
+        a.WielData = chart->RenderData;
+        a.DisplaySettings = chart->DisplaySettings;
     }
     a.ZodiacOffset = instellingen->ZodiacOffset;
     a.Zodiac = instellingen->ZodiacSysteem;

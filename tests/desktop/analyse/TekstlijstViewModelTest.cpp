@@ -5,7 +5,7 @@
 
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"

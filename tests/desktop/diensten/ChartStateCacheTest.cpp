@@ -180,6 +180,9 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
     g = o.Cache.MaakBasisGegevens(HouseSystem::Placidus);
     EXPECT_EQ(g.ElementenData.Totaal(), 2);
     EXPECT_EQ(g.WielInstellingen, scherm->DisplaySettings());
+    // The screens opened over the chart take its wheel from the cache, not the chart screen.
+    ASSERT_TRUE(o.Cache.ActieveWiel());
+    EXPECT_EQ(o.Cache.ActieveWiel()->DisplaySettings, scherm->DisplaySettings());
 
     // As in the chart screen's statistics, a point the map does not name is not counted: a
     // map naming the Sun as shown and the Moon as hidden counts the Sun alone.
@@ -193,6 +196,11 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
     o.Cache.ZetActieveChartVm(kaal);
     g = o.Cache.MaakBasisGegevens(HouseSystem::Placidus);
     EXPECT_EQ(g.ElementenData.Totaal(), 1);
+
+    // A screen that is no wheel's source gives none: every computed point counts again.
+    o.Cache.ZetActieveChartVm(MaakScherm<TelScherm>());
+    EXPECT_FALSE(o.Cache.ActieveWiel());
+    EXPECT_EQ(o.Cache.MaakBasisGegevens(HouseSystem::Placidus).ElementenData.Totaal(), 3);
 
     o.Cache.Wis();
     EXPECT_THROW(o.Cache.MaakBasisGegevens(HouseSystem::Placidus), OngeldigeBewerkingFout);

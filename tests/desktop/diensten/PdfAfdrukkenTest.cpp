@@ -7,8 +7,8 @@
 #include "desktop/diensten/PdfAfdrukken.h"
 
 #include "core/base/Fouten.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "localization/LocalizationService.h"

@@ -2,10 +2,10 @@
 // chart, on that chart's positions and wheel, under the screen's title, its selection shared
 // with the chart's other screens, and back to the chart.
 #include "desktop/dispositoren/DispositoriesViewModel.h"
-#include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/weergave/HeerschapRijen.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 
 #include "core/rendering/ChartRenderData.h"
 #include "desktop/dispositoren/DispositoriesEducatieContent.h"
-#include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -13,6 +12,7 @@
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "desktop/weergave/HeerschapRijen.h"
 #include "support/VastleggendeLogger.h"
 
 #include <gtest/gtest.h>

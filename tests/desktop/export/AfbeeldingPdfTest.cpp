@@ -3,7 +3,7 @@
 // its red pixels. Where it lies is worked out by hand from the page (595 x 842) and its
 // margins (28, so at most 539 x 786).
 
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "pdf/PdfTestSupport.h"
 
 #include <QBuffer>

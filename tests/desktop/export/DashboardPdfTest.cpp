@@ -6,7 +6,7 @@
 #include "core/base/Fouten.h"
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/DvorakKaart.h"
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"

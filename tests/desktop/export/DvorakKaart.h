@@ -7,7 +7,7 @@
 // the wheel and its display settings. A test adds what its case needs (the statistics, the
 // counts of a dashboard, other wheel settings).
 
-#include "desktop/export/PrintExportGegevens.h"
+#include "desktop/diensten/PrintExportGegevens.h"
 #include "rendering/EchteKaarten.h"
 
 #include <memory>

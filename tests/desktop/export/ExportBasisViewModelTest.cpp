@@ -2,7 +2,7 @@
 // steps of a quarter between 1 and 4), the preview that follows the choices (200 ms after the
 // last request, the newest request wins, a failure shown and logged, the pages and their
 // navigation, one page rasterised at a time), and the suggested file name.
-#include "desktop/export/ExportBasisViewModel.h"
+#include "desktop/rapport/ExportBasisViewModel.h"
 
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"

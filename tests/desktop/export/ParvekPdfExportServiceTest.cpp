@@ -5,11 +5,11 @@
 // in each case. The files stay in the test's temporary folder while it runs;
 // VDV_RAPPORT_PDF=<folder> keeps the full report.
 
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 
 #include "core/base/Fouten.h"
 #include "desktop/export/DvorakKaart.h"
-#include "desktop/export/RapportOpbouw.h"
+#include "desktop/rapport/RapportOpbouw.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/io/MemoryOutputStream.h"

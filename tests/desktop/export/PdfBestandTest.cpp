@@ -3,10 +3,10 @@
 // leaves an earlier file as it was and no temporary file behind. The failure's status text
 // is checked in the four languages.
 
-#include "desktop/export/PdfBestand.h"
+#include "desktop/rapport/PdfBestand.h"
 
 #include "core/base/BestandOpslaanFout.h"
-#include "desktop/export/ExportFoutTekst.h"
+#include "desktop/rapport/ExportFoutTekst.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "support/BestandGrootteGrens.h"

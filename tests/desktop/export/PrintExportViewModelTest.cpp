@@ -9,7 +9,7 @@
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/DvorakKaart.h"
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"

@@ -4,8 +4,8 @@
 
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectpatronen/AspectPatroonRij.h"
-#include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/Taal.h"

@@ -3,7 +3,7 @@
 // program's embedded resources only. Documents are read back with poppler's pdftotext and
 // pdffonts.
 
-#include "desktop/export/RapportTekst.h"
+#include "desktop/rapport/RapportTekst.h"
 
 #include "pdf/PdfTestSupport.h"
 #include "pdf/io/MemoryOutputStream.h"

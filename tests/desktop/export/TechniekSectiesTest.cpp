@@ -7,8 +7,8 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/RapportSectieRijen.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"
 #include "localization/LocalizationService.h"

@@ -8,8 +8,8 @@
 
 #include "core/base/BestandOpslaanFout.h"
 #include "desktop/export/DvorakKaart.h"
-#include "desktop/export/ParvekPdfExportService.h"
-#include "desktop/export/TransitsPagina.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/rapport/TransitsPagina.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"

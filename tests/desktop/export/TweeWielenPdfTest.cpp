@@ -6,7 +6,7 @@
 // the page's measures (28-point margins, 539 points of usable height).
 
 #include "core/base/Fouten.h"
-#include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"

@@ -3,8 +3,8 @@
 // its chart screen, ready to be stored as a synastry; a refused PIN or Cancel leaves the
 // chart screen as it was.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
-#include "desktop/personen/KaartRij.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
+#include "desktop/weergave/KaartRij.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,8 +2,8 @@
 // reach, and what disposal ends.
 #include "desktop/kit/LocalizedViewModel.h"
 
-#include "desktop/diensten/TijdWeergaveMelder.h"
-#include "desktop/localization/StringsObject.h"
+#include "desktop/kit/StringsObject.h"
+#include "desktop/kit/TijdWeergaveMelder.h"
 #include "desktop/support/Taal.h"
 
 #include <QSignalSpy>

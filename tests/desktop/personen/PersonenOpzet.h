@@ -4,13 +4,13 @@
 // rows of a list as names, persons with a last name in the in-memory store, and the store,
 // session, PIN dialogs and worker pool that the side bar and the picker read.
 
+#include "desktop/diensten/PersonenBronnen.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapGroep.h"
-#include "desktop/personen/MapItem.h"
-#include "desktop/personen/PersonenBronnen.h"
-#include "desktop/personen/PersoonRij.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/MapItem.h"
+#include "desktop/weergave/PersoonRij.h"
 #include "services/beveiliging/BeveiligingSessie.h"
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"

@@ -12,11 +12,11 @@
 //
 // The outcome of every step is printed.
 #include "desktop/beveiliging/DesktopPincodeDialogService.h"
-#include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
+#include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/DatabaseOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"

@@ -44,7 +44,7 @@
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/naslag/AboutWindowViewModel.h"
-#include "desktop/personen/PersoonKiezerViewModel.h"
+#include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"

@@ -6,11 +6,11 @@
 //
 // The tab is 0 to 4; `beginner` 1 shows the beginner's explanations with the first one open.
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
-#include "desktop/kaart/DispositorViewModel.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/weergave/DispositorViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 

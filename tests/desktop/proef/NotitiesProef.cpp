@@ -8,11 +8,11 @@
 // With a picture name the window is saved to it once it has been drawn, and the program
 // ends; "leeg" shows the chart without notes.
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/notities/NotitiesViewModel.h"
+#include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"

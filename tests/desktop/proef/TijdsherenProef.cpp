@@ -8,11 +8,11 @@
 // picture name the window is saved to it once it has been drawn, and the program ends.
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartStateCache.h"
+#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
-#include "desktop/tijdsheren/TijdsherenViewModel.h"
 #include "localization/LocalizationService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/settings/AppSettingsService.h"

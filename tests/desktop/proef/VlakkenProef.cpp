@@ -8,8 +8,8 @@
 // With a picture name the window is saved to it once it has been drawn, and the program ends;
 // "dark" shows the canvases on the dark theme's colours.
 #include "core/calculation/PlanetaireUrenBerekening.h"
+#include "desktop/controls/HeerschapWaarden.h"
 #include "desktop/controls/ZRPerioden.h"
-#include "desktop/heerschap/HeerschapWaarden.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"

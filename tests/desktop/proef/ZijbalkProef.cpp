@@ -13,10 +13,10 @@
 //
 // Opening a chart and the outcome of every step are printed.
 #include "desktop/beveiliging/DesktopPincodeDialogService.h"
-#include "desktop/dialogen/QmlDialogHost.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/DatabaseOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
 #include "localization/LocalizationService.h"

@@ -7,10 +7,10 @@
 
 #include "core/base/Fouten.h"
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/retrograde/RetrogradeBerekening.h"
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
 #include "desktop/retrograde/RetrogradeEfemeride.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/Taal.h"

@@ -22,9 +22,7 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/notities/NotitieRegelVm.h"
 #include "desktop/notities/NotitiesViewModel.h"
-#include "desktop/personen/KaartRij.h"
 #include "desktop/personen/MapGroep.h"
-#include "desktop/personen/MapItem.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/shell/HoofdvensterOpbouw.h"
@@ -32,6 +30,8 @@
 #include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/InvoerTekst.h"
+#include "desktop/weergave/KaartRij.h"
+#include "desktop/weergave/MapItem.h"
 #include "infrastructure/places/GebouwdeGeonames.h"
 #include "support/TijdelijkeMap.h"
 

@@ -2,8 +2,8 @@
 
 #include "desktop/weergave/InvoerTekst.h"
 
-#include "desktop/controls/MaandRaster.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/MaandRaster.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
-#include "desktop/invoer/InvoerHulp.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/scherm/InvoerHulp.h"
 
 #include <QDate>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/personen/KaartRij.h"
+#include "desktop/weergave/KaartRij.h"
 
 #include <QObject>
 #include <QString>

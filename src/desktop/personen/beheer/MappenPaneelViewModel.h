@@ -12,7 +12,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
-#include "desktop/personen/MapItem.h"
+#include "desktop/weergave/MapItem.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "desktop/kit/QtTekst.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
-#include "desktop/personen/PersonenLijsten.h"
+#include "desktop/weergave/PersonenLijsten.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 #include "core/models/chart/Aspect.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
-#include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/GescriptePrintDialoog.h"
 
 #include <QQmlEngine>

@@ -2,8 +2,8 @@
 // style, as `KleurTabellen`: the verdict colours of the horary judgement, the tones of the
 // horary rows and the planets' colours of the retrograde periods.
 #include "core/enums/VerdictSoort.h"
+#include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/qml/TestFabriek.h"
-#include "desktop/retrograde/RetrogradeKleuren.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/uurhoek/UurhoekRijen.h"
 
