@@ -65,6 +65,8 @@ public:
     virtual ~IPersonenLijst() = default;
     virtual void Laad(Afgerond klaar) = 0;
     virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
+    // The person of the chart shown becomes the one selected, with that person's charts.
+    virtual void VolgPersoon(int persoonId, Afgerond klaar) = 0;
 };
 
 class MainWindowViewModel : public vdv::LocalizedViewModel, private IHoofdvenster {
@@ -345,6 +347,10 @@ private:
     void HerlaadZijbalk(Afgerond klaar) override;
     void Open(const QMetaObject& scherm, Bewijs kaart, std::function<void()> terug) override;
     void ToonScherm(Scherm scherm, QString titel) override;
+    void OnthouTerugweg(const Scherm& volgend) override;
+    void HoudTerugweg(const Scherm& volgend) override;
+    bool GaTerug() override;
+    void ToonKaartMetTerugweg(Scherm van, std::shared_ptr<Radix> kaart) override;
     void ZetStatusTekst(QString tekst) override;
     void ToonMetBuitenRing(Bewijs buiten, std::string naam) override;
     void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;
