@@ -18,6 +18,7 @@
 #include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
+#include "services/levenslijn/LevenslijnService.h"
 #include "services/prenataal/PreNatalSyzygyService.h"
 #include "services/prenataal/PrenataleKaartService.h"
 #include "services/settings/AppSettingsService.h"
@@ -108,6 +109,9 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<IComposietCalculator>([](ServiceContainer& c) {
         return std::make_shared<ComposietCalculator>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>(),
                                                      c.Geef<AppSettingsService>());
+    });
+    d.Registreer<ILevenslijnService>([](ServiceContainer& c) {
+        return std::make_shared<LevenslijnService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
     });
     d.Registreer<IUurhoekAnalyseService>([](ServiceContainer&) { return std::make_shared<UurhoekAnalyseService>(); });
     d.Registreer<IDuidingService>(
