@@ -32,7 +32,7 @@ Column {
 
     Row {
         objectName: "educatieNiveaus"
-        visible: lijst.niveaus !== null
+        visible: !!lijst.niveaus
         spacing: 12
         bottomPadding: 4
         // Not checkable of their own: the view model's choice checks them, a click asks for it.
@@ -42,7 +42,7 @@ Column {
             font.pixelSize: Stijl.tekstGrootte
             checkable: false
             autoExclusive: false
-            checked: lijst.niveaus !== null && lijst.niveaus.toonAstroloog
+            checked: !!lijst.niveaus && lijst.niveaus.toonAstroloog
             onClicked: lijst.niveaus.toonBeginner = false
             Accessible.name: text
         }
@@ -52,7 +52,7 @@ Column {
             font.pixelSize: Stijl.tekstGrootte
             checkable: false
             autoExclusive: false
-            checked: lijst.niveaus !== null && lijst.niveaus.toonBeginner
+            checked: !!lijst.niveaus && lijst.niveaus.toonBeginner
             onClicked: lijst.niveaus.toonBeginner = true
             Accessible.name: text
         }
@@ -60,20 +60,20 @@ Column {
     Rijen {
         objectName: "educatieRijen"
         width: lijst.breedte
-        visible: lijst.niveaus === null
-        model: lijst.niveaus === null ? lijst.items : null
+        visible: !lijst.niveaus
+        model: lijst.niveaus ? null : lijst.items
     }
     Rijen {
         objectName: "educatieAstroloogRijen"
         width: lijst.breedte
-        visible: lijst.niveaus !== null && lijst.niveaus.toonAstroloog
+        visible: !!lijst.niveaus && lijst.niveaus.toonAstroloog
         // Each level's rows are made while it is shown.
-        model: lijst.niveaus !== null && lijst.niveaus.toonAstroloog ? lijst.niveaus.astroloogItems : null
+        model: !!lijst.niveaus && lijst.niveaus.toonAstroloog ? lijst.niveaus.astroloogItems : null
     }
     Rijen {
         objectName: "educatieBeginnerRijen"
         width: lijst.breedte
-        visible: lijst.niveaus !== null && lijst.niveaus.toonBeginner
-        model: lijst.niveaus !== null && lijst.niveaus.toonBeginner ? lijst.niveaus.beginnerItems : null
+        visible: !!lijst.niveaus && lijst.niveaus.toonBeginner
+        model: !!lijst.niveaus && lijst.niveaus.toonBeginner ? lijst.niveaus.beginnerItems : null
     }
 }

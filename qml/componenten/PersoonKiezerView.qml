@@ -5,12 +5,26 @@ import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
 
-// The person picker: a folder filter, the persons of that folder as cards, the charts of
-// the chosen person, and Ok and Cancel. The selections live in the view model.
+// The person picker: its title (what the chosen chart is for), a folder filter, the persons
+// of that folder as cards, the charts of the chosen person, and Ok and Cancel; Enter is Ok
+// and Escape Cancel, from wherever the keyboard is in it. The selections live in the view
+// model.
 Item {
     id: root
     objectName: "PersoonKiezerView"
     required property PersoonKiezerViewModel vm
+
+    focus: true
+    Keys.onReturnPressed: (e) => root.bevestig(e)
+    Keys.onEnterPressed: (e) => root.bevestig(e)
+    Keys.onEscapePressed: if (root.vm.annuleerCommand.canExecute) root.vm.annuleerCommand.execute()
+    function bevestig(e) {
+        if (root.vm.okCommand.canExecute)
+            root.vm.okCommand.execute()
+        else
+            e.accepted = false
+    }
+    Component.onCompleted: forceActiveFocus()
 
     implicitWidth: 420
     implicitHeight: kader.implicitHeight
@@ -47,6 +61,17 @@ Item {
             anchors.fill: parent
             anchors.margins: 12
             spacing: 8
+
+            Label {
+                objectName: "Titel"
+                Layout.fillWidth: true
+                text: root.vm.schermTitel
+                font.pixelSize: Stijl.kopGrootte
+                font.weight: Font.DemiBold
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
 
             RowLayout {
                 spacing: 8

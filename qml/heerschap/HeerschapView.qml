@@ -446,6 +446,8 @@ Item {
                                                 Layout.rightMargin: 8
                                                 Layout.bottomMargin: 35
                                                 data: scherm.vm.receptieNetwerk
+                                                kleurenblindModus: scherm.vm.kleurenblindModus
+                                                hoogContrast: scherm.vm.hoogContrast
                                                 omgeving: scherm.vm.wielOmgeving
                                             }
                                         }

@@ -447,6 +447,16 @@ Item {
                                                     Duiding { width: parent.width; text: sectRij.modelData.interpretatie }
                                                 }
                                             }
+                                            Label {
+                                                objectName: "sectAggregaatRegel"
+                                                Layout.fillWidth: true
+                                                Layout.topMargin: 4
+                                                visible: text.length > 0
+                                                text: scherm.vm.sectAggregaatTekst
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                font.weight: Font.Medium
+                                                wrapMode: Text.WordWrap
+                                            }
                                         }
                                         Scheiding {}
                                         ColumnLayout {
@@ -626,12 +636,15 @@ Item {
                                                 Cel { objectName: "triplActief"; text: scherm.vm.triplActieveTekst; font.weight: Font.Medium }
                                             }
                                         }
-                                        Scheiding {}
 
-                                        // Zodiacal releasing.
+                                        // Zodiacal releasing, while the settings show it; like the
+                                        // lists below it begins with its own separator.
                                         ColumnLayout {
+                                            objectName: "zrSectie"
+                                            visible: scherm.vm.zrTonen
                                             spacing: 4
                                             Layout.fillWidth: true
+                                            Scheiding {}
                                             RowLayout {
                                                 spacing: 8
                                                 Titel { text: scherm.vm.Strings.TijdsherenSectie_ZR }
@@ -1119,6 +1132,30 @@ Item {
                                             font.pixelSize: Stijl.kleinGrootte
                                             checked: scherm.vm.toonSectAggregaatScore
                                             onToggled: scherm.vm.toonSectAggregaatScore = checked
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "toonAgesOfMan"
+                                            text: scherm.vm.Strings.TijdsherenAgesOfManWeergeven
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonAgesOfMan
+                                            onToggled: scherm.vm.toonAgesOfMan = checked
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "toonFirdaria"
+                                            text: scherm.vm.Strings.TijdsherenFirdariaWeergeven
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonFirdaria
+                                            onToggled: scherm.vm.toonFirdaria = checked
+                                            Accessible.name: text
+                                        }
+                                        CheckBox {
+                                            objectName: "toonDecennials"
+                                            text: scherm.vm.Strings.TijdsherenDecennialsWeergeven
+                                            font.pixelSize: Stijl.kleinGrootte
+                                            checked: scherm.vm.toonDecennials
+                                            onToggled: scherm.vm.toonDecennials = checked
                                             Accessible.name: text
                                         }
                                         Column {

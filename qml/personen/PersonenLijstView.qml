@@ -37,9 +37,11 @@ Item {
         rightPadding: leftPadding
         topPadding: 2
         bottomPadding: topPadding
-        objectName: "persoon_" + rij.persoonId
-        Accessible.name: rij.naam
-        onClicked: root.vm.kiesPersoonCommand.execute(rij) // qmllint disable unqualified
+        // A reused row is let go of its person when the rows are read anew, for a moment
+        // before it gets the next one: the bindings read nothing of no person.
+        objectName: "persoon_" + (rij ? rij.persoonId : "")
+        Accessible.name: rij ? rij.naam : ""
+        onClicked: if (rij) root.vm.kiesPersoonCommand.execute(rij) // qmllint disable unqualified
         // The person's own actions: a right click or the menu key.
         MouseArea {
             anchors.fill: parent
@@ -48,11 +50,11 @@ Item {
         }
         Keys.onMenuPressed: root.toonPersoonMenu(knop) // qmllint disable unqualified
         background: Rectangle {
-            color: knop.rij.isGeselecteerd ? root.geselecteerdKleur
+            color: knop.rij && knop.rij.isGeselecteerd ? root.geselecteerdKleur
                  : knop.down ? knop.U.Universal.baseMediumLowColor : knop.U.Universal.baseLowColor
         }
         contentItem: Label {
-            text: knop.rij.naam
+            text: knop.rij ? knop.rij.naam : ""
             font.pixelSize: knop.tekstGrootte
             elide: Text.ElideRight
         }
@@ -67,13 +69,13 @@ Item {
             spacing: 1
             Label {
                 width: parent.width
-                text: gevonden.rij.naam
+                text: gevonden.rij ? gevonden.rij.naam : ""
                 font.pixelSize: gevonden.tekstGrootte
                 elide: Text.ElideRight
             }
             Label {
                 width: parent.width
-                text: gevonden.rij.mapLabel
+                text: gevonden.rij ? gevonden.rij.mapLabel : ""
                 font.pixelSize: Stijl.tabelGrootte
                 opacity: 0.5
                 elide: Text.ElideRight
@@ -307,23 +309,25 @@ Item {
                     delegate: PlatteKnop {
                         id: kaartKnop
                         required property var modelData
-                        objectName: "kaart_" + modelData.id
+                        // The rows of the charts go when the person's charts are read anew; a
+                        // delegate may outlive its row for a moment.
+                        objectName: "kaart_" + (modelData ? modelData.id : "")
                         width: kaartLijst.width // qmllint disable unqualified
                         leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
-                        Accessible.name: modelData.label
-                        onClicked: root.vm.openHoroscoopCommand.execute(modelData) // qmllint disable unqualified
+                        Accessible.name: modelData ? modelData.label : ""
+                        onClicked: if (modelData) root.vm.openHoroscoopCommand.execute(modelData) // qmllint disable unqualified
                         contentItem: Column {
                             spacing: 1
                             Label {
                                 width: parent.width
-                                text: kaartKnop.modelData.label
+                                text: kaartKnop.modelData ? kaartKnop.modelData.label : ""
                                 font.pixelSize: Stijl.tekstGrootte
                                 font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
                             Label {
                                 width: parent.width
-                                text: kaartKnop.modelData.typeNaam
+                                text: kaartKnop.modelData ? kaartKnop.modelData.typeNaam : ""
                                 font.pixelSize: Stijl.tabelGrootte
                                 opacity: 0.6
                                 elide: Text.ElideRight

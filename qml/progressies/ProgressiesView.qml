@@ -188,8 +188,8 @@ Item {
                             objectName: "leeftijdInvoer"
                             width: 130
                             font.pixelSize: 12
-                            van: 0
-                            tot: 120
+                            van: scherm.vm.leeftijdVan
+                            tot: scherm.vm.leeftijdTot
                             stap: 0.1
                             decimalen: 2
                             waarde: scherm.vm.leeftijdJaren

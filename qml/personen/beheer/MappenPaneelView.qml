@@ -44,6 +44,25 @@ ColumnLayout {
                     text: mapRij.modelData.weergavenaam
                     font.pixelSize: Stijl.tekstGrootte
                 }
+                // A locked folder (its PIN not entered in this run) shows its lock; drawn, as
+                // the glyph font has no emoji.
+                Item {
+                    objectName: "slot"
+                    visible: mapRij.modelData.isVergrendeld
+                    width: visible ? 18 : 0
+                    height: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: Strings.TooltipMapVergrendeld
+                    Icoon {
+                        x: 6
+                        width: 12
+                        height: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        geometrie: Stijl.slotGeometry
+                        kleur: U.Universal.foreground
+                    }
+                }
             }
         }
     }

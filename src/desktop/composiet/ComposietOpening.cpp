@@ -45,10 +45,22 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
     a.HuisSysteem = s->HuisSysteem;
     a.Opties = s->Composiet ? *s->Composiet : ComposietInstellingen{};
     a.Weergave = p.Venster.WielWeergave();
-    a.Sluiten = p.Terug;
     IHoofdvenster& venster = p.Venster;
     AchtergrondStappen& stappen = p.Stappen;
-    a.OpenBronkaart = [&venster](std::shared_ptr<Radix> kaart) { venster.ToonKaart(std::move(kaart)); };
+    // Close goes back to the screen shown before the composite (and its picker) when that is
+    // remembered, else the opening's way.
+    a.Sluiten = [&venster, terug = p.Terug] {
+        if (!venster.GaTerug() && terug) terug();
+    };
+    // A source chart is a trip with a way back to this very screen, its options and its
+    // result as they are.
+    auto zelf = std::make_shared<std::weak_ptr<ComposietHoroscoopViewModel>>();
+    a.OpenBronkaart = [&venster, zelf](std::shared_ptr<Radix> kaart) {
+        if (auto scherm = zelf->lock())
+            venster.ToonKaartMetTerugweg(std::move(scherm), std::move(kaart));
+        else
+            venster.ToonKaart(std::move(kaart));
+    };
     if (metOpslaan)
         if (auto kaarten = p.Diensten.GeefAlsEr<IRadixRepository>())
             a.SlaOp = [&venster, &stappen, kaarten](std::shared_ptr<Radix> kaart,
@@ -67,6 +79,7 @@ std::shared_ptr<ComposietHoroscoopViewModel> Bouw(const Bouwplaats& p, Bewijs br
     if (auto platform = p.Diensten.GeefAlsEr<IPlatformService>())
         a.ExporteerCsv = MaakCsvExport(std::move(platform), d.Logger, stappen);
     auto vm = MaakScherm<ComposietHoroscoopViewModel>(std::move(a), std::move(d), p.Uitvoerder);
+    *zelf = vm;
     vm->VolgWielOmgeving(p.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     return vm;
 }
@@ -85,6 +98,8 @@ void ComposietHoroscoopViewModel::OpenCombineer(const SchermOpening& o, SchermGe
             if (!bron2 || !bron2->Kaart() || !bron1->Kaart()) return;
             auto vm = Bouw(plaats, bron1, bron2, davison, true);
             const QString titel = vm->SchermTitel();
+            // The screen before the picker stays the way back.
+            plaats.Venster.HoudTerugweg(vm);
             plaats.Venster.ToonScherm(vm, titel);
             vm->Bereken();
         });
@@ -114,6 +129,8 @@ void ComposietHoroscoopViewModel::OpenOpgeslagen(const SchermOpening& o, SchermG
         try {
             auto vm = Bouw(plaats, b1, b2, davison, false);
             const QString titel = vm->SchermTitel();
+            // Close returns to the screen it was opened over.
+            plaats.Venster.OnthouTerugweg(vm);
             gebouwd(SchermMetTitel{std::move(vm), titel});
         } catch (...) {
             mislukt(std::current_exception());

@@ -23,6 +23,20 @@ void ReceptieNetwerkCanvas::SetData(ReceptieNetwerkPtr data)
     emit gewijzigd();
 }
 
+void ReceptieNetwerkCanvas::SetKleurenblindModus(int modus)
+{
+    if (modus == kleurenblind_) return;
+    kleurenblind_ = modus;
+    emit gewijzigd();
+}
+
+void ReceptieNetwerkCanvas::SetHoogContrast(bool aan)
+{
+    if (aan == hoogContrast_) return;
+    hoogContrast_ = aan;
+    emit gewijzigd();
+}
+
 std::pair<float, float> ReceptieNetwerkCanvas::NaarPixel(double x, double y, float breedte, float hoogte)
 {
     const float e = std::min(breedte, hoogte);
@@ -33,7 +47,7 @@ void ReceptieNetwerkCanvas::Teken(IWielTekenVlak& vlak, float breedte, float hoo
 {
     if (!data_ || data_->Knopen.empty() || breedte < 60.0f || hoogte < 60.0f) return;
     const auto ring = ReceptieRingLayoutBerekenaar::BerekenPosities(*data_);
-    const ToegankelijkheidsInstellingen palet{};
+    const ToegankelijkheidsInstellingen palet = Palet(kleurenblind_, hoogContrast_);
     constexpr float streepjes[] = {4.0f, 3.0f};
 
     for (const ReceptieEdge& e : data_->Edges) {

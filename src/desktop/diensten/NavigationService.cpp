@@ -6,15 +6,29 @@ NavigationService::NavigationService(ChartStateCache& cache, QObject* ouder) : Q
 
 NavigationService::~NavigationService() = default;
 
+namespace {
+
+void ZetGetoond(const Scherm& scherm, bool getoond)
+{
+    if (auto* vm = qobject_cast<LocalizedViewModel*>(scherm.get())) vm->ZetGetoond(getoond);
+}
+
+} // namespace
+
 void NavigationService::ZetCurrentView(Scherm view)
 {
     if (view == huidig_) return;
     if (behoudUitgaand_) {
         behoudUitgaand_ = false;
+        ZetGetoond(huidig_, false);
     } else if (huidig_ && huidig_ != view && !WordtVastgehouden(huidig_.get())) {
         DisposeScherm(huidig_);
+    } else {
+        // Kept (in a slot, for the way back): off show until it comes back.
+        ZetGetoond(huidig_, false);
     }
     huidig_ = std::move(view);
+    ZetGetoond(huidig_, true);
     emit currentViewChanged();
 }
 
@@ -42,16 +56,33 @@ void NavigationService::OnthouTerugkeer(Scherm view, QString titel, std::shared_
                                         std::optional<std::string> persoonNaam, bool harmonischeComposiet,
                                         TerugkeerKaartStaat staat)
 {
-    VerwerpTerugkeer();
+    std::optional<TerugkeerSnapshot> oud = std::move(snapshot_);
     snapshot_ = TerugkeerSnapshot{std::move(view),        std::move(titel),     std::move(kaart),
                                   std::move(persoonNaam), harmonischeComposiet, std::move(staat)};
+    vervolg_.clear();
     ZetHeeftTerugkeer(true);
+    // What the new snapshot holds of the old one (the same chart screen) stays.
+    if (oud) LaatGaan(*oud);
+}
+
+void NavigationService::VoegVervolgToe(const Scherm& view)
+{
+    if (snapshot_ && view) vervolg_.push_back(view);
+}
+
+bool NavigationService::HoortBijTerugkeer(const QObject* view) const
+{
+    if (!snapshot_ || view == nullptr) return false;
+    for (const auto& v : vervolg_)
+        if (const auto s = v.lock(); s.get() == view) return true;
+    return false;
 }
 
 std::optional<TerugkeerSnapshot> NavigationService::PopTerugkeer()
 {
     auto uit = std::move(snapshot_);
     snapshot_.reset();
+    vervolg_.clear();
     ZetHeeftTerugkeer(false);
     return uit;
 }
@@ -61,10 +92,21 @@ void NavigationService::VerwerpTerugkeer()
     if (snapshot_) {
         auto weg = std::move(*snapshot_);
         snapshot_.reset();
-        if (weg.View) DisposeScherm(weg.View);
-        if (weg.KaartStaat.ChartVm) DisposeScherm(weg.KaartStaat.ChartVm);
+        LaatGaan(weg);
     }
+    vervolg_.clear();
     ZetHeeftTerugkeer(false);
+}
+
+void NavigationService::LaatGaan(TerugkeerSnapshot& weg)
+{
+    const auto vastgehouden = [this](const QObject* o) {
+        return o == huidig_.get() || cache_.BevatView(o) ||
+               (snapshot_ &&
+                (snapshot_->View.get() == o || static_cast<const QObject*>(snapshot_->KaartStaat.ChartVm.get()) == o));
+    };
+    if (weg.View && !vastgehouden(weg.View.get())) DisposeScherm(weg.View);
+    if (weg.KaartStaat.ChartVm && !vastgehouden(weg.KaartStaat.ChartVm.get())) DisposeScherm(weg.KaartStaat.ChartVm);
 }
 
 bool NavigationService::WordtVastgehouden(const QObject* view) const

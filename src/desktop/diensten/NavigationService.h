@@ -3,7 +3,12 @@
 // What the main window shows: the current screen, the window title and one remembered
 // place to go back to (a snapshot, not a stack). A screen that leaves the content area is
 // disposed, unless the chart state cache or the snapshot still holds it or the caller
-// asked to keep the outgoing screen once. User-interface thread only.
+// asked to keep the outgoing screen once; a screen kept that way is told it is off show
+// (LocalizedViewModel::IsGetoond) and, back in the content area, on show again. A snapshot
+// let go disposes only what nothing else holds: the screen shown, the cache, a newer
+// snapshot. The screens of one flow that began at the snapshot (a picker and the screen it
+// leads to) are named with VoegVervolgToe: showing them keeps the snapshot.
+// User-interface thread only.
 
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/TerugkeerSnapshot.h"
@@ -11,7 +16,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vdv {
 
@@ -32,6 +39,9 @@ public:
     // Replaces (and disposes) a snapshot held before.
     void OnthouTerugkeer(Scherm view, QString titel, std::shared_ptr<const VrijgegevenKaart> kaart,
                          std::optional<std::string> persoonNaam, bool harmonischeComposiet, TerugkeerKaartStaat staat);
+    // A screen that continues the way from the snapshot: while it is shown the snapshot stays.
+    void VoegVervolgToe(const Scherm& view);
+    bool HoortBijTerugkeer(const QObject* view) const;
     // Hands the snapshot over without disposing anything.
     std::optional<TerugkeerSnapshot> PopTerugkeer();
     // Disposes the snapshot's screen and chart screen and forgets it.
@@ -47,11 +57,14 @@ signals:
 
 private:
     void ZetHeeftTerugkeer(bool w);
+    // Disposes the screen and the chart screen of a snapshot that nothing else holds.
+    void LaatGaan(TerugkeerSnapshot& weg);
 
     ChartStateCache& cache_;
     Scherm huidig_;
     QString titel_ = VensterTitel();
     std::optional<TerugkeerSnapshot> snapshot_;
+    std::vector<std::weak_ptr<QObject>> vervolg_;
     bool heeftTerugkeer_ = false;
     bool behoudUitgaand_ = false;
 };

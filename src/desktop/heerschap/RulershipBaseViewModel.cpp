@@ -388,9 +388,19 @@ HeersersInstellingen RulershipBaseViewModel::HuidigeSchermInstellingen() const
     return SchermInstellingen(*instellingen_->Huidig(), sleutel_);
 }
 
+HeersersInstellingen RulershipBaseViewModel::VerwachteSchermInstellingen() const
+{
+    // The changes are assignments: one that already reached the stored record changes
+    // nothing when it is applied again.
+    HeersersInstellingen h = HuidigeSchermInstellingen();
+    for (const Mutator& m : schrijvend_) h = m(std::move(h));
+    for (const Mutator& m : wachtend_) h = m(std::move(h));
+    return h;
+}
+
 HeersersInstellingen RulershipBaseViewModel::MaakResolver() const
 {
-    HeersersInstellingen h = MetEssentieel(HuidigeSchermInstellingen(), [this](EssentieeleInstellingen& e) {
+    HeersersInstellingen h = MetEssentieel(VerwachteSchermInstellingen(), [this](EssentieeleInstellingen& e) {
         e.GebruikModerneHeersers = moderneHeersers_;
         e.Termen = ptolemaeischeTermen_ ? TermenSysteem::Ptolemaeisch : TermenSysteem::Egyptisch;
         e.Decanaten = decanaten_;
@@ -527,28 +537,37 @@ void RulershipBaseViewModel::PersisteerSchermInstellingenZonderHerberekening(Mut
     if (!geinitialiseerd_) return;
     wachtend_.push_back(std::move(mutator));
     SchrijfWachtende();
+    ZetPreset(HeersersPresets::DetecteerActief(MaakResolver()).value_or(HeersersPresetNaam::Aangepast));
 }
 
 void RulershipBaseViewModel::SchrijfWachtende()
 {
     // The writes never overtake each other; the changes that wait when a write begins go in
     // it together, in the order they were made.
-    opslag_.Schrijf([this] {
-        std::vector<Mutator> mutators = std::move(wachtend_);
-        wachtend_.clear();
-        return achtergrond::ZonderUitslag(
-            [dienst = instellingen_, sleutel = sleutel_, mutators = std::move(mutators)](std::stop_token ct) {
-                if (mutators.empty()) return;
-                dienst->WerkSchermHeersersBij(
-                    sleutel,
-                    [mutators](HeersersInstellingen h) {
-                        for (const Mutator& m : mutators) h = m(std::move(h));
-                        return h;
-                    },
-                    ct);
-            },
-            {});
-    });
+    opslag_.Schrijf(
+        [this] {
+            std::vector<Mutator> mutators = std::move(wachtend_);
+            wachtend_.clear();
+            schrijvend_ = mutators;
+            ++schrijfnummer_;
+            return achtergrond::ZonderUitslag(
+                [dienst = instellingen_, sleutel = sleutel_, mutators = std::move(mutators)](std::stop_token ct) {
+                    if (mutators.empty()) return;
+                    dienst->WerkSchermHeersersBij(
+                        sleutel,
+                        [mutators](HeersersInstellingen h) {
+                            for (const Mutator& m : mutators) h = m(std::move(h));
+                            return h;
+                        },
+                        ct);
+                },
+                {});
+        },
+        [this, nummer = schrijfnummer_ + 1](std::exception_ptr) {
+            // The write that carried these changes is over (stored, or its failure logged):
+            // they are no longer expected, unless a newer write has begun with its own.
+            if (nummer == schrijfnummer_) schrijvend_.clear();
+        });
 }
 
 void RulershipBaseViewModel::LogToggleChange(std::string_view naam, std::string_view waarde)
@@ -562,9 +581,9 @@ void RulershipBaseViewModel::PasPresetToe(const HeersersInstellingen& h, Heerser
 {
     PasInstellingenToe(h);
     NaPresetGeladen(h);
-    ZetPreset(preset);
     // The whole record last: it lands after the option writes above.
     PersisteerSchermInstellingenZonderHerberekening([h](HeersersInstellingen) { return h; });
+    ZetPreset(preset);
     TriggerHerberekening();
 }
 

@@ -288,11 +288,13 @@ public:
     Command* SlaPresetOpCommand() const noexcept { return slaOpCommand_; }
     Command* PasAanbevolenHuisSysteemToeCommand() const noexcept { return pasHuisSysteemToeCommand_; }
 
-    // The screen's settings as its options stand: the stored record with the four options
-    // written into a copy.
+    // The screen's settings as its options stand: the stored record with the changes still
+    // being written and the four options written into a copy.
     HeersersInstellingen MaakResolver() const;
     // The screen's settings as stored now.
     HeersersInstellingen HuidigeSchermInstellingen() const;
+    // The stored record with the changes that wait for their write or are being written.
+    HeersersInstellingen VerwachteSchermInstellingen() const;
 
     void LaadPreset(HeersersPresetNaam preset);
     void LaadPersoonlijkePreset(const QString& naam);
@@ -349,7 +351,8 @@ protected:
     }
 
     // The write of one change of the screen's settings, after the ones asked before it; and
-    // the recalculation that follows. Nothing before the base is initialised.
+    // the recalculation that follows. The preset shown follows the change at once. Nothing
+    // before the base is initialised.
     void PersisteerSchermInstellingen(Mutator mutator);
     void PersisteerSchermInstellingenZonderHerberekening(Mutator mutator);
     void LogToggleChange(std::string_view naam, std::string_view waarde);
@@ -464,6 +467,9 @@ private:
     Command* pasHuisSysteemToeCommand_;
 
     std::vector<Mutator> wachtend_;
+    // The changes of the write under way, and which write that is.
+    std::vector<Mutator> schrijvend_;
+    std::uint64_t schrijfnummer_ = 0;
     std::shared_ptr<bool> levend_;
     std::int64_t instellingenAbonnement_ = 0;
     QMetaObject::Connection planeetVerbinding_;

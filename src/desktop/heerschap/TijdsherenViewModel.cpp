@@ -142,6 +142,7 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
         AanDeGrens([this] { TriggerHerberekening(); },
                    [this](std::exception_ptr f) { MeldFout(Log(), "[Tijdsheren] Herberekenen mislukt", f); });
     });
+    connect(this, &TijdsherenViewModel::optiesTijdsherenChanged, this, &TijdsherenViewModel::sectAggregaatChanged);
     resetCommand_ = new Command([this](const QVariant&) { ResetSimulatieDatum(); }, this);
 
     simulatieDatum_ = ZoneVandaag();
@@ -481,6 +482,7 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
     }
 
     sectLight_ = streep;
+    sectAggregaat_ = u.Sect ? std::optional(SectAggregaat::Van(*u.Sect)) : std::nullopt;
     std::vector<SectPlanetDisplayRij> sect;
     if (u.Sect) {
         sectLight_ = PuntNaamVan(u.Sect->SectLight, t) + QStringLiteral(" (") +
@@ -640,7 +642,18 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
 
     ZetHierarchie(std::move(u.Hierarchie));
     emit rijenChanged();
+    emit sectAggregaatChanged();
     emit zrSelectieChanged();
+}
+
+QString TijdsherenViewModel::SectAggregaatTekst() const
+{
+    if (!opties_.ToonSectAggregaatScore || !sectAggregaat_) return {};
+    const SectAggregaat& a = *sectAggregaat_;
+    const std::string getal = FormatteerGetal(std::int64_t{std::abs(a.Score)});
+    const std::string score = a.Score > 0 ? "+" + getal : a.Score < 0 ? "\u2212" + getal : getal;
+    return QTekst(
+        FormatteerTekst(Teksten().TijdsherenSectAggregaatRegel(), score, a.InSekte, a.InHayyiz, a.ContraSekte));
 }
 
 QString TijdsherenViewModel::FormatZRPeriode(const ZRPeriode& p) const
@@ -782,38 +795,34 @@ void TijdsherenViewModel::SetToonSekteTab(bool aan)
     BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.ToonSekteTab = aan; });
 }
 
-// The four list switches recalculate without being stored: the stored value is the one the
-// screen opens with.
+// The list switches are stored like every other option: the screen opens with the lists
+// the user last chose.
 void TijdsherenViewModel::SetToonAgesOfMan(bool aan)
 {
     if (aan == toonAgesOfMan_) return;
     toonAgesOfMan_ = aan;
-    emit optiesTijdsherenChanged();
-    TriggerHerberekening();
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.AgesOfManTonen = aan; });
 }
 
 void TijdsherenViewModel::SetToonFirdaria(bool aan)
 {
     if (aan == toonFirdaria_) return;
     toonFirdaria_ = aan;
-    emit optiesTijdsherenChanged();
-    TriggerHerberekening();
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.FirdariaTonen = aan; });
 }
 
 void TijdsherenViewModel::SetToonDecennials(bool aan)
 {
     if (aan == toonDecennials_) return;
     toonDecennials_ = aan;
-    emit optiesTijdsherenChanged();
-    TriggerHerberekening();
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.DecennialsTonen = aan; });
 }
 
 void TijdsherenViewModel::SetToonMaanFases(bool aan)
 {
     if (aan == toonMaanFases_) return;
     toonMaanFases_ = aan;
-    emit optiesTijdsherenChanged();
-    TriggerHerberekening();
+    BewaarTijdsheren([aan](TijdsherenInstellingen& o) { o.QuartersOfMoonTonen = aan; });
 }
 
 bool TijdsherenViewModel::DecennialsDavuviKlok() const noexcept

@@ -15,8 +15,7 @@
 // "[Tijdsheren] HerberekenAsync mislukt" and shown in the error line.
 //
 // The options are the screen's record "heersersTijdsheren" of the settings: read once at
-// construction, each change written back at once (the four list switches recalculate without
-// being stored).
+// construction, each change written back at once, the switches of the period lists too.
 
 #include "core/calculation/PlanetaireUrenBerekening.h"
 #include "core/kaarttijd/KaartTijdzone.h"
@@ -28,6 +27,7 @@
 #include "desktop/heerschap/TijdsherenRijen.h"
 #include "desktop/rapport/IRapportSectie.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "services/tijdsheren/SectAggregaat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -56,6 +56,9 @@ class TijdsherenViewModel : public vdv::RulershipBaseViewModel, public IRapportS
     Q_PROPERTY(vdv::WaardeLijst* sectRijen READ SectRijen CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* bonificatieRijen READ BonificatieRijen CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* doryphorieRijen READ DoryphorieRijen CONSTANT)
+    // The chart's sect in one number with its counts, while the settings ask for it; empty
+    // otherwise and without the sect.
+    Q_PROPERTY(QString sectAggregaatTekst READ SectAggregaatTekst NOTIFY sectAggregaatChanged)
 
     // Profections, chronocrators, triplicity lords.
     Q_PROPERTY(QString profectieLeeftijdsjaar READ ProfectieLeeftijdsjaar NOTIFY rijenChanged)
@@ -209,6 +212,7 @@ public:
     WaardeLijst* SectRijen() const noexcept { return sectRijen_; }
     WaardeLijst* BonificatieRijen() const noexcept { return bonificatieRijen_; }
     WaardeLijst* DoryphorieRijen() const noexcept { return doryphorieRijen_; }
+    QString SectAggregaatTekst() const;
 
     QString ProfectieLeeftijdsjaar() const { return profectie_[0]; }
     QString ProfectieHuisJaar() const { return profectie_[1]; }
@@ -327,6 +331,7 @@ signals:
     void rijenChanged();
     void zrSelectieChanged();
     void optiesTijdsherenChanged();
+    void sectAggregaatChanged();
 
 protected:
     QString TitelPrefix() const override;
@@ -364,6 +369,7 @@ private:
     QString hylegSuggestie_;
 
     QString sectLight_;
+    std::optional<SectAggregaat> sectAggregaat_;
     QString profectie_[7];
     bool profectiesIsQuadrant_ = false;
     QString chronoGeboorte_;

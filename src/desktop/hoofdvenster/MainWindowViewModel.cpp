@@ -407,7 +407,9 @@ QString MainWindowViewModel::TitelVoorHerstel(const QObject* view, const QString
 
 void MainWindowViewModel::ZetCurrentView(Scherm view)
 {
-    if (d_.Navigatie->HeeftTerugkeer() && !behoudTerugkeer_) d_.Navigatie->VerwerpTerugkeer();
+    // Ordinary navigation forgets the way back; a screen of the way that began there keeps it.
+    if (d_.Navigatie->HeeftTerugkeer() && !behoudTerugkeer_ && !d_.Navigatie->HoortBijTerugkeer(view.get()))
+        d_.Navigatie->VerwerpTerugkeer();
     const QString titel = d_.Navigatie->Title();
     d_.Navigatie->ZetCurrentView(std::move(view));
     d_.Navigatie->ZetTitel(titel);

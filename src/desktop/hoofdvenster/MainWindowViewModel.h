@@ -340,6 +340,10 @@ private:
     void HerlaadZijbalk(Afgerond klaar) override;
     void Open(std::string_view commando, Bewijs kaart, std::function<void()> terug) override;
     void ToonScherm(Scherm scherm, QString titel) override;
+    void OnthouTerugweg(const Scherm& volgend) override;
+    void HoudTerugweg(const Scherm& volgend) override;
+    bool GaTerug() override;
+    void ToonKaartMetTerugweg(Scherm van, std::shared_ptr<Radix> kaart) override;
     void ZetStatusTekst(QString tekst) override;
     void ToonMetBuitenRing(Bewijs buiten, std::string naam) override;
     void VraagKaartToegangOpId(int radixId, std::function<void(Bewijs)> klaar) override;

@@ -228,6 +228,10 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
         d_.Logger->Info("[Chart] StatusText instellen...");
         ZetStatus(QTekst(Teksten().StatusGereed()));
         if (!zelfde) c.WisAfgeleideCaches();
+        // The side bar follows: the person of the chart shown is the one selected there, so
+        // that its list of charts is that person's (a person just saved included).
+        if (IPersonenLijst* lijst = PersonenLijst(); lijst != nullptr && u.Drager)
+            lijst->VolgPersoon(u.Drager->Id, MeldtFout("[Personen]", "VolgPersoon"));
     } catch (...) {
         d_.Logger->Fout("[Chart] Afronding na de view-wissel mislukt", std::current_exception());
     }

@@ -59,12 +59,20 @@ bool MainWindowViewModel::VoldoetAan(Vereist v, const Bewijs& kaart)
 std::function<void()> MainWindowViewModel::TerugNaar(const Bewijs& kaart)
 {
     // Back to the chart the screen was opened for; without one the content area empties.
+    // A chart that is no longer open (its folder was locked meanwhile) is not asked for
+    // again: the way back leads to the moment of now.
     std::shared_ptr<Radix> radix = kaart ? kaart->Kaart() : nullptr;
     return [this, radix] {
-        if (radix)
-            NavigateToChart(radix, false);
-        else
+        if (!radix) {
             ZetCurrentView(nullptr);
+            return;
+        }
+        const std::shared_ptr<Radix> actief = ActieveRadix();
+        if (!actief || (actief != radix && (radix->Id <= 0 || actief->Id != radix->Id))) {
+            HuidigeMoment(MeldtFout("[LiveHoroscoop]", "HuidigeMoment"));
+            return;
+        }
+        NavigateToChart(actief, false);
     };
 }
 
@@ -194,6 +202,47 @@ void MainWindowViewModel::ToonScherm(Scherm scherm, QString titel)
 {
     ZetCurrentView(std::move(scherm));
     d_.Navigatie->ZetTitel(titel);
+}
+
+void MainWindowViewModel::OnthouTerugweg(const Scherm& volgend)
+{
+    const Scherm huidig = d_.Navigatie->CurrentView();
+    if (!huidig) return;
+    const ChartStateCache& c = *d_.Cache;
+    d_.Navigatie->OnthouTerugkeer(huidig, d_.Navigatie->Title(), c.ActieveKaart(), c.ActievePersoonNaam(),
+                                  harmonischeComposiet_, TerugkeerKaartStaat::Vastleggen(c));
+    d_.Navigatie->VoegVervolgToe(volgend);
+}
+
+void MainWindowViewModel::HoudTerugweg(const Scherm& volgend)
+{
+    d_.Navigatie->VoegVervolgToe(volgend);
+}
+
+bool MainWindowViewModel::GaTerug()
+{
+    if (!d_.Navigatie->HeeftTerugkeer()) return false;
+    TerugNaarVorigeView();
+    return true;
+}
+
+void MainWindowViewModel::ToonKaartMetTerugweg(Scherm van, std::shared_ptr<Radix> kaart)
+{
+    if (!van || !kaart) return;
+    // The way back as it is before leaving: the screen's title, the chart it was shown for.
+    const ChartStateCache& c = *d_.Cache;
+    const QString titel = d_.Navigatie->Title();
+    const Bewijs bewijs = c.ActieveKaart();
+    const std::optional<std::string> persoon = c.ActievePersoonNaam();
+    const bool harmonisch = harmonischeComposiet_;
+    TerugkeerKaartStaat staat = TerugkeerKaartStaat::Vastleggen(c);
+    std::weak_ptr<bool> levend = levend_;
+    // The chart screen and the screen shown stay alive through the navigation.
+    NavigateToChart(std::move(kaart), true,
+                    [this, levend, van, titel, bewijs, persoon, harmonisch, staat](bool getoond) {
+                        if (!getoond || !levend.lock()) return;
+                        d_.Navigatie->OnthouTerugkeer(van, titel, bewijs, persoon, harmonisch, staat);
+                    });
 }
 
 void MainWindowViewModel::ZetStatusTekst(QString tekst)

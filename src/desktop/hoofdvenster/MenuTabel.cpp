@@ -154,6 +154,8 @@ constexpr MenuRij menuBalk[] = {
     Menu("MenuHoroscoop", horoscoop),
     Menu("MenuOverzicht", overzicht, "hasActiveChart"),
     Menu("MenuInstellingen", instellingen),
+    // Its entries say for themselves whether they need a chart: the moment of now, the moon
+    // dates and the retrograde periods need none.
     Menu("MenuWeergave", weergave),
     Menu("MenuHelp", help),
     Menu("MenuTaal", taal),

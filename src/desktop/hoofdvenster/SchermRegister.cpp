@@ -108,9 +108,11 @@ const SchermRij schermen[] = {
     // Needs no chart; Save and Cancel go back to the chart it was opened over.
     {&SettingsViewModel::staticMetaObject, "openSettingsCommand", Opent::MetEen, V::NietBezig, "[Instellingen]",
      &SettingsViewModel::Open},
+    // Worked from the natal chart behind the active one; kept, with the age and method the
+    // user chose, for the chart's report.
     {&ProgressiesViewModel::staticMetaObject, "toonProgressiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Progressies]", &ProgressiesViewModel::Open,
-     &ProgressiesViewModel::NaTonen},
+     &ProgressiesViewModel::NaTonen, ChartStateCache::Slot::Progressies},
     // Worked from the natal chart behind the active one; the lists compute once it is shown.
     {&TransitiesViewModel::staticMetaObject, "toonTransitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::GeenComposiet, "[Transits]", &TransitiesViewModel::Open,

@@ -5,28 +5,39 @@
 
 namespace vdv {
 
+WerkPool::WerkPool() : draden_(std::make_unique<QThreadPool>()) {}
+
+WerkPool::~WerkPool() = default;
+
 void WerkPool::Voer(std::function<void()> werk)
 {
-    Draden().start(std::move(werk));
+    // Under the lock: a start either comes before the closing (and Sluit waits for it) or
+    // not at all.
+    std::lock_guard slot(slot_);
+    if (gesloten_) return;
+    draden_->start(std::move(werk));
+}
+
+bool WerkPool::Sluit(int maxMs)
+{
+    {
+        std::lock_guard slot(slot_);
+        gesloten_ = true;
+    }
+    draden_->clear();
+    return draden_->waitForDone(maxMs);
+}
+
+bool WerkPool::IsGesloten() const
+{
+    std::lock_guard slot(slot_);
+    return gesloten_;
 }
 
 WerkPool& WerkPool::Gedeeld()
 {
     static WerkPool pool;
     return pool;
-}
-
-QThreadPool& WerkPool::Draden()
-{
-    // As many threads as the global pool would have; its destructor waits for running work.
-    static QThreadPool draden;
-    return draden;
-}
-
-bool WerkPool::RondAf(int maxMs)
-{
-    Draden().clear();
-    return Draden().waitForDone(maxMs);
 }
 
 } // namespace vdv

@@ -3,8 +3,15 @@
 // The worker threads of the screens: a thread pool of their own, apart from Qt's global pool.
 // Qt's raster engine spreads large fills over the global pool and waits for them, so long
 // blocking work there (searches, a flow waiting for a dialog's answer) would stall painting.
+//
+// Once closed (the program winds down) a pool starts nothing more: work handed to it then is
+// dropped, so nothing that a late notification asks for (a language switch while the screens
+// are torn down) runs into the services and statics that are going.
 
 #include "desktop/kit/ITaakUitvoerder.h"
+
+#include <memory>
+#include <mutex>
 
 class QThreadPool;
 
@@ -12,18 +19,36 @@ namespace vdv {
 
 class WerkPool final : public ITaakUitvoerder {
 public:
+    WerkPool();
+    ~WerkPool() override;
+
+    WerkPool(const WerkPool&) = delete;
+    WerkPool& operator=(const WerkPool&) = delete;
+
+    // Runs the work on one of the pool's threads; after Sluit it is dropped.
     void Voer(std::function<void()> werk) override;
+
+    // Lets nothing start any more, drops the work that has not started and waits, at most
+    // `maxMs`, for running work. Returns false when work was still running after that time.
+    bool Sluit(int maxMs = 10000);
+    bool IsGesloten() const;
+
+    // The threads behind it, for work that must give its place back while it waits.
+    QThreadPool& Threads() noexcept { return *draden_; }
 
     // The one pool of the program.
     static WerkPool& Gedeeld();
+    static QThreadPool& Draden() { return Gedeeld().Threads(); }
 
-    // The threads behind it, for work that must give its place back while it waits.
-    static QThreadPool& Draden();
+    // Before the program (or a test program) leaves main: closes the program's pool, so no
+    // worker outlives the objects it uses.
+    static bool RondAf(int maxMs = 10000) { return Gedeeld().Sluit(maxMs); }
 
-    // Before the program (or a test program) leaves main: drops work that has not started and
-    // waits, at most `maxMs`, for running work, so no worker outlives the objects it uses.
-    // Returns false when work was still running after that time.
-    static bool RondAf(int maxMs = 10000);
+private:
+    // As many threads as the global pool would have; its destructor waits for running work.
+    std::unique_ptr<QThreadPool> draden_;
+    mutable std::mutex slot_;
+    bool gesloten_ = false;
 };
 
 } // namespace vdv

@@ -15,7 +15,7 @@
 //   warning counts the persons of all of them, and the PIN of every folder involved that
 //   has one is asked (also when unlocked in this run) before anything is deleted;
 // - a new PIN replaces an old one only after the old one was entered, and then locks the
-//   folder for every other screen;
+//   folder, on this screen too: it shows its lock and its persons go from the list;
 // - removing a PIN and deleting a person in a PIN folder ask the PIN again;
 // - moving a person out of or into a locked folder asks that folder's PIN.
 //

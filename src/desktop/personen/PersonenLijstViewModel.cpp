@@ -447,6 +447,28 @@ void PersonenLijstViewModel::KiesPersoon(const std::shared_ptr<Persoon>& persoon
     });
 }
 
+void PersonenLijstViewModel::VolgPersoon(int persoonId, Afgerond klaar)
+{
+    const auto gedaan = [klaar](std::exception_ptr f) {
+        if (klaar) klaar(f);
+    };
+    if (geselecteerde_ && geselecteerde_->Id == persoonId) return gedaan(nullptr);
+    const auto geladen = std::find_if(allePersonen_.begin(), allePersonen_.end(),
+                                      [persoonId](const Geladen& g) { return g.Persoon->Id == persoonId; });
+    if (geladen == allePersonen_.end()) return gedaan(nullptr);
+    const std::shared_ptr<Persoon> persoon = geladen->Persoon;
+    toegang_.Herbouw(alleMappen_);
+    if (!toegang_.IsToegankelijk(persoon->MapId)) return gedaan(nullptr);
+    ZetGeselecteerde(persoon);
+    WisHoroscopen();
+    // Its row in view: its folder open, and the folder above a subfolder.
+    if (auto* groep = ZoekGroep(persoon->MapId)) groep->ZetOpen(true);
+    if (const PersoonMap* map = ZoekMap(persoon->MapId); map != nullptr && map->ParentMapId)
+        if (auto* ouder = ZoekGroep(map->ParentMapId)) ouder->ZetOpen(true);
+    BouwRijen(persoon->Id);
+    horoscopenLaden_.NaAfloop(gedaan);
+}
+
 void PersonenLijstViewModel::HerlaadHoroscopenVanGeselecteerde(std::optional<int> persoonId, Afgerond klaar)
 {
     const auto gedaan = [klaar](std::exception_ptr f) {

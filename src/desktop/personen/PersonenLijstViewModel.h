@@ -135,6 +135,11 @@ public:
     // Rebuilds the groups and search results from what was loaded, at once.
     void HerlaadGroepen();
 
+    // The person of the chart just shown becomes the selected one, with its charts listed and
+    // its group opened, so that the next click is about that person; nothing changes for a
+    // person already selected, not loaded or in a folder that is not open. Opens no chart.
+    void VolgPersoon(int persoonId, Afgerond klaar) override;
+
     void WisselGroep(MapGroep* groep);
     void KiesPersoon(const std::shared_ptr<Persoon>& persoon);
     void OpenHoroscoop(const KaartRij* rij);

@@ -187,7 +187,8 @@ ProgressiesViewModel::ProgressiesViewModel(Argumenten a, ITaakUitvoerder& uitvoe
     // Today in the chart's zone, and the age at this moment.
     const DateTimeOffset nu = nu_();
     datum_ = zone_.NaarKaartTijd(nu).Wandklok.Date();
-    leeftijd_ = (nu - radix_->GeboorteTijdUtc).TotalDays() / DirectieJaarlengteDagen;
+    leeftijd_ =
+        std::clamp((nu - radix_->GeboorteTijdUtc).TotalDays() / DirectieJaarlengteDagen, LeeftijdVan, LeeftijdTot);
     VulEducatieIn();
 }
 
@@ -266,7 +267,11 @@ void ProgressiesViewModel::NaWisselType(ProgressieType)
 
 void ProgressiesViewModel::SetLeeftijdJaren(double jaren)
 {
-    if (!std::isfinite(jaren) || jaren == leeftijd_) return;
+    if (!std::isfinite(jaren)) return;
+    // The one age of the screen: the field shows it and the computation and its status line
+    // use it, also where a date outside the bounds asked for another.
+    jaren = std::clamp(jaren, LeeftijdVan, LeeftijdTot);
+    if (jaren == leeftijd_) return;
     leeftijd_ = jaren;
     emit leeftijdJarenChanged();
     StartHerberekening();
@@ -496,7 +501,7 @@ QString ProgressiesViewModel::StatusTekst() const
         if (status_.Conversief) s += QStringLiteral(" (") + QTekst(t.LabelConversief()) + QStringLiteral(")");
         s += QStringLiteral(" \u2014 ") + QTekst(t.LabelLeeftijd()) + QStringLiteral(" ") +
              QTekst(FormatteerGetal(status_.Leeftijd, "F2")) + QStringLiteral(" \u2014 ") +
-             QTekst(FormatteerGetal(status_.Aantal));
+             QTekst(FormatteerTekst(t.ProgressieAantalPositiesFormaat(), status_.Aantal));
         return s;
     }
     }

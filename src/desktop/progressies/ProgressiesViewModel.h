@@ -79,7 +79,11 @@ class ProgressiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel
     Q_PROPERTY(QString progressieType READ ProgressieTypeNaam WRITE SetProgressieTypeNaam NOTIFY progressieTypeChanged)
     Q_PROPERTY(bool toonPrimaireMethode READ ToonPrimaireMethode NOTIFY progressieTypeChanged)
     Q_PROPERTY(bool toonDirectieTabblad READ ToonDirectieTabblad NOTIFY progressieTypeChanged)
+    // The age the positions are worked for, within leeftijdVan and leeftijdTot; a date
+    // outside them gives the bound.
     Q_PROPERTY(double leeftijdJaren READ LeeftijdJaren WRITE SetLeeftijdJaren NOTIFY leeftijdJarenChanged)
+    Q_PROPERTY(double leeftijdVan READ LeeftijdVanWaarde CONSTANT)
+    Q_PROPERTY(double leeftijdTot READ LeeftijdTotWaarde CONSTANT)
     Q_PROPERTY(QDate progressieDatum READ ProgressieDatumQt WRITE SetProgressieDatumQt NOTIFY progressieDatumChanged)
     Q_PROPERTY(bool isConversief READ IsConversief WRITE SetIsConversief NOTIFY isConversiefChanged)
     // 0 RA arc, 1 Placidus, 2 Regiomontanus; other values change nothing.
@@ -164,6 +168,10 @@ public:
     static constexpr int DirectieTabIndex = 2;
     static constexpr double DirectieTabelMaxLeeftijd = 120.0;
     static constexpr double DirectieJaarlengteDagen = 365.2422;
+    // The bounds of the age (years after the birth): the chart of a country or of a
+    // historical figure is progressed for centuries.
+    static constexpr double LeeftijdVan = 0.0;
+    static constexpr double LeeftijdTot = 1000.0;
 
     struct Argumenten {
         Bewijs Kaart;                                 // the birth chart; required
@@ -227,6 +235,8 @@ public:
     bool ToonPrimaireMethode() const noexcept { return type_ == ProgressieType::Primair; }
     bool ToonDirectieTabblad() const noexcept { return type_ == ProgressieType::Primair; }
     double LeeftijdJaren() const noexcept { return leeftijd_; }
+    static double LeeftijdVanWaarde() noexcept { return LeeftijdVan; }
+    static double LeeftijdTotWaarde() noexcept { return LeeftijdTot; }
     void SetLeeftijdJaren(double jaren);
     // Midnight of the chosen date, wall clock of the chart's zone.
     DateTime ProgressieDatum() const noexcept { return datum_; }

@@ -43,6 +43,19 @@ public:
     virtual void Open(std::string_view commando, Bewijs kaart, std::function<void()> terug) = 0;
     // A screen its opener built later (after a picker), shown with that title.
     virtual void ToonScherm(Scherm scherm, QString titel) = 0;
+    // The screen shown now, with the chart it was shown for, becomes the way back (the
+    // window's back command returns to it; GaTerug too). The way back stays while
+    // `volgend`, the screen about to take its place, and the screens HoudTerugweg names
+    // after it are shown; ordinary navigation forgets it. Nothing without a screen shown.
+    virtual void OnthouTerugweg(const Scherm& volgend) = 0;
+    // A further screen of that way (the screen a picker leads to).
+    virtual void HoudTerugweg(const Scherm& volgend) = 0;
+    // Back to the screen remembered for the way back; false when none is remembered.
+    virtual bool GaTerug() = 0;
+    // A chart opened from the screen `van` (a composite's source chart): computed and shown,
+    // after the PINs of its folders, with `van` and the chart it was shown for as the way
+    // back once it shows.
+    virtual void ToonKaartMetTerugweg(Scherm van, std::shared_ptr<Radix> kaart) = 0;
     // The active chart shown again with that chart drawn around it as the outer ring, which
     // the chart screen can then store as a synastry; nothing without an active chart.
     virtual void ToonMetBuitenRing(Bewijs buiten, std::string naam) = 0;

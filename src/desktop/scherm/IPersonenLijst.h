@@ -14,6 +14,8 @@ public:
     virtual ~IPersonenLijst() = default;
     virtual void Laad(Afgerond klaar) = 0;
     virtual void HerlaadHoroscopenVanGeselecteerde(Afgerond klaar) = 0;
+    // The person of the chart shown becomes the one selected, with that person's charts.
+    virtual void VolgPersoon(int persoonId, Afgerond klaar) = 0;
 };
 
 } // namespace vdv

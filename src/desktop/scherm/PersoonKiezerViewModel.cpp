@@ -45,15 +45,19 @@ PersoonKiezerViewModel::VoorTweedeKaart(const SchermOpening& o, std::optional<Ch
                                         std::function<void(std::shared_ptr<Persoon>, Bewijs)> gekozen)
 {
     auto d = Diensten::Uit(o.Diensten, o.Beveiliging, o.Uitvoerder);
-    d.OnAnnuleer = o.Terug;
+    IHoofdvenster& venster = o.Venster;
+    // Cancel returns to the screen the picker took the place of, else the opening's way.
+    d.OnAnnuleer = [&venster, terug = o.Terug] {
+        if (!venster.GaTerug() && terug) terug();
+    };
     d.DoelType = doel;
     d.AlleenGeboortekaarten = true;
-    IHoofdvenster& venster = o.Venster;
     d.LaadKaart = [&venster](int radixId, std::function<void(Bewijs)> klaar) {
         venster.VraagKaartToegangOpId(radixId, std::move(klaar));
     };
     d.OnBevestigd = std::move(gekozen);
     auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(d));
+    venster.OnthouTerugweg(kiezer);
     kiezer->Laad();
     return kiezer;
 }
@@ -70,6 +74,7 @@ void PersoonKiezerViewModel::Dispose(bool disposing)
 QString PersoonKiezerViewModel::SchermTitel() const
 {
     const IAppStrings& t = Teksten();
+    if (d_.Titel) return d_.Titel();
     if (!d_.DoelType) return QTekst(t.PersoonKiezerTitelBuitenring());
     if (*d_.DoelType == ChartType::Composiet) return QTekst(t.PersoonKiezerTitelComposiet());
     if (*d_.DoelType == ChartType::Combine) return QTekst(t.PersoonKiezerTitelDavison());

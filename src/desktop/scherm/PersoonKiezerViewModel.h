@@ -89,6 +89,9 @@ public:
         std::function<void(std::shared_ptr<Persoon> persoon, Bewijs kaart)> OnBevestigd;
         // What the second chart is for, in the title: none is the outer ring.
         std::optional<ChartType> DoelType;
+        // The title in the current language where the chart is for something else (a wheel
+        // of the two-wheel screen); none: the title of DoelType.
+        std::function<QString()> Titel;
         // Lists only the natal charts of the chosen person.
         bool AlleenGeboortekaarten = false;
         // Null: the program's log.
@@ -109,7 +112,8 @@ public:
 
     // The picker of a second person's natal chart for the active chart (`doel` as in
     // Diensten), loading: Ok releases the chosen chart through the window (asking its PINs)
-    // and hands it to `gekozen`; Cancel goes back the opening's way.
+    // and hands it to `gekozen`. The screen shown when it opens is the way back: Cancel
+    // returns there (the opening's way when none is remembered).
     static std::shared_ptr<PersoonKiezerViewModel>
     VoorTweedeKaart(const SchermOpening& opening, std::optional<ChartType> doel,
                     std::function<void(std::shared_ptr<Persoon> persoon, Bewijs kaart)> gekozen);

@@ -25,6 +25,7 @@
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/shell/HoofdvensterOpbouw.h"
 #include "desktop/shell/PlatformServiceFabriek.h"
+#include "desktop/shell/QmlMeldingen.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/shell/SplashWindow.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -452,6 +453,7 @@ int Program::Main(int argc, char* argv[])
         QQmlApplicationEngine engine;
         // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QmlMeldingen::NaarLog(engine, SternwaldLog::Instance());
         App::Diensten diensten;
         diensten.Status = d.Geef<IDatabaseStatusService>();
         diensten.Instellingen = instellingen;

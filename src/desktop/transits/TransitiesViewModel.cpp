@@ -996,7 +996,17 @@ void TransitiesViewModel::InvalideerSamenvatting()
     samenvattingItems_->Wis();
     emit samenvattingChanged();
     WerkTijdenInZoneBij();
-    if (tab_ == 3) LaadSamenvatting();
+    if (tab_ == 3 && IsGetoond()) LaadSamenvatting();
+}
+
+void TransitiesViewModel::OnGetoondChanged()
+{
+    if (!IsGetoond()) {
+        // What the search found so far would be half a list: it starts anew when shown.
+        if (samenvatting_.IsBezig()) InvalideerSamenvatting();
+        return;
+    }
+    if (tab_ == 3 && !samenvattingGeladen_ && !samenvatting_.IsBezig()) LaadSamenvatting();
 }
 
 void TransitiesViewModel::LaadSamenvatting()

@@ -387,6 +387,9 @@ signals:
 
 protected:
     void OnLanguageChanged() override;
+    // Off show (kept for the report) the summary's search stops; back on show the summary
+    // tab loads what it misses.
+    void OnGetoondChanged() override;
     void Dispose(bool disposing) override;
 
 private:

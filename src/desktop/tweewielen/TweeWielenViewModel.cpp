@@ -550,6 +550,10 @@ void TweeWielenViewModel::KiesAndereRadix(bool links)
         ZetKaart(links, std::move(persoon), std::move(kaart));
     };
     k.OnAnnuleer = [this] { SluitKiezer(); };
+    k.Titel = [links] {
+        const IAppStrings& t = Teksten();
+        return QTekst(links ? t.PersoonKiezerTitelLinkerWiel() : t.PersoonKiezerTitelRechterWiel());
+    };
     k.Logger = d_.Logger;
     auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(k));
     QPointer<TweeWielenViewModel> zelf(this);

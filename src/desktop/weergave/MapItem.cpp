@@ -4,8 +4,9 @@
 
 namespace vdv {
 
-MapItem::MapItem(std::shared_ptr<PersoonMap> map, int diepte, QString weergavenaam, QObject* ouder)
-    : QObject(ouder), map_(std::move(map)), diepte_(diepte), weergavenaam_(std::move(weergavenaam))
+MapItem::MapItem(std::shared_ptr<PersoonMap> map, int diepte, QString weergavenaam, QObject* ouder, bool vergrendeld)
+    : QObject(ouder), map_(std::move(map)), diepte_(diepte), weergavenaam_(std::move(weergavenaam)),
+      vergrendeld_(vergrendeld)
 {
 }
 

@@ -40,7 +40,8 @@ std::vector<MapItem*> MaakMapItems(const std::vector<std::shared_ptr<PersoonMap>
     toegang.Herbouw(alleMappen);
     std::vector<MapItem*> items;
     for (const auto& map : MapSortering::Zichtbaar(alleMappen, toegang))
-        items.push_back(new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), ouder));
+        items.push_back(
+            new MapItem(map, map->ParentMapId ? 1 : 0, QTekst(map->Naam), ouder, !toegang.IsToegankelijk(map->Id)));
     return items;
 }
 

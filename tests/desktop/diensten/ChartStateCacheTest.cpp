@@ -16,10 +16,12 @@
 namespace vdv {
 namespace {
 
-// Counts how often it is disposed (the base runs the disposal once, however often asked).
+// Counts how often it is disposed (the base runs the disposal once, however often asked),
+// and how often it was told it went off show or came back.
 class TelScherm final : public LocalizedViewModel {
 public:
     int Keer = 0;
+    int Wissels = 0;
 
 protected:
     void Dispose(bool disposing) override
@@ -27,6 +29,7 @@ protected:
         if (disposing) ++Keer;
         LocalizedViewModel::Dispose(disposing);
     }
+    void OnGetoondChanged() override { ++Wissels; }
 };
 
 struct Omgeving {
@@ -204,6 +207,73 @@ TEST(ChartStateCacheTest, TheExportBaseRecordCountsTheVisiblePoints)
 
     o.Cache.Wis();
     EXPECT_THROW(o.Cache.MaakBasisGegevens(HouseSystem::Placidus), OngeldigeBewerkingFout);
+}
+
+// A screen kept while it leaves the content area (in a slot) is told it is off show, and on
+// show once back; one let go is disposed, not told.
+TEST(NavigationServiceTest, AKeptScreenKnowsWhetherItIsOnShow)
+{
+    Omgeving o;
+    auto gecached = MaakScherm<TelScherm>(), ander = MaakScherm<TelScherm>(), weg = MaakScherm<TelScherm>();
+    EXPECT_TRUE(gecached->IsGetoond()) << "never put anywhere: counts as shown";
+    o.Cache.ZetLast(ChartStateCache::Slot::Halfsommen, gecached);
+    o.Navigatie.ZetCurrentView(gecached);
+    EXPECT_EQ(gecached->Wissels, 0);
+    o.Navigatie.ZetCurrentView(ander);
+    EXPECT_FALSE(gecached->IsGetoond());
+    EXPECT_EQ(gecached->Wissels, 1);
+    EXPECT_TRUE(ander->IsGetoond());
+    o.Navigatie.ZetCurrentView(gecached);
+    EXPECT_TRUE(gecached->IsGetoond());
+    EXPECT_EQ(gecached->Wissels, 2);
+    EXPECT_EQ(ander->Keer, 1);
+    EXPECT_EQ(ander->Wissels, 0);
+    // Kept once by the caller: off show too.
+    o.Navigatie.BehoudUitgaandeEenmalig(true);
+    o.Navigatie.ZetCurrentView(weg);
+    EXPECT_FALSE(gecached->IsGetoond());
+    EXPECT_EQ(gecached->Keer, 0);
+}
+
+// A snapshot let go disposes only what nothing else holds: not the chart screen the cache
+// still has, not the screen on show, not what the newer snapshot holds. The screens of the
+// way that began at the snapshot keep it while they are shown.
+TEST(NavigationServiceTest, ASnapshotLetGoDisposesOnlyWhatNothingElseHolds)
+{
+    Omgeving o;
+    auto chart = o.ChartScherm();
+    o.Cache.ZetActieveChartVm(chart);
+    o.Navigatie.ZetCurrentView(chart);
+    auto kiezer = MaakScherm<TelScherm>(), volgend = MaakScherm<TelScherm>(), los = MaakScherm<TelScherm>();
+    o.Navigatie.OnthouTerugkeer(chart, QStringLiteral("Anna"), nullptr, std::nullopt, false,
+                                TerugkeerKaartStaat{.ChartVm = chart});
+    o.Navigatie.VoegVervolgToe(kiezer);
+    o.Navigatie.VoegVervolgToe(volgend);
+    EXPECT_TRUE(o.Navigatie.HoortBijTerugkeer(kiezer.get()));
+    EXPECT_TRUE(o.Navigatie.HoortBijTerugkeer(volgend.get()));
+    EXPECT_FALSE(o.Navigatie.HoortBijTerugkeer(los.get()));
+    EXPECT_FALSE(o.Navigatie.HoortBijTerugkeer(nullptr));
+    o.Navigatie.ZetCurrentView(kiezer);
+    EXPECT_FALSE(chart->IsDisposed()) << "held by the cache and the snapshot";
+
+    // A newer snapshot that holds the same chart screen, then none at all.
+    o.Navigatie.OnthouTerugkeer(kiezer, QStringLiteral("Kies"), nullptr, std::nullopt, false,
+                                TerugkeerKaartStaat{.ChartVm = chart});
+    EXPECT_FALSE(chart->IsDisposed());
+    EXPECT_EQ(kiezer->Keer, 0) << "on show";
+    EXPECT_FALSE(o.Navigatie.HoortBijTerugkeer(volgend.get())) << "the new snapshot's way has none yet";
+    o.Navigatie.VerwerpTerugkeer();
+    EXPECT_FALSE(chart->IsDisposed()) << "the cache's chart screen";
+    EXPECT_EQ(kiezer->Keer, 0) << "still on show";
+    EXPECT_FALSE(o.Navigatie.HoortBijTerugkeer(kiezer.get()));
+
+    // Once nothing holds it, a snapshot's chart screen goes with it.
+    auto oud = o.ChartScherm();
+    o.Navigatie.OnthouTerugkeer(los, QStringLiteral("x"), nullptr, std::nullopt, false,
+                                TerugkeerKaartStaat{.ChartVm = oud});
+    o.Navigatie.VerwerpTerugkeer();
+    EXPECT_TRUE(oud->IsDisposed());
+    EXPECT_EQ(los->Keer, 1);
 }
 
 } // namespace

@@ -189,14 +189,10 @@ TEST_F(TijdsherenViewModelTest, DiurnalFirdariaWorkedByHand)
     // Ten years after 12:30 UTC less a day's fraction: 14 June 2000 22:42 UTC, already the
     // 15th in Amsterdam.
     EXPECT_EQ(rijen[1].Start, QStringLiteral("2000-06-15"));
-    // Switched off, the list is emptied by the next run and the setting stays as stored.
+    // Switched off, the list is emptied by the next run.
     vm->SetToonFirdaria(false);
     Rust();
     EXPECT_EQ(vm->FirdariaRijen()->count(), 0);
-    EXPECT_FALSE(omgeving_.Instellingen->Huidig()
-                     ->HeersersTijdsheren.value_or(HeersersInstellingen{})
-                     .Tijdsheren.value_or(TijdsherenInstellingen{})
-                     .FirdariaTonen);
 }
 
 // By day the Sun, Jupiter and Saturn are of the sect and the Moon, Venus and Mars are not;
@@ -313,6 +309,12 @@ TEST_F(TijdsherenViewModelTest, EveryStoredOptionComesBackInTheNextScreen)
          [](const auto& vm) { return vm.ProfectiesSysteemIndex() == 1 && vm.ProfectiesIsQuadrant(); }},
         {"aggregaat", [](auto& vm) { vm.SetToonSectAggregaatScore(true); },
          [](const auto& vm) { return vm.ToonSectAggregaatScore(); }},
+        {"levensfasen", [](auto& vm) { vm.SetToonAgesOfMan(true); },
+         [](const auto& vm) { return vm.ToonAgesOfMan() && vm.AgesOfManRijen()->count() == 7; }},
+        {"firdaria", [](auto& vm) { vm.SetToonFirdaria(true); },
+         [](const auto& vm) { return vm.ToonFirdaria() && vm.FirdariaRijen()->count() > 0; }},
+        {"decennials", [](auto& vm) { vm.SetToonDecennials(true); },
+         [](const auto& vm) { return vm.ToonDecennials() && vm.DecennialsRijen()->count() > 0; }},
         {"sekteTab", [](auto& vm) { vm.SetToonSekteTab(false); }, [](const auto& vm) { return !vm.ToonSekteTab(); }},
         {"klok", [](auto& vm) { vm.SetDecennialsDavuviKlok(false); },
          [](const auto& vm) { return !vm.DecennialsDavuviKlok(); }},
@@ -349,6 +351,76 @@ TEST_F(TijdsherenViewModelTest, EveryStoredOptionComesBackInTheNextScreen)
         omgeving_.Instellingen = std::make_shared<AppSettingsService>(eigen.Platform);
         auto weer = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10));
         EXPECT_TRUE(g.IsGezet(*weer));
+        std::swap(omgeving_.Instellingen, eigen.Instellingen);
+    }
+}
+
+// The sect in one number, shown while its switch is on. The day chart of DagPosities (equal
+// houses from 15° Aries) has the Sun, Jupiter and Saturn in sect, and Mercury at 265°,
+// rising before the Sun at 280° (a morning star), too; the Moon, Venus and Mars are against
+// it. By day a planet in sect is in hayyiz in a masculine sign above the horizon (houses 7
+// to 12): the Sun in Capricorn is in a feminine sign, Jupiter at 130° (Leo) in the fourth
+// house below the horizon, Mercury at 265° (Sagittarius) in the ninth and Saturn at 250°
+// (Sagittarius) in the eighth are both in hayyiz. 4 in sect + 2 in hayyiz − 3 = +3.
+TEST_F(TijdsherenViewModelTest, TheAggregateSectScoreShowsWhileItsSwitchIsOn)
+{
+    auto vm = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10));
+    EXPECT_EQ(vm->SectAggregaatTekst(), QString()) << "off by default";
+    vm->SetToonSectAggregaatScore(true);
+    EXPECT_EQ(vm->SectAggregaatTekst(),
+              QStringLiteral("Totale sektescore: +3 (4 in sekte, waarvan 2 in hayyiz; 3 contra sekte)"));
+    Rust();
+    EXPECT_EQ(vm->SectAggregaatTekst(),
+              QStringLiteral("Totale sektescore: +3 (4 in sekte, waarvan 2 in hayyiz; 3 contra sekte)"));
+    {
+        test::Taal en("en");
+        Rust();
+        EXPECT_EQ(vm->SectAggregaatTekst(),
+                  QStringLiteral("Aggregate sect score: +3 (4 in sect, 2 of them in hayyiz; 3 contrary to sect)"));
+    }
+    Rust();
+    vm->SetToonSectAggregaatScore(false);
+    EXPECT_EQ(vm->SectAggregaatTekst(), QString());
+    Rust();
+    // Without the sect (no Ascendant) there is nothing to add up.
+    auto zonder = Scherm({{A::Zon, 280}, {A::Maan, 100}}, {}, NaJaren(30, 10));
+    zonder->SetToonSectAggregaatScore(true);
+    Rust();
+    EXPECT_EQ(zonder->SectAggregaatTekst(), QString());
+}
+
+// The preset shown follows the options it compares at once, not only once the change is
+// written: a change of one of them leaves the preset; a change of an option no preset
+// compares (circumambulation) keeps it.
+TEST_F(TijdsherenViewModelTest, ThePresetShownFollowsTheOptionsItCompares)
+{
+    const struct {
+        const char* Naam;
+        std::function<void(TijdsherenViewModel&)> Zet;
+        bool BlijftBrennan;
+    } gevallen[] = {
+        {"diepte", [](auto& vm) { vm.SetZrNiveauDiepte(4); }, false},
+        {"zrTonen", [](auto& vm) { vm.SetZrTonen(false); }, false},
+        {"bron", [](auto& vm) { vm.SetZrBronIndex(1); }, false},
+        {"profecties", [](auto& vm) { vm.SetProfectiesSysteemIndex(1); }, false},
+        {"aggregaat", [](auto& vm) { vm.SetToonSectAggregaatScore(true); }, false},
+        {"firdaria", [](auto& vm) { vm.SetToonFirdaria(true); }, false},
+        {"klok", [](auto& vm) { vm.SetDecennialsDavuviKlok(false); }, false},
+        {"circumambulatie", [](auto& vm) { vm.SetToonCircumambulatie(true); }, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        testhulp::KaartOmgeving eigen;
+        std::swap(omgeving_.Instellingen, eigen.Instellingen);
+        auto vm = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10));
+        vm->LaadPreset(HeersersPresetNaam::BrennanHellenistisch);
+        Rust();
+        ASSERT_TRUE(vm->IsPresetBrennan());
+        g.Zet(*vm);
+        EXPECT_EQ(vm->IsPresetBrennan(), g.BlijftBrennan) << "at once";
+        EXPECT_EQ(vm->IsAangepastPreset(), !g.BlijftBrennan);
+        Rust();
+        EXPECT_EQ(vm->IsPresetBrennan(), g.BlijftBrennan) << "once written";
         std::swap(omgeving_.Instellingen, eigen.Instellingen);
     }
 }

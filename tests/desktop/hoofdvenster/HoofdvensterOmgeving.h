@@ -74,6 +74,18 @@ struct HoofdvensterOmgeving {
         Vm = std::make_unique<MainWindowViewModel>(std::move(d));
     }
 
+    // What the window kept goes with it: no screen of this window stays subscribed to the
+    // language or the clock, with this window's pool gone, for whatever runs next.
+    ~HoofdvensterOmgeving()
+    {
+        Navigatie->VerwerpTerugkeer();
+        Navigatie->ZetCurrentView(nullptr);
+        Cache->Wis();
+    }
+
+    HoofdvensterOmgeving(const HoofdvensterOmgeving&) = delete;
+    HoofdvensterOmgeving& operator=(const HoofdvensterOmgeving&) = delete;
+
     // The parts of a main window over these fakes, with a cache and navigation of its own
     // (for a window a test makes itself).
     MainWindowViewModel::Diensten NieuweDiensten()

@@ -5,10 +5,13 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/hoofdvenster/MenuTabel.h"
 #include "desktop/support/QtAfdruk.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -345,6 +348,33 @@ TEST(HoofdvensterTest, EveryCommandReportsEachChangeOfWhetherItMayRun)
     o.Vm->Commando("vergrendelSessieCommand")->execute(); // no chart, no screen
     o.Draai();
     EXPECT_GT(vergelijk("locked"), 0);
+}
+
+// A menu that needs a chart greys out all it holds: it holds no entry that can run without
+// one (the retrograde periods, the moon dates and the moment of now need none), so every
+// entry of the menu bar that may run without a chart can be reached without one.
+TEST(HoofdvensterTest, NoEntryThatRunsWithoutAChartIsInAMenuThatNeedsOne)
+{
+    HoofdvensterOmgeving o;
+    ASSERT_FALSE(o.Vm->hasActiveChart());
+    std::vector<std::string> bereikbaar;
+    const std::function<void(std::span<const MenuRij>, bool, const std::string&)> loop =
+        [&](std::span<const MenuRij> rijen, bool menuAan, const std::string& pad) {
+            for (const MenuRij& rij : rijen) {
+                if (rij.Wat == MenuRij::Soort::Menu) {
+                    const bool aan = rij.Aan.empty() || o.Vm->property(std::string(rij.Aan).c_str()).toBool();
+                    loop(rij.Items, menuAan && aan, pad + " > " + std::string(rij.Tekst));
+                    continue;
+                }
+                if (rij.Wat != MenuRij::Soort::Optie) continue;
+                const bool mag = o.Vm->Commando(rij.Commando)->canExecute();
+                EXPECT_TRUE(menuAan || !mag) << pad << " > " << rij.Tekst << " runs without a chart in a closed menu";
+                if (menuAan && mag) bereikbaar.emplace_back(rij.Tekst);
+            }
+        };
+    loop(HoofdvensterMenu(), true, "");
+    for (const char* tekst : {"MenuRetrogradePeriodes", "MenuPersonenBeheren", "MenuAstrologischeBegrippen"})
+        EXPECT_NE(std::find(bereikbaar.begin(), bereikbaar.end(), tekst), bereikbaar.end()) << tekst;
 }
 
 TEST(HoofdvensterTest, ThePrenatalSyzygyIsComputedOncePerChart)

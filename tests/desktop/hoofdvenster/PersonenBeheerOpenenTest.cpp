@@ -2,7 +2,9 @@
 // button returns to the chart that was open; what a PIN set or removed there does to the
 // chart that is open.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/weergave/MapItem.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/weergave/PersoonRij.h"
 #include "support/GeheugenNotities.h"
 #include "support/GescriptePincodes.h"
 
@@ -138,6 +140,59 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
         ASSERT_TRUE(kaart);
         EXPECT_EQ(kaart->Kaart()->Id, anna->Id);
     }
+}
+
+// A PIN set on the folder of the open chart locks it on the management screen too: the
+// folder shows its lock, its persons go from the list, and the screen's back button, whose
+// chart is no longer open, leads to the moment of now instead of asking for the PIN just set.
+TEST(PersonenBeheerOpenenTest, AfterItsFolderIsLockedTheScreenShowsTheLockAndBackLeadsToNow)
+{
+    std::shared_ptr<PincodeDialogen> dialogen;
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
+        dialogen = std::make_shared<PincodeDialogen>(std::static_pointer_cast<test::GeheugenMappen>(d.Mappen),
+                                                     d.Beveiliging.Sessie);
+        d.Beveiliging.Pincode = dialogen;
+        d.MaakLiveHoroscoop = [nu](const MainWindowViewModel::LiveHoroscoopVerzoek&,
+                                   std::function<void(MainWindowViewModel::SchermMetTitel)> getoond,
+                                   MainWindowViewModel::Afgerond geladen) {
+            getoond({nu, QStringLiteral("Nu")});
+            geladen(nullptr);
+        };
+    });
+    const int familie = o.Kaarten.Mappen->Maak("Familie")->Id;
+    const int werk = o.Kaarten.Mappen->Maak("Werk")->Id;
+    const auto anna = o.Kaarten.Kaart("Anna", ChartType::Geboortekaart, familie);
+    ASSERT_EQ(o.Open(anna), true);
+    o.Vm->Commando("personenBeheerCommand")->execute();
+    o.Draai();
+    auto* scherm = qobject_cast<PersonenBeheerViewModel*>(o.Vm->currentView());
+    ASSERT_NE(scherm, nullptr);
+    for (const auto& map : scherm->mappenPaneel()->Mappen())
+        if (map->Id == familie) scherm->mappenPaneel()->ZetGeselecteerdeMap(map);
+    o.Draai();
+    ASSERT_EQ(scherm->personenPaneel()->personen()->count(), 1);
+
+    scherm->mappenPaneel()->StelPincodeIn();
+    o.Draai();
+    ASSERT_FALSE(o.Vm->hasActiveChart());
+    const MapItem* item = scherm->mappenPaneel()->ZoekMapItem(familie);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVergrendeld());
+    ASSERT_NE(scherm->mappenPaneel()->ZoekMapItem(werk), nullptr);
+    EXPECT_FALSE(scherm->mappenPaneel()->ZoekMapItem(werk)->isVergrendeld());
+    const auto gekozen = scherm->mappenPaneel()->GeselecteerdeMap();
+    EXPECT_TRUE(!gekozen || gekozen->Id != familie) << "the locked folder is no longer chosen";
+    for (int i = 0; i < scherm->personenPaneel()->personen()->count(); ++i)
+        EXPECT_NE(scherm->personenPaneel()->personen()->Op<PersoonRij>(i)->Persoon()->Id, anna->PersoonId)
+            << "the locked folder's persons are not listed";
+
+    o.Kaarten.Orchestrator->Pincodes.Gevraagd.clear();
+    ASSERT_TRUE(scherm->terugCommand()->canExecute());
+    scherm->terugCommand()->execute();
+    o.Draai();
+    EXPECT_EQ(o.Vm->currentView(), nu.get());
+    EXPECT_TRUE(o.Kaarten.Orchestrator->Pincodes.Gevraagd.empty()) << "no PIN asked";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 
 #include "desktop/kit/QtTekst.h"
+#include "desktop/weergave/MapItem.h"
 #include "desktop/personen/PersonenOpzet.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
@@ -443,7 +444,7 @@ TEST_F(PersonenBeheerTest, AFolderIsDeletedOnlyAfterItsQuestionWasAnswered)
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"bevestig 4"}));
 }
 
-TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocksTheFolderEverywhereElse)
+TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocksTheFolderHereToo)
 {
     auto vm = Maak();
     // Refused (the old PIN not confirmed, or cancelled): nothing changes.
@@ -463,10 +464,13 @@ TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocks
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"stel 3", "stel 3"}));
     EXPECT_EQ(mappen->GetById(familie->Id)->PincodeHash, "nieuwe-hash");
     EXPECT_FALSE(sessie->IsOntgrendeld(familie->Id));
-    // Here it stays selected with its persons.
-    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
-    EXPECT_TRUE(vm->mappenPaneel()->mapHeeftPincode());
-    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
+    // Locked here too: it shows its lock, another folder is chosen, its persons are not listed.
+    ASSERT_NE(vm->mappenPaneel()->ZoekMapItem(familie->Id), nullptr);
+    EXPECT_TRUE(vm->mappenPaneel()->ZoekMapItem(familie->Id)->isVergrendeld());
+    ASSERT_NE(vm->mappenPaneel()->GeselecteerdeMap(), nullptr);
+    EXPECT_NE(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
+    for (const std::string& naam : Namen(vm->personenPaneel()->personen()))
+        EXPECT_TRUE(naam != "Anna Bakker" && naam != "Bram Claes") << naam;
     EXPECT_EQ(gewijzigd, 1);
     EXPECT_FALSE(vm->isBezig());
     EXPECT_GE(bezig.count(), 2);

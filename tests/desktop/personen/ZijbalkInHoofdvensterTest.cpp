@@ -2,6 +2,8 @@
 // chosen there opens that person's chart in the main window; a chart in a locked folder
 // is opened only after its PIN.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/weergave/KaartRij.h"
+#include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +13,12 @@ namespace {
 
 using testhulp::HoofdvensterOmgeving;
 
-TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindow)
+// The side bar as the program's start-up makes it, over the fakes of the window `omgeving`
+// points to once it is made.
+std::function<void(MainWindowViewModel::Diensten&)> MetZijbalk(HoofdvensterOmgeving*& omgeving)
 {
-    HoofdvensterOmgeving* omgeving = nullptr;
-    HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
-        d.MaakPersonenLijst = [&](std::function<void(int)> open) {
+    return [&omgeving](MainWindowViewModel::Diensten& d) {
+        d.MaakPersonenLijst = [&omgeving](std::function<void(int)> open) {
             auto& k = omgeving->Kaarten;
             PersonenLijstViewModel::Diensten p;
             p.Personen = k.Personen;
@@ -28,7 +31,13 @@ TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindo
             p.DialogHost = &omgeving->Dialogen;
             return std::make_shared<PersonenLijstViewModel>(std::move(p));
         };
-    });
+    };
+}
+
+TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindow)
+{
+    HoofdvensterOmgeving* omgeving = nullptr;
+    HoofdvensterOmgeving o({}, MetZijbalk(omgeving));
     omgeving = &o;
     const auto kluis = o.Kaarten.Mappen->Maak("Kluis", std::nullopt, "hash");
     const auto anna = o.Kaarten.Kaart("Anna");
@@ -57,6 +66,45 @@ TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindo
     o.Draai();
     EXPECT_EQ(o.Vm->activeChartLabel(), QStringLiteral("Bram"));
     EXPECT_EQ(o.Kaarten.Orchestrator->Pincodes.Gevraagd, (std::vector<int>{kluis->Id, kluis->Id}));
+}
+
+// After the natal chart of a new person is saved (the side bar read anew, then the chart
+// shown, as the new-chart screen does), the side bar has that person selected with its
+// charts, so the next click there opens that person's chart, not the one selected before.
+TEST(ZijbalkInHoofdvenster, TheSideBarFollowsThePersonOfTheChartShown)
+{
+    HoofdvensterOmgeving* omgeving = nullptr;
+    HoofdvensterOmgeving o({}, MetZijbalk(omgeving));
+    omgeving = &o;
+    const auto familie = o.Kaarten.Mappen->Maak("Oranje");
+    const auto wilhelmina = o.Kaarten.Kaart("Wilhelmina", ChartType::Geboortekaart, familie->Id);
+    o.Kaarten.Kaarten->Maak(wilhelmina->PersoonId)->Type = ChartType::ZonneReturn;
+    bool gestart = false;
+    o.Vm->Initialiseer([&](std::exception_ptr) { gestart = true; });
+    o.Draai();
+    ASSERT_TRUE(gestart);
+    auto* zijbalk = qobject_cast<PersonenLijstViewModel*>(o.Vm->sidebarVm());
+    ASSERT_NE(zijbalk, nullptr);
+    zijbalk->KiesPersoon(o.Kaarten.Personen->GetById(wilhelmina->PersoonId));
+    o.Draai();
+    ASSERT_EQ(zijbalk->horoscopenVanPersoon()->count(), 2);
+
+    // Juliana's natal chart is saved: a new person in the same folder.
+    const auto juliana = o.Kaarten.Kaart("Juliana", ChartType::Geboortekaart, familie->Id);
+    std::optional<bool> getoond;
+    o.Vm->HerlaadSidebar(
+        [&](std::exception_ptr) { o.Vm->NavigateToChart(juliana, false, [&](bool g) { getoond = g; }); });
+    o.Draai();
+    ASSERT_EQ(getoond, true);
+    ASSERT_TRUE(zijbalk->GeselecteerdePersoon());
+    EXPECT_EQ(zijbalk->GeselecteerdePersoon()->Id, juliana->PersoonId);
+    ASSERT_EQ(zijbalk->horoscopenVanPersoon()->count(), 1);
+    EXPECT_EQ(zijbalk->horoscopenVanPersoon()->Op<KaartRij>(0)->Id(), juliana->Id);
+    EXPECT_TRUE(zijbalk->ZoekGroep(familie->Id)->isOpen());
+
+    zijbalk->OpenHoroscoop(zijbalk->horoscopenVanPersoon()->Op<KaartRij>(0));
+    o.Draai();
+    EXPECT_EQ(o.Vm->activeChartLabel(), QStringLiteral("Juliana"));
 }
 
 } // namespace

@@ -190,9 +190,10 @@ int main(int argc, char** argv)
         QTimer::singleShot(600, venster.get(), [&] {
             auto* balk = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("menuBalk"));
             if (balk == nullptr) return;
-            QQuickItem* kop = nullptr;
-            QMetaObject::invokeMethod(balk, "itemAt", Q_RETURN_ARG(QQuickItem*, kop),
-                                      Q_ARG(int, std::stoi(scenario.substr(4))));
+            QVariant titel;
+            QMetaObject::invokeMethod(balk, "itemAt", Q_RETURN_ARG(QVariant, titel),
+                                      Q_ARG(QVariant, std::stoi(scenario.substr(4))));
+            auto* kop = qvariant_cast<QQuickItem*>(titel);
             if (kop == nullptr) return;
             const QPointF punt = kop->mapToScene(QPointF(kop->width() / 2, kop->height() / 2));
             QMouseEvent neer(QEvent::MouseButtonPress, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,

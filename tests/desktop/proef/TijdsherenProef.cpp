@@ -1,6 +1,6 @@
 // A small program that shows the time-lords screen of a real chart (21 June 1990 in
 // Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris, with
-// every list switched on, for looking at the screen under Xvfb.
+// every list switched on (the sect's total too), for looking at the screen under Xvfb.
 //
 //   vdv_tijdsheren_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [scroll]
 //
@@ -64,6 +64,7 @@ int main(int argc, char** argv)
         HeersersInstellingen h;
         TijdsherenInstellingen t;
         t.FirdariaTonen = t.DecennialsTonen = t.AgesOfManTonen = t.CircumambulatieTonen = true;
+        t.ToonSectAggregaatScore = true;
         h.Tijdsheren = t;
         s.HeersersTijdsheren = h;
     });

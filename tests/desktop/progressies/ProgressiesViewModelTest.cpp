@@ -194,7 +194,7 @@ TEST_F(ProgressiesViewModelTest, LoadListsTheActivePointsSortedWithTheirNatalPla
     // 1 January 2026 12:00 UT is 12978 days after 21 June 1990 12:00 UT.
     ASSERT_EQ(efemeride_->leeftijden.size(), 1U);
     EXPECT_NEAR(efemeride_->leeftijden[0], 12978.0 / 365.2422, 1e-9);
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secundaire directies \u2014 Leeftijd: 35,53 \u2014 2"));
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secundaire directies \u2014 Leeftijd: 35,53 \u2014 2 posities"));
 }
 
 TEST_F(ProgressiesViewModelTest, AgeInputWaitsForTheLastChangeAndConverseSendsTheNegativeAge)
@@ -214,7 +214,8 @@ TEST_F(ProgressiesViewModelTest, AgeInputWaitsForTheLastChangeAndConverseSendsTh
     pool_.VoerUitTotRust();
     ASSERT_EQ(efemeride_->leeftijden.size(), 2U);
     EXPECT_DOUBLE_EQ(efemeride_->leeftijden[1], -33.5);
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secundaire directies (Conversief) \u2014 Leeftijd: 33,50 \u2014 3"));
+    EXPECT_EQ(vm->StatusTekst(),
+              QStringLiteral("Secundaire directies (Conversief) \u2014 Leeftijd: 33,50 \u2014 3 posities"));
 
     // A date: today gives the age at this moment, another day the age at its noon in the
     // chart's zone: 21 June 2000 12:00 in Amsterdam is 10:00 UT, 3653 days less 2 hours.
@@ -222,6 +223,41 @@ TEST_F(ProgressiesViewModelTest, AgeInputWaitsForTheLastChangeAndConverseSendsTh
     EXPECT_NEAR(vm->LeeftijdJaren(), (3653.0 - 2.0 / 24.0) / 365.2422, 1e-9);
     vm->SetProgressieDatum(DateTime(2026, 1, 1));
     EXPECT_NEAR(vm->LeeftijdJaren(), 12978.0 / 365.2422, 1e-9);
+}
+
+// The screen has one age: the field's bounds are the view model's, and what is asked beyond
+// them (a typed age, a date) gives the bound, so the field, the computation and the status
+// line agree. A chart of 31 August 1880 12:00 UT looked at on 1 May 2026 12:00 UT is 53203
+// days, 145.66 years of 365.2422 days, old: beyond a life's span, not beyond the bounds.
+TEST_F(ProgressiesViewModelTest, TheAgeOfTheFieldTheComputationAndTheStatusLineIsOneWithinItsBounds)
+{
+    radix_->GeboorteTijdUtc = DateTimeOffset(1880, 8, 31, 12, 0, 0, TimeSpan::Zero());
+    auto vm = Scherm([](ProgressiesViewModel::Argumenten& a) {
+        a.Nu = [] { return DateTimeOffset(2026, 5, 1, 12, 0, 0, TimeSpan::Zero()); };
+    });
+    EXPECT_NEAR(vm->LeeftijdJaren(), 53203.0 / 365.2422, 1e-9);
+    vm->Laad();
+    pool_.VoerUitTotRust();
+    ASSERT_EQ(efemeride_->leeftijden.size(), 1U);
+    EXPECT_NEAR(efemeride_->leeftijden[0], 53203.0 / 365.2422, 1e-9);
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secundaire directies \u2014 Leeftijd: 145,66 \u2014 3 posities"));
+
+    const struct {
+        double Gevraagd, Krijgt;
+    } gevallen[] = {{1500.0, ProgressiesViewModel::LeeftijdTot}, {-3.0, 0.0}, {999.5, 999.5}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Gevraagd);
+        vm->SetLeeftijdJaren(g.Gevraagd);
+        EXPECT_EQ(vm->LeeftijdJaren(), g.Krijgt);
+        vm->HerberekenTik();
+        pool_.VoerUitTotRust();
+        EXPECT_EQ(efemeride_->leeftijden.back(), g.Krijgt);
+    }
+    EXPECT_EQ(ProgressiesViewModel::LeeftijdTot, 1000.0);
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secundaire directies \u2014 Leeftijd: 999,50 \u2014 3 posities"));
+    // A date before the birth is age 0.
+    vm->SetProgressieDatum(DateTime(1870, 1, 1));
+    EXPECT_EQ(vm->LeeftijdJaren(), 0.0);
 }
 
 TEST_F(ProgressiesViewModelTest, OnlyTheNewestRunPublishesAndClearsTheBusyFlag)
@@ -513,7 +549,7 @@ TEST_F(ProgressiesViewModelTest, ALanguageSwitchRebuildsRowsAndStatusAndKeepsThe
     pool_.VoerUitTotRust();
     vm->SetGeselecteerdeProgressieIndex(1);
     LocalizationService::Instance().SetLanguage("en");
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secondary progressions \u2014 Age: 30.00 \u2014 3"));
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Secondary progressions \u2014 Age: 30.00 \u2014 3 positions"));
     EXPECT_EQ(vm->PositiesLijst()->Als<ProgressieRij>()[0].PuntNaam, QStringLiteral("Sun"));
     EXPECT_EQ(vm->GeselecteerdeProgressieIndex(), 1);
     EXPECT_EQ(vm->Educatie()->AstroloogItems()->Items().size(), 12);

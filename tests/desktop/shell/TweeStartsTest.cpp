@@ -74,10 +74,13 @@ struct ProgrammaStart {
         Platform.reset();
     }
 
-    // The persons management screen, loaded, with the one folder there is selected.
+    // The persons management screen, loaded, with the one folder there is selected. The
+    // command runs once the window is free for it (a chart computed before it is done).
     PersonenBeheerViewModel* BeheerMetDeMap()
     {
-        Vm->Commando("personenBeheerCommand")->execute();
+        Command* beheren = Vm->Commando("personenBeheerCommand");
+        if (!QTest::qWaitFor([&] { return !Vm->isBezig() && beheren->canExecute(); }, Wacht)) return nullptr;
+        beheren->execute();
         PersonenBeheerViewModel* beheer = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return (beheer = Scherm<PersonenBeheerViewModel>()) != nullptr && !beheer->isBezig(); }, Wacht))
@@ -90,14 +93,15 @@ struct ProgrammaStart {
 
     template <class T> T* Scherm() const { return qobject_cast<T*>(Vm->currentView()); }
 
-    // The chart screen once its chart is computed.
+    // The chart screen once its chart is computed and the window is done with it (a chart
+    // screen shown before may still be on show while the next one is computed).
     ChartViewModel* BerekendeKaart()
     {
         ChartViewModel* scherm = nullptr;
         const bool klaar = QTest::qWaitFor(
             [&] {
                 scherm = Scherm<ChartViewModel>();
-                return scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr &&
+                return !Vm->isBezig() && scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr &&
                        !scherm->positions().isEmpty();
             },
             Wacht);
@@ -229,8 +233,13 @@ TEST_F(TweeStarts, AFolderPersonChartsAndNoteSurviveAQuitAndTheLockedFolderAsksI
         ASSERT_NE(beheer, nullptr);
         ASSERT_TRUE(beheer->mappenPaneel()->stelPincodeInCommand()->canExecute());
         beheer->mappenPaneel()->stelPincodeInCommand()->execute();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return beheer->mappenPaneel()->mapHeeftPincode() && !beheer->isBezig(); }, Wacht));
+        // Locked here too: the folder shows its lock.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const MapItem* map = beheer->mappenPaneel()->ZoekMapItem(mapId);
+                return !beheer->isBezig() && map != nullptr && map->isVergrendeld();
+            },
+            Wacht));
         EXPECT_EQ(run.Dialogen.Getoond.size(), 1u);
         EXPECT_TRUE(run.Diensten->Geef<IMapRepository>()->GetById(mapId)->PincodeHash.has_value());
     }

@@ -242,9 +242,6 @@ void MappenPaneelViewModel::LaadMappen(LaadWens wens, Afgerond klaar)
     laden_.Start<std::vector<std::shared_ptr<PersoonMap>>>(
         [mappen = s_.d_.Mappen](std::stop_token ct) { return mappen->GetAll(ct); },
         [this, wens](std::vector<std::shared_ptr<PersoonMap>> mappen) {
-            // Open only while the list is filled, so its subfolders are listed and it is
-            // selected without a PIN; locked again before anything else can run.
-            if (wens.OpenBijVullen) s_.d_.Sessie->Ontgrendel(*wens.OpenBijVullen);
             std::erase(mappen, nullptr);
             alleMappen_ = std::move(mappen);
             // A question asked before the reload may be about a folder that changed.
@@ -261,7 +258,6 @@ void MappenPaneelViewModel::LaadMappen(LaadWens wens, Afgerond klaar)
             vorigeMap_ = geselecteerdeMap_;
             s_.personen_->Herlaad();
             if (wens.Kies) ZetGeselecteerdeMap(ZoekMap(*wens.Kies));
-            if (wens.OpenBijVullen) s_.d_.Sessie->Vergrendel(*wens.OpenBijVullen);
         },
         [this](std::exception_ptr f) { s_.MeldFout("Laden", f); });
     NaLaden(std::move(klaar));
@@ -460,9 +456,9 @@ void MappenPaneelViewModel::StelPincodeIn(Afgerond klaar)
         [this, gedaan, mapId](bool ingesteld) {
             if (!ingesteld) return gedaan(nullptr);
             s_.MeldGewijzigd();
-            // The folder stays selected here with its persons and is locked for every other
-            // screen and any later selection.
-            LaadMappen({.Kies = mapId, .OpenBijVullen = mapId}, [this, gedaan, mapId](std::exception_ptr f) {
+            // The folder is locked here as everywhere: it shows its lock, its persons go from
+            // the list, and choosing it again asks the PIN just set.
+            LaadMappen({}, [this, gedaan, mapId](std::exception_ptr f) {
                 if (!f)
                     s_.log_->Info("[Pincode] StelPincodeIn voltooid, sidebar vergrendeld, mapId=" +
                                   std::to_string(mapId));

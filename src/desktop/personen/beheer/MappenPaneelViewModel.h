@@ -130,11 +130,9 @@ signals:
     void bezigChanged();
 
 private:
-    // What a load of the folders does besides: the folder to select once they are listed,
-    // and the folder that is open (its PIN taken as given) only while the list is filled.
+    // What a load of the folders does besides: the folder to select once they are listed.
     struct LaadWens {
         std::optional<int> Kies;
-        std::optional<int> OpenBijVullen;
     };
     void LaadMappen(LaadWens wens, Afgerond klaar);
     void NaLaden(Afgerond klaar);

@@ -149,6 +149,20 @@ TestCase {
         verify(astroloog.checked && !beginner.checked)
     }
 
+    // A layout whose view model has gone binds `niveaus` to nothing (undefined, not null) for
+    // a moment: the list shows nothing then, and no binding reads a member of nothing.
+    function test_twoLevels_withoutLevelsAnyMoreNothingIsRead() {
+        failOnWarning(/TypeError/)
+        const niveaus = KitFabriek.educatieNiveaus("nl")
+        const t = createTemporaryObject(tab, test, { niveaus: niveaus })
+        verify(findChild(t, "educatieAstroloogRijen").visible)
+        t.niveaus = undefined
+        verify(!findChild(t, "educatieNiveaus").visible)
+        verify(!findChild(t, "educatieAstroloogRijen").visible)
+        verify(!findChild(t, "educatieBeginnerRijen").visible)
+        verify(!findChild(t, "educatieAstroloog").checked)
+    }
+
     function test_twoLevels_aLanguageSwitchShowsTheRefilledRowsClosed() {
         const niveaus = KitFabriek.educatieNiveaus("nl")
         const t = createTemporaryObject(tab, test, { niveaus: niveaus })

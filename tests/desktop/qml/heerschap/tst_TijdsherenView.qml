@@ -88,14 +88,20 @@ SchermTest {
         verify(items(deel(view, "zrL3Rijen")).length > 0)
     }
 
+    // The three lists are off at first; their switches on the settings tab bring them.
     function test_deLijstenVerschijnenMetHunSchakelaar() {
         const view = open(TijdsherenFabriek.scherm(), 1280, 800)
         werk()
-        mouseClick(deel(view, "tab3"))
-        view.vm.toonFirdaria = true
-        view.vm.toonDecennials = true
-        view.vm.toonAgesOfMan = true
+        mouseClick(deel(view, "tab6"))
+        for (const naam of ["toonFirdaria", "toonDecennials", "toonAgesOfMan"]) {
+            const schakelaar = deel(view, naam)
+            verify(schakelaar.visible, naam)
+            verify(!schakelaar.checked, naam + " off at first")
+            mouseClick(schakelaar)
+        }
         werk()
+        verify(view.vm.toonFirdaria && view.vm.toonDecennials && view.vm.toonAgesOfMan)
+        mouseClick(deel(view, "tab3"))
         verify(deel(view, "firdariaSectie").visible)
         const firdaria = items(deel(view, "firdariaRijen"))
         compare(firdaria.map(r => r.modelData.planeet), ["Zon", "Venus", "Mercurius", "Maan", "Saturnus"])
@@ -106,6 +112,34 @@ SchermTest {
         view.vm.toonFirdaria = false
         werk()
         verify(!deel(view, "firdariaSectie").visible)
+    }
+
+    // Unticking "Show zodiacal releasing" takes the section away, its separator with it; the
+    // aggregate sect score shows on the sect tab while its switch is on.
+    function test_deSchakelaarsVanDeInstellingenDoenWatZeZeggen() {
+        const view = open(TijdsherenFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        verify(deel(view, "zrSectie").visible)
+        mouseClick(deel(view, "tab6"))
+        verify(deel(view, "zrTonen").checked)
+        mouseClick(deel(view, "zrTonen"))
+        verify(!view.vm.zrTonen)
+        mouseClick(deel(view, "sectAggregaat"))
+        verify(view.vm.toonSectAggregaatScore)
+        werk()
+        mouseClick(deel(view, "tab3"))
+        verify(!deel(view, "zrSectie").visible)
+        verify(!deel(view, "zrTijdlijn").visible)
+        mouseClick(deel(view, "tab2"))
+        const regel = deel(view, "sectAggregaatRegel")
+        verify(regel.visible)
+        compare(regel.text, view.vm.sectAggregaatTekst)
+        verify(regel.text.startsWith("Totale sektescore: "), regel.text)
+        mouseClick(deel(view, "tab6"))
+        mouseClick(deel(view, "sectAggregaat"))
+        mouseClick(deel(view, "tab2"))
+        verify(!deel(view, "sectAggregaatRegel").visible)
     }
 
     function test_deSekteTabVerdwijntEnDeIndexTeltHemMee() {
@@ -121,8 +155,8 @@ SchermTest {
         compare(deel(view, "tabPaginas").currentIndex, 3)
     }
 
-    // What the controls of the tab change is stored and read again by the next screen; the
-    // list switches are not stored.
+    // What the controls of the tab change is stored and read again by the next screen, the
+    // list switches too.
     function test_deKeuzesGaanNaarDeInstellingen() {
         const view = open(TijdsherenFabriek.scherm(), 1280, 800)
         werk()
@@ -147,7 +181,7 @@ SchermTest {
         compare(weer.zrBronIndex, 1)
         compare(weer.tripliciteitLevensduurJaren, 93)
         compare(weer.decennialsDavuviKlok, false)
-        compare(weer.toonDecennials, false)
+        compare(weer.toonDecennials, true)
         werk()
     }
 

@@ -272,6 +272,86 @@ TestCase {
         keyClick(Qt.Key_Escape)
     }
 
+    // A press on a title opens its menu and a second press closes it; Escape closes it and
+    // leaves no title highlighted, so that the next press opens it again, every time. The
+    // pointer rests on the title meanwhile, as the user's does.
+    function test_aMenuOpensAtEveryPressAfterEscape() {
+        const w = venster("", true)
+        const balk = w.menuBar
+        const kop = balk.itemAt(1)
+        const menu = balk.menuAt(1)
+        for (let keer = 0; keer < 3; ++keer) {
+            mouseMove(kop)
+            mouseClick(kop)
+            tryVerify(() => menu.opened, 5000, "open at press " + (keer + 1))
+            verify(kop.highlighted)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+            verify(!kop.highlighted, "no title highlighted after Escape")
+        }
+        mouseClick(kop)
+        tryVerify(() => menu.opened)
+        mouseClick(kop)
+        tryVerify(() => !menu.visible, 5000, "a second press closes it")
+        verify(!kop.highlighted)
+    }
+
+    // While a menu is open, a press on another title closes it and opens that one.
+    function test_aPressOnAnotherTitleOpensItsMenu() {
+        const w = venster("", true)
+        const balk = w.menuBar
+        mouseClick(balk.itemAt(0))
+        tryVerify(() => balk.menuAt(0).opened)
+        mouseMove(balk.itemAt(1))
+        mouseClick(balk.itemAt(1))
+        tryVerify(() => balk.menuAt(1).opened)
+        tryVerify(() => !balk.menuAt(0).visible)
+        verify(balk.itemAt(1).highlighted)
+        verify(!balk.itemAt(0).highlighted)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !balk.menuAt(1).visible)
+    }
+
+    // F10 puts the keyboard on the menu bar, as desktop programs do: Left and Right go along
+    // the titles (a menu that cannot open is passed), Down opens a menu with its first entry
+    // chosen, Right goes on to the next menu, Escape closes it back to its title and Escape
+    // again gives the keyboard back.
+    function test_F10BringsTheKeyboardToTheMenuBar() {
+        const w = venster("", true)
+        const balk = w.menuBar
+        keyClick(Qt.Key_F10)
+        verify(balk.itemAt(0).activeFocus)
+        verify(balk.itemAt(0).highlighted)
+        keyClick(Qt.Key_Right)
+        verify(balk.itemAt(1).activeFocus)
+        keyClick(Qt.Key_Right)
+        verify(!balk.menuAt(2).enabled)
+        verify(balk.itemAt(3).activeFocus, "the closed Overview menu is passed")
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Left)
+        verify(balk.itemAt(0).activeFocus)
+        keyClick(Qt.Key_Down)
+        tryVerify(() => balk.menuAt(0).opened)
+        compare(balk.menuAt(0).currentIndex, 0)
+        keyClick(Qt.Key_Right)
+        tryVerify(() => balk.menuAt(1).opened)
+        tryVerify(() => !balk.menuAt(0).visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !balk.menuAt(1).visible)
+        verify(balk.itemAt(1).activeFocus)
+        verify(balk.itemAt(1).highlighted)
+        keyClick(Qt.Key_Escape)
+        for (let i = 0; i < balk.count; ++i) {
+            verify(!balk.itemAt(i).activeFocus, "title " + i)
+            verify(!balk.itemAt(i).highlighted, "title " + i)
+        }
+        // F10 once more, and F10 again leaves as well.
+        keyClick(Qt.Key_F10)
+        verify(balk.itemAt(0).activeFocus)
+        keyClick(Qt.Key_F10)
+        verify(!balk.itemAt(0).activeFocus)
+    }
+
     function test_toolBarShowsWhatTheCurrentScreenAllows() {
         const leeg = venster("", true)
         compare(leeg.width, 1280)

@@ -32,7 +32,15 @@ public:
         auto* vm = new PersonenLijstViewModel(o.Diensten<PersonenLijstViewModel::Diensten>(uitvoerder_));
         vm->setZoekDebounceMs(0);
         vm->Laad();
+        zijbalkPersonen_ = o.Personen;
         return vm;
+    }
+    // The next read of the side bar made last gives every person as a new object, as a read
+    // of the database does.
+    Q_INVOKABLE void personenAlsNieuwGelezen()
+    {
+        if (!zijbalkPersonen_) return;
+        for (const auto& p : zijbalkPersonen_->GetAll()) zijbalkPersonen_->Tabel.Voeg(std::make_shared<Persoon>(*p));
     }
     // Persons management over folders Familie (Johanna Visser with a natal chart and a solar
     // return, Piet de Boer) with the subfolder Neven (Karel Anker), Kliënten (PIN, locked)
@@ -63,12 +71,27 @@ public:
         johanna->Achternaam = "Visser";
         o.Personen->Maak("Zeno");
         o.Kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
-        auto* vm = new PersoonKiezerViewModel(o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_));
+        auto d = o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_);
+        // Ok and Cancel as the opener hears them.
+        d.OnGekozen = [this](std::shared_ptr<Radix> kaart) { gekozen_ = kaart ? kaart->Id : -1; };
+        d.OnAnnuleer = [this] { ++geannuleerd_; };
+        d.DoelType = ChartType::Composiet;
+        gekozen_ = 0;
+        geannuleerd_ = 0;
+        auto* vm = new PersoonKiezerViewModel(std::move(d));
         vm->Laad();
         return vm;
     }
+    // The id of the chart the picker made last handed over with Ok (0: none yet).
+    Q_INVOKABLE int gekozen() const { return gekozen_; }
+    // How often it was cancelled.
+    Q_INVOKABLE int geannuleerd() const { return geannuleerd_; }
 
 private:
+    std::shared_ptr<test::GeheugenPersonen> zijbalkPersonen_;
+    int gekozen_ = 0;
+    int geannuleerd_ = 0;
+
     // The stores of a persons screen in memory, and the services it is made with: these
     // stores, a security session and scripted PIN dialogs, the work on the shared pool.
     struct Opslag {

@@ -82,6 +82,30 @@ TestCase {
         compare(w.vm.horoscopenVanPersoon.count, 1)
     }
 
+    // Reading everything anew lets the rows of the persons and of the charts go while their
+    // delegates still show them for a moment: no binding reads a property of nothing then.
+    function test_aReloadLeavesNoBindingReadingNothing() {
+        failOnWarning(/TypeError/)
+        const w = toon()
+        mouseClick(kop(w, "Familie"))
+        tryVerify(() => findChild(w.contentItem, "groep_Neven") !== null)
+        mouseClick(findChild(w.contentItem, "groep_Neven"))
+        tryVerify(() => findChild(w.contentItem, "persoon_3") !== null)
+        mouseClick(findChild(w.contentItem, "persoon_3"))
+        TestFabriek.voerWerkUit()
+        tryVerify(() => findChild(w.contentItem, "KaartPaneel").visible)
+        for (let keer = 0; keer < 3; ++keer) {
+            PersonenFabriek.personenAlsNieuwGelezen()
+            w.vm.refreshCommand.execute()
+            do TestFabriek.voerWerkUit()
+            while (TestFabriek.wachtend() > 0)
+            waitForRendering(w.contentItem)
+            wait(20)
+        }
+        tryVerify(() => findChild(w.contentItem, "persoon_3") !== null)
+        compare(w.vm.horoscopenVanPersoon.count, 1)
+    }
+
     function test_aRightClickOnAPersonOffersToDeleteIt() {
         const w = toon()
         mouseClick(kop(w, "(Geen map)"))

@@ -55,6 +55,38 @@ TestCase {
         verify(!ok.enabled)
     }
 
+    // The title says what the chart is chosen for; Enter is Ok once a chart is chosen, from
+    // wherever the keyboard is in the picker, and Escape is Cancel.
+    function test_itsTitleSaysWhatForAndEnterAndEscapeAnswer() {
+        const w = toon()
+        const titel = deel(w, "Titel")
+        verify(titel.visible)
+        compare(titel.text, "Kies 2e persoon voor composiet-horoscoop")
+        compare(titel.text, w.vm.schermTitel)
+
+        keyClick(Qt.Key_Return)
+        compare(PersonenFabriek.gekozen(), 0, "nothing chosen yet: Enter does nothing")
+        w.vm.geselecteerdMapItem = w.vm.mapItems.at(1)
+        tryVerify(() => deel(w, "persoon_1") !== null)
+        mouseClick(deel(w, "persoon_1"))
+        werk()
+        verify(deel(w, "Ok").enabled)
+        // The keyboard on the list of persons, as after the click.
+        deel(w, "PersonenKaarten").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        werk()
+        compare(PersonenFabriek.gekozen(), w.vm.geselecteerdeHoroscoop.id)
+        verify(PersonenFabriek.gekozen() > 0)
+
+        compare(PersonenFabriek.geannuleerd(), 0)
+        keyClick(Qt.Key_Escape)
+        compare(PersonenFabriek.geannuleerd(), 1)
+        // On the chart's list too, while it is closed.
+        deel(w, "HoroscoopKeuze").forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        compare(PersonenFabriek.geannuleerd(), 2)
+    }
+
     function test_theFolderEntriesIndentSubfoldersAndTheEntryWithoutFolderHasNoIcon() {
         const w = toon()
         const combo = deel(w, "MapKeuze")
