@@ -94,6 +94,52 @@ double Rest(double x, double p) noexcept
 
 } // namespace
 
+namespace {
+
+// Upper bounds of a slow planet's daily motion in longitude (degrees a day) and of the arc
+// its retrograde loop runs back: it cannot reach a longitude that lies d degrees ahead
+// sooner than d / speed days, nor one behind it by more than the arc other than by going
+// round.
+double MaxSnelheid(AstroPoint p) noexcept
+{
+    switch (p) {
+    case AstroPoint::Saturnus:
+        return 0.14;
+    case AstroPoint::Uranus:
+        return 0.07;
+    case AstroPoint::Neptunus:
+        return 0.045;
+    case AstroPoint::Pluto:
+        return 0.05;
+    default:
+        return 0.0; // no bound known: never skip
+    }
+}
+
+constexpr double MaxLusBoog = 10.0;
+
+} // namespace
+
+DateTimeOffset GenerationeleAnalyseService::VroegsteDoorgang(AstroPoint planeet, double doelLengte,
+                                                             const DateTimeOffset& start, ZodiacSystem zodiac,
+                                                             Ayanamsa ayanamsa, double zodiacOffset,
+                                                             const std::stop_token& ct) const
+{
+    const double snelheid = MaxSnelheid(planeet);
+    if (snelheid <= 0.0) return start;
+    const AstroPoint punten[] = {planeet};
+    PuntPositie nu;
+    if (!PuntPositieExtensions::TryFindByPunt(
+            ephemeris_->CalculatePositions(MetOffsetNul(start), punten, zodiac, ayanamsa, zodiacOffset, ct), planeet,
+            nu))
+        return start;
+    const double vooruit = std::fmod(doelLengte - nu.Longitude + 720.0, 360.0);
+    if (vooruit > 360.0 - MaxLusBoog) return start; // just behind: a retrograde loop may reach it
+    // A day less than the bound, so that rounding never passes the moment.
+    const double dagen = vooruit / snelheid - 1.0;
+    return dagen > 0.0 ? start + Dagen(dagen) : start;
+}
+
 GenerationeleAnalyseService::GenerationeleAnalyseService(std::shared_ptr<ISternwaldLogger> logger,
                                                          std::shared_ptr<IEphemerisService> ephemeris)
     : logger_(NullSternwaldLogger::OfNull(std::move(logger))), ephemeris_(std::move(ephemeris))
@@ -191,6 +237,8 @@ GenerationeleAnalyseService::BerekenKwartCycli(AstroPoint planeet, double geboor
         DateTimeOffset start = doel.Hoek == 0.0 ? geboorte + JarenSpan(0.9 * cyclusJaren) : geboorte;
         try {
             while (start < einde && !ct.stop_requested()) {
+                start = VroegsteDoorgang(planeet, lengte, start, zodiac, ayanamsa, zodiacOffset, ct);
+                if (start >= einde) break;
                 const std::optional<DateTimeOffset> m =
                     ephemeris_->FindReturn(planeet, lengte, MetOffsetNul(start), zodiac, ayanamsa, zodiacOffset, ct);
                 if (m) {
@@ -245,6 +293,8 @@ GenerationeleAnalyseService::BerekenPlutoProxies(const DateTimeOffset& geboorte,
             // of about three, so no mean-motion estimate says where to look.
             while (start < einde) {
                 if (ct.stop_requested()) throw GeannuleerdFout();
+                start = VroegsteDoorgang(AstroPoint::Pluto, lengte, start, zodiac, ayanamsa, zodiacOffset, ct);
+                if (start >= einde) break;
                 const std::optional<DateTimeOffset> m = ephemeris_->FindReturn(
                     AstroPoint::Pluto, lengte, MetOffsetNul(start), zodiac, ayanamsa, zodiacOffset, ct);
                 if (m) {

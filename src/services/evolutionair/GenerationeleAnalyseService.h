@@ -86,6 +86,13 @@ private:
                                                      Ayanamsa ayanamsa, const std::stop_token& ct,
                                                      double zodiacOffset) const;
 
+    // The earliest moment from `start` at which the planet can stand on `doelLengte`, from
+    // its position at `start` and bounds of its speed and retrograde arc: a scan that
+    // starts its search there finds the same first passage with fewer searches.
+    DateTimeOffset VroegsteDoorgang(AstroPoint planeet, double doelLengte, const DateTimeOffset& start,
+                                    ZodiacSystem zodiac, Ayanamsa ayanamsa, double zodiacOffset,
+                                    const std::stop_token& ct) const;
+
     std::shared_ptr<ISternwaldLogger> logger_;
     std::shared_ptr<IEphemerisService> ephemeris_;
 };
