@@ -8,7 +8,8 @@
 // Pluto's square, trine, opposition, later trine and later square to natal Pluto.
 //
 // Exact moments come from IEphemerisService::FindReturn, which looks about 400 days ahead
-// of its start; the scans therefore step forward at most 380 days at a time. Without an
+// of its start; the scans therefore step forward at most 380 days at a time, except where
+// the planet's position and greatest speed show that no passage can lie sooner. Without an
 // ephemeris service the layers are estimated from mean cycle lengths and there are no
 // Pluto moments. A year is 365.2425 days; ages are days since birth over that.
 //
@@ -16,8 +17,8 @@
 // each FindReturn on its own pooled ephemeris instance. A stop ends an operation with
 // GeannuleerdFout (the proxy search returns what it found when the stop comes between two
 // rows); any other failure of a search is logged as a warning ("[Generationeel] ...") and
-// the search stands in as the Part says: the estimate for the next return, the end of one
-// target's scan, the next proxy row. No state between calls.
+// the search is replaced: by the estimate for the next return, by the end of one target's
+// scan, by the next proxy row. No state between calls.
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Ayanamsa.h"
