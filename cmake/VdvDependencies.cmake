@@ -20,5 +20,5 @@ endif()
 if(VDV_BUILD_DESKTOP)
   # The reports look up installed fonts for characters the program's fonts lack.
   pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Qml Quick QuickControls2 Pdf Network Concurrent QuickTest Test)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Qml Quick QuickControls2 Pdf Network Concurrent QuickTest Test Svg)
 endif()

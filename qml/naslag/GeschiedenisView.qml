@@ -7,8 +7,10 @@ import QtQuick.Controls.Universal as U
 
 // The history of astrology: back button and title band, the level switch (astrologer or
 // beginner), the search box with its clear button, one button per era, and the sections as
-// expandable rows, the first of each era under the era's heading; or, when the search finds
-// nothing, a line that says so. The view follows the view model's two scroll requests.
+// expandable rows, the first of each era under the era's heading, an open section with its
+// drawing and caption above its text once the drawing has come, and after the sections the
+// credits of the drawings; or, when the search finds nothing, a line that says so. The view
+// follows the view model's two scroll requests.
 Item {
     id: scherm
     objectName: "geschiedenisView"
@@ -162,6 +164,48 @@ Item {
                     EducatiePaneel {
                         rij: sectie.item.rij
                         width: sectie.width
+                        voorTekst: sectie.item.heeftAfbeelding ? afbeeldingMetBijschrift : null
+                    }
+                    Component {
+                        id: afbeeldingMetBijschrift
+                        Column {
+                            objectName: "afbeelding"
+                            spacing: 6
+                            bottomPadding: 8
+                            BeeldVlak {
+                                id: beeld
+                                objectName: "afbeeldingBeeld"
+                                beeld: sectie.item.afbeelding
+                                schaal: 2
+                                // At most 360 high and the panel's width, never enlarged.
+                                readonly property real passend: natuurlijkeBreedte > 0
+                                    ? Math.min(1, (sectie.width - 24) / natuurlijkeBreedte, 360 / natuurlijkeHoogte) : 0
+                                width: natuurlijkeBreedte * passend
+                                height: natuurlijkeHoogte * passend
+                                Accessible.role: Accessible.Graphic
+                                Accessible.name: sectie.item.bijschrift
+                            }
+                            Label {
+                                objectName: "afbeeldingBijschrift"
+                                width: sectie.width - 24
+                                text: sectie.item.bijschrift
+                                wrapMode: Text.Wrap
+                                font.pixelSize: Stijl.kleinGrootte
+                                font.italic: true
+                                opacity: 0.75
+                            }
+                        }
+                    }
+                }
+                footer: Item {
+                    width: sectieLijst.width - 12
+                    height: verantwoording.implicitHeight + 12
+                    EducatiePaneel {
+                        id: verantwoording
+                        objectName: "beeldverantwoording"
+                        y: 12
+                        width: parent.width
+                        rij: scherm.vm.beeldverantwoording
                     }
                 }
             }

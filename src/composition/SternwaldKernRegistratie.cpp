@@ -19,6 +19,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/evolutionair/PlanetenKnopenService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
+#include "services/levenslijn/LevenslijnService.h"
 #include "services/prenataal/PreNatalSyzygyService.h"
 #include "services/prenataal/PrenataleKaartService.h"
 #include "services/settings/AppSettingsService.h"
@@ -114,6 +115,9 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<PlanetenKnopenService>([](ServiceContainer& c) {
         const auto ephe = (fs::path(c.Geef<IPlatformService>()->GetResourcesPath()) / "ephe").string();
         return std::make_shared<PlanetenKnopenService>(ephe, c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<ILevenslijnService>([](ServiceContainer& c) {
+        return std::make_shared<LevenslijnService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
     });
     d.Registreer<IUurhoekAnalyseService>([](ServiceContainer&) { return std::make_shared<UurhoekAnalyseService>(); });
     d.Registreer<IDuidingService>(

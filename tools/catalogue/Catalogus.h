@@ -84,8 +84,12 @@ std::optional<std::vector<std::string>> Plaatshouders(std::string_view tekst, st
 // The typographic faults of one text in one language.
 std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_view taal, bool drieStippenToegestaan);
 
+struct Termenlijst;
+
 struct ControleOpties {
     std::array<bool, 4> TaalKlaar = {true, true, true, true};
+    // The term list the texts are held against (termen.tsv); none: no term check.
+    const Termenlijst* Termen = nullptr;
 };
 
 struct ControleUitslag {

@@ -7,6 +7,7 @@
 // The generators fail only on rows they cannot read; the rules are the checker's.
 
 #include "Catalogus.h"
+#include "Termen.h"
 
 #include <fstream>
 #include <iostream>
@@ -61,7 +62,11 @@ int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitv
 
 int Controleer(const std::filesystem::path& map)
 {
-    const ControleUitslag u = Controleer(LeesCatalogus(map), LeesReferentie(map / "referentie"));
+    const Termenlijst termen = LeesTermen(map / "referentie" / "termen.tsv");
+    ControleOpties opties;
+    opties.Termen = &termen;
+    ControleUitslag u = Controleer(LeesCatalogus(map), LeesReferentie(map / "referentie"), opties);
+    u.Fouten.insert(u.Fouten.begin(), termen.Fouten.begin(), termen.Fouten.end());
     Meld(u.Fouten);
     std::cout << "catalogue: " << u.AanwezigeGroepen << " of " << kGroepen << " groups, " << u.Leden << " members";
     if (u.Volledig) std::cout << ", complete";

@@ -2,6 +2,7 @@
 // typography, and the texts that are fixed word for word.
 
 #include "Catalogus.h"
+#include "Termen.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -255,6 +256,10 @@ ControleUitslag Controleer(const Catalogus& catalogus, const Referentie& referen
                 } else if (!v) {
                     for (const auto& f : TypografieFouten(tekst, taal, drieStippen))
                         u.Fouten.push_back({plaats, wie + ": " + f});
+                    if (opties.Termen) {
+                        for (const auto& f : TermFouten(*opties.Termen, tekst, taal))
+                            u.Fouten.push_back({plaats, wie + ": " + f});
+                    }
                 }
             }
         }

@@ -28,6 +28,7 @@ void ParvekPdfSecties::Schrijf(const RapportSectieRijen& r)
     if (o_.Composiet && r.Composiet) Composiet(*r.Composiet);
     if (o_.Progressies && r.Progressies) Progressies(*r.Progressies);
     if (o_.Transities && r.Transities) Transities(*r.Transities);
+    if (o_.Levenslijn && r.Levenslijn) Levenslijn(*r.Levenslijn);
     if (o_.Heerschap && r.Heerschap) Heerschap(*r.Heerschap);
     if (o_.Digniteiten && r.Digniteiten) Digniteiten(*r.Digniteiten);
     if (o_.Tijdsheren && r.Tijdsheren) Tijdsheren(*r.Tijdsheren);
@@ -101,6 +102,60 @@ void ParvekPdfSecties::Transities(const R::TransitiesSectie& s)
                                  {t_.KolRadixPunt(), "", 110},
                                  {"", "", 75}});
     for (const R::TransitRegel& r : s.Rijen) tabel.Rij({r.DatumTijd, r.TransietLabel, r.AspectLabel, r.RadixLabel});
+}
+
+void ParvekPdfSecties::Levenslijn(const R::LevenslijnSectie& s)
+{
+    std::vector<std::string> legenda;
+    const auto voegToe = [&](bool aan, std::string_view tekst) {
+        if (!aan) return;
+        for (std::string& regel : Pag().Tekst().AfbreekRegels(tekst, 505, 8)) legenda.push_back(std::move(regel));
+    };
+    voegToe(s.HeeftGeschatteRijen, t_.LevenslijnLegendaGeschat());
+    voegToe(s.HeeftMeerdereDoorgangenRijen, t_.LevenslijnLegendaMeerdereDoorgangen());
+    voegToe(s.HeeftOngeteldeTypen, t_.LevenslijnLegendaBeperkteDekking());
+
+    opbouw_.BeginSectie(RapportOpbouw::Tabel(s.Rijen.size()) + static_cast<float>(legenda.size()) * 12);
+    opbouw_.H2(Kop(t_.LevenslijnTitel(), s.Naam));
+    for (const std::string& regel : legenda) {
+        if (Pag().Top + 12 > P::Onder) Pag().NieuwePaginaSectie();
+        Pag().TekenKlein(regel);
+    }
+    if (!legenda.empty()) Pag().Top += 4;
+
+    // The columns are as wide as their longest text (the date, age and type in full, the
+    // theme up to 150 points); the label takes the rest of the 505. A theme or label that is
+    // wider wraps onto rows of its own under it, on the same band, so no text runs into the
+    // next column or off the page.
+    RapportTekst& tekst = Pag().Tekst();
+    const auto breedste = [&](std::string_view kop, auto veld) {
+        double b = tekst.Meet(kop, 9, RapportTekst::Rol::Vet);
+        for (const R::LevenslijnRegel& r : s.Rijen) b = std::max(b, tekst.Meet(veld(r), 9));
+        return static_cast<float>(b) + 8;
+    };
+    const float datum = breedste(t_.KolDatum(), [](const R::LevenslijnRegel& r) { return r.Datum; });
+    const float leeftijd = breedste(t_.KolLeeftijd(), [](const R::LevenslijnRegel& r) { return r.LeeftijdStr; });
+    const float type = breedste(t_.KolType(), [](const R::LevenslijnRegel& r) { return r.Type; });
+    const float thema = std::min(150.0f, breedste(t_.KolThema(), [](const R::LevenslijnRegel& r) { return r.Thema; }));
+    const float label = std::max(100.0f, P::Breedte - datum - leeftijd - type - thema);
+    const std::vector<float> breedtes{datum, leeftijd, type, thema, label};
+    TabelSchrijver tabel(Pag(), {{t_.KolDatum(), "", datum},
+                                 {t_.KolLeeftijd(), "", leeftijd},
+                                 {t_.KolType(), "", type},
+                                 {t_.KolThema(), "", thema},
+                                 {t_.KolLabel(), "", label}});
+    bool zebra = false;
+    for (const R::LevenslijnRegel& r : s.Rijen) {
+        const std::vector<std::string> themaRegels = tekst.AfbreekRegels(r.Thema, thema - 4, 9);
+        const std::vector<std::string> labelRegels = tekst.AfbreekRegels(r.Label, label - 4, 9);
+        const auto deel = [](const std::vector<std::string>& regels, std::size_t i) {
+            return i < regels.size() ? regels[i] : std::string();
+        };
+        tabel.Rij({r.Datum, r.LeeftijdStr, r.Type, deel(themaRegels, 0), deel(labelRegels, 0)});
+        for (std::size_t i = 1; i < std::max(themaRegels.size(), labelRegels.size()); ++i)
+            tabel.Rij({"", "", "", deel(themaRegels, i), deel(labelRegels, i)}, breedtes, zebra);
+        zebra = !zebra;
+    }
 }
 
 void ParvekPdfSecties::Heerschap(const R::HeerschapSectie& s)

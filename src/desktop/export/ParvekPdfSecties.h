@@ -1,13 +1,11 @@
 #pragma once
 
 // The technique sections at the end of the chart report, in their fixed order: composite,
-// progressions, transits, rulership and receptions, dignities and almuten, time lords,
+// progressions, transits, life line, rulership and receptions, dignities and almuten, time lords,
 // midpoints and aspect patterns. Each prints the rows its screen computed (a copy taken on
 // the screens' thread, RapportSectieRijen) when its switch is on and the screen was opened;
 // a section without its screen prints nothing. Every cell goes through the report's embedded
 // fonts, so a sign or planet glyph in a label prints as that glyph.
-//
-// (The life-line section of the report has no screen to print from in this program.)
 
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/RapportOpbouw.h"
@@ -30,6 +28,8 @@ public:
     void Composiet(const RapportSectieRijen::ComposietSectie& s);
     void Progressies(const RapportSectieRijen::ProgressiesSectie& s);
     void Transities(const RapportSectieRijen::TransitiesSectie& s);
+    // The legend lines of the marks that occur (wrapped to 505 points at 8), then the table.
+    void Levenslijn(const RapportSectieRijen::LevenslijnSectie& s);
     void Heerschap(const RapportSectieRijen::HeerschapSectie& s);
     void Digniteiten(const RapportSectieRijen::DigniteitenSectie& s);
     void Tijdsheren(const RapportSectieRijen::TijdsherenSectie& s);

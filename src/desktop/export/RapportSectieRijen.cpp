@@ -11,6 +11,8 @@
 #include "desktop/heerschap/HeerschapRijen.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/levenslijn/LevenslijnRij.h"
+#include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/progressies/ProgressieRij.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/tijdsheren/TijdsherenRijen.h"
@@ -98,6 +100,17 @@ std::shared_ptr<const RapportSectieRijen> RapportSectieRijen::Van(const PrintExp
         for (const TransitRij& t : vm->TransitiesLijst()->Als<TransitRij>())
             s.Rijen.push_back({S(t.DatumTijd), S(t.TransietLabel), S(t.AspectLabel), S(t.RadixLabel)});
         r->Transities = std::move(s);
+    }
+
+    if (const auto* vm = SchermVan<LevenslijnViewModel>(g.Levenslijn, "Levenslijn")) {
+        LevenslijnSectie s;
+        s.Naam = S(vm->Naam());
+        for (const LevenslijnRij& rij : vm->Rijen())
+            s.Rijen.push_back({S(rij.Datum), S(rij.LeeftijdStr), S(rij.Type), S(rij.Thema), S(rij.Label)});
+        s.HeeftGeschatteRijen = vm->HeeftGeschatteRijen();
+        s.HeeftMeerdereDoorgangenRijen = vm->HeeftMeerdereDoorgangenRijen();
+        s.HeeftOngeteldeTypen = vm->HeeftOngeteldeTypen();
+        r->Levenslijn = std::move(s);
     }
 
     if (const auto* vm = SchermVan<HeerschapViewModel>(g.Heerschap, "Heerschap")) {

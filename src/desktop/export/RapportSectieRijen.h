@@ -1,7 +1,7 @@
 #pragma once
 
 // The rows of the technique sections of a chart report, copied from the screens that
-// computed them: composite, progressions, transits, rulership and receptions, dignities and
+// computed them: composite, progressions, transits, life line, rulership and receptions, dignities and
 // almuten, time lords, midpoints and aspect patterns. The report prints these texts as the
 // screens show them and computes nothing itself.
 //
@@ -54,6 +54,18 @@ struct RapportSectieRijen {
     struct TransitiesSectie {
         std::string Naam;
         std::vector<TransitRegel> Rijen;
+    };
+
+    struct LevenslijnRegel {
+        std::string Datum, LeeftijdStr, Type, Thema, Label;
+    };
+    struct LevenslijnSectie {
+        std::string Naam;
+        std::vector<LevenslijnRegel> Rijen;
+        // The marks that occur, for the legend lines.
+        bool HeeftGeschatteRijen = false;
+        bool HeeftMeerdereDoorgangenRijen = false;
+        bool HeeftOngeteldeTypen = false;
     };
 
     // One house of a ruler table; `Vijfde` is the ruler's house (rulership) or the
@@ -119,6 +131,7 @@ struct RapportSectieRijen {
     std::optional<ComposietSectie> Composiet;
     std::optional<ProgressiesSectie> Progressies;
     std::optional<TransitiesSectie> Transities;
+    std::optional<LevenslijnSectie> Levenslijn;
     std::optional<HeerschapSectie> Heerschap;
     std::optional<DigniteitenSectie> Digniteiten;
     std::optional<TijdsherenSectie> Tijdsheren;

@@ -11,6 +11,7 @@
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
@@ -35,6 +36,7 @@ const std::vector<SectieStap>& SectieStappen()
     static const std::vector<SectieStap> stappen = {
         {&HalfsommenViewModel::staticMetaObject, Slot::Halfsommen, true},
         {&AspectPatronenViewModel::staticMetaObject, Slot::AspectPatronen, true},
+        {&LevenslijnViewModel::staticMetaObject, Slot::Levenslijn, false},
         {&ProgressiesViewModel::staticMetaObject, Slot::Progressies, false},
         {&TransitiesViewModel::staticMetaObject, Slot::Transities, true},
     };

@@ -25,6 +25,7 @@
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
+#include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/maandatums/MaandatumsViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
@@ -102,6 +103,10 @@ const SchermRij schermen[] = {
      &TransitiesViewModel::NaTonen, ChartStateCache::Slot::Transities},
     // Opened by the transits screen's export button, with that screen's chart and bodies.
     {&TransitsExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[TransitsExport]"},
+    // Built on the active chart (no positions needed); the milestones are computed once it is
+    // shown, the first rows showing while the search goes on.
+    {&LevenslijnViewModel::staticMetaObject, "toonLevenslijnCommand", Opent::Sectie, V::NietBezig | V::Kaart,
+     "[Levenslijn]", &LevenslijnViewModel::Open, &LevenslijnViewModel::Laden, ChartStateCache::Slot::Levenslijn},
     // Needs no chart; the window stays busy until the first year's periods are there.
     {&RetrogradePeriodesViewModel::staticMetaObject, "toonRetrogradePeriodesCommand", Opent::Sectie, V::NietBezig,
      "[Retrograde]", &RetrogradePeriodesViewModel::Open, &RetrogradePeriodesViewModel::Laden},

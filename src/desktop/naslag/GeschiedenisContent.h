@@ -4,7 +4,8 @@
 // German and French at two levels, for the astrologer and for the beginner, each an ordered
 // list of sections (a title and a text in the raw form of the education panels). Section i
 // treats the same topic in every language of a level. The sections fall into seven eras,
-// which begin at the sections the boundary tables name by their Dutch titles.
+// which begin at the sections the boundary tables name by their Dutch titles. The texts are
+// written in data/naslag/geschiedenis and compiled into the program.
 //
 // "en", "de" and "fr" (exactly) choose their language; every other code Dutch. Every call
 // builds the lists anew.

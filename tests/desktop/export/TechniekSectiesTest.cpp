@@ -15,6 +15,7 @@
 #include "pdf/PdfTestSupport.h"
 #include "support/VastleggendeLogger.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
@@ -222,6 +223,47 @@ TEST(TechniekSectiesTest, EachSectionPrintsItsScreensRowsWithTheirGlyphs)
             EXPECT_NE(regels.find(stuk), std::string::npos) << g.naam << ": " << stuk << "\n" << regels;
         for (const std::string& stuk : g.niet) EXPECT_EQ(tekst.find(stuk), std::string::npos) << g.naam << ": " << stuk;
     }
+}
+
+TEST(TechniekSectiesTest, TheLifeLineSectionPrintsTheLegendOfItsMarksAndWrapsALongLabel)
+{
+    R rijen;
+    R::LevenslijnSectie s;
+    s.Naam = "Vera";
+    const std::string lang = "North Node opposite North Node (first, ~9y) and a label long enough to need a second "
+                             "line beside the other columns of the table";
+    s.Rijen = {
+        {"~15-06-2020", "29y 6m", "Saturn return", "Threshold to adulthood", "Saturn return (first) — approx. 30y"},
+        {"01-03-1999", "9y 3m", "North Node opposite North Node", "Karmic course correction", lang}};
+    s.HeeftGeschatteRijen = true;
+    s.HeeftOngeteldeTypen = true;
+    rijen.Levenslijn = s;
+    PrintExportOpties o;
+    o.Levenslijn = true;
+    const std::string regels = Rapport(rijen, o).Regels();
+    for (const std::string& stuk :
+         {std::string("Life timeline \u2014 Vera"), std::string("~ = date estimated from the average orbital period"),
+          std::string("No ? does not mean a single passage"), std::string("Date Age Type Theme Description"),
+          std::string("~15-06-2020 29y 6m Saturn return Threshold to adulthood"),
+          std::string("01-03-1999 9y 3m North Node opposite North Node Karmic course correction North Node")})
+        EXPECT_NE(regels.find(stuk), std::string::npos) << stuk << "\n" << regels;
+    EXPECT_EQ(regels.find("? = target degree"), std::string::npos);
+    // The long label is printed whole, in order, on lines of its own under its column.
+    const auto zonderWit = [](std::string t) {
+        std::erase_if(t, [](char c) { return c == ' ' || c == '\n'; });
+        return t;
+    };
+    EXPECT_NE(zonderWit(regels).find(zonderWit(lang)), std::string::npos) << regels;
+    const auto begin = regels.find("North Node opposite North Node Karmic");
+    const auto eind = regels.find("columns of the table");
+    ASSERT_NE(eind, std::string::npos);
+    EXPECT_GE(std::count(regels.begin() + static_cast<long>(begin), regels.begin() + static_cast<long>(eind), '\n'), 2);
+
+    // Without any mark no legend is printed.
+    rijen.Levenslijn->HeeftGeschatteRijen = rijen.Levenslijn->HeeftOngeteldeTypen = false;
+    const std::string zonder = Rapport(rijen, o).Regels();
+    EXPECT_EQ(zonder.find("~ = date estimated"), std::string::npos);
+    EXPECT_EQ(zonder.find("No ? does not mean"), std::string::npos);
 }
 
 TEST(TechniekSectiesTest, MidpointsAreOrderedByPositionKeepingTheColumnOrderOfEqualOnes)

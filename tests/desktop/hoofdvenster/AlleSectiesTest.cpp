@@ -1,5 +1,5 @@
 // The chart export screen's calculate command through the main window: the half sums, the
-// aspect patterns, the progressions and the transits of the active chart are computed, kept
+// aspect patterns, the life line, the progressions and the transits of the active chart are computed, kept
 // in their cache slots (a second run disposes the screens of the first) and handed to the
 // screen as its sections; the dashboard offers no computation; a failing step ends
 // the run with its failure and the screens kept before it stay; without an active chart it
@@ -11,6 +11,7 @@
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/Command.h"
+#include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
@@ -34,7 +35,7 @@ bool Disposed(const Scherm& scherm)
     return vm != nullptr && vm->IsDisposed();
 }
 
-TEST(AlleSectiesTest, CalculateFillsTheFourSectionsFromScreensKeptInTheirSlots)
+TEST(AlleSectiesTest, CalculateFillsTheFiveSectionsFromScreensKeptInTheirSlots)
 {
     testhulp::HoofdvensterOmgeving o;
     ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
@@ -66,7 +67,10 @@ TEST(AlleSectiesTest, CalculateFillsTheFourSectionsFromScreensKeptInTheirSlots)
     EXPECT_EQ(g.AspectPatronen, o.Cache->Last(Slot::AspectPatronen));
     EXPECT_EQ(g.Progressies, o.Cache->Last(Slot::Progressies));
     EXPECT_EQ(g.Transities, o.Cache->Last(Slot::Transities));
-    EXPECT_EQ(g.Levenslijn, nullptr);
+    auto* levenslijn = qobject_cast<LevenslijnViewModel*>(g.Levenslijn.get());
+    ASSERT_NE(levenslijn, nullptr);
+    EXPECT_FALSE(levenslijn->IsBezig()) << "computed before it was kept";
+    EXPECT_EQ(g.Levenslijn, o.Cache->Last(Slot::Levenslijn));
     EXPECT_TRUE(g.Statistieken.has_value());
     EXPECT_EQ(g.PersoonNaam, "Anna");
     EXPECT_TRUE(scherm->inclHalfsommen() && scherm->inclAspectPatronen() && scherm->inclProgressies() &&
@@ -77,9 +81,10 @@ TEST(AlleSectiesTest, CalculateFillsTheFourSectionsFromScreensKeptInTheirSlots)
     const PrintExportGegevens eerst = g;
     scherm->berekenSectiesCommand()->execute();
     o.Draai();
-    for (const Scherm& oud : {eerst.Halfsommen, eerst.AspectPatronen, eerst.Progressies, eerst.Transities})
+    for (const Scherm& oud :
+         {eerst.Halfsommen, eerst.AspectPatronen, eerst.Levenslijn, eerst.Progressies, eerst.Transities})
         EXPECT_TRUE(Disposed(oud));
-    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Progressies, Slot::Transities}) {
+    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Levenslijn, Slot::Progressies, Slot::Transities}) {
         EXPECT_FALSE(Disposed(o.Cache->Last(slot))) << ChartStateCache::SlotNaam(slot);
         EXPECT_NE(o.Cache->Last(slot), nullptr) << ChartStateCache::SlotNaam(slot);
     }
@@ -146,7 +151,7 @@ TEST(AlleSectiesTest, AnotherChartOpenedMeanwhileEndsTheRunAndGetsNoneOfItsScree
     EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: De actieve horoscoop is gewijzigd."));
     EXPECT_FALSE(scherm->IsBerekenen());
     EXPECT_FALSE(scherm->HeeftProgressies() || scherm->HeeftTransities());
-    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Progressies, Slot::Transities})
+    for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Levenslijn, Slot::Progressies, Slot::Transities})
         EXPECT_EQ(o.Cache->Last(slot), nullptr) << ChartStateCache::SlotNaam(slot);
 }
 

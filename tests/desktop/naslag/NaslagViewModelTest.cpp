@@ -5,6 +5,7 @@
 #include "desktop/naslag/AboutWindowViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
 #include "desktop/naslag/GeschiedenisViewModel.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -238,7 +239,8 @@ std::vector<bool> Knoppen(GeschiedenisViewModel& vm)
 TEST(GeschiedenisViewModelTest, SectionsFallIntoTheErasOfTheirBoundariesAndTheFirstOfEachCarriesTheHeading)
 {
     test::Taal taal("nl");
-    GeschiedenisViewModel vm({}, Geschiedenis());
+    testhulp::HandmatigeUitvoerder uitvoerder;
+    GeschiedenisViewModel vm({}, uitvoerder, Geschiedenis());
     const std::vector<SectieBeeld> astroloog{{"Oudheid", true, false},
                                              {"Oudheid", false, false},
                                              {"Perzië & de islamitische wereld", true, false},
@@ -266,7 +268,8 @@ TEST(GeschiedenisViewModelTest, SectionsFallIntoTheErasOfTheirBoundariesAndTheFi
 TEST(GeschiedenisViewModelTest, SearchFindsFoldedTextOpensTheHitsAndEmptiesToTheNoResultsLine)
 {
     test::Taal taal("nl");
-    GeschiedenisViewModel vm({}, Geschiedenis());
+    testhulp::HandmatigeUitvoerder uitvoerder;
+    GeschiedenisViewModel vm({}, uitvoerder, Geschiedenis());
     QSignalSpy boven(&vm, &GeschiedenisViewModel::scrollNaarBovenGevraagd);
 
     vm.SetZoekterm(QStringLiteral("PERZIE"));
@@ -292,7 +295,8 @@ TEST(GeschiedenisViewModelTest, SearchFindsFoldedTextOpensTheHitsAndEmptiesToThe
 TEST(GeschiedenisViewModelTest, ALanguageSwitchKeepsTheLevelTheSearchAndTheOpenSectionsByPlace)
 {
     test::Taal taal("nl");
-    GeschiedenisViewModel vm({}, Geschiedenis());
+    testhulp::HandmatigeUitvoerder uitvoerder;
+    GeschiedenisViewModel vm({}, uitvoerder, Geschiedenis());
     vm.ZichtbareItems()->Op<GeschiedenisItem>(1)->rij()->SetIsGeopend(true);
     vm.ZichtbareItems()->Op<GeschiedenisItem>(3)->rij()->SetIsGeopend(true);
     LocalizationService::Instance().SetLanguage("en");

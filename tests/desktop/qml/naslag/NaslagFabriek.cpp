@@ -9,7 +9,7 @@ namespace vdv {
 class NaslagFabriek : public QObject {
     Q_OBJECT
 public:
-    NaslagFabriek(TestFabriek&, QObject* ouder) : QObject(ouder) {}
+    NaslagFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), gedeeld_(gedeeld) {}
 
     Q_INVOKABLE QObject* begrippen()
     {
@@ -17,11 +17,12 @@ public:
     }
     Q_INVOKABLE QObject* geschiedenis()
     {
-        return new GeschiedenisViewModel([this] { ++terug_; });
+        return new GeschiedenisViewModel([this] { ++terug_; }, gedeeld_.Uitvoerder());
     }
     Q_INVOKABLE int terugGeroepen() const { return terug_; }
 
 private:
+    TestFabriek& gedeeld_;
     int terug_ = 0;
 };
 

@@ -1,0 +1,102 @@
+// The life-line screen as the user meets it, offscreen in the main window at 1280 × 800 on
+// the ephemeris files the program ships and the program's worker pool, for the natal chart
+// of 21 June 1990 12:00 in Amsterdam (a 90-year line: the core cycles, the nodal cycle and
+// the progressed lunation):
+//   - LevenslijnOpenen: from the menu command to the frame that shows the first rows (the
+//     counter `eerste_rijen_ms`) and on to the frame of the whole line (the time measured);
+//   - LevenslijnLeeftijdLager: the age lowered from 90 to 60 and back on the open screen, one
+//     frame each (the kept blocks cut anew, no search).
+//   build/default/bench/vdv_desktop_bench --benchmark_filter=Levenslijn
+
+#include "KaartMetMenu.h"
+#include "desktop/kit/WaardeLijst.h"
+#include "desktop/levenslijn/LevenslijnViewModel.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+LevenslijnViewModel* Scherm(const KaartMetMenu& k)
+{
+    return qobject_cast<LevenslijnViewModel*>(k.Huidig());
+}
+
+// The event loop until the screen's run ends, woken by its busy flag alone.
+void WachtOpEinde(LevenslijnViewModel& vm)
+{
+    if (!vm.IsBezig()) return;
+    QEventLoop lus;
+    QObject::connect(&vm, &LevenslijnViewModel::isBezigChanged, &lus, [&] {
+        if (!vm.IsBezig()) lus.quit();
+    });
+    lus.exec();
+}
+
+void BM_LevenslijnOpenen(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("geen venster");
+        return;
+    }
+    std::vector<double> eerste;
+    int rijen = 0;
+    for (auto _ : state) {
+        QElapsedTimer klok;
+        klok.start();
+        k.Omgeving.Vm->Commando("toonLevenslijnCommand")->execute({});
+        LevenslijnViewModel* vm = Scherm(k);
+        if (vm == nullptr) {
+            state.SkipWithError("levenslijnscherm niet geopend");
+            return;
+        }
+        // The frame that shows the first rows, while the search still runs.
+        KaartMetMenu::WachtTot([vm] { return vm->Mijlpalen()->count() > 0 || !vm->IsBezig(); });
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        eerste.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
+        WachtOpEinde(*vm);
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        state.PauseTiming();
+        rijen = vm->Mijlpalen()->count();
+        KaartMetMenu::WachtTot([&k] { return !k.Omgeving.Vm->isBezig(); });
+        k.TerugNaarKaart<LevenslijnViewModel>();
+        KaartMetMenu::RuimOp();
+        state.ResumeTiming();
+    }
+    std::sort(eerste.begin(), eerste.end());
+    state.counters["eerste_rijen_ms"] = eerste.empty() ? 0.0 : eerste[eerste.size() / 2];
+    state.counters["mijlpalen"] = rijen;
+}
+BENCHMARK(BM_LevenslijnOpenen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LevenslijnLeeftijdLager(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!k.Venster) {
+        state.SkipWithError("geen venster");
+        return;
+    }
+    k.Omgeving.Vm->Commando("toonLevenslijnCommand")->execute({});
+    LevenslijnViewModel* vm = Scherm(k);
+    if (vm == nullptr) {
+        state.SkipWithError("levenslijnscherm niet geopend");
+        return;
+    }
+    WachtOpEinde(*vm);
+    bool laag = false;
+    for (auto _ : state) {
+        laag = !laag;
+        vm->SetAantalJaren(laag ? 60 : 90);
+        benchmark::DoNotOptimize(k.Venster->grabWindow());
+    }
+    state.counters["berekeningen"] = vm->AantalBerekeningen();
+}
+BENCHMARK(BM_LevenslijnLeeftijdLager)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+} // namespace vdv

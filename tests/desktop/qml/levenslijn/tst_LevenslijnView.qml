@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "LevenslijnView"
+
+    function test_deRijenVerschijnenNaDeBerekeningMetHunLegenda() {
+        const view = open(LevenslijnFabriek.scherm(), 1280, 800)
+        verify(deel(view, "bezig").visible)
+        compare(deel(view, "statusTekst").text, "Berekenen...")
+        werk()
+        verify(!deel(view, "bezig").visible)
+        const lijst = deel(view, "mijlpalenLijst")
+        verify(lijst.count > 5)
+        compare(deel(view, "statusTekst").text, lijst.count + " mijlpalen")
+        // The nodal and progressed rows count no passages; the Chiron return of a sky without
+        // Chiron is the estimate at 50.7 years; no target is crossed more than once.
+        verify(deel(view, "legendaBeperkteDekking").visible)
+        verify(deel(view, "legendaGeschat").visible)
+        verify(!deel(view, "legendaMeerdereDoorgangen").visible)
+        const eerste = lijst.itemAtIndex(0)
+        verify(eerste !== null)
+        compare(findChild(eerste, "type").text, eerste.modelData.type)
+        compare(deel(view, "geboorteDatum").text, "15-06-1990")
+        compare(deel(view, "horoscooptype").text, "Horoscooptype : Anna")
+    }
+
+    function test_deLeeftijdLooptVanTwintigTotHonderdtwintigInStappenVanVijf() {
+        const view = open(LevenslijnFabriek.scherm(), 1280, 800)
+        werk()
+        const jaren = deel(view, "aantalJaren")
+        compare(jaren.value, 90)
+        compare(jaren.from, 20)
+        compare(jaren.to, 120)
+        compare(jaren.stepSize, 5)
+        const voor = deel(view, "mijlpalenLijst").count
+        jaren.decrease()
+        jaren.valueModified()
+        compare(view.vm.aantalJaren, 85)
+        // Cut from what is kept: no new computation, fewer or as many rows.
+        compare(TestFabriek.wachtend(), 0)
+        verify(deel(view, "mijlpalenLijst").count <= voor)
+    }
+
+    function test_deProgressieveVierkantenVolgenDeProgressieveMaan() {
+        const view = open(LevenslijnFabriek.scherm(), 1280, 800)
+        werk()
+        const maan = deel(view, "toonProgNieuweEMaan")
+        const vierkanten = deel(view, "toonProgVierkanten")
+        verify(maan.checked)
+        verify(vierkanten.enabled)
+        mouseClick(vierkanten)
+        verify(view.vm.toonProgVierkanten)
+        mouseClick(maan)
+        verify(!view.vm.toonProgNieuweEMaan)
+        verify(!vierkanten.enabled)
+        verify(vierkanten.checked) // its own value stays
+        werk()
+    }
+
+    function test_eenMislukteBerekeningToontDeCatalogustekst() {
+        const view = open(LevenslijnFabriek.scherm(), 1280, 800)
+        LevenslijnFabriek.hemelFaalt(true)
+        werk()
+        const fout = deel(view, "foutmelding")
+        verify(fout.visible)
+        compare(fout.text, "De levenslijn kon niet worden berekend. De oorzaak staat in het logbestand.")
+        compare(deel(view, "mijlpalenLijst").count, 0)
+        compare(deel(view, "statusTekst").text, "")
+    }
+
+    function test_deTalenWisselenKoppenEnRijen() {
+        const view = open(LevenslijnFabriek.scherm(), 1280, 800)
+        werk()
+        TestFabriek.zetTaal("fr")
+        compare(deel(view, "tabEducatie").text, "Explications")
+        const eerste = deel(view, "mijlpalenLijst").itemAtIndex(0)
+        compare(findChild(eerste, "type").text, eerste.modelData.type)
+        verify(deel(view, "statusTekst").text.indexOf("jalons") > 0)
+        mouseClick(deel(view, "tabEducatie"))
+        verify(deel(view, "educatiePagina").visible)
+        TestFabriek.zetTaal("nl")
+    }
+}
