@@ -17,6 +17,7 @@
 #include "services/composiet/ComposietCalculator.h"
 #include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/evolutionair/PlanetenKnopenService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/levenslijn/LevenslijnService.h"
 #include "services/prenataal/PreNatalSyzygyService.h"
@@ -109,6 +110,11 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<IComposietCalculator>([](ServiceContainer& c) {
         return std::make_shared<ComposietCalculator>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>(),
                                                      c.Geef<AppSettingsService>());
+    });
+    // The planets' orbital nodes: one instance with its own ephemeris instance and thread.
+    d.Registreer<PlanetenKnopenService>([](ServiceContainer& c) {
+        const auto ephe = (fs::path(c.Geef<IPlatformService>()->GetResourcesPath()) / "ephe").string();
+        return std::make_shared<PlanetenKnopenService>(ephe, c.Geef<ISternwaldLogger>());
     });
     d.Registreer<ILevenslijnService>([](ServiceContainer& c) {
         return std::make_shared<LevenslijnService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());

@@ -14,6 +14,7 @@
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
 #include "services/chart/ChartAssembler.h"
+#include "services/evolutionair/PlanetenKnopenService.h"
 #include "services/settings/AppSettingsService.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
@@ -90,6 +91,16 @@ TEST_F(OpstartTest, ThePrenatalServicesBuildTheEphemerisServiceFirst)
     EXPECT_EQ(plaats("vdv::IPreNatalSyzygyService"), plaats("vdv::IEphemerisService") + 1);
     EXPECT_EQ(plaats("vdv::IPrenataleKaartService"), plaats("vdv::IEphemerisService") + 2);
     EXPECT_EQ(plaats("vdv::IPlaneetPatroonAnalyzer"), plaats("vdv::ChartAssembler") + 1);
+}
+
+TEST_F(OpstartTest, ThePlanetaryNodesAreOneInstanceOnTheResourcesEphemerisFolder)
+{
+    ServiceContainer d;
+    SternwaldKernRegistratie::AddSternwaldKern(d, platform, logger);
+    const auto knopen = d.Geef<PlanetenKnopenService>();
+    ASSERT_NE(knopen, nullptr);
+    EXPECT_EQ(knopen.get(), d.Geef<PlanetenKnopenService>().get());
+    EXPECT_EQ(knopen->Pad(), (fs::path(platform->GetResourcesPath()) / "ephe").string() + "/");
 }
 
 TEST_F(OpstartTest, TheHoraryAnalysisIsOneInstanceBeforeTheInterpretationService)

@@ -14,8 +14,8 @@ namespace vdv {
 struct WereldcyclusPaar {
     AstroPoint PlaneetA = AstroPoint::Zon;
     AstroPoint PlaneetB = AstroPoint::Zon;
-    // Phase of B's separation from A (measured forward from A); Onbekend outside every
-    // phase window.
+    // Phase of the faster planet A's elongation from B, (A - B) mod 360, so that 90 is the
+    // waxing square after a conjunction; Onbekend outside every phase window.
     WereldcyclusFase HuidigeFase = WereldcyclusFase::Onbekend;
     double HuidigOrb = 0.0; // degrees from the exact phase angle; 0 with Onbekend
     // The dates of the cycle's phases; none when the timeline was not asked for (JSON:
