@@ -36,12 +36,12 @@
 #include "desktop/export/PrintExportGegevens.h"
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/WielSchemaKeuze.h"
-#include "desktop/kaart/InstellingenVerschil.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchermOpening.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
+#include "desktop/weergave/InstellingenVerschil.h"
 #include "rendering/WielContext.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -13,9 +13,9 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/diensten/Scherm.h"
-#include "desktop/kaart/KleurenSchemaItem.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kleuren/KleurRij.h"
+#include "desktop/weergave/KleurenSchemaItem.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -25,11 +25,11 @@
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/TweeWielenExportOpties.h"
 #include "desktop/export/WielSchemaKeuze.h"
-#include "desktop/kaart/InstellingenVerschil.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/tweewielen/HuisVerschilRij.h"
+#include "desktop/weergave/InstellingenVerschil.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/kaart/ChartPaneelKolommen.h"
+#include "desktop/controls/ChartPaneelKolommen.h"
 
 #include <QMetaProperty>
 

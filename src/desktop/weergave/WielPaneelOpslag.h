@@ -17,7 +17,7 @@
 
 #include "core/settings/AppSettings.h"
 #include "core/settings/display/ChartDisplaySettings.h"
-#include "desktop/kaart/InstellingenVerschil.h"
+#include "desktop/weergave/InstellingenVerschil.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "desktop/kaart/KleurenSchemaItem.h"
+#include "desktop/weergave/KleurenSchemaItem.h"
 
 #include "desktop/kit/QtTekst.h"
 
