@@ -8,15 +8,29 @@ NavigationService::NavigationService(ChartStateCache& cache, QObject* ouder) : Q
 
 NavigationService::~NavigationService() = default;
 
+namespace {
+
+void ZetGetoond(const Scherm& scherm, bool getoond)
+{
+    if (auto* vm = qobject_cast<LocalizedViewModel*>(scherm.get())) vm->ZetGetoond(getoond);
+}
+
+} // namespace
+
 void NavigationService::ZetCurrentView(Scherm view)
 {
     if (view == huidig_) return;
     if (behoudUitgaand_) {
         behoudUitgaand_ = false;
+        ZetGetoond(huidig_, false);
     } else if (huidig_ && huidig_ != view && !WordtVastgehouden(huidig_.get())) {
         DisposeScherm(huidig_);
+    } else {
+        // Kept (in a slot, for the way back): off show until it comes back.
+        ZetGetoond(huidig_, false);
     }
     huidig_ = std::move(view);
+    ZetGetoond(huidig_, true);
     emit currentViewChanged();
 }
 

@@ -3,7 +3,9 @@
 // What the main window shows: the current screen, the window title and one remembered
 // place to go back to (a snapshot, not a stack). A screen that leaves the content area is
 // disposed, unless the chart state cache or the snapshot still holds it or the caller
-// asked to keep the outgoing screen once. User-interface thread only.
+// asked to keep the outgoing screen once; a screen kept that way is told it is off show
+// (LocalizedViewModel::IsGetoond) and, back in the content area, on show again.
+// User-interface thread only.
 
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/TerugkeerSnapshot.h"

@@ -53,6 +53,13 @@ void LocalizedViewModel::Dispose()
     Dispose(true);
 }
 
+void LocalizedViewModel::ZetGetoond(bool getoond)
+{
+    if (getoond == getoond_) return;
+    getoond_ = getoond;
+    if (!disposed_) OnGetoondChanged();
+}
+
 void LocalizedViewModel::Dispose(bool disposing)
 {
     if (disposing) Opzeggen();

@@ -60,6 +60,14 @@ public:
     void Dispose();
     bool IsDisposed() const noexcept { return disposed_; }
 
+    // Whether the screen is on show in the main window's content area. The navigation
+    // service says so when a screen it keeps (in a cache slot, for the way back) leaves the
+    // content area or comes back; a screen never put there counts as shown. A screen that
+    // is not on show starts no background work of its own and catches up once shown again
+    // (OnGetoondChanged).
+    bool IsGetoond() const noexcept { return getoond_; }
+    void ZetGetoond(bool getoond);
+
     QString foutmelding() const { return foutmelding_.value_or(QString()); }
     bool heeftFoutmelding() const { return foutmelding_.has_value(); }
 
@@ -70,6 +78,8 @@ signals:
 protected:
     virtual void OnLanguageChanged() {}
     virtual void OnTijdWeergaveChanged() { OnLanguageChanged(); }
+    // After IsGetoond changed; not after disposal.
+    virtual void OnGetoondChanged() {}
     // A derived class frees its own subscriptions, then calls the base with the same flag.
     virtual void Dispose(bool disposing);
 
@@ -91,6 +101,7 @@ private:
     LocalizationService::AbonnementId taalAbonnement_ = 0;
     QMetaObject::Connection tijdVerbinding_;
     bool disposed_ = false;
+    bool getoond_ = true;
     std::optional<QString> foutmelding_;
 };
 
