@@ -496,12 +496,13 @@ TEST_F(LiveHoroscoopViewModelTest, TheChosenPlaceReadsInEachLanguage)
     pool_.VoerUitEnLever();
     vm->kiesLocatie(0);
     pool_.VoerUitEnLever();
-    // The country's name of each language (the place's name is New York in all four).
+    // The place and the country as each language names them (the exonym row of geonames id
+    // 5128581: "New York" in Dutch and French, "New York City" in English and German).
     const struct {
         const char* Taal;
         const char* Plaats;
-    } talen[] = {{"en", "New York, United States"},
-                 {"de", "New York, Vereinigte Staaten"},
+    } talen[] = {{"en", "New York City, United States"},
+                 {"de", "New York City, Vereinigte Staaten"},
                  {"fr", "New York, \u00C9tats-Unis"},
                  {"nl", "New York, Verenigde Staten"}};
     for (const auto& t : talen) {
