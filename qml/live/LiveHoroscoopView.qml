@@ -169,8 +169,8 @@ Item {
         }
         Label {
             objectName: "huis"
-            x: 104
-            width: 20
+            x: 98
+            width: 18
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: planeet.modelData.huis
@@ -178,7 +178,7 @@ Item {
         }
         Label {
             objectName: "retrograde"
-            x: 126
+            x: 118
             width: 10
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.retrograde
@@ -187,7 +187,7 @@ Item {
         }
         Label {
             objectName: "declinatie"
-            x: 138
+            x: 130
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.declinatie
             font: scherm.vasteBreedte
@@ -195,7 +195,7 @@ Item {
         }
         Label {
             objectName: "breedte"
-            x: 188
+            x: 184
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.breedte
             font: scherm.vasteBreedte
@@ -210,10 +210,13 @@ Item {
         }
     }
 
+    // A column heading; a long word (French, German) shrinks a little to fit its column.
     component Kop: Label {
         font.pixelSize: Stijl.tabelGrootte
         font.weight: Font.DemiBold
         opacity: 0.7
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         elide: Text.ElideRight
     }
 
@@ -598,10 +601,10 @@ Item {
                                             Layout.topMargin: 4
                                             implicitHeight: 16
                                             Kop { x: 0; width: 36; text: scherm.s.KolPunt }
-                                            Kop { x: 38; width: 64; text: scherm.s.KolLengte }
-                                            Kop { x: 102; width: 34; text: scherm.s.KolHuis }
-                                            Kop { x: 138; width: 48; text: scherm.s.KolDeclinatie }
-                                            Kop { x: 188; width: 48; text: scherm.s.KolBreedte }
+                                            Kop { x: 38; width: 58; text: scherm.s.KolLengte }
+                                            Kop { x: 96; width: 32; text: scherm.s.KolHuis }
+                                            Kop { x: 130; width: 52; text: scherm.s.KolDeclinatie }
+                                            Kop { x: 184; width: 52; text: scherm.s.KolBreedte }
                                             Kop { x: 238; width: 44; text: scherm.s.KolITjing }
                                         }
                                         ListView {

@@ -106,12 +106,11 @@ LiveHoroscoopTabellen::Rijen LiveHoroscoopTabellen::Bouw(const LiveHoroscoopBere
         // The Sun defines the bounds: its own latitude of a fraction of an arc-second takes its
         // declination a hair past the obliquity at a solstice, which is no out of bounds.
         const bool buitenGrenzen = p.Punt != AstroPoint::Zon && std::fabs(declinatie) > u.WareObliquiteit;
-        r.Planeten.emplace_back(p.Punt, QTekst(puntNaam(p.Punt)), QTekst(puntSymbool(p.Punt)),
-                                QTekst(FormatLengteLive(p.Longitude)), QTekst(TekenNaamLive(p.Longitude)),
-                                huis > 0 ? QString::number(huis) : QString(),
-                                p.IsRetrograde() ? QStringLiteral("R") : QString(), QTekst(FormatDeclLive(declinatie)),
-                                buitenGrenzen, QTekst(FormatDeclLive(p.Latitude)),
-                                QTekst(BerekITjingLive(p.Longitude)));
+        r.Planeten.emplace_back(
+            p.Punt, QTekst(puntNaam(p.Punt)), QTekst(puntSymbool(p.Punt)), QTekst(FormatLengteLive(p.Longitude)),
+            QTekst(TekenNaamLive(p.Longitude)), huis > 0 ? QString::number(huis) : QString(),
+            p.IsRetrograde() ? QStringLiteral("R") : QString(), QTekst(FormatDeclLive(declinatie)), buitenGrenzen,
+            QTekst(FormatDeclLive(p.Latitude)), QTekst(BerekITjingLive(p.Longitude)));
     }
 
     // The aspects come heaviest first from the computation.
@@ -124,8 +123,8 @@ LiveHoroscoopTabellen::Rijen LiveHoroscoopTabellen::Bouw(const LiveHoroscoopBere
 
     r.Huizen.reserve(u.Huizen.size());
     for (const HuisCusp& c : u.Huizen)
-        r.Huizen.emplace_back(c.Huis, QTekst(std::string(t.LabelHuisRij()) + " " + std::to_string(c.Huis)),
-                              QString(), QString(), false, false, c.Longitude);
+        r.Huizen.emplace_back(c.Huis, QTekst(std::string(t.LabelHuisRij()) + " " + std::to_string(c.Huis)), QString(),
+                              QString(), false, false, c.Longitude);
     return r;
 }
 

@@ -26,9 +26,8 @@ struct ToontHetzelfde {
     bool operator()(const PlanetRij& a, const PlanetRij& b) const
     {
         return a.Punt == b.Punt && a.Naam == b.Naam && a.Symbool == b.Symbool && a.Lengte == b.Lengte &&
-               a.Teken == b.Teken && a.Huis == b.Huis && a.Retrograde == b.Retrograde &&
-               a.Declinatie == b.Declinatie && a.IsOutOfBounds == b.IsOutOfBounds && a.Breedte == b.Breedte &&
-               a.ITjing == b.ITjing;
+               a.Teken == b.Teken && a.Huis == b.Huis && a.Retrograde == b.Retrograde && a.Declinatie == b.Declinatie &&
+               a.IsOutOfBounds == b.IsOutOfBounds && a.Breedte == b.Breedte && a.ITjing == b.ITjing;
     }
     bool operator()(const AspectRij& a, const AspectRij& b) const
     {
@@ -51,8 +50,7 @@ LiveHoroscoopViewModel::Diensten LiveHoroscoopViewModel::Diensten::Uit(const Ser
 LiveHoroscoopViewModel::LiveHoroscoopViewModel(Argumenten argumenten, Diensten diensten, ITaakUitvoerder& uitvoerder,
                                                Tijdbron tijd, QObject* ouder)
     : TijdAnimatieViewModel(uitvoerder, tijd, ouder), a_(std::move(argumenten)), d_(std::move(diensten)),
-      zone_(KaartTijdzone::AlleenUtc(nullptr)),
-      wielSchrijven_(uitvoerder, [this](std::exception_ptr fout) {
+      zone_(KaartTijdzone::AlleenUtc(nullptr)), wielSchrijven_(uitvoerder, [this](std::exception_ptr fout) {
           // The screen keeps the new wheel; the next change offers what was not written again.
           d_.Logger->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
       })

@@ -3,8 +3,8 @@
 // by hand below), which points and aspects are listed, and out of bounds.
 #include "desktop/live/LiveHoroscoopTabellen.h"
 
-#include "localization/astro/AstroTeksten.h"
 #include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ TEST(LiveHoroscoopTabellenTest, TheHouseOfALongitudeIncludingTheHouseThatSpansAr
         double Lengte;
         int Huis;
     } gevallen[] = {
-        {355.0, 1}, {10.0, 1}, {350.0, 1}, // both ends of the house over 0°, its own cusp
-        {20.0, 2},  {49.999, 2}, {50.0, 3}, // a cusp opens its house
+        {355.0, 1},  {10.0, 1},   {350.0, 1}, // both ends of the house over 0°, its own cusp
+        {20.0, 2},   {49.999, 2}, {50.0, 3},  // a cusp opens its house
         {319.9, 11}, {320.0, 12}, {349.9, 12},
     };
     for (const auto& g : gevallen) EXPECT_EQ(T::BepaalHuis(cusps, g.Lengte), g.Huis) << g.Lengte;
@@ -79,8 +79,8 @@ TEST(LiveHoroscoopTabellenTest, TheTextsOfThePlanetsTable)
         double Hoek;
         const char* Tekst;
     } hoeken[] = {
-        {23.44, " 23\u00B026'"}, {-5.5, "-05\u00B030'"},  {3.1825493, " 03\u00B011'"},
-        {23.99999, " 24\u00B000'"}, {0.0, " 00\u00B000'"}, {-0.001, " 00\u00B000'"},
+        {23.44, " 23\u00B026'"},    {-5.5, "-05\u00B030'"}, {3.1825493, " 03\u00B011'"},
+        {23.99999, " 24\u00B000'"}, {0.0, " 00\u00B000'"},  {-0.001, " 00\u00B000'"},
     };
     for (const auto& h : hoeken) EXPECT_EQ(T::FormatDeclLive(h.Hoek), h.Tekst) << h.Hoek;
 
@@ -120,13 +120,13 @@ TEST(LiveHoroscoopTabellenTest, OnlyThePointsShownAreListedByValueAndTheAspectsB
     using P = AstroPoint;
     LiveHoroscoopBerekening::Uitslag u;
     // In the order the computation gives them: the angles after the bodies.
-    u.Posities = Lijst<PuntPositie>(std::vector<PuntPositie>{
-        Punt(P::Mars, 267.6791578, -0.5553745, -0.01), Punt(P::Zon, 90.0001132, 0.0002185), Punt(P::Maan, 161.9),
-        Punt(P::Ceres, 10.0), Punt(P::Ascendant, 36.0684843, 0.0, 0.0)});
+    u.Posities = Lijst<PuntPositie>(
+        std::vector<PuntPositie>{Punt(P::Mars, 267.6791578, -0.5553745, -0.01), Punt(P::Zon, 90.0001132, 0.0002185),
+                                 Punt(P::Maan, 161.9), Punt(P::Ceres, 10.0), Punt(P::Ascendant, 36.0684843, 0.0, 0.0)});
     u.Declinaties = {-23.9733187, 23.4384567, 10.0, 5.0, 14.0};
     u.WareObliquiteit = 23.4382382; // 23°26'17.6575" on 21 June 2023 (swetest -po)
-    u.Huizen = Lijst<HuisCusp>(Cusps({36.0684843, 67.96, 87.19, 104.32, 124.27, 155.32, 216.07, 247.96, 267.19, 284.32,
-                                      304.27, 335.32}));
+    u.Huizen = Lijst<HuisCusp>(
+        Cusps({36.0684843, 67.96, 87.19, 104.32, 124.27, 155.32, 216.07, 247.96, 267.19, 284.32, 304.27, 335.32}));
     u.Aspecten = Lijst<Aspect>(std::vector<Aspect>{Aspect_(P::Zon, P::Mars, AspectType::Oppositie, 2.3),
                                                    Aspect_(P::Zon, P::Maan, AspectType::Sextiel, 1.9),
                                                    Aspect_(P::Mars, P::Ascendant, AspectType::Quincunx, 1.6),
@@ -185,8 +185,8 @@ TEST(LiveHoroscoopTabellenTest, OnlyThePointsShownAreListedByValueAndTheAspectsB
 TEST(LiveHoroscoopTabellenTest, ADeclinationOnTheObliquityIsWithinBounds)
 {
     LiveHoroscoopBerekening::Uitslag u;
-    u.Posities = Lijst<PuntPositie>(std::vector<PuntPositie>{Punt(AstroPoint::Maan, 90.0, 5.0),
-                                                             Punt(AstroPoint::Venus, 270.0, -0.5)});
+    u.Posities = Lijst<PuntPositie>(
+        std::vector<PuntPositie>{Punt(AstroPoint::Maan, 90.0, 5.0), Punt(AstroPoint::Venus, 270.0, -0.5)});
     u.WareObliquiteit = 23.5;
     u.Declinaties = {23.5, -23.5000001};
     ChartDisplaySettings w;

@@ -149,9 +149,9 @@ TEST_F(LiveHoroscoopViewModelTest, ThePositionsAndAnglesEqualSwetestForTheMoment
     };
     const PlanetRij maan = planeet(AstroPoint::Maan);
     EXPECT_EQ(maan.Huis, QStringLiteral("6"));
-    EXPECT_EQ(maan.Declinatie, QStringLiteral(" 10\u00B002'"));  // 10.0364824
-    EXPECT_EQ(maan.Breedte, QStringLiteral(" 03\u00B011'"));     // 3.1825493
-    EXPECT_EQ(maan.ITjing, QStringLiteral("29/5"));              // 161.907 = 28 gates and 4.41 degrees
+    EXPECT_EQ(maan.Declinatie, QStringLiteral(" 10\u00B002'")); // 10.0364824
+    EXPECT_EQ(maan.Breedte, QStringLiteral(" 03\u00B011'"));    // 3.1825493
+    EXPECT_EQ(maan.ITjing, QStringLiteral("29/5"));             // 161.907 = 28 gates and 4.41 degrees
     EXPECT_FALSE(maan.IsOutOfBounds);
     const PlanetRij mars = planeet(AstroPoint::Mars);
     EXPECT_EQ(mars.Huis, QStringLiteral("9"));
@@ -382,8 +382,7 @@ std::vector<int> GewijzigdeRijen(const QSignalSpy& spy)
 {
     std::vector<int> uit;
     for (const QList<QVariant>& s : spy)
-        for (int r = s.at(0).value<QModelIndex>().row(); r <= s.at(1).value<QModelIndex>().row(); ++r)
-            uit.push_back(r);
+        for (int r = s.at(0).value<QModelIndex>().row(); r <= s.at(1).value<QModelIndex>().row(); ++r) uit.push_back(r);
     return uit;
 }
 
@@ -394,9 +393,9 @@ TEST_F(LiveHoroscoopViewModelTest, ATickAnnouncesOnlyTheRowsThatShowSomethingEls
     pool_.VoerUitEnLever();
     const auto rijen = vm->PositieRijen();
     const auto plek = [&](AstroPoint p) {
-        return static_cast<int>(std::find_if(rijen.begin(), rijen.end(),
-                                             [p](const PuntPositieRij& r) { return r.Punt == p; }) -
-                                rijen.begin());
+        return static_cast<int>(
+            std::find_if(rijen.begin(), rijen.end(), [p](const PuntPositieRij& r) { return r.Punt == p; }) -
+            rijen.begin());
     };
     QSignalSpy reset(vm->Posities(), &QAbstractItemModel::modelReset);
     QSignalSpy anders(vm->Posities(), &QAbstractItemModel::dataChanged);
