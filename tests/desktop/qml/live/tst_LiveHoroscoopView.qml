@@ -99,7 +99,9 @@ SchermTest {
         const view = open(LiveFabriek.scherm(), 1280, 800)
         werk()
         const lijst = deel(view, "positieLijst")
+        tryVerify(() => lijst.itemAtIndex(0) !== null)
         const eerste = lijst.itemAtIndex(0)
+        verify(findChild(eerste, "lengte") !== null)
         const tekst = findChild(eerste, "lengte").text
         mouseClick(deel(view, "volgendeStap"))
         werk()
