@@ -7,15 +7,18 @@ import QtQuick.Controls.Universal as U
 
 // The live chart: the time band (step back, date, time, step forward, now; play backwards
 // and forwards with the speed; the clock or busy mark and the status), the place band (the
-// place of the chart, the place search with its notice), then the wheel with the moment and
-// the place above it on the left and, while the panel is shown, three tabs of tables in a
-// column of 300 on the right (positions, aspects, house cusps). The place suggestions float
-// over the work area at its top left. Everything it shows and does is the view model's.
+// place of the chart, the place search with its notice), then the work area: the wheel (and
+// the mini aspect grid when the settings show it) on its canvas with the moment and the
+// place above it, a splitter, and while the panel is shown a column of 300 (at least 200) on
+// the right with five tabs: positions, planets, aspects, house cusps and the wheel settings.
+// The place suggestions float over the work area at its top left. Everything it shows and
+// does is the view model's.
 Item {
     id: scherm
     objectName: "liveHoroscoopView"
     required property LiveHoroscoopViewModel vm
     readonly property var s: vm.Strings
+    readonly property font vasteBreedte: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
 
     // A thin upright line between the groups of a band, 4 from its neighbours.
     component Scheiding: Item {
@@ -57,7 +60,7 @@ Item {
             x: 150
             anchors.verticalCenter: parent.verticalCenter
             text: positie.modelData.lengteTekst
-            font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
+            font: scherm.vasteBreedte
         }
         Label {
             objectName: "beweging"
@@ -128,14 +131,92 @@ Item {
             x: 150
             anchors.verticalCenter: parent.verticalCenter
             text: huis.modelData.position
-            font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
+            font: scherm.vasteBreedte
         }
     }
 
+    // One point of the planets tab: glyph, sign and longitude, house, R, declination (in the
+    // warning colour out of bounds), latitude, I-Ching gate and line. Fixed places, one label each.
+    component PlaneetRegel: Item {
+        id: planeet
+        required property var modelData
+        width: ListView.view ? ListView.view.width : 280
+        height: 20
+        Label {
+            objectName: "symbool"
+            x: 0
+            width: 22
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: planeet.modelData.symbool
+            font.pixelSize: Stijl.kleinGrootte
+        }
+        Label {
+            objectName: "teken"
+            x: 22
+            width: 14
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: planeet.modelData.teken
+            font.pixelSize: Stijl.kleinGrootte
+        }
+        Label {
+            objectName: "lengte"
+            x: 38
+            anchors.verticalCenter: parent.verticalCenter
+            text: planeet.modelData.lengte
+            font: scherm.vasteBreedte
+        }
+        Label {
+            objectName: "huis"
+            x: 98
+            width: 18
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: planeet.modelData.huis
+            font.pixelSize: Stijl.kleinGrootte
+        }
+        Label {
+            objectName: "retrograde"
+            x: 118
+            width: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: planeet.modelData.retrograde
+            font.pixelSize: Stijl.kleinGrootte
+            opacity: 0.7
+        }
+        Label {
+            objectName: "declinatie"
+            x: 130
+            anchors.verticalCenter: parent.verticalCenter
+            text: planeet.modelData.declinatie
+            font: scherm.vasteBreedte
+            color: planeet.modelData.isOutOfBounds ? Stijl.waarschuwingTekst : scherm.U.Universal.foreground // qmllint disable unqualified
+        }
+        Label {
+            objectName: "breedte"
+            x: 184
+            anchors.verticalCenter: parent.verticalCenter
+            text: planeet.modelData.breedte
+            font: scherm.vasteBreedte
+            opacity: 0.7
+        }
+        Label {
+            objectName: "iTjing"
+            x: 238
+            anchors.verticalCenter: parent.verticalCenter
+            text: planeet.modelData.iTjing
+            font.pixelSize: Stijl.kleinGrootte
+        }
+    }
+
+    // A column heading; a long word (French, German) shrinks a little to fit its column.
     component Kop: Label {
         font.pixelSize: Stijl.tabelGrootte
         font.weight: Font.DemiBold
         opacity: 0.7
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         elide: Text.ElideRight
     }
 
@@ -386,13 +467,16 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RowLayout {
+            KolomRaster {
+                id: liveLayout
+                objectName: "LiveLayout"
                 anchors.fill: parent
-                spacing: 0
+                kolommen: [ KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+                            KolomDefinitie { breedte: 300; eenheid: KolomDefinitie.Pixels; minimum: 200 } ]
 
+                // The wheel's column: the moment and the place above the canvas.
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    KolomRaster.kolom: 0
                     spacing: 0
                     Label {
                         objectName: "kaartRegel"
@@ -405,103 +489,191 @@ Item {
                         elide: Text.ElideRight
                     }
                     Item {
-                        id: wielGebied
-                        objectName: "wielGebied"
+                        id: wielCanvas
+                        objectName: "WielCanvas"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.margins: 4
                         onWidthChanged: scherm.vm.stelCanvasBoundsIn(width, height)
                         onHeightChanged: scherm.vm.stelCanvasBoundsIn(width, height)
-                        Horoscoopwiel {
-                            objectName: "wiel"
-                            anchors.fill: parent
-                            chartData: scherm.vm.renderData
-                            settings: scherm.vm.displaySettings
-                            omgeving: scherm.vm.wielOmgeving
+
+                        MovableObjectHost {
+                            objectName: "wielPaneel"
+                            layout: scherm.vm.wielLayoutEffectief
+                            minimumSize: Qt.size(200, 200)
+                            aspectRatioLock: 1.0
+                            Horoscoopwiel {
+                                objectName: "wiel"
+                                chartData: scherm.vm.renderData
+                                settings: scherm.vm.displaySettings
+                                omgeving: scherm.vm.wielOmgeving
+                            }
+                        }
+                        MovableObjectHost {
+                            objectName: "gridPaneel"
+                            visible: scherm.vm.toonMiniAspectGrid
+                            layout: scherm.vm.gridLayoutEffectief
+                            minimumSize: Qt.size(220, 220)
+                            MiniAspectGridControl {
+                                objectName: "miniAspectGrid"
+                                chartData: scherm.vm.renderData
+                                settings: scherm.vm.displaySettings
+                                omgeving: scherm.vm.wielOmgeving
+                            }
                         }
                     }
                 }
 
-                ColumnLayout {
-                    objectName: "tabelKolom"
+                GridSplitter {
+                    objectName: "splitter"
+                    KolomRaster.kolom: 1
                     visible: scherm.vm.paneelZichtbaar
-                    Layout.preferredWidth: 300
-                    Layout.minimumWidth: 300
-                    Layout.maximumWidth: 300
-                    Layout.fillHeight: true
+                    GridSplitterHerstelBehavior.herstelenOp: 300
+                }
+
+                ColumnLayout {
+                    objectName: "zijPaneel"
+                    KolomRaster.kolom: 2
+                    visible: scherm.vm.paneelZichtbaar
                     spacing: 0
 
-                    TabBalk {
+                    // The tabs wrap onto a second row where the panel is too narrow for one.
+                    Flow {
                         id: tabs
                         objectName: "tabs"
                         Layout.fillWidth: true
-                        TabKnop { objectName: "tabPosities"; text: scherm.s.TabPosities }
-                        TabKnop { objectName: "tabAspecten"; text: scherm.s.TabAspecten }
-                        TabKnop { objectName: "tabHuizen"; text: scherm.s.TabHuizen }
+                        Repeater {
+                            model: scherm.vm.tabNamen
+                            delegate: TabKnop {
+                                required property string modelData
+                                required property int index
+                                objectName: "tab" + index
+                                text: modelData
+                                autoExclusive: false
+                                checked: scherm.vm.actieveTab === index
+                                onClicked: scherm.vm.actieveTab = index
+                            }
+                        }
                     }
                     TabInhoud {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-
+                        // Each tab's page is made when it is first shown.
                         StackLayout {
+                            objectName: "tabPaginas"
                             anchors.fill: parent
-                            currentIndex: tabs.currentIndex
+                            currentIndex: scherm.vm.actieveTab
 
-                            ColumnLayout {
-                                spacing: 2
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.leftMargin: 6
-                                    Layout.topMargin: 4
-                                    implicitHeight: 16
-                                    Kop { x: 0; width: 150; text: scherm.s.KolPunt }
-                                    Kop { x: 150; width: 130; text: scherm.s.KolPositie }
-                                }
-                                ListView {
-                                    objectName: "positieLijst"
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                    Layout.leftMargin: 6
-                                    Layout.rightMargin: 6
-                                    clip: true
-                                    model: scherm.vm.posities
-                                    delegate: PositieRij {}
-                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                }
-                            }
-                            ColumnLayout {
-                                spacing: 2
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.leftMargin: 6
-                                    Layout.topMargin: 4
-                                    implicitHeight: 16
-                                    Kop { x: 0; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntA }
-                                    Kop { x: 60; width: 120; text: scherm.s.KolAspect }
-                                    Kop { x: 180; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntB }
-                                    Kop { x: 240; width: 48; text: scherm.s.KolOrb }
-                                }
-                                ListView {
-                                    objectName: "aspectLijst"
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                    Layout.leftMargin: 6
-                                    Layout.rightMargin: 6
-                                    clip: true
-                                    model: scherm.vm.aspecten
-                                    delegate: AspectRegel {}
-                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 2
+                                        Item {
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 6
+                                            Layout.topMargin: 4
+                                            implicitHeight: 16
+                                            Kop { x: 0; width: 150; text: scherm.s.KolPunt }
+                                            Kop { x: 150; width: 130; text: scherm.s.KolPositie }
+                                        }
+                                        ListView {
+                                            objectName: "positieLijst"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            Layout.leftMargin: 6
+                                            Layout.rightMargin: 6
+                                            clip: true
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            model: scherm.vm.posities
+                                            delegate: PositieRij {}
+                                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        }
+                                    }
                                 }
                             }
-                            ListView {
-                                objectName: "huisLijst"
-                                leftMargin: 6
-                                rightMargin: 6
-                                topMargin: 4
-                                clip: true
-                                model: scherm.vm.huizen
-                                delegate: HuisRegel {}
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 2
+                                        Item {
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 6
+                                            Layout.topMargin: 4
+                                            implicitHeight: 16
+                                            Kop { x: 0; width: 36; text: scherm.s.KolPunt }
+                                            Kop { x: 38; width: 58; text: scherm.s.KolLengte }
+                                            Kop { x: 96; width: 32; text: scherm.s.KolHuis }
+                                            Kop { x: 130; width: 52; text: scherm.s.KolDeclinatie }
+                                            Kop { x: 184; width: 52; text: scherm.s.KolBreedte }
+                                            Kop { x: 238; width: 44; text: scherm.s.KolITjing }
+                                        }
+                                        ListView {
+                                            objectName: "planeetLijst"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            Layout.leftMargin: 6
+                                            Layout.rightMargin: 6
+                                            clip: true
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            model: scherm.vm.planeten
+                                            delegate: PlaneetRegel {}
+                                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        }
+                                    }
+                                }
+                            }
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 2
+                                        Item {
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 6
+                                            Layout.topMargin: 4
+                                            implicitHeight: 16
+                                            Kop { x: 0; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntA }
+                                            Kop { x: 60; width: 120; text: scherm.s.KolAspect }
+                                            Kop { x: 180; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntB }
+                                            Kop { x: 240; width: 48; text: scherm.s.KolOrb }
+                                        }
+                                        ListView {
+                                            objectName: "aspectLijst"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            Layout.leftMargin: 6
+                                            Layout.rightMargin: 6
+                                            clip: true
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            model: scherm.vm.aspecten
+                                            delegate: AspectRegel {}
+                                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        }
+                                    }
+                                }
+                            }
+                            TabPagina {
+                                pagina: Component {
+                                    ListView {
+                                        objectName: "huisLijst"
+                                        leftMargin: 6
+                                        rightMargin: 6
+                                        topMargin: 4
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        model: scherm.vm.huizen
+                                        delegate: HuisRegel {}
+                                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                    }
+                                }
+                            }
+                            TabPagina {
+                                pagina: Component {
+                                    ChartSettingsPanelView {
+                                        objectName: "instellingenPaneel"
+                                        vm: scherm.vm.settingsPanelViewModel
+                                        omgeving: scherm.vm.wielOmgeving
+                                    }
+                                }
                             }
                         }
                     }
@@ -540,4 +712,14 @@ Item {
             }
         }
     }
+
+    // The panel's columns follow paneelZichtbaar: shown at the width it had (300 at first),
+    // hidden at none, the wheel taking what it frees.
+    ChartPaneelKolommen {
+        objectName: "paneelKolommen"
+        raster: liveLayout
+        viewModel: scherm.vm
+        beginBreedte: 300
+    }
+    onVmChanged: scherm.vm.stelCanvasBoundsIn(wielCanvas.width, wielCanvas.height)
 }

@@ -105,6 +105,8 @@ public:
         bool Composiet = false;
         // The wheel as the chart screen would draw it with the current settings.
         std::optional<ChartDisplaySettings> Weergave;
+        // The colour scheme editor, as the Settings menu opens it.
+        std::function<void()> KleurenEditor;
     };
     using SchermMetTitel = vdv::SchermMetTitel;
     using LiveHoroscoopFabriek =

@@ -32,6 +32,9 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     verzoek.TijdzoneId = radix && !radix->TijdzoneId.empty() ? radix->TijdzoneId : s->StandaardTijdzoneId.value_or("");
     verzoek.Composiet = radix && (radix->Type == ChartType::Composiet || radix->Type == ChartType::Combine);
     verzoek.Weergave = BouwDisplaySettings(*s);
+    verzoek.KleurenEditor = [this] {
+        if (Command* c = Commando("openKleurenAanpassenCommand"); c->canExecute()) c->execute();
+    };
     if (!d_.MaakLiveHoroscoop) return antwoord(nullptr); // the live chart screen is not there yet
     setIsBusy(true);
     const auto fout = [this, antwoord](std::exception_ptr e) {

@@ -6,6 +6,10 @@
 // new set resets the view; appending keeps the rows already shown. A list view asks only
 // for the rows it draws, so a long list costs no conversion of the rows out of sight.
 //
+// A list whose rows come again and again with small changes (a chart that follows the
+// clock) takes them with WerkBij: only the rows that show something else are announced,
+// rows go or come at the end, and a view keeps its delegates and its scroll position.
+//
 //   ListView { model: vm.transities; delegate: Label { text: modelData.datumTijd } }
 //
 // User-interface thread only.
@@ -15,6 +19,8 @@
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace vdv {
@@ -58,10 +64,28 @@ public:
     void VoegToe(const QList<QVariant>& erbij);
     void Wis();
 
+    // Takes the new rows in place of the old ones. `zelfde(oud, nieuw)` says whether a new row
+    // shows the same as the one at its place: then it is taken without a notice (its other
+    // members may differ); otherwise that row alone is announced as changed. Rows beyond the
+    // new length are removed, further ones appended. Every old row must be a T.
+    template <class T, class Zelfde = std::equal_to<T>>
+    void WerkBij(const std::vector<T>& nieuw, Zelfde zelfde = Zelfde{})
+    {
+        std::vector<bool> anders(nieuw.size(), true);
+        QList<QVariant> rijen = Van(nieuw);
+        const std::size_t gedeeld = std::min(nieuw.size(), static_cast<std::size_t>(items_.size()));
+        for (std::size_t i = 0; i < gedeeld; ++i)
+            anders[i] = !zelfde(items_[static_cast<qsizetype>(i)].template value<T>(), nieuw[i]);
+        PasToe(std::move(rijen), anders);
+    }
+
 signals:
     void countChanged();
 
 private:
+    // The new rows, with per row of the shared length whether it shows something else.
+    void PasToe(QList<QVariant> nieuw, const std::vector<bool>& anders);
+
     QList<QVariant> items_;
 };
 

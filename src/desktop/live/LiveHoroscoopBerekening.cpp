@@ -5,6 +5,7 @@
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/models/chart/KaartHorizon.h"
+#include "core/utilities/HoekWiskunde.h"
 
 #include <algorithm>
 #include <array>
@@ -165,15 +166,24 @@ LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisServ
 
     Uitslag uit;
     uit.Moment = moment;
+    uit.WareObliquiteit = ephemeris.BerekenWareObliquiteit(moment, ct);
+    uit.AyanamsaGraden =
+        s.ZodiacSysteem == ZodiacSystem::Siderisch ? ephemeris.BerekenAyanamsaGraden(moment, s.Ayanamsa) : 0.0;
+    // A sidereal longitude goes back to the tropical frame for its declination.
+    uit.Declinaties.reserve(kaart.size());
+    for (const PuntPositie& p : kaart) {
+        const double tropisch = s.ZodiacSysteem == ZodiacSystem::Siderisch
+                                    ? HoekWiskunde::Normaliseer360(p.Longitude - s.ZodiacOffset + uit.AyanamsaGraden)
+                                    : p.Longitude;
+        uit.Declinaties.push_back(
+            ephemeris.BerekenEclipticaNaarEquatoriaal(tropisch, p.Latitude, uit.WareObliquiteit, ct).second);
+    }
     uit.Posities = Lijst<PuntPositie>(std::move(kaart));
     uit.Huizen = Lijst<HuisCusp>(std::move(huizen));
     uit.Asc = h.Asc;
     uit.Mc = h.Mc;
     uit.Aspecten = Lijst<Aspect>(std::move(aspecten));
     uit.Sterren = std::move(sterPosities);
-    uit.WareObliquiteit = ephemeris.BerekenWareObliquiteit(moment, ct);
-    uit.AyanamsaGraden =
-        s.ZodiacSysteem == ZodiacSystem::Siderisch ? ephemeris.BerekenAyanamsaGraden(moment, s.Ayanamsa) : 0.0;
     return uit;
 }
 

@@ -12,6 +12,8 @@
 // for which an ephemeris file is at hand. A point without a file (see
 // OntbrekendeAsteroiden) is left out, as the chart screen leaves it out; it is never put at
 // 0 degrees.
+//
+// Stopped through its token at every ephemeris call; a stop fails with GeannuleerdFout.
 
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <span>
 #include <stop_token>
+#include <vector>
 
 namespace vdv {
 
@@ -56,6 +59,9 @@ public:
         Lijst<VasteSterPositie> Sterren;
         double WareObliquiteit = IEphemerisService::GemiddeldeObliquiteitGraden;
         double AyanamsaGraden = 0.0; // 0 in the tropical zodiac
+        // The declination of each position, in their order, from its tropical longitude and
+        // its latitude with the true obliquity.
+        std::vector<double> Declinaties;
     };
 
     // The 40 points asked of the ephemeris, in their order.

@@ -1,18 +1,45 @@
 #include "desktop/live/LiveHoroscoopViewModel.h"
 
 #include "composition/ServiceContainer.h"
+#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/utilities/GraadNotatie.h"
+#include "core/rendering/StandaardLayoutRecept.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/QtTekst.h"
-#include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
 #include <algorithm>
 
 namespace vdv {
+
+namespace {
+
+// What the tables show of a row; a row that shows the same is taken without a notice.
+struct ToontHetzelfde {
+    bool operator()(const PuntPositieRij& a, const PuntPositieRij& b) const
+    {
+        return a.Punt == b.Punt && a.PuntNaam == b.PuntNaam && a.PuntSymbool == b.PuntSymbool &&
+               a.LengteTekst == b.LengteTekst && a.Motion == b.Motion;
+    }
+    bool operator()(const PlanetRij& a, const PlanetRij& b) const
+    {
+        return a.Punt == b.Punt && a.Naam == b.Naam && a.Symbool == b.Symbool && a.Lengte == b.Lengte &&
+               a.Teken == b.Teken && a.Huis == b.Huis && a.Retrograde == b.Retrograde && a.Declinatie == b.Declinatie &&
+               a.IsOutOfBounds == b.IsOutOfBounds && a.Breedte == b.Breedte && a.ITjing == b.ITjing;
+    }
+    bool operator()(const AspectRij& a, const AspectRij& b) const
+    {
+        return a.PuntA == b.PuntA && a.Type == b.Type && a.PuntB == b.PuntB && a.Orb == b.Orb;
+    }
+    bool operator()(const HuisCuspRij& a, const HuisCuspRij& b) const
+    {
+        return a.Huis == b.Huis && a.Label == b.Label && a.Position == b.Position;
+    }
+};
+
+} // namespace
 
 LiveHoroscoopViewModel::Diensten LiveHoroscoopViewModel::Diensten::Uit(const ServiceContainer& c)
 {
@@ -23,7 +50,10 @@ LiveHoroscoopViewModel::Diensten LiveHoroscoopViewModel::Diensten::Uit(const Ser
 LiveHoroscoopViewModel::LiveHoroscoopViewModel(Argumenten argumenten, Diensten diensten, ITaakUitvoerder& uitvoerder,
                                                Tijdbron tijd, QObject* ouder)
     : TijdAnimatieViewModel(uitvoerder, tijd, ouder), a_(std::move(argumenten)), d_(std::move(diensten)),
-      zone_(KaartTijdzone::AlleenUtc(nullptr))
+      zone_(KaartTijdzone::AlleenUtc(nullptr)), wielSchrijven_(uitvoerder, [this](std::exception_ptr fout) {
+          // The screen keeps the new wheel; the next change offers what was not written again.
+          d_.Logger->Waarschuwing("Wiel-instellingen opslaan mislukt: " + FoutBericht(fout));
+      })
 {
     if (!d_.Ephemeris) throw ArgumentNullFout("ephemeris");
     if (!d_.Aspecten) throw ArgumentNullFout("aspecten");
@@ -48,9 +78,20 @@ LiveHoroscoopViewModel::LiveHoroscoopViewModel(Argumenten argumenten, Diensten d
     w.ActiefZodiacSysteem = s->ZodiacSysteem;
     w.Ebertinschijf = s->Ebertinschijf;
     w.ActieveZodiacOffset = s->ZodiacOffset;
-    displaySettings_ = std::make_shared<ChartDisplaySettings>(std::move(w));
+    werk_ = std::make_shared<ChartDisplaySettings>(std::move(w));
+    displaySettings_ = std::make_shared<const ChartDisplaySettings>(werk_->ShallowCopy());
+
+    panel_ = new ChartSettingsPanelViewModel(
+        werk_, s->GebruikWareNode, s->GebruikWareZwarteMaan,
+        [this](std::function<void()> daarna) { SlaWielOp(std::move(daarna)); }, [this] { Bereken(); },
+        [this] {
+            if (a_.KleurenEditor) a_.KleurenEditor();
+        },
+        d_.Logger, s->KleurenSchemas, s->VasteSterren, this);
+    wielOpslag_ = std::make_unique<WielPaneelOpslag>(*werk_, panel_->SterParen());
 
     posities_ = new WaardeLijst(this);
+    planeten_ = new WaardeLijst(this);
     aspecten_ = new WaardeLijst(this);
     huizen_ = new WaardeLijst(this);
     suggesties_ = new PlaatsSuggesties(this);
@@ -86,6 +127,7 @@ void LiveHoroscoopViewModel::Dispose(bool disposing)
     if (disposing) {
         plan_.stop();
         if (zoeker_) zoeker_->Cancel();
+        if (panel_) panel_->Dispose();
     }
     TijdAnimatieViewModel::Dispose(disposing);
 }
@@ -93,6 +135,20 @@ void LiveHoroscoopViewModel::Dispose(bool disposing)
 QString LiveHoroscoopViewModel::SchermTitel() const
 {
     return QTekst(Teksten().MenuHuidigeDateijdEnPlaats());
+}
+
+QStringList LiveHoroscoopViewModel::tabNamen() const
+{
+    const IAppStrings& t = Teksten();
+    return {QTekst(t.TabPosities()), QTekst(t.TabPlaneten()), QTekst(t.TabAspecten()), QTekst(t.TabHuizen()),
+            QTekst(t.TabInstellingen())};
+}
+
+void LiveHoroscoopViewModel::setActieveTab(int tab)
+{
+    if (tab < TabPosities || tab > TabInstellingen || tab == actieveTab_) return;
+    actieveTab_ = tab;
+    emit actieveTabChanged();
 }
 
 // ---- The place ------------------------------------------------------------------------------
@@ -146,6 +202,8 @@ void LiveHoroscoopViewModel::kiesLocatie(int index)
     tijdzoneId_ = plaats.TijdzoneId;
     latitude_ = plaats.Latitude;
     longitude_ = plaats.Longitude;
+    // Stored as the place is shown in lists and charts: its name and its country, which the
+    // label translation then gives in the user's language.
     plaatsLabel_ = plaats.PlaatsnaamVoorOpslag() + (plaats.Land.empty() ? std::string() : ", " + plaats.Land);
     plaatsnaam_ = VertaaldePlaatsnaam();
     MaakZone();
@@ -170,12 +228,80 @@ void LiveHoroscoopViewModel::setPaneelZichtbaar(bool zichtbaar)
     emit paneelZichtbaarChanged();
 }
 
+// ---- The canvas ---------------------------------------------------------------------------
+
 void LiveHoroscoopViewModel::stelCanvasBoundsIn(double breedte, double hoogte)
 {
     if (breedte == canvasBreedte_ && hoogte == canvasHoogte_) return;
     canvasBreedte_ = breedte;
     canvasHoogte_ = hoogte;
-    emit canvasGewijzigd();
+    emit layoutsChanged();
+}
+
+LosseObjectLayout LiveHoroscoopViewModel::WielLayoutEffectief() const
+{
+    const ChartDisplaySettings& d = *displaySettings_;
+    if (d.WielLayout && d.WielLayout->Modus == LayoutModus::Vrij) return *d.WielLayout;
+    return StandaardLayoutRecept::WielVast(canvasBreedte_, canvasHoogte_);
+}
+
+LosseObjectLayout LiveHoroscoopViewModel::GridLayoutEffectief() const
+{
+    const ChartDisplaySettings& d = *displaySettings_;
+    if (d.GridLayout && d.GridLayout->Modus == LayoutModus::Vrij) return *d.GridLayout;
+    return StandaardLayoutRecept::GridVast(canvasBreedte_, canvasHoogte_, d.MiniAspectGridGrootte);
+}
+
+// ---- The wheel settings ---------------------------------------------------------------------
+
+void LiveHoroscoopViewModel::PubliceerWeergave()
+{
+    displaySettings_ = std::make_shared<const ChartDisplaySettings>(werk_->ShallowCopy());
+    emit displaySettingsChanged();
+    emit layoutsChanged();
+}
+
+void LiveHoroscoopViewModel::SlaWielOp(std::function<void()> daarna)
+{
+    PubliceerWeergave();
+    // Which points and aspects show may have changed: the tables of the last chart follow.
+    BouwRijenOpnieuw();
+    wielSchrijven_.Schrijf(
+        [this] {
+            // The differences are taken when the write begins, so a write that waited carries
+            // every change made until then. The points and aspects shown go to the settings'
+            // lists as well, which every chart is drawn from: a point hidden here stays hidden.
+            auto wijziging = std::make_shared<WielPaneelOpslag::Wijziging>(
+                wielOpslag_->LegWijzigingVast(*panel_->HuidigeInstellingen(), panel_->SterParen(), true));
+            return achtergrond::ZonderUitslag(
+                [service = d_.Instellingen, pas = wijziging->Pas](std::stop_token) { service->WerkBij(pas); },
+                [this, wijziging] { wielOpslag_->Bevestig(*wijziging); });
+        },
+        [daarna = std::move(daarna)](std::exception_ptr) {
+            if (daarna) daarna();
+        });
+}
+
+void LiveHoroscoopViewModel::HerlaadZichtbaarheid()
+{
+    const auto s = d_.Instellingen->Huidig();
+    bool anders = false;
+    const auto zet = [&anders](auto& kaart, auto sleutel, bool waarde) {
+        const bool* nu = kaart.Zoek(sleutel);
+        if (nu != nullptr && *nu == waarde) return;
+        kaart.Zet(sleutel, waarde);
+        anders = true;
+    };
+    for (const auto* lijst : {&s->Planeten, &s->Objecten})
+        if (*lijst)
+            for (const PlaneetInstelling& p : **lijst) zet(werk_->PlanetVisible, p.Punt, p.TonenInTekening);
+    for (const auto* lijst : {&s->MajeureAspecten, &s->MineureAspecten})
+        if (*lijst)
+            for (const AspectInstelling& a : **lijst) zet(werk_->AspectVisible, a.Type, a.TonenInTekening);
+    if (!anders) return;
+    panel_->HerlaadZichtbaarheidVanInstellingen(*s);
+    wielOpslag_->HerijkZichtbaarheid(*panel_->HuidigeInstellingen(), panel_->SterParen());
+    PubliceerWeergave();
 }
 
 // ---- Computing ----------------------------------------------------------------------------
@@ -189,6 +315,17 @@ void LiveHoroscoopViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
 void LiveHoroscoopViewModel::OpMomentGewijzigd()
 {
     plan_.start();
+}
+
+void LiveHoroscoopViewModel::OnGetoondChanged()
+{
+    if (!IsGetoond()) {
+        plan_.stop();
+    } else {
+        // The planet or aspect settings may have been changed meanwhile.
+        HerlaadZichtbaarheid();
+    }
+    TijdAnimatieViewModel::OnGetoondChanged();
 }
 
 void LiveHoroscoopViewModel::Bereken()
@@ -209,37 +346,36 @@ void LiveHoroscoopViewModel::Bereken()
         d_.Instellingen->Huidig(),
         displaySettings_,
     };
-    Berekening().Start<LiveHoroscoopBerekening::Uitslag>(
-        [ephemeris = d_.Ephemeris, aspecten = d_.Aspecten, invoer = std::move(invoer)](std::stop_token ct) {
-            return LiveHoroscoopBerekening::Bereken(*ephemeris, *aspecten, invoer, ct);
+    // The rows are made on the worker too, in the language of this moment.
+    const IAppStrings* teksten = &Teksten();
+    Berekening().Start<Run>(
+        [ephemeris = d_.Ephemeris, aspecten = d_.Aspecten, invoer = std::move(invoer), teksten](std::stop_token ct) {
+            Run run{LiveHoroscoopBerekening::Bereken(*ephemeris, *aspecten, invoer, ct), {}, invoer.Instellingen};
+            if (ct.stop_requested()) throw GeannuleerdFout();
+            run.Rijen = LiveHoroscoopTabellen::Bouw(run.Uitslag, *invoer.Weergave, *invoer.Instellingen, *teksten);
+            return run;
         },
-        [this](LiveHoroscoopBerekening::Uitslag u) { Toon(std::move(u)); },
+        [this](Run run) { Toon(std::move(run)); },
         [this](std::exception_ptr fout) { MeldBerekenFout(*d_.Logger, regel, fout); });
 }
 
-void LiveHoroscoopViewModel::Toon(LiveHoroscoopBerekening::Uitslag uitslag)
+void LiveHoroscoopViewModel::Toon(Run run)
 {
-    laatste_ = std::move(uitslag);
-    BouwRenderData();
-    BouwRijen();
-    ZetFoutmelding(std::nullopt);
-}
+    laatste_ = std::move(run.Uitslag);
+    // The wheel draws in the zodiac of the run. The display settings change only when that
+    // does (the ayanamsa of a sidereal chart, from moment to moment): otherwise the wheel and
+    // the panels keep what they have.
+    const AppSettings& s = *run.Instellingen;
+    if (werk_->ActiefZodiacSysteem != s.ZodiacSysteem || werk_->ActieveZodiacOffset != s.ZodiacOffset ||
+        werk_->ActieveAyanamsaGraden != laatste_->AyanamsaGraden) {
+        werk_->ActiefZodiacSysteem = s.ZodiacSysteem;
+        werk_->ActieveZodiacOffset = s.ZodiacOffset;
+        werk_->ActieveAyanamsaGraden = laatste_->AyanamsaGraden;
+        PubliceerWeergave();
+    }
+    ZetKaartRegel();
 
-void LiveHoroscoopViewModel::BouwRenderData()
-{
-    if (!laatste_) return;
     const LiveHoroscoopBerekening::Uitslag& u = *laatste_;
-    auto weergave = std::make_shared<ChartDisplaySettings>(displaySettings_->ShallowCopy());
-    weergave->ActieveAyanamsaGraden = u.AyanamsaGraden;
-    displaySettings_ = std::move(weergave);
-
-    // The moment as the wall clock of the zone with its seconds, in the language's date form.
-    const Cultuur& cultuur = Cultuur::Huidig();
-    const std::string formaat = std::string(cultuur.KorteDatumPatroon()) + " HH:mm:ss";
-    const std::string wanneer = KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(u.Moment), formaat, "HH:mm:ss",
-                                                                   "  \u2022  ", " ", &cultuur);
-    kaartRegel_ = QTekst(wanneer) + QStringLiteral("  ") + plaatsnaam_;
-
     auto data = std::make_shared<ChartRenderData>();
     data->Posities = u.Posities;
     data->Huizen = u.Huizen;
@@ -249,49 +385,38 @@ void LiveHoroscoopViewModel::BouwRenderData()
     data->Mc = u.Mc;
     data->Label = StdTekst(kaartRegel_);
     renderData_ = std::move(data);
-    emit displaySettingsChanged();
     emit renderDataChanged();
+
+    ZetRijen(run.Rijen);
+    ZetFoutmelding(std::nullopt);
 }
 
-void LiveHoroscoopViewModel::BouwRijen()
+void LiveHoroscoopViewModel::ZetKaartRegel()
 {
     if (!laatste_) return;
-    const LiveHoroscoopBerekening::Uitslag& u = *laatste_;
-    const auto s = d_.Instellingen->Huidig();
-    const IAppStrings& t = Teksten();
-    const ChartDisplaySettings& w = *displaySettings_;
-    const auto puntNaam = [&t](AstroPoint p) { return AstroTeksten::PuntNaam(p, t); };
-    const auto puntSymbool = [](AstroPoint p) { return AstroTeksten::PuntSymbool(p); };
-    const auto aspectNaam = [&t](AspectType a) { return AstroTeksten::AspectNaam(a, t); };
+    // The moment as the wall clock of the zone with its seconds, in the language's date form.
+    const Cultuur& cultuur = Cultuur::Huidig();
+    const std::string formaat = std::string(cultuur.KorteDatumPatroon()) + " HH:mm:ss";
+    const std::string wanneer = KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(laatste_->Moment), formaat,
+                                                                   "HH:mm:ss", "  \u2022  ", " ", &cultuur);
+    QString regel = QTekst(wanneer) + QStringLiteral("  ") + plaatsnaam_;
+    if (regel == kaartRegel_) return;
+    kaartRegel_ = std::move(regel);
+    emit kaartRegelChanged();
+}
 
-    // Every table is built whole here and then swapped in.
-    std::vector<PuntPositie> zichtbaar;
-    for (const PuntPositie& p : u.Posities)
-        if (w.IsPuntZichtbaar(p.Punt)) zichtbaar.push_back(p);
-    std::stable_sort(zichtbaar.begin(), zichtbaar.end(),
-                     [](const PuntPositie& a, const PuntPositie& b) { return a.Punt < b.Punt; });
-    std::vector<PuntPositieRij> posities;
-    posities.reserve(zichtbaar.size());
-    for (const PuntPositie& p : zichtbaar)
-        posities.emplace_back(p, puntNaam, puntSymbool, s->ZodiacSysteem, u.WareObliquiteit, u.AyanamsaGraden,
-                              s->ZodiacOffset);
+void LiveHoroscoopViewModel::ZetRijen(const LiveHoroscoopTabellen::Rijen& r)
+{
+    posities_->WerkBij(r.Posities, ToontHetzelfde{});
+    planeten_->WerkBij(r.Planeten, ToontHetzelfde{});
+    aspecten_->WerkBij(r.Aspecten, ToontHetzelfde{});
+    huizen_->WerkBij(r.Huizen, ToontHetzelfde{});
+}
 
-    std::vector<AspectRij> aspecten;
-    for (const Aspect& a : u.Aspecten) {
-        const bool* type = w.AspectVisible.Zoek(a.Type);
-        if (type == nullptr || !*type) continue;
-        if (!w.IsPuntZichtbaar(a.PuntA) || !w.IsPuntZichtbaar(a.PuntB)) continue;
-        aspecten.emplace_back(a, puntSymbool, aspectNaam);
-    }
-
-    std::vector<HuisCuspRij> huizen;
-    for (const HuisCusp& c : u.Huizen)
-        huizen.emplace_back(c.Huis, QTekst(std::string(t.LabelHuisRij()) + " " + std::to_string(c.Huis)), QString(),
-                            QString(), false, false, c.Longitude);
-
-    posities_->Vervang(WaardeLijst::Van(posities));
-    aspecten_->Vervang(WaardeLijst::Van(aspecten));
-    huizen_->Vervang(WaardeLijst::Van(huizen));
+void LiveHoroscoopViewModel::BouwRijenOpnieuw()
+{
+    if (!laatste_) return;
+    ZetRijen(LiveHoroscoopTabellen::Bouw(*laatste_, *displaySettings_, *d_.Instellingen->Huidig(), Teksten()));
 }
 
 // ---- Language ---------------------------------------------------------------------------------
@@ -302,10 +427,17 @@ void LiveHoroscoopViewModel::OnLanguageChanged()
     plaatsnaam_ = VertaaldePlaatsnaam();
     emit plaatsChanged();
     emit schermTitelChanged();
+    emit tabNamenChanged();
     if (plaatsMelding_ && !zoeker_->IsBeschikbaar()) ZetPlaatsMelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
-    // The tables and the wheel's line from the last result, in the new language.
-    BouwRenderData();
-    BouwRijen();
+    // The chart's line and the tables of the last result, in the new language.
+    ZetKaartRegel();
+    if (renderData_ && laatste_) {
+        auto data = std::make_shared<ChartRenderData>(*renderData_);
+        data->Label = StdTekst(kaartRegel_);
+        renderData_ = std::move(data);
+        emit renderDataChanged();
+    }
+    BouwRijenOpnieuw();
 }
 
 } // namespace vdv

@@ -342,6 +342,20 @@ void TijdAnimatieViewModel::OnLanguageChanged()
 void TijdAnimatieViewModel::OnTijdWeergaveChanged()
 {
     OnLanguageChanged();
+    // Off show the chart is computed when it comes back.
+    if (IsGetoond()) Bereken();
+}
+
+void TijdAnimatieViewModel::OnGetoondChanged()
+{
+    if (!IsGetoond()) {
+        // No tick and no play step computes a chart that nobody sees; the screen still
+        // follows the clock and takes it up again when it is shown.
+        StopSpelen();
+        ++klokRun_;
+        return;
+    }
+    if (volgtKlok_) StartKlok();
     Bereken();
 }
 

@@ -8,8 +8,9 @@
 // HuidigMoment() in Bereken(), on the runner Berekening() of this base: the runner's busy
 // flag is the screen's `isBezig`, a newer computation supersedes the running one, and
 // disposal cancels it. A computation that fails reports through MeldBerekenFout, which
-// logs it at error level, shows "Fout: <message>" as the screen's error line
-// (`foutmelding`) and stops playing; the screen clears that line when a computation shows.
+// logs it at error level, shows what went wrong as a sentence of the user's language in the
+// screen's error line (`foutmelding`; the engine's message goes to the log only) and stops
+// playing; the screen clears that line when a computation shows.
 // `statusTekst` is the screen's own line beside it, for what is no failure.
 //
 // The moment: after a step, now or a play tick, HuidigMoment() is exactly the moment set
@@ -21,6 +22,11 @@
 // moves on with the clock, one whole second at a time, each tick timed anew from the clock
 // (to the next whole second), so the shown moment never drifts from the present. A step,
 // playing and every edit of the date or the time stop it; "now" starts it again.
+//
+// Off show (IsGetoond false: another screen is in the content area while this one is kept
+// for the way back) the screen does no work of its own: no clock tick, no play step, no
+// recomputation after a change of the time display. Shown again it computes the chart anew,
+// at the clock's present second when it follows the clock.
 //
 // Playing: each tick sets the next moment, recomputes, waits for that computation to end
 // and then pauses 1,200 ms; the speed is read again at every tick. A second press of the
@@ -158,6 +164,7 @@ protected:
 
     void OnLanguageChanged() override;
     void OnTijdWeergaveChanged() override;
+    void OnGetoondChanged() override;
     void Dispose(bool disposing) override;
 
     AchtergrondTaak& Berekening() noexcept { return berekening_; }

@@ -25,8 +25,8 @@ std::unique_ptr<MainWindowViewModel> HoofdvensterOpbouw::Maak(std::shared_ptr<Se
     m.MaakLiveHoroscoop = [diensten, &pool](const MainWindowViewModel::LiveHoroscoopVerzoek& v,
                                             std::function<void(SchermMetTitel)> getoond,
                                             MainWindowViewModel::Afgerond geladen) {
-        LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,
-                                             v.Longitude,  v.Composiet,  v.Weergave};
+        LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,     v.Longitude,
+                                             v.Composiet,  v.Weergave,   v.KleurenEditor};
         auto vm =
             MaakScherm<LiveHoroscoopViewModel>(std::move(a), LiveHoroscoopViewModel::Diensten::Uit(*diensten), pool);
         vm->VolgWielOmgeving(diensten->GeefAlsEr<WielOmgevingPerTaal>());

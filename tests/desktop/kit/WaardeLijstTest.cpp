@@ -1,7 +1,8 @@
 // The kit's list models keep Qt's model contract through every change (Qt's own checks,
 // QAbstractItemModelTester, watch each step), and tell a view what it needs: a value list
 // replaced whole resets once and announces a new count only when it differs, appended rows
-// arrive as one insertion at the end.
+// arrive as one insertion at the end; rows taken in place announce only the rows that show
+// something else, and rows that go or come at the end.
 #include "desktop/kit/WaardeLijst.h"
 
 #include "desktop/kit/ObjectLijst.h"
@@ -61,6 +62,59 @@ TEST(WaardeLijst, EveryChangeKeepsTheModelContractAndSaysWhatChanged)
     lijst.Wis();
     EXPECT_EQ(lijst.count(), 0);
     EXPECT_EQ(aantal.count(), 3);
+    EXPECT_TRUE(toets.Bevindingen().isEmpty()) << Bevindingen(toets);
+}
+
+// The spans [first, last] of the rows announced as changed.
+std::vector<std::pair<int, int>> Gewijzigd(const QSignalSpy& spy)
+{
+    std::vector<std::pair<int, int>> uit;
+    for (const QList<QVariant>& s : spy)
+        uit.emplace_back(s.at(0).value<QModelIndex>().row(), s.at(1).value<QModelIndex>().row());
+    return uit;
+}
+
+TEST(WaardeLijst, RowsTakenInPlaceAnnounceOnlyWhatShowsSomethingElse)
+{
+    WaardeLijst lijst;
+    test::ModelToets toets(lijst);
+    lijst.Vervang(Rijen({"a", "b", "c", "d", "e"}));
+    QSignalSpy reset(&lijst, &QAbstractItemModel::modelReset);
+    QSignalSpy anders(&lijst, &QAbstractItemModel::dataChanged);
+    QSignalSpy weg(&lijst, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy erbij(&lijst, &QAbstractItemModel::rowsInserted);
+    QSignalSpy aantal(&lijst, &WaardeLijst::countChanged);
+    const auto tekst = [](std::initializer_list<const char*> t) { return std::vector<QString>(t.begin(), t.end()); };
+
+    lijst.WerkBij(tekst({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(anders.count() + reset.count() + aantal.count(), 0);
+
+    // Two neighbours are one notice, a row apart another.
+    lijst.WerkBij(tekst({"a", "B", "C", "d", "E"}));
+    EXPECT_EQ(Gewijzigd(anders), (std::vector<std::pair<int, int>>{{1, 2}, {4, 4}}));
+    EXPECT_EQ(lijst.at(2), QVariant(QStringLiteral("C")));
+
+    // Shorter: the rows at the end go; longer: new ones come at the end.
+    anders.clear();
+    lijst.WerkBij(tekst({"a", "B", "x"}));
+    EXPECT_EQ(Gewijzigd(anders), (std::vector<std::pair<int, int>>{{2, 2}}));
+    ASSERT_EQ(weg.count(), 1);
+    EXPECT_EQ(weg.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(weg.at(0).at(2).toInt(), 4);
+    lijst.WerkBij(tekst({"a", "B", "x", "y"}));
+    ASSERT_EQ(erbij.count(), 1);
+    EXPECT_EQ(erbij.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(aantal.count(), 2);
+
+    // A row that shows the same by the caller's measure is taken without a notice.
+    anders.clear();
+    const auto zonderHoofdletters = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    lijst.WerkBij(tekst({"A", "b", "x", "z"}), zonderHoofdletters);
+    EXPECT_EQ(Gewijzigd(anders), (std::vector<std::pair<int, int>>{{3, 3}}));
+    EXPECT_EQ(lijst.at(0), QVariant(QStringLiteral("A")));
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_TRUE(toets.Bevindingen().isEmpty()) << Bevindingen(toets);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/diensten/NavigationService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "services/aspects/AspectEngine.h"
@@ -19,6 +20,7 @@
 #include "support/VastePlaatsen.h"
 #include "support/VastleggendeLogger.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ protected:
         LiveHoroscoopViewModel::Diensten d;
         d.Ephemeris = efemeride_;
         d.Aspecten = std::make_shared<AspectEngine>();
-        d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map_.Pad()));
+        d.Instellingen = instellingen_;
         d.Geo = plaatsen_;
         d.Tijdzones = std::make_shared<TimezoneService>();
         d.Logger = logger_;
@@ -97,6 +99,8 @@ protected:
 
     test::Taal taal_{"nl"};
     test::TijdelijkeMap map_;
+    std::shared_ptr<AppSettingsService> instellingen_ =
+        std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map_.Pad()));
     std::shared_ptr<Efemeride> efemeride_ = std::make_shared<Efemeride>(logger_);
     std::shared_ptr<test::VastePlaatsen> plaatsen_ = std::make_shared<test::VastePlaatsen>();
     HandmatigeUitvoerder pool_;
@@ -136,6 +140,25 @@ TEST_F(LiveHoroscoopViewModelTest, ThePositionsAndAnglesEqualSwetestForTheMoment
             EXPECT_EQ(rij->LengteTekst, QString::fromStdString(GraadNotatie::FormatteerGraadInTeken(v.Lengte)));
         }
     }
+    // The planets table: swetest -fPldb gives the declinations and latitudes, -house the
+    // cusps (the Moon at 161.91 lies between the 6th at 155.32 and the 7th at 216.07, Mars
+    // at 267.68 between the 9th at 267.19 and the 10th at 284.32).
+    const auto planeten = vm->PlaneetRijen();
+    const auto planeet = [&](AstroPoint p) {
+        return *std::find_if(planeten.begin(), planeten.end(), [p](const PlanetRij& r) { return r.Punt == p; });
+    };
+    const PlanetRij maan = planeet(AstroPoint::Maan);
+    EXPECT_EQ(maan.Huis, QStringLiteral("6"));
+    EXPECT_EQ(maan.Declinatie, QStringLiteral(" 10\u00B002'")); // 10.0364824
+    EXPECT_EQ(maan.Breedte, QStringLiteral(" 03\u00B011'"));    // 3.1825493
+    EXPECT_EQ(maan.ITjing, QStringLiteral("29/5"));             // 161.907 = 28 gates and 4.41 degrees
+    EXPECT_FALSE(maan.IsOutOfBounds);
+    const PlanetRij mars = planeet(AstroPoint::Mars);
+    EXPECT_EQ(mars.Huis, QStringLiteral("9"));
+    EXPECT_EQ(mars.Declinatie, QStringLiteral("-23\u00B058'")); // -23.9733187, beyond 23.44
+    EXPECT_TRUE(mars.IsOutOfBounds);
+    EXPECT_EQ(planeet(AstroPoint::Pluto).Declinatie, QStringLiteral("-22\u00B059'")); // -22.9873620
+
     ASSERT_EQ(vm->HuisRijen().size(), 12u);
     EXPECT_NEAR(vm->Laatste()->Huizen[1].Longitude, 67.9573055, 1e-6); // 7 ge 57'26.2998
     EXPECT_EQ(vm->HuisRijen()[0].Label, QStringLiteral("Huis 1"));
@@ -285,12 +308,207 @@ TEST_F(LiveHoroscoopViewModelTest, TheCanvasSizeIsAnnouncedOnlyWhenItChanges)
 {
     auto vm = Maak();
     int meldingen = 0;
-    QObject::connect(vm.get(), &LiveHoroscoopViewModel::canvasGewijzigd, [&] { ++meldingen; });
+    QObject::connect(vm.get(), &LiveHoroscoopViewModel::layoutsChanged, [&] { ++meldingen; });
     vm->stelCanvasBoundsIn(640, 480);
     vm->stelCanvasBoundsIn(640, 480);
     EXPECT_EQ(meldingen, 1);
     vm->togglePaneelCommand()->execute({});
     EXPECT_FALSE(vm->paneelZichtbaar());
+}
+
+TEST_F(LiveHoroscoopViewModelTest, OffShowItDoesNoWorkAndShownAgainItComputesTheClocksSecond)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    ASSERT_TRUE(daarna_);
+
+    vm->ZetGetoond(false);
+    // The tick that was planned comes and does nothing: no computation, no next tick.
+    const std::size_t pauzes = pauzes_.size();
+    while (daarna_) Tik(Utc(2024, 1, 1, 12, 0, 3, 2));
+    EXPECT_EQ(pool_.Wachtend(), 0u);
+    EXPECT_EQ(pauzes_.size(), pauzes);
+    EXPECT_TRUE(vm->volgtKlok());
+
+    // Shown again at 12:00:05.300: the chart of 12:00:05, and the clock goes on from there.
+    nu_ = Utc(2024, 1, 1, 12, 0, 5, 300);
+    vm->ZetGetoond(true);
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0, 5));
+    EXPECT_EQ(pauzes_.back(), std::chrono::milliseconds(701));
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(vm->Laatste()->Moment, Utc(2024, 1, 1, 12, 0, 5));
+    Tik(Utc(2024, 1, 1, 12, 0, 6, 1));
+    EXPECT_EQ(pool_.Wachtend(), 1u);
+    pool_.VoerUitEnLever();
+
+    // Playing stops off show: the step under way ends and no further step comes.
+    vm->speelStopCommand()->execute({});
+    EXPECT_EQ(vm->speelRichting(), 1);
+    vm->ZetGetoond(false);
+    EXPECT_EQ(vm->speelRichting(), 0);
+    pool_.VoerUitEnLever();
+    while (daarna_) Tik(Utc(2024, 1, 1, 12, 0, 8, 2));
+    EXPECT_EQ(pool_.Wachtend(), 0u);
+    EXPECT_EQ(vm->Laatste()->Moment, Utc(2024, 1, 2, 12, 0, 6));
+}
+
+TEST_F(LiveHoroscoopViewModelTest, KeptForTheWayBackTheNavigationTakesItOffShowAndBack)
+{
+    std::shared_ptr<LiveHoroscoopViewModel> vm(Maak().release());
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    ChartStateCache cache;
+    NavigationService navigatie(cache);
+    navigatie.ZetCurrentView(vm);
+    navigatie.OnthouTerugkeer(vm, vm->SchermTitel(), nullptr, std::nullopt, false, {});
+    auto ander = std::make_shared<QObject>();
+    navigatie.ZetCurrentView(ander);
+    EXPECT_FALSE(vm->IsGetoond());
+    EXPECT_FALSE(vm->IsDisposed());
+    while (daarna_) Tik(Utc(2024, 1, 1, 12, 0, 1, 1));
+    EXPECT_EQ(pool_.Wachtend(), 0u);
+
+    navigatie.ZetCurrentView(navigatie.PopTerugkeer()->View);
+    EXPECT_TRUE(vm->IsGetoond());
+    EXPECT_EQ(pool_.Wachtend(), 1u);
+    EXPECT_TRUE(daarna_);
+    pool_.VoerUitEnLever();
+    vm->Dispose();
+}
+
+// The spans of rows announced as changed.
+std::vector<int> GewijzigdeRijen(const QSignalSpy& spy)
+{
+    std::vector<int> uit;
+    for (const QList<QVariant>& s : spy)
+        for (int r = s.at(0).value<QModelIndex>().row(); r <= s.at(1).value<QModelIndex>().row(); ++r) uit.push_back(r);
+    return uit;
+}
+
+TEST_F(LiveHoroscoopViewModelTest, ATickAnnouncesOnlyTheRowsThatShowSomethingElse)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    const auto rijen = vm->PositieRijen();
+    const auto plek = [&](AstroPoint p) {
+        return static_cast<int>(
+            std::find_if(rijen.begin(), rijen.end(), [p](const PuntPositieRij& r) { return r.Punt == p; }) -
+            rijen.begin());
+    };
+    QSignalSpy reset(vm->Posities(), &QAbstractItemModel::modelReset);
+    QSignalSpy anders(vm->Posities(), &QAbstractItemModel::dataChanged);
+    QSignalSpy huizenReset(vm->Huizen(), &QAbstractItemModel::modelReset);
+    QSignalSpy wiel(vm.get(), &LiveHoroscoopViewModel::renderDataChanged);
+    QSignalSpy weergave(vm.get(), &LiveHoroscoopViewModel::displaySettingsChanged);
+    const auto weergaveVoor = vm->DisplaySettings();
+
+    Tik(Utc(2024, 1, 1, 12, 0, 1, 2));
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(reset.count() + huizenReset.count(), 0);
+    const std::vector<int> gewijzigd = GewijzigdeRijen(anders);
+    // The Ascendant moves some 15" a second; the Sun 0.04", which leaves its text at
+    // 10°32'55" of Capricorn.
+    EXPECT_NE(std::find(gewijzigd.begin(), gewijzigd.end(), plek(AstroPoint::Ascendant)), gewijzigd.end());
+    EXPECT_EQ(std::find(gewijzigd.begin(), gewijzigd.end(), plek(AstroPoint::Zon)), gewijzigd.end());
+    EXPECT_LT(gewijzigd.size(), rijen.size());
+    // The wheel gets the new chart; its display settings stay the same object.
+    EXPECT_EQ(wiel.count(), 1);
+    EXPECT_EQ(weergave.count(), 0);
+    EXPECT_EQ(vm->DisplaySettings(), weergaveVoor);
+}
+
+TEST_F(LiveHoroscoopViewModelTest, APointHiddenInTheWheelSettingsLeavesTheTablesAndStaysHidden)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    const auto heeft = [&](AstroPoint p) {
+        const auto rijen = vm->PlaneetRijen();
+        return std::any_of(rijen.begin(), rijen.end(), [p](const PlanetRij& r) { return r.Punt == p; });
+    };
+    ASSERT_TRUE(heeft(AstroPoint::Mars));
+    PlanetToggleViewModel* mars = nullptr;
+    for (PlanetToggleViewModel* t : vm->settingsPanelViewModel()->AllePlanetToggles())
+        if (t->astroPointWaarde() == static_cast<int>(AstroPoint::Mars)) mars = t;
+    ASSERT_NE(mars, nullptr);
+    mars->setIsVisible(false);
+    // At once, from the chart shown: nothing is computed for it.
+    EXPECT_FALSE(heeft(AstroPoint::Mars));
+    EXPECT_FALSE(vm->DisplaySettings()->IsPuntZichtbaar(AstroPoint::Mars));
+    pool_.VoerUitEnLever(); // the settings are written
+    const auto s = instellingen_->Huidig();
+    ASSERT_TRUE(s->Planeten.has_value());
+    const auto in = std::find_if(s->Planeten->begin(), s->Planeten->end(),
+                                 [](const PlaneetInstelling& p) { return p.Punt == AstroPoint::Mars; });
+    ASSERT_NE(in, s->Planeten->end());
+    EXPECT_FALSE(in->TonenInTekening);
+
+    // The next second, and off show and back, Mars is still hidden.
+    Tik(Utc(2024, 1, 1, 12, 0, 1, 2));
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(heeft(AstroPoint::Mars));
+    vm->ZetGetoond(false);
+    vm->ZetGetoond(true);
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(heeft(AstroPoint::Mars));
+    EXPECT_TRUE(heeft(AstroPoint::Venus));
+}
+
+TEST_F(LiveHoroscoopViewModelTest, TheMiniAspectGridLiesInTheLowerLeftCornerWhenShown)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(vm->toonMiniAspectGrid());
+    QSignalSpy weergave(vm.get(), &LiveHoroscoopViewModel::displaySettingsChanged);
+    vm->settingsPanelViewModel()->setToonMiniAspectGrid(true);
+    EXPECT_TRUE(vm->toonMiniAspectGrid());
+    EXPECT_EQ(weergave.count(), 1);
+    vm->settingsPanelViewModel()->setMiniAspectGridGrootte(280);
+    vm->stelCanvasBoundsIn(700, 700);
+    // On a canvas of 700 the scale is 1: a side of 280, 8 from the left and the bottom.
+    const LosseObjectLayout g = vm->GridLayoutEffectief();
+    EXPECT_NEAR(g.X, 8.0 / 700, 1e-9);
+    EXPECT_NEAR(g.Breedte, 280.0 / 700, 1e-9);
+    EXPECT_NEAR(g.Y + g.Hoogte, 692.0 / 700, 1e-9);
+    const LosseObjectLayout w = vm->WielLayoutEffectief();
+    EXPECT_EQ(w.Breedte, 1.0);
+    EXPECT_EQ(w.Hoogte, 1.0);
+}
+
+TEST_F(LiveHoroscoopViewModelTest, TheChosenPlaceReadsInEachLanguage)
+{
+    GeoResultaat newYork;
+    newYork.Name = "New York City";
+    newYork.DisplayCity = "New York";
+    newYork.Land = "US";
+    newYork.TijdzoneId = "America/New_York";
+    newYork.Latitude = 40.7128;
+    newYork.Longitude = -74.006;
+    plaatsen_->Plaatsen = {newYork};
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    vm->zoekPlaatsCommand()->execute(QStringLiteral("New York"));
+    pool_.VoerUitEnLever();
+    vm->kiesLocatie(0);
+    pool_.VoerUitEnLever();
+    // The place and the country as each language names them (the exonym row of geonames id
+    // 5128581: "New York" in Dutch and French, "New York City" in English and German).
+    const struct {
+        const char* Taal;
+        const char* Plaats;
+    } talen[] = {{"en", "New York City, United States"},
+                 {"de", "New York City, Vereinigte Staaten"},
+                 {"fr", "New York, \u00C9tats-Unis"},
+                 {"nl", "New York, Verenigde Staten"}};
+    for (const auto& t : talen) {
+        LocalizationService::Instance().SetLanguage(t.Taal);
+        EXPECT_EQ(vm->plaatsnaam(), QString::fromUtf8(t.Plaats)) << t.Taal;
+        EXPECT_TRUE(vm->kaartRegel().endsWith(QString::fromUtf8(t.Plaats))) << t.Taal;
+    }
 }
 
 } // namespace

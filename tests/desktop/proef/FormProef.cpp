@@ -20,10 +20,10 @@
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ChartWheelControl.h"
-#include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/weergave/ChartSettingsPanelViewModel.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
 

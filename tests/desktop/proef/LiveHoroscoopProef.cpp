@@ -1,11 +1,12 @@
 // A small program that shows the live chart on the real ephemeris at Amsterdam, following
 // the clock, for looking at it under Xvfb.
 //
-//   vdv_livehoroscoop_proef [nl|en|de|fr] [picture.png] [tab 0..2] [width] [height] [zoek]
+//   vdv_livehoroscoop_proef [nl|en|de|fr] [picture.png] [tab 0..4] [width] [height] [zoek]
 //
 // With a picture name the window is saved to it once the chart is computed and drawn, and
 // the program ends. With a search text the place search is run for it (the places are a
-// fixed list: Amsterdam, Paris, New York) and its suggestions are shown.
+// fixed list: Amsterdam, Paris, New York) and its suggestions are shown. The tabs are the
+// positions, planets, aspects, houses and wheel settings.
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     if (!object) return 1;
     QQuickWindow* venster = object.get();
     venster->resize(breedte, hoogte);
-    if (QObject* tabs = venster->findChild<QObject*>(QStringLiteral("tabs"))) tabs->setProperty("currentIndex", tab);
+    vm.setActieveTab(tab);
     if (args.size() > 6) vm.zoekPlaatsCommand()->execute(args[6]);
     vm.Laad([venster, pad](std::exception_ptr) {
         testhulp::Meld("geladen");

@@ -2,8 +2,8 @@
 // panel on default display settings, and the panels of the standard dashboard.
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/controls/ControlWaarden.h"
-#include "desktop/kaart/ChartSettingsPanelViewModel.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/weergave/ChartSettingsPanelViewModel.h"
 
 #include <QVariantMap>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "desktop/kaart/ChartSettingsPanelViewModel.h"
+#include "desktop/weergave/ChartSettingsPanelViewModel.h"
 
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/kit/QtTekst.h"

@@ -2,7 +2,7 @@
 // last save reaches the file, what another screen changed meanwhile survives, a nested
 // layout is merged key by key, duplicate names in the lists do not break a save, and a
 // change whose write failed is offered again by the next save.
-#include "desktop/kaart/WielPaneelOpslag.h"
+#include "desktop/weergave/WielPaneelOpslag.h"
 
 #include "services/settings/AppSettingsService.h"
 #include "support/TestPlatform.h"

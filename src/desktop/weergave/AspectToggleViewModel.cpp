@@ -1,4 +1,4 @@
-#include "desktop/kaart/AspectToggleViewModel.h"
+#include "desktop/weergave/AspectToggleViewModel.h"
 
 #include "core/calculation/AspectHoeken.h"
 #include "desktop/kit/QtTekst.h"

@@ -8,6 +8,9 @@
 //
 //   ChartPaneelKolommen { raster: chartLayout; viewModel: scherm.vm }
 //
+// The panel first gets `beginBreedte` (280 unless the layout says otherwise); once a width
+// was remembered on hiding, that one.
+//
 // `viewModel` is any object with a `paneelZichtbaar` property and its change signal; none,
 // or an object without one, counts as a hidden panel. User-interface thread only.
 
@@ -27,6 +30,8 @@ class ChartPaneelKolommen : public QObject {
     Q_PROPERTY(QObject* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelGewijzigd)
     // The width the panel gets when it is shown next (pixels).
     Q_PROPERTY(double onthoudenBreedte READ OnthoudenBreedte NOTIFY onthoudenBreedteGewijzigd)
+    // The panel's width before any was remembered (pixels).
+    Q_PROPERTY(double beginBreedte READ BeginBreedte WRITE SetBeginBreedte NOTIFY beginBreedteGewijzigd)
 
 public:
     static constexpr double StandaardBreedte = 280.0;
@@ -40,6 +45,8 @@ public:
     QObject* ViewModel() const { return viewModel_; }
     void SetViewModel(QObject* viewModel);
     double OnthoudenBreedte() const noexcept { return onthouden_; }
+    double BeginBreedte() const noexcept { return begin_; }
+    void SetBeginBreedte(double breedte);
 
     // Sets the columns from whether the panel is shown now.
     Q_INVOKABLE void werkBij();
@@ -48,6 +55,7 @@ signals:
     void rasterGewijzigd();
     void viewModelGewijzigd();
     void onthoudenBreedteGewijzigd();
+    void beginBreedteGewijzigd();
 
 private:
     bool PaneelZichtbaar() const;
@@ -56,6 +64,9 @@ private:
     QPointer<QObject> viewModel_;
     QMetaObject::Connection abonnement_;
     double onthouden_ = StandaardBreedte;
+    double begin_ = StandaardBreedte;
+    // A width was remembered on hiding: the begin width no longer counts.
+    bool onthoudenUitPaneel_ = false;
 };
 
 } // namespace vdv

@@ -1,4 +1,4 @@
-#include "desktop/kaart/WielPaneelOpslag.h"
+#include "desktop/weergave/WielPaneelOpslag.h"
 
 #include <cctype>
 

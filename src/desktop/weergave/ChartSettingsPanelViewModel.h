@@ -17,13 +17,13 @@
 #include "core/settings/AppSettings.h"
 #include "core/settings/VasteSterInstelling.h"
 #include "core/settings/display/ChartDisplaySettings.h"
-#include "desktop/kaart/AspectToggleViewModel.h"
-#include "desktop/kaart/PlanetToggleViewModel.h"
-#include "desktop/kaart/VasteSterToggleViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/weergave/AspectToggleViewModel.h"
 #include "desktop/weergave/KleurenSchemaItem.h"
+#include "desktop/weergave/PlanetToggleViewModel.h"
+#include "desktop/weergave/VasteSterToggleViewModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "desktop/kaart/VasteSterToggleViewModel.h"
+#include "desktop/weergave/VasteSterToggleViewModel.h"
 
 #include "desktop/kit/QtTekst.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/kaart/PlanetToggleViewModel.h"
+#include "desktop/weergave/PlanetToggleViewModel.h"
 
 #include "desktop/kit/QtTekst.h"
 #include "localization/astro/AstroTeksten.h"

@@ -1,6 +1,6 @@
 // The chart settings panel: what a change writes into the shared settings object and
 // when it asks its owner to save or to recompute.
-#include "desktop/kaart/ChartSettingsPanelViewModel.h"
+#include "desktop/weergave/ChartSettingsPanelViewModel.h"
 
 #include "desktop/support/QtAfdruk.h"
 #include "desktop/support/Taal.h"

@@ -1,4 +1,4 @@
-#include "desktop/kaart/ChartPaneelKolommen.h"
+#include "desktop/controls/ChartPaneelKolommen.h"
 
 #include <QMetaProperty>
 
@@ -30,6 +30,17 @@ void ChartPaneelKolommen::SetViewModel(QObject* viewModel)
     werkBij();
 }
 
+void ChartPaneelKolommen::SetBeginBreedte(double breedte)
+{
+    if (breedte == begin_) return;
+    begin_ = breedte;
+    emit beginBreedteGewijzigd();
+    if (onthoudenUitPaneel_ || onthouden_ == breedte) return;
+    onthouden_ = breedte;
+    emit onthoudenBreedteGewijzigd();
+    werkBij();
+}
+
 bool ChartPaneelKolommen::PaneelZichtbaar() const
 {
     if (viewModel_ == nullptr) return false;
@@ -52,6 +63,7 @@ void ChartPaneelKolommen::werkBij()
     } else {
         if (!paneel->IsSter() && paneel->Breedte() >= MinimaleBreedte && paneel->Breedte() != onthouden_) {
             onthouden_ = paneel->Breedte();
+            onthoudenUitPaneel_ = true;
             emit onthoudenBreedteGewijzigd();
         }
         paneel->SetMinimum(0.0);
