@@ -406,8 +406,69 @@ private:
             Fout(tabel, std::to_string(u_.BeginnerMetAfbeelding) + " beginner's sections with an image, the history has " +
                             std::to_string(g_.BeginnerMetAfbeelding));
         }
+        Verdeling(astroloog, beginner);
         for (const std::string& svg : n_.SvgBestanden)
             if (!bestanden.count(svg)) Fout("afbeeldingen/" + svg, "no row of the image table shows it");
+    }
+
+    // Where the drawings stand: per era, which sections go without, and the order of the table.
+    void Verdeling(const std::map<std::string, std::size_t>& astroloog, const std::map<std::string, std::size_t>& beginner)
+    {
+        const std::string tabel = "afbeeldingen/afbeeldingen.tsv";
+        const auto perNiveau = [&](const std::vector<Sectie>& secties, const std::map<std::string, std::size_t>& index,
+                                   bool isAstroloog, const std::vector<int>& perTijdperk, const std::vector<int>& zonder) {
+            const std::string niveau = isAstroloog ? "astrologer's" : "beginner's";
+            std::set<std::size_t> met;
+            for (const Afbeelding& a : n_.Afbeeldingen) {
+                const auto it = index.find(isAstroloog ? a.AstroloogTitel : a.BeginnerTitel);
+                if (it != index.end()) met.insert(it->second);
+            }
+            if (!perTijdperk.empty()) {
+                std::vector<int> telling(kTijdperken, 0);
+                for (std::size_t i : met)
+                    if (secties[i].Tijdperk >= 0 && secties[i].Tijdperk < kTijdperken) ++telling[secties[i].Tijdperk];
+                for (int t = 0; t < kTijdperken && t < static_cast<int>(perTijdperk.size()); ++t) {
+                    if (telling[t] != perTijdperk[t]) {
+                        Fout(tabel, "era " + std::to_string(t) + " has " + std::to_string(telling[t]) + " " + niveau +
+                                        " sections with a drawing, the history has " + std::to_string(perTijdperk[t]));
+                    }
+                }
+            }
+            for (int i : zonder) {
+                if (met.count(static_cast<std::size_t>(i))) {
+                    Fout(tabel, "the " + niveau + " section " + std::to_string(i) + " '" +
+                                    secties[static_cast<std::size_t>(i)].Titel + "' has a drawing, it goes without");
+                }
+            }
+        };
+        perNiveau(n_.Astroloog[0], astroloog, true, g_.AstroloogAfbeeldingenPerTijdperk, g_.AstroloogZonderAfbeelding);
+        perNiveau(n_.Beginner[0], beginner, false, g_.BeginnerAfbeeldingenPerTijdperk, g_.BeginnerZonderAfbeelding);
+
+        // The order: the rows of the sections in section order, then those of AstroloogAchteraan.
+        std::vector<int> verwacht, gevonden;
+        std::set<int> achteraan(g_.AstroloogAchteraan.begin(), g_.AstroloogAchteraan.end());
+        for (const Afbeelding& a : n_.Afbeeldingen) {
+            const auto it = astroloog.find(a.AstroloogTitel);
+            if (it == astroloog.end()) return; // reported above
+            gevonden.push_back(static_cast<int>(it->second));
+        }
+        for (int i : gevonden)
+            if (!achteraan.count(i)) verwacht.push_back(i);
+        std::sort(verwacht.begin(), verwacht.end());
+        for (int i : g_.AstroloogAchteraan)
+            if (std::find(gevonden.begin(), gevonden.end(), i) != gevonden.end()) verwacht.push_back(i);
+        std::string lijst;
+        for (int i : g_.AstroloogAchteraan) lijst += (lijst.empty() ? "" : ", ") + std::to_string(i);
+        for (std::size_t r = 0; r < gevonden.size() && r < verwacht.size(); ++r) {
+            if (gevonden[r] != verwacht[r]) {
+                Fout(Plaats(tabel, n_.Afbeeldingen[r].Regel),
+                     "image '" + n_.Afbeeldingen[r].Sleutel + "' of section " + std::to_string(gevonden[r]) +
+                         " stands where the drawing of section " + std::to_string(verwacht[r]) +
+                         " belongs: the table follows the astrologer's sections, the drawings of sections " + lijst +
+                         " last, in that order");
+                break;
+            }
+        }
     }
 
     // A picture is a drawing of the project: SVG with its own size, nothing it loads from
