@@ -4,6 +4,8 @@
 // switch keeping what was open) and the about window's texts.
 #include "desktop/naslag/AboutWindowViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
+#include "desktop/naslag/GeschiedenisAfbeeldingen.h"
+#include "desktop/naslag/GeschiedenisTekening.h"
 #include "desktop/naslag/GeschiedenisViewModel.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
@@ -334,6 +336,45 @@ TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundB
         GeschiedenisContent::BeginnerGrenzen().size());
     EXPECT_EQ(GeschiedenisContent::TijdperkNamenVoor("xx")[2], "Perzië & de islamitische wereld");
     EXPECT_EQ(GeschiedenisContent::TijdperkNamenVoor("fr")[6], "Époque contemporaine");
+}
+
+// The shipped drawings: which sections go without, that both levels share a drawing by topic,
+// that every drawing reads as SVG, and the Dutch fallback of captions and credits.
+TEST(GeschiedenisAfbeeldingenTest, TheShippedSectionsGetTheirDrawingsAndEveryDrawingIsDrawn)
+{
+    for (int i : {42, 44, -1, 66}) EXPECT_FALSE(GeschiedenisAfbeeldingen::VoorAstroloog(i, "nl")) << i;
+    for (int i : {30, 32, 52, -1, 53}) EXPECT_FALSE(GeschiedenisAfbeeldingen::VoorBeginner(i, "nl")) << i;
+    const auto astroloog = GeschiedenisAfbeeldingen::VoorAstroloog(0, "de");
+    ASSERT_TRUE(astroloog);
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VoorBeginner(0, "de"), astroloog);
+    EXPECT_TRUE(astroloog->Bijschrift.ends_with(" Zeichnung: Sternwald.")) << astroloog->Bijschrift;
+
+    int astroloogMet = 0, beginnerMet = 0;
+    for (int i = 0; i < 66; ++i) astroloogMet += GeschiedenisAfbeeldingen::VoorAstroloog(i, "nl") ? 1 : 0;
+    for (int i = 0; i < 53; ++i) beginnerMet += GeschiedenisAfbeeldingen::VoorBeginner(i, "nl") ? 1 : 0;
+    EXPECT_EQ(astroloogMet, 64);
+    EXPECT_EQ(beginnerMet, 50);
+
+    const auto sleutels = GeschiedenisAfbeeldingen::SleutelsInVolgorde();
+    ASSERT_EQ(sleutels.size(), 64u);
+    for (int i = 0; i < 66; ++i) {
+        const auto a = GeschiedenisAfbeeldingen::VoorAstroloog(i, "fr");
+        if (!a) continue;
+        const auto svg = GeschiedenisAfbeeldingen::Tekening(a->Pad);
+        ASSERT_TRUE(svg) << a->Pad;
+        // Every drawing is 480 by 300; drawn at twice that, it is neither null nor empty.
+        const QImage beeld = TekenGeschiedenisSvg(*svg, 2.0);
+        ASSERT_EQ(beeld.size(), QSize(960, 600)) << a->Pad;
+        EXPECT_GT(qAlpha(beeld.pixel(480, 300)), 0) << a->Pad;
+    }
+    for (const std::string& s : sleutels)
+        EXPECT_NE(GeschiedenisAfbeeldingen::BijschriftVoor(s, "en"), GeschiedenisAfbeeldingen::BijschriftVoor(s, "nl"))
+            << s;
+    EXPECT_EQ(GeschiedenisAfbeeldingen::BijschriftVoor(sleutels.front(), "es"),
+              GeschiedenisAfbeeldingen::BijschriftVoor(sleutels.front(), "nl"));
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VerantwoordingTitel("es"), "Beeldverantwoording");
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VerantwoordingTekst("es").second, "Bronnen en licenties");
+    EXPECT_FALSE(GeschiedenisAfbeeldingen::Tekening("geschiedenis/bestaat-niet.svg"));
 }
 
 // ---- About -------------------------------------------------------------------------------------------
