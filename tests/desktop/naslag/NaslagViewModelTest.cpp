@@ -1,7 +1,7 @@
 // The reference screens: the glossary (grouping by folded first letter, the search over terms,
 // keywords and topics, the letter bar, the scroll requests, the language switch), the history
 // screen (eras and their headings, the level switch, the search, the era buttons, the language
-// switch keeping what was open) and the about window's texts.
+// switch keeping what was open), the history's drawings and the about window's texts.
 #include "desktop/naslag/AboutWindowViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
 #include "desktop/naslag/GeschiedenisAfbeeldingen.h"
