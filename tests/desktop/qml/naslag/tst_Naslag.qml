@@ -10,12 +10,12 @@ SchermTest {
 
     function test_begrippenLetterbalkZoekenEnWissen() {
         const view = open(NaslagFabriek.begrippen(), 1280, 800)
-        // The Dutch terms: Aspect, Conjunctie, Driehoek, Oppositie and Orb, Sextiel, Vierkant.
-        compare(deel(view, "groepenLijst").count, 6)
+        // The 84 Dutch terms begin with 22 letters; none with K, Q, X or Y.
+        compare(deel(view, "groepenLijst").count, 22)
         verify(deel(view, "letterA").enabled)
-        verify(deel(view, "letterO").enabled)
-        verify(!deel(view, "letterB").enabled)
-        verify(!deel(view, "letterZ").enabled)
+        verify(deel(view, "letterZ").enabled)
+        verify(!deel(view, "letterK").enabled)
+        verify(!deel(view, "letterQ").enabled)
         verify(!deel(view, "wisKnop").visible)
         verify(!deel(view, "geenResultaten").visible)
 
@@ -23,7 +23,7 @@ SchermTest {
         zoek.forceActiveFocus()
         keyClick(" ")
         verify(deel(view, "wisKnop").visible)
-        compare(deel(view, "groepenLijst").count, 6)
+        compare(deel(view, "groepenLijst").count, 22)
         for (const c of "xyzzy") keyClick(c)
         verify(deel(view, "geenResultaten").visible)
         verify(!deel(view, "groepenLijst").visible)
@@ -33,7 +33,7 @@ SchermTest {
         compare(zoek.text, "")
         verify(!deel(view, "wisKnop").visible)
         verify(deel(view, "groepenLijst").visible)
-        compare(deel(view, "groepenLijst").count, 6)
+        compare(deel(view, "groepenLijst").count, 22)
     }
 
     function test_begrippenEenLetterBrengtZijnGroepInBeeld() {
