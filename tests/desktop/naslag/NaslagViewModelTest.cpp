@@ -316,12 +316,15 @@ TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundB
 {
     for (auto niveau : {&GeschiedenisContent::Astroloog, &GeschiedenisContent::Beginner}) {
         const auto nl = niveau("nl");
+        const bool beginner = niveau == &GeschiedenisContent::Beginner;
         for (const char* taal : {"en", "de", "fr"}) {
             const auto andere = niveau(taal);
             ASSERT_EQ(andere.size(), nl.size()) << taal;
+            // The beginner's section on the names of the weekdays ends, outside Dutch, with its
+            // sources: a heading and a paragraph more.
             for (std::size_t i = 0; i < nl.size(); ++i)
                 EXPECT_EQ(EducatieRij::ParseAlineas(andere[i].Tekst).size(),
-                          EducatieRij::ParseAlineas(nl[i].Tekst).size())
+                          EducatieRij::ParseAlineas(nl[i].Tekst).size() + (beginner && i == 8 ? 2 : 0))
                     << taal << " " << i;
         }
         for (const char* anders : {"EN", "es", ""}) EXPECT_EQ(niveau(anders).front().Titel, nl.front().Titel);
