@@ -7,15 +7,16 @@ import QtQuick.Controls.Universal as U
 // One education panel: a toggle over the full width with "▶" (closed) or "▼" (open) and the
 // title, and while open a box (corner radius 3, the theme's lighter neutral background) with
 // its paragraphs: selectable texts at size 12, headings as AlineaKop. `rij` is the panel's
-// EducatieRij (`titel`, `isGeopend`, `alineas`); the toggle writes its `isGeopend`. `voorTekst`,
-// when given, is made above the paragraphs while the panel is open (a picture with its caption).
+// EducatieRij (`titel`, `isGeopend`, `alineas`); the toggle writes its `isGeopend`. Items placed
+// inside the panel (`voorTekst`, its default property) stand above the paragraphs while the panel
+// is open (a picture with its caption); they are the caller's own, made in the caller's context.
 //
 //   Repeater { model: vm.educatieAstroloogItems
 //              EducatiePaneel { required property var modelData; rij: modelData; width: parent.width } }
 Column {
     id: root
     property var rij: null
-    property Component voorTekst: null
+    default property alias voorTekst: voorTekstPlek.data
     readonly property bool geopend: rij !== null && rij.isGeopend
     readonly property string titel: rij !== null ? rij.titel : ""
 
@@ -76,12 +77,11 @@ Column {
             y: 8
             width: parent.width - 24
             spacing: 0
-            Loader {
+            Column {
+                id: voorTekstPlek
                 objectName: "educatieVoorTekst"
                 width: alineaKolom.width
-                active: root.geopend && root.voorTekst !== null
-                visible: active
-                sourceComponent: root.voorTekst
+                visible: root.geopend
             }
             // The paragraphs are made while the row is open: most rows of a list stay closed.
             Repeater {

@@ -164,12 +164,10 @@ Item {
                     EducatiePaneel {
                         rij: sectie.item.rij
                         width: sectie.width
-                        voorTekst: sectie.item.heeftAfbeelding ? afbeeldingMetBijschrift : null
-                    }
-                    Component {
-                        id: afbeeldingMetBijschrift
                         Column {
                             objectName: "afbeelding"
+                            visible: sectie.item.heeftAfbeelding
+                            width: parent ? parent.width : 0
                             spacing: 6
                             bottomPadding: 8
                             BeeldVlak {

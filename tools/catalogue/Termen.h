@@ -20,11 +20,11 @@
 namespace vdv::catalogus {
 
 struct TermRegel {
-    std::string Begrip;                // the concept, as the first column names it
-    int Taal = 0;                      // index into kTalen
-    std::vector<std::string> Termen;   // the spellings to use (for the message)
-    std::vector<std::string> Niet;     // the other spellings, folded
-    std::vector<std::string> Behalve;  // fixed names that keep one of them, folded
+    std::string Begrip;               // the concept, as the first column names it
+    int Taal = 0;                     // index into kTalen
+    std::vector<std::string> Termen;  // the spellings to use (for the message)
+    std::vector<std::string> Niet;    // the other spellings, folded
+    std::vector<std::string> Behalve; // fixed names that keep one of them, folded
     int Regel = 0;
 };
 

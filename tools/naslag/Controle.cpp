@@ -125,8 +125,8 @@ private:
             Maten& m = u_.PerTaal[t];
             m.Begrippen = static_cast<int>(lijst.size());
             if (static_cast<int>(lijst.size()) != g_.Begrippen) {
-                Fout("begrippen/" + taal, std::to_string(lijst.size()) + " terms, the glossary has " +
-                                              std::to_string(g_.Begrippen));
+                Fout("begrippen/" + taal,
+                     std::to_string(lijst.size()) + " terms, the glossary has " + std::to_string(g_.Begrippen));
             }
             std::map<std::string, std::size_t> termen;
             for (std::size_t i = 0; i < lijst.size(); ++i) termen.emplace(ZoekVorm(lijst[i].Term), i);
@@ -144,8 +144,10 @@ private:
                 }
                 std::set<std::string> woorden;
                 for (const std::string& w : b.Trefwoorden) {
-                    if (w.empty() || w.front() == ' ' || w.back() == ' ') Fout(plaats, wie + ": an empty or padded keyword");
-                    if (!woorden.insert(ZoekVorm(w)).second) Fout(plaats, wie + ": the keyword '" + w + "' stands twice");
+                    if (w.empty() || w.front() == ' ' || w.back() == ' ')
+                        Fout(plaats, wie + ": an empty or padded keyword");
+                    if (!woorden.insert(ZoekVorm(w)).second)
+                        Fout(plaats, wie + ": the keyword '" + w + "' stands twice");
                 }
                 if (b.Onderwerpen.empty()) Fout(plaats, wie + ": no topic");
                 const Begrip* ander = i < nl.size() ? &nl[i] : nullptr;
@@ -184,8 +186,8 @@ private:
                     }
                     const bool kop = tel.BegintMetKop;
                     const bool moet = std::find(g_.BeginMetKop.begin(), g_.BeginMetKop.end(),
-                                                std::pair<int, int>(static_cast<int>(i + 1), static_cast<int>(j + 1))) !=
-                                      g_.BeginMetKop.end();
+                                                std::pair<int, int>(static_cast<int>(i + 1),
+                                                                    static_cast<int>(j + 1))) != g_.BeginMetKop.end();
                     if (kop != moet) {
                         Fout(op, ow + (kop ? ": begins with a heading, which only the topics the glossary names do"
                                            : ": begins with a heading in the glossary's design, and here does not"));
@@ -220,9 +222,9 @@ private:
             if (m.KortsteOnderwerp == std::string::npos) m.KortsteOnderwerp = 0;
             if (lijst.size() == static_cast<std::size_t>(g_.Begrippen) &&
                 (m.BegrippenTekens < g_.BegrippenTotaalMin || m.BegrippenTekens > g_.BegrippenTotaalMax)) {
-                Fout("begrippen/" + taal, std::to_string(m.BegrippenTekens) + " characters in the topics, the glossary has " +
-                                              std::to_string(g_.BegrippenTotaalMin) + " to " +
-                                              std::to_string(g_.BegrippenTotaalMax));
+                Fout("begrippen/" + taal,
+                     std::to_string(m.BegrippenTekens) + " characters in the topics, the glossary has " +
+                         std::to_string(g_.BegrippenTotaalMin) + " to " + std::to_string(g_.BegrippenTotaalMax));
             }
         }
     }
@@ -237,8 +239,8 @@ private:
             Maten& m = u_.PerTaal[t];
             (astroloog ? m.AstroloogSecties : m.BeginnerSecties) = static_cast<int>(lijst.size());
             if (static_cast<int>(lijst.size()) != verwacht) {
-                Fout(naam + std::string(kTalen[t]), std::to_string(lijst.size()) + " sections, the level has " +
-                                                         std::to_string(verwacht));
+                Fout(naam + std::string(kTalen[t]),
+                     std::to_string(lijst.size()) + " sections, the level has " + std::to_string(verwacht));
             }
             std::set<std::string> titels;
             int vorigTijdperk = 0;
@@ -249,7 +251,8 @@ private:
                 const std::string wie = "section " + std::to_string(i) + " '" + s.Titel + "'";
                 if (s.Titel.empty()) Fout(plaats, wie + ": no title");
                 if (!titels.insert(s.Titel).second) Fout(plaats, wie + ": the title stands twice");
-                if (s.Tijdperk < vorigTijdperk) Fout(plaats, wie + ": its era comes before the era of the section before");
+                if (s.Tijdperk < vorigTijdperk)
+                    Fout(plaats, wie + ": its era comes before the era of the section before");
                 vorigTijdperk = s.Tijdperk;
                 if (t > 0 && i < nl.size() && nl[i].Tijdperk != s.Tijdperk) {
                     Fout(plaats, wie + ": era " + std::to_string(s.Tijdperk) + ", the Dutch section is in era " +
@@ -265,7 +268,8 @@ private:
                 const bool bronnenSectie = !astroloog && static_cast<int>(i) == g_.BeginnerBronnenSectie;
                 const bool metBronnen = astroloog || (bronnenSectie && t > 0);
                 if (astroloog && (tel.Alineas < 4 || tel.Alineas > 19 || tel.Koppen < 1 || tel.Koppen > 11)) {
-                    Fout(plaats, wie + ": " + std::to_string(tel.Alineas) + " paragraphs, " + std::to_string(tel.Koppen) +
+                    Fout(plaats, wie + ": " + std::to_string(tel.Alineas) + " paragraphs, " +
+                                     std::to_string(tel.Koppen) +
                                      " headings; an astrologer's section has 4 to 19 and 1 to 11");
                 }
                 if (!astroloog) {
@@ -284,7 +288,8 @@ private:
                         Fout(plaats, wie + ": ends with the heading '" + std::string(kBronnenKop[t]) +
                                          "' and one paragraph of references");
                     } else {
-                        const auto regels = std::count(alineas.back().Tekst.begin(), alineas.back().Tekst.end(), '\n') + 1;
+                        const auto regels =
+                            std::count(alineas.back().Tekst.begin(), alineas.back().Tekst.end(), '\n') + 1;
                         if (regels < 2 || regels > 20)
                             Fout(plaats, wie + ": " + std::to_string(regels) + " references, a section lists 2 to 20");
                     }
@@ -309,7 +314,7 @@ private:
             const std::size_t max = astroloog ? g_.AstroloogTotaalMax : g_.BeginnerTotaalMax;
             if (static_cast<int>(lijst.size()) == verwacht && (tekens < min || tekens > max)) {
                 Fout(naam + std::string(kTalen[t]), std::to_string(tekens) + " characters, the level has " +
-                                                         std::to_string(min) + " to " + std::to_string(max));
+                                                        std::to_string(min) + " to " + std::to_string(max));
             }
             std::set<int> tijdperken;
             for (const Sectie& s : lijst) tijdperken.insert(s.Tijdperk);
@@ -324,7 +329,8 @@ private:
             Fout("geschiedenis/tijdperken.tsv", std::to_string(n_.Tijdperken.size()) + " eras, the history has 7");
         for (const Vier& namen : n_.Tijdperken) {
             for (std::size_t t = 0; t < 4; ++t) {
-                if (namen[t].empty()) Fout("geschiedenis/tijdperken.tsv", "an era without a name in " + std::string(kTalen[t]));
+                if (namen[t].empty())
+                    Fout("geschiedenis/tijdperken.tsv", "an era without a name in " + std::string(kTalen[t]));
                 Tekst("geschiedenis/tijdperken.tsv", "era '" + namen[t] + "'", namen[t], t);
             }
         }
@@ -397,17 +403,83 @@ private:
         u_.AstroloogMetAfbeelding = static_cast<int>(astroloogGekoppeld.size());
         u_.BeginnerMetAfbeelding = static_cast<int>(beginnerGekoppeld.size());
         if (u_.Afbeeldingen != g_.Afbeeldingen)
-            Fout(tabel, std::to_string(u_.Afbeeldingen) + " images, the history has " + std::to_string(g_.Afbeeldingen));
+            Fout(tabel,
+                 std::to_string(u_.Afbeeldingen) + " images, the history has " + std::to_string(g_.Afbeeldingen));
         if (u_.AstroloogMetAfbeelding != g_.AstroloogMetAfbeelding) {
-            Fout(tabel, std::to_string(u_.AstroloogMetAfbeelding) + " astrologer's sections with an image, the history has " +
+            Fout(tabel, std::to_string(u_.AstroloogMetAfbeelding) +
+                            " astrologer's sections with an image, the history has " +
                             std::to_string(g_.AstroloogMetAfbeelding));
         }
         if (u_.BeginnerMetAfbeelding != g_.BeginnerMetAfbeelding) {
-            Fout(tabel, std::to_string(u_.BeginnerMetAfbeelding) + " beginner's sections with an image, the history has " +
+            Fout(tabel, std::to_string(u_.BeginnerMetAfbeelding) +
+                            " beginner's sections with an image, the history has " +
                             std::to_string(g_.BeginnerMetAfbeelding));
         }
+        Verdeling(astroloog, beginner);
         for (const std::string& svg : n_.SvgBestanden)
             if (!bestanden.count(svg)) Fout("afbeeldingen/" + svg, "no row of the image table shows it");
+    }
+
+    // Where the drawings stand: per era, which sections go without, and the order of the table.
+    void Verdeling(const std::map<std::string, std::size_t>& astroloog,
+                   const std::map<std::string, std::size_t>& beginner)
+    {
+        const std::string tabel = "afbeeldingen/afbeeldingen.tsv";
+        const auto perNiveau = [&](const std::vector<Sectie>& secties, const std::map<std::string, std::size_t>& index,
+                                   bool isAstroloog, const std::vector<int>& perTijdperk,
+                                   const std::vector<int>& zonder) {
+            const std::string niveau = isAstroloog ? "astrologer's" : "beginner's";
+            std::set<std::size_t> met;
+            for (const Afbeelding& a : n_.Afbeeldingen) {
+                const auto it = index.find(isAstroloog ? a.AstroloogTitel : a.BeginnerTitel);
+                if (it != index.end()) met.insert(it->second);
+            }
+            if (!perTijdperk.empty()) {
+                std::vector<int> telling(kTijdperken, 0);
+                for (std::size_t i : met)
+                    if (secties[i].Tijdperk >= 0 && secties[i].Tijdperk < kTijdperken) ++telling[secties[i].Tijdperk];
+                for (int t = 0; t < kTijdperken && t < static_cast<int>(perTijdperk.size()); ++t) {
+                    if (telling[t] != perTijdperk[t]) {
+                        Fout(tabel, "era " + std::to_string(t) + " has " + std::to_string(telling[t]) + " " + niveau +
+                                        " sections with a drawing, the history has " + std::to_string(perTijdperk[t]));
+                    }
+                }
+            }
+            for (int i : zonder) {
+                if (met.count(static_cast<std::size_t>(i))) {
+                    Fout(tabel, "the " + niveau + " section " + std::to_string(i) + " '" +
+                                    secties[static_cast<std::size_t>(i)].Titel + "' has a drawing, it goes without");
+                }
+            }
+        };
+        perNiveau(n_.Astroloog[0], astroloog, true, g_.AstroloogAfbeeldingenPerTijdperk, g_.AstroloogZonderAfbeelding);
+        perNiveau(n_.Beginner[0], beginner, false, g_.BeginnerAfbeeldingenPerTijdperk, g_.BeginnerZonderAfbeelding);
+
+        // The order: the rows of the sections in section order, then those of AstroloogAchteraan.
+        std::vector<int> verwacht, gevonden;
+        std::set<int> achteraan(g_.AstroloogAchteraan.begin(), g_.AstroloogAchteraan.end());
+        for (const Afbeelding& a : n_.Afbeeldingen) {
+            const auto it = astroloog.find(a.AstroloogTitel);
+            if (it == astroloog.end()) return; // reported above
+            gevonden.push_back(static_cast<int>(it->second));
+        }
+        for (int i : gevonden)
+            if (!achteraan.count(i)) verwacht.push_back(i);
+        std::sort(verwacht.begin(), verwacht.end());
+        for (int i : g_.AstroloogAchteraan)
+            if (std::find(gevonden.begin(), gevonden.end(), i) != gevonden.end()) verwacht.push_back(i);
+        std::string lijst;
+        for (int i : g_.AstroloogAchteraan) lijst += (lijst.empty() ? "" : ", ") + std::to_string(i);
+        for (std::size_t r = 0; r < gevonden.size() && r < verwacht.size(); ++r) {
+            if (gevonden[r] != verwacht[r]) {
+                Fout(Plaats(tabel, n_.Afbeeldingen[r].Regel),
+                     "image '" + n_.Afbeeldingen[r].Sleutel + "' of section " + std::to_string(gevonden[r]) +
+                         " stands where the drawing of section " + std::to_string(verwacht[r]) +
+                         " belongs: the table follows the astrologer's sections, the drawings of sections " + lijst +
+                         " last, in that order");
+                break;
+            }
+        }
     }
 
     // A picture is a drawing of the project: SVG with its own size, nothing it loads from
@@ -420,7 +492,8 @@ private:
             return;
         }
         const auto begin = s.find("<svg");
-        if (begin == std::string::npos || s.find("</svg>") == std::string::npos) Fout(plaats, wie + ": not an SVG drawing");
+        if (begin == std::string::npos || s.find("</svg>") == std::string::npos)
+            Fout(plaats, wie + ": not an SVG drawing");
         if (s.find("viewBox=\"") == std::string::npos) Fout(plaats, wie + ": the drawing has no viewBox");
         if (s.find("<image") != std::string::npos || s.find("href=\"http") != std::string::npos ||
             s.find("href=\"data:") != std::string::npos || s.find("url(http") != std::string::npos) {
@@ -438,8 +511,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> TekstFouten(std::string_view tekst, std::string_view taal, const catalogus::Termenlijst& termen,
-                                     bool kopMetTekst)
+std::vector<std::string> TekstFouten(std::string_view tekst, std::string_view taal,
+                                     const catalogus::Termenlijst& termen, bool kopMetTekst)
 {
     std::vector<std::string> f;
     if (tekst.find('\r') != std::string_view::npos) f.push_back("a carriage return");
@@ -469,7 +542,8 @@ std::vector<std::string> TekstFouten(std::string_view tekst, std::string_view ta
                                  : "a straight double quote: the texts quote with “…”");
         break;
     }
-    if (taal == "fr" && (std::find(t.begin(), t.end(), U'“') != t.end() || std::find(t.begin(), t.end(), U'”') != t.end()))
+    if (taal == "fr" &&
+        (std::find(t.begin(), t.end(), U'“') != t.end() || std::find(t.begin(), t.end(), U'”') != t.end()))
         f.push_back("'“' or '”' in French: French quotes « … »");
     for (auto& x : catalogus::TypografieFouten(tekst, taal, false)) f.push_back(std::move(x));
     for (auto& x : catalogus::TermFouten(termen, tekst, taal)) f.push_back(std::move(x));

@@ -40,6 +40,16 @@ struct Grenzen {
     int Afbeeldingen = 64;
     int AstroloogMetAfbeelding = 64;
     int BeginnerMetAfbeelding = 50;
+    // The drawings per era (0 to 6) at each level, and the sections (counted from 0) that have
+    // none. Empty: not checked.
+    std::vector<int> AstroloogAfbeeldingenPerTijdperk = {9, 3, 5, 7, 9, 7, 24};
+    std::vector<int> BeginnerAfbeeldingenPerTijdperk = {9, 2, 2, 9, 4, 3, 21};
+    std::vector<int> AstroloogZonderAfbeelding = {42, 44};
+    std::vector<int> BeginnerZonderAfbeelding = {30, 32, 52};
+    // The order of the table, which is the order of the credits list: first the drawings in the
+    // order of the astrologer's sections they illustrate, then those of these sections, in this
+    // order.
+    std::vector<int> AstroloogAchteraan = {27, 32, 14, 30, 57, 34, 38, 51, 54, 61};
     std::size_t OnderwerpMin = 243, OnderwerpMax = 1538;
     std::size_t BegrippenTotaalMin = 74000, BegrippenTotaalMax = 81400;
     std::size_t AstroloogTotaalMin = 350000, AstroloogTotaalMax = 378000;

@@ -16,16 +16,30 @@ std::string Literal(std::string_view tekst)
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(tekst[i]);
         switch (c) {
-        case '\\': uit += "\\\\"; break;
-        case '"': uit += "\\\""; break;
-        case '\n': uit += "\\n"; break;
-        case '\t': uit += "\\t"; break;
-        case '\r': uit += "\\r"; break;
-        case '?': uit += "\\?"; break; // never part of a trigraph
-        default: uit += static_cast<char>(c);
+        case '\\':
+            uit += "\\\\";
+            break;
+        case '"':
+            uit += "\\\"";
+            break;
+        case '\n':
+            uit += "\\n";
+            break;
+        case '\t':
+            uit += "\\t";
+            break;
+        case '\r':
+            uit += "\\r";
+            break;
+        case '?':
+            uit += "\\?";
+            break; // never part of a trigraph
+        default:
+            uit += static_cast<char>(c);
         }
         ++opRegel;
-        const bool volgendeBegintTeken = i + 1 >= tekst.size() || (static_cast<unsigned char>(tekst[i + 1]) & 0xC0) != 0x80;
+        const bool volgendeBegintTeken =
+            i + 1 >= tekst.size() || (static_cast<unsigned char>(tekst[i + 1]) & 0xC0) != 0x80;
         if (opRegel >= 100 && volgendeBegintTeken && i + 1 < tekst.size()) {
             uit += "\"\n    \"";
             opRegel = 0;
@@ -104,7 +118,8 @@ std::vector<std::pair<std::string, std::string>> Genereer(const Naslag& n)
         s << "std::span<const " << (voorvoegsel == "kBegrippen_" ? "Begrip" : "Sectie") << "> " << functie
           << "(std::size_t taal)\n{\n    switch (taal) {\n";
         for (std::size_t t = 1; t < 4; ++t)
-            s << "    case " << t << ": return Deel(" << voorvoegsel << kTalen[t] << ", " << perTaal[t].size() << ");\n";
+            s << "    case " << t << ": return Deel(" << voorvoegsel << kTalen[t] << ", " << perTaal[t].size()
+              << ");\n";
         s << "    default: return Deel(" << voorvoegsel << "nl, " << perTaal[0].size() << ");\n    }\n}\n\n";
     };
     kies("Begrippen", "kBegrippen_", n.Begrippen);

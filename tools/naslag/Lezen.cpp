@@ -1,7 +1,6 @@
 // Reading the folder of the glossary and the history.
 
 #include "Naslag.h"
-
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -108,8 +107,10 @@ std::vector<Begrip> LeesBegrippen(std::string_view inhoud, const std::string& na
     std::vector<Begrip> uit;
     Tekstlijnen tekst;
     const auto sluit = [&] {
-        if (!uit.empty() && !uit.back().Onderwerpen.empty()) uit.back().Onderwerpen.back().Inhoud = tekst.Neem();
-        else tekst.Neem();
+        if (!uit.empty() && !uit.back().Onderwerpen.empty())
+            uit.back().Onderwerpen.back().Inhoud = tekst.Neem();
+        else
+            tekst.Neem();
     };
     int nummer = 0;
     bool trefwoordenVerwacht = false;
@@ -161,9 +162,8 @@ std::vector<Begrip> LeesBegrippen(std::string_view inhoud, const std::string& na
 }
 
 // A table of the folder: the rows under its heading line, cells split at tabs.
-std::vector<std::pair<int, std::vector<std::string>>> LeesTabel(const std::filesystem::path& pad,
-                                                                const std::string& naam, std::string_view kop,
-                                                                std::vector<Melding>& fouten)
+std::vector<std::pair<int, std::vector<std::string>>>
+LeesTabel(const std::filesystem::path& pad, const std::string& naam, std::string_view kop, std::vector<Melding>& fouten)
 {
     std::vector<std::pair<int, std::vector<std::string>>> uit;
     if (!std::filesystem::exists(pad)) {
@@ -202,8 +202,10 @@ std::vector<Sectie> LeesSecties(std::string_view inhoud, const std::string& naam
     std::vector<Sectie> uit;
     Tekstlijnen tekst;
     const auto sluit = [&] {
-        if (!uit.empty()) uit.back().Tekst = tekst.Neem();
-        else tekst.Neem();
+        if (!uit.empty())
+            uit.back().Tekst = tekst.Neem();
+        else
+            tekst.Neem();
     };
     int nummer = 0;
     for (std::string_view regel : Regels(inhoud)) {

@@ -48,7 +48,7 @@ struct Afbeelding {
     std::string AstroloogTitel; // the Dutch title of the astrologer's section it illustrates
     std::string BeginnerTitel;  // the same of the beginner's section, or empty
     std::array<std::string, 4> Bijschrift;
-    std::string Svg;            // the file's contents
+    std::string Svg; // the file's contents
     int Regel = 0;
 };
 
@@ -59,14 +59,14 @@ struct Naslag {
     std::array<std::vector<Begrip>, 4> Begrippen;
     std::array<std::vector<Sectie>, 4> Astroloog;
     std::array<std::vector<Sectie>, 4> Beginner;
-    std::vector<Vier> Tijdperken;   // the era names
+    std::vector<Vier> Tijdperken; // the era names
     std::vector<Afbeelding> Afbeeldingen;
     std::vector<std::string> SvgBestanden; // the drawings in the folder
-    Vier VerantwoordingTitel;       // the credits row: its title,
-    Vier VerantwoordingKop;         // the heading of its list,
-    Vier VerantwoordingInleiding;   // its introduction,
-    Vier Tegoed;                    // and the credit every caption ends with
-    std::vector<Melding> Fouten;    // what could not be read
+    Vier VerantwoordingTitel;              // the credits row: its title,
+    Vier VerantwoordingKop;                // the heading of its list,
+    Vier VerantwoordingInleiding;          // its introduction,
+    Vier Tegoed;                           // and the credit every caption ends with
+    std::vector<Melding> Fouten;           // what could not be read
 };
 
 // Reads the folder. What cannot be read is reported in Fouten, the rest is kept.

@@ -64,22 +64,70 @@ std::vector<Begrip> AstrologischeBegrippenContent::Items(std::string_view taal)
     return items ? std::move(*items) : ItemsNl();
 }
 
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsNl() { return Bouw(Nl, 0, static_cast<std::size_t>(-1)); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsEn() { return Delen(En); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsDe() { return Delen(De); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsFr() { return Delen(Fr); }
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsNl()
+{
+    return Bouw(Nl, 0, static_cast<std::size_t>(-1));
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsEn()
+{
+    return Delen(En);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsDe()
+{
+    return Delen(De);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsFr()
+{
+    return Delen(Fr);
+}
 
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel1() { return Deel(En, 1); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel2() { return Deel(En, 2); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel3() { return Deel(En, 3); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel4() { return Deel(En, 4); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel1() { return Deel(De, 1); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel2() { return Deel(De, 2); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel3() { return Deel(De, 3); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel4() { return Deel(De, 4); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel1() { return Deel(Fr, 1); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel2() { return Deel(Fr, 2); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel3() { return Deel(Fr, 3); }
-std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel4() { return Deel(Fr, 4); }
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel1()
+{
+    return Deel(En, 1);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel2()
+{
+    return Deel(En, 2);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel3()
+{
+    return Deel(En, 3);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsEnDeel4()
+{
+    return Deel(En, 4);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel1()
+{
+    return Deel(De, 1);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel2()
+{
+    return Deel(De, 2);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel3()
+{
+    return Deel(De, 3);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsDeDeel4()
+{
+    return Deel(De, 4);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel1()
+{
+    return Deel(Fr, 1);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel2()
+{
+    return Deel(Fr, 2);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel3()
+{
+    return Deel(Fr, 3);
+}
+std::vector<Begrip> AstrologischeBegrippenContent::ItemsFrDeel4()
+{
+    return Deel(Fr, 4);
+}
 
 } // namespace vdv

@@ -65,8 +65,9 @@ std::string GeschiedenisAfbeeldingen::BijschriftVoor(std::string_view sleutel, s
     return std::string(tekst.empty() ? a->Bijschrift[0] : tekst);
 }
 
-GeschiedenisAfbeeldingen::Sleutels GeschiedenisAfbeeldingen::SleutelsPerIndex(
-    const std::map<std::string, std::string>& koppelingen, const EducatieSecties& secties)
+GeschiedenisAfbeeldingen::Sleutels
+GeschiedenisAfbeeldingen::SleutelsPerIndex(const std::map<std::string, std::string>& koppelingen,
+                                           const EducatieSecties& secties)
 {
     Sleutels uit;
     uit.reserve(secties.size());

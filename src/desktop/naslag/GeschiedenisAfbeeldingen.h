@@ -40,7 +40,8 @@ public:
     // for a key the table does not have.
     static std::string BijschriftVoor(std::string_view sleutel, std::string_view taal);
     // For every section, the key linked to its title, or none.
-    static Sleutels SleutelsPerIndex(const std::map<std::string, std::string>& koppelingen, const EducatieSecties& secties);
+    static Sleutels SleutelsPerIndex(const std::map<std::string, std::string>& koppelingen,
+                                     const EducatieSecties& secties);
     // The per-level arrays, built once from the Dutch sections.
     static const Sleutels& AstroloogSleutelPerIndex();
     static const Sleutels& BeginnerSleutelPerIndex();

@@ -117,7 +117,8 @@ QImage GeschiedenisViewModel::TekenAfbeelding(const std::string& pad)
 
 std::vector<GeschiedenisItem*> GeschiedenisViewModel::BouwLijst(
     const EducatieSecties& secties, const std::map<std::size_t, int>& grenzen, const std::vector<QString>& namen,
-    const std::function<std::optional<GeschiedenisAfbeelding>(int, std::string_view)>& afbeelding, std::string_view taal)
+    const std::function<std::optional<GeschiedenisAfbeelding>(int, std::string_view)>& afbeelding,
+    std::string_view taal)
 {
     std::vector<GeschiedenisItem*> uit;
     int tijdperk = 0;

@@ -189,10 +189,11 @@ protected:
 
 private:
     void VulIn();
-    std::vector<GeschiedenisItem*> BouwLijst(
-        const EducatieSecties& secties, const std::map<std::size_t, int>& grenzen, const std::vector<QString>& namen,
-        const std::function<std::optional<GeschiedenisAfbeelding>(int, std::string_view)>& afbeelding,
-        std::string_view taal);
+    std::vector<GeschiedenisItem*>
+    BouwLijst(const EducatieSecties& secties, const std::map<std::size_t, int>& grenzen,
+              const std::vector<QString>& namen,
+              const std::function<std::optional<GeschiedenisAfbeelding>(int, std::string_view)>& afbeelding,
+              std::string_view taal);
     void HerbouwZichtbaar();
     void Ruim(std::vector<GeschiedenisItem*>& items);
 

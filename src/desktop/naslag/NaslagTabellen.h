@@ -36,7 +36,7 @@ struct Afbeelding {
     std::string_view AstroloogTitel; // the Dutch title of the astrologer's section it illustrates
     std::string_view BeginnerTitel;  // the same for the beginner, or empty
     Vier Bijschrift;
-    std::string_view Svg;            // the drawing
+    std::string_view Svg; // the drawing
 };
 
 std::span<const Begrip> Begrippen(std::size_t taal);

@@ -1,9 +1,11 @@
 // The reference screens: the glossary (grouping by folded first letter, the search over terms,
 // keywords and topics, the letter bar, the scroll requests, the language switch), the history
 // screen (eras and their headings, the level switch, the search, the era buttons, the language
-// switch keeping what was open) and the about window's texts.
+// switch keeping what was open), the history's drawings and the about window's texts.
 #include "desktop/naslag/AboutWindowViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
+#include "desktop/naslag/GeschiedenisAfbeeldingen.h"
+#include "desktop/naslag/GeschiedenisTekening.h"
 #include "desktop/naslag/GeschiedenisViewModel.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
@@ -314,12 +316,15 @@ TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundB
 {
     for (auto niveau : {&GeschiedenisContent::Astroloog, &GeschiedenisContent::Beginner}) {
         const auto nl = niveau("nl");
+        const bool beginner = niveau == &GeschiedenisContent::Beginner;
         for (const char* taal : {"en", "de", "fr"}) {
             const auto andere = niveau(taal);
             ASSERT_EQ(andere.size(), nl.size()) << taal;
+            // The beginner's section on the names of the weekdays ends, outside Dutch, with its
+            // sources: a heading and a paragraph more.
             for (std::size_t i = 0; i < nl.size(); ++i)
                 EXPECT_EQ(EducatieRij::ParseAlineas(andere[i].Tekst).size(),
-                          EducatieRij::ParseAlineas(nl[i].Tekst).size())
+                          EducatieRij::ParseAlineas(nl[i].Tekst).size() + (beginner && i == 8 ? 2 : 0))
                     << taal << " " << i;
         }
         for (const char* anders : {"EN", "es", ""}) EXPECT_EQ(niveau(anders).front().Titel, nl.front().Titel);
@@ -334,6 +339,45 @@ TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundB
         GeschiedenisContent::BeginnerGrenzen().size());
     EXPECT_EQ(GeschiedenisContent::TijdperkNamenVoor("xx")[2], "Perzië & de islamitische wereld");
     EXPECT_EQ(GeschiedenisContent::TijdperkNamenVoor("fr")[6], "Époque contemporaine");
+}
+
+// The shipped drawings: which sections go without, that both levels share a drawing by topic,
+// that every drawing reads as SVG, and the Dutch fallback of captions and credits.
+TEST(GeschiedenisAfbeeldingenTest, TheShippedSectionsGetTheirDrawingsAndEveryDrawingIsDrawn)
+{
+    for (int i : {42, 44, -1, 66}) EXPECT_FALSE(GeschiedenisAfbeeldingen::VoorAstroloog(i, "nl")) << i;
+    for (int i : {30, 32, 52, -1, 53}) EXPECT_FALSE(GeschiedenisAfbeeldingen::VoorBeginner(i, "nl")) << i;
+    const auto astroloog = GeschiedenisAfbeeldingen::VoorAstroloog(0, "de");
+    ASSERT_TRUE(astroloog);
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VoorBeginner(0, "de"), astroloog);
+    EXPECT_TRUE(astroloog->Bijschrift.ends_with(" Zeichnung: Sternwald.")) << astroloog->Bijschrift;
+
+    int astroloogMet = 0, beginnerMet = 0;
+    for (int i = 0; i < 66; ++i) astroloogMet += GeschiedenisAfbeeldingen::VoorAstroloog(i, "nl") ? 1 : 0;
+    for (int i = 0; i < 53; ++i) beginnerMet += GeschiedenisAfbeeldingen::VoorBeginner(i, "nl") ? 1 : 0;
+    EXPECT_EQ(astroloogMet, 64);
+    EXPECT_EQ(beginnerMet, 50);
+
+    const auto sleutels = GeschiedenisAfbeeldingen::SleutelsInVolgorde();
+    ASSERT_EQ(sleutels.size(), 64u);
+    for (int i = 0; i < 66; ++i) {
+        const auto a = GeschiedenisAfbeeldingen::VoorAstroloog(i, "fr");
+        if (!a) continue;
+        const auto svg = GeschiedenisAfbeeldingen::Tekening(a->Pad);
+        ASSERT_TRUE(svg) << a->Pad;
+        // Every drawing is 480 by 300; drawn at twice that, it is neither null nor empty.
+        const QImage beeld = TekenGeschiedenisSvg(*svg, 2.0);
+        ASSERT_EQ(beeld.size(), QSize(960, 600)) << a->Pad;
+        EXPECT_GT(qAlpha(beeld.pixel(480, 300)), 0) << a->Pad;
+    }
+    for (const std::string& s : sleutels)
+        EXPECT_NE(GeschiedenisAfbeeldingen::BijschriftVoor(s, "en"), GeschiedenisAfbeeldingen::BijschriftVoor(s, "nl"))
+            << s;
+    EXPECT_EQ(GeschiedenisAfbeeldingen::BijschriftVoor(sleutels.front(), "es"),
+              GeschiedenisAfbeeldingen::BijschriftVoor(sleutels.front(), "nl"));
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VerantwoordingTitel("es"), "Beeldverantwoording");
+    EXPECT_EQ(GeschiedenisAfbeeldingen::VerantwoordingTekst("es").second, "Bronnen en licenties");
+    EXPECT_FALSE(GeschiedenisAfbeeldingen::Tekening("geschiedenis/bestaat-niet.svg"));
 }
 
 // ---- About -------------------------------------------------------------------------------------------
