@@ -67,7 +67,7 @@ TEST(ZijbalkInHoofdvenster, TheWindowStartsBeforeTheSideBarIsFilledAndARestoreMe
     o.Kaarten.Personen->Delete(bram->PersoonId);
     o.Kaarten.Kaart("Cees");
     o.Vm->OnHerstelVoltooid();
-    HandmatigeUitvoerder::Lever();
+    testhulp::HandmatigeUitvoerder::Lever();
     EXPECT_TRUE(m.Zijbalk()->groepen()->IsLeeg());
     o.Draai();
     auto* zijbalk = m.Zijbalk();
