@@ -1,6 +1,7 @@
 #include "desktop/export/PdfBestand.h"
 
 #include "core/base/BestandOpslaanFout.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -66,6 +67,8 @@ void PdfBestand::SchrijfAtomisch(const fs::path& gekozen, const pdf::PdfBytes& b
         if (uit.fd < 0 && errno != EEXIST) throw mislukt(errno);
     }
     if (uit.fd < 0) throw mislukt(EEXIST);
+    // Listed only once it is ours, so that a start after a kill never removes a file of the user's.
+    const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     try {
         if (vervangt && ::fchmod(uit.fd, bestaand.st_mode & 07777) != 0) throw mislukt(errno);
         const auto* p = bytes.data();

@@ -14,6 +14,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/export/ExportFoutTekst.h"
 #include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/HuisIngresZoektocht.h"
 #include "localization/astro/AstroTeksten.h"
@@ -461,7 +462,9 @@ QDate TransitsExportViewModel::VanDatumQt() const
 
 void TransitsExportViewModel::SetVanDatumQt(const QDate& datum)
 {
-    SetVanDatum(AlsDatum(datum));
+    AanDeGrens(
+        [&] { SetVanDatum(AlsDatum(datum)); },
+        [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Begindatum instellen mislukt", f); });
 }
 
 QDate TransitsExportViewModel::TotDatumQt() const
@@ -471,7 +474,8 @@ QDate TransitsExportViewModel::TotDatumQt() const
 
 void TransitsExportViewModel::SetTotDatumQt(const QDate& datum)
 {
-    SetTotDatum(AlsDatum(datum));
+    AanDeGrens([&] { SetTotDatum(AlsDatum(datum)); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Einddatum instellen mislukt", f); });
 }
 
 void TransitsExportViewModel::SetWielGroottePt(int pt)
