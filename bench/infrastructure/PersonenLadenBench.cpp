@@ -5,7 +5,8 @@
 // "piek_mib": how far the resident memory of a freshly started process rose at most while it
 // opened the database and loaded the list once (support/VersePiek.h). The list
 // leaves the cached cells in the table; PersonenKaartCache is what reading them costs
-// when a listed chart is asked for them (as opening it does).
+// when a listed chart is asked for them (as opening it does). PersonenNamen100000 reads the
+// 100,000 persons without their charts, as the side bar's list does.
 //
 //   build/<preset>/bench/vdv_bench --benchmark_filter=PersonenGetAll
 #include "core/interfaces/IPlatformService.h"
@@ -116,15 +117,21 @@ struct Database {
         const auto lijst = repo.GetAll();
         benchmark::DoNotOptimize(lijst.data());
     });
+    bench::RegistreerPiekWerk("personen-namen", [](const std::string& map) {
+        PersonRepository repo(std::make_shared<SqliteConnectionFactory>(std::make_shared<BenchPlatform>(map)));
+        const auto lijst = repo.GetAllZonderHoroscopen();
+        benchmark::DoNotOptimize(lijst.data());
+    });
     return true;
 }();
 
-void Laad(benchmark::State& state, Database& db)
+// With `alleenNamen` the persons alone, as the side bar reads them (GetAllZonderHoroscopen).
+void Laad(benchmark::State& state, Database& db, bool alleenNamen = false)
 {
     PersonRepository repo(db.factory);
     std::size_t kaarten = 0;
     for (auto _ : state) {
-        auto lijst = repo.GetAll();
+        auto lijst = alleenNamen ? repo.GetAllZonderHoroscopen() : repo.GetAll();
         benchmark::DoNotOptimize(lijst);
         // Releasing the list is the caller's business, not part of loading it.
         state.PauseTiming();
@@ -135,7 +142,7 @@ void Laad(benchmark::State& state, Database& db)
     }
     state.counters["personen"] = db.personen;
     state.counters["kaarten"] = static_cast<double>(kaarten);
-    state.counters["piek_mib"] = bench::VersePiekMiB("personen-getall", db.map);
+    state.counters["piek_mib"] = bench::VersePiekMiB(alleenNamen ? "personen-namen" : "personen-getall", db.map);
 }
 // 10,000 persons with cached positions and cusps, shared by the benchmarks that read them.
 Database& MetCache10000()
@@ -163,12 +170,28 @@ BENCHMARK(BM_PersonenGetAllZonderCache)
     ->MeasureProcessCPUTime();
 
 // 100,000 persons with 3 charts each.
-void BM_PersonenGetAll100000(benchmark::State& state)
+Database& MetCache100000()
 {
     static Database db(100000, true);
-    Laad(state, db);
+    return db;
+}
+
+void BM_PersonenGetAll100000(benchmark::State& state)
+{
+    Laad(state, MetCache100000());
 }
 BENCHMARK(BM_PersonenGetAll100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The same 100,000 persons without their charts, as the side bar's list reads them.
+void BM_PersonenNamen100000(benchmark::State& state)
+{
+    Laad(state, MetCache100000(), true);
+}
+BENCHMARK(BM_PersonenNamen100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->UseRealTime()
