@@ -129,10 +129,19 @@ bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
 // from the resize to the frame of the new size, after a few first frames.
 void FramesBijVergroten(benchmark::State& state, QQuickWindow& venster)
 {
+    // The first frame at the size, then the renderer it was drawn with (an empty window draws
+    // no further frame of its own when nothing changed).
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        return (void)benchframe::VereisProgrammaRenderer(state, venster);
     venster.resize(1280, 800);
-    if (!benchframe::VereisProgrammaRenderer(state, venster)) return;
+    venster.show();
     if (!WachtOpFrame(venster, 1280, 800)) {
         state.SkipWithError("the window drew no frame");
+        return;
+    }
+    if (const QSGRendererInterface* r = venster.rendererInterface();
+        r == nullptr || r->graphicsApi() != QSGRendererInterface::OpenGL) {
+        state.SkipWithError("frames are timed on the program's renderer (OpenGL)");
         return;
     }
     int stap = 0;
