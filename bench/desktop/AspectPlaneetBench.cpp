@@ -16,10 +16,7 @@ namespace {
 template <class Scherm> void Openen(benchmark::State& state, const char* commando)
 {
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     for (auto _ : state) {
         k.Omgeving.Vm->Commando(commando)->execute({});
         auto* scherm = qobject_cast<Scherm*>(k.Huidig());
@@ -27,12 +24,12 @@ template <class Scherm> void Openen(benchmark::State& state, const char* command
             state.SkipWithError("scherm niet geopend");
             return;
         }
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
         state.PauseTiming();
         scherm->TerugCommand()->execute({});
         KaartMetMenu::WachtTot(
             [&] { return qobject_cast<Scherm*>(k.Huidig()) == nullptr && !k.Omgeving.Vm->isBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
         state.ResumeTiming();
     }
 }

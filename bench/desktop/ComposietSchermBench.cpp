@@ -40,10 +40,7 @@ std::shared_ptr<ComposietHoroscoopViewModel> Maak(KaartMetMenu& k)
 void BM_ComposietBerekenen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
         auto vm = Maak(k);
@@ -51,7 +48,7 @@ void BM_ComposietBerekenen(benchmark::State& state)
         k.Omgeving.Navigatie->ZetCurrentView(vm);
         vm->Bereken();
         KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
         if (!vm->heeftResultaat()) state.SkipWithError("geen uitkomst");
     }
 }
@@ -60,10 +57,7 @@ BENCHMARK(BM_ComposietBerekenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_ComposietOptieWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     auto vm = Maak(k);
     k.Omgeving.Navigatie->ZetCurrentView(vm);
     vm->Bereken();
@@ -72,7 +66,7 @@ void BM_ComposietOptieWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->setHarmonischeFactor(i++ % 2 == 0 ? 2 : 0);
         KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_ComposietOptieWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,9 +1,13 @@
 // The desktop benchmarks run in an application started as the program starts it: the
 // controls style chosen before the application exists, the fonts installed and the Strings
-// singleton registered, on the offscreen platform unless another one is asked for. Without
-// the style every tool bar button would fail on its Universal colours and log while it is
-// measured.
-//   build/<preset>/bench/vdv_desktop_bench [--benchmark_filter=...]
+// singleton registered, on the platform the program runs on (xcb, under Xvfb), so that the
+// frames they time are drawn with OpenGL as the program's are (Frame.h). Without a display
+// they run offscreen, where only the benchmarks that time no frame run. Without the style
+// every tool bar button would fail on its Universal colours and log while it is measured.
+// The render loop is the basic one unless another is asked for: under the threaded loop the
+// chart canvases draw their glyphs on the render thread with raw fonts made on the
+// user-interface thread, and that crashes the benchmark (the frames are OpenGL either way).
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/<preset>/bench/vdv_desktop_bench [--benchmark_filter=...]
 
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/ProefProgramma.h"
@@ -15,8 +19,9 @@ Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", qgetenv("DISPLAY").isEmpty() ? QByteArray("offscreen") : QByteArray("xcb"));
+    if (qgetenv("QSG_RENDER_LOOP").isEmpty()) qputenv("QSG_RENDER_LOOP", "basic");
     vdv::testhulp::ProefApplicatie app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -17,7 +17,8 @@ namespace {
 void BM_DigniteitenOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster || k.Open<DigniteitenViewModel>("toonDigniteitenCommand") == nullptr) {
+    if (!k.Vereist(state)) return;
+    if (k.Open<DigniteitenViewModel>("toonDigniteitenCommand") == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;
     }
@@ -26,7 +27,7 @@ void BM_DigniteitenOpenen(benchmark::State& state)
         k.TerugNaarKaart<DigniteitenViewModel>();
         state.ResumeTiming();
         k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_DigniteitenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -34,7 +35,8 @@ BENCHMARK(BM_DigniteitenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_DigniteitenPresetWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
-    DigniteitenViewModel* vm = k.Venster ? k.Open<DigniteitenViewModel>("toonDigniteitenCommand") : nullptr;
+    if (!k.Vereist(state)) return;
+    DigniteitenViewModel* vm = k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
     if (vm == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;
@@ -43,7 +45,7 @@ void BM_DigniteitenPresetWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->LaadPresetCommand()->execute(i++ % 2 == 0 ? 2 : 1);
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_DigniteitenPresetWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

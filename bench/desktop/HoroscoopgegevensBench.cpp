@@ -33,7 +33,8 @@ HoroscoopgegevensViewModel* Open(KaartMetMenu& k)
 void BM_HoroscoopgegevensOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster || Open(k) == nullptr) {
+    if (!k.Vereist(state)) return;
+    if (Open(k) == nullptr) {
         state.SkipWithError("horoscoopgegevens niet geopend");
         return;
     }
@@ -42,10 +43,10 @@ void BM_HoroscoopgegevensOpenen(benchmark::State& state)
         Scherm(k)->TerugCommand()->execute({});
         KaartMetMenu::WachtTot([&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); });
         KaartMetMenu::RuimOp();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
         state.ResumeTiming();
         Open(k);
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_HoroscoopgegevensOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

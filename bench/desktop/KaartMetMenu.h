@@ -1,10 +1,12 @@
 #pragma once
 
-// The main window offscreen at 1280 × 800 on the ephemeris files the program ships, the
-// program's worker pool and the embedded glyph fonts, showing the chart screen of a birth in
-// Amsterdam (21 June 1990 12:00 unless another moment is given): where the desktop benchmarks
-// open a screen from its menu command.
+// The main window at 1280 × 800 on the ephemeris files the program ships, the program's
+// worker pool and the embedded glyph fonts, showing the chart screen of a birth in Amsterdam
+// (21 June 1990 12:00 unless another moment is given): where the desktop benchmarks open a
+// screen from its menu command. Its frames are drawn on the program's renderer (Frame.h):
+// a benchmark asks Vereist first, which skips it elsewhere.
 
+#include "Frame.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/WerkPool.h"
@@ -60,8 +62,25 @@ struct KaartMetMenu {
         bool geopend = false;
         Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
         WachtTot([&geopend] { return geopend; });
-        benchmark::DoNotOptimize(Venster->grabWindow());
+        opProgrammaRenderer_ = benchframe::OpProgrammaRenderer(*Venster);
     }
+
+    // The window is there and draws as the program does; otherwise the benchmark is
+    // skipped, saying why.
+    bool Vereist(benchmark::State& state) const
+    {
+        if (!Venster) {
+            state.SkipWithError("hoofdvenster niet gemaakt");
+            return false;
+        }
+        if (opProgrammaRenderer_) return true;
+        state.SkipWithError("frames are timed on the program's renderer (OpenGL): run under Xvfb with a display, "
+                            "not offscreen");
+        return false;
+    }
+
+    // The window's next frame on screen, with what the benchmark changed.
+    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
 
     // Events handled until `klaar` holds, sleeping until one comes (the pool's results arrive
     // as posted events), so the wait takes no time from the pool.
@@ -98,8 +117,11 @@ struct KaartMetMenu {
         qobject_cast<Scherm*>(Huidig())->TerugCommand()->execute({});
         WachtTot([&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); });
         RuimOp();
-        benchmark::DoNotOptimize(Venster->grabWindow());
+        Frame();
     }
+
+private:
+    bool opProgrammaRenderer_ = false;
 };
 
 // One screen of a family whose benchmark opens each from its menu command: `Getoond` says when
@@ -121,10 +143,7 @@ inline void OpenVanafKaart(benchmark::State& state, const SchermVanMenu& s)
 {
     state.SetLabel(s.Commando);
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     const auto getoond = [&] { return !k.Omgeving.Vm->isBezig() && s.Getoond(k.Huidig()); };
     const auto open = [&] {
         k.Omgeving.Vm->Commando(s.Commando)->execute({});
@@ -141,10 +160,10 @@ inline void OpenVanafKaart(benchmark::State& state, const SchermVanMenu& s)
         k.Huidig()->property("terugCommand").value<Command*>()->execute({});
         KaartMetMenu::WachtTot([&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); });
         KaartMetMenu::RuimOp();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
         state.ResumeTiming();
         open();
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 

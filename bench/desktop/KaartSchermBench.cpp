@@ -1,16 +1,11 @@
-// The chart screen as the user meets it, offscreen: from choosing a chart (computed with the
-// system's ephemeris files) to the main window's next frame with the wheel drawn, the same
-// for the first chart of a new window, and one frame of the window at 1280 × 800 while it
-// is resized (the wheel and its canvas drawn anew; grabbing a window that is not on screen
-// renders it in a graphics context of its own each time). The frames of a window on screen
-// while it is resized, against an empty Qt Quick window of the same size in the same run,
-// need a platform that shows windows (offscreen they are skipped) and, for now, the basic
-// render loop: under the threaded one the chart's canvases draw their glyphs on the render
-// thread with raw fonts made on the user-interface thread, and that crashes.
-//   QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24"
-//     build/default/bench/vdv_desktop_bench --benchmark_filter=VensterFrame
-//   build/default/bench/vdv_desktop_bench --benchmark_filter=KaartScherm
+// The chart screen as the user meets it, on the program's renderer (Frame.h): from choosing a
+// chart (computed with the system's ephemeris files) to the main window's next frame with the
+// wheel drawn, the same for the first chart of a new window, and the frames of the window
+// while it is resized, against an empty Qt Quick window of the same size in the same run.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=KaartScherm
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=VensterFrame
 
+#include "Frame.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -58,6 +53,14 @@ struct KaartScherm {
             Venster->show();
         }
     }
+    // The window is there and draws as the program does; otherwise the benchmark is skipped.
+    bool Vereist(benchmark::State& state)
+    {
+        if (Venster) return benchframe::VereisProgrammaRenderer(state, *Venster);
+        state.SkipWithError("MainWindow niet geladen");
+        return false;
+    }
+    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
     std::shared_ptr<Radix> Kaart(const std::string& naam, int uur)
     {
         auto kaart = Omgeving.Kaarten.Kaart(naam);
@@ -72,19 +75,16 @@ struct KaartScherm {
 void BM_KaartSchermOpenen(benchmark::State& state)
 {
     KaartScherm s;
-    if (!s.Venster) {
-        state.SkipWithError("MainWindow niet geladen");
-        return;
-    }
+    if (!s.Vereist(state)) return;
     const std::shared_ptr<Radix> kaarten[] = {s.Kaart("Anna", 8), s.Kaart("Bram", 17)};
     for (const auto& kaart : kaarten) {
         s.Omgeving.Open(kaart);
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        s.Frame();
     }
     int i = 0;
     for (auto _ : state) {
         s.Omgeving.Open(kaarten[i++ % 2]);
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        s.Frame();
     }
 }
 BENCHMARK(BM_KaartSchermOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -96,41 +96,17 @@ void BM_KaartSchermEersteOpening(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<KaartScherm>();
-        if (!s->Venster) {
-            state.SkipWithError("MainWindow niet geladen");
-            return;
-        }
+        if (!s->Vereist(state)) return;
         const auto kaart = s->Kaart("Anna", 8);
         state.ResumeTiming();
         s->Omgeving.Open(kaart);
-        benchmark::DoNotOptimize(s->Venster->grabWindow());
+        s->Frame();
         state.PauseTiming();
         s.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_KaartSchermEersteOpening)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// One frame while the window is resized by 8 pixels back and forth, after the first frames
-// of the chart.
-void BM_KaartSchermFrameBijVergroten(benchmark::State& state)
-{
-    KaartScherm s;
-    if (!s.Venster) {
-        state.SkipWithError("MainWindow niet geladen");
-        return;
-    }
-    s.Omgeving.Open(s.Kaart("Anna", 8));
-    int stap = 0;
-    const auto frame = [&] {
-        const int d = (stap++ % 2) * 8;
-        s.Venster->resize(1280 - d, 800 - d);
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
-    };
-    for (int i = 0; i < 4; ++i) frame();
-    for (auto _ : state) frame();
-}
-BENCHMARK(BM_KaartSchermFrameBijVergroten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Waits until the window has drawn a frame at `breedte` × `hoogte` (at most 5 s).
 bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
@@ -153,14 +129,19 @@ bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
 // from the resize to the frame of the new size, after a few first frames.
 void FramesBijVergroten(benchmark::State& state, QQuickWindow& venster)
 {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        state.SkipWithError("needs a platform that shows windows (QT_QPA_PLATFORM=xcb under Xvfb)");
-        return;
-    }
+    // The first frame at the size, then the renderer it was drawn with (an empty window draws
+    // no further frame of its own when nothing changed).
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        return (void)benchframe::VereisProgrammaRenderer(state, venster);
     venster.resize(1280, 800);
     venster.show();
     if (!WachtOpFrame(venster, 1280, 800)) {
         state.SkipWithError("the window drew no frame");
+        return;
+    }
+    if (const QSGRendererInterface* r = venster.rendererInterface();
+        r == nullptr || r->graphicsApi() != QSGRendererInterface::OpenGL) {
+        state.SkipWithError("frames are timed on the program's renderer (OpenGL)");
         return;
     }
     int stap = 0;
@@ -188,10 +169,7 @@ BENCHMARK(BM_VensterFrameBijVergrotenLeeg)->Unit(benchmark::kMillisecond)->MinTi
 void BM_VensterFrameBijVergrotenMetKaart(benchmark::State& state)
 {
     KaartScherm s;
-    if (!s.Venster) {
-        state.SkipWithError("MainWindow niet geladen");
-        return;
-    }
+    if (!s.Vereist(state)) return;
     s.Omgeving.Open(s.Kaart("Anna", 8));
     FramesBijVergroten(state, *s.Venster);
 }

@@ -36,7 +36,8 @@ void BM_TijdsherenOpenen(benchmark::State& state)
         h.Evolutionair = e;
         s.HeersersTijdsheren = h;
     });
-    if (!k.Venster || k.Open<TijdsherenViewModel>("toonTijdsherenCommand") == nullptr) {
+    if (!k.Vereist(state)) return;
+    if (k.Open<TijdsherenViewModel>("toonTijdsherenCommand") == nullptr) {
         state.SkipWithError("tijdsherenscherm niet geopend");
         return;
     }
@@ -45,7 +46,7 @@ void BM_TijdsherenOpenen(benchmark::State& state)
         k.TerugNaarKaart<TijdsherenViewModel>();
         state.ResumeTiming();
         k.Open<TijdsherenViewModel>("toonTijdsherenCommand");
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_TijdsherenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

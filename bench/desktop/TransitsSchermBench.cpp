@@ -1,4 +1,5 @@
-// The transits screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The transits screen as the user meets it, in the main window at 1280 × 800 on the program's
+// renderer (Frame.h), on
 // the ephemeris files the program ships and the program's worker pool: the natal chart of
 // 21 June 1990 12:00 in Amsterdam, the ten planets as transiting bodies.
 //   - TransitsJaarTonen: the period set to a year on the open screen until the frame that
@@ -8,6 +9,7 @@
 //     one frame each (the stored rows regrouped, no search).
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Transits
 
+#include "Frame.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
@@ -62,8 +64,16 @@ struct TransitsScherm {
         bool geopend = false;
         Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
         WachtTot([&geopend] { return geopend; });
-        benchmark::DoNotOptimize(Venster->grabWindow());
     }
+
+    // The window is there and draws as the program does; otherwise the benchmark is skipped.
+    bool Vereist(benchmark::State& state)
+    {
+        if (Venster) return benchframe::VereisProgrammaRenderer(state, *Venster);
+        state.SkipWithError("hoofdvenster niet gemaakt");
+        return false;
+    }
+    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
 
     // Events handled until `klaar` holds. The pool's results arrive as posted events: the
     // thread sleeps until one comes instead of polling, so it takes no time from the pool.
@@ -108,7 +118,8 @@ double ProcesCpuSeconden()
 void BM_TransitsJaarTonen(benchmark::State& state)
 {
     TransitsScherm s;
-    TransitiesViewModel* vm = s.Venster ? s.Open() : nullptr;
+    if (!s.Vereist(state)) return;
+    TransitiesViewModel* vm = s.Open();
     if (vm == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
@@ -120,7 +131,7 @@ void BM_TransitsJaarTonen(benchmark::State& state)
         const double cpu0 = ProcesCpuSeconden();
         vm->SetPeriode(PeriodeKeuze::Jaar);
         TransitsScherm::WachtOpEinde(*vm);
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        s.Frame();
         procesCpu += ProcesCpuSeconden() - cpu0;
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
@@ -138,7 +149,8 @@ BENCHMARK(BM_TransitsJaarTonen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_TransitsOpenen(benchmark::State& state)
 {
     TransitsScherm s;
-    if (!s.Venster || s.Open() == nullptr) {
+    if (!s.Vereist(state)) return;
+    if (s.Open() == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
     }
@@ -148,7 +160,7 @@ void BM_TransitsOpenen(benchmark::State& state)
         TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBezig(); });
         state.ResumeTiming();
         s.Open();
-        benchmark::DoNotOptimize(s.Venster->grabWindow());
+        s.Frame();
     }
 }
 BENCHMARK(BM_TransitsOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -156,7 +168,8 @@ BENCHMARK(BM_TransitsOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_TransitsFilterWisselen(benchmark::State& state)
 {
     TransitsScherm s;
-    TransitiesViewModel* vm = s.Venster ? s.Open() : nullptr;
+    if (!s.Vereist(state)) return;
+    TransitiesViewModel* vm = s.Open();
     if (vm == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
@@ -165,13 +178,13 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     TransitsScherm::WachtOpEinde(*vm);
     vm->SetSelectedTabIndex(3);
     TransitsScherm::WachtTot([&] { return vm->SamenvattingGeladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
-    benchmark::DoNotOptimize(s.Venster->grabWindow());
+    s.Frame();
     // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
     const int deel = static_cast<int>(state.range(0));
     int i = 0;
     for (auto _ : state) {
         if (deel != 2) vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
-        if (deel != 1) benchmark::DoNotOptimize(s.Venster->grabWindow());
+        if (deel != 1) s.Frame();
     }
     state.counters["regels"] = static_cast<double>(vm->AlleSamenvattingRijen().size());
 }

@@ -28,7 +28,8 @@ struct Wielen : KaartMetMenu {
 void BM_TweeWielenOpenen(benchmark::State& state)
 {
     Wielen w;
-    if (!w.Venster || w.Open() == nullptr) {
+    if (!w.Vereist(state)) return;
+    if (w.Open() == nullptr) {
         state.SkipWithError("twee wielen niet geopend");
         return;
     }
@@ -38,7 +39,7 @@ void BM_TweeWielenOpenen(benchmark::State& state)
         KaartMetMenu::WachtTot([&] { return w.Scherm() == nullptr && !w.Omgeving.Vm->isBezig(); });
         state.ResumeTiming();
         w.Open();
-        benchmark::DoNotOptimize(w.Venster->grabWindow());
+        w.Frame();
     }
     state.counters["huisverschillen"] = w.Scherm()->huisVerschillen()->count();
 }
@@ -47,7 +48,8 @@ BENCHMARK(BM_TweeWielenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_TweeWielenHuisSysteemWisselen(benchmark::State& state)
 {
     Wielen w;
-    TweeWielenViewModel* vm = w.Venster ? w.Open() : nullptr;
+    if (!w.Vereist(state)) return;
+    TweeWielenViewModel* vm = w.Open();
     if (vm == nullptr) {
         state.SkipWithError("twee wielen niet geopend");
         return;
@@ -58,7 +60,7 @@ void BM_TweeWielenHuisSysteemWisselen(benchmark::State& state)
         const ChartRenderDataPtr voor = vm->RenderDataRechts();
         vm->setHuisSysteemRechts(static_cast<int>(koch ? HouseSystem::Koch : HouseSystem::Porphyry));
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig() && vm->RenderDataRechts() != voor; });
-        benchmark::DoNotOptimize(w.Venster->grabWindow());
+        w.Frame();
     }
 }
 BENCHMARK(BM_TweeWielenHuisSysteemWisselen)->Unit(benchmark::kMillisecond)->MinTime(2.0);

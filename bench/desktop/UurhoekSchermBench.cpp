@@ -26,13 +26,14 @@ bool OpenUurhoekKaart(KaartMetMenu& k)
     bool geopend = false;
     k.Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
     KaartMetMenu::WachtTot([&geopend] { return geopend; });
-    benchmark::DoNotOptimize(k.Venster->grabWindow());
+    k.Frame();
     return true;
 }
 
 void BM_UurhoekOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
+    if (!k.Vereist(state)) return;
     if (!OpenUurhoekKaart(k) || k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") == nullptr) {
         state.SkipWithError("uurhoekscherm niet geopend");
         return;
@@ -46,7 +47,7 @@ void BM_UurhoekOpenen(benchmark::State& state)
             state.SkipWithError("geen oordeel");
             return;
         }
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_UurhoekOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -54,6 +55,7 @@ BENCHMARK(BM_UurhoekOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_UurhoekHuisWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
+    if (!k.Vereist(state)) return;
     UurhoekAnalyseViewModel* vm =
         OpenUurhoekKaart(k) ? k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") : nullptr;
     if (vm == nullptr) {
@@ -64,7 +66,7 @@ void BM_UurhoekHuisWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->SetGeselecteerdHuisIndex(i++ % 2 == 0 ? 9 : 6);
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        k.Frame();
     }
 }
 BENCHMARK(BM_UurhoekHuisWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

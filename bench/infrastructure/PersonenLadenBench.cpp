@@ -2,10 +2,11 @@
 // 10,000 and 100,000 persons with 3 charts each, every chart carrying cached positions
 // (40 points) and cusps (12), through PersonRepository::GetAll. Besides the time (and the
 // CPU time of the whole process, as the list is read on several threads) it reports
-// "piek_mib": how far the process's resident memory rose at most while loading the list
-// once, measured in a child process after it gave the parent's free heap back. The list
+// "piek_mib": how far the resident memory of a freshly started process rose at most while it
+// opened the database and loaded the list once (support/VersePiek.h). The list
 // leaves the cached cells in the table; PersonenKaartCache is what reading them costs
-// when a listed chart is asked for them (as opening it does).
+// when a listed chart is asked for them (as opening it does). PersonenNamen100000 reads the
+// 100,000 persons without their charts, as the side bar's list does.
 //
 //   build/<preset>/bench/vdv_bench --benchmark_filter=PersonenGetAll
 #include "core/interfaces/IPlatformService.h"
@@ -14,17 +15,13 @@
 #include "infrastructure/database/SqliteVerbinding.h"
 #include "infrastructure/repositories/PersonRepository.h"
 #include "infrastructure/repositories/RadixMapper.h"
+#include "support/VersePiek.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <malloc.h>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace vdv {
@@ -113,50 +110,28 @@ struct Database {
     ~Database() { fs::remove_all(map); }
 };
 
-// A status line of /proc/self/status in KiB ("VmRSS", "VmHWM").
-long StatusKiB(const char* veld)
-{
-    std::ifstream status("/proc/self/status");
-    std::string regel;
-    const std::string kop = std::string(veld) + ":";
-    while (std::getline(status, regel))
-        if (regel.rfind(kop, 0) == 0) return std::strtol(regel.c_str() + kop.size(), nullptr, 10);
-    return -1;
-}
+// In a fresh process: the list of the database in the folder `map`, read once.
+[[maybe_unused]] const bool piekGeregistreerd = [] {
+    bench::RegistreerPiekWerk("personen-getall", [](const std::string& map) {
+        PersonRepository repo(std::make_shared<SqliteConnectionFactory>(std::make_shared<BenchPlatform>(map)));
+        const auto lijst = repo.GetAll();
+        benchmark::DoNotOptimize(lijst.data());
+    });
+    bench::RegistreerPiekWerk("personen-namen", [](const std::string& map) {
+        PersonRepository repo(std::make_shared<SqliteConnectionFactory>(std::make_shared<BenchPlatform>(map)));
+        const auto lijst = repo.GetAllZonderHoroscopen();
+        benchmark::DoNotOptimize(lijst.data());
+    });
+    return true;
+}();
 
-// The rise of the resident memory, in MiB, while `werk` runs once in a child process.
-double PiekMiB(const std::function<void()>& werk)
-{
-    int buis[2];
-    if (::pipe(buis) != 0) return -1.0;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(buis[0]);
-        // Free memory the parent's heap still holds goes back first, and the peak is
-        // counted from here on.
-        ::malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long voor = StatusKiB("VmRSS");
-        werk();
-        const long piek = StatusKiB("VmHWM") - voor;
-        const ssize_t geschreven = ::write(buis[1], &piek, sizeof piek);
-        ::_exit(geschreven == sizeof piek ? 0 : 1);
-    }
-    ::close(buis[1]);
-    long piek = -1;
-    if (::read(buis[0], &piek, sizeof piek) != sizeof piek) piek = -1;
-    ::close(buis[0]);
-    int toestand = 0;
-    ::waitpid(kind, &toestand, 0);
-    return static_cast<double>(piek) / 1024.0;
-}
-
-void Laad(benchmark::State& state, Database& db)
+// With `alleenNamen` the persons alone, as the side bar reads them (GetAllZonderHoroscopen).
+void Laad(benchmark::State& state, Database& db, bool alleenNamen = false)
 {
     PersonRepository repo(db.factory);
     std::size_t kaarten = 0;
     for (auto _ : state) {
-        auto lijst = repo.GetAll();
+        auto lijst = alleenNamen ? repo.GetAllZonderHoroscopen() : repo.GetAll();
         benchmark::DoNotOptimize(lijst);
         // Releasing the list is the caller's business, not part of loading it.
         state.PauseTiming();
@@ -167,7 +142,7 @@ void Laad(benchmark::State& state, Database& db)
     }
     state.counters["personen"] = db.personen;
     state.counters["kaarten"] = static_cast<double>(kaarten);
-    state.counters["piek_mib"] = PiekMiB([&repo] { benchmark::DoNotOptimize(repo.GetAll()); });
+    state.counters["piek_mib"] = bench::VersePiekMiB(alleenNamen ? "personen-namen" : "personen-getall", db.map);
 }
 // 10,000 persons with cached positions and cusps, shared by the benchmarks that read them.
 Database& MetCache10000()
@@ -195,12 +170,28 @@ BENCHMARK(BM_PersonenGetAllZonderCache)
     ->MeasureProcessCPUTime();
 
 // 100,000 persons with 3 charts each.
-void BM_PersonenGetAll100000(benchmark::State& state)
+Database& MetCache100000()
 {
     static Database db(100000, true);
-    Laad(state, db);
+    return db;
+}
+
+void BM_PersonenGetAll100000(benchmark::State& state)
+{
+    Laad(state, MetCache100000());
 }
 BENCHMARK(BM_PersonenGetAll100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The same 100,000 persons without their charts, as the side bar's list reads them.
+void BM_PersonenNamen100000(benchmark::State& state)
+{
+    Laad(state, MetCache100000(), true);
+}
+BENCHMARK(BM_PersonenNamen100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->UseRealTime()

@@ -16,16 +16,19 @@
 //                                keeps what it computed for the last moment asked (the
 //                                Earth, nutation), so the calls of one moment together
 //                                cost less;
-//   verhouding_kale_lus          ms_mediaan over kaal_ms_mediaan;
-//   verhouding_gesorteerde_lus   ms_mediaan over kaal_gesorteerd_ms_mediaan;
+//   verhouding_kale_lus          the median, over the iterations, of the search's time over
+//                                that of the bare loop run beside it;
+//   verhouding_gesorteerde_lus   the same against the sorted bare loop;
 //   cpu_ms_mediaan               the median processor time of one search, which a busy
 //                                machine disturbs less than the time on the clock;
 //   se1_openingen_per_zoektocht  ephemeris files opened;
 //   padzettingen_per_zoektocht   thread states that set their path (each opens its files).
 // The search runs once before the timed loop, with its calls recorded; the workers have
-// opened their files by then. Every timed iteration also runs both bare loops once (in
-// turns before and after the search), so all three medians come from as many runs made
-// under the same load.
+// opened their files by then. With one worker the whole measure runs on one thread, the
+// search's own tasks included (a search started on a search worker runs its tasks there),
+// and every timed iteration runs the search and both bare loops one after the other (the
+// bare loops in turns before and after the search): each ratio compares runs made on the
+// same core under the same load, which runs on cores of different speed did not.
 //
 // The transit case: the ten planets transiting the ten natal planets of a chart (1985-03-21
 // 10:30 UT) with the five major aspects, as an astrologer's year ahead (also over 10 and
@@ -35,6 +38,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphInstantie.h"
+#include "services/ephemeris/ZoekWerkers.h"
 #include "support/BestandsOpeningen.h"
 #include "support/EphemerisPad.h"
 
@@ -128,10 +132,8 @@ double KaleLus(const Aanroepen& aanroepen)
 }
 
 // Runs `zoek` (which returns the number of events it found) once with its calls recorded,
-// then in the timed loop, and reports the counters above. With one worker every
-// iteration also times both bare loops, in turns before and after the search, so the
-// three medians come from the same number of runs under the same load.
-void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t()>& zoek, int siderischeModus = -1)
+// then in the timed loop, and reports the counters above; on the calling thread.
+void MeetHier(benchmark::State& state, int werkers, const std::function<std::int64_t()>& zoek, int siderischeModus)
 {
     Aanroepen eigen;
     SweAanroepRegistratie::ZetOpname(&eigen);
@@ -159,15 +161,13 @@ void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t
     std::vector<double> cpuTijden;
     std::vector<double> kaleTijden;
     std::vector<double> gesorteerdeTijden;
-    const auto kaleLussen = [&](bool eigenEerst) {
-        if (!kaal) return;
-        if (eigenEerst) kaleTijden.push_back(KaleLus(eigen));
-        gesorteerdeTijden.push_back(KaleLus(gesorteerd));
-        if (!eigenEerst) kaleTijden.push_back(KaleLus(eigen));
-    };
+    std::vector<double> kaleVerhoudingen;
+    std::vector<double> gesorteerdeVerhoudingen;
     for (auto _ : state) {
-        const std::size_t beurt = zoekTijden.size();
-        if (beurt % 2 == 1) kaleLussen(beurt % 4 == 1);
+        const bool eigenEerst = zoekTijden.size() % 2 == 0;
+        double kaalTijd = 0.0;
+        double gesorteerdTijd = 0.0;
+        if (kaal) (eigenEerst ? kaalTijd : gesorteerdTijd) = KaleLus(eigenEerst ? eigen : gesorteerd);
         const double cpuVoor = ProcesCpuSeconden();
         const auto begin = Klok::now();
         gebeurtenissen += zoek();
@@ -175,7 +175,13 @@ void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t
         cpuTijden.push_back(ProcesCpuSeconden() - cpuVoor);
         zoekTijden.push_back(tijd);
         state.SetIterationTime(tijd);
-        if (beurt % 2 == 0) kaleLussen(beurt % 4 == 0);
+        if (kaal) {
+            (eigenEerst ? gesorteerdTijd : kaalTijd) = KaleLus(eigenEerst ? gesorteerd : eigen);
+            kaleTijden.push_back(kaalTijd);
+            gesorteerdeTijden.push_back(gesorteerdTijd);
+            kaleVerhoudingen.push_back(tijd / kaalTijd);
+            gesorteerdeVerhoudingen.push_back(tijd / gesorteerdTijd);
+        }
     }
     const double n = static_cast<double>(state.iterations());
     const double perZoektocht = static_cast<double>(SweAanroepRegistratie::Aantal() - aanroepenVoor) / n;
@@ -183,21 +189,27 @@ void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t
     state.counters["aanroepen_per_zoektocht"] = perZoektocht;
     state.counters["aanroepen_per_gebeurtenis"] =
         gebeurtenissen > 0 ? perZoektocht * n / static_cast<double>(gebeurtenissen) : 0.0;
-    const double mediaan = Mediaan(zoekTijden);
-    state.counters["ms_mediaan"] = mediaan * 1000.0;
+    state.counters["ms_mediaan"] = Mediaan(zoekTijden) * 1000.0;
     if (kaal) {
-        const double kaalMediaan = Mediaan(kaleTijden);
-        const double gesorteerdMediaan = Mediaan(gesorteerdeTijden);
-        state.counters["kaal_ms_mediaan"] = kaalMediaan * 1000.0;
-        state.counters["kaal_gesorteerd_ms_mediaan"] = gesorteerdMediaan * 1000.0;
-        state.counters["verhouding_kale_lus"] = mediaan / kaalMediaan;
-        state.counters["verhouding_gesorteerde_lus"] = mediaan / gesorteerdMediaan;
+        state.counters["kaal_ms_mediaan"] = Mediaan(kaleTijden) * 1000.0;
+        state.counters["kaal_gesorteerd_ms_mediaan"] = Mediaan(gesorteerdeTijden) * 1000.0;
+        state.counters["verhouding_kale_lus"] = Mediaan(kaleVerhoudingen);
+        state.counters["verhouding_gesorteerde_lus"] = Mediaan(gesorteerdeVerhoudingen);
         state.counters["cpu_ms_mediaan"] = Mediaan(cpuTijden) * 1000.0;
     }
     state.counters["se1_openingen_per_zoektocht"] =
         static_cast<double>(bench::EphemerisBestandsOpeningen() - bestanden) / n;
     state.counters["padzettingen_per_zoektocht"] =
         static_cast<double>(SwissEphInstantie::PadWisselingenTotaal() - paden) / n;
+}
+
+// As MeetHier; with one worker on a search worker of its own, where the search runs its
+// tasks too, so the search and its bare loops share one thread.
+void Meet(benchmark::State& state, int werkers, const std::function<std::int64_t()>& zoek, int siderischeModus = -1)
+{
+    if (werkers != 1) return MeetHier(state, werkers, zoek, siderischeModus);
+    ZoekWerkers draad(1);
+    draad.VoerUit(1, [&](std::size_t) { MeetHier(state, werkers, zoek, siderischeModus); });
 }
 
 // Args: years, workers, sidereal (0 or 1).

@@ -131,6 +131,18 @@ Item {
             }
         }
 
+        // A failed read of the persons; the lists keep what they showed.
+        Label {
+            objectName: "Foutmelding"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6
+            visible: root.vm.heeftFoutmelding
+            text: root.vm.foutmelding
+            color: Stijl.foutTekst
+            font.pixelSize: Stijl.kleinGrootte
+            wrapMode: Text.Wrap
+        }
+
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

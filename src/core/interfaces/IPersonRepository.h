@@ -4,7 +4,10 @@
 
 #include "core/models/entiteiten/Persoon.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -17,6 +20,25 @@ public:
     // Ordered by last name, then first name; each with its charts (by chart type name as
     // text, then newest first).
     virtual std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token ct = {}) = 0;
+
+    // All persons in GetAll's order, for a list that shows persons and not their charts: an
+    // implementation may leave their charts out (the database reads none). This default is
+    // GetAll's list.
+    virtual std::vector<std::shared_ptr<Persoon>> GetAllZonderHoroscopen(std::stop_token ct = {}) { return GetAll(ct); }
+
+    // The first `hoogstens` persons of one folder (none: those without a folder) in GetAll's
+    // order, their charts left out as GetAllZonderHoroscopen may. This default takes them
+    // from GetAll's list.
+    virtual std::vector<std::shared_ptr<Persoon>> GetByMap(std::optional<int> mapId, std::size_t hoogstens,
+                                                           std::stop_token ct = {})
+    {
+        std::vector<std::shared_ptr<Persoon>> uit;
+        for (auto& p : GetAll(ct)) {
+            if (uit.size() >= hoogstens) break;
+            if (p && p->MapId == mapId) uit.push_back(std::move(p));
+        }
+        return uit;
+    }
 
     // The person with its charts; null when there is none.
     virtual std::shared_ptr<Persoon> GetById(int id, std::stop_token ct = {}) = 0;

@@ -573,33 +573,17 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
         });
     }
 
-    // 3. The side bar, then 4. the live chart.
-    const auto naZijbalk = [this, klaar] {
-        HuidigeMoment([klaar](std::exception_ptr fout) {
-            if (klaar) klaar(fout);
-        });
-    };
+    // 3. The side bar, shown at once and filled behind the window (it shows and logs a failed
+    // read itself); 4. the live chart.
     if (d_.MaakPersonenLijst) {
         auto lijst = d_.MaakPersonenLijst([this](int radixId) { OpenKaartOpId(radixId); });
-        auto* personen = dynamic_cast<IPersonenLijst*>(lijst.get());
-        if (personen == nullptr) {
-            sidebarVm_ = std::move(lijst);
-            emit sidebarVmChanged();
-            naZijbalk();
-            return;
-        }
-        personen->Laad([this, lijst, naZijbalk, klaar](std::exception_ptr fout) {
-            if (fout) {
-                if (klaar) klaar(fout);
-                return;
-            }
-            sidebarVm_ = lijst;
-            emit sidebarVmChanged();
-            naZijbalk();
-        });
-        return;
+        sidebarVm_ = lijst;
+        emit sidebarVmChanged();
+        if (auto* personen = dynamic_cast<IPersonenLijst*>(lijst.get())) personen->Laad({});
     }
-    naZijbalk();
+    HuidigeMoment([klaar](std::exception_ptr fout) {
+        if (klaar) klaar(fout);
+    });
 }
 
 // ---- Entry screens -------------------------------------------------------------------------

@@ -154,8 +154,9 @@ public:
     ~MainWindowViewModel() override;
 
     // ---- Initialisation, back navigation and maintenance --------------------------------
-    // Language, daily backup in the background, side bar, live chart; `klaar` with the
-    // error when the side bar or the live chart failed.
+    // Language, daily backup in the background, side bar, live chart; `klaar` once the live
+    // chart is shown (with the error when it failed). The side bar is there at once and
+    // fills behind the window: nothing here waits for its persons.
     virtual void Initialiseer(std::function<void(std::exception_ptr)> klaar);
     // The daily backup rule, blocking (for a worker thread). A last-daily date after today
     // (the clock was moved back) and backups stamped in the future do not hold it off.

@@ -28,6 +28,22 @@ bool MapGroep::hasPincode() const
     return map_ && HeeftPincode(*map_);
 }
 
+ObjectLijst* MapGroep::personen()
+{
+    if (maakRijen_) {
+        const auto maak = std::move(maakRijen_);
+        maakRijen_ = nullptr;
+        personen_.Vervang(maak());
+    }
+    return &personen_;
+}
+
+void MapGroep::ZetPersonen(std::function<std::vector<QObject*>()> maakRijen)
+{
+    maakRijen_ = std::move(maakRijen);
+    if (!personen_.IsLeeg()) personen_.Wis();
+}
+
 void MapGroep::ZetOntgrendeld(bool ontgrendeld)
 {
     if (ontgrendeld == isOntgrendeld_) return;

@@ -5,6 +5,9 @@
 // PIN the session has not unlocked is locked; the side bar keeps it closed until the PIN is
 // entered. The name of the group without folder follows the interface language through
 // VerversTaal, which the side bar calls after a switch.
+//
+// The person rows are made when they are first asked for (personen()) after the side bar gave
+// the group its persons (ZetPersonen): a closed group of a large database makes none.
 
 #include "core/models/entiteiten/PersoonMap.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -12,8 +15,10 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vdv {
 
@@ -47,7 +52,11 @@ public:
     void ZetOpen(bool open);
     bool isSub() const { return isSub_; }
     bool isPersoon() const { return false; }
-    ObjectLijst* personen() { return &personen_; }
+    // The rows, made now when they were not made since the last ZetPersonen.
+    ObjectLijst* personen();
+    // The persons of the group from now on, as the function makes their rows when they are
+    // asked for; the rows shown so far are taken away until then.
+    void ZetPersonen(std::function<std::vector<QObject*>()> maakRijen);
     ObjectLijst* subgroepen() { return &subgroepen_; }
 
     void VerversTaal() { emit naamChanged(); }
@@ -63,6 +72,7 @@ private:
     bool isOntgrendeld_ = false;
     bool isOpen_ = false;
     ObjectLijst personen_;
+    std::function<std::vector<QObject*>()> maakRijen_; // set while the rows are still to be made
     ObjectLijst subgroepen_;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/personen/PersonenLijstViewModel.h"
 
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/QtTekst.h"
@@ -11,6 +12,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace vdv {
@@ -162,43 +164,137 @@ void PersonenLijstViewModel::setZoekterm(const QString& term)
     HerlaadGroepen();
 }
 
+std::vector<PersonenLijstViewModel::Geladen>
+PersonenLijstViewModel::Sorteer(std::vector<std::shared_ptr<vdv::Persoon>> personen, const std::string& cultuur)
+{
+    // One sort by last name, then first name, in the order of the interface language; every
+    // list of the side bar keeps this order.
+    const NaamVolgorde volgorde(cultuur);
+    struct Sleutels {
+        QCollatorSortKey Achter;
+        QCollatorSortKey Voor;
+    };
+    std::vector<std::pair<Sleutels, Geladen>> rijen;
+    rijen.reserve(personen.size());
+    for (auto& p : personen) {
+        if (!p) continue;
+        Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
+        QString naam = QTekst(p->Naam());
+        QString zoeknaam = naam.toCaseFolded();
+        rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam), std::move(zoeknaam)}});
+    }
+    std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.Achter.compare(b.first.Achter);
+        return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
+    });
+    std::vector<Geladen> uit;
+    uit.reserve(rijen.size());
+    for (auto& [s, g] : rijen) uit.push_back(std::move(g));
+    return uit;
+}
+
+PersonenLijstViewModel::Lading
+PersonenLijstViewModel::LeesEerstePagina(const std::vector<std::shared_ptr<PersoonMap>>& mappen,
+                                         IPersonRepository& personen, const std::shared_ptr<IBeveiligingSessie>& sessie,
+                                         const std::unordered_map<int, bool>& open, const std::string& cultuur,
+                                         std::stop_token ct)
+{
+    // The rows of the tree in the order HerlaadGroepen and BouwRegels give them: each group's
+    // header, and while it is open its persons and (for a top folder) its subgroups. A group
+    // is open as it was, unless its folder is locked by its own PIN.
+    Lading l;
+    l.Mappen = mappen;
+    l.Deel = true;
+    std::vector<std::shared_ptr<vdv::Persoon>> gelezen;
+    std::size_t regels = 0;
+    const auto isOpen = [&](int sleutel, const PersoonMap* map) {
+        if (map != nullptr && IsVergrendeld(*map, sessie.get())) return false;
+        const auto o = open.find(sleutel);
+        return o != open.end() && o->second;
+    };
+    const auto leesGroep = [&](std::optional<int> mapId) {
+        auto groep = personen.GetByMap(mapId, SIZE_MAX, ct);
+        regels += groep.size();
+        l.Volledig.insert(mapId.value_or(GeenMapSleutel));
+        for (auto& p : groep) gelezen.push_back(std::move(p));
+    };
+
+    if (isOpen(GeenMapSleutel, nullptr)) {
+        const std::size_t voor = gelezen.size();
+        leesGroep(std::nullopt);
+        l.ZonderMapBestaat = gelezen.size() > voor;
+    } else {
+        l.ZonderMapBestaat = !personen.GetByMap(std::nullopt, 1, ct).empty();
+    }
+    regels += l.ZonderMapBestaat ? 1 : 0;
+
+    MapToegankelijkheid toegang(sessie);
+    toegang.Herbouw(mappen);
+    std::vector<std::shared_ptr<PersoonMap>> wortels;
+    for (const auto& m : mappen)
+        if (!m->ParentMapId) wortels.push_back(m);
+    for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
+        if (regels >= EerstePaginaRegels) break;
+        ++regels;
+        if (!isOpen(map->Id, map.get())) continue;
+        leesGroep(map->Id);
+        for (const auto& kind : MapSortering::OpNaam(toegang.Kinderen(map->Id))) {
+            if (regels >= EerstePaginaRegels) break;
+            ++regels;
+            if (isOpen(kind->Id, kind.get())) leesGroep(kind->Id);
+        }
+    }
+    l.Personen = Sorteer(std::move(gelezen), cultuur);
+    return l;
+}
+
 void PersonenLijstViewModel::Laad(Afgerond klaar)
 {
-    laden_.Start<MappenEnPersonen>(
-        [mappen = d_.Mappen, personen = d_.Personen](std::stop_token ct) {
-            return MappenEnPersonen::Lees(*mappen, *personen, ct);
+    // The first page is the folder tree's, which a search hides: with one, only the whole
+    // list is read. What it shows open is what is open now.
+    std::optional<std::unordered_map<int, bool>> open;
+    if (!isZoekActief()) {
+        open.emplace();
+        for (const auto& [sleutel, groep] : groepPerMap_) (*open)[sleutel] = groep->isOpen();
+    }
+    const std::int64_t generatie = d_.Sessie ? d_.Sessie->Generatie() : 0;
+    laden_.StartMetMeldingen<Lading, Lading>(
+        [mappen = d_.Mappen, personen = d_.Personen, sessie = d_.Sessie, open = std::move(open),
+         cultuur = std::string(Cultuur::Huidig().Naam())](std::stop_token ct, const std::function<void(Lading)>& meld) {
+            auto alleMappen = mappen->GetAll(ct);
+            std::erase(alleMappen, nullptr);
+            if (open) meld(LeesEerstePagina(alleMappen, *personen, sessie, *open, cultuur, ct));
+            Lading alles;
+            alles.Mappen = std::move(alleMappen);
+            alles.Personen = Sorteer(personen->GetAllZonderHoroscopen(ct), cultuur);
+            return alles;
         },
-        [this](MappenEnPersonen u) {
-            alleMappen_ = std::move(u.Mappen);
-
-            // One sort at load by last name, then first name, in the order of the interface
-            // language; every list of the side bar keeps this order.
-            const NaamVolgorde volgorde;
-            struct Sleutels {
-                QCollatorSortKey Achter;
-                QCollatorSortKey Voor;
-            };
-            std::vector<std::pair<Sleutels, Geladen>> rijen;
-            rijen.reserve(u.Personen.size());
-            for (auto& p : u.Personen) {
-                Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
-                QString naam = QTekst(p->Naam());
-                QString zoeknaam = naam.toCaseFolded();
-                rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam), std::move(zoeknaam)}});
-            }
-            std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
-                const int c = a.first.Achter.compare(b.first.Achter);
-                return c != 0 ? c < 0 : a.first.Voor.compare(b.first.Voor) < 0;
-            });
-            allePersonen_.clear();
-            allePersonen_.reserve(rijen.size());
-            for (auto& [s, g] : rijen) allePersonen_.push_back(std::move(g));
-            IndexeerGeladen();
-
-            HerlaadGroepen();
-        },
-        [](std::exception_ptr fout) { SternwaldLog::Error("[Personen] Zijbalk laden mislukt", fout); });
+        [this, generatie](Lading eerste) { Publiceer(std::move(eerste), generatie); },
+        [this, generatie](Lading alles) { Publiceer(std::move(alles), generatie); },
+        [this](std::exception_ptr fout) {
+            SternwaldLog::Error("[Personen] Zijbalk laden mislukt", fout);
+            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()));
+        });
     if (klaar) laden_.NaAfloop(std::move(klaar));
+}
+
+void PersonenLijstViewModel::Publiceer(Lading lading, std::int64_t generatie)
+{
+    // A folder was locked while the fill ran (a restored database locks them all): what it
+    // read may no longer be what the folders allow. It shows nothing and fills anew.
+    if (d_.Sessie && d_.Sessie->Generatie() != generatie) {
+        Laad();
+        return;
+    }
+    ZetFoutmelding(std::nullopt);
+    alleMappen_ = std::move(lading.Mappen);
+    allePersonen_ = std::move(lading.Personen);
+    if (lading.Deel)
+        deel_ = Deel{std::move(lading.Volledig), lading.ZonderMapBestaat};
+    else
+        deel_.reset();
+    IndexeerGeladen();
+    HerlaadGroepen();
 }
 
 const PersoonMap* PersonenLijstViewModel::ZoekMap(std::optional<int> mapId) const
@@ -229,17 +325,21 @@ void PersonenLijstViewModel::IndexeerGeladen()
     snoeiRijen_ = true;
 }
 
-std::vector<PersoonRij*> PersonenLijstViewModel::Rijen(const std::vector<const Geladen*>& personen,
-                                                       const QString& mapLabel, bool inSub)
+void PersonenLijstViewModel::ZetRijen(MapGroep& groep, std::vector<const Geladen*> personen, QString mapLabel,
+                                      bool inSub)
 {
-    std::vector<PersoonRij*> uit;
-    uit.reserve(personen.size());
-    for (const Geladen* g : personen) {
-        PersoonRij* rij = RijUit(groepRijen_, g->Persoon, mapLabel, geselecteerde_.get(), this);
-        rij->ZetInSubgroep(inSub);
-        uit.push_back(rij);
-    }
-    return uit;
+    // The persons stay in allePersonen_ until the next rebuild, which gives every group its
+    // persons anew (a group left out goes).
+    groep.ZetPersonen([this, personen = std::move(personen), mapLabel = std::move(mapLabel), inSub] {
+        std::vector<QObject*> uit;
+        uit.reserve(personen.size());
+        for (const Geladen* g : personen) {
+            PersoonRij* rij = RijUit(groepRijen_, g->Persoon, mapLabel, geselecteerde_.get(), this);
+            rij->ZetInSubgroep(inSub);
+            uit.push_back(rij);
+        }
+        return uit;
+    });
 }
 
 MapGroep* PersonenLijstViewModel::Groep(const std::shared_ptr<PersoonMap>& map, bool isSub,
@@ -270,6 +370,13 @@ void PersonenLijstViewModel::HerlaadGroepen()
     // Each name is matched once, case-folded on both sides as a case-insensitive comparison
     // folds each character; the groups and the results take the persons that matched.
     const QString sleutel = zoekterm_.trimmed().toCaseFolded();
+    // While only the first page is there a search waits for every person: the fill's second
+    // step searches them. Until then the groups stay as they are and nothing is found.
+    if (deel_ && !sleutel.isEmpty()) {
+        zoekresultaten_.Wis();
+        bouwtGroepen_ = false;
+        return;
+    }
 
     std::unordered_map<int, std::vector<const Geladen*>> perMap;
     std::vector<const Geladen*> zonderMap;
@@ -284,10 +391,10 @@ void PersonenLijstViewModel::HerlaadGroepen()
         else
             zonderMap.push_back(&g);
     }
-    const auto personenIn = [&](int mapId) -> const std::vector<const Geladen*>& {
-        static const std::vector<const Geladen*> geen;
+    // Each folder's persons go to its one group.
+    const auto personenIn = [&](int mapId) {
         const auto p = perMap.find(mapId);
-        return p != perMap.end() ? p->second : geen;
+        return p != perMap.end() ? std::move(p->second) : std::vector<const Geladen*>();
     };
     // A folder locked by its own PIN is closed; otherwise a group keeps the state it had.
     const auto zetOpen = [&](MapGroep* groep, bool eerder) {
@@ -299,9 +406,10 @@ void PersonenLijstViewModel::HerlaadGroepen()
     groepPerMap_.clear();
     std::vector<MapGroep*> groepen;
 
-    if (auto eigen = Rijen(zonderMap, QString(), false); !eigen.empty()) {
+    // On a first page the group without folder shows when someone is without folder, read or not.
+    if (!zonderMap.empty() || (deel_ && deel_->ZonderMapBestaat)) {
         MapGroep* groep = Groep(nullptr, false, oudeGroepen);
-        groep->personen()->Vervang(eigen);
+        ZetRijen(*groep, std::move(zonderMap), QString(), false);
         groep->subgroepen()->Wis();
         groepPerMap_[GeenMapSleutel] = groep;
         groepen.push_back(groep);
@@ -312,19 +420,17 @@ void PersonenLijstViewModel::HerlaadGroepen()
         if (!m->ParentMapId) wortels.push_back(m);
     for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
         const QString naam = QTekst(map->Naam);
-        auto eigen = Rijen(personenIn(map->Id), naam, false);
         std::vector<MapGroep*> subs;
         for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
             MapGroep* sub = Groep(kind, true, oudeGroepen);
             zetOpen(sub, sub->isOpen());
-            sub->personen()->Vervang(
-                Rijen(personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam), true));
+            ZetRijen(*sub, personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam), true);
             groepPerMap_[kind->Id] = sub;
             subs.push_back(sub);
         }
         MapGroep* groep = Groep(map, false, oudeGroepen);
         zetOpen(groep, groep->isOpen());
-        groep->personen()->Vervang(eigen);
+        ZetRijen(*groep, personenIn(map->Id), naam, false);
         groep->subgroepen()->Vervang(subs);
         groepPerMap_[map->Id] = groep;
         groepen.push_back(groep);

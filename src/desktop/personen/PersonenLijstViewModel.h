@@ -10,13 +10,20 @@
 //
 // `regels` is the folder tree as one flat list (each group header followed, while it is
 // open, by its person rows and subgroups), so the layout's list view creates delegates only
-// for what is on screen, also with ten thousand persons. Rows and groups are kept across
-// rebuilds where they stay the same, so a view keeps its delegates and its place.
+// for what is on screen, also with a hundred thousand persons; a group makes its person rows
+// only once they are asked for (an open group's for `regels`), so a closed group makes none.
+// Rows and groups are kept across rebuilds where they stay the same, so a view keeps its
+// delegates and its place.
 //
-// The main window loads it with Laad, reloads it after changes in other screens with Laad
-// and HerlaadHoroscopenVanGeselecteerde, and passes the way to open a chart by id. Reading
-// the database and asking PINs runs on the worker pool; everything else on the
-// user-interface thread.
+// The main window fills it with Laad behind a window that is already shown, reloads it after
+// changes in other screens with Laad and HerlaadHoroscopenVanGeselecteerde, and passes the
+// way to open a chart by id. A fill comes in two steps: first the page the folder tree shows
+// first (the groups, with the persons of the groups open on it), then every person. Until
+// the second step has come a search waits for it, as does a group not on the first page
+// that is opened meanwhile. A fill that a folder lock overtook (the database restored
+// locks every folder) publishes nothing and fills anew. Reading the database, sorting the
+// names and asking PINs runs on the worker pool; everything else on the user-interface
+// thread.
 
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IMapRepository.h"
@@ -38,10 +45,14 @@
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -119,8 +130,9 @@ public:
 
     const std::shared_ptr<Persoon>& GeselecteerdePersoon() const noexcept { return geselecteerde_; }
 
-    // Loads folders and persons and rebuilds the groups; `klaar` gets the error, if any, and
-    // waits for a newer load that took this one's place.
+    // Loads folders and persons and rebuilds the groups, the first page first; `klaar` gets
+    // the error, if any, once every person is there, and waits for a newer load that took
+    // this one's place. A failed load is logged and shown in the error line.
     void Laad(Afgerond klaar) override;
     void Laad() { Laad(Afgerond()); }
     // The chart rows of the selected person again, whoever it is.
@@ -139,6 +151,9 @@ public:
     // its group opened, so that the next click is about that person; nothing changes for a
     // person already selected, not loaded or in a folder that is not open. Opens no chart.
     void VolgPersoon(int persoonId, Afgerond klaar) override;
+
+    // The rows of the folder tree that the first step of a fill covers.
+    static constexpr std::size_t EerstePaginaRegels = 100;
 
     void WisselGroep(MapGroep* groep);
     void KiesPersoon(const std::shared_ptr<Persoon>& persoon);
@@ -171,6 +186,29 @@ private:
         QString Naam;
         QString Zoeknaam; // Naam case-folded, for the search
     };
+    // What a step of a fill hands over: the folders and persons in the side bar's order.
+    // The first step holds only the persons of the groups in Volledig.
+    struct Lading {
+        std::vector<std::shared_ptr<PersoonMap>> Mappen;
+        std::vector<Geladen> Personen;
+        bool Deel = false;
+        std::unordered_set<int> Volledig; // by folder id, -1 for the group without folder
+        bool ZonderMapBestaat = false;    // someone has no folder (the first step)
+    };
+    struct Deel {
+        std::unordered_set<int> Volledig;
+        bool ZonderMapBestaat = false;
+    };
+
+    // The persons sorted by last name, then first name, in the order of `cultuur`.
+    static std::vector<Geladen> Sorteer(std::vector<std::shared_ptr<vdv::Persoon>> personen,
+                                        const std::string& cultuur);
+    // The first step of a fill: the persons of the groups that the first page shows open.
+    static Lading LeesEerstePagina(const std::vector<std::shared_ptr<PersoonMap>>& mappen, IPersonRepository& personen,
+                                   const std::shared_ptr<IBeveiligingSessie>& sessie,
+                                   const std::unordered_map<int, bool>& open, const std::string& cultuur,
+                                   std::stop_token ct);
+    void Publiceer(Lading lading, std::int64_t generatie);
 
     void ZetToonHoroscopen(bool toon);
     void ZetGeselecteerde(std::shared_ptr<Persoon> persoon);
@@ -180,8 +218,9 @@ private:
     void BouwRegels();
     // geladen_ again after allePersonen_ changed.
     void IndexeerGeladen();
-    // The group rows of the persons (in load order), from the row cache where they are there.
-    std::vector<PersoonRij*> Rijen(const std::vector<const Geladen*>& personen, const QString& mapLabel, bool inSub);
+    // The persons of a group (in load order); their rows, from the row cache where they are
+    // there, are made when the group's rows are first asked for.
+    void ZetRijen(MapGroep& groep, std::vector<const Geladen*> personen, QString mapLabel, bool inSub);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
     // Reads the chart rows of the person (natal charts first, each part by id) on the pool
     // and shows them; `daarna` runs once they are shown. A later read takes this one's place.
@@ -200,6 +239,7 @@ private:
 
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
     std::vector<Geladen> allePersonen_;          // by last name, then first name
+    std::optional<Deel> deel_;                   // only the first step of a fill is there
     std::unordered_set<const Persoon*> geladen_; // the persons of allePersonen_
     // The rows of the groups and of the search results, one per loaded person once it was shown.
     std::unordered_map<const Persoon*, PersoonRij*> groepRijen_;

@@ -17,7 +17,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <numbers>
-#include <openssl/evp.h>
+// SHA256_Init and its kin are deprecated in OpenSSL 3 in favour of EVP, and still part of it.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 #include <sqlite3.h>
 #include <unordered_set>
 #include <utility>
@@ -502,19 +504,20 @@ void PlacesDatabase::VerifieerSha256(const std::string& pad, std::string_view ve
 
     std::ifstream in(pad, std::ios::binary);
     if (!in) throw IoFout("Kan " + pad + " niet lezen voor de SHA-256-controle.");
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        throw OngeldigeBewerkingFout("SHA-256 kan niet worden berekend.");
-    std::array<char, 4096> buffer{};
+    // libcrypto's own SHA-256, not its provider layer (EVP): the first digest through that
+    // loads the default provider and the configuration, some 2 MiB held from the start on
+    // that nothing else of the start needs.
+    SHA256_CTX ctx;
+    if (SHA256_Init(&ctx) != 1) throw OngeldigeBewerkingFout("SHA-256 kan niet worden berekend.");
+    std::array<char, 65536> buffer{};
     while (in) {
         in.read(buffer.data(), buffer.size());
         const auto gelezen = in.gcount();
-        if (gelezen > 0) EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(gelezen));
+        if (gelezen > 0) SHA256_Update(&ctx, buffer.data(), static_cast<std::size_t>(gelezen));
     }
     if (in.bad()) throw IoFout("Lezen van " + pad + " mislukt tijdens de SHA-256-controle.");
     std::array<unsigned char, 32> gevonden{};
-    unsigned int gevondenLengte = 0;
-    EVP_DigestFinal_ex(ctx.get(), gevonden.data(), &gevondenLengte);
+    SHA256_Final(gevonden.data(), &ctx);
 
     // All bytes are compared, whatever the first difference, so the time taken tells
     // nothing about where the digests part.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <exception>
 #include <thread>
 #include <unordered_map>
@@ -116,6 +117,40 @@ std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAll(std::stop_token c
     }
     for (const auto& f : fouten) {
         if (f) std::rethrow_exception(f);
+    }
+    return lijst;
+}
+
+std::vector<std::shared_ptr<Persoon>> PersonRepository::GetAllZonderHoroscopen(std::stop_token ct)
+{
+    const auto conn = factory_->OpenRead(ct);
+    std::vector<std::shared_ptr<Persoon>> lijst;
+    auto r = SqliteOpdracht(*conn, std::string("SELECT ") + PersoonMapper::Kolommen +
+                                       " FROM Personen ORDER BY Achternaam, Voornaam")
+                 .Lees();
+    while (r.Stap()) {
+        RepositoryHelpers::StopAlsGeannuleerd(ct);
+        if (auto p = PersoonMapper::Map(r, 0, logger_.get())) lijst.push_back(std::move(p));
+    }
+    return lijst;
+}
+
+std::vector<std::shared_ptr<Persoon>> PersonRepository::GetByMap(std::optional<int> mapId, std::size_t hoogstens,
+                                                                 std::stop_token ct)
+{
+    std::vector<std::shared_ptr<Persoon>> lijst;
+    if (hoogstens == 0) return lijst;
+    const auto conn = factory_->OpenRead(ct);
+    SqliteOpdracht cmd(*conn, std::string("SELECT ") + PersoonMapper::Kolommen + " FROM Personen WHERE " +
+                                  (mapId ? "MapId = $map" : "MapId IS NULL") +
+                                  " ORDER BY Achternaam, Voornaam LIMIT $n");
+    if (mapId) cmd.Param("$map", *mapId);
+    // SQLite's LIMIT takes a signed 64-bit count; more than that is every row.
+    cmd.Param("$n", static_cast<std::int64_t>(std::min<std::size_t>(hoogstens, INT64_MAX)));
+    auto r = cmd.Lees();
+    while (r.Stap()) {
+        RepositoryHelpers::StopAlsGeannuleerd(ct);
+        if (auto p = PersoonMapper::Map(r, 0, logger_.get())) lijst.push_back(std::move(p));
     }
     return lijst;
 }

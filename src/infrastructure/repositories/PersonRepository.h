@@ -9,6 +9,9 @@
 // a person or chart row with another unusable value is skipped or flagged (PersoonMapper,
 // RadixMapper), each logged under "[DB]".
 //
+// GetAllZonderHoroscopen and GetByMap read the persons alone, in one query, for the lists
+// that show names: no chart is read.
+//
 // Delete removes, in one immediate transaction, the notes on the person's charts, the
 // charts, the dangling references to them (WeesRadixOpruiming) and the person; then it
 // compacts the file so the removed personal data does not linger in it.
@@ -29,6 +32,9 @@ public:
                               std::shared_ptr<ISternwaldLogger> logger = nullptr);
 
     std::vector<std::shared_ptr<Persoon>> GetAll(std::stop_token ct = {}) override;
+    std::vector<std::shared_ptr<Persoon>> GetAllZonderHoroscopen(std::stop_token ct = {}) override;
+    std::vector<std::shared_ptr<Persoon>> GetByMap(std::optional<int> mapId, std::size_t hoogstens,
+                                                   std::stop_token ct = {}) override;
     std::shared_ptr<Persoon> GetById(int id, std::stop_token ct = {}) override;
     std::shared_ptr<Persoon> Add(std::shared_ptr<Persoon> persoon, std::stop_token ct = {}) override;
     std::shared_ptr<Persoon> AddMetKaart(std::shared_ptr<Persoon> persoon, std::shared_ptr<Radix> kaart,

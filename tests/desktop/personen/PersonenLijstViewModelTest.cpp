@@ -12,8 +12,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vdv {
@@ -389,6 +393,147 @@ TEST_F(PersonenLijstTest, AFailedReadIsLoggedAndHandedToWhoeverWaits)
     EXPECT_NE(log.Tekst().find("[ERROR]"), std::string::npos);
     EXPECT_NE(log.Tekst().find("[Personen] Zijbalk laden mislukt"), std::string::npos) << log.Tekst();
     EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
+    // The side bar says so; the next load that succeeds takes the line away.
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout bij laden"));
+    personen->Tabel.Faal = false;
+    vm->Laad();
+    uitvoerder.VoerUitTotRust();
+    EXPECT_FALSE(vm->heeftFoutmelding());
+}
+
+// The persons of the in-memory store, whose whole list waits while the test holds it: the
+// first step of a fill arrives while the second still reads.
+class AfgeremdePersonen final : public IPersonRepository {
+public:
+    explicit AfgeremdePersonen(std::shared_ptr<IPersonRepository> binnen) : binnen_(std::move(binnen)) {}
+
+    void Houd()
+    {
+        std::lock_guard slot(slot_);
+        gehouden_ = true;
+    }
+    void LaatGaan()
+    {
+        {
+            std::lock_guard slot(slot_);
+            gehouden_ = false;
+        }
+        vrij_.notify_all();
+    }
+
+    std::vector<std::shared_ptr<vdv::Persoon>> GetAll(std::stop_token ct) override { return binnen_->GetAll(ct); }
+    std::vector<std::shared_ptr<vdv::Persoon>> GetAllZonderHoroscopen(std::stop_token ct) override
+    {
+        std::unique_lock slot(slot_);
+        vrij_.wait(slot, [this] { return !gehouden_; });
+        slot.unlock();
+        return binnen_->GetAllZonderHoroscopen(ct);
+    }
+    std::shared_ptr<vdv::Persoon> GetById(int id, std::stop_token ct) override { return binnen_->GetById(id, ct); }
+    std::shared_ptr<vdv::Persoon> Add(std::shared_ptr<vdv::Persoon> p, std::stop_token ct) override
+    {
+        return binnen_->Add(std::move(p), ct);
+    }
+    std::shared_ptr<vdv::Persoon> AddMetKaart(std::shared_ptr<vdv::Persoon> p, std::shared_ptr<Radix> r,
+                                              std::stop_token ct) override
+    {
+        return binnen_->AddMetKaart(std::move(p), std::move(r), ct);
+    }
+    void Update(const vdv::Persoon& p, std::stop_token ct) override { binnen_->Update(p, ct); }
+    void Delete(int id, std::stop_token ct) override { binnen_->Delete(id, ct); }
+
+private:
+    std::shared_ptr<IPersonRepository> binnen_;
+    std::mutex slot_;
+    std::condition_variable vrij_;
+    bool gehouden_ = false;
+};
+
+// A fill run on a thread of its own, its whole list held; the list goes and the thread ends
+// with it, also when the test stops early.
+struct GehoudenVulling {
+    GehoudenVulling(AfgeremdePersonen& personen, std::function<void()> werk) : Personen(personen)
+    {
+        Personen.Houd();
+        Draad = std::thread(std::move(werk));
+    }
+    ~GehoudenVulling() { LaatGaan(); }
+    void LaatGaan()
+    {
+        Personen.LaatGaan();
+        if (Draad.joinable()) Draad.join();
+    }
+    AfgeremdePersonen& Personen;
+    std::thread Draad;
+};
+
+// A fill shows the page the tree shows first before it has read every person: the group
+// headers (the group without folder too, whose persons come with the rest) and the persons
+// of the groups open on it. A search typed meanwhile waits for every person.
+TEST_F(PersonenLijstTest, TheFirstPageArrivesBeforeEveryPersonAndASearchWaitsForThem)
+{
+    auto rem = std::make_shared<AfgeremdePersonen>(personen);
+    d.Personen = rem;
+    auto vm = std::make_unique<PersonenLijstViewModel>(d);
+    vm->setZoekDebounceMs(0);
+    vm->Laad();
+    GehoudenVulling vulling(*rem, uitvoerder.Neem());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->groepen()->IsLeeg(); }));
+    EXPECT_TRUE(vm->isBezig());
+    EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
+    EXPECT_TRUE(Groep(*vm, nullptr)->personen()->IsLeeg());
+    vm->setZoekterm(QStringLiteral("piet"));
+    EXPECT_TRUE(vm->zoekresultaten()->IsLeeg());
+
+    vulling.LaatGaan();
+    uitvoerder.Lever();
+    EXPECT_FALSE(vm->isBezig());
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Piet de Boer"}));
+    vm->setZoekterm(QString());
+    EXPECT_EQ(Namen(Groep(*vm, nullptr)->personen()), (std::vector<std::string>{"Zeno Zwerver"}));
+}
+
+TEST_F(PersonenLijstTest, AReloadShowsTheOpenGroupsOfItsFirstPageFirst)
+{
+    auto rem = std::make_shared<AfgeremdePersonen>(personen);
+    d.Personen = rem;
+    auto vm = Maak();
+    vm->WisselGroep(Groep(*vm, familie));
+    Persoon("Anton", "Aalders", familie->Id);
+    Persoon("Bert", "Bakker", neven->Id);
+    vm->Laad();
+    GehoudenVulling vulling(*rem, uitvoerder.Neem());
+    // Familie is open: its persons, Anton among them, are on the first page; the closed
+    // subfolder Neven shows its header only.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Namen(vm->regels()).size() == 7; }));
+    EXPECT_TRUE(vm->isBezig());
+    EXPECT_EQ(Namen(vm->regels()),
+              (std::vector<std::string>{"[(Geen map)]", "[Familie]", "Anton Aalders", "Piet de Boer", "Johanna Visser",
+                                        "[Neven]", "[Kliënten]"}));
+    vulling.LaatGaan();
+    uitvoerder.Lever();
+    EXPECT_FALSE(vm->isBezig());
+    vm->WisselGroep(Groep(*vm, neven));
+    EXPECT_EQ(Namen(Groep(*vm, neven)->personen()), (std::vector<std::string>{"Karel Anker", "Bert Bakker"}));
+}
+
+// A folder locked while a fill read (a restored database locks them all): what it read is
+// not shown, and the side bar fills anew.
+TEST_F(PersonenLijstTest, AFillThatAFolderLockOvertookPublishesNothingAndFillsAnew)
+{
+    auto vm = std::make_unique<PersonenLijstViewModel>(d);
+    vm->Laad();
+    uitvoerder.VoerUit();
+    sessie->Vergrendel(klienten->Id);
+    Persoon("Anton", "Aalders", familie->Id);
+    uitvoerder.Lever();
+    EXPECT_TRUE(vm->groepen()->IsLeeg());
+    EXPECT_TRUE(vm->isBezig());
+    ASSERT_EQ(uitvoerder.Wachtend(), 1u);
+    uitvoerder.VoerUitTotRust();
+    EXPECT_FALSE(vm->isBezig());
+    EXPECT_EQ(Namen(Groep(*vm, familie)->personen()),
+              (std::vector<std::string>{"Anton Aalders", "Piet de Boer", "Johanna Visser"}));
 }
 
 } // namespace

@@ -1,44 +1,88 @@
-// The side bar as the main window hosts it: made and loaded at start-up, and a person
-// chosen there opens that person's chart in the main window; a chart in a locked folder
-// is opened only after its PIN.
+// The side bar as the main window hosts it: made at start-up and filled behind the window,
+// and a person chosen there opens that person's chart in the main window; a chart in a
+// locked folder is opened only after its PIN.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/weergave/KaartRij.h"
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/personen/PersonenOpzet.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vdv {
 namespace {
 
 using testhulp::HoofdvensterOmgeving;
 
-// The side bar as the program's start-up makes it, over the fakes of the window `omgeving`
-// points to once it is made.
-std::function<void(MainWindowViewModel::Diensten&)> MetZijbalk(HoofdvensterOmgeving*& omgeving)
+// The main window over the fakes, whose side bar is the person list on the same stores.
+struct MetZijbalk {
+    MetZijbalk()
+        : O({}, [this](MainWindowViewModel::Diensten& d) {
+              d.MaakPersonenLijst = [this](std::function<void(int)> open) {
+                  auto& k = O.Kaarten;
+                  PersonenLijstViewModel::Diensten p;
+                  p.Personen = k.Personen;
+                  p.Kaarten = k.Kaarten;
+                  p.Mappen = k.Mappen;
+                  p.PincodeDialogs = std::shared_ptr<IPincodeDialogService>(k.Orchestrator, &k.Orchestrator->Pincodes);
+                  p.Sessie = k.Sessie;
+                  p.OnOpenKaart = std::move(open);
+                  p.Uitvoerder = &O.Pool;
+                  p.DialogHost = &O.Dialogen;
+                  return std::make_shared<PersonenLijstViewModel>(std::move(p));
+              };
+          })
+    {
+    }
+    PersonenLijstViewModel* Zijbalk() const { return qobject_cast<PersonenLijstViewModel*>(O.Vm->sidebarVm()); }
+
+    HoofdvensterOmgeving O;
+};
+
+// The window's start (its live chart) does not wait for the persons: the side bar is there
+// at once, busy, and fills behind it. A database restored before the fill came back shows
+// the restored persons only.
+TEST(ZijbalkInHoofdvenster, TheWindowStartsBeforeTheSideBarIsFilledAndARestoreMeanwhileShowsOnlyTheRestored)
 {
-    return [&omgeving](MainWindowViewModel::Diensten& d) {
-        d.MaakPersonenLijst = [&omgeving](std::function<void(int)> open) {
-            auto& k = omgeving->Kaarten;
-            PersonenLijstViewModel::Diensten p;
-            p.Personen = k.Personen;
-            p.Kaarten = k.Kaarten;
-            p.Mappen = k.Mappen;
-            p.PincodeDialogs = std::shared_ptr<IPincodeDialogService>(k.Orchestrator, &k.Orchestrator->Pincodes);
-            p.Sessie = k.Sessie;
-            p.OnOpenKaart = std::move(open);
-            p.Uitvoerder = &omgeving->Pool;
-            p.DialogHost = &omgeving->Dialogen;
-            return std::make_shared<PersonenLijstViewModel>(std::move(p));
-        };
-    };
+    MetZijbalk m;
+    auto& o = m.O;
+    const auto anna = o.Kaarten.Kaart("Anna");
+    const auto bram = o.Kaarten.Kaart("Bram");
+
+    bool gestart = false;
+    o.Vm->Initialiseer([&](std::exception_ptr fout) {
+        EXPECT_FALSE(fout);
+        gestart = true;
+    });
+    ASSERT_NE(m.Zijbalk(), nullptr);
+    ASSERT_GE(o.Pool.Wachtend(), 1u);
+    auto vulling = o.Pool.Neem(); // the side bar's fill, started first
+    o.Draai();
+    EXPECT_TRUE(gestart);
+    EXPECT_TRUE(m.Zijbalk()->isBezig());
+    EXPECT_TRUE(m.Zijbalk()->groepen()->IsLeeg());
+
+    // The fill reads Anna and Bram; then the database is restored to one of Anna and Cees,
+    // before what the fill read reaches the side bar.
+    std::thread(std::move(vulling)).join();
+    o.Kaarten.Personen->Delete(bram->PersoonId);
+    o.Kaarten.Kaart("Cees");
+    o.Vm->OnHerstelVoltooid();
+    testhulp::HandmatigeUitvoerder::Lever();
+    EXPECT_TRUE(m.Zijbalk()->groepen()->IsLeeg());
+    o.Draai();
+    auto* zijbalk = m.Zijbalk();
+    EXPECT_FALSE(zijbalk->isBezig());
+    ASSERT_EQ(zijbalk->groepen()->count(), 1);
+    EXPECT_EQ(test::Namen(zijbalk->groepen()->Op<MapGroep>(0)->personen()), (std::vector<std::string>{"Anna", "Cees"}));
+    EXPECT_EQ(anna->PersoonId, zijbalk->groepen()->Op<MapGroep>(0)->personen()->Op<PersoonRij>(0)->persoonId());
 }
 
 TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindow)
 {
-    HoofdvensterOmgeving* omgeving = nullptr;
-    HoofdvensterOmgeving o({}, MetZijbalk(omgeving));
-    omgeving = &o;
+    MetZijbalk m;
+    auto& o = m.O;
     const auto kluis = o.Kaarten.Mappen->Maak("Kluis", std::nullopt, "hash");
     const auto anna = o.Kaarten.Kaart("Anna");
     const auto bram = o.Kaarten.Kaart("Bram", ChartType::Geboortekaart, kluis->Id);
@@ -73,9 +117,8 @@ TEST(ZijbalkInHoofdvenster, APersonChosenInTheSideBarOpensItsChartInTheMainWindo
 // charts, so the next click there opens that person's chart, not the one selected before.
 TEST(ZijbalkInHoofdvenster, TheSideBarFollowsThePersonOfTheChartShown)
 {
-    HoofdvensterOmgeving* omgeving = nullptr;
-    HoofdvensterOmgeving o({}, MetZijbalk(omgeving));
-    omgeving = &o;
+    MetZijbalk m;
+    auto& o = m.O;
     const auto familie = o.Kaarten.Mappen->Maak("Oranje");
     const auto wilhelmina = o.Kaarten.Kaart("Wilhelmina", ChartType::Geboortekaart, familie->Id);
     o.Kaarten.Kaarten->Maak(wilhelmina->PersoonId)->Type = ChartType::ZonneReturn;

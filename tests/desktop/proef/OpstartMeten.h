@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -63,13 +64,19 @@ inline double ProcessorMs()
 // on screen; false for a window it does not know.
 using FrameHaak = std::function<bool(QWindow*, std::function<void()> getekend)>;
 
+// Whether the window `klaar` shows all it was started to show (a list filled behind it);
+// asked every 20 ms once it is exposed.
+using GereedToets = std::function<bool(QWindow*)>;
+
 // Sees every window before it is first drawn: the first frame of the window `eerste` (or of
 // any window) gives the time; a second after the window `klaar` (or any window) is exposed,
-// the memory is printed and the process ends.
+// and `gereed` holds for it when it is given, the memory is printed and the process ends.
+// Besides the first frame it reports the first frame of the window `klaar` and the moment
+// `gereed` held (-1 without one).
 class Bewaker final : public QObject {
 public:
-    Bewaker(QString eerste, QString klaar, FrameHaak haak)
-        : eerste_(std::move(eerste)), klaar_(std::move(klaar)), haak_(std::move(haak))
+    Bewaker(QString eerste, QString klaar, FrameHaak haak, GereedToets gereed = {})
+        : eerste_(std::move(eerste)), klaar_(std::move(klaar)), haak_(std::move(haak)), gereed_(std::move(gereed))
     {
     }
 
@@ -94,10 +101,31 @@ protected:
                     haak_(venster, getekend);
             }
         }
+        // Named once it is made, before it is shown.
+        if (!klaar_.isEmpty() && venster->objectName() == klaar_ && !venster->property("vdvKlaarBewaakt").toBool()) {
+            venster->setProperty("vdvKlaarBewaakt", true);
+            if (auto* quick = qobject_cast<QQuickWindow*>(venster)) {
+                auto getekend = [this] {
+                    if (klaarFrame_ < 0) klaarFrame_ = SindsStart();
+                };
+                QObject::connect(quick, &QQuickWindow::frameSwapped, quick, getekend, Qt::DirectConnection);
+            }
+        }
         if (!klaarGezien_ && event->type() == QEvent::Expose && venster->isExposed() &&
             (klaar_.isEmpty() || venster->objectName() == klaar_)) {
             klaarGezien_ = true;
-            QTimer::singleShot(1000, this, [this] { Meld(); });
+            if (!gereed_) {
+                QTimer::singleShot(1000, this, [this] { Meld(); });
+            } else {
+                auto* toets = new QTimer(this);
+                QObject::connect(toets, &QTimer::timeout, this, [this, toets, venster] {
+                    if (!gereed_(venster)) return;
+                    toets->stop();
+                    gereedMoment_ = SindsStart();
+                    QTimer::singleShot(1000, this, [this] { Meld(); });
+                });
+                toets->start(20);
+            }
         }
         return false;
     }
@@ -110,22 +138,27 @@ private:
             std::ifstream in("/proc/self/smaps");
             std::ofstream(std::filesystem::path(map) / ("smaps-" + std::to_string(::getpid()))) << in.rdbuf();
         }
-        std::printf("eerste_frame_ms=%.1f rss_mib=%.1f piek_mib=%.1f processor_ms=%.1f pss_mib=%.1f\n", eersteFrame_,
-                    VeldMiB("/proc/self/status", "VmRSS"), VeldMiB("/proc/self/status", "VmHWM"), eersteFrameProcessor_,
-                    VeldMiB("/proc/self/smaps_rollup", "Pss"));
+        std::printf("eerste_frame_ms=%.1f rss_mib=%.1f piek_mib=%.1f processor_ms=%.1f pss_mib=%.1f venster_ms=%.1f "
+                    "gereed_ms=%.1f\n",
+                    eersteFrame_.load(), VeldMiB("/proc/self/status", "VmRSS"), VeldMiB("/proc/self/status", "VmHWM"),
+                    eersteFrameProcessor_, VeldMiB("/proc/self/smaps_rollup", "Pss"), klaarFrame_.load(),
+                    gereedMoment_);
         std::fflush(stdout);
         std::_Exit(0);
     }
 
     QString eerste_, klaar_;
     FrameHaak haak_;
+    GereedToets gereed_;
     bool klaarGezien_ = false;
-    double eersteFrame_ = -1.0, eersteFrameProcessor_ = -1.0;
+    // The frames are noted on the render thread.
+    std::atomic<double> eersteFrame_ = -1.0, klaarFrame_ = -1.0;
+    double eersteFrameProcessor_ = -1.0, gereedMoment_ = -1.0;
 };
 
-inline void Bewaak(const QString& eerste, const QString& klaar, FrameHaak haak = {})
+inline void Bewaak(const QString& eerste, const QString& klaar, FrameHaak haak = {}, GereedToets gereed = {})
 {
-    auto* bewaker = new Bewaker(eerste, klaar, std::move(haak));
+    auto* bewaker = new Bewaker(eerste, klaar, std::move(haak), std::move(gereed));
     bewaker->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(bewaker);
 }

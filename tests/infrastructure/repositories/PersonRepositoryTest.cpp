@@ -91,6 +91,50 @@ TEST_F(PersonTest, ListOrderIsByteWiseWithChartsGroupedByTypeTextThenNewestFirst
     EXPECT_EQ(repo.Count(), 3);
 }
 
+// The lists that show names read the persons alone: in GetAll's byte-wise order, every
+// field, no chart; one folder's persons (or those without folder), the first few of them.
+TEST_F(PersonTest, TheListsOfNamesReadThePersonsWithoutTheirCharts)
+{
+    db.Voer("INSERT INTO Mappen (Id, Naam) VALUES (7, 'Familie'), (8, 'Werk')");
+    const auto zonder = Persoon_("b", "appel");
+    const auto groot = Persoon_("a", "Zwart");
+    groot->MapId = 7;
+    groot->Tussenvoegsels = "van";
+    groot->Notities = "notitie";
+    groot->IsTijdOnbekend = true;
+    repo.Update(*groot);
+    const auto tweede = Persoon_("a", "appel");
+    tweede->MapId = 7;
+    repo.Update(*tweede);
+    const auto werk = Persoon_("c", "Bos");
+    werk->MapId = 8;
+    repo.Update(*werk);
+    Kaart(groot->Id, ChartType::Geboortekaart, "g", Dag(1));
+    Kaart(zonder->Id, ChartType::Transit, "t", Dag(1));
+
+    const auto ids = [](const std::vector<std::shared_ptr<Persoon>>& lijst) {
+        std::vector<int> uit;
+        for (const auto& p : lijst) {
+            EXPECT_TRUE(p->Horoscopen().empty()) << p->Id;
+            uit.push_back(p->Id);
+        }
+        return uit;
+    };
+    // 'B' and 'Z' (0x42, 0x5A) before 'a' (0x61); first names break the tie.
+    EXPECT_EQ(ids(repo.GetAllZonderHoroscopen()), (std::vector<int>{werk->Id, groot->Id, tweede->Id, zonder->Id}));
+    const auto lijst = repo.GetAllZonderHoroscopen();
+    EXPECT_EQ(lijst[1]->Naam(), "a van Zwart");
+    EXPECT_EQ(lijst[1]->MapId, std::optional<int>(7));
+    EXPECT_EQ(lijst[1]->Notities, std::optional<std::string>("notitie"));
+    EXPECT_TRUE(lijst[1]->IsTijdOnbekend);
+
+    EXPECT_EQ(ids(repo.GetByMap(7, SIZE_MAX)), (std::vector<int>{groot->Id, tweede->Id}));
+    EXPECT_EQ(ids(repo.GetByMap(7, 1)), (std::vector<int>{groot->Id}));
+    EXPECT_EQ(ids(repo.GetByMap(std::nullopt, SIZE_MAX)), (std::vector<int>{zonder->Id}));
+    EXPECT_TRUE(repo.GetByMap(8, 0).empty());
+    EXPECT_TRUE(repo.GetByMap(99, SIZE_MAX).empty());
+}
+
 TEST_F(PersonTest, AddAndUpdateRoundTripEveryField)
 {
     db.Voer("INSERT INTO Mappen (Id, Naam) VALUES (4, 'map')");

@@ -1,0 +1,78 @@
+#pragma once
+
+// The frames the desktop benchmarks time are drawn as the program draws them: with OpenGL,
+// in a window on a platform that shows windows (xcb; under Xvfb on Mesa's llvmpipe), on the
+// basic render loop (DesktopBenchMain.cpp says why). Offscreen, Qt Quick draws with its
+// software renderer, whose frames cost something else: a benchmark that times a frame
+// refuses to run there.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QObject>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace vdv::benchframe {
+
+// Waits for the window's next frame on screen whose scene was taken after this call (a
+// frame already under way does not count); false after 5 s without one.
+inline bool VolgendFrame(QQuickWindow& venster)
+{
+    struct Staat {
+        std::atomic<bool> gesynchroniseerd{false};
+        std::atomic<bool> getoond{false};
+    };
+    auto staat = std::make_shared<Staat>();
+    // Both come on the render thread (or on this one, with the basic render loop); the swap
+    // wakes this thread's loop with an empty event.
+    const auto sync = QObject::connect(
+        &venster, &QQuickWindow::beforeSynchronizing, &venster, [staat] { staat->gesynchroniseerd = true; },
+        Qt::DirectConnection);
+    const auto swap = QObject::connect(
+        &venster, &QQuickWindow::frameSwapped, &venster,
+        [staat] {
+            if (!staat->gesynchroniseerd || staat->getoond.exchange(true)) return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    bool verlopen = false;
+    QTimer klok;
+    klok.setSingleShot(true);
+    QObject::connect(&klok, &QTimer::timeout, [&verlopen] { verlopen = true; });
+    klok.start(5000);
+    venster.requestUpdate();
+    while (!staat->getoond && !verlopen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(sync);
+    QObject::disconnect(swap);
+    return staat->getoond;
+}
+
+// The window draws as the program does: OpenGL, on a platform that shows it (asked after
+// its first frame).
+inline bool OpProgrammaRenderer(QQuickWindow& venster)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return false;
+    if (!venster.isVisible()) venster.show();
+    VolgendFrame(venster);
+    const QSGRendererInterface* renderer = venster.rendererInterface();
+    return renderer != nullptr && renderer->graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
+// Skips the benchmark unless the window draws as the program does; whether it may go on.
+inline bool VereisProgrammaRenderer(benchmark::State& state, QQuickWindow& venster)
+{
+    if (OpProgrammaRenderer(venster)) return true;
+    state.SkipWithError("frames are timed on the program's renderer (OpenGL): run under Xvfb with a display, "
+                        "not offscreen");
+    return false;
+}
+
+} // namespace vdv::benchframe
