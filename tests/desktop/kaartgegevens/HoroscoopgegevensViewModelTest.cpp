@@ -340,12 +340,15 @@ TEST_F(HoroscoopgegevensViewModelTest, ALanguageSwitchRemakesTheTextsFromTheKept
         EXPECT_EQ(vm->Huizen()->Als<HuisRij>()[7].HeerserKlassiek, QStringLiteral("Mars"));
         EXPECT_EQ(vm->Huizen()->Als<HuisRij>()[4].HeerserKlassiek, QStringLiteral("Saturn"));
         EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Chart data \u2014 Vera"));
+        // The kind of chart, not its label.
+        EXPECT_EQ(vm->Horoscooptype(), QStringLiteral("Natal chart"));
         // The statistics keep their counts; glyphs have no language.
         EXPECT_EQ(vm->Statistiek()->aardePct(), QStringLiteral("40%"));
         EXPECT_EQ(vm->Educatie()->AstroloogItems()->Op<EducatieRij>(0)->Titel(),
                   QStringLiteral("What does this screen show?"));
     }
     EXPECT_EQ(Van(Planeten(*vm), A::Zon).Naam, QStringLiteral("Zon"));
+    EXPECT_EQ(vm->Horoscooptype(), QStringLiteral("Geboortekaart"));
 }
 
 TEST(HoroscoopgegevensOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChartAndGoesBack)
