@@ -211,8 +211,8 @@ TEST_F(HoroscoopgegevensViewModelTest, TheDataAndPositionsOfAmsterdamAreTheEphem
     EXPECT_EQ(vm->Sterrentijd(), QStringLiteral("06:17:18"));
     EXPECT_EQ(vm->Vertex(), QStringLiteral("07\u00B0 Ram 04' 10\""));
     // zdump -v -c 1990,1991 Europe/Amsterdam: summer time (CEST, +2 h) from 25 March 1990.
-    EXPECT_EQ(vm->DatumLokaal(), QStringLiteral("21-6-1990 14:00:00 CEST"));
-    EXPECT_EQ(vm->Gmt(), QStringLiteral("21-6-1990 12:00:00"));
+    EXPECT_EQ(vm->DatumLokaal(), QStringLiteral("21-06-1990 14:00:00 CEST"));
+    EXPECT_EQ(vm->Gmt(), QStringLiteral("21-06-1990 12:00:00"));
     EXPECT_EQ(vm->Breedtegraad().toStdString(), "52\u00B022' Noorderbreedte");
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Horoscoopgegevens \u2014 Vera"));
 

@@ -187,7 +187,7 @@ TEST_F(TijdsherenViewModelTest, DiurnalFirdariaWorkedByHand)
     }
     // Ten years after 12:30 UTC less a day's fraction: 14 June 2000 22:42 UTC, already the
     // 15th in Amsterdam.
-    EXPECT_EQ(rijen[1].Start, QStringLiteral("2000-06-15"));
+    EXPECT_EQ(rijen[1].Start, QStringLiteral("15-06-2000"));
     // Switched off, the list is emptied by the next run and the setting stays as stored.
     vm->SetToonFirdaria(false);
     Rust();
@@ -251,10 +251,10 @@ TEST_F(TijdsherenViewModelTest, TriplicityLordsNameTheirThirdOfTheChosenSpan)
         EXPECT_EQ(vm->TriplPeriodeNaam("Ouderdom (50+j)"), QStringLiteral("Old age (50+y)"));
         EXPECT_EQ(vm->TriplPeriodeNaam("iets anders"), QStringLiteral("Unknown"));
     }
-    // French puts a no-break space before the colon.
+    // French puts a no-break space before the colon (the span of 75 years is kept in the settings).
     test::Taal fr("fr");
     auto frans = Scherm(DagPosities(), Gelijk(15), NaJaren(40, 100));
-    EXPECT_EQ(frans->TriplActieveTekst(), QStringLiteral("\u00C2ge adulte (30\u201360 ans)\u00A0: Jupiter"));
+    EXPECT_EQ(frans->TriplActieveTekst(), QStringLiteral("\u00C2ge adulte (25\u201350 ans)\u00A0: Jupiter"));
 }
 
 // The ages of man in the interface's language, the one in force marked.
