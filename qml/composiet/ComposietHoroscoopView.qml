@@ -228,7 +228,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: scherm.s.MenuComposietHoroscoop
+            titel: scherm.vm.kopTitel
             naam: scherm.vm.naam
             commando: scherm.vm.sluitenCommand
             regelAfstand: 4
@@ -675,7 +675,11 @@ Item {
                     visible: !scherm.vm.isDavison
                     spacing: 5
                     height: 40
-                    Label { text: scherm.s.LabelHarmonischeFactor; font.pixelSize: Stijl.tekstGrootte }
+                    Label {
+                        objectName: "harmonischeFactorLabel"
+                        text: scherm.s.HarmonicsHarmonisch
+                        font.pixelSize: Stijl.tekstGrootte
+                    }
                     CompacteSpinBox {
                         objectName: "harmonischeFactor"
                         Layout.preferredWidth: 90
@@ -685,7 +689,7 @@ Item {
                         value: scherm.vm.harmonischeFactor
                         textFromValue: (v) => String(v)
                         onValueModified: scherm.vm.harmonischeFactor = value
-                        Accessible.name: scherm.s.LabelHarmonischeFactor
+                        Accessible.name: scherm.s.HarmonicsHarmonisch
                     }
                 }
                 CheckBox {
