@@ -10,6 +10,8 @@ TestCase {
 
     Component { id: hoofd; MainWindow {} }
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function venster() {
         const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("Geboortekaart", true),
                                                        visible: true })
@@ -139,6 +141,29 @@ TestCase {
         vm.actieveTab = 2
         vm.paneelZichtbaar = true
         compare(deel(w, "tabPaginas").currentIndex, 2)
+    }
+
+    // In English the strip wraps; a selected tab's bolder text must not re-flow it, or the
+    // tab under the pointer changes.
+    function test_selectingATabMovesNoTabOfTheWrappingStrip() {
+        TestFabriek.zetTaal("en")
+        const w = venster()
+        const vm = scherm(w).vm
+        const n = vm.tabNamen.length
+        const plek = () => {
+            const uit = []
+            for (let i = 0; i < n; ++i) {
+                const t = deel(w, "tab" + i)
+                uit.push(t.x + "," + t.y + "," + t.width)
+            }
+            return uit.join(" ")
+        }
+        const voor = plek()
+        for (let i = 0; i < n; ++i) {
+            mouseClick(deel(w, "tab" + i))
+            compare(vm.actieveTab, i)
+            compare(plek(), voor, "after selecting tab " + i)
+        }
     }
 
     function test_tablesShowTheRowsOfTheChart() {
