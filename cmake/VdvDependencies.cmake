@@ -18,5 +18,7 @@ if(VDV_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 if(VDV_BUILD_DESKTOP)
+  # The reports look up installed fonts for characters the program's fonts lack.
+  pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Qml Quick QuickControls2 Pdf Network Concurrent QuickTest Test)
 endif()

@@ -154,7 +154,8 @@ void BM_Klassiek_AlleTechnieken(benchmark::State& state)
         std::size_t ketens = 0;
         for (int p = 0; p <= 6; ++p)
             ketens += HuisHeerschappij::BerekenDispositorKeten(static_cast<AstroPoint>(p), pos, false).size();
-        const auto hierarchie = HeersersHierarchieService::BerekenHierarchie(pos, cusps, patronen, false, false);
+        const auto hierarchie =
+            HeersersHierarchieService::BerekenHierarchie(pos, cusps, patronen, false, false, std::nullopt);
         std::vector<WederzijdseReceptie> w;
         std::vector<PartieleReceptie> partieel;
         for (int a = 0; a <= 6; ++a) {

@@ -9,7 +9,9 @@ import QtQuick.Controls.Universal as U
 // (21 juni 1990) with a calendar button that opens a month grid. A typed date is read in
 // that form or as a numeric date (21-6-1990); a text that is no date marks the field and
 // leaves `datum` as it was, as does clearing the field: a date picker always holds a date.
-// `bewerkt` tells the date the user chose.
+// `bewerkt` tells the date the user chose. Typed or chosen, a date lies within the years the
+// program computes with (1 to 9999): the calendar goes no further and its days beyond them
+// cannot be chosen.
 //
 //   DatumKiezer { datum: vm.datum; onBewerkt: (d) => vm.datum = d }
 FocusScope {
@@ -95,6 +97,7 @@ FocusScope {
                     objectName: "vorigeMaand"
                     text: "\u25C0"
                     flat: true
+                    enabled: raster.heeftVorige
                     onClicked: raster.vorige()
                     Accessible.name: raster.titel
                 }
@@ -109,6 +112,7 @@ FocusScope {
                     objectName: "volgendeMaand"
                     text: "\u25B6"
                     flat: true
+                    enabled: raster.heeftVolgende
                     onClicked: raster.volgende()
                     Accessible.name: raster.titel
                 }
@@ -146,6 +150,7 @@ FocusScope {
                         highlighted: gekozen
                         text: modelData.dag
                         opacity: modelData.inMaand ? 1.0 : 0.45
+                        enabled: modelData.inBereik
                         onClicked: {
                             root.kies(modelData.datum)
                             kalender.close()

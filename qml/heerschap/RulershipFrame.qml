@@ -70,7 +70,7 @@ ColumnLayout {
                         anchors.centerIn: parent
                         text: frame.vm.Strings.LabelAangepastVoorKaart
                         font.pixelSize: Stijl.tabelGrootte
-                        color: Stijl.actiefTekst
+                        color: Stijl.tekstOp(Stijl.kaartOverrideBadgeBrush)
                     }
                     ToolTip.visible: badgeHover.hovered
                     ToolTip.text: frame.vm.Strings.TooltipKaartOverride

@@ -371,6 +371,7 @@ Item {
                             }
                             TextField {
                                 objectName: "plaatsnaamVeld"
+                                maximumLength: 200
                                 Layout.fillWidth: true
                                 selectByMouse: true
                                 text: root.vm.standaardPlaatsnaam
@@ -385,6 +386,7 @@ Item {
                             }
                             TextField {
                                 objectName: "breedtegraadVeld"
+                                maximumLength: 32
                                 Layout.fillWidth: true
                                 selectByMouse: true
                                 text: root.vm.standaardLatitudeTekst
@@ -399,6 +401,7 @@ Item {
                             }
                             TextField {
                                 objectName: "lengtegraadVeld"
+                                maximumLength: 32
                                 Layout.fillWidth: true
                                 selectByMouse: true
                                 text: root.vm.standaardLongitudeTekst
@@ -413,6 +416,7 @@ Item {
                             }
                             TextField {
                                 objectName: "tijdzoneVeld"
+                                maximumLength: 64
                                 Layout.fillWidth: true
                                 selectByMouse: true
                                 text: root.vm.standaardTijdzoneId

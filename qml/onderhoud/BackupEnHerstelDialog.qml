@@ -68,6 +68,7 @@ Dialoogvenster {
                         Layout.fillWidth: true
                         TextField {
                             objectName: "locatie"
+                            maximumLength: 4096
                             text: venster.vm.aangepasteLocatie
                             placeholderText: Strings.BackupLocatiePlaceholder
                             selectByMouse: true

@@ -54,7 +54,7 @@ Item {
                         spacing: 5
                         Label {
                             text: label.modelData.symbool
-                            color: label.modelData.kleur
+                            color: Stijl.leesbaar(label.modelData.kleur)
                             font.pixelSize: Stijl.kopGrootte
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -326,7 +326,7 @@ Item {
                                     Layout.preferredWidth: scherm.kolommen[0]
                                     Label {
                                         text: rij.modelData.planeetSymbool
-                                        color: rij.modelData.kleur
+                                        color: Stijl.leesbaar(rij.modelData.kleur)
                                         font.pixelSize: Stijl.tekstGrootte
                                         anchors.verticalCenter: parent.verticalCenter
                                     }

@@ -15,7 +15,7 @@ QtObject {
     readonly property color tabContentBg: donker ? "#2D2D2D" : "#F2F2F2"
     readonly property color tabHoverBg: donker ? "#383838" : "#E4E4E4"
 
-    readonly property color kaartOverrideBadgeBrush: "#E65100"
+    readonly property color kaartOverrideBadgeBrush: donker ? "#EB7433" : "#B33F00"
 
     // The type scale, in pixels: a screen's title; a heading and the text of a dialog;
     // running text; small print (captions, notes under a field, list details); table cells
@@ -30,10 +30,10 @@ QtObject {
     // before a step that removes something, and a value outside its bounds; a notice that
     // asks attention (until when an entry is locked, no folder yet); the band of a
     // calculation warning (its fill, its edge, its text).
-    readonly property color foutTekst: "#FF0000"
+    readonly property color foutTekst: donker ? "#FF5E5E" : "#CF0000"
     readonly property color foutRand: "#E81123"
-    readonly property color waarschuwingTekst: "#CC2020"
-    readonly property color aandachtTekst: "#FF4500"
+    readonly property color waarschuwingTekst: donker ? "#E07777" : "#C61F1F"
+    readonly property color aandachtTekst: donker ? "#FF6329" : "#BD3300"
     readonly property color waarschuwingBand: "#FFF3E0"
     readonly property color waarschuwingBandRand: "#FB8C00"
     readonly property color waarschuwingBandTekst: "#5D4037"
@@ -49,40 +49,74 @@ QtObject {
     readonly property color hintBandRand: "#43A047"
     readonly property color hintBandTekst: "#1B5E20"
     // Headings of the testimonies for and against a matter (the horary judgement).
-    readonly property color getuigenisVoor: "#43A047"
-    readonly property color getuigenisTegen: "#E53935"
+    readonly property color getuigenisVoor: donker ? "#52A856" : "#307333"
+    readonly property color getuigenisTegen: donker ? "#EC706E" : "#BE2F2C"
     // The reception kinds of the network and its legend, and the tree legend's marks.
     readonly property color receptieDomicilie: "#D4AF37"
     readonly property color receptieVerhoging: "#C0C0C0"
     readonly property color receptieTripliciteit: "#3CB371"
     readonly property color receptieTermen: "#FF8C00"
     readonly property color receptieGezicht: "#87CEEB"
-    readonly property color boomLus: "#4A148C"
-    readonly property color boomPeregrien: "#BD422A"
+    readonly property color boomLus: donker ? "#A58AC6" : "#4A148C"
+    readonly property color boomPeregrien: donker ? "#D38070" : "#B23E27"
     // The two marks of the accidental table that carry a colour: near an angle, cazimi.
-    readonly property color nabijHoek: "#4682B4"
-    readonly property color cazimi: "#FFD700"
+    readonly property color nabijHoek: donker ? "#6B9BC3" : "#396992"
+    readonly property color cazimi: donker ? "#FFD700" : "#756300"
     readonly property color actiefAchtergrond: "#1565C0"
     // The badge of a retrograde ruler, with actiefTekst on it.
     readonly property color retrogradeBadge: "#C62828"
     readonly property color actiefTekst: "#FFFFFF"
     // The points that occupy a midpoint (amber).
-    readonly property color bezettingTekst: "#B08000"
+    readonly property color bezettingTekst: donker ? "#BA9121" : "#846000"
     // The time lords: a planet in sect, a maltreating score, a loosing of the bond.
-    readonly property color inSekte: "#228B22"
-    readonly property color maltreatie: "#DC143C"
-    readonly property color losmaking: "#FF8C00"
+    readonly property color inSekte: donker ? "#57A757" : "#1D751D"
+    readonly property color maltreatie: donker ? "#EA7088" : "#CA1237"
+    readonly property color losmaking: donker ? "#FF8C00" : "#995400"
     // The planet screens: the distribution's dark point-set bar and the ground of its circles;
     // a dignity that strengthens a planet (green) or weakens it (red).
     readonly property color verdelingBalk: "#1A1A2A"
     readonly property color verdelingKaart: "#161624"
-    readonly property color waardigheidPositief: "#6B9E52"
-    readonly property color waardigheidNegatief: "#CC2020"
+    readonly property color waardigheidPositief: donker ? "#71A259" : "#4B6F39"
+    readonly property color waardigheidNegatief: donker ? "#E07777" : "#C61F1F"
 
     // The subtle fills of pointer-over and pressed buttons and the light accent of links.
     readonly property color subtleFillSecondary: donker ? "#0FFFFFFF" : "#09000000"
     readonly property color subtleFillTertiary: donker ? "#0AFFFFFF" : "#06000000"
     readonly property color accentLicht1: donker ? "#76B9ED" : "#0063B1"
+
+    // Every text colour above reads at 4.5:1 (WCAG AA) on the grounds a screen draws text on,
+    // from the lightest dark one to the darkest light one: the cards (Universal's
+    // chromeMediumColor, #E6E6E6 light) and the tab pages (tabContentBg, #2D2D2D dark).
+    readonly property color tekstGrond: donker ? "#2D2D2D" : "#E6E6E6"
+    readonly property real minimaalContrast: 4.5
+
+    // The relative luminance and the contrast ratio of WCAG 2.
+    function luminantie(kleur) {
+        const k = Qt.lighter(kleur, 1.0)
+        const lineair = c => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        return 0.2126 * lineair(k.r) + 0.7152 * lineair(k.g) + 0.0722 * lineair(k.b)
+    }
+    function contrast(a, b) {
+        const la = luminantie(a), lb = luminantie(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    // A colour a view model hands over (a verdict, a planet, a testimony) as a text colour: the
+    // colour itself where it reads at 4.5:1 on `grond` (tekstGrond when left out), else mixed
+    // toward black on a light ground and toward white on a dark one, just as far as it takes.
+    function leesbaar(kleur, grond) {
+        const op = grond === undefined ? tekstGrond : grond
+        const k = Qt.lighter(kleur, 1.0)
+        const naar = luminantie(op) > 0.18 ? 0 : 1
+        for (let t = 0; t <= 1.0001; t += 0.02) {
+            const m = Qt.rgba(k.r + (naar - k.r) * t, k.g + (naar - k.g) * t, k.b + (naar - k.b) * t, 1)
+            if (contrast(m, op) >= minimaalContrast + 0.05) return m
+        }
+        return naar === 0 ? "#000000" : "#FFFFFF"
+    }
+    // White or near black on a filled shape of colour `vlak`, whichever reads better.
+    function tekstOp(vlak) {
+        return contrast("#FFFFFF", vlak) >= contrast("#1A1A1A", vlak) ? "#FFFFFF" : "#1A1A1A"
+    }
 
     // The application font is this list already; a screen that sets a family of its own
     // names these to keep the glyphs.

@@ -63,7 +63,6 @@ Item {
             font.pixelSize: Stijl.kleinGrootte
             font.weight: Font.Medium
             color: getuigen.kleur
-            opacity: 0.9
         }
         Repeater {
             model: getuigen.model
@@ -76,7 +75,7 @@ Item {
                     id: icoon
                     width: Math.max(14, implicitWidth)
                     text: getuige.modelData.icoon
-                    color: getuige.modelData.kleur
+                    color: Stijl.leesbaar(getuige.modelData.kleur)
                     font.bold: true
                     font.pixelSize: Stijl.kleinGrootte
                 }
@@ -92,7 +91,7 @@ Item {
                     id: gewicht
                     x: getuige.width - width
                     text: getuige.modelData.gewichtTekst
-                    color: getuige.modelData.kleur
+                    color: Stijl.leesbaar(getuige.modelData.kleur)
                     font.pixelSize: Stijl.kleinGrootte
                     font.weight: Font.Medium
                 }
@@ -276,7 +275,7 @@ Item {
                                         id: checkIcoon
                                         width: Math.max(14, implicitWidth)
                                         text: check.modelData.icoon
-                                        color: check.modelData.icoonKleur
+                                        color: Stijl.leesbaar(check.modelData.icoonKleur)
                                         font.bold: true
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
@@ -627,14 +626,14 @@ Item {
                                         Label {
                                             width: 2 * sigRij.eenheid
                                             text: sig.modelData.waardigheid
-                                            color: sig.modelData.waardigheidsKleur
+                                            color: Stijl.leesbaar(sig.modelData.waardigheidsKleur)
                                             font.pixelSize: Stijl.tekstGrootte
                                             wrapMode: Text.WordWrap
                                         }
                                         Label {
                                             width: 2 * sigRij.eenheid
                                             text: sig.modelData.accidenteelLabel
-                                            color: sig.modelData.accidenteelKleur
+                                            color: Stijl.leesbaar(sig.modelData.accidenteelKleur)
                                             font.pixelSize: Stijl.kleinGrootte
                                             wrapMode: Text.WordWrap
                                         }
@@ -688,7 +687,7 @@ Item {
                                         id: perfIcoon
                                         width: Math.max(14, implicitWidth)
                                         text: perf.modelData.icoon
-                                        color: perf.modelData.icoonKleur
+                                        color: Stijl.leesbaar(perf.modelData.icoonKleur)
                                         font.bold: true
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
@@ -769,6 +768,7 @@ Item {
                             anchors.fill: parent
                             spacing: 10
                             Rectangle {
+                                id: verdictKaart
                                 objectName: "verdictKaart"
                                 Layout.fillWidth: true
                                 implicitHeight: verdictRij.implicitHeight + 16
@@ -791,27 +791,46 @@ Item {
                                             objectName: "verdict"
                                             Layout.fillWidth: true
                                             text: scherm.vm.oordeelVerdict
-                                            color: scherm.vm.oordeelVerdictKleur
+                                            color: Stijl.leesbaar(scherm.vm.oordeelVerdictKleur, verdictKaart.color)
                                             font.pixelSize: 16
                                             font.bold: true
                                             wrapMode: Text.WordWrap
                                         }
-                                    }
-                                    Rectangle {
-                                        objectName: "score"
-                                        Layout.alignment: Qt.AlignVCenter
-                                        implicitWidth: scoreTekst.implicitWidth + 20
-                                        implicitHeight: scoreTekst.implicitHeight + 8
-                                        radius: 20
-                                        color: scherm.vm.oordeelVerdictKleur
                                         Label {
-                                            id: scoreTekst
-                                            objectName: "scoreTekst"
-                                            anchors.centerIn: parent
-                                            text: scherm.vm.oordeelScoreTekst
-                                            color: Stijl.actiefTekst
-                                            font.pixelSize: Stijl.kopGrootte
-                                            font.bold: true
+                                            objectName: "verdictReden"
+                                            Layout.fillWidth: true
+                                            visible: text.length > 0
+                                            text: scherm.vm.oordeelReden
+                                            font.pixelSize: Stijl.tekstGrootte
+                                            wrapMode: Text.WordWrap
+                                        }
+                                    }
+                                    ColumnLayout {
+                                        Layout.alignment: Qt.AlignVCenter
+                                        spacing: 2
+                                        Label {
+                                            Layout.alignment: Qt.AlignHCenter
+                                            text: scherm.s.UurhoekOordeelSterkte
+                                            font.pixelSize: Stijl.tabelGrootte
+                                        }
+                                        Rectangle {
+                                            id: score
+                                            objectName: "score"
+                                            Layout.alignment: Qt.AlignHCenter
+                                            implicitWidth: scoreTekst.implicitWidth + 20
+                                            implicitHeight: scoreTekst.implicitHeight + 8
+                                            radius: 20
+                                            color: Stijl.leesbaar(scherm.vm.oordeelVerdictKleur, verdictKaart.color)
+                                            Accessible.name: scherm.s.UurhoekOordeelSterkte
+                                            Label {
+                                                id: scoreTekst
+                                                objectName: "scoreTekst"
+                                                anchors.centerIn: parent
+                                                text: scherm.vm.oordeelScoreTekst
+                                                color: Stijl.tekstOp(score.color)
+                                                font.pixelSize: Stijl.kopGrootte
+                                                font.bold: true
+                                            }
                                         }
                                     }
                                 }
@@ -884,7 +903,7 @@ Item {
                                             Label {
                                                 width: 120
                                                 text: ster.modelData.sterNaam
-                                                color: ster.modelData.kleur
+                                                color: Stijl.leesbaar(ster.modelData.kleur)
                                                 font.pixelSize: Stijl.tekstGrootte
                                                 font.weight: Font.Medium
                                                 elide: Text.ElideRight

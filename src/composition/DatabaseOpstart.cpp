@@ -6,6 +6,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/bestanden/PriveOpslag.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 #include "core/interfaces/IBackupService.h"
 #include "core/interfaces/IDatabaseStatusService.h"
 #include "core/interfaces/IMapRepository.h"
@@ -14,6 +15,7 @@
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "platform/paden/DatabasePadOmleiding.h"
+#include "services/backup/BackupService.h"
 #include "services/backup/IDatabaseBestanden.h"
 
 #include <cerrno>
@@ -294,6 +296,7 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
         }
         auto backup = d.Geef<IBackupService>();
         RuimHerstelRestantenOp(pad, *backup, *logger);
+        if (const auto eigen = std::dynamic_pointer_cast<BackupService>(backup)) eigen->RuimOnderbrokenKopieenOp();
         ZetVerweesdLogOpzij(pad, *logger);
 
         auto schema = d.Geef<SchemaInitializer>();
@@ -349,6 +352,15 @@ DatabaseOpstartResultaat DatabaseOpstart::Start(std::shared_ptr<IPlatformService
     auto diensten = std::make_shared<ServiceContainer>();
     SternwaldKernRegistratie::AddSternwaldKern(*diensten, platform, logger, opties.SchemaBewaking_);
     PriveGegevens::ScherpAan(*diensten, opties.LogMap);
+    // The temporary files of exports and reports that a stopped process left in the
+    // user's folders, before this process writes any.
+    try {
+        TijdelijkeBestanden::ZetLijst(fs::path(platform->GetUserDataPath()) / TijdelijkeBestandenLijst);
+        for (const auto& weg : TijdelijkeBestanden::RuimOp())
+            logger->Info("[Opstart] Achtergebleven tijdelijk bestand verwijderd: " + weg.string());
+    } catch (const std::exception& e) {
+        logger->Waarschuwing(std::string("[Opstart] Tijdelijke bestanden niet opgeruimd: ") + e.what());
+    }
     auto toestand = Initialiseer(*diensten);
     return {std::move(diensten), std::move(platform), std::move(toestand)};
 }

@@ -64,6 +64,10 @@ class DatabaseOpstart {
 public:
     DatabaseOpstart() = delete;
 
+    // The list of temporary files being written (TijdelijkeBestanden), in the user data
+    // folder; Start removes what it names.
+    static constexpr const char* TijdelijkeBestandenLijst = "tijdelijke-bestanden.lijst";
+
     static DatabaseOpstartResultaat Start(std::shared_ptr<IPlatformService> platform,
                                           std::shared_ptr<ISternwaldLogger> logger, DatabaseOpstartOpties opties = {});
 

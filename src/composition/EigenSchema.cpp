@@ -7,6 +7,7 @@
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -61,6 +62,8 @@ private:
 
 struct Beschrijving {
     std::map<std::string, std::set<std::string>> Tabellen; // table -> column names
+    std::map<std::string, std::string> Kolomdefinities;    // "table.column" -> type, null, default, key
+    std::map<std::string, std::string> Beperkingen;        // table -> first CHECK or COLLATE of its own
     std::set<std::string> Gegenereerd;                     // "table.column" of generated or hidden columns
     std::map<std::string, std::string> Indexen;            // index -> "table(columns) unique partial"
     std::set<std::string> VreemdeSleutels;                 // "table.column -> table.column ON DELETE ..."
@@ -85,6 +88,40 @@ std::vector<std::vector<std::string>> Rijen(const IDbVerbinding& c, const std::s
     return uit;
 }
 
+// The first CHECK, COLLATE or WITHOUT ROWID clause in a table's definition (outside quoted
+// texts and names); the program's own tables have none, and each changes what a later save
+// may store, how rows compare or how a new row gets its id.
+std::optional<std::string> EigenBeperking(const std::string& sql)
+{
+    std::string woord, vorige;
+    const auto afsluiten = [&]() -> std::optional<std::string> {
+        if (woord.empty()) return std::nullopt;
+        std::string groot;
+        for (const char t : woord) groot.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(t))));
+        woord.clear();
+        if (groot == "CHECK" || groot == "COLLATE") return groot;
+        if (groot == "ROWID" && vorige == "WITHOUT") return std::string("WITHOUT ROWID");
+        vorige = groot;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char t = sql[i];
+        if (t == '\'' || t == '"' || t == '`' || t == '[') {
+            if (auto w = afsluiten()) return w;
+            const char einde = t == '[' ? ']' : t;
+            for (++i; i < sql.size() && sql[i] != einde; ++i) {
+            }
+            continue;
+        }
+        if (std::isalnum(static_cast<unsigned char>(t)) || t == '_') {
+            woord.push_back(t);
+            continue;
+        }
+        if (auto w = afsluiten()) return w;
+    }
+    return afsluiten();
+}
+
 Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = SqliteVerbinding::Modus::LezenSchrijven)
 {
     const auto c = SqliteVerbinding::OpenDirect(pad, modus);
@@ -103,10 +140,23 @@ Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = Sqlite
                 continue;
             }
             auto& kolommen = b.Tabellen[naam];
-            for (const auto& k : Rijen(*c, "SELECT name, hidden FROM pragma_table_xinfo($naam)", naam)) {
+            const auto lijst = Rijen(*c,
+                                     "SELECT name, hidden, upper(type), \"notnull\", COALESCE(dflt_value, ''), pk FROM "
+                                     "pragma_table_xinfo($naam)",
+                                     naam);
+            int sleutelkolommen = 0;
+            for (const auto& k : lijst) sleutelkolommen += k[5] != "0" ? 1 : 0;
+            for (const auto& k : lijst) {
                 kolommen.insert(k[0]);
                 if (k[1] != "0") b.Gegenereerd.insert(naam + "." + k[0]);
+                // The one INTEGER key column is the row id, never NULL whether it says so or not.
+                const bool rijId = sleutelkolommen == 1 && k[5] != "0" && k[2] == "INTEGER";
+                b.Kolomdefinities[naam + "." + k[0]] =
+                    (k[2].empty() ? std::string("zonder type") : k[2]) +
+                    (rijId || k[3] != "0" ? " NOT NULL" : " NULL") + (k[4].empty() ? "" : " DEFAULT " + k[4]) +
+                    (k[5] != "0" ? (rijId ? " rij-id-sleutel" : " sleutel " + k[5]) : "");
             }
+            if (auto beperking = EigenBeperking(o[3])) b.Beperkingen[naam] = *beperking;
             for (const auto& f :
                  Rijen(*c, "SELECT \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list($naam)", naam)) {
                 b.VreemdeSleutels.insert(naam + "." + f[1] + " -> " + f[0] + "." + f[2] + " ON DELETE " + f[3]);
@@ -148,6 +198,15 @@ std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& e
             if (!t->second.contains(k)) return "kolom " + tabel + "." + k + " ontbreekt";
         }
     }
+    for (const auto& [kolom, definitie] : eigen.Kolomdefinities) {
+        const auto k = b.Kolomdefinities.find(kolom);
+        if (k != b.Kolomdefinities.end() && k->second != definitie)
+            return "kolom " + kolom + " is " + k->second + " in plaats van " + definitie;
+    }
+    for (const auto& [tabel, beperking] : b.Beperkingen) {
+        if (!eigen.Beperkingen.contains(tabel))
+            return "tabel " + tabel + " heeft een " + beperking + "-beperking die Vededuvezi niet kent";
+    }
     if (!b.Gegenereerd.empty()) return "kolom " + *b.Gegenereerd.begin() + " is een berekende kolom";
     for (const auto& [index, wat] : b.Indexen) {
         const auto e = eigen.Indexen.find(index);
@@ -164,7 +223,7 @@ std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& e
 }
 
 // The start-up's schema steps, in its order, on the file behind `factory`.
-void BrengOpSchema(const std::shared_ptr<IDbConnectionFactory>& factory)
+void SchemaStappen(const std::shared_ptr<IDbConnectionFactory>& factory)
 {
     SchemaInitializer schema(factory);
     const bool nodig = schema.MigratieNodig();
@@ -204,7 +263,7 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
         if (!SchemaInitializer(factory).MigratieNodig()) return verschil;
         const auto voor = SqliteKopie::TelRijen(kopie);
         try {
-            BrengOpSchema(factory);
+            SchemaStappen(factory);
         } catch (const std::exception& e) {
             return *verschil + "; de migratie van deze oudere versie mislukt: " + e.what();
         }
@@ -221,6 +280,11 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
         return std::nullopt;
     }
     return verschil;
+}
+
+void EigenSchema::BrengOpSchema(const std::string& pad)
+{
+    SchemaStappen(std::make_shared<VastBestand>(pad));
 }
 
 } // namespace vdv

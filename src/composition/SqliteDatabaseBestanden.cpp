@@ -36,6 +36,11 @@ std::optional<std::string> SqliteDatabaseBestanden::SchemaAfwijking(const std::s
     return EigenSchema::Afwijking(pad);
 }
 
+void SqliteDatabaseBestanden::BrengOpSchema(const std::string& pad)
+{
+    EigenSchema::BrengOpSchema(pad);
+}
+
 namespace {
 
 class PoolStop final : public IDatabaseBestanden::Verbindingsstop {

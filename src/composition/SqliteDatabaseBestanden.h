@@ -14,6 +14,7 @@ public:
     IntegriteitsMeting ControleerIntegriteit(const std::string& pad) override;
     std::int64_t LeesUserVersion(const std::string& pad) override;
     std::optional<std::string> SchemaAfwijking(const std::string& pad) override;
+    void BrengOpSchema(const std::string& pad) override;
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& pad,
                                                       std::chrono::milliseconds wachttijd) override;
     void Checkpoint(const std::string& pad) override;

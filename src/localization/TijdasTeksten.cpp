@@ -1,7 +1,6 @@
 #include "localization/TijdasTeksten.h"
 
 #include "core/base/Fouten.h"
-#include "core/text/Utf8.h"
 #include "localization/astro/AstroTeksten.h"
 
 #include <string>
@@ -64,9 +63,33 @@ std::string_view TijdasTeksten::PlaneetUurKort(AstroPoint punt, const IAppString
 
 std::string TijdasTeksten::TekenKort(Zodiac teken, const IAppStrings& t)
 {
-    // Counted in characters, so "Bél" and "Löw" keep their accented letter whole.
-    const std::u32string naam = DecodeerUtf8(AstroTeksten::TekenNaam(teken, t));
-    return EncodeerUtf8(std::u32string_view(naam).substr(0, 3));
+    switch (teken) {
+    case Zodiac::Ram:
+        return std::string(t.TekenKortRam());
+    case Zodiac::Stier:
+        return std::string(t.TekenKortStier());
+    case Zodiac::Tweelingen:
+        return std::string(t.TekenKortTweelingen());
+    case Zodiac::Kreeft:
+        return std::string(t.TekenKortKreeft());
+    case Zodiac::Leeuw:
+        return std::string(t.TekenKortLeeuw());
+    case Zodiac::Maagd:
+        return std::string(t.TekenKortMaagd());
+    case Zodiac::Weegschaal:
+        return std::string(t.TekenKortWeegschaal());
+    case Zodiac::Schorpioen:
+        return std::string(t.TekenKortSchorpioen());
+    case Zodiac::Boogschutter:
+        return std::string(t.TekenKortBoogschutter());
+    case Zodiac::Steenbok:
+        return std::string(t.TekenKortSteenbok());
+    case Zodiac::Waterman:
+        return std::string(t.TekenKortWaterman());
+    case Zodiac::Vissen:
+        return std::string(t.TekenKortVissen());
+    }
+    return AstroTeksten::TekenNaam(teken, t);
 }
 
 } // namespace vdv

@@ -22,8 +22,9 @@ public:
     // The two letters of a classical planet in the blocks of the planetary hours ("Zo", "Mn"
     // in Dutch, "Su", "Mo" in English); "?" for any other point.
     static std::string_view PlaneetUurKort(AstroPoint punt, const IAppStrings& teksten);
-    // The first three characters of the sign's name in the texts' language ("Ste" for
-    // Steenbok, "Cap" for Capricorn), for bars too narrow for the whole name.
+    // The sign shortened as the texts' language writes it ("Ste" for Steenbok, "Cap" for
+    // Capricorn, "Jgf" for Jungfrau), for bars too narrow for the whole name; the whole name
+    // for a value outside the twelve.
     static std::string TekenKort(Zodiac teken, const IAppStrings& teksten);
 };
 

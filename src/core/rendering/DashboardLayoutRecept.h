@@ -1,10 +1,10 @@
 #pragma once
 
 // The standard placement of the nine panels of the one-page print dashboard (a landscape
-// page): the wheel in the middle behind everything, chart data and the aspect grid on the
-// left, positions, polarities, elements and modalities on the right, the planet
-// distribution under the wheel and the company details in front at the top right. The
-// export screen takes it for a new or reset layout, the report when none is stored.
+// page), no two of them overlapping: the wheel in the middle, chart data and the aspect grid
+// on the left, positions, polarities, elements and modalities on the right, the planet
+// distribution and under it the company details below the wheel. The export screen takes it
+// for a new or reset layout, the report when none is stored.
 
 #include "core/settings/DashboardZoneLayout.h"
 #include "core/settings/display/LosseObjectLayout.h"

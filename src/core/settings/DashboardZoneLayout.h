@@ -16,11 +16,12 @@ public:
     std::optional<LosseObjectLayout> Aspectgrid = Vrij(0.033, 0.211, 0.22, 0.744, 2);
     std::optional<LosseObjectLayout> Wiel = Vrij(0.261, 0, 0.46, 0.66, 0);
     std::optional<LosseObjectLayout> Planeetverdeling = Vrij(0.399, 0.678, 0.196, 0.116, 2);
-    std::optional<LosseObjectLayout> Planeetposities = Vrij(0.733, 0.047, 0.234, 0.4, 2);
-    std::optional<LosseObjectLayout> Polariteiten = Vrij(0.733, 0.461, 0.234, 0.118, 2);
-    std::optional<LosseObjectLayout> Elementen = Vrij(0.733, 0.591, 0.234, 0.182, 2);
-    std::optional<LosseObjectLayout> Modaliteiten = Vrij(0.733, 0.786, 0.234, 0.148, 2);
-    std::optional<LosseObjectLayout> Bedrijfsgegevens = Vrij(0.63, 0.012, 0.34, 0.135, 3);
+    std::optional<LosseObjectLayout> Planeetposities = Vrij(0.733, 0.03, 0.234, 0.46, 2);
+    std::optional<LosseObjectLayout> Polariteiten = Vrij(0.733, 0.5, 0.234, 0.1, 2);
+    std::optional<LosseObjectLayout> Elementen = Vrij(0.733, 0.61, 0.234, 0.17, 2);
+    std::optional<LosseObjectLayout> Modaliteiten = Vrij(0.733, 0.79, 0.234, 0.145, 2);
+    // Under the wheel and the planet distribution, clear of every other zone.
+    std::optional<LosseObjectLayout> Bedrijfsgegevens = Vrij(0.261, 0.81, 0.46, 0.15, 3);
 
     static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
     template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)

@@ -104,7 +104,8 @@ public:
         Regel(std::string(t_.AiPromptHuizensysteem()) + " " + AstroTeksten::HuisSysteemNaam(kaart_.HuisSysteem, t_));
         std::vector<PuntPositie> geldig;
         for (const Punt& p : punten_) geldig.push_back(p.Positie);
-        const bool dag = DagNachtBepaling::IsDagkaart(geldig, std::nullopt).value_or(false);
+        const bool dag =
+            kaart_.IsDag ? *kaart_.IsDag : DagNachtBepaling::IsDagkaart(geldig, std::nullopt).value_or(false);
         Regel(std::string(t_.AiPromptSekte()) + " " +
               std::string(dag ? t_.AiPromptDaghoroscoop() : t_.AiPromptNachthoroscoop()));
 

@@ -22,6 +22,7 @@
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct AiDuidingKaart {
     std::vector<Aspect> Aspecten;
     HouseSystem HuisSysteem = HouseSystem::Placidus;
     ChartType Type = ChartType::Geboortekaart;
+    // The sect as the chart's sky tells it (beyond the polar circles too); none: told from the
+    // angles among the positions.
+    std::optional<bool> IsDag;
 };
 
 struct AiDuidingOpties {

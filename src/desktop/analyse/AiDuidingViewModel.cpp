@@ -5,6 +5,7 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "services/klassiek/DagNachtBepaling.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void AiDuidingViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Kaart = KaartVoorPrompt(o.Cache.ActievePosities()->Vector(), o.Cache.ActieveHuizen()->Vector(),
                               o.Cache.ActieveAspecten() ? o.Cache.ActieveAspecten()->Vector() : std::vector<Aspect>{},
-                              wiel.get(), instellingen);
+                              wiel.get(), instellingen, o.Cache.ActieveHorizon());
     a.Kaart.HuisSysteem = instellingen.HuisSysteem;
     a.Kaart.Type = kaart->Type;
     a.Terug = o.Terug;
@@ -37,7 +38,8 @@ void AiDuidingViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sch
 AiDuidingKaart AiDuidingViewModel::KaartVoorPrompt(const std::vector<PuntPositie>& posities,
                                                    const std::vector<HuisCusp>& huizen,
                                                    const std::vector<Aspect>& aspecten,
-                                                   const ChartDisplaySettings* wiel, const AppSettings& instellingen)
+                                                   const ChartDisplaySettings* wiel, const AppSettings& instellingen,
+                                                   const std::optional<KaartHorizon>& horizon)
 {
     std::set<AstroPoint> getekend;
     if (wiel == nullptr)
@@ -50,6 +52,7 @@ AiDuidingKaart AiDuidingViewModel::KaartVoorPrompt(const std::vector<PuntPositie
     };
 
     AiDuidingKaart k;
+    k.IsDag = DagNachtBepaling::IsDagkaart(posities, horizon);
     for (const PuntPositie& p : posities)
         if (zichtbaar(p.Punt)) k.Posities.push_back(p);
     k.Huizen = huizen;

@@ -11,6 +11,7 @@
 
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PuntPositie.h"
 #include "desktop/analyse/AiDuidingPrompt.h"
 #include "desktop/kit/Command.h"
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,9 +70,11 @@ public:
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
     // The chart screen's map of shown points when there is one (a point it does not name is
     // shown), else the points of the settings' planets and objects drawn in the wheel.
+    // The sect is told from all positions and the chart's sky `horizon` (none for a chart
+    // without a sky of its own).
     static AiDuidingKaart KaartVoorPrompt(const std::vector<PuntPositie>& posities, const std::vector<HuisCusp>& huizen,
                                           const std::vector<Aspect>& aspecten, const ChartDisplaySettings* wiel,
-                                          const AppSettings& instellingen);
+                                          const AppSettings& instellingen, const std::optional<KaartHorizon>& horizon);
 
     QString SchermTitel() const override;
     QString Naam() const { return naam_; }

@@ -9,6 +9,7 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/export/KaartRapportBron.h"
 #include "desktop/export/RapportSectieRijen.h"
+#include "desktop/export/WielSchemaKeuze.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "localization/astro/AstroTeksten.h"
@@ -800,7 +801,15 @@ std::optional<std::function<pdf::PdfBytes()>> ComposietHoroscoopViewModel::Rappo
     g.PersoonNaam = StdTekst(naam());
     g.GlobalHuisSysteem = a_.HuisSysteem;
     g.RenderData = renderData_;
-    g.WielInstellingen = displaySettings_;
+    // The wheel in the colour scheme the chart export prints with (the print scheme unless the
+    // user chose another there), not in the screen's colours, which may be light on dark.
+    if (displaySettings_) {
+        std::optional<std::string> schema;
+        if (d_.Instellingen)
+            if (const auto s = d_.Instellingen->Huidig(); s && s->PrintExport) schema = s->PrintExport->KleurSchemaCode;
+        g.WielInstellingen =
+            std::make_shared<const ChartDisplaySettings>(WielSchemaKeuze::VoorAfdruk(*displaySettings_, schema));
+    }
     auto rijen = std::make_shared<RapportSectieRijen>();
     rijen->Composiet = RapportSectieRijen::UitComposiet(*this);
     g.SectieRijen = std::move(rijen);

@@ -38,4 +38,13 @@ std::uint32_t KlassiekePlaneetKleuren::TekstKleurOp(std::uint32_t argb)
     return metDonker > metWit ? donker : 0xFFFFFFFFu;
 }
 
+std::uint32_t KlassiekePlaneetKleuren::Bleek(std::uint32_t argb, std::uint8_t dekking)
+{
+    const auto kanaal = [&](int verschuiving) {
+        const std::uint32_t c = (argb >> verschuiving) & 0xFFu;
+        return static_cast<std::uint32_t>(std::lround((c * dekking + 255.0 * (255 - dekking)) / 255.0)) << verschuiving;
+    };
+    return 0xFF000000u | kanaal(16) | kanaal(8) | kanaal(0);
+}
+
 } // namespace vdv

@@ -1,16 +1,13 @@
 #include "desktop/controls/MaandRaster.h"
 
 #include "desktop/kit/QtTekst.h"
+#include "desktop/weergave/InvoerTekst.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariantMap>
 
 namespace vdv {
-
-namespace {
-
-} // namespace
 
 MaandRaster::MaandRaster(QObject* ouder) : QObject(ouder)
 {
@@ -60,14 +57,18 @@ QVariantList MaandRaster::Dagen() const
     for (const QDate& d : Datums()) {
         dagen.push_back(QVariantMap{{QStringLiteral("dag"), d.day()},
                                     {QStringLiteral("datum"), d},
-                                    {QStringLiteral("inMaand"), d.month() == maand_}});
+                                    {QStringLiteral("inMaand"), d.month() == maand_},
+                                    {QStringLiteral("inBereik"), InvoerTekst::BinnenBereik(d)}});
     }
     return dagen;
 }
 
 void MaandRaster::toon(const QDate& datum)
 {
-    const QDate d = datum.isValid() ? datum : QDate::currentDate();
+    const QDate d = !datum.isValid()                      ? QDate::currentDate()
+                    : datum < InvoerTekst::EersteDatum()  ? InvoerTekst::EersteDatum()
+                    : datum > InvoerTekst::LaatsteDatum() ? InvoerTekst::LaatsteDatum()
+                                                          : datum;
     if (d.year() == jaar_ && d.month() == maand_) return;
     jaar_ = d.year();
     maand_ = d.month();
@@ -76,12 +77,12 @@ void MaandRaster::toon(const QDate& datum)
 
 void MaandRaster::vorige()
 {
-    toon(QDate(jaar_, maand_, 1).addMonths(-1));
+    if (HeeftVorige()) toon(QDate(jaar_, maand_, 1).addMonths(-1));
 }
 
 void MaandRaster::volgende()
 {
-    toon(QDate(jaar_, maand_, 1).addMonths(1));
+    if (HeeftVolgende()) toon(QDate(jaar_, maand_, 1).addMonths(1));
 }
 
 } // namespace vdv

@@ -70,7 +70,7 @@ void PlanetaryHoursCanvas::Teken(IWielTekenVlak& vlak, float breedte, float hoog
         const std::uint32_t kleur = KlassiekePlaneetKleuren::Argb(uur.Planeet).value_or(GrijsArgb);
         const float boven = uur.IsDagUur ? 2.0f : 0.6f * hoogte + 4.0f;
         const float onder = boven + (uur.IsDagUur ? 0.6f : 0.38f) * hoogte;
-        const std::uint32_t vulling = uur.IsDagUur ? kleur : WielVerf::MetAlpha(kleur, NachtAlpha);
+        const std::uint32_t vulling = uur.IsDagUur ? kleur : KlassiekePlaneetKleuren::Bleek(kleur, NachtAlpha);
         vlak.TekenRechthoek({links, boven, links + breed, onder}, WielVerf::Vulling(vulling));
         if (breed > 16.0f)
             vlak.TekenTekst(TijdasTeksten::PlaneetUurKort(uur.Planeet, teksten), links + 2.0f, onder - 3.0f,

@@ -2,7 +2,7 @@
 
 // The planetary hours of one day as a strip across the control: the day hours (sunrise to
 // sunset) as tall blocks along the top, the night hours (sunset to the next sunrise) as
-// lower, paler blocks underneath, each block as long as its hour and in the colour of its
+// lower, paler (opaque) blocks underneath, each block as long as its hour and in the colour of its
 // ruler (KlassiekePlaneetKleuren; grey for any other point), with the ruler's two letters in
 // the interface language where the block is wider than 16 pixels (white or near-black,
 // whichever reads better on the block), and a dashed red line at the reference moment when
@@ -28,7 +28,8 @@ class PlanetaryHoursCanvas : public vdv::DiagramControl {
     Q_PROPERTY(QDateTime referentieDatum READ ReferentieDatumQt WRITE SetReferentieDatumQt NOTIFY gewijzigd)
 
 public:
-    static constexpr std::uint32_t GrijsArgb = 0xFF808080u;
+    // Dark enough that a white label reads on it (5:1).
+    static constexpr std::uint32_t GrijsArgb = 0xFF6E6E6Eu;
     static constexpr std::uint32_t ReferentieArgb = 0xDCC80000u;
     static constexpr std::uint8_t NachtAlpha = 160;
 

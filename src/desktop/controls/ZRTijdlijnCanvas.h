@@ -29,7 +29,8 @@ class ZRTijdlijnCanvas : public vdv::DiagramControl {
     Q_PROPERTY(QColor voorgrond READ Voorgrond WRITE SetVoorgrond NOTIFY gewijzigd)
 
 public:
-    static constexpr std::uint32_t GrijsNiveau1 = 0xFF808080u;
+    // Dark enough that a white label reads on it (5:1).
+    static constexpr std::uint32_t GrijsNiveau1 = 0xFF6E6E6Eu;
     static constexpr std::uint32_t GrijsNiveau2 = 0xFFD3D3D3u;
     static constexpr std::uint8_t Niveau2Alpha = 200;
     static constexpr std::uint32_t LoosingArgb = 0xFFFF8C00u;

@@ -15,8 +15,10 @@ NaamDialogViewModel::NaamDialogViewModel(QString beginNaam, Valideer valideer, Q
 
 void NaamDialogViewModel::setNaam(const QString& naam)
 {
-    if (naam == naam_) return;
-    naam_ = naam;
+    // As long as the field lets a user type (MaxTekens), whatever reaches it.
+    const QString begrensd = naam.left(MaxTekens);
+    if (begrensd == naam_) return;
+    naam_ = begrensd;
     emit naamChanged();
 }
 

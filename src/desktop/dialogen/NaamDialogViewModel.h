@@ -25,6 +25,8 @@ public:
     using Valideer = std::function<std::optional<QString>(const QString& naam)>;
 
     explicit NaamDialogViewModel(QString beginNaam = {}, Valideer valideer = {}, QObject* ouder = nullptr);
+    // The longest text the field takes (its maximumLength): longer input is cut to it.
+    static constexpr int MaxTekens = 60;
 
     QString Layout() const override { return QStringLiteral("dialogen/NaamDialog.qml"); }
     QString prompt() const { return prompt_; }

@@ -15,8 +15,10 @@ TextInvoerDialogViewModel::TextInvoerDialogViewModel(QString vraag, QString begi
 
 void TextInvoerDialogViewModel::setInvoer(const QString& invoer)
 {
-    if (invoer == invoer_) return;
-    invoer_ = invoer;
+    // As long as the field lets a user type (MaxTekens), whatever reaches it.
+    const QString begrensd = invoer.left(MaxTekens);
+    if (begrensd == invoer_) return;
+    invoer_ = begrensd;
     emit invoerChanged();
 }
 

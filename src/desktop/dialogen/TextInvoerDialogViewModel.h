@@ -18,6 +18,8 @@ class TextInvoerDialogViewModel : public vdv::DialoogViewModel {
 
 public:
     TextInvoerDialogViewModel(QString vraag, QString beginTekst = {}, QObject* ouder = nullptr);
+    // The longest text the field takes (its maximumLength): longer input is cut to it.
+    static constexpr int MaxTekens = 60;
 
     QString Layout() const override { return QStringLiteral("dialogen/TextInvoerDialog.qml"); }
     QString vraag() const { return vraag_; }

@@ -187,6 +187,7 @@ void ChartStateCache::Wis()
     ZetActieveAsc(0.0);
     ZetActieveMc(0.0);
     ZetActieveHerkomst(PositieHerkomst{});
+    ZetActieveHorizon(std::nullopt);
     ZetHasActiveChart(false);
     ZetLabel(std::string());
     syzygy_.reset();
@@ -245,7 +246,7 @@ PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSy
 TerugkeerKaartStaat TerugkeerKaartStaat::Vastleggen(const ChartStateCache& c)
 {
     return {c.ActievePosities(), c.ActieveHuizen(),  c.ActieveAspecten(), c.ActieveAsc(),
-            c.ActieveMc(),       c.ActieveChartVm(), c.ActieveHerkomst()};
+            c.ActieveMc(),       c.ActieveChartVm(), c.ActieveHerkomst(), c.ActieveHorizon()};
 }
 
 void TerugkeerKaartStaat::HerstelIn(ChartStateCache& c) const
@@ -257,6 +258,7 @@ void TerugkeerKaartStaat::HerstelIn(ChartStateCache& c) const
     c.ZetActieveMc(Mc);
     c.ZetActieveChartVm(ChartVm);
     c.ZetActieveHerkomst(Herkomst);
+    c.ZetActieveHorizon(Horizon);
 }
 
 } // namespace vdv

@@ -13,6 +13,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
@@ -76,6 +77,10 @@ public:
     void ZetActieveMc(double w);
     const PositieHerkomst& ActieveHerkomst() const noexcept { return herkomst_; }
     void ZetActieveHerkomst(PositieHerkomst h);
+    // The sky of the active chart, which its sect needs beyond the polar circles; none for a
+    // chart without a sky of its own.
+    const std::optional<KaartHorizon>& ActieveHorizon() const noexcept { return horizon_; }
+    void ZetActieveHorizon(std::optional<KaartHorizon> h) noexcept { horizon_ = h; }
     bool HasActiveChart() const noexcept { return hasActiveChart_; }
     const std::string& ActiveChartLabel() const noexcept { return label_; }
 
@@ -135,6 +140,7 @@ private:
     double asc_ = 0.0;
     double mc_ = 0.0;
     PositieHerkomst herkomst_;
+    std::optional<KaartHorizon> horizon_;
     bool hasActiveChart_ = false;
     std::string label_;
     std::array<Scherm, AantalSlots> slots_;

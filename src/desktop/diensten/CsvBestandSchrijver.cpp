@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/bestanden/Bestandsbewerking.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 void SchrijfAtomisch(const fs::path& doel, std::string_view tekst, std::stop_token ct)
 {
     const fs::path tmp = doel.string() + ".tmp";
+    const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     try {
         {
             std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);

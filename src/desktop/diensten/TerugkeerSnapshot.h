@@ -6,6 +6,7 @@
 #include "core/base/Lijst.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "desktop/diensten/Scherm.h"
@@ -29,6 +30,7 @@ struct TerugkeerKaartStaat {
     double Mc = 0.0;
     std::shared_ptr<ChartViewModel> ChartVm;
     PositieHerkomst Herkomst;
+    std::optional<KaartHorizon> Horizon;
 
     static TerugkeerKaartStaat Vastleggen(const ChartStateCache& cache);
     // Back into the cache; the chart screen through its setter, so the one active until

@@ -43,7 +43,7 @@ void DispositoriesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
     if (!kaart) throw ArgumentNullFout("kaart");
     if (!o.Cache.ActievePosities() || !o.Cache.ActieveHuizen()) throw ArgumentNullFout("posities");
 
-    Argumenten a;
+    Argumenten a(o.Cache.ActieveHorizon());
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Huizen = *o.Cache.ActieveHuizen();
@@ -63,7 +63,7 @@ void DispositoriesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
 
 DispositoriesViewModel::DispositoriesViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
     : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)),
-      terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
+      horizon_(a.Horizon), terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
       displaySettings_(std::move(a.DisplaySettings)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))),
       klembord_(a.Klembord), bereken_(a.Bereken ? std::move(a.Bereken) : Berekening(&Bereken)),
       selecteerPlaneet_(std::move(a.SelecteerPlaneet)), keten_(new WaardeLijst(this)),
@@ -90,6 +90,7 @@ DispositoriesViewModel::~DispositoriesViewModel() = default;
 // ---- The computation -------------------------------------------------------------------------
 
 DispositoriesViewModel::Uitkomst DispositoriesViewModel::Bereken(std::span<const PuntPositie> posities,
+                                                                 const std::optional<KaartHorizon>& horizon,
                                                                  bool moderneHeersers, bool ptolemaeischeTermen)
 {
     Uitkomst u;
@@ -97,7 +98,7 @@ DispositoriesViewModel::Uitkomst DispositoriesViewModel::Bereken(std::span<const
         auto keten = HuisHeerschappij::BerekenDispositorKeten(static_cast<AstroPoint>(p), posities, moderneHeersers);
         if (!keten.empty()) u.Ketens.push_back(std::move(keten));
     }
-    const bool isDag = DagNachtBepaling::IsDagkaart(posities, std::nullopt).value_or(false);
+    const bool isDag = DagNachtBepaling::IsDagkaart(posities, horizon).value_or(false);
     u.Recepties = HuisHeerschappij::ZoekWederzijdseRecepties(posities, moderneHeersers, isDag, ptolemaeischeTermen);
     return u;
 }
@@ -105,19 +106,19 @@ DispositoriesViewModel::Uitkomst DispositoriesViewModel::Bereken(std::span<const
 // The rows shown stay until the new ones come; a failed run leaves none beside its error.
 void DispositoriesViewModel::Herbereken()
 {
-    taak_.Start<Uitkomst>(
-        [bereken = bereken_, posities = posities_, moderne = moderneHeersers_, ptolemaeisch = ptolemaeischeTermen_](
-            std::stop_token) { return bereken(posities.Vector(), moderne, ptolemaeisch); },
-        [this](Uitkomst u) {
-            uitkomst_ = std::move(u);
-            ZetFoutmelding(std::nullopt);
-            VulDisplayRijen();
-        },
-        [this](std::exception_ptr fout) {
-            uitkomst_.reset();
-            VulDisplayRijen();
-            MeldFout(*logger_, "[Disposities] Berekenen mislukt", fout);
-        });
+    taak_.Start<Uitkomst>([bereken = bereken_, posities = posities_, horizon = horizon_, moderne = moderneHeersers_,
+                           ptolemaeisch = ptolemaeischeTermen_](
+                              std::stop_token) { return bereken(posities.Vector(), horizon, moderne, ptolemaeisch); },
+                          [this](Uitkomst u) {
+                              uitkomst_ = std::move(u);
+                              ZetFoutmelding(std::nullopt);
+                              VulDisplayRijen();
+                          },
+                          [this](std::exception_ptr fout) {
+                              uitkomst_.reset();
+                              VulDisplayRijen();
+                              MeldFout(*logger_, "[Disposities] Berekenen mislukt", fout);
+                          });
 }
 
 void DispositoriesViewModel::VulDisplayRijen()

@@ -21,6 +21,7 @@
 
 #include "core/base/Lijst.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/DispositorStap.h"
 #include "core/models/technieken/MutueleReceptie.h"
@@ -98,9 +99,16 @@ public:
         std::vector<MutueleReceptie> Recepties;
     };
     using Berekening =
-        std::function<Uitkomst(std::span<const PuntPositie> posities, bool moderneHeersers, bool ptolemaeischeTermen)>;
+        std::function<Uitkomst(std::span<const PuntPositie> posities, const std::optional<KaartHorizon>& horizon,
+                               bool moderneHeersers, bool ptolemaeischeTermen)>;
 
     struct Argumenten {
+        // The chart's sky (ChartStateCache::ActieveHorizon), asked for when the arguments are
+        // made: beyond the polar circles the sect of the receptions needs it. None only for a
+        // chart without a sky of its own.
+        explicit Argumenten(std::optional<KaartHorizon> horizon) : Horizon(horizon) {}
+
+        std::optional<KaartHorizon> Horizon;
         std::string Naam; // the person's name, else the chart's label
         Lijst<PuntPositie> Posities;
         Lijst<HuisCusp> Huizen;
@@ -123,7 +131,8 @@ public:
     // The chains of the Sun to Saturn, step by step in that order (points absent from the
     // positions start none), and the mutual receptions; a chart without the Sun or the
     // Ascendant is a night chart. Any thread.
-    static Uitkomst Bereken(std::span<const PuntPositie> posities, bool moderneHeersers, bool ptolemaeischeTermen);
+    static Uitkomst Bereken(std::span<const PuntPositie> posities, const std::optional<KaartHorizon>& horizon,
+                            bool moderneHeersers, bool ptolemaeischeTermen);
 
     QString SchermTitel() const override;
     QString Naam() const { return naam_; }
@@ -175,6 +184,7 @@ private:
     QString naam_;
     Lijst<PuntPositie> posities_;
     Lijst<HuisCusp> huizen_;
+    std::optional<KaartHorizon> horizon_;
     std::function<void()> terug_;
     ChartRenderDataPtr basisWiel_;
     ChartRenderDataPtr wielData_;

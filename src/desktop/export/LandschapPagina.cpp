@@ -9,11 +9,11 @@
 namespace vdv {
 
 LandschapPagina::LandschapPagina(pdf::PdfDocument& document, ISternwaldLogger& logger,
-                                 const RapportTekst::Bronnen& bronnen)
+                                 const RapportTekst::Bronnen& bronnen, std::shared_ptr<OntbrekendeTekens> ontbrekend)
     : document_(document)
 {
     pagina_ = document_.AddPage(pdf::PdfRectangle{0, 0, Breedte, Hoogte});
-    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen);
+    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen, std::move(ontbrekend));
     canvas_ = std::make_unique<pdf::PdfCanvas>(*pagina_);
 }
 

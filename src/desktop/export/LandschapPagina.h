@@ -32,7 +32,8 @@ public:
 
     // Adds the page (exactly 842 x 595) to the document with its fonts and canvas.
     LandschapPagina(pdf::PdfDocument& document, ISternwaldLogger& logger,
-                    const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed());
+                    const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed(),
+                    std::shared_ptr<OntbrekendeTekens> ontbrekend = nullptr);
     LandschapPagina(const LandschapPagina&) = delete;
     LandschapPagina& operator=(const LandschapPagina&) = delete;
     // Finishes the canvas when RondAf did not.

@@ -11,6 +11,7 @@
 // settings, no distribution without one, no bar chart without counts.
 
 #include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/rendering/KleurTekst.h"
@@ -223,8 +224,12 @@ private:
         const float xTeken = xGraad + 52;
         const float xHuis = xTeken + 13 + 2;
         float r = z.Top + 19;
-        for (const PuntPositie& punt : punten) {
-            if (r + 13 > z.Top + z.Hoogte - 5) break;
+        // Rows of 13 points down to 5 above the panel's foot; when not every point fits, the
+        // last row says how many more there are.
+        const auto plaats = static_cast<std::size_t>(std::max(0.0f, std::floor((z.Hoogte - 5 - 19) / 13)));
+        const std::size_t getoond = punten.size() <= plaats ? punten.size() : (plaats > 0 ? plaats - 1 : 0);
+        for (std::size_t i = 0; i < getoond; ++i) {
+            const PuntPositie& punt = punten[i];
             const double basis = P::YL(r + 10.01f);
             const GraadEnTeken graad = GraadOpmaak::GraadMinSecEnTeken(punt.Longitude);
             T().Teken(C(), AstroTeksten::PuntSymbool(punt.Punt), k.Tekst, z.X + 5, basis, 9);
@@ -236,6 +241,9 @@ private:
                           RapportTekst::Rol::Gewoon, 160 / 255.0);
             r += 13;
         }
+        if (getoond < punten.size() && plaats > 0)
+            T().Teken(C(), FormatteerTekst(t_.PaneelEnMeer(), static_cast<int>(punten.size() - getoond)), k.Tekst,
+                      z.X + 5, P::YL(r + 10.01f), 7.5, RapportTekst::Rol::Gewoon, 160 / 255.0);
     }
 
     void Telling(int aantal, double grootte, PdfKleur kleur, double cx, double cy)
@@ -394,7 +402,7 @@ pdf::PdfBytes ParvekPdfExportService::GenereerDashboardBytes(const PrintExportGe
     document.Info.Author = "Sternwald";
     document.Info.Producer = "Sternwald";
     {
-        P pagina(document, *om.Logger, *om.Fonts);
+        P pagina(document, *om.Logger, *om.Fonts, om.Ontbrekend);
         Dashboard(pagina, gegevens, opties, om).Schrijf();
         pagina.RondAf();
     }

@@ -108,7 +108,8 @@ public:
           logger_(omgeving.Logger ? omgeving.Logger : ProgrammaLogger()),
           wiel_(omgeving.Wiel ? omgeving.Wiel : IngebeddeWielContext()),
           tijdzones_(omgeving.Tijdzones ? omgeving.Tijdzones : KaartTijdzoneBron::Tijdzones()),
-          p_(document, *logger_, omgeving.Fonts ? *omgeving.Fonts : RapportTekst::Bronnen::Ingebed())
+          p_(document, *logger_, omgeving.Fonts ? *omgeving.Fonts : RapportTekst::Bronnen::Ingebed(),
+             omgeving.Ontbrekend)
     {
     }
 

@@ -49,11 +49,12 @@ namespace vdv {
 
 // What a report is made with besides its data and choices; every member may be left empty.
 struct RapportOmgeving {
-    const IAppStrings* Teksten = nullptr;         // the current language's texts when null
-    std::shared_ptr<ISternwaldLogger> Logger;     // warnings of the layout; the program's log when null
-    std::shared_ptr<const WielContext> Wiel;      // the wheel's fonts; the program's embedded fonts when null
-    const RapportTekst::Bronnen* Fonts = nullptr; // the program's embedded fonts when null
-    std::shared_ptr<ITimezoneService> Tijdzones;  // the program's time-zone service when null
+    const IAppStrings* Teksten = nullptr;          // the current language's texts when null
+    std::shared_ptr<ISternwaldLogger> Logger;      // warnings of the layout; the program's log when null
+    std::shared_ptr<const WielContext> Wiel;       // the wheel's fonts; the program's embedded fonts when null
+    const RapportTekst::Bronnen* Fonts = nullptr;  // the program's embedded fonts when null
+    std::shared_ptr<ITimezoneService> Tijdzones;   // the program's time-zone service when null
+    std::shared_ptr<OntbrekendeTekens> Ontbrekend; // receives the characters no font has; none when null
 
     // A copy with the program's own part in every member left empty.
     RapportOmgeving Aangevuld() const;

@@ -30,7 +30,7 @@ struct TransitsDocument {
             Document, g, o, omgeving.Teksten ? *omgeving.Teksten : LocalizationService::Instance().Strings(), *Logger,
             omgeving.Wiel ? omgeving.Wiel : ParvekPdfExportService::IngebeddeWielContext(),
             omgeving.Tijdzones ? omgeving.Tijdzones : KaartTijdzoneBron::Tijdzones(),
-            omgeving.Fonts ? *omgeving.Fonts : RapportTekst::Bronnen::Ingebed());
+            omgeving.Fonts ? *omgeving.Fonts : RapportTekst::Bronnen::Ingebed(), omgeving.Ontbrekend);
     }
 
     pdf::PdfBytes Bewaar()

@@ -250,7 +250,7 @@ pdf::PdfBytes ParvekPdfExportService::GenereerTweeWielenBytes(const TweeWielenGe
     document.Info.Author = "Sternwald";
     document.Info.Producer = "Sternwald";
     {
-        P p(document, *om.Logger, *om.Fonts);
+        P p(document, *om.Logger, *om.Fonts, om.Ontbrekend);
         const std::string labelLinks = TekstOpmaak::SchoonRegel(g.KaartLinks->Label, 120);
         const std::string labelRechts = TekstOpmaak::SchoonRegel(g.KaartRechts->Label, 120);
         const std::string naamLinks = TekstOpmaak::SchoonRegel(g.NaamLinks, 80);

@@ -28,6 +28,26 @@ QString HeleGetal(double waarde)
     return QString::number(static_cast<long long>(std::llround(waarde)));
 }
 
+// The right column and the company zone as the standard placed them before the zones were
+// laid out clear of each other: a stored layout that still holds them all, as every screen
+// that showed the dashboard stored it, takes the standard's present places for them.
+void VervangVorigeStandaard(DashboardZoneLayout& layout)
+{
+    const auto vrij = DashboardLayoutRecept::Pos;
+    const bool vorige = layout.Planeetposities == vrij(0.733, 0.047, 0.234, 0.4, 2) &&
+                        layout.Polariteiten == vrij(0.733, 0.461, 0.234, 0.118, 2) &&
+                        layout.Elementen == vrij(0.733, 0.591, 0.234, 0.182, 2) &&
+                        layout.Modaliteiten == vrij(0.733, 0.786, 0.234, 0.148, 2) &&
+                        layout.Bedrijfsgegevens == vrij(0.63, 0.012, 0.34, 0.135, 3);
+    if (!vorige) return;
+    const DashboardZoneLayout nu = DashboardLayoutRecept::Standaard();
+    layout.Planeetposities = nu.Planeetposities;
+    layout.Polariteiten = nu.Polariteiten;
+    layout.Elementen = nu.Elementen;
+    layout.Modaliteiten = nu.Modaliteiten;
+    layout.Bedrijfsgegevens = nu.Bedrijfsgegevens;
+}
+
 // A stored layout whose wheel covers this much of the page is taken for a broken one.
 bool WielZoneTeGroot(const DashboardZoneLayout& layout)
 {
@@ -67,6 +87,7 @@ void PrintExportViewModel::LaadDashboard(bool opgeslagen)
                                   {&zones_.Modaliteiten, &d.Modaliteiten},
                                   {&zones_.Bedrijfsgegevens, &d.Bedrijfsgegevens}})
             if (*bron) *zone = *bron;
+        VervangVorigeStandaard(zones_);
     }
     dashSymbool_ = k_.DashboardSymboolGrootte;
     dashTeken_ = k_.DashboardTekenGrootte;
@@ -444,10 +465,13 @@ void PrintExportViewModel::ExporteerDashboard()
 {
     if (bezig_ || !d_.Platform) return;
     const std::string naam = MaakVeiligeBestanDsNaam(g_.PersoonNaam) + "_dashboard.pdf";
+    auto ontbrekend = std::make_shared<OntbrekendeTekens>();
+    Dashboard dashboard = MaakDashboard();
+    dashboard.Omgeving.Ontbrekend = ontbrekend;
     VoerExportUit(
         std::string(Teksten().TitelExporteerDashboard()), naam,
-        [dashboard = MaakDashboard()](const std::string& pad) { dashboard.Schrijf(pad); }, "[Pdf] Dashboard export",
-        "[DashboardExport] export mislukt — ");
+        [dashboard = std::move(dashboard)](const std::string& pad) { dashboard.Schrijf(pad); },
+        "[Pdf] Dashboard export", "[DashboardExport] export mislukt — ", std::move(ontbrekend));
 }
 
 } // namespace vdv

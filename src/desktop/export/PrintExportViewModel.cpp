@@ -7,6 +7,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/export/ExportFoutTekst.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/RapportSectieRijen.h"
 #include "desktop/kit/QtTekst.h"
@@ -491,15 +492,18 @@ void PrintExportViewModel::ZetStatus(QString tekst)
 void PrintExportViewModel::Exporteer()
 {
     if (bezig_ || !d_.Platform || !HeeftInhoud()) return;
+    auto ontbrekend = std::make_shared<OntbrekendeTekens>();
+    Rapport rapport = MaakRapport();
+    rapport.Omgeving.Ontbrekend = ontbrekend;
     VoerExportUit(
         std::string(Teksten().TitelExporteerPdf()), MaakVeiligeBestanDsNaam(g_.PersoonNaam) + ".pdf",
-        [rapport = MaakRapport()](const std::string& pad) { rapport.Schrijf(pad); }, "[Pdf] Export",
-        "[PdfExport] export mislukt — ");
+        [rapport = std::move(rapport)](const std::string& pad) { rapport.Schrijf(pad); }, "[Pdf] Export",
+        "[PdfExport] export mislukt — ", std::move(ontbrekend));
 }
 
 void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
                                          std::function<void(const std::string&)> schrijf, std::string regel,
-                                         std::string foutRegel)
+                                         std::string foutRegel, std::shared_ptr<const OntbrekendeTekens> ontbrekend)
 {
     ZetBezig(true);
     ZetStatus(QTekst(Teksten().StatusBezig()));
@@ -530,7 +534,7 @@ void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
             }
             return u;
         },
-        [this, foutRegel](Uitslag u) {
+        [this, foutRegel, ontbrekend](Uitslag u) {
             ZetBezig(false);
             if (!u.Pad) {
                 ZetStatus(QString());
@@ -538,11 +542,11 @@ void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
             }
             const IAppStrings& t = Teksten();
             if (u.Fout) {
-                ZetStatus(QTekst(std::string(t.Fout()) + ": " + FoutBericht(u.Fout)));
+                ZetStatus(QTekst(ExportFoutTekst::Van(u.Fout, t)));
                 d_.Logger->Fout(foutRegel + ExportFoutSanering::SaneerExportFoutBericht(u.Fout, *u.Pad));
                 return;
             }
-            ZetStatus(QTekst(std::string(t.StatusPdfOpgeslagen()) + ": " + *u.Pad));
+            ZetStatus(QTekst(ExportFoutTekst::Opgeslagen(*u.Pad, ontbrekend.get(), t)));
         },
         [this, foutRegel](std::exception_ptr fout) {
             ZetBezig(false);

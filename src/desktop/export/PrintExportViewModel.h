@@ -32,6 +32,7 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/export/DashboardExportOpties.h"
 #include "desktop/export/ExportBasisViewModel.h"
+#include "desktop/export/OntbrekendeTekens.h"
 #include "desktop/export/PrintExportGegevens.h"
 #include "desktop/export/PrintExportOpties.h"
 #include "desktop/export/WielSchemaKeuze.h"
@@ -588,8 +589,9 @@ private:
     void ExporteerDashboard();
     // The save dialog and the writing on a worker, with the status line and the log lines
     // `regel` + " gestart" / " voltooid: …" and, on failure, `foutRegel` with the error.
+    // `ontbrekend`: the characters the file's generation left out, named in the status.
     void VoerExportUit(std::string titel, std::string naam, std::function<void(const std::string&)> schrijf,
-                       std::string regel, std::string foutRegel);
+                       std::string regel, std::string foutRegel, std::shared_ptr<const OntbrekendeTekens> ontbrekend);
 
     PrintExportGegevens g_;
     std::function<void()> terugNaar_;

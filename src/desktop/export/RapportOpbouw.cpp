@@ -24,7 +24,9 @@ void RapportOpbouw::BeginSectie(float hoogte)
 
 void RapportOpbouw::H2(std::string_view tekst)
 {
-    RuimteVoor(22);
+    // A heading never stands alone at the foot of a page: what follows it (a table's header
+    // and first row, or lines as tall) comes on the same page.
+    RuimteVoor(22 + P::KopHoogte + P::RijHoogte);
     p_.Top += 4;
     const PdfKleur k = P::KleurKop;
     pdf::PdfCanvas& c = p_.Canvas();
@@ -45,6 +47,8 @@ TabelSchrijver::TabelSchrijver(RapportPagina& p, std::vector<TabelKolom> kolomme
     : p_(p), kolommen_(std::move(kolommen)), naKop_(std::move(naKop))
 {
     for (const TabelKolom& k : kolommen_) breedtes_.push_back(k.Breedte);
+    // A header with no room under it for a row starts on the next page, with its rows.
+    if (p_.Top + P::KopHoogte + P::RijHoogte > P::Onder) p_.NieuwePaginaSectie();
     const float top = p_.Top;
     p_.Top = p_.TekenTabelKop(kolommen_, top, metSubtitels);
     if (naKop_) naKop_(top);

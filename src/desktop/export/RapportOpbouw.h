@@ -29,7 +29,8 @@ public:
 
     RapportPagina& Pagina() noexcept { return p_; }
     void BeginSectie(float hoogte);
-    // The heading, cleaned to 120 characters; a new page first when 22 points do not fit.
+    // The heading, cleaned to 120 characters; a new page first when the heading (22 points)
+    // with a table header and one row under it (46.5 points in all) does not fit.
     void H2(std::string_view tekst);
     // A new bare page first when `hoogte` does not fit under the current top.
     void RuimteVoor(float hoogte);
@@ -39,7 +40,8 @@ private:
     bool eersteSectie_ = false;
 };
 
-// One table: its header where it starts (two-part titles with `metSubtitels`, joined
+// One table: its header where it starts, on a new page when no row fits under it there
+// (two-part titles with `metSubtitels`, joined
 // titles on a repeated header), then rows counted for the zebra order from 0 (the first row
 // plain). `naKop` draws over a header band it is given the top of, where it starts and on
 // every repeat. A table made ZonderKop has no header where it starts, and a page change

@@ -5,11 +5,12 @@
 
 namespace vdv {
 
-RapportPagina::RapportPagina(pdf::PdfDocument& document, ISternwaldLogger& logger, const RapportTekst::Bronnen& bronnen)
+RapportPagina::RapportPagina(pdf::PdfDocument& document, ISternwaldLogger& logger, const RapportTekst::Bronnen& bronnen,
+                             std::shared_ptr<OntbrekendeTekens> ontbrekend)
     : document_(document)
 {
     pagina_ = document_.AddPage();
-    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen);
+    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen, std::move(ontbrekend));
     canvas_ = std::make_unique<pdf::PdfCanvas>(*pagina_);
 }
 

@@ -60,7 +60,8 @@ public:
 
     // Makes the first page (the writer's A4) with its fonts and canvas; top 50.
     RapportPagina(pdf::PdfDocument& document, ISternwaldLogger& logger,
-                  const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed());
+                  const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed(),
+                  std::shared_ptr<OntbrekendeTekens> ontbrekend = nullptr);
     RapportPagina(const RapportPagina&) = delete;
     RapportPagina& operator=(const RapportPagina&) = delete;
 

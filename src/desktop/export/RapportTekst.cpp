@@ -2,12 +2,14 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/text/Utf8.h"
+#include "desktop/export/SysteemLettertypen.h"
 #include "embedded/DejaVuSansAstro.h"
 #include "embedded/DejaVuSansBold.h"
 #include "embedded/NotoSansSymbols2.h"
 #include "embedded/SternwaldAstro.h"
 #include "pdf/fonts/Standard14Metrics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -76,13 +78,14 @@ const RapportTekst::Bronnen& RapportTekst::Bronnen::Ingebed()
             static const BytesPtr bytes = AlsBytes(embedded::DejaVuSansBold());
             return bytes;
         },
+        &SysteemLettertypen::VoorCodePunt,
     };
     return bronnen;
 }
 
 RapportTekst::RapportTekst(pdf::PdfDocument& document, const pdf::PdfPage& eerstePagina, ISternwaldLogger& logger,
-                           const Bronnen& bronnen)
-    : document_(document), logger_(logger)
+                           const Bronnen& bronnen, std::shared_ptr<OntbrekendeTekens> ontbrekend)
+    : document_(document), logger_(logger), reserve_(bronnen.Reserve), ontbrekend_(std::move(ontbrekend))
 {
     astro_ = Laad(bronnen.Astro, "SternwaldAstro.ttf", eerstePagina);
     dejaVu_ = Laad(bronnen.DejaVu, "DejaVuSansAstro.ttf", eerstePagina);
@@ -114,9 +117,32 @@ void RapportTekst::RegistreerOp(const pdf::PdfPage& pagina) const
 {
     for (const auto* h : {&astro_, &dejaVu_, &noto_, &vet_})
         if (*h) document_.AddPageFont(pagina, **h);
+    for (const auto& h : reserves_) document_.AddPageFont(pagina, *h);
 }
 
-std::pair<pdf::EmbeddedFontHandle*, int> RapportTekst::KiesHandle(char32_t codePunt, Rol rol) const
+std::pair<pdf::EmbeddedFontHandle*, int> RapportTekst::KiesReserve(char32_t codePunt)
+{
+    for (const auto& h : reserves_)
+        if (const int glyph = h->Embedder().GetGlyphId(codePunt); glyph != 0) return {h.get(), glyph};
+    if (!reserve_ || zonderReserve_.contains(codePunt)) return {nullptr, 0};
+    try {
+        if (auto bytes = reserve_(codePunt)) {
+            auto handle = document_.EmbedFont(std::move(bytes));
+            if (const int glyph = handle->Embedder().GetGlyphId(codePunt); glyph != 0) {
+                if (std::find(reserves_.begin(), reserves_.end(), handle) == reserves_.end())
+                    reserves_.push_back(handle);
+                return {handle.get(), glyph};
+            }
+        }
+    } catch (...) {
+        logger_.Waarschuwing("[ParvekPdf] Geïnstalleerd lettertype voor U+" + Hex(static_cast<unsigned>(codePunt)) +
+                             " niet bruikbaar: " + FoutBericht(std::current_exception()));
+    }
+    zonderReserve_.insert(codePunt);
+    return {nullptr, 0};
+}
+
+std::pair<pdf::EmbeddedFontHandle*, int> RapportTekst::KiesHandle(char32_t codePunt, Rol rol)
 {
     const pdf::EmbeddedFontHandlePtr* volgorde[4];
     int n = 0;
@@ -136,7 +162,10 @@ std::pair<pdf::EmbeddedFontHandle*, int> RapportTekst::KiesHandle(char32_t codeP
         const int glyph = h->Embedder().GetGlyphId(codePunt);
         if (glyph != 0) return {h.get(), glyph};
     }
-    return {nullptr, 0};
+    // Only the program's fonts are asked for a private-use glyph: an installed font's glyph at
+    // that code point is another one.
+    if (IsPriveGlyph(codePunt) || !HeeftEmbeddedFont()) return {nullptr, 0};
+    return KiesReserve(codePunt);
 }
 
 const pdf::PdfFontResourcePtr& RapportTekst::Standaard(Rol rol) const
@@ -165,6 +194,8 @@ void RapportTekst::Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::op
     std::vector<std::uint16_t> glyphs;
     const auto flush = [&](std::size_t eind) {
         if (run && !glyphs.empty()) {
+            // An installed font taken in on this page, or a font first drawn here.
+            document_.AddPageFont(canvas.Page(), *run);
             canvas.BeginText()
                 .SetEmbeddedFont(run->ResourceName(), grootte)
                 .SetTextMatrix(1, 0, schuin, 1, pen, y)
@@ -192,6 +223,7 @@ void RapportTekst::Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::op
         if (!handle) {
             logger_.Waarschuwing("[ParvekPdf] Geen glyph voor U+" + Hex(static_cast<unsigned>(*stap.CodePunt)) +
                                  " in de embedded fonts \u2014 teken weggelaten uit de PDF");
+            if (ontbrekend_) ontbrekend_->Voeg(*stap.CodePunt);
             flush(begin);
             continue;
         }

@@ -16,13 +16,18 @@
 // Per code point the font is chosen in a fixed order: U+E100 to U+E1FF (the private-use
 // range of the astrological font) that font first, then DejaVu, then Noto; every other code
 // point the face of the text's role first (bold for bold text), then DejaVu, the
-// astrological font and Noto. Runs of one font are one text object. A character that no font
-// has, and ill-formed UTF-8 (also a lone surrogate written as UTF-8), are logged and left
-// out, taking no room.
+// astrological font and Noto. Only a character that none of the program's fonts has is
+// looked up among the fonts installed on the system (Bronnen::Reserve: through fontconfig),
+// and the installed font that has it is embedded as a subset too ("王芳" in a name). Runs of
+// one font are one text object. A character that no font has, and ill-formed UTF-8 (also a
+// lone surrogate written as UTF-8), are logged and left out, taking no room; the characters
+// left out are also handed to the document's OntbrekendeTekens, when one is given, so that
+// the screen can say which could not be printed.
 //
 // One object per document and generation call; not shared between threads.
 
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/export/OntbrekendeTekens.h"
 #include "desktop/export/PdfKleur.h"
 #include "pdf/canvas/PdfCanvas.h"
 #include "pdf/core/PdfBytes.h"
@@ -35,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -52,6 +58,9 @@ public:
         Bron DejaVu; // "DejaVuSansAstro.ttf"
         Bron Noto;   // "NotoSansSymbols2-Regular.ttf"
         Bron Vet;    // "DejaVuSans-Bold.ttf"
+        // An installed font that has the code point (one face, as a file of its own), or
+        // null when none has it; no lookup when empty. The program's looks through fontconfig.
+        std::function<std::shared_ptr<const pdf::PdfBytes>(char32_t)> Reserve;
         static const Bronnen& Ingebed();
     };
 
@@ -60,7 +69,7 @@ public:
 
     // Embeds the fonts in the document and registers them on its first page.
     RapportTekst(pdf::PdfDocument& document, const pdf::PdfPage& eerstePagina, ISternwaldLogger& logger,
-                 const Bronnen& bronnen = Bronnen::Ingebed());
+                 const Bronnen& bronnen = Bronnen::Ingebed(), std::shared_ptr<OntbrekendeTekens> ontbrekend = nullptr);
 
     // Registers every font that loaded on a page added later.
     void RegistreerOp(const pdf::PdfPage& pagina) const;
@@ -76,8 +85,11 @@ public:
     std::vector<std::string> AfbreekRegels(std::string_view tekst, double maximaleBreedte, double grootte,
                                            Rol rol = Rol::Gewoon);
 
-    // The font that has the code point, with its glyph id; (null, 0) when none has it.
-    std::pair<pdf::EmbeddedFontHandle*, int> KiesHandle(char32_t codePunt, Rol rol = Rol::Gewoon) const;
+    // The font that has the code point, with its glyph id; (null, 0) when none has it. An
+    // installed font found for it joins the document.
+    std::pair<pdf::EmbeddedFontHandle*, int> KiesHandle(char32_t codePunt, Rol rol = Rol::Gewoon);
+    // The installed fonts taken in so far, in the order they were found.
+    const std::vector<pdf::EmbeddedFontHandlePtr>& Reserves() const noexcept { return reserves_; }
 
     const pdf::EmbeddedFontHandlePtr& Astro() const noexcept { return astro_; }
     const pdf::EmbeddedFontHandlePtr& DejaVu() const noexcept { return dejaVu_; }
@@ -90,9 +102,15 @@ private:
     pdf::EmbeddedFontHandlePtr Laad(const Bronnen::Bron& bron, const char* naam, const pdf::PdfPage& pagina);
     const pdf::PdfFontResourcePtr& Standaard(Rol rol) const;
 
+    std::pair<pdf::EmbeddedFontHandle*, int> KiesReserve(char32_t codePunt);
+
     pdf::PdfDocument& document_;
     ISternwaldLogger& logger_;
+    std::function<std::shared_ptr<const pdf::PdfBytes>(char32_t)> reserve_;
+    std::shared_ptr<OntbrekendeTekens> ontbrekend_;
     pdf::EmbeddedFontHandlePtr astro_, dejaVu_, noto_, vet_;
+    std::vector<pdf::EmbeddedFontHandlePtr> reserves_;
+    std::unordered_set<char32_t> zonderReserve_; // asked once, found in no installed font
     pdf::PdfFontResourcePtr helvetica_, helveticaVet_, helveticaSchuin_;
 };
 

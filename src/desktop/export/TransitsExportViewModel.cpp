@@ -13,7 +13,9 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/export/ExportFoutTekst.h"
 #include "desktop/export/ParvekPdfExportService.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/HuisIngresZoektocht.h"
 #include "localization/astro/AstroTeksten.h"
@@ -461,7 +463,9 @@ QDate TransitsExportViewModel::VanDatumQt() const
 
 void TransitsExportViewModel::SetVanDatumQt(const QDate& datum)
 {
-    SetVanDatum(AlsDatum(datum));
+    AanDeGrens(
+        [&] { SetVanDatum(AlsDatum(datum)); },
+        [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Begindatum instellen mislukt", f); });
 }
 
 QDate TransitsExportViewModel::TotDatumQt() const
@@ -471,7 +475,8 @@ QDate TransitsExportViewModel::TotDatumQt() const
 
 void TransitsExportViewModel::SetTotDatumQt(const QDate& datum)
 {
-    SetTotDatum(AlsDatum(datum));
+    AanDeGrens([&] { SetTotDatum(AlsDatum(datum)); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[TransitsExport] Einddatum instellen mislukt", f); });
 }
 
 void TransitsExportViewModel::SetWielGroottePt(int pt)
@@ -645,7 +650,12 @@ QString TransitsExportViewModel::BouwStatusTekst(const Rijen& r, bool ingekort) 
         std::size_t n = r.Aspecten.size();
         if (rij->Type() == TransitsExportModus::Tekenovergangen) n = r.Ingressen.size();
         if (rij->Type() == TransitsExportModus::Huizenovergangen) n = r.Huizen.size();
-        delen << QString::number(n) + QLatin1Char(' ') + rij->Naam().toLower();
+        const IAppStrings& t = Teksten();
+        const std::string_view patroon =
+            rij->Type() == TransitsExportModus::Tekenovergangen    ? t.TransitsExportAantalTekenovergangen()
+            : rij->Type() == TransitsExportModus::Huizenovergangen ? t.TransitsExportAantalHuizenovergangen()
+                                                                   : t.TransitsExportAantalAspecten();
+        delen << QTekst(FormatteerTekst(patroon, n));
     }
     QString tekst = delen.join(QStringLiteral("  \u00B7  "));
     if (ingekort) tekst += QStringLiteral(" \u2014 ") + QTekst(Teksten().MeldingPeriodeMaximaalVijfJaar());
@@ -874,18 +884,21 @@ void TransitsExportViewModel::ExporteerNaar(std::string pad)
     }
     const TransitsExportOpties opties = BouwOpties(BerekeningsPeriodeLabel(bereik, rijen_.Momenten));
     const std::vector<TransitsExportSectie> secties = MaakSecties(rijen_);
-    SlaKeuzesOp([this, pad, opties, secties, gegevens = BouwExportGegevens(), omgeving = Omgeving()] {
+    RapportOmgeving omgeving = Omgeving();
+    auto ontbrekend = std::make_shared<OntbrekendeTekens>();
+    omgeving.Ontbrekend = ontbrekend;
+    SlaKeuzesOp([this, pad, opties, secties, gegevens = BouwExportGegevens(), omgeving, ontbrekend] {
         stappen_.Voer(
             [pad, opties, secties, gegevens, omgeving](std::stop_token) {
                 ParvekPdfExportService::GenereerGecombineerdePdf(pad, gegevens, secties, opties, omgeving);
             },
-            [this, pad] {
+            [this, pad, ontbrekend] {
                 ZetBezig(false);
-                ZetStatus(QTekst(std::string(Teksten().StatusPdfOpgeslagen()) + ": " + pad));
+                ZetStatus(QTekst(ExportFoutTekst::Opgeslagen(pad, ontbrekend.get(), Teksten())));
             },
             [this, pad](std::exception_ptr fout) {
                 ZetBezig(false);
-                ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+                ZetStatus(QTekst(ExportFoutTekst::Van(fout, Teksten())));
                 logger_->Fout("[TransitsExportPdf] export mislukt \u2014 " +
                               ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
             });

@@ -50,12 +50,12 @@ std::string Samen(const QString& symbool, const QString& naam)
 TransitsPagina::TransitsPagina(pdf::PdfDocument& document, const PrintExportGegevens& gegevens,
                                const TransitsExportOpties& opties, const IAppStrings& teksten, ISternwaldLogger& logger,
                                std::shared_ptr<const WielContext> wiel, std::shared_ptr<ITimezoneService> tijdzones,
-                               const RapportTekst::Bronnen& bronnen)
+                               const RapportTekst::Bronnen& bronnen, std::shared_ptr<OntbrekendeTekens> ontbrekend)
     : document_(document), g_(gegevens), o_(opties), t_(teksten), wiel_(std::move(wiel)),
       tijdzones_(std::move(tijdzones))
 {
     pagina_ = document_.AddPage();
-    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen);
+    tekst_ = std::make_unique<RapportTekst>(document_, *pagina_, logger, bronnen, std::move(ontbrekend));
     canvas_ = std::make_unique<pdf::PdfCanvas>(*pagina_);
 }
 
@@ -255,16 +255,18 @@ float TransitsPagina::TekenTabelKop(Soort soort, float top)
                     {std::string(t_.KolVanTeken()), 110},  {"", 20},
                     {std::string(t_.KolNaarTeken()), 110}, {"\u211E", 35}};
         break;
-    case Soort::Huizenovergangen:
+    case Soort::Huizenovergangen: {
         titel = t_.TabHuizenovergangen();
-        kolommen = {{std::string(t_.KolDatum()), 120},
-                    {std::string(t_.KolLichaam()), 110},
-                    {std::string(t_.KolVanHuis()), 60},
-                    {"", 20},
-                    {std::string(t_.KolNaarHuis()), 60},
-                    {std::string(t_.KolCusp()), 100},
-                    {"\u211E", 35}};
+        const auto b = HuisKolommen();
+        kolommen = {{std::string(t_.KolDatum()), b[0]},
+                    {std::string(t_.KolLichaam()), b[1]},
+                    {std::string(t_.KolVanHuis()), b[2]},
+                    {"", b[3]},
+                    {std::string(t_.KolNaarHuis()), b[4]},
+                    {std::string(t_.KolCusp()), b[5]},
+                    {"\u211E", b[6]}};
         break;
+    }
     case Soort::Aspecten:
         titel = t_.MenuTransits();
         kolommen = {{std::string(t_.KolDatum()), 120},
@@ -283,6 +285,20 @@ float TransitsPagina::TekenTabelKop(Soort soort, float top)
         x += k.Breedte;
     }
     return top + 31;
+}
+
+std::array<float, 7> TransitsPagina::HuisKolommen()
+{
+    std::array<float, 7> b{120, 110, 60, 20, 60, 100, 35};
+    // A heading starts 3 points into its column and keeps 4 clear of the next one.
+    b[2] = std::max(60.0f, static_cast<float>(tekst_->Meet(t_.KolVanHuis(), KopGrootte, Rol::Vet)) + 7);
+    b[4] = std::max(60.0f, static_cast<float>(tekst_->Meet(t_.KolNaarHuis(), KopGrootte, Rol::Vet)) + 7);
+    b[5] = Breedte - (b[0] + b[1] + b[2] + b[3] + b[4] + b[6]);
+    if (b[5] < 70) {
+        b[1] -= 70 - b[5];
+        b[5] = 70;
+    }
+    return b;
 }
 
 void TransitsPagina::Cel(std::string_view tekst, float x, float top)
@@ -327,11 +343,11 @@ int TransitsPagina::TekenRijen(const TransitsExportSectie& sectie, int eerste, i
                           {S(r.Richting), 35}};
         });
     if (const auto* h = std::get_if<TransitsExportSectie::Huizenovergangen>(&sectie.Soort))
-        return teken(h->Rijen, [](const HuisIngresRij& r) {
-            return Cellen{{S(r.DatumTijd), 120}, {Samen(r.PuntSymbool, r.PuntLabel), 110},
-                          {S(r.VanHuis), 60},    {"\u2192", 20},
-                          {S(r.NaarHuis), 60},   {S(r.CuspPositie), 100},
-                          {S(r.Richting), 35}};
+        return teken(h->Rijen, [b = HuisKolommen()](const HuisIngresRij& r) {
+            return Cellen{{S(r.DatumTijd), b[0]}, {Samen(r.PuntSymbool, r.PuntLabel), b[1]},
+                          {S(r.VanHuis), b[2]},   {"\u2192", b[3]},
+                          {S(r.NaarHuis), b[4]},  {S(r.CuspPositie), b[5]},
+                          {S(r.Richting), b[6]}};
         });
     return 0;
 }

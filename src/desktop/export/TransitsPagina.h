@@ -37,6 +37,7 @@
 #include "pdf/document/PdfDocument.h"
 #include "rendering/WielContext.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -88,7 +89,8 @@ public:
     TransitsPagina(pdf::PdfDocument& document, const PrintExportGegevens& gegevens, const TransitsExportOpties& opties,
                    const IAppStrings& teksten, ISternwaldLogger& logger, std::shared_ptr<const WielContext> wiel,
                    std::shared_ptr<ITimezoneService> tijdzones,
-                   const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed());
+                   const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed(),
+                   std::shared_ptr<OntbrekendeTekens> ontbrekend = nullptr);
     TransitsPagina(const TransitsPagina&) = delete;
     TransitsPagina& operator=(const TransitsPagina&) = delete;
 
@@ -129,6 +131,11 @@ public:
     void RondAf();
 
     RapportTekst& Tekst() noexcept { return *tekst_; }
+
+    // The widths of the house-ingress columns: date 120, body 110, the two house numbers as wide
+    // as their headings (60 at least) around the 20 of the arrow, the cusp what is left of the
+    // 505 (70 at least, the body giving up the rest), direction 35.
+    std::array<float, 7> HuisKolommen();
 
 private:
     void TekenNaamEnPeriode(int paginaNummer, int paginaAantal, bool altijdPagina);

@@ -46,6 +46,15 @@ ColorScheme WielSchemaKeuze::BouwSchema(std::string_view code, const ColorScheme
                                                   : PrintMetUserAspecten(huidig);
 }
 
+ChartDisplaySettings WielSchemaKeuze::VoorAfdruk(const ChartDisplaySettings& scherm,
+                                                 const std::optional<std::string>& code)
+{
+    ChartDisplaySettings uit = scherm.ShallowCopy();
+    const ColorScheme huidig = uit.Colors ? *uit.Colors : ColorScheme{};
+    uit.Colors = std::make_shared<ColorScheme>(BouwSchema(codes[static_cast<std::size_t>(IndexVan(code))], huidig));
+    return uit;
+}
+
 ColorScheme WielSchemaKeuze::PrintMetUserAspecten(const ColorScheme& schema)
 {
     ColorScheme uit = ColorScheme::Print().Clone();

@@ -12,6 +12,7 @@
 //   zwartwit  black and white on white.
 // Any other code is taken as "huidig".
 
+#include "core/settings/display/ChartDisplaySettings.h"
 #include "core/settings/display/ColorScheme.h"
 
 #include <optional>
@@ -36,6 +37,9 @@ struct WielSchemaKeuze {
     static int IndexVan(const std::optional<std::string>& code);
 
     static ColorScheme BouwSchema(std::string_view code, const ColorScheme& huidig);
+    // A copy of the screen's wheel settings in the scheme of the stored choice (the print
+    // scheme for none): what a report prints the wheel in, never the screen's own colours.
+    static ChartDisplaySettings VoorAfdruk(const ChartDisplaySettings& scherm, const std::optional<std::string>& code);
     static ColorScheme PrintMetUserAspecten(const ColorScheme& schema);
     static ColorScheme PrintVriendelijkSchema(const ColorScheme& tekenKleuren, const ColorScheme& aspectKleuren);
     // Whether the scheme's text colour is light (luminance above 0.5), so its background dark;

@@ -13,6 +13,7 @@
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/planeten/JonesTypeExtensions.h"
@@ -67,8 +68,9 @@ HeersersInstellingen RulershipBaseViewModel::SchermInstellingen(const AppSetting
 RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermSleutel, HierarchieLensModus defaultLens,
                                                ITaakUitvoerder& uitvoerder, QObject* ouder)
     : WielViewModel(ouder), sleutel_(std::move(schermSleutel)), kaart_(std::move(a.Kaart)),
-      posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), analyzer_(std::move(a.Analyzer)), cache_(a.Cache),
-      instellingen_(std::move(a.Instellingen)), terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
+      posities_(std::move(a.Posities)), huizen_(std::move(a.Huizen)), horizon_(a.Horizon),
+      analyzer_(std::move(a.Analyzer)), cache_(a.Cache), instellingen_(std::move(a.Instellingen)),
+      terug_(std::move(a.Terug)), navigeer_(std::move(a.Navigeer)),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), dialogen_(a.Dialogen), klembord_(a.Klembord),
       uitvoerder_(uitvoerder), nu_(std::move(a.Nu)), wielData_(std::move(a.WielData)),
       displaySettings_(a.DisplaySettings ? std::move(a.DisplaySettings)
@@ -92,7 +94,7 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     kaartType_ = radix->Type;
     heeftKaartOverride_ = radix->HeersersOverride != nullptr;
 
-    const auto dag = DagNachtBepaling::IsDagkaart(posities_.Vector(), std::nullopt);
+    const auto dag = DagNachtBepaling::IsDagkaart(posities_.Vector(), horizon_);
     if (dag) {
         isDagKaart_ = *dag;
         sectOnbekend_ = false;
@@ -158,7 +160,10 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     referentieDatum_ = ZoneVandaag();
     referentieTimer_.setSingleShot(true);
     referentieTimer_.setInterval(ReferentieWachtMs);
-    connect(&referentieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+    connect(&referentieTimer_, &QTimer::timeout, this, [this] {
+        AanDeGrens([this] { TriggerHerberekening(); },
+                   [this](std::exception_ptr f) { MeldFout(*logger_, "[" + sleutel_ + "] Herberekenen mislukt", f); });
+    });
 
     taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
     geinitialiseerd_ = true;
@@ -730,6 +735,7 @@ RulershipBaseViewModel::HierarchieInvoer RulershipBaseViewModel::MaakHierarchieI
     in.HeatMap = heatMap_;
     if (sectOnbekend_ && heatMap_ == HuisHeatMapModus::EssentieelTotaal) in.HeatMap = HuisHeatMapModus::Geen;
     if (sectOnbekend_ && heatMap_ == HuisHeatMapModus::Gecombineerd) in.HeatMap = HuisHeatMapModus::AccidenteelTotaal;
+    in.Horizon = horizon_;
     in.IsDag = isDagKaart_;
     const EssentieeleInstellingen e = HuidigeSchermInstellingen().Essentieel.value_or(EssentieeleInstellingen{});
     in.ModerneDecanaten = e.Decanaten == DecanatenSysteem::Modern;
@@ -742,8 +748,8 @@ RulershipBaseViewModel::HierarchieUitkomst RulershipBaseViewModel::BerekenHierar
 {
     HierarchieUitkomst uit;
     uit.Data = std::make_shared<const HeerserHierarchieData>(HeersersHierarchieService::BerekenHierarchie(
-        in.Zichtbaar, in.Huizen.Vector(), *in.Analyzer, in.ModerneHeersers, in.Buitenplaneten, in.Logger.get(),
-        std::span<const PuntPositie>(in.Alle.Vector())));
+        in.Zichtbaar, in.Huizen.Vector(), *in.Analyzer, in.ModerneHeersers, in.Buitenplaneten, in.Horizon,
+        in.Logger.get(), std::span<const PuntPositie>(in.Alle.Vector())));
     const HeerschapService dienst(in.Logger);
     uit.Intensiteiten = std::make_shared<const std::map<int, double>>(
         dienst.BerekenHuisIntensiteiten(in.HeatMap, in.Zichtbaar, in.Huizen.Vector(), in.IsDag, in.ModerneDecanaten,

@@ -33,6 +33,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/settings/AangepastPreset.h"
 #include "core/settings/HeersersInstellingen.h"
@@ -167,6 +168,12 @@ public:
     using Mutator = std::function<HeersersInstellingen(HeersersInstellingen)>;
 
     struct Argumenten {
+        // The chart's sky (ChartStateCache::ActieveHorizon), asked for when the arguments are
+        // made so that no opener forgets it: beyond the polar circles the sect needs it. None
+        // only for a chart without a sky of its own, whose sect its angles tell.
+        explicit Argumenten(std::optional<KaartHorizon> horizon) : Horizon(horizon) {}
+
+        std::optional<KaartHorizon> Horizon;
         Bewijs Kaart; // required: the chart and its stored record
         Lijst<PuntPositie> Posities;
         Lijst<HuisCusp> Huizen;
@@ -201,6 +208,8 @@ public:
     bool HeeftKaartOverride() const noexcept { return heeftKaartOverride_; }
     bool IsTijdOnbekend() const noexcept { return tijdOnbekend_; }
     bool SectOnbekend() const noexcept { return sectOnbekend_; }
+    // The chart's sect (a night chart when it is unknown), from its angles and its sky.
+    bool IsDagKaart() const noexcept { return isDagKaart_; }
     bool IsBuitenplanetenWaarschuwing() const noexcept;
     bool KaartVerouderdDoorHuisSysteemWijziging() const;
     bool ToonAanbevolenHuisSysteemHint() const;
@@ -363,6 +372,7 @@ protected:
         bool ModerneHeersers = false;
         bool Buitenplaneten = false;
         HuisHeatMapModus HeatMap = HuisHeatMapModus::Geen;
+        std::optional<KaartHorizon> Horizon;
         bool IsDag = false;
         bool ModerneDecanaten = false;
         bool PtolemaeischeTripliciteit = false;
@@ -382,7 +392,6 @@ protected:
     std::vector<PuntPositie> ZichtbarePosities() const;
     const Lijst<PuntPositie>& Posities() const noexcept { return posities_; }
     const Lijst<HuisCusp>& Huizen() const noexcept { return huizen_; }
-    bool IsDagKaart() const noexcept { return isDagKaart_; }
     bool IsDagVoorLoten() const noexcept { return isDagVoorLoten_; }
     bool IsBaseInitialized() const noexcept { return geinitialiseerd_; }
     ChartStateCache& Cache() const noexcept { return *cache_; }
@@ -406,6 +415,7 @@ private:
     Bewijs kaart_;
     Lijst<PuntPositie> posities_;
     Lijst<HuisCusp> huizen_;
+    std::optional<KaartHorizon> horizon_;
     std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer_;
     ChartStateCache* cache_;
     std::shared_ptr<AppSettingsService> instellingen_;

@@ -51,7 +51,7 @@ void OpenRulershipScherm(const SchermOpening& o, SchermGebouwd gebouwd, SchermMi
     if (!kaart) throw ArgumentNullFout("kaart");
     if (!o.Cache.ActievePosities() || !o.Cache.ActieveHuizen()) throw ArgumentNullFout("posities");
 
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(o.Cache.ActieveHorizon());
     a.Kaart = o.Kaart;
     a.Posities = *o.Cache.ActievePosities();
     a.Huizen = *o.Cache.ActieveHuizen();
@@ -68,7 +68,7 @@ void OpenRulershipScherm(const SchermOpening& o, SchermGebouwd gebouwd, SchermMi
         if (const QMetaObject* doel = SchermVoorSleutel(scherm)) venster.Open(*doel, bewijs, terug);
     };
 
-    const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), std::nullopt).value_or(false);
+    const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), a.Horizon).value_or(false);
     const auto instellingen = o.Instellingen ? o.Instellingen : d.Instellingen->Huidig();
     o.Stappen.Voer<RulershipOpeningsGegevens>(
         [d, kaart, dag, instellingen, bekend = o.Cache.LastSyzygy()](std::stop_token ct) {

@@ -17,6 +17,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
 #include "desktop/kit/WerkPool.h"
+#include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "localization/LocalizationService.h"
 #include "services/settings/FoutTypeNaam.h"
@@ -419,7 +420,10 @@ void MainWindowViewModel::WisselSidebar()
 
 void MainWindowViewModel::WisselChartPaneel()
 {
-    if (auto* chart = qobject_cast<ChartViewModel*>(currentView())) chart->WisselPaneel();
+    if (auto* chart = qobject_cast<ChartViewModel*>(currentView()))
+        chart->WisselPaneel();
+    else if (auto* live = qobject_cast<LiveHoroscoopViewModel*>(currentView()))
+        live->setPaneelZichtbaar(!live->paneelZichtbaar());
 }
 
 void MainWindowViewModel::Exit()
@@ -476,8 +480,7 @@ bool MainWindowViewModel::isChartView() const
 
 bool MainWindowViewModel::heeftChartPaneel() const
 {
-    // The live chart screen has a side panel too; it comes with its own screen.
-    return isChartView();
+    return isChartView() || qobject_cast<LiveHoroscoopViewModel*>(currentView()) != nullptr;
 }
 
 bool MainWindowViewModel::isTransitView() const

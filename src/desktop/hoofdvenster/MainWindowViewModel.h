@@ -111,6 +111,8 @@ public:
         double Latitude = 0.0;
         double Longitude = 0.0;
         bool Composiet = false;
+        // The wheel as the chart screen would draw it with the current settings.
+        std::optional<ChartDisplaySettings> Weergave;
     };
     using SchermMetTitel = vdv::SchermMetTitel;
     using LiveHoroscoopFabriek =
@@ -328,6 +330,7 @@ private:
         double Mc = 0.0;
         bool HarmonischeComposiet = false;
         PositieHerkomst Herkomst;
+        std::optional<KaartHorizon> Horizon;
     };
     struct PijplijnUitslag;
 

@@ -31,10 +31,12 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     verzoek.Plaatsnaam = radix && !radix->Plaatsnaam.empty() ? radix->Plaatsnaam : s->StandaardPlaatsnaam.value_or("");
     verzoek.TijdzoneId = radix && !radix->TijdzoneId.empty() ? radix->TijdzoneId : s->StandaardTijdzoneId.value_or("");
     verzoek.Composiet = radix && (radix->Type == ChartType::Composiet || radix->Type == ChartType::Combine);
+    verzoek.Weergave = BouwDisplaySettings(*s);
     if (!d_.MaakLiveHoroscoop) return antwoord(nullptr); // the live chart screen is not there yet
     setIsBusy(true);
     const auto fout = [this, antwoord](std::exception_ptr e) {
-        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(e)));
+        // The screen shows what went wrong; the engine's message is for the log.
+        ZetStatus(QTekst(Teksten().TijdAnimatieBerekenMislukt()));
         d_.Logger->Fout("[LiveHoroscoop] HuidigeMomentAsync mislukt", e);
         setIsBusy(false);
         antwoord(nullptr);
@@ -186,9 +188,9 @@ void MainWindowViewModel::EnsureSyzygy(Afgerond klaar)
                                             : AlmutenInstellingen{};
     if (almuten.GebruikExacteSyzygy && !*almuten.GebruikExacteSyzygy) return klaarNu(nullptr);
     // The syzygy's own significator follows the Sun's altitude at the syzygy; the birth's sect
-    // is told from the chart's angles.
+    // is told from the chart's angles and, beyond the polar circles, its sky.
     const bool dag = c.ActievePosities() &&
-                     DagNachtBepaling::IsDagkaart(c.ActievePosities()->Vector(), std::nullopt).value_or(false);
+                     DagNachtBepaling::IsDagkaart(c.ActievePosities()->Vector(), c.ActieveHorizon()).value_or(false);
     stappen_.Voer<std::optional<PreNatalSyzygyResultaat>>(
         [dienst = d_.Fabriek.Syzygy, kaart = *radix, dag, regel = almuten.OppositieRegel, s](std::stop_token ct) {
             return dienst->Bereken(kaart.GeboorteTijdUtc, kaart.Latitude, kaart.Longitude, dag, regel, s->ZodiacSysteem,

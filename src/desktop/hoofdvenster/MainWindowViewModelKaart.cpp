@@ -93,7 +93,7 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
     ChartStateCache& c = *d_.Cache;
     VorigeStaat vorige{c.ActieveKaart(),      c.ActievePersoonNaam(), c.ActieveChartVm(), c.ActievePosities(),
                        c.ActieveHuizen(),     c.ActieveAspecten(),    c.ActieveAsc(),     c.ActieveMc(),
-                       harmonischeComposiet_, c.ActieveHerkomst()};
+                       harmonischeComposiet_, c.ActieveHerkomst(),    c.ActieveHorizon()};
     const bool zelfde = vorige.Kaart && (vorige.Kaart->Kaart() == radix ||
                                          (vorige.Kaart->KaartId() > 0 && vorige.Kaart->KaartId() == radix->Id));
 
@@ -190,6 +190,7 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
         harmonischeComposiet_ = r.IsHarmonischeComposiet;
         ZetKaartHerkomst(r.Herkomst);
         c.ZetActieveHerkomst(r.Herkomst);
+        c.ZetActieveHorizon(r.Horizon);
         d_.Logger->Info("[Chart] Posities berekend (incl. hoekpunten, na node-filter): " +
                         std::to_string(r.ActievePosities.size()));
         d_.Logger->Info("[Chart] Aspecten berekend: " + std::to_string(r.Aspecten.size()));
@@ -270,6 +271,7 @@ void MainWindowViewModel::RolTerugNaarVorigeStaat(const VorigeStaat& vorige)
     harmonischeComposiet_ = vorige.HarmonischeComposiet;
     ZetKaartHerkomst(vorige.Herkomst);
     c.ZetActieveHerkomst(vorige.Herkomst);
+    c.ZetActieveHorizon(vorige.Horizon);
 }
 
 std::shared_ptr<ChartViewModel> MainWindowViewModel::MaakChartScherm(Bewijs bewijs, const AppSettings& s,

@@ -154,7 +154,7 @@ constexpr MenuRij menuBalk[] = {
     Menu("MenuHoroscoop", horoscoop),
     Menu("MenuOverzicht", overzicht, "hasActiveChart"),
     Menu("MenuInstellingen", instellingen),
-    Menu("MenuWeergave", weergave, "hasActiveChart"),
+    Menu("MenuWeergave", weergave),
     Menu("MenuHelp", help),
     Menu("MenuTaal", taal),
 };

@@ -25,6 +25,8 @@
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
+#include "desktop/live/LiveHoroscoopViewModel.h"
+#include "desktop/maandatums/MaandatumsViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
 #include "desktop/naslag/GeschiedenisViewModel.h"
 #include "desktop/notities/NotitiesViewModel.h"
@@ -60,6 +62,8 @@ const SchermRij schermen[] = {
     {&PersonenBeheerViewModel::staticMetaObject, "personenBeheerCommand", Opent::NaLaden, V::NietBezig, "[Personen]",
      &PersonenBeheerViewModel::Open},
     {&ChartViewModel::staticMetaObject, {}, Opent::Sectie, V::NietBezig | V::Kaart, "[Chart]"},
+    // The chart of the present moment, made by the main window's current-moment opener.
+    {&LiveHoroscoopViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[LiveHoroscoop]"},
     {&NieuweKaartViewModel::staticMetaObject,
      {},
      Opent::MetEen,
@@ -101,6 +105,9 @@ const SchermRij schermen[] = {
     // Needs no chart; the window stays busy until the first year's periods are there.
     {&RetrogradePeriodesViewModel::staticMetaObject, "toonRetrogradePeriodesCommand", Opent::Sectie, V::NietBezig,
      "[Retrograde]", &RetrogradePeriodesViewModel::Open, &RetrogradePeriodesViewModel::Laden},
+    // Needs no chart; the window stays busy until the first year's moon dates are there.
+    {&MaandatumsViewModel::staticMetaObject, "toonMaandatumsCommand", Opent::Sectie, V::NietBezig, "[Maandatums]",
+     &MaandatumsViewModel::Open, &MaandatumsViewModel::Laden},
     {&TransitTekeningViewModel::staticMetaObject, "combineerDubbeleTekeningCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenComposiet, "[Transits]",
      &TransitTekeningViewModel::Open, &TransitTekeningViewModel::NaTonen},

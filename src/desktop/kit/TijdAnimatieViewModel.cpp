@@ -5,9 +5,11 @@
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/InvoerTekst.h"
 #include "localization/astro/AstroTeksten.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QTimer>
 
@@ -28,7 +30,7 @@ TijdAnimatieViewModel::TijdAnimatieViewModel(ITaakUitvoerder& uitvoerder, Tijdbr
     if (!tijd_.Nu) tijd_.Nu = [] { return DateTimeOffset::UtcNow(); };
     if (!tijd_.Wacht)
         tijd_.Wacht = [this](std::chrono::milliseconds duur, std::function<void()> daarna) {
-            QTimer::singleShot(duur, this, std::move(daarna));
+            QTimer::singleShot(duur, Qt::PreciseTimer, this, std::move(daarna));
         };
     berekening_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
 
@@ -71,8 +73,12 @@ void TijdAnimatieViewModel::setHuidigDatum(const QDate& datum)
     if (datum == huidigDatum_) return;
     huidigDatum_ = datum;
     if (!zetMoment_) {
+        StopKlok();
         moment_.reset();
-        OpMomentGewijzigd();
+        AanDeGrens([this] { OpMomentGewijzigd(); },
+                   [this](std::exception_ptr f) {
+                       MeldFout(SternwaldLog::Instance(), "[Animatie] Datum instellen mislukt", f);
+                   });
     }
     emit huidigDatumChanged();
 }
@@ -95,6 +101,7 @@ void TijdAnimatieViewModel::setHuidigTijd(const QString& tijd)
     if (huidigTijd_ == nieuw) return;
     huidigTijd_ = nieuw;
     if (!zetMoment_) {
+        StopKlok();
         moment_.reset();
         OpMomentGewijzigd();
     }
@@ -153,19 +160,21 @@ void TijdAnimatieViewModel::ZetStatusTekst(const QString& tekst)
 void TijdAnimatieViewModel::MeldBerekenFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout)
 {
     StopSpelen();
+    StopKlok();
     log.Fout(regel, fout);
+    // The engine's own message goes to the log only; the user reads what went wrong.
+    const IAppStrings& t = Teksten();
     std::string bericht;
     try {
         std::rethrow_exception(fout);
     } catch (const OntbrekendePuntenFout& ontbrekend) {
-        const IAppStrings& t = Teksten();
         std::string namen;
         for (AstroPoint p : ontbrekend.Punten()) namen += (namen.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
         bericht = FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen);
     } catch (...) {
-        bericht = FoutBericht(fout);
+        bericht = std::string(t.TijdAnimatieBerekenMislukt());
     }
-    ToonFout(QTekst(std::string(Teksten().Fout()) + ": " + bericht));
+    ToonFout(QTekst(bericht));
 }
 
 // ---- Steps and play -----------------------------------------------------------------------
@@ -173,6 +182,7 @@ void TijdAnimatieViewModel::MeldBerekenFout(ISternwaldLogger& log, std::string_v
 void TijdAnimatieViewModel::Stap(int richting)
 {
     StopSpelen();
+    StopKlok();
     std::optional<DateTimeOffset> volgend;
     try {
         volgend = TijdAnimatie::VolgendMoment(HuidigMoment(), TijdAnimatie::Stap(snelheid_), richting);
@@ -190,8 +200,56 @@ void TijdAnimatieViewModel::Stap(int richting)
 void TijdAnimatieViewModel::NaarNu()
 {
     StopSpelen();
-    ZetMoment(tijd_.Nu());
+    if (VolgtKlokNaNu()) {
+        StartKlok();
+    } else {
+        ZetMoment(tijd_.Nu());
+    }
     Bereken();
+}
+
+// ---- Following the clock ------------------------------------------------------------------
+
+void TijdAnimatieViewModel::StartKlok()
+{
+    const std::uint64_t run = ++klokRun_;
+    // The whole second of now: the fields show seconds, and every tick lands on one.
+    const DateTimeOffset nu = tijd_.Nu();
+    ZetMoment(nu.AddTicks(-(nu.UtcTicks() % TimeSpan::TicksPerSecond)));
+    if (!volgtKlok_) {
+        volgtKlok_ = true;
+        emit volgtKlokChanged();
+    }
+    PlanKlokTik(run);
+}
+
+void TijdAnimatieViewModel::StopKlok()
+{
+    ++klokRun_;
+    if (!volgtKlok_) return;
+    volgtKlok_ = false;
+    emit volgtKlokChanged();
+}
+
+void TijdAnimatieViewModel::PlanKlokTik(std::uint64_t run)
+{
+    // Timed from the clock each time, so late ticks never add up.
+    const std::int64_t binnen = tijd_.Nu().UtcTicks() % TimeSpan::TicksPerSecond;
+    const auto tot = std::chrono::milliseconds((TimeSpan::TicksPerSecond - binnen) / TimeSpan::TicksPerMillisecond + 1);
+    tijd_.Wacht(tot, [this, run] { KlokTik(run); });
+}
+
+void TijdAnimatieViewModel::KlokTik(std::uint64_t run)
+{
+    if (run != klokRun_ || IsDisposed()) return;
+    // The nearest whole second: a timer a little early still shows the second it was set for.
+    const DateTimeOffset nu = tijd_.Nu().AddMilliseconds(500);
+    const DateTimeOffset seconde = nu.AddTicks(-(nu.UtcTicks() % TimeSpan::TicksPerSecond));
+    if (!moment_ || *moment_ != seconde) {
+        ZetMoment(seconde);
+        Bereken();
+    }
+    PlanKlokTik(run);
 }
 
 void TijdAnimatieViewModel::Speel(int richting)
@@ -201,6 +259,7 @@ void TijdAnimatieViewModel::Speel(int richting)
         return;
     }
     StopSpelen();
+    StopKlok();
     const std::uint64_t run = ++speelRun_;
     ZetSpeelRichting(richting);
     SpeelTik(run);
@@ -290,6 +349,7 @@ void TijdAnimatieViewModel::Dispose(bool disposing)
 {
     if (disposing) {
         StopSpelen();
+        StopKlok();
         berekening_.Annuleer();
     }
     WielViewModel::Dispose(disposing);

@@ -17,6 +17,11 @@
 // two fields as wall clock in the chart's zone (no time: midnight). Setting the fields from
 // a moment is no user edit and starts nothing.
 //
+// Following the clock (a screen that asks for it, VolgtKlokNaNu): after "now" the moment
+// moves on with the clock, one whole second at a time, each tick timed anew from the clock
+// (to the next whole second), so the shown moment never drifts from the present. A step,
+// playing and every edit of the date or the time stop it; "now" starts it again.
+//
 // Playing: each tick sets the next moment, recomputes, waits for that computation to end
 // and then pauses 1,200 ms; the speed is read again at every tick. A second press of the
 // same play button stops, the other button turns round, a step or now stops first. Play
@@ -66,6 +71,8 @@ class TijdAnimatieViewModel : public vdv::WielViewModel {
     Q_PROPERTY(QStringList snelheden READ snelheden NOTIFY snelhedenChanged)
     // The chosen speed's place in that list; -1 for none.
     Q_PROPERTY(int snelheidIndex READ snelheidIndex WRITE setSnelheidIndex NOTIFY geselecteerdeSnelheidChanged)
+    // The moment moves on with the clock, every whole second.
+    Q_PROPERTY(bool volgtKlok READ volgtKlok NOTIFY volgtKlokChanged)
 
     Q_PROPERTY(vdv::Command* vorigeStapCommand READ vorigeStapCommand CONSTANT)
     Q_PROPERTY(vdv::Command* volgendeStapCommand READ volgendeStapCommand CONSTANT)
@@ -107,6 +114,7 @@ public:
     QStringList snelheden() const;
     int snelheidIndex() const;
     void setSnelheidIndex(int index);
+    bool volgtKlok() const noexcept { return volgtKlok_; }
 
     // Built anew, in the current language, on every read.
     std::vector<SnelheidsKeuze> Snelheden() const { return TijdAnimatie::Snelheden(Teksten()); }
@@ -121,6 +129,8 @@ public:
 
     // Stops a running play loop; a computation it started still ends and shows.
     void StopSpelen();
+    // Stops following the clock; the moment shown stays.
+    void StopKlok();
 
 signals:
     void huidigDatumChanged();
@@ -131,6 +141,7 @@ signals:
     void speelTipsChanged();
     void snelhedenChanged();
     void geselecteerdeSnelheidChanged();
+    void volgtKlokChanged();
 
 protected:
     TijdAnimatieViewModel(ITaakUitvoerder& uitvoerder, Tijdbron tijd = {}, QObject* ouder = nullptr);
@@ -142,6 +153,8 @@ protected:
     virtual void Bereken() = 0;
     // The user changed the date or the time; the base recomputes at once.
     virtual void OpMomentGewijzigd() { Bereken(); }
+    // Whether "now" goes on following the clock; the base does not.
+    virtual bool VolgtKlokNaNu() const { return false; }
 
     void OnLanguageChanged() override;
     void OnTijdWeergaveChanged() override;
@@ -153,10 +166,13 @@ protected:
     // Shows the moment in the fields without recomputing.
     void ZetBeginMoment(const DateTimeOffset& moment) { ZetMoment(moment); }
     void StelStandaardSnelheidIn();
+    // Shows the present moment and follows the clock from the next whole second on; the
+    // caller computes the moment shown.
+    void StartKlok();
     void ZetStatusTekst(const QString& tekst);
     // A failure of the computation: logged at error level as `regel` with the error, shown
-    // as the error line "Fout: <message>" (points that could not be computed named in the
-    // current language), and playing stops.
+    // as the error line in the current language (the points that could not be computed
+    // named, or the chart of the moment not computed), and playing and the clock stop.
     void MeldBerekenFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout);
 
 private:
@@ -166,6 +182,8 @@ private:
     void Speel(int richting);
     void SpeelTik(std::uint64_t run);
     void ZetSpeelRichting(int richting);
+    void PlanKlokTik(std::uint64_t run);
+    void KlokTik(std::uint64_t run);
 
     Tijdbron tijd_;
     AchtergrondTaak berekening_;
@@ -180,6 +198,9 @@ private:
     // The current play loop; a tick of an older one does nothing.
     std::uint64_t speelRun_ = 0;
     std::optional<SnelheidsKeuze> snelheid_;
+    bool volgtKlok_ = false;
+    // The current clock; a tick of an older one does nothing.
+    std::uint64_t klokRun_ = 0;
 
     Command* vorigeStapCommand_ = nullptr;
     Command* volgendeStapCommand_ = nullptr;

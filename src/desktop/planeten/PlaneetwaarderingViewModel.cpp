@@ -73,7 +73,7 @@ void PlaneetwaarderingViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
     const std::shared_ptr<Radix> kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
     if (!kaart) throw ArgumentNullFout("kaart");
     if (!o.Cache.ActievePosities()) throw ArgumentNullFout("posities");
-    Argumenten a;
+    Argumenten a(o.Cache.ActieveHorizon());
     a.Naam = o.Cache.ActievePersoonNaam().value_or(kaart->Label);
     a.Posities = *o.Cache.ActievePosities();
     a.Terug = o.Terug;
@@ -89,10 +89,10 @@ void PlaneetwaarderingViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
 }
 
 PlaneetwaarderingViewModel::PlaneetwaarderingViewModel(Argumenten a, QObject* ouder)
-    : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), terug_(std::move(a.Terug)),
-      basisWiel_(std::move(a.WielData)), wielData_(basisWiel_), displaySettings_(std::move(a.DisplaySettings)),
-      logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), klembord_(a.Klembord), rijen_(new WaardeLijst(this)),
-      educatie_(new ObjectLijst(this))
+    : WielViewModel(ouder), naam_(QTekst(a.Naam)), posities_(std::move(a.Posities)), horizon_(a.Horizon),
+      terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
+      displaySettings_(std::move(a.DisplaySettings)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))),
+      klembord_(a.Klembord), rijen_(new WaardeLijst(this)), educatie_(new ObjectLijst(this))
 {
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     terugCommand_ = new Command(
@@ -117,7 +117,7 @@ void PlaneetwaarderingViewModel::Bereken()
     std::vector<PlaneetwaarderingRij> rijen;
     try {
         const IAppStrings& t = Teksten();
-        const bool isDag = DagNachtBepaling::IsDagkaart(posities_.Vector(), std::nullopt).value_or(false);
+        const bool isDag = DagNachtBepaling::IsDagkaart(posities_.Vector(), horizon_).value_or(false);
         std::vector<AstroPoint> zonder;
         for (AstroPoint p : planeten) {
             const auto pos = PuntPositieExtensions::FindByPunt(posities_.Vector(), p);

@@ -16,6 +16,7 @@
 
 #include "core/base/Lijst.h"
 #include "core/calculation/DignityScore.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PuntPositie.h"
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/Command.h"
@@ -29,6 +30,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vdv {
@@ -97,6 +99,11 @@ class PlaneetwaarderingViewModel : public vdv::WielViewModel, public IHeeftScher
 
 public:
     struct Argumenten {
+        // The chart's sky, for the sect beyond the polar circles; none only for a chart
+        // without a sky of its own.
+        explicit Argumenten(std::optional<KaartHorizon> horizon) : Horizon(horizon) {}
+
+        std::optional<KaartHorizon> Horizon;
         std::string Naam;
         Lijst<PuntPositie> Posities;
         std::function<void()> Terug;
@@ -149,6 +156,7 @@ private:
 
     QString naam_;
     Lijst<PuntPositie> posities_;
+    std::optional<KaartHorizon> horizon_;
     std::function<void()> terug_;
     ChartRenderDataPtr basisWiel_;
     ChartRenderDataPtr wielData_;

@@ -20,6 +20,7 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/diensten/Scherm.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/progressies/ProgressieRij.h"
 #include "desktop/progressies/ProgressiesEducatieContent.h"
@@ -286,7 +287,8 @@ QDate ProgressiesViewModel::ProgressieDatumQt() const
 void ProgressiesViewModel::SetProgressieDatumQt(const QDate& datum)
 {
     if (!datum.isValid()) return;
-    SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day()));
+    AanDeGrens([&] { SetProgressieDatum(DateTime(datum.year(), datum.month(), datum.day())); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[Progressies] Datum instellen mislukt", f); });
 }
 
 void ProgressiesViewModel::SetProgressieDatum(const DateTime& datum)
@@ -423,7 +425,8 @@ void ProgressiesViewModel::Bereken()
             std::stable_sort(u.Posities.begin(), u.Posities.end(),
                              [](const PuntPositie& x, const PuntPositie& y) { return x.Punt < y.Punt; });
             std::set<AstroPoint> natalePunten;
-            for (const PuntPositie& p : natal) natalePunten.insert(p.Punt);
+            for (const PuntPositie& p : natal)
+                if (std::isfinite(p.Longitude)) natalePunten.insert(p.Punt);
             // A point without a number or without its natal position is no row at 0°.
             for (const PuntPositie& p : u.Posities)
                 if (!std::isfinite(p.Longitude) || !natalePunten.contains(p.Punt))

@@ -8,8 +8,10 @@
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/kaarttijd/KaartTijdzone.h"
+#include "core/serialization/InstellingenBestand.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/controls/WielOmgeving.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/WerkPool.h"
@@ -24,6 +26,7 @@
 #include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/shell/SplashWindow.h"
+#include "desktop/shell/VensterFabriek.h"
 #include "desktop/stijl/Lettertypen.h"
 #include "desktop/stijl/Vensterstijl.h"
 #include "infrastructure/places/GeoServiceRegistratie.h"
@@ -39,6 +42,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -49,6 +54,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <signal.h>
+#include <sstream>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -143,6 +149,38 @@ void KiesStartTaal(AppSettingsService& instellingen, IPlatformService& platform)
     const std::string taal = LocalizationService::KiesStartTaal(opgeslagen, platform.GetUserPreferredUiLanguage());
     LocalizationService::Instance().SetLanguage(taal);
     SternwaldLog::Info("[Taal] Starttaal: " + taal);
+}
+
+// The notice of a second start on a database another process of the program uses, in the
+// language of the settings (read only: the other process owns the file) or of the system;
+// returns when it is closed.
+void ToonTweedeStartWeigering(IPlatformService& platform)
+{
+    std::string opgeslagen;
+    try {
+        std::istringstream tekst(
+            InstellingenBestand::LeesGewoonBestand(fs::path(platform.GetUserDataPath()) / "instellingen.json"));
+        opgeslagen = InstellingenBestand::LeesEnRepareer(tekst).TaalCode.value_or("");
+    } catch (const std::exception&) {
+        // No settings to read: the system's language.
+    }
+    LocalizationService::Instance().SetLanguage(
+        LocalizationService::KiesStartTaal(opgeslagen, platform.GetUserPreferredUiLanguage()));
+    const QString tekst =
+        QString::fromStdString(std::string(LocalizationService::Instance().Strings().TweedeStartGeweigerdMelding()));
+    Lettertypen::Installeer();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    BerichtDialogViewModel vm(tekst);
+    std::unique_ptr<QQuickWindow> venster(VensterFabriek::Maak(engine, vm.Layout(), &vm));
+    if (!venster) return;
+    QObject::connect(&vm, &DialoogViewModel::gesloten, venster.get(), [] { QCoreApplication::quit(); });
+    if (const QScreen* scherm = venster->screen()) {
+        venster->setPosition(scherm->availableGeometry().center() -
+                             QPoint(venster->width() / 2, venster->height() / 2));
+    }
+    venster->show();
+    QGuiApplication::exec();
 }
 
 void LogResources(IPlatformService& platform, bool diagnose)
@@ -375,6 +413,18 @@ int Program::Main(int argc, char* argv[])
     // A widget application, for the one widget window the program shows: the system's
     // print dialog (SysteemPrintDialoog).
     QApplication toepassing(argc, argv);
+    // The instance lock may have had no place every start of this user finds; the lock on
+    // the database's own folder keeps a second start off the same database all the same.
+    if (const std::string dbMap = fs::path(kaal->GetDatabasePath()).parent_path().string();
+        !SingleInstanceGate::NeemDatabaseSlot(dbMap)) {
+        SternwaldLog::Error("[Opstart] Tweede start geweigerd: een ander proces van Vededuvezi gebruikt de database "
+                            "al: " +
+                            kaal->GetDatabasePath());
+        ToonTweedeStartWeigering(*kaal);
+        SternwaldLog::Close();
+        SingleInstanceGate::Release();
+        return 1;
+    }
     ActivatieKanaal kanaal;
     kanaal.Luister(QString::fromStdString(SingleInstanceGate::HuidigeLocatie().KanaalPad));
     AfsluitSignalen signalen;

@@ -16,6 +16,7 @@
 namespace vdv {
 
 std::atomic<int> SingleInstanceGate::slot_{-1};
+std::atomic<int> SingleInstanceGate::databaseSlot_{-1};
 
 namespace {
 
@@ -63,6 +64,7 @@ SingleInstanceGate::RuntimeBronnen SingleInstanceGate::RuntimeBronnen::VanProces
 {
     RuntimeBronnen b;
     if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr) b.XdgRuntimeDir = xdg;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp == '/') b.TijdelijkeMap = tmp;
     if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
         b.CacheMap = cache;
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
@@ -140,10 +142,29 @@ bool SingleInstanceGate::IsVastgehouden()
     return slot_.load() >= 0;
 }
 
+bool SingleInstanceGate::NeemDatabaseSlot(const std::string& map)
+{
+    if (map.empty()) return true;
+    if (::mkdir(map.c_str(), 0700) != 0 && errno != EEXIST) return true;
+    const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const int oud = databaseSlot_.exchange(fd);
+        if (oud >= 0) ::close(oud);
+        return true;
+    }
+    const int fout = errno;
+    ::close(fd);
+    return fout != EWOULDBLOCK;
+}
+
 void SingleInstanceGate::Release()
 {
-    const int fd = slot_.exchange(-1);
-    if (fd >= 0) ::close(fd); // closing the descriptor drops the lock
+    // Closing a descriptor drops its lock.
+    for (std::atomic<int>* slot : {&slot_, &databaseSlot_}) {
+        const int fd = slot->exchange(-1);
+        if (fd >= 0) ::close(fd);
+    }
 }
 
 const InstantieLocatie& SingleInstanceGate::HuidigeLocatie()

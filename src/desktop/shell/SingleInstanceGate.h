@@ -15,7 +15,10 @@
 // to this user with mode 0700. A folder by the expected name that is not (another user
 // made "/tmp/Sternwald-<uid>" first, or it is open to others) is never used; the next
 // candidate is the same name in the user's own cache folder, which nobody else can create,
-// so every start of this user still meets the same lock.
+// so every start of this user still meets the same lock. Where neither can be had the
+// instance lock lies in a folder of this process alone and guards nothing; the second lock,
+// on the folder of the user database itself (NeemDatabaseSlot), then still keeps a second
+// start off the same database, which is refused with a message.
 
 #include <atomic>
 #include <optional>
@@ -41,9 +44,9 @@ public:
     // Where the runtime folder is looked for; the defaults are the process's.
     struct RuntimeBronnen {
         std::optional<std::string> XdgRuntimeDir; // $XDG_RUNTIME_DIR
-        std::string TijdelijkeMap = "/tmp";
-        std::string CacheMap;   // $XDG_CACHE_HOME, else ~/.cache
-        unsigned Gebruiker = 0; // the effective user id
+        std::string TijdelijkeMap = "/tmp";       // $TMPDIR when it is set
+        std::string CacheMap;                     // $XDG_CACHE_HOME, else ~/.cache
+        unsigned Gebruiker = 0;                   // the effective user id
         static RuntimeBronnen VanProces();
     };
     // The first private folder of: $XDG_RUNTIME_DIR; "<tmp>/Sternwald-<uid>" (made when
@@ -61,6 +64,12 @@ public:
     static bool TryAcquire(const InstantieLocatie& locatie);
     // Whether this process holds the lock.
     static bool IsVastgehouden();
+    // The second lock: an advisory lock on the folder `map` of the user database (the
+    // folder is made when missing), held beside the instance lock for the life of the
+    // process. False when another process holds it; true when this process now holds it,
+    // or when the folder cannot be locked at all (the program then runs as it did
+    // without it).
+    static bool NeemDatabaseSlot(const std::string& map);
     // Gives the lock up; harmless when it is not held, and safe from any thread.
     static void Release();
     // The same as Release; before the acceptance build starts its successor.
@@ -72,7 +81,8 @@ public:
     static const InstantieLocatie& HuidigeLocatie();
 
 private:
-    static std::atomic<int> slot_; // the file descriptor holding the lock, or -1
+    static std::atomic<int> slot_;         // the file descriptor holding the lock, or -1
+    static std::atomic<int> databaseSlot_; // the one holding the database folder's lock, or -1
 };
 
 } // namespace vdv

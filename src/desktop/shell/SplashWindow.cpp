@@ -54,9 +54,13 @@ void SplashWindow::paintEvent(QPaintEvent*)
 
 bool SplashWindow::event(QEvent* event)
 {
+    const QEvent::Type soort = event->type();
+    // The deferred delete of deleteLater() ends in the base with this window deleted:
+    // nothing of it may be read after that call.
+    if (soort == QEvent::DeferredDelete) return QRasterWindow::event(event);
     const bool verwerkt = QRasterWindow::event(event);
     // An exposure or an update request paints and flushes at once.
-    if (!getekend_ && isExposed() && (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)) {
+    if (!getekend_ && isExposed() && (soort == QEvent::Expose || soort == QEvent::UpdateRequest)) {
         getekend_ = true;
         emit getekend();
     }

@@ -15,6 +15,7 @@
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHoofdvenster.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -139,7 +140,10 @@ TijdsherenViewModel::TijdsherenViewModel(Argumenten a, Eigen eigen, ITaakUitvoer
 
     simulatieTimer_.setSingleShot(true);
     simulatieTimer_.setInterval(SimulatieWachtMs);
-    connect(&simulatieTimer_, &QTimer::timeout, this, [this] { TriggerHerberekening(); });
+    connect(&simulatieTimer_, &QTimer::timeout, this, [this] {
+        AanDeGrens([this] { TriggerHerberekening(); },
+                   [this](std::exception_ptr f) { MeldFout(Log(), "[Tijdsheren] Herberekenen mislukt", f); });
+    });
     resetCommand_ = new Command([this](const QVariant&) { ResetSimulatieDatum(); }, this);
 
     simulatieDatum_ = ZoneVandaag();

@@ -23,6 +23,7 @@
 #include "desktop/diensten/Geboortekaart.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/HuisIngresZoektocht.h"
 #include "desktop/transits/SamenvattingItem.h"
@@ -361,7 +362,8 @@ QDate TransitiesViewModel::PeilDatumQt() const
 void TransitiesViewModel::SetPeilDatumQt(const QDate& datum)
 {
     if (!datum.isValid()) return;
-    SetPeilWandklok(AlsDatum(datum).Add(peilTijd_));
+    AanDeGrens([&] { SetPeilWandklok(AlsDatum(datum).Add(peilTijd_)); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[Transits] Peildatum instellen mislukt", f); });
 }
 
 QString TransitiesViewModel::PeilTijdTekst() const
@@ -414,7 +416,8 @@ QDate TransitiesViewModel::TotDatumQt() const
 
 void TransitiesViewModel::SetTotDatumQt(const QDate& datum)
 {
-    SetTotDatum(datum.isValid() ? std::optional<DateTime>(AlsDatum(datum)) : std::nullopt);
+    AanDeGrens([&] { SetTotDatum(datum.isValid() ? std::optional<DateTime>(AlsDatum(datum)) : std::nullopt); },
+               [this](std::exception_ptr f) { MeldFout(*logger_, "[Transits] Einddatum instellen mislukt", f); });
 }
 
 void TransitiesViewModel::SetTotDatum(std::optional<DateTime> datum)

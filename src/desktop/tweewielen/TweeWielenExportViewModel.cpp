@@ -5,6 +5,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/export/ExportFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 
 #include <algorithm>
@@ -343,28 +344,31 @@ void TweeWielenExportViewModel::SchrijfPdf(std::string pad)
     auto weergave = std::make_shared<const ChartDisplaySettings>(KloonMetSchema(BouwSchema()));
     auto omgeving = Omgeving();
     omgeving.Teksten = &Teksten();
-    SlaKeuzesOp([this, pad, begin, gegevens = PaginaGegevens(), weergave, opties = BouwOpties(), omgeving]() {
-        logger_->Info("[Pdf] Twee-wielen export gestart");
-        stappen_.Voer<std::uintmax_t>(
-            [pad, gegevens, weergave, opties, omgeving](std::stop_token) {
-                ParvekPdfExportService::GenereerTweeWielen(pad, gegevens, *weergave, opties, omgeving);
-                return std::filesystem::file_size(pad);
-            },
-            [this, pad, begin](std::uintmax_t grootte) {
-                const auto ms =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-                logger_->Info("[Pdf] Twee-wielen export voltooid: " + std::to_string(grootte / 1024) + " KB, " +
-                              std::to_string(ms.count()) + " ms");
-                ZetStatus(QTekst(Tekst(Teksten().StatusPdfOpgeslagen(), pad)));
-                ZetExportBezig(false);
-            },
-            [this, pad](std::exception_ptr fout) {
-                ZetStatus(QTekst(Tekst(Teksten().Fout(), FoutBericht(fout))));
-                logger_->Fout("[TweeWielenExport] export mislukt \u2014 " +
-                              ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
-                ZetExportBezig(false);
-            });
-    });
+    auto ontbrekend = std::make_shared<OntbrekendeTekens>();
+    omgeving.Ontbrekend = ontbrekend;
+    SlaKeuzesOp(
+        [this, pad, begin, gegevens = PaginaGegevens(), weergave, opties = BouwOpties(), omgeving, ontbrekend]() {
+            logger_->Info("[Pdf] Twee-wielen export gestart");
+            stappen_.Voer<std::uintmax_t>(
+                [pad, gegevens, weergave, opties, omgeving](std::stop_token) {
+                    ParvekPdfExportService::GenereerTweeWielen(pad, gegevens, *weergave, opties, omgeving);
+                    return std::filesystem::file_size(pad);
+                },
+                [this, pad, begin, ontbrekend](std::uintmax_t grootte) {
+                    const auto ms =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+                    logger_->Info("[Pdf] Twee-wielen export voltooid: " + std::to_string(grootte / 1024) + " KB, " +
+                                  std::to_string(ms.count()) + " ms");
+                    ZetStatus(QTekst(ExportFoutTekst::Opgeslagen(pad, ontbrekend.get(), Teksten())));
+                    ZetExportBezig(false);
+                },
+                [this, pad](std::exception_ptr fout) {
+                    ZetStatus(QTekst(ExportFoutTekst::Van(fout, Teksten())));
+                    logger_->Fout("[TweeWielenExport] export mislukt \u2014 " +
+                                  ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
+                    ZetExportBezig(false);
+                });
+        });
 }
 
 } // namespace vdv

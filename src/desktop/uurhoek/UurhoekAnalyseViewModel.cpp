@@ -673,8 +673,9 @@ void UurhoekAnalyseViewModel::ToonUitslag()
     dagUur(a.PlaneetdagHeerser, a.PlaneetdagBevestigt, t.UurhoekLabelPlaneetdag());
     dagUur(a.PlaneetuurHeerser, a.PlaneetuurBevestigt, t.UurhoekLabelPlaneetuur());
 
-    timingTekst_ =
-        a.TimingIndicatie ? QTekst(FormatteerTekst(t.UurhoekTimingFormaat(), *a.TimingIndicatie)) : QString();
+    timingTekst_ = a.TimingIndicatie
+                       ? QTekst(FormatteerTekst(t.UurhoekTimingFormaat(), s.TimingTekst(*a.TimingIndicatie)))
+                       : QString();
     fortuinTekst_.clear();
     if (a.ParsFortunae) {
         const auto& f = *a.ParsFortunae;
@@ -791,6 +792,11 @@ QString UurhoekAnalyseViewModel::OordeelVerdict() const
     return uitslag_ ? QTekst(uitslag_->Oordeel.Verdict) : QString();
 }
 
+QString UurhoekAnalyseViewModel::OordeelReden() const
+{
+    return uitslag_ ? QTekst(uitslag_->Oordeel.Reden) : QString();
+}
+
 QString UurhoekAnalyseViewModel::OordeelScoreTekst() const
 {
     if (!uitslag_) return {};
@@ -817,6 +823,7 @@ QString UurhoekAnalyseViewModel::VerdictKleur(VerdictSoort soort)
     case VerdictSoort::NeeOverwegend:
         return QStringLiteral("#F44336");
     case VerdictSoort::NeeSterk:
+    case VerdictSoort::NeeGeenPerfectie:
         return QStringLiteral("#B71C1C");
     default:
         return Grijs;

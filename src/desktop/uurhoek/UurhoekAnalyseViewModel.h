@@ -211,6 +211,8 @@ class UurhoekAnalyseViewModel : public vdv::WielViewModel, public IHeeftSchermTi
     Q_PROPERTY(QString gevraagdeHuisTekenTekst READ GevraagdeHuisTekenTekst NOTIFY resultaatChanged)
     Q_PROPERTY(QString parsFortunaeInfo READ ParsFortunaeInfo NOTIFY resultaatChanged)
     Q_PROPERTY(QString oordeelVerdict READ OordeelVerdict NOTIFY resultaatChanged)
+    // Why the verdict reads as it does where the weight does not tell it (no perfection).
+    Q_PROPERTY(QString oordeelReden READ OordeelReden NOTIFY resultaatChanged)
     Q_PROPERTY(QString oordeelScoreTekst READ OordeelScoreTekst NOTIFY resultaatChanged)
     Q_PROPERTY(QString oordeelVerdictKleur READ OordeelVerdictKleur NOTIFY resultaatChanged)
     Q_PROPERTY(vdv::WaardeLijst* oordeelVoorItems READ OordeelVoorItems CONSTANT)
@@ -345,6 +347,7 @@ public:
     QString GevraagdeHuisTekenTekst() const { return huisTekenTekst_; }
     QString ParsFortunaeInfo() const { return fortuinTekst_; }
     QString OordeelVerdict() const;
+    QString OordeelReden() const;
     QString OordeelScoreTekst() const;
     QString OordeelVerdictKleur() const;
     WaardeLijst* OordeelVoorItems() const noexcept { return voor_; }

@@ -63,7 +63,7 @@ void UurhoekAnalyseViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd
     a.AspectEngine = d.Aspecten ? d.Aspecten : rekenen.Aspects;
     a.Tijdzones = rekenen.Timezone;
 
-    const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), std::nullopt).value_or(false);
+    const bool dag = DagNachtBepaling::IsDagkaart(a.Posities.Vector(), o.Cache.ActieveHorizon()).value_or(false);
     auto log = NullSternwaldLogger::OfNull(d.Logger);
     o.Stappen.Voer<Gegevens>(
         [ephemeris = rekenen.Ephemeris, syzygyDienst = rekenen.Syzygy, uurhoek = d.Uurhoek, kaart, instellingen, dag,

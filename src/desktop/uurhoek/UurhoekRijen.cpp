@@ -19,6 +19,15 @@ const QString Grijs = QStringLiteral("#9E9E9E");
 const QString Oranje = QStringLiteral("#FF9800");
 const QString Rood = QStringLiteral("#E53935");
 
+} // namespace
+
+QStringList UurhoekRijKleuren()
+{
+    return {Groen, Geelgroen, Grijs, Oranje, Rood};
+}
+
+namespace {
+
 QString TekenVan(double lengte, const IAppStrings& t)
 {
     const auto teken = ZodiacHelper::TekenVan(lengte);

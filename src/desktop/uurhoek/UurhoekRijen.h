@@ -3,7 +3,8 @@
 // The display rows of the horary screen, one type per list, each made from one record of
 // the horary analysis with its texts, glyphs and colours ready for the layout. Texts are
 // made in the current language when the row is made; the screen remakes its rows after a
-// language switch. Colours are texts "#RRGGBB".
+// language switch. Colours are texts "#RRGGBB", the tone of the fact; the layout draws text in
+// them through Stijl.leesbaar, which darkens or lightens them to read on the theme's ground.
 
 #include "core/models/uurhoek/RadicaliteitCheck.h"
 #include "core/models/uurhoek/SignificatorAspect.h"
@@ -15,9 +16,13 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vdv {
+
+// Every colour the rows hand to the layout.
+QStringList UurhoekRijKleuren();
 
 class RadicaliteitRij {
     Q_GADGET

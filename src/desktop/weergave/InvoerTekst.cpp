@@ -35,7 +35,7 @@ std::optional<double> InvoerTekst::LeesGetal(const QString& tekst)
 
 QString InvoerTekst::Datum(const QDate& datum, const Cultuur& cultuur)
 {
-    if (!datum.isValid()) return {};
+    if (!BinnenBereik(datum)) return {};
     return QTekst(FormatteerDatum(DateTime(datum.year(), datum.month(), datum.day()), "d MMMM yyyy", cultuur));
 }
 
@@ -44,7 +44,7 @@ std::optional<QDate> InvoerTekst::LeesDatum(const QString& tekst, const Cultuur&
     const QString t = tekst.trimmed();
     auto geldig = [](int j, int m, int d) -> std::optional<QDate> {
         const QDate datum(j, m, d);
-        return datum.isValid() ? std::optional<QDate>(datum) : std::nullopt;
+        return BinnenBereik(datum) ? std::optional<QDate>(datum) : std::nullopt;
     };
     static const QRegularExpression numeriek(QStringLiteral(R"(^(\d{1,2})[-/.](\d{1,2})[-/.](\d{4})$)"));
     if (const auto m = numeriek.match(t); m.hasMatch())

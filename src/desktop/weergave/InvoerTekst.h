@@ -26,11 +26,20 @@ public:
     // optional sign, blanks around it; none otherwise.
     static std::optional<double> LeesGetal(const QString& tekst);
 
-    // "d MMMM yyyy": 21 juni 1990.
+    // The dates the program computes with: 1 January of year 1 to 31 December 9999.
+    static QDate EersteDatum() { return QDate(1, 1, 1); }
+    static QDate LaatsteDatum() { return QDate(9999, 12, 31); }
+    static bool BinnenBereik(const QDate& datum)
+    {
+        return datum.isValid() && datum >= EersteDatum() && datum <= LaatsteDatum();
+    }
+
+    // "d MMMM yyyy": 21 juni 1990; empty for an invalid date or one outside that range.
     static QString Datum(const QDate& datum, const Cultuur& cultuur = Cultuur::Huidig());
     // "d MMMM yyyy" with the culture's month names (either form, any case, the first three
     // letters suffice when they are unambiguous), or a numeric "d-M-yyyy", "d/M/yyyy",
-    // "d.M.yyyy" or "yyyy-MM-dd". None for anything else or a day that does not exist.
+    // "d.M.yyyy" or "yyyy-MM-dd". None for anything else, a day that does not exist or one
+    // outside the range above.
     static std::optional<QDate> LeesDatum(const QString& tekst, const Cultuur& cultuur = Cultuur::Huidig());
 
     // "HH:mm", with ":ss" when the seconds are not 0.

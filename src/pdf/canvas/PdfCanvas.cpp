@@ -294,6 +294,7 @@ PdfCanvas& PdfCanvas::SetEmbeddedFont(std::string_view resourceName, double size
     if (!std::isfinite(size)) Numbers("SetEmbeddedFont", {size});
     currentFont_.reset();
     currentFontSize_ = size;
+    embeddedFonts_.emplace(resourceName);
     Name(resourceName);
     buffer_.push_back(' ');
     Numbers("SetEmbeddedFont", {size});
@@ -401,6 +402,7 @@ PdfCanvas& PdfCanvas::BeginMarkedContent(std::string_view tag, int mcid)
     buffer_ += " <</MCID " + std::to_string(mcid) + ">>";
     Operator("BDC");
     ++markedDepth_;
+    mcids_.push_back(mcid);
     return *this;
 }
 
@@ -422,8 +424,7 @@ PdfBytes PdfCanvas::Finish()
 {
     for (const auto& entry : standardFonts_) page_->StandardFontUses().push_back(entry);
     PdfBytes content(buffer_.begin(), buffer_.end());
-    page_->SetContent(content);
-    page_->UnmarkedContent = unmarked_;
+    page_->SetDrawnContent(content, PdfContentMarks{unmarked_, mcids_}, embeddedFonts_);
     return content;
 }
 

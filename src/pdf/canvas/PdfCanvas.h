@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,7 +90,9 @@ public:
     PdfCanvas& BeginArtifact();
     PdfCanvas& EndMarkedContent();
 
-    // Hands the standard fonts used to the page and stores a copy of the content there.
+    // Hands the standard fonts used to the page and stores a copy of the content there, with
+    // the embedded fonts it selected (a font registered on the page that it never selected is
+    // left out of the page's resources).
     PdfBytes Finish();
 
     const std::vector<TextEncodingWarning>& Warnings() const noexcept { return warnings_; }
@@ -115,6 +118,8 @@ private:
     std::vector<TextEncodingWarning> warnings_;
     int markedDepth_ = 0;
     std::optional<std::string> unmarked_;
+    std::vector<int> mcids_;
+    std::set<std::string, std::less<>> embeddedFonts_;
 };
 
 } // namespace vdv::pdf

@@ -20,6 +20,8 @@
 #include "pdf/io/PdfWriter.h"
 #include "pdf/io/linearization/LinearizedSave.h"
 
+#include <algorithm>
+
 namespace vdv::pdf {
 
 PdfPagePtr PdfDocument::AddPage()
@@ -162,15 +164,55 @@ void PdfDocument::CheckConformance() const
                                     "structure elements for the content or clear Tagged before calling Save().");
     }
     if (needsTags) {
+        // The MCIDs that the tree's elements hold, per page.
+        std::unordered_map<const PdfPage*, std::set<int>> held;
+        std::vector<const PdfStructElem*> walk{&StructureTree.Root()};
+        while (!walk.empty()) {
+            const PdfStructElem* element = walk.back();
+            walk.pop_back();
+            if (element->Page && element->Mcid >= 0) held[element->Page].insert(element->Mcid);
+            for (const auto& child : element->Children) walk.push_back(child.get());
+        }
         for (std::size_t i = 0; i < Pages.size(); ++i) {
-            if (!Pages[i]->UnmarkedContent) continue;
-            throw InvalidOperationError(
-                std::string(level) +
-                " requires all content to be tagged or marked as an artifact (ISO 19005-2 \u00A76.8, ISO 14289-1 "
-                "\u00A77.1), but page " +
-                std::to_string(i + 1) + " paints outside marked content (first with '" + *Pages[i]->UnmarkedContent +
-                "'). Draw it between BeginMarkedContent or BeginArtifact and EndMarkedContent, or clear Conformance "
-                "before calling Save().");
+            const PdfContentMarks marks = Pages[i]->ContentMarks();
+            if (marks.Unmarked) {
+                throw InvalidOperationError(
+                    std::string(level) +
+                    " requires all content to be tagged or marked as an artifact (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+                    "\u00A77.1), but page " +
+                    std::to_string(i + 1) + " paints outside marked content (first with '" + *marks.Unmarked +
+                    "'). Draw it between BeginMarkedContent or BeginArtifact and EndMarkedContent, or clear "
+                    "Conformance before calling Save().");
+            }
+            const auto found = held.find(Pages[i].get());
+            for (const int mcid : marks.Mcids) {
+                if (found != held.end() && found->second.contains(mcid)) continue;
+                throw InvalidOperationError(
+                    std::string(level) +
+                    " requires marked content to belong to the structure tree (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+                    "\u00A77.1), but page " +
+                    std::to_string(i + 1) + " marks content with MCID " + std::to_string(mcid) +
+                    ", which no structure element of that page holds. Add a structure element with that MCID or "
+                    "clear Conformance before calling Save().");
+            }
+        }
+    }
+    if (ua && (!Language || TrimWhiteSpace(*Language).empty())) {
+        throw InvalidOperationError("PDF/UA-1 requires the natural language of the document (ISO 14289-1 \u00A77.2), "
+                                    "but Language is not set. Set Language or clear Conformance before calling "
+                                    "Save().");
+    }
+    if (ua) {
+        std::vector<const PdfStructElem*> walk{&StructureTree.Root()};
+        while (!walk.empty()) {
+            const PdfStructElem* element = walk.back();
+            walk.pop_back();
+            if (element->StructureType == "Figure" && (!element->Alt || TrimWhiteSpace(*element->Alt).empty())) {
+                throw InvalidOperationError(
+                    "PDF/UA-1 requires alternative text for every figure (ISO 14289-1 \u00A77.3), but a Figure "
+                    "element has no Alt. Set PdfStructElem.Alt or clear Conformance before calling Save().");
+            }
+            for (const auto& child : element->Children) walk.push_back(child.get());
         }
     }
     if (ua && (!Info.Title || TrimWhiteSpace(*Info.Title).empty())) {
@@ -350,7 +392,18 @@ void PdfDocument::Save(std::ostream& destination)
         }
     }
 
+    // A page lists an embedded font registered on it, unless its canvas drew the page without
+    // ever selecting that font; a font that no page lists is not written.
+    const auto lists = [&](const PdfPage& page, const std::string& name) {
+        const auto fonts = pageFonts_.find(&page);
+        if (fonts == pageFonts_.end() || !fonts->second.contains(name)) return false;
+        const auto& selected = page.SelectedEmbeddedFonts();
+        return !selected || selected->contains(name);
+    };
     for (const auto& handle : embeddedFonts_) {
+        const bool onAPage = std::any_of(Pages.begin(), Pages.end(),
+                                         [&](const PdfPagePtr& page) { return lists(*page, handle->ResourceName()); });
+        if (!onAPage) continue;
         auto& embedder = handle->Embedder();
         PdfReference numbers[5];
         for (auto& number : numbers) number = registry.Reserve();
@@ -360,10 +413,7 @@ void PdfDocument::Save(std::ostream& destination)
         registry.Assign(numbers[3], embedder.BuildToUnicodeStream());
         registry.Assign(numbers[4], embedder.BuildType0Font(numbers[2], numbers[3]));
         for (const auto& page : Pages) {
-            const auto fonts = pageFonts_.find(page.get());
-            if (fonts != pageFonts_.end() && fonts->second.contains(handle->ResourceName())) {
-                page->Fonts().Set(handle->ResourceName(), numbers[4]);
-            }
+            if (lists(*page, handle->ResourceName())) page->Fonts().Set(handle->ResourceName(), numbers[4]);
         }
     }
 

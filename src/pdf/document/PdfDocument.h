@@ -89,7 +89,9 @@ public:
     PdfFontResourcePtr GetStandardFont(Standard14 font);
 
     // One handle per distinct font file (by SHA-256 of the bytes), named "TT1", "TT2", …;
-    // errors of the font readers pass out.
+    // errors of the font readers pass out. Only a font that a page uses is written: one that
+    // AddPageFont put on the page and, where a canvas drew the page, that the canvas selected.
+    // A font kept for looking glyphs up, or registered but never drawn, costs the file nothing.
     EmbeddedFontHandlePtr EmbedFont(PdfBytes fontData);
     EmbeddedFontHandlePtr EmbedFont(std::shared_ptr<const PdfBytes> fontData);
     const std::vector<EmbeddedFontHandlePtr>& EmbeddedFonts() const noexcept { return embeddedFonts_; }
@@ -110,9 +112,11 @@ public:
     // Writes the document once. Refuses (with nothing written) a disposed document, a second
     // save, a document without pages, contradictory options, and a conformance level whose
     // conditions the document does not meet: every font embedded; for PDF/A-2a and PDF/UA-1
-    // a structure tree and all drawing inside marked content; a title for PDF/UA-1; links that
-    // print (PDF/A) or sit in Link elements of the tree (PDF/UA-1); for a PDF/A level with
-    // Tagged set, a structure tree. An untagged PDF/A file says /Marked false. Errors of the
+    // a structure tree, all drawing inside marked content and every MCID of a page's content
+    // held by an element of the tree on that page (read back from the bytes for content set
+    // with PdfPage::SetContent); a title, a language and alternative text for every Figure for
+    // PDF/UA-1; links that print (PDF/A) or sit in Link elements of the tree (PDF/UA-1); for a
+    // PDF/A level with Tagged set, a structure tree. An untagged PDF/A file says /Marked false. Errors of the
     // parts it builds (a malformed font) also leave the destination untouched: the first byte
     // is written once every object is built.
     void Save(std::ostream& destination);

@@ -8,11 +8,13 @@
 #include "pdf/core/PdfBytes.h"
 #include "pdf/core/PdfDictionary.h"
 #include "pdf/core/PdfIndirectReference.h"
+#include "pdf/document/PdfContentMarks.h"
 #include "pdf/document/PdfRectangle.h"
 #include "pdf/fonts/PdfFontResource.h"
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,13 +41,37 @@ public:
     }
 
     const std::optional<PdfBytes>& Content() const noexcept { return content_; }
-    void SetContent(PdfBytes content) { content_ = std::move(content); }
+    // Content a caller wrote itself; saving reads its marked content back from the bytes, and
+    // every embedded font registered on the page stays in its resources.
+    void SetContent(PdfBytes content)
+    {
+        content_ = std::move(content);
+        marks_.reset();
+        selectedEmbeddedFonts_.reset();
+    }
+    // Content drawn by the page's canvas, with the marked content it noted on the way and the
+    // embedded fonts (resource names) it selected.
+    void SetDrawnContent(PdfBytes content, PdfContentMarks marks, std::set<std::string, std::less<>> selectedFonts)
+    {
+        content_ = std::move(content);
+        marks_ = std::move(marks);
+        selectedEmbeddedFonts_ = std::move(selectedFonts);
+    }
+    // The embedded fonts the page's canvas selected; none for content set directly.
+    const std::optional<std::set<std::string, std::less<>>>& SelectedEmbeddedFonts() const noexcept
+    {
+        return selectedEmbeddedFonts_;
+    }
+    // The first painting outside marked content and the MCIDs the content marks, as the canvas
+    // noted them or as read from content set directly.
+    PdfContentMarks ContentMarks() const
+    {
+        if (marks_) return *marks_;
+        return content_ ? PdfContentMarks::Scan(*content_) : PdfContentMarks{};
+    }
 
     int StructParents = -1; // key in the structure tree's parent tree; -1: none
-    // The first painting operator ("S", "Tj", "Do" …) its canvas wrote outside marked content;
-    // none when all of the page's drawing is marked.
-    std::optional<std::string> UnmarkedContent;
-    int Rotation = 0; // written as /Rotate when not 0
+    int Rotation = 0;       // written as /Rotate when not 0
     bool HasAnnotations = false;
     bool UsesGraphicsStates = false;
     bool UsesShadings = false;
@@ -66,6 +92,8 @@ private:
     PdfArrayPtr annots_ = std::make_shared<PdfArray>();
     std::vector<std::pair<std::string, PdfFontResourcePtr>> standardFontUses_;
     std::optional<PdfBytes> content_;
+    std::optional<PdfContentMarks> marks_;
+    std::optional<std::set<std::string, std::less<>>> selectedEmbeddedFonts_;
 };
 
 using PdfPagePtr = std::shared_ptr<PdfPage>;

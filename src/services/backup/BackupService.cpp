@@ -4,6 +4,7 @@
 #include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
 #include "core/bestanden/PriveOpslag.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "services/settings/FoutTypeNaam.h"
 
@@ -151,6 +152,20 @@ std::string VolledigPad(const std::string& pad)
     std::error_code ec;
     auto p = fs::absolute(pad, ec);
     return ec ? pad : p.lexically_normal().string();
+}
+
+// Whether two paths name one file: the same text once made absolute and normal (in any
+// case, for file systems that ignore it), through links included, or the same file.
+bool HetzelfdePad(const std::string& a, const std::string& b)
+{
+    if (Klein(VolledigPad(a)) == Klein(VolledigPad(b))) return true;
+    std::error_code ec;
+    const auto echtA = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const auto echtB = fs::weakly_canonical(b, ec);
+    if (ec) return false;
+    if (Klein(echtA.string()) == Klein(echtB.string())) return true;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 } // namespace
@@ -406,14 +421,24 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
 {
     const std::string doel(doelPadTekst);
     if (fs::is_directory(doel)) throw ArgumentFout("Het exportpad is een map, geen bestand: " + doel, "doelPad");
-    if (Klein(VolledigPad(doel)) == Klein(VolledigPad(platform_->GetDatabasePath()))) {
-        throw ArgumentFout("Het exportpad mag niet gelijk zijn aan de actieve database.", "doelPad");
+    // The live database and the files SQLite keeps beside it: a copy over its log or its
+    // journal would take committed saves with it.
+    const std::string actief = platform_->GetDatabasePath();
+    for (const char* achtervoegsel : {"", "-wal", "-shm", "-journal"}) {
+        if (HetzelfdePad(doel, actief + achtervoegsel)) {
+            throw ArgumentFout(*achtervoegsel == '\0'
+                                   ? std::string("Het exportpad mag niet gelijk zijn aan de actieve database.")
+                                   : "Het exportpad mag niet gelijk zijn aan het " + std::string(achtervoegsel + 1) +
+                                         "-bestand van de actieve database.",
+                               "doelPad");
+        }
     }
     const auto slot = NeemSlot(ct);
     const std::string live = platform_->GetDatabasePath();
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     const std::string tmp = doel + ".tmp";
     if (ct.stop_requested()) throw GeannuleerdFout();
+    const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
@@ -475,16 +500,41 @@ void BackupService::Opruimen(std::stop_token ct)
     OpruimenKern();
 }
 
+void BackupService::RuimOnderbrokenKopieenOp() noexcept
+{
+    // Never in the way of the start: a folder that cannot be read is only logged.
+    try {
+        const auto slot = NeemSlot({});
+        std::set<std::string> mappen{BackupMap()};
+        if (const auto vangnet = platform_->GetHerstelVangnetPath()) mappen.insert(*vangnet);
+        for (const auto& map : mappen) RuimOnderbrokenKopieenOpKern(map);
+    } catch (const std::exception& e) {
+        logger_->Waarschuwing(std::string("[Backup] Achtergebleven kopieën niet opgeruimd: ") + e.what());
+    } catch (...) {
+        logger_->Waarschuwing("[Backup] Achtergebleven kopieën niet opgeruimd");
+    }
+}
+
+void BackupService::RuimOnderbrokenKopieenOpKern(const std::string& map)
+{
+    // A copy is written as "<backup>.db.tmp" and SQLite keeps its journal (or log) beside
+    // it; with the lock held no copy is under way, so whatever of them lies here is what a
+    // stopped process left.
+    for (const char* deel : {".db.tmp", ".db.tmp-journal", ".db.tmp-wal", ".db.tmp-shm"}) {
+        for (const auto& tmp : Bestanden(map, deel)) {
+            if (VeiligVerwijder(tmp, "oud tmp-artefact")) {
+                logger_->Info("[Backup] Oud .tmp artefact verwijderd: " + fs::path(tmp).filename().string());
+            }
+        }
+    }
+}
+
 void BackupService::OpruimenKern()
 {
     const std::string map = BackupMap();
     if (!fs::is_directory(map)) return;
     const auto lijst = LijstBackups();
-    for (const auto& tmp : Bestanden(map, ".db.tmp")) {
-        if (VeiligVerwijder(tmp, "oud tmp-artefact")) {
-            logger_->Info("[Backup] Oud .tmp artefact verwijderd: " + fs::path(tmp).filename().string());
-        }
-    }
+    RuimOnderbrokenKopieenOpKern(map);
     const auto opgeslagen = settings_->Opgeslagen();
     const int dagen = opgeslagen->Backup ? opgeslagen->Backup->BewaarDagen.Waarde() : 30;
     const DateTime grens = tijd_().Date().AddDays(-dagen);
@@ -539,7 +589,7 @@ void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
         } else if (backup < actief) {
             logger_->Info("[Backup] Herstel van schema-versie " + std::to_string(backup) + " naar " +
                           std::to_string(actief) +
-                          ": SchemaInitializer past automatisch up-migratie toe na de restore.");
+                          ": SchemaInitializer past de up-migratie toe op de kopie, voor de restore.");
         }
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e) && dynamic_cast<const OngeldigeBewerkingFout*>(&e) == nullptr) throw;
@@ -629,6 +679,20 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 {
     if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
     const auto slot = NeemSlot(ct);
+    // Reading a backup in write-ahead mode makes its "-wal" and "-shm" beside it; those
+    // that were not there before the restore go again when it ends, however it ends.
+    std::vector<std::string> nieuweBegeleiders;
+    for (const char* deel : {"-wal", "-shm"}) {
+        if (!fs::exists(backup.Pad + deel)) nieuweBegeleiders.push_back(backup.Pad + deel);
+    }
+    struct Opruimer {
+        BackupService& Service;
+        const std::vector<std::string>& Paden;
+        ~Opruimer()
+        {
+            for (const auto& pad : Paden) Service.VeiligVerwijder(pad, "WAL/SHM-companion van bron-backup");
+        }
+    } opruimer{*this, nieuweBegeleiders};
     try {
         // 1. The backup is checked and copied beside the live file; nothing of the live
         //    database has been touched yet.
@@ -642,6 +706,19 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         if (!LijktDatabase(tmp)) {
             throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: gekopieerd bestand ongeldig (" +
                                          std::to_string(Grootte(tmp)) + " bytes): " + tmp);
+        }
+        if (ct.stop_requested()) throw GeannuleerdFout();
+        // A backup of an older schema version is migrated here, on the copy, with the
+        // start-up's own steps: the program only ever opens the restored file at its own
+        // schema. The backup itself is the copy to go back to.
+        const auto versieVoor = bestanden_->LeesUserVersion(tmp);
+        bestanden_->BrengOpSchema(tmp);
+        const auto versieNa = bestanden_->LeesUserVersion(tmp);
+        // Reading the copy (in write-ahead mode) left its "-wal" and "-shm" beside it.
+        VerwijderBegeleiders(tmp, "WAL/SHM na migratie van restore-tmp");
+        if (versieNa != versieVoor) {
+            logger_->Info("[Backup] Herstelde backup van schema-versie " + std::to_string(versieVoor) +
+                          " gemigreerd naar " + std::to_string(versieNa));
         }
         if (ct.stop_requested()) throw GeannuleerdFout();
 

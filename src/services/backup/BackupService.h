@@ -20,9 +20,12 @@
 // may live only in the log for a long time).
 //
 // A restore first checks the backup (integrity; the program's own schema or an older one
-// its migration takes, with no trigger or view; a readable schema version) and copies it
-// to "<live>.restore.tmp"; a backup that fails a check is refused before anything of the
-// live database is touched. Then it stops every connection of this process to the live
+// its migration takes, table by table to the column definitions, with no trigger or view;
+// a readable schema version), copies it to "<live>.restore.tmp" and brings that copy to
+// the program's own schema with the start-up's steps (so nothing of the program ever opens
+// an older schema); a backup that fails a check or its migration is refused before
+// anything of the live database is touched, and the "-wal" and "-shm" that reading it made
+// beside it go again. Then it stops every connection of this process to the live
 // file (new store requests wait), makes the safety backup, merges the live database's
 // write-ahead log into its file (a file too damaged for that keeps its log beside it, and
 // the kept file stays), keeps that file under
@@ -35,7 +38,9 @@
 // every connection is stopped then, so the file is not being written.
 //
 // A copy that fails takes what it wrote with it: the temporary file and the journal and
-// log SQLite kept beside it. Adopted files carry a mark in their name; the clean-up
+// log SQLite kept beside it; what a stopped process left of one goes at the next start
+// (RuimOnderbrokenKopieenOp). An export refuses the live database and its "-wal", "-shm"
+// and "-journal" as its target, by any name. Adopted files carry a mark in their name; the clean-up
 // treats them as any other backup (only the copies made before a migration or restore
 // are kept whatever their age).
 //
@@ -84,6 +89,10 @@ public:
     std::vector<BackupBestand> LijstBackups() override;
     void HerstelUit(const BackupBestand& backup, std::stop_token ct = {}) override;
     void Opruimen(std::stop_token ct = {}) override;
+    // At start: removes what a stopped process left of a copy in the backup folders (the
+    // temporary files and the journals beside them); no backup is touched. Raises nothing:
+    // what cannot be cleaned up is logged.
+    void RuimOnderbrokenKopieenOp() noexcept;
     void ExporteerNaar(std::string_view doelPad, std::stop_token ct = {}) override;
     IntegriteitResultaat ControleerIntegriteit() override;
     std::optional<BackupBestand> AdopteerBestaandBestand(std::string_view bronPad, BackupReden reden,
@@ -119,6 +128,7 @@ private:
     std::optional<BackupBestand> MaakBackupKern(BackupReden reden, const std::stop_token& ct,
                                                 const std::optional<std::string>& doelMap, bool meld = true);
     void OpruimenKern();
+    void RuimOnderbrokenKopieenOpKern(const std::string& map);
     void ValideerSchemaVersieBackup(const std::string& backupPad);
     // Refuses a file that is too small, damaged, not a database of this program, or of a
     // schema that cannot be read, with a message that says which.

@@ -45,6 +45,10 @@ public:
     // its migration brings up to date without losing rows), in Dutch; none when it is.
     // The file is only read. Failures to read it are raised like those of the check.
     virtual std::optional<std::string> SchemaAfwijking(const std::string& pad) = 0;
+    // Brings the file, which no one else has open, to the program's current schema with
+    // the start-up's own steps (the migration where it is needed, the schema script, the
+    // write-ahead log); a file already at it is left as it is. Failures are raised.
+    virtual void BrengOpSchema(const std::string& pad) = 0;
 
     // Held while a restore swaps the database file.
     class Verbindingsstop {

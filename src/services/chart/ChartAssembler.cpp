@@ -132,7 +132,8 @@ ChartBerekeningResultaat ChartAssembler::Build(const Radix& radix, const AppSett
                                     sterren,
                                     false,
                                     berekend.Herkomst,
-                                    h.HuissysteemVervangenReden.has_value()};
+                                    h.HuissysteemVervangenReden.has_value(),
+                                    horizon};
 }
 
 ChartBerekeningResultaat ChartAssembler::BouwComposiet(const Radix& radix, const AppSettings& s,

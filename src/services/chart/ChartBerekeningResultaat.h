@@ -10,9 +10,12 @@
 #include "core/base/Record.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/chart/VasteSterPositie.h"
+
+#include <optional>
 
 namespace vdv {
 
@@ -30,8 +33,12 @@ struct ChartBerekeningResultaat {
     // The library replaced the house system (Placidus and Koch inside the polar circles give
     // way to Porphyry): the screens and the report say so.
     bool HuizenTeruggevallen = false;
+    // The sky the chart was cast for (the place's latitude and the meridian), which the sect
+    // needs beyond the polar circles; none for a chart without a sky of its own (composite,
+    // directed, progressed and harmonic charts), whose sect its angles tell.
+    std::optional<KaartHorizon> Horizon;
     VDV_RECORD(ChartBerekeningResultaat, ActievePosities, Huizen, Asc, Mc, Aspecten, Spiegelpunten, VasteSterren,
-               IsHarmonischeComposiet, Herkomst, HuizenTeruggevallen)
+               IsHarmonischeComposiet, Herkomst, HuizenTeruggevallen, Horizon)
 };
 
 } // namespace vdv

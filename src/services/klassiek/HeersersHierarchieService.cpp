@@ -191,8 +191,8 @@ std::vector<std::shared_ptr<HuisKnoop>> HuisBomen(std::span<const PuntPositie> p
 
 HeerserHierarchieData HeersersHierarchieService::BerekenHierarchie(
     std::span<const PuntPositie> posities, std::span<const HuisCusp> cusps, IPlaneetPatroonAnalyzer& analyzer,
-    bool moderneHeersers, bool buitenplanetenAlsHeersers, ISternwaldLogger* logger,
-    std::optional<std::span<const PuntPositie>> allePosities, const std::optional<KaartHorizon>& horizon)
+    bool moderneHeersers, bool buitenplanetenAlsHeersers, const std::optional<KaartHorizon>& horizon,
+    ISternwaldLogger* logger, std::optional<std::span<const PuntPositie>> allePosities)
 {
     ISternwaldLogger& log = logger ? *logger : NullSternwaldLogger::Instance();
     const auto sectBron = allePosities.value_or(posities);

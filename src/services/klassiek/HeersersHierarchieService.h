@@ -26,13 +26,13 @@ public:
 
     // `allePosities` serves the sect test of the peregrine marks; the shown positions
     // when absent. Without the Sun or the Ascendant nothing is marked peregrine. `horizon`
-    // is the chart's sky, for the sect of a chart beyond the polar circles.
+    // is the chart's sky, for the sect of a chart beyond the polar circles (none for a chart
+    // without a sky of its own).
     static HeerserHierarchieData
     BerekenHierarchie(std::span<const PuntPositie> posities, std::span<const HuisCusp> cusps,
                       IPlaneetPatroonAnalyzer& analyzer, bool moderneHeersers, bool buitenplanetenAlsHeersers,
-                      ISternwaldLogger* logger = nullptr,
-                      std::optional<std::span<const PuntPositie>> allePosities = std::nullopt,
-                      const std::optional<KaartHorizon>& horizon = std::nullopt);
+                      const std::optional<KaartHorizon>& horizon, ISternwaldLogger* logger = nullptr,
+                      std::optional<std::span<const PuntPositie>> allePosities = std::nullopt);
 
     // The final groups of a successor graph: walking on from each node in turn, a
     // walk that closes on itself is a loop (its members in walk order), and one that

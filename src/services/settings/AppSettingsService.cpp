@@ -10,6 +10,7 @@
 #include "core/settings/AangepastPreset.h"
 #include "core/time/LokaleTijdzone.h"
 #include "services/settings/FoutTypeNaam.h"
+#include "services/settings/InstellingenTeGrootFout.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -23,6 +24,18 @@ namespace vdv {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The longest name of a custom preset, in characters (as the name dialogs let a user type
+// it); a longer one is refused.
+constexpr std::size_t MaxPresetNaamTekens = 60;
+
+// Characters of a UTF-8 text (every byte that does not continue a sequence).
+std::size_t Utf8Tekens(const std::string& tekst)
+{
+    std::size_t n = 0;
+    for (const unsigned char c : tekst) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
 
 void Synchroniseer(const fs::path& pad, int vlaggen)
 {
@@ -208,6 +221,12 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
     onleesbaarNietOpzij_ = false;
     const auto& contract = VededuveziJsonContext::AppSettings();
     const std::string tekst = contract.Schrijf(std::optional<AppSettings>(snapshot));
+    // The next start reads no larger file: one written anyway would be set aside then,
+    // and every setting with it.
+    if (tekst.size() > InstellingenBestand::MaxGrootteBytes) {
+        throw InstellingenTeGrootFout("Instellingen te groot om op te slaan (" + std::to_string(tekst.size()) +
+                                      " bytes, hooguit " + std::to_string(InstellingenBestand::MaxGrootteBytes) + ")");
+    }
     {
         // A fresh file for the user alone; the rename passes its mode on to the settings file.
         // Only a file is taken away: anything else in the way fails the write below.
@@ -351,6 +370,10 @@ void AppSettingsService::VervangSchermHeersers(std::string_view scherm, Heersers
 void AppSettingsService::BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen,
                                                std::stop_token ct)
 {
+    if (Utf8Tekens(naam) > MaxPresetNaamTekens) {
+        throw ArgumentFout("De naam van een preset is hooguit " + std::to_string(MaxPresetNaamTekens) + " tekens.",
+                           "naam");
+    }
     const DateTime nu = DateTime::UtcNow();
     WerkBij(
         [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {

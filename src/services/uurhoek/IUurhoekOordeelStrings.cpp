@@ -42,9 +42,13 @@ std::string IUurhoekOordeelStrings::DispositorKetenTekst(Tekst startNaam, Tekste
                                      : "."});
 }
 
-std::string IUurhoekOordeelStrings::EindDispositor(Tekst naam) const
+std::string IUurhoekOordeelStrings::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
-    return Plak({"Dispositor chain ", naam, " ends in own sign — ", naam, " holds the reins"});
+    if (startNaam == eindNaam)
+        return Plak(
+            {startNaam, " in its own sign is the final dispositor of its chain — ", startNaam, " holds the reins"});
+    return Plak({"Dispositor chain of ", startNaam, " ends with ", eindNaam, " in its own sign — ", eindNaam,
+                 " holds the reins"});
 }
 
 std::string IUurhoekOordeelStrings::DispositorKetenCyclisch() const

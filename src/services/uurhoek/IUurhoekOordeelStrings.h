@@ -32,6 +32,7 @@
 #include "core/enums/RadicaliteitCheckSoort.h"
 #include "core/enums/ReceptieType.h"
 #include "core/enums/VerdictSoort.h"
+#include "core/models/uurhoek/TimingIndicatie.h"
 #include "services/uurhoek/EssentieleWaardigheidSoort.h"
 #include "services/uurhoek/LotFormuleWoordSoort.h"
 
@@ -51,6 +52,9 @@ public:
 
     virtual std::string AspectNaam(AspectType aspect) const = 0;
     virtual std::string VerdictTekst(VerdictSoort soort) const = 0;
+    // Why a verdict is what it is where the weighing does not tell it (no perfection); empty
+    // for the other verdicts.
+    virtual std::string VerdictReden(VerdictSoort soort) const = 0;
     virtual std::string SectieLabel(OordeelSectieSoort soort) const = 0;
     virtual std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const = 0;
     virtual std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const = 0;
@@ -81,7 +85,9 @@ public:
     virtual std::string MaanFaseTekst(bool wassend) const = 0;
     virtual std::string InSect(Tekst naam) const = 0;
     virtual std::string BuitenSect(Tekst naam) const = 0;
-    virtual std::string CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const = 0;
+    // `harmonisch`: a conjunction, sextile or trine (a testimony for); else a square or an
+    // opposition (against).
+    virtual std::string CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const = 0;
     virtual std::string GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const = 0;
     virtual std::string OutOfBounds(Tekst naam, double declinatie) const = 0;
     virtual std::string NatuurlijkeSignificatorHuis(int huis, Tekst naam, Tekst thema, int score, bool sterk) const = 0;
@@ -92,7 +98,9 @@ public:
     virtual std::string MaanVoidOfCourseZacht() const;
     virtual std::string DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
                                              bool isCyclisch) const;
-    virtual std::string EindDispositor(Tekst naam) const;
+    // The chain from `startNaam` ends with `eindNaam` in its own sign (the same name when
+    // the start planet is in its own sign).
+    virtual std::string EindDispositor(Tekst startNaam, Tekst eindNaam) const;
     virtual std::string DispositorKetenCyclisch() const;
     virtual std::string NatuurlijkeSignificatorTekst(Tekst thema, Tekst naam, Tekst teken, Tekst waardigheid,
                                                      int score) const = 0;
@@ -152,7 +160,9 @@ public:
     virtual std::string WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const = 0;
     // indicatie is the analysis's timing text; its Dutch unit (dagen, weken, maanden) is
     // written in the wording's language.
-    virtual std::string TimingRegel(Tekst indicatie, double graden) const = 0;
+    virtual std::string TimingRegel(const TimingIndicatie& indicatie, double graden) const = 0;
+    // The estimate alone, "~0.6 days".
+    virtual std::string TimingTekst(const TimingIndicatie& indicatie) const = 0;
     virtual std::string OmsingelingKop() const = 0;
     virtual std::string OmsingelingRegel(Tekst omschrijving) const = 0;
     virtual std::string MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const = 0;

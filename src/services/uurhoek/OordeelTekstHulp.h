@@ -62,23 +62,6 @@ inline std::string DeclinatieTekst(double w)
     return FormatteerGetal(w, "+0.0°;-0.0°", Cultuur::Huidig());
 }
 
-// The timing text of the analysis ("~2,1 dagen") with its Dutch unit replaced by the
-// given word; any other text unchanged.
-inline std::string TijdseenheidIn(std::string_view indicatie, std::string_view dagen, std::string_view weken,
-                                  std::string_view maanden)
-{
-    const std::pair<std::string_view, std::string_view> eenheden[] = {
-        {" dagen", dagen}, {" weken", weken}, {" maanden", maanden}};
-    for (const auto& [nl, ander] : eenheden) {
-        if (indicatie.size() >= nl.size() && indicatie.substr(indicatie.size() - nl.size()) == nl) {
-            std::string uit(indicatie.substr(0, indicatie.size() - nl.size() + 1));
-            uit.append(ander);
-            return uit;
-        }
-    }
-    return std::string(indicatie);
-}
-
 // A translation table of Dutch texts, compared character for character.
 using Vertalingen = std::map<std::string, std::string, std::less<>>;
 

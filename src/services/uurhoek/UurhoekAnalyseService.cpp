@@ -390,8 +390,8 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     // The Moon's aspects and the malefics.
     r.MaanVolgendAspect = ZoekMaanVolgendAspect(aspecten);
     r.MaanVorigAspect = ZoekMaanVorigAspect(aspecten);
-    r.MalefiekeAspecten =
-        Lijst<MalefiekAspectOpSignificator>::Nieuw(ZoekMalefiekeAspecten(aspecten, vrager, gevraagde));
+    r.MalefiekeAspecten = Lijst<MalefiekAspectOpSignificator>::Nieuw(
+        ZoekMalefiekeAspecten(aspecten, vrager, gevraagde, r.Aspecten.Vector(), posities));
 
     // Partial receptions between the two significators.
     r.PartieleRecepties = Lijst<PartieleReceptie>::Nieuw(
@@ -450,11 +450,11 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     return r;
 }
 
-std::string UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis, bool perSnelheid,
-                                                       double graden, double vragerLongitudeTeken,
-                                                       double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
-                                                       double gevraagdeLongitudeHuis, double vragerSnelheid,
-                                                       double gevraagdeSnelheid)
+TimingIndicatie UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis,
+                                                           bool perSnelheid, double graden, double vragerLongitudeTeken,
+                                                           double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
+                                                           double gevraagdeLongitudeHuis, double vragerSnelheid,
+                                                           double gevraagdeSnelheid)
 {
     double factor = 1.0;
     if (perHuis) {
@@ -476,8 +476,8 @@ std::string UurhoekAnalyseService::BouwTimingIndicatie(std::span<const HuisCusp>
         const auto teken = UurhoekHelpers::TekenVan(lengte);
         return teken ? ZodiacHelper::ModaliteitVan(*teken) : Modaliteit::Cardinaal;
     };
-    return UurhoekAnalyse::TimingIndicatieTekst(graden * factor, modaliteit(vragerLongitudeTeken),
-                                                modaliteit(gevraagdeLongitudeTeken));
+    return UurhoekAnalyse::BepaalTiming(graden * factor, modaliteit(vragerLongitudeTeken),
+                                        modaliteit(gevraagdeLongitudeTeken));
 }
 
 int UurhoekAnalyseService::TekenKlasse(double longitude)
@@ -538,21 +538,40 @@ std::optional<MaanVorigAspect> UurhoekAnalyseService::ZoekMaanVorigAspect(std::s
                            UurhoekHelpers::IsGunstigAspect(punt, type)};
 }
 
-std::vector<MalefiekAspectOpSignificator>
-UurhoekAnalyseService::ZoekMalefiekeAspecten(std::span<const Aspect> aspecten,
-                                             const std::optional<SignificatorInfo>& vrager,
-                                             const std::optional<SignificatorInfo>& gevraagde)
+std::vector<MalefiekAspectOpSignificator> UurhoekAnalyseService::ZoekMalefiekeAspecten(
+    std::span<const Aspect> aspecten, const std::optional<SignificatorInfo>& vrager,
+    const std::optional<SignificatorInfo>& gevraagde, std::span<const SignificatorAspect> significatorAspecten,
+    std::span<const PuntPositie> posities)
 {
+    // When the significators come together, how long until they do.
+    std::optional<double> perfectieTijd;
+    if (vrager && gevraagde)
+        for (const SignificatorAspect& s : significatorAspecten) {
+            const bool paar = (s.PuntA == vrager->Punt && s.PuntB == gevraagde->Punt) ||
+                              (s.PuntA == gevraagde->Punt && s.PuntB == vrager->Punt);
+            if (!paar || !s.IsApplicerand || s.IsRefranatie || !s.HeeftPerfectie) continue;
+            const double tijd = LichtOverdrachtZoeker::TijdTotPerfectie(s.PuntA, s.PuntB, posities, s.Orb);
+            if (!perfectieTijd || tijd < *perfectieTijd) perfectieTijd = tijd;
+        }
+    const auto hard = [](AspectType t) {
+        return t == AspectType::Conjunctie || t == AspectType::Kwadrant || t == AspectType::Oppositie;
+    };
+
     std::vector<MalefiekAspectOpSignificator> uit;
     for (const auto* sig : {&vrager, &gevraagde}) {
         if (!*sig || IsMalefiek((*sig)->Punt)) continue;
         const AstroPoint punt = (*sig)->Punt;
+        const auto& ander = sig == &vrager ? gevraagde : vrager;
         for (const Aspect& a : aspecten) {
-            if (a.IsSpiegelpunt() || !UurhoekHelpers::IsHoofdaspect(a.Type)) continue;
+            if (a.IsSpiegelpunt() || !UurhoekHelpers::IsHoofdaspect(a.Type) || !hard(a.Type)) continue;
             std::optional<AstroPoint> malefiek;
             if (IsMalefiek(a.PuntA) && a.PuntB == punt) malefiek = a.PuntA;
             if (IsMalefiek(a.PuntB) && a.PuntA == punt) malefiek = a.PuntB;
-            if (!malefiek) continue;
+            if (!malefiek || (ander && ander->Punt == *malefiek)) continue;
+            if (a.IsApplying && perfectieTijd &&
+                !(LichtOverdrachtZoeker::TijdTotPerfectie(a.PuntA, a.PuntB, posities, std::abs(a.Orb)) <
+                  *perfectieTijd))
+                continue;
             uit.push_back(MalefiekAspectOpSignificator{*malefiek, UurhoekHelpers::PlaneetNaam(*malefiek), punt,
                                                        (*sig)->Naam, a.Type, std::abs(a.Orb), a.IsApplying});
         }

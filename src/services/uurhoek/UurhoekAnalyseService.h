@@ -48,14 +48,15 @@ public:
     // The obliquity of the ecliptic used when the caller passes none (degrees).
     static constexpr double StandaardObliquiteit = 23.4392911;
 
-    // The timing text "~<g × f> <unit>": the unit after the slower sign quality of the
+    // The timing estimate g × f in the unit after the slower sign quality of the
     // two significators (cardinal days, mutable weeks, fixed months); f from the larger
     // house class (angular 0.7, succedent 1.0, cadent 1.4) and, when asked, from their
     // speeds (retrograde 1.2, both faster than 2°/day 0.85, the slower under 0.05°/day 1.2).
-    static std::string BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis, bool perSnelheid,
-                                           double graden, double vragerLongitudeTeken, double gevraagdeLongitudeTeken,
-                                           double vragerLongitudeHuis, double gevraagdeLongitudeHuis,
-                                           double vragerSnelheid, double gevraagdeSnelheid);
+    static TimingIndicatie BouwTimingIndicatie(std::span<const HuisCusp> huizen, bool perHuis, bool perSnelheid,
+                                               double graden, double vragerLongitudeTeken,
+                                               double gevraagdeLongitudeTeken, double vragerLongitudeHuis,
+                                               double gevraagdeLongitudeHuis, double vragerSnelheid,
+                                               double gevraagdeSnelheid);
     // 0 cardinal, 1 mutable, 2 fixed.
     static int TekenKlasse(double longitude);
     // 0 angular, 2 cadent, 1 succedent or no house.
@@ -71,11 +72,16 @@ public:
     static std::optional<MaanVolgendAspect> ZoekMaanVolgendAspect(std::span<const Aspect> aspecten);
     static std::optional<MaanVorigAspect> ZoekMaanVorigAspect(std::span<const Aspect> aspecten);
 
-    // The major aspects of Mars and Saturn to the querent and then the quesited (when
-    // that significator is not itself a malefic).
+    // The blockages by Mars or Saturn of the querent and the quesited (when that
+    // significator is not itself a malefic): their conjunctions, squares and oppositions, one
+    // per aspect. The aspect of the two significators themselves is their perfection, judged
+    // once as such; a malefic's trine or sextile blocks nothing; and where the significators
+    // perfect, an applying aspect blocks only when it perfects first.
     static std::vector<MalefiekAspectOpSignificator>
     ZoekMalefiekeAspecten(std::span<const Aspect> aspecten, const std::optional<SignificatorInfo>& vrager,
-                          const std::optional<SignificatorInfo>& gevraagde);
+                          const std::optional<SignificatorInfo>& gevraagde,
+                          std::span<const SignificatorAspect> significatorAspecten,
+                          std::span<const PuntPositie> posities);
 
     // The major aspects (within 3°) of the querent, the Moon and the quesited to the cusp
     // of the house, ordered by orb.

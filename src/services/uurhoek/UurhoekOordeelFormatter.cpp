@@ -137,8 +137,8 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
         const auto keten = std::find_if(ketens.begin(), ketens.end(),
                                         [&](const DispositorKeten& k) { return k.StartPunt == vrager->Punt; });
         if (keten != ketens.end()) {
-            if (keten->EindigtInEigenTeken)
-                t.Voeg(s.EindDispositor(naam(keten->StartPunt)), 2);
+            if (keten->EindigtInEigenTeken && !keten->Nodes.empty())
+                t.Voeg(s.EindDispositor(naam(keten->StartPunt), naam(keten->Nodes.back().Punt)), 2);
             else if (keten->IsCyclisch)
                 t.Voeg(s.DispositorKetenCyclisch(), -1);
         }
@@ -238,7 +238,7 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
     for (const auto& c : Of(a.SigCuspAspecten)) {
         const bool zacht = c.AspectType == AspectType::Conjunctie || c.AspectType == AspectType::Sextiel ||
                            c.AspectType == AspectType::Trigon;
-        t.Voeg(s.CuspAspect(naam(c.SignificatorPunt), aspect(c.AspectType), c.Huis, c.Orb), zacht ? 3 : -3);
+        t.Voeg(s.CuspAspect(naam(c.SignificatorPunt), aspect(c.AspectType), c.Huis, c.Orb, zacht), zacht ? 3 : -3);
     }
     if (const auto& g = a.GelijkheidReceptie) t.Voeg(s.GelijkheidReceptieTekst(naam(g->PuntA), naam(g->PuntB)), 1);
 
@@ -319,6 +319,7 @@ UurhoekOordeel UurhoekOordeelFormatter::MaakOordeel(const UurhoekAnalyse& analys
     UurhoekOordeel oordeel;
     oordeel.VerdictSoort = BepaalVerdictSoort(analyse.IsRadicaal, totaal, KomtTotPerfectie(analyse));
     oordeel.Verdict = strings.VerdictTekst(oordeel.VerdictSoort);
+    oordeel.Reden = strings.VerdictReden(oordeel.VerdictSoort);
     oordeel.TotaalGewicht = totaal;
     oordeel.IsPositief = UurhoekOordeel::IsJaVerdict(oordeel.VerdictSoort);
 

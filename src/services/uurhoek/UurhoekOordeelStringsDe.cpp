@@ -159,8 +159,17 @@ std::string UurhoekOordeelStringsDe::VerdictTekst(VerdictSoort soort) const
         return "Nein — überwiegend negative Indikatoren";
     case VerdictSoort::NeeSterk:
         return "Nein — stark negative Indikatoren";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Nein";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsDe::VerdictReden(VerdictSoort soort) const
+{
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Keine Perfektion zwischen den Signifikatoren (durch Aspekt, Lichtübertragung oder Lichtsammlung)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
@@ -182,7 +191,7 @@ std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
 
 std::string UurhoekOordeelStringsDe::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const
 {
-    return Plak({"Direkter Aspekt (", Klein(aspect), "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
+    return Plak({"Direkter Aspekt (", aspect, "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
 }
 
 std::string UurhoekOordeelStringsDe::DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const
@@ -215,8 +224,8 @@ std::string UurhoekOordeelStringsDe::Prohibitie(Tekst blokkerendeNaam, Tekst asp
                                                 bool isMalefiek, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling) const
 {
-    return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ",
-                 Klein(aspect), " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
+    return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ", aspect,
+                 " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
                  F1(orbSignificatorenOnderling), "°)"});
 }
 
@@ -302,8 +311,8 @@ std::string UurhoekOordeelStringsDe::MaanTraag(double snelheid) const
 
 std::string UurhoekOordeelStringsDe::MaanVolgendAspectTekst(Tekst aspect, Tekst planeetNaam, bool isPositief) const
 {
-    return Plak({"Nächster Aspekt des Mondes: ", Klein(aspect), " mit ", planeetNaam, " — ",
-                 isPositief ? "günstig" : "ungünstig"});
+    return Plak(
+        {"Nächster Aspekt des Mondes: ", aspect, " mit ", planeetNaam, " — ", isPositief ? "günstig" : "ungünstig"});
 }
 
 std::string UurhoekOordeelStringsDe::MaanFaseTekst(bool wassend) const
@@ -322,10 +331,10 @@ std::string UurhoekOordeelStringsDe::BuitenSect(Tekst naam) const
     return Plak({naam, " außerhalb der Sekte - geschwächt im Tag-/Nachthoroskop"});
 }
 
-std::string UurhoekOordeelStringsDe::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const
+std::string UurhoekOordeelStringsDe::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
 {
-    return Plak({naam, " applikativ ", Klein(aspect), " auf Spitze von Haus ", Heel(huis), " (", F1(orb),
-                 "°) — direkte Verbindung zur Angelegenheit"});
+    return Plak({naam, " applikativ ", aspect, " auf Spitze von Haus ", Heel(huis), " (", F1(orb),
+                 harmonisch ? "°) — direkte Verbindung zur Angelegenheit" : "°) — Spannung zur Angelegenheit"});
 }
 
 std::string UurhoekOordeelStringsDe::GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const
@@ -354,13 +363,13 @@ std::string UurhoekOordeelStringsDe::OnderDeStralen(Tekst naam) const
 
 std::string UurhoekOordeelStringsDe::DeclinatieParallelTekst(Tekst naamA, Tekst naamB, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "Deklinationsparallele (verborgene Konjunktion): {0} ↔ {1} ({2:F2}°)",
+    return FormatteerTekst(Cultuur::Huidig(), "Deklinationsparallele (verborgene Konjunktion): {0} ↔ {1} ({2:F2}°)",
                            naamA, naamB, orb);
 }
 
 std::string UurhoekOordeelStringsDe::ContraParallel(Tekst naamA, Tekst naamB, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "Kontraparallele (verborgene Opposition): {0} ↔ {1} ({2:F2}°)", naamA,
+    return FormatteerTekst(Cultuur::Huidig(), "Kontraparallele (verborgene Opposition): {0} ↔ {1} ({2:F2}°)", naamA,
                            naamB, orb);
 }
 
@@ -383,9 +392,13 @@ std::string UurhoekOordeelStringsDe::DispositorKetenTekst(Tekst startNaam, Tekst
                                      : "."});
 }
 
-std::string UurhoekOordeelStringsDe::EindDispositor(Tekst naam) const
+std::string UurhoekOordeelStringsDe::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
-    return Plak({"Dispositorenkette ", naam, " endet im eigenen Zeichen — ", naam, " hält selbst das Steuer"});
+    if (startNaam == eindNaam)
+        return Plak({startNaam, " steht im eigenen Zeichen und ist der Enddispositor der eigenen Kette — ", startNaam,
+                     " hält selbst das Steuer"});
+    return Plak({"Dispositorenkette von ", startNaam, " endet bei ", eindNaam, " im eigenen Zeichen — ", eindNaam,
+                 " hält das Steuer"});
 }
 
 std::string UurhoekOordeelStringsDe::DispositorKetenCyclisch() const
@@ -396,7 +409,7 @@ std::string UurhoekOordeelStringsDe::DispositorKetenCyclisch() const
 std::string UurhoekOordeelStringsDe::NatuurlijkeSignificatorTekst(Tekst thema, Tekst naam, Tekst teken,
                                                                   Tekst waardigheid, int score) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "Natürlicher Signifikator ({0}): {1} in {2} — {3} ({4:+#;-#;0}).",
+    return FormatteerTekst(Cultuur::Huidig(), "Natürlicher Signifikator ({0}): {1} in {2} — {3} ({4:+#;-#;0}).",
                            Vertaal(ThemaVertalingen(), thema), naam, teken, waardigheid, score);
 }
 
@@ -409,16 +422,15 @@ std::string UurhoekOordeelStringsDe::AfgeleidHuis(int vanafHuis, int relatiefHui
 std::string UurhoekOordeelStringsDe::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const
 {
     return Plak(
-        {"Mond hat sich gerade von ", Klein(aspect), " mit ", planeetNaam,
+        {"Mond hat sich gerade von ", aspect, " mit ", planeetNaam,
          wasPositief ? " getrennt — günstiges jüngeres Ereignis" : " getrennt — ungünstiges jüngeres Ereignis"});
 }
 
 std::string UurhoekOordeelStringsDe::MalefiekAspect(Tekst malefiekNaam, Tekst aspect, Tekst significatorNaam,
                                                     bool isApplying, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "{0} {1} {2} mit {3} ({4:F1}°) — allgemeines Maleficum {5}",
-                           malefiekNaam, isApplying ? "nähert sich" : "trennt sich von", Klein(aspect),
-                           significatorNaam, orb,
+    return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} mit {3} ({4:F1}°) — allgemeines Maleficum {5}", malefiekNaam,
+                           isApplying ? "nähert sich" : "trennt sich von", aspect, significatorNaam, orb,
                            isApplying ? "Blockade/Verzögerung" : "vergangene Blockade, nun nachlassend");
 }
 
@@ -605,7 +617,7 @@ std::string UurhoekOordeelStringsDe::GeenDirectePerfectie() const
 
 std::string UurhoekOordeelStringsDe::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
 {
-    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, ": Orb ", F1(orb), "°, applikativ."});
+    return Plak({"  • ", naamA, " ", aspect, " ", naamB, ": Orb ", F1(orb), "°, applikativ."});
 }
 
 std::string UurhoekOordeelStringsDe::RefranatieKop() const
@@ -615,7 +627,7 @@ std::string UurhoekOordeelStringsDe::RefranatieKop() const
 
 std::string UurhoekOordeelStringsDe::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const
 {
-    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°)."});
+    return Plak({"  • ", naamA, "–", naamB, ": ", aspect, " (", F1(orb), "°)."});
 }
 
 std::string UurhoekOordeelStringsDe::AbscissieKop() const
@@ -646,8 +658,8 @@ std::string UurhoekOordeelStringsDe::CollectieVia(Tekst naam) const
 std::string UurhoekOordeelStringsDe::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
 {
-    return Plak({"Verhinderung (echt): ", blokkerendeNaam, " erreicht ", Klein(aspect), " mit ", geblokkeerdeNaam,
-                 " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)."});
+    return Plak({"Verhinderung (echt): ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam, " früher ",
+                 "(", F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)."});
 }
 
 std::string UurhoekOordeelStringsDe::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -662,10 +674,17 @@ std::string UurhoekOordeelStringsDe::WederzijdseReceptieRegel(ReceptieType type,
                  " — Perfektionshinweis auch ohne direkten Aspekt."});
 }
 
-std::string UurhoekOordeelStringsDe::TimingRegel(Tekst indicatie, double graden) const
+std::string UurhoekOordeelStringsDe::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ",
-                 TijdseenheidIn(indicatie, "Tage", "Wochen", "Monate"), "."});
+    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
+}
+
+std::string UurhoekOordeelStringsDe::TimingTekst(const TimingIndicatie& indicatie) const
+{
+    const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "Monate"
+                          : indicatie.Eenheid == TimingEenheid::Weken ? "Wochen"
+                                                                      : "Tage";
+    return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
 std::string UurhoekOordeelStringsDe::OmsingelingKop() const
@@ -680,14 +699,13 @@ std::string UurhoekOordeelStringsDe::OmsingelingRegel(Tekst omschrijving) const
 
 std::string UurhoekOordeelStringsDe::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
-    return Plak({"Nächster Aspekt des Mondes: ", Klein(aspect), " mit ", planeetNaam, " (", F1(orb), "°) — ",
+    return Plak({"Nächster Aspekt des Mondes: ", aspect, " mit ", planeetNaam, " (", F1(orb), "°) — ",
                  "bestimmt klassisch (Vazud) die Richtung der Angelegenheit."});
 }
 
 std::string UurhoekOordeelStringsDe::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
 {
-    return Plak(
-        {naam, " bildet applikativ ", Klein(aspect), " auf der Spitze von Haus ", Heel(huis), " (", F1(orb), "°)."});
+    return Plak({naam, " bildet applikativ ", aspect, " auf der Spitze von Haus ", Heel(huis), " (", F1(orb), "°)."});
 }
 
 std::string UurhoekOordeelStringsDe::ParsFortunaeRegel(Tekst teken, int huis, bool isDagFormule) const
@@ -845,7 +863,7 @@ std::string UurhoekOordeelStringsDe::DirectePerfectieConclusie(Tekst naamA, Teks
 
 std::string UurhoekOordeelStringsDe::GeenDirectePerfectieConclusie() const
 {
-    return "Kein direkt applizierendes Aspekt zwischen den Signifikatoren wurde gefunden.";
+    return "Zwischen den Signifikatoren wurde kein direkt applizierender Aspekt gefunden.";
 }
 
 std::string UurhoekOordeelStringsDe::LichtOverdrachtConclusie(Tekst naam, bool isTranslatie) const
@@ -878,6 +896,9 @@ std::string UurhoekOordeelStringsDe::VerdictAdvies(VerdictSoort soort) const
     case VerdictSoort::NeeSterk:
         return "Das Horoskop ist eindeutig negativ. Die Angelegenheit wird in der gefragten Form nicht zustande "
                "kommen.";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Ohne Perfektion kommt die Sache nicht wie gefragt zustande; die gewogenen Zeugnisse sagen nur, wie sie "
+               "steht.";
     }
     return {};
 }

@@ -154,8 +154,17 @@ std::string UurhoekOordeelStringsEn::VerdictTekst(VerdictSoort soort) const
         return "No — predominantly negative indicators";
     case VerdictSoort::NeeSterk:
         return "No — strongly negative indicators";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "No";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsEn::VerdictReden(VerdictSoort soort) const
+{
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "No perfection between the significators (by aspect, translation or collection of light)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
@@ -316,10 +325,10 @@ std::string UurhoekOordeelStringsEn::BuitenSect(Tekst naam) const
     return Plak({naam, " out of sect — weakened in the day/night chart"});
 }
 
-std::string UurhoekOordeelStringsEn::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const
+std::string UurhoekOordeelStringsEn::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
 {
     return Plak({naam, " applying ", Klein(aspect), " to cusp of house ", Heel(huis), " (", F1(orb),
-                 "°) — direct connection with the matter"});
+                 harmonisch ? "°) — direct connection with the matter" : "°) — tension with the matter"});
 }
 
 std::string UurhoekOordeelStringsEn::GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const
@@ -540,10 +549,17 @@ std::string UurhoekOordeelStringsEn::WederzijdseReceptieRegel(ReceptieType type,
                  " — perfection indicator even without a direct aspect."});
 }
 
-std::string UurhoekOordeelStringsEn::TimingRegel(Tekst indicatie, double graden) const
+std::string UurhoekOordeelStringsEn::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak(
-        {"Timing: ", F1(graden), "° to perfection — ", TijdseenheidIn(indicatie, "days", "weeks", "months"), "."});
+    return Plak({"Timing: ", F1(graden), "° to perfection — ", TimingTekst(indicatie), "."});
+}
+
+std::string UurhoekOordeelStringsEn::TimingTekst(const TimingIndicatie& indicatie) const
+{
+    const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "months"
+                          : indicatie.Eenheid == TimingEenheid::Weken ? "weeks"
+                                                                      : "days";
+    return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
 std::string UurhoekOordeelStringsEn::OmsingelingKop() const
@@ -755,6 +771,9 @@ std::string UurhoekOordeelStringsEn::VerdictAdvies(VerdictSoort soort) const
         return "The matter seems unlikely to succeed in current circumstances.";
     case VerdictSoort::NeeSterk:
         return "The chart is clearly negative. The matter will not come about as asked.";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Without perfection the matter does not come about as asked; the weighed testimonies tell only how it "
+               "stands.";
     }
     return {};
 }

@@ -179,8 +179,17 @@ std::string UurhoekOordeelStringsFr::VerdictTekst(VerdictSoort soort) const
         return "Non — indicateurs majoritairement négatifs";
     case VerdictSoort::NeeSterk:
         return "Non — indicateurs fortement négatifs";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Non";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsFr::VerdictReden(VerdictSoort soort) const
+{
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Pas de perfection entre les significateurs (par aspect, translation ou collection de lumière)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsFr::SectieLabel(OordeelSectieSoort soort) const
@@ -341,10 +350,10 @@ std::string UurhoekOordeelStringsFr::BuitenSect(Tekst naam) const
     return Plak({naam, " hors secte - affaibli dans le thème diurne/nocturne"});
 }
 
-std::string UurhoekOordeelStringsFr::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const
+std::string UurhoekOordeelStringsFr::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
 {
     return Plak({naam, " applicatif ", Klein(aspect), " à la pointe de la maison ", Heel(huis), " (", F1(orb),
-                 "°) — connexion directe avec l'affaire"});
+                 harmonisch ? "°) — connexion directe avec l'affaire" : "°) — tension avec l'affaire"});
 }
 
 std::string UurhoekOordeelStringsFr::GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const
@@ -373,15 +382,15 @@ std::string UurhoekOordeelStringsFr::OnderDeStralen(Tekst naam) const
 
 std::string UurhoekOordeelStringsFr::DeclinatieParallelTekst(Tekst naamA, Tekst naamB, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(),
+    return FormatteerTekst(Cultuur::Huidig(),
                            "Parallèle de déclinaison (conjonction cachée)\u00A0: {0} ↔ {1} ({2:F2}°)", naamA, naamB,
                            orb);
 }
 
 std::string UurhoekOordeelStringsFr::ContraParallel(Tekst naamA, Tekst naamB, double orb) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "Contre-parallèle (opposition cachée)\u00A0: {0} ↔ {1} ({2:F2}°)",
-                           naamA, naamB, orb);
+    return FormatteerTekst(Cultuur::Huidig(), "Contre-parallèle (opposition cachée)\u00A0: {0} ↔ {1} ({2:F2}°)", naamA,
+                           naamB, orb);
 }
 
 std::string UurhoekOordeelStringsFr::OmsingelingGemitigeerd() const
@@ -403,10 +412,13 @@ std::string UurhoekOordeelStringsFr::DispositorKetenTekst(Tekst startNaam, Tekst
                                      : "."});
 }
 
-std::string UurhoekOordeelStringsFr::EindDispositor(Tekst naam) const
+std::string UurhoekOordeelStringsFr::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
-    return Plak(
-        {"Chaîne de dispositeurs ", naam, " se termine dans son propre signe — ", naam, " tient lui-même les rênes"});
+    if (startNaam == eindNaam)
+        return Plak({startNaam, " est dans son propre signe et dispositeur final de sa chaîne — ", startNaam,
+                     " tient lui-même les rênes"});
+    return Plak({"La chaîne de dispositeurs de ", startNaam, " aboutit à ", eindNaam, " dans son propre signe — ",
+                 eindNaam, " tient les rênes"});
 }
 
 std::string UurhoekOordeelStringsFr::DispositorKetenCyclisch() const
@@ -417,7 +429,7 @@ std::string UurhoekOordeelStringsFr::DispositorKetenCyclisch() const
 std::string UurhoekOordeelStringsFr::NatuurlijkeSignificatorTekst(Tekst thema, Tekst naam, Tekst teken,
                                                                   Tekst waardigheid, int score) const
 {
-    return FormatteerTekst(Cultuur::Invariant(), "Significateur naturel ({0})\u00A0: {1} en {2} — {3} ({4:+#;-#;0}).",
+    return FormatteerTekst(Cultuur::Huidig(), "Significateur naturel ({0})\u00A0: {1} en {2} — {3} ({4:+#;-#;0}).",
                            Vertaal(ThemaVertalingen(), thema), naam, teken, waardigheid, score);
 }
 
@@ -437,7 +449,7 @@ std::string UurhoekOordeelStringsFr::MalefiekAspect(Tekst malefiekNaam, Tekst as
                                                     bool isApplying, double orb) const
 {
     // "se sépare d'un carré": the article is elided onto the verb, with no space between.
-    return FormatteerTekst(Cultuur::Invariant(), "{0} {1} {2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
+    return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
                            malefiekNaam, isApplying ? "s'applique à un" : "se sépare d'un", Klein(aspect),
                            significatorNaam, orb, isApplying ? "blocage/retard" : "ancien blocage, maintenant allégé");
 }
@@ -685,10 +697,17 @@ std::string UurhoekOordeelStringsFr::WederzijdseReceptieRegel(ReceptieType type,
                  " — indicateur de perfection même sans aspect direct."});
 }
 
-std::string UurhoekOordeelStringsFr::TimingRegel(Tekst indicatie, double graden) const
+std::string UurhoekOordeelStringsFr::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ",
-                 TijdseenheidIn(indicatie, "jours", "semaines", "mois"), "."});
+    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
+}
+
+std::string UurhoekOordeelStringsFr::TimingTekst(const TimingIndicatie& indicatie) const
+{
+    const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "mois"
+                          : indicatie.Eenheid == TimingEenheid::Weken ? "semaines"
+                                                                      : "jours";
+    return Plak({"~", F1(indicatie.Aantal), "\u00A0", eenheid});
 }
 
 std::string UurhoekOordeelStringsFr::OmsingelingKop() const
@@ -904,6 +923,9 @@ std::string UurhoekOordeelStringsFr::VerdictAdvies(VerdictSoort soort) const
         return "L'affaire semble peu susceptible de réussir dans les circonstances actuelles.";
     case VerdictSoort::NeeSterk:
         return "Le thème est clairement négatif. L'affaire n'aboutira pas telle que demandée.";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Sans perfection, l'affaire ne se réalise pas comme demandé\u00A0; les témoignages pesés disent "
+               "seulement où elle en est.";
     }
     return {};
 }

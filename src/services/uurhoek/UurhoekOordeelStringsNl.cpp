@@ -80,8 +80,17 @@ std::string UurhoekOordeelStringsNl::VerdictTekst(VerdictSoort soort) const
         return "Nee — overwegend negatieve indicatoren";
     case VerdictSoort::NeeSterk:
         return "Nee — sterk negatieve indicatoren";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Nee";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsNl::VerdictReden(VerdictSoort soort) const
+{
+    return soort == VerdictSoort::NeeGeenPerfectie
+               ? "Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)"
+               : "";
 }
 
 std::string UurhoekOordeelStringsNl::SectieLabel(OordeelSectieSoort soort) const
@@ -242,10 +251,10 @@ std::string UurhoekOordeelStringsNl::BuitenSect(Tekst naam) const
     return Plak({naam, " uit sect — verzwakte positie in dag-/nachtkaart"});
 }
 
-std::string UurhoekOordeelStringsNl::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const
+std::string UurhoekOordeelStringsNl::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
 {
     return Plak({naam, " naderend ", Klein(aspect), " op cusp huis ", Heel(huis), " (", F1(orb),
-                 "°) — directe connectie met het gevraagde"});
+                 harmonisch ? "°) — directe connectie met het gevraagde" : "°) — spanning met het gevraagde"});
 }
 
 std::string UurhoekOordeelStringsNl::GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const
@@ -300,9 +309,13 @@ std::string UurhoekOordeelStringsNl::DispositorKetenTekst(Tekst startNaam, Tekst
                                      : "."});
 }
 
-std::string UurhoekOordeelStringsNl::EindDispositor(Tekst naam) const
+std::string UurhoekOordeelStringsNl::EindDispositor(Tekst startNaam, Tekst eindNaam) const
 {
-    return Plak({"Dispositorketen ", naam, " eindigt in eigen teken — ", naam, " heeft zelf het roer"});
+    if (startNaam == eindNaam)
+        return Plak({startNaam, " staat in eigen teken en is de eind-dispositor van de eigen keten — ", startNaam,
+                     " heeft zelf het roer"});
+    return Plak({"Dispositorketen van ", startNaam, " eindigt bij ", eindNaam, " in eigen teken — ", eindNaam,
+                 " heeft het roer"});
 }
 
 std::string UurhoekOordeelStringsNl::DispositorKetenCyclisch() const
@@ -578,9 +591,17 @@ std::string UurhoekOordeelStringsNl::WederzijdseReceptieRegel(ReceptieType type,
                  " — ook zonder direct aspect perfectie-aanwijzing."});
 }
 
-std::string UurhoekOordeelStringsNl::TimingRegel(Tekst indicatie, double graden) const
+std::string UurhoekOordeelStringsNl::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing: ", F1(graden), "° tot perfectie — ", indicatie, "."});
+    return Plak({"Timing: ", F1(graden), "° tot perfectie — ", TimingTekst(indicatie), "."});
+}
+
+std::string UurhoekOordeelStringsNl::TimingTekst(const TimingIndicatie& indicatie) const
+{
+    const char* eenheid = indicatie.Eenheid == TimingEenheid::Maanden ? "maanden"
+                          : indicatie.Eenheid == TimingEenheid::Weken ? "weken"
+                                                                      : "dagen";
+    return Plak({"~", F1(indicatie.Aantal), " ", eenheid});
 }
 
 std::string UurhoekOordeelStringsNl::OmsingelingKop() const
@@ -791,6 +812,9 @@ std::string UurhoekOordeelStringsNl::VerdictAdvies(VerdictSoort soort) const
         return "De zaak lijkt niet te slagen in de huidige omstandigheden.";
     case VerdictSoort::NeeSterk:
         return "De kaart is duidelijk negatief. De zaak zal in de gevraagde vorm niet tot stand komen.";
+    case VerdictSoort::NeeGeenPerfectie:
+        return "Zonder perfectie komt de zaak niet tot stand zoals gevraagd; de gewogen getuigenissen zeggen alleen "
+               "hoe ze ervoor staat.";
     }
     return {};
 }

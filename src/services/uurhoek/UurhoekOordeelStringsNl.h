@@ -14,6 +14,7 @@ class UurhoekOordeelStringsNl final : public IUurhoekOordeelStrings {
 public:
     std::string AspectNaam(AspectType aspect) const override;
     std::string VerdictTekst(VerdictSoort soort) const override;
+    std::string VerdictReden(VerdictSoort soort) const override;
     std::string SectieLabel(OordeelSectieSoort soort) const override;
     std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const override;
     std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const override;
@@ -43,7 +44,7 @@ public:
     std::string MaanFaseTekst(bool wassend) const override;
     std::string InSect(Tekst naam) const override;
     std::string BuitenSect(Tekst naam) const override;
-    std::string CuspAspect(Tekst naam, Tekst aspect, int huis, double orb) const override;
+    std::string CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const override;
     std::string GelijkheidReceptieTekst(Tekst naamA, Tekst naamB) const override;
     std::string OutOfBounds(Tekst naam, double declinatie) const override;
     std::string NatuurlijkeSignificatorHuis(int huis, Tekst naam, Tekst thema, int score, bool sterk) const override;
@@ -54,7 +55,7 @@ public:
     std::string MaanVoidOfCourseZacht() const override;
     std::string DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
                                      bool isCyclisch) const override;
-    std::string EindDispositor(Tekst naam) const override;
+    std::string EindDispositor(Tekst startNaam, Tekst eindNaam) const override;
     std::string DispositorKetenCyclisch() const override;
     std::string NatuurlijkeSignificatorTekst(Tekst thema, Tekst naam, Tekst teken, Tekst waardigheid,
                                              int score) const override;
@@ -109,7 +110,8 @@ public:
                                 double orbSignificatorenOnderling) const override;
     std::string FrustratieRegel(Tekst frustrerenderNaam) const override;
     std::string WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const override;
-    std::string TimingRegel(Tekst indicatie, double graden) const override;
+    std::string TimingRegel(const TimingIndicatie& indicatie, double graden) const override;
+    std::string TimingTekst(const TimingIndicatie& indicatie) const override;
     std::string OmsingelingKop() const override;
     std::string OmsingelingRegel(Tekst omschrijving) const override;
     std::string MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const override;

@@ -7,6 +7,7 @@
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
+#include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
@@ -48,6 +49,7 @@ public:
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
     std::optional<std::string> SchemaAfwijking(const std::string& p) override { return echt.SchemaAfwijking(p); }
+    void BrengOpSchema(const std::string& p) override { echt.BrengOpSchema(p); }
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
         auto stop = echt.StopVerbindingen(p, w);
@@ -210,6 +212,28 @@ TEST_F(BackupTest, AFailedCopyLeavesNothingBehind)
     EXPECT_EQ(Tekst(*OpenTest(Live()), "SELECT Naam FROM Mappen"), "eerste");
 }
 
+// The live database's own files are no target for a copy, by any name: a copy over its
+// log would take the saves that live only there with it.
+TEST_F(BackupTest, ExportRefusesTheLiveDatabaseAndItsCompanions)
+{
+    // A save that lives in the log alone while this connection keeps it open.
+    auto open = OpenTest(Live());
+    open->Exec("PRAGMA wal_autocheckpoint = 0; INSERT INTO Mappen (Naam) VALUES ('alleen in de log');");
+    ASSERT_GT(fs::file_size(Live() + "-wal"), 0u);
+    const auto link = map / "link";
+    fs::create_directory_symlink(fs::path(Live()).parent_path(), link);
+    const auto naam = fs::path(Live()).filename().string();
+    for (const std::string& doel : {Live() + "-wal", Live() + "-shm", Live() + "-journal",
+                                    (fs::path(link) / (naam + "-wal")).string(), (fs::path(link) / naam).string()}) {
+        SCOPED_TRACE(doel);
+        EXPECT_THROW(service.ExporteerNaar(doel), ArgumentFout);
+        EXPECT_FALSE(fs::exists(doel + ".tmp"));
+    }
+    EXPECT_FALSE(fs::exists(Live() + "-journal"));
+    open.reset();
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen in de log'"), 1);
+}
+
 TEST_F(BackupTest, ExportIntegrityAndAdoption)
 {
     auto doel = map / "export.db";
@@ -258,6 +282,25 @@ TEST_F(BackupTest, RestoreReplacesTheLiveDatabaseAfterASafetyBackup)
     for (const auto& e : fs::directory_iterator(fs::path(Live()).parent_path())) {
         EXPECT_EQ(e.path().filename().string().find(".pre-restore-"), std::string::npos);
     }
+    // Reading the backup left nothing beside it.
+    EXPECT_FALSE(fs::exists(backup.Pad + "-wal"));
+    EXPECT_FALSE(fs::exists(backup.Pad + "-shm"));
+}
+
+// What a process stopped midway leaves of a copy in the backup folder goes at the next
+// start; the backups beside it, and files that only look alike, stay.
+TEST_F(BackupTest, TheLeftoversOfAStoppedCopyGoAtTheNextStart)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    const std::string stam = (fs::path(Map()) / "vededuvezi_20250314_081600_Handmatig.db").string();
+    for (const char* deel : {".tmp", ".tmp-journal", ".tmp-wal", ".tmp-shm"}) std::ofstream(stam + deel) << "half";
+    std::ofstream(fs::path(Map()) / "notities.db.tmp") << "van de gebruiker";
+    service.RuimOnderbrokenKopieenOp();
+    for (const char* deel : {".tmp", ".tmp-journal", ".tmp-wal", ".tmp-shm"}) {
+        EXPECT_FALSE(fs::exists(stam + deel)) << deel;
+    }
+    EXPECT_TRUE(fs::exists(backup.Pad));
+    EXPECT_TRUE(fs::exists(fs::path(Map()) / "notities.db.tmp"));
 }
 
 TEST_F(BackupTest, AFailingFinalMoveRollsBackToTheOriginal)
@@ -400,6 +443,37 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
                  "DROP INDEX IX_Horoscopen_Type; CREATE INDEX IX_Horoscopen_Type ON Horoscopen (Label);");
          },
          "(index IX_Horoscopen_Type is Horoscopen(Label) in plaats van Horoscopen(Type))"},
+        // The program's tables with a definition of their own: each lets the restore
+        // through on names alone and breaks the next save.
+        {"a check on the person ids",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'AUTOINCREMENT,', 'AUTOINCREMENT CHECK (Id <= 51),') WHERE name = 'Personen';");
+         },
+         "(tabel Personen heeft een CHECK-beperking die Vededuvezi niet kent)"},
+        {"a person table without its primary key",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'CONSTRAINT \"PK_Personen\" PRIMARY KEY AUTOINCREMENT', '') WHERE name = "
+                                 "'Personen';");
+         },
+         "(kolom Personen.Id is INTEGER NOT NULL in plaats van INTEGER NOT NULL rij-id-sleutel)"},
+        {"a column of another type",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'\"Latitude\" REAL', '\"Latitude\" TEXT') WHERE name = 'Horoscopen';");
+         },
+         "(kolom Horoscopen.Latitude is TEXT NOT NULL in plaats van REAL NOT NULL)"},
+        {"an older version with a check of its own",
+         [](const std::string& pad, const std::string&) {
+             OpenTest(pad)->Exec(OudeGeneratie() + "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                                   "replace(sql, 'Label TEXT NOT NULL', 'Label TEXT NOT NULL "
+                                                   "CHECK (length(Label) < 3)') WHERE name = 'Horoscopen';");
+         },
+         "(tabel Horoscopen heeft een CHECK-beperking die Vededuvezi niet kent (na migratie))"},
         {"an older version with a trigger",
          [](const std::string& pad, const std::string&) {
              OpenTest(pad)->Exec(OudeGeneratie() + "CREATE TRIGGER Wis AFTER UPDATE ON Personen BEGIN DELETE FROM "
@@ -427,8 +501,8 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
 }
 
 // What the migration takes is restored: the oldest generation, and a database migrated
-// from it (whose tables lack the foreign keys a migration cannot add). The next start
-// brings the first up to date.
+// from it (whose tables lack the foreign keys a migration cannot add), each brought to the
+// program's own schema on the way in.
 TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
 {
     const auto oud = map / "oud.db";
@@ -445,6 +519,9 @@ TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
         schema.PasWalToePersistent();
     }
     ASSERT_EQ(Getal(*OpenTest(gemigreerd), "SELECT COUNT(*) FROM pragma_foreign_key_list('Personen')"), 0);
+    // The migration's connections closed: nothing lies beside the backups before the restore.
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    for (const std::string& pad : {oud, gemigreerd}) ASSERT_FALSE(fs::exists(pad + "-wal")) << pad;
     struct Geval {
         std::string Pad;
         const char* Naam; // the query that reads the person back
@@ -454,8 +531,22 @@ TEST_F(BackupTest, ARestoreTakesTheOlderVersionsTheMigrationBringsUpToDate)
         SCOPED_TRACE(g.Pad);
         nu = nu.AddMinutes(1);
         EXPECT_NO_THROW(service.HerstelUit(BackupBestand{g.Pad, nu, 0, BackupReden::Handmatig}));
-        EXPECT_EQ(Tekst(*OpenTest(Live()), g.Naam), "Oud");
+        // The restored file is at the program's own schema before anything uses it: the
+        // person is read and saved the current way, with the folder table that the oldest
+        // generation did not have, and the next person gets the next id.
+        const auto live = OpenTest(Live());
+        EXPECT_EQ(Getal(*live, "PRAGMA user_version"), SchemaInitializer::HuidigSchemaVersie);
+        EXPECT_EQ(Tekst(*live, "SELECT Voornaam FROM Personen WHERE Id = 4"), "Oud");
+        EXPECT_EQ(Tekst(*live, "SELECT Naam FROM Mappen WHERE Id = 2"), "Familie");
+        live->Exec("INSERT INTO Personen (Voornaam, Achternaam, MapId) VALUES ('Nieuw', '', 2);");
+        EXPECT_EQ(Getal(*live, "SELECT Id FROM Personen WHERE Voornaam = 'Nieuw'"), 5);
+        // Nothing of the restore's copy or of reading the backup stays behind.
+        for (const std::string& pad : {Live() + ".restore.tmp", g.Pad}) {
+            for (const char* deel : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(pad + deel)) << pad << deel;
+        }
     }
+    // The source backups are left as they were: the oldest generation stays the oldest.
+    EXPECT_EQ(Getal(*OpenTest(oud), "SELECT COUNT(*) FROM pragma_table_info('Personen') WHERE name = 'Naam'"), 1);
 }
 
 TEST_F(BackupTest, ABackupOfADamagedDatabaseIsMarkedAndWarnedAbout)

@@ -113,7 +113,7 @@ TEST(DomeinEnumeraties, ElkeTabelHeeftZijnLedenEnRondreistDoorZijnNamen)
         Aantal<SignificatorRol>("SignificatorRol", 7),
         Aantal<OordeelSectieSoort>("OordeelSectieSoort", 5),
         Aantal<ExtraTestimonieCategorie>("ExtraTestimonieCategorie", 4),
-        Aantal<VerdictSoort>("VerdictSoort", 8),
+        Aantal<VerdictSoort>("VerdictSoort", 9),
         Aantal<AspecPatroonType>("AspecPatroonType", 24),
         Aantal<JonesType>("JonesType", 10),
         Aantal<KleurenblindModus>("KleurenblindModus", 4),

@@ -178,10 +178,10 @@ const std::string Dashboard =
     R"({"metadata":)" + Zone("0.033", "0.047", "0.22", "0.151", 2) + R"(,"aspectgrid":)" +
     Zone("0.033", "0.211", "0.22", "0.744", 2) + R"(,"wiel":)" + Zone("0.261", "0", "0.46", "0.66", 0) +
     R"(,"planeetverdeling":)" + Zone("0.399", "0.678", "0.196", "0.116", 2) + R"(,"planeetposities":)" +
-    Zone("0.733", "0.047", "0.234", "0.4", 2) + R"(,"polariteiten":)" + Zone("0.733", "0.461", "0.234", "0.118", 2) +
-    R"(,"elementen":)" + Zone("0.733", "0.591", "0.234", "0.182", 2) + R"(,"modaliteiten":)" +
-    Zone("0.733", "0.786", "0.234", "0.148", 2) + R"(,"bedrijfsgegevens":)" +
-    Zone("0.63", "0.012", "0.34", "0.135", 3) + "}";
+    Zone("0.733", "0.03", "0.234", "0.46", 2) + R"(,"polariteiten":)" + Zone("0.733", "0.5", "0.234", "0.1", 2) +
+    R"(,"elementen":)" + Zone("0.733", "0.61", "0.234", "0.17", 2) + R"(,"modaliteiten":)" +
+    Zone("0.733", "0.79", "0.234", "0.145", 2) + R"(,"bedrijfsgegevens":)" + Zone("0.261", "0.81", "0.46", "0.15", 3) +
+    "}";
 
 const std::string PrintExport =
     R"({"kleurSchemaCode":"print","wielGroottePt":480,"symboolGrootte":16,"tekenGrootte":26,"inclWiel":true,)"

@@ -61,7 +61,7 @@ TEST(AiDuidingOpenenTest, ZonderWielkaartDePuntenDieDeInstellingenTekenen)
         {A::Zon, 10, 0, 1, 1}, {A::Maan, 20, 0, 1, 1}, {A::Ascendant, 30, 0, 1, 0}, {A::LotLiefde, 40, 0, 1, 0}};
     const std::vector<Aspect> aspecten = {{T::Trigon, A::Zon, A::Maan, 120, 1, true},
                                           {T::Sextiel, A::Zon, A::Ascendant, 60, 1, true}};
-    const AiDuidingKaart k = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, nullptr, s);
+    const AiDuidingKaart k = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, nullptr, s, std::nullopt);
     std::vector<A> punten;
     for (const auto& p : k.Posities) punten.push_back(p.Punt);
     EXPECT_EQ(punten, (std::vector<A>{A::Zon, A::Ascendant})) << "drawn by the settings only";
@@ -73,7 +73,7 @@ TEST(AiDuidingOpenenTest, ZonderWielkaartDePuntenDieDeInstellingenTekenen)
     wiel.PlanetVisible = GeordendeMap<A, bool>{};
     wiel.PlanetVisible.Zet(A::Zon, false);
     wiel.PlanetVisible.Zet(A::Ascendant, true);
-    const AiDuidingKaart w = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, &wiel, s);
+    const AiDuidingKaart w = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, &wiel, s, std::nullopt);
     punten.clear();
     for (const auto& p : w.Posities) punten.push_back(p.Punt);
     EXPECT_EQ(punten, (std::vector<A>{A::Maan, A::Ascendant, A::LotLiefde}));
@@ -82,7 +82,7 @@ TEST(AiDuidingOpenenTest, ZonderWielkaartDePuntenDieDeInstellingenTekenen)
     // A chart whose settings draw no point at all gets empty lists.
     s.Planeten = std::vector<PlaneetInstelling>{};
     s.Objecten = std::vector<PlaneetInstelling>{};
-    const AiDuidingKaart leeg = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, nullptr, s);
+    const AiDuidingKaart leeg = AiDuidingViewModel::KaartVoorPrompt(posities, {}, aspecten, nullptr, s, std::nullopt);
     EXPECT_TRUE(leeg.Posities.empty());
     EXPECT_TRUE(leeg.Aspecten.empty());
 }

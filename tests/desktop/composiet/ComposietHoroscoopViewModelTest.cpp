@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 #include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -344,6 +345,33 @@ TEST(ComposietHoroscoopViewModelTest, PrintingSendsTheCompositesReportToThePrint
         }
         EXPECT_TRUE(vm->afdrukkenCommand()->canExecute());
     }
+}
+
+// The composite's wheel in its report takes the print scheme, as the chart export does: the
+// screen's dark scheme writes its glyphs and lines in #E8E8F0, nearly white on the white page.
+TEST(ComposietHoroscoopViewModelTest, TheReportsWheelTakesThePrintScheme)
+{
+    pdf::test::TempFolder map;
+    Opzet o;
+    auto vm = o.Maak(true);
+    vm->Bereken();
+    o.Rust();
+    ASSERT_TRUE(vm->DisplaySettings() && vm->DisplaySettings()->Colors);
+    ASSERT_EQ(vm->DisplaySettings()->Colors->TextPrimary, "#E8E8F0"); // the screen's scheme is dark
+    const auto rapport = vm->Rapport();
+    ASSERT_TRUE(rapport);
+    const auto bron = map.Write("composiet.pdf", (*rapport)());
+    const auto open = map.Path() / "open.pdf";
+    const auto qdf = pdf::test::Run("qpdf --qdf --object-streams=disable " + pdf::test::Quoted(bron) + " " +
+                                    pdf::test::Quoted(open));
+    ASSERT_EQ(qdf.ExitCode, 0) << qdf.Output;
+    std::ifstream in(open, std::ios::binary);
+    const std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 232/255 = 0.9098, 240/255 = 0.94118: the screen's text colour as a fill or a stroke.
+    EXPECT_EQ(inhoud.find("0.9098 0.9098 0.94118 rg"), std::string::npos);
+    EXPECT_EQ(inhoud.find("0.9098 0.9098 0.94118 RG"), std::string::npos);
+    // The print scheme's black for the glyphs (#000000).
+    EXPECT_NE(inhoud.find("0 0 0 rg"), std::string::npos);
 }
 
 } // namespace

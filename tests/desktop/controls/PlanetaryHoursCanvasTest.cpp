@@ -57,7 +57,7 @@ constexpr std::uint32_t Kleur(A p)
     case A::Saturnus:
         return 0xFF5A3C78u;
     default:
-        return 0xFF808080u;
+        return 0xFF6E6E6Eu;
     }
 }
 
@@ -173,7 +173,7 @@ TEST(PlanetaryHoursCanvasTest, OddInputs)
     canvas.Teken(vlak, 100.0f, 50.0f);
     const auto vlakken = vlak.Van(Opname::Rechthoek);
     ASSERT_EQ(vlakken.size(), 1u);
-    EXPECT_EQ(vlakken[0].verf.Kleur, 0xFF808080u);
+    EXPECT_EQ(vlakken[0].verf.Kleur, 0xFF6E6E6Eu);
     ASSERT_EQ(vlak.Van(Opname::Tekst).size(), 1u);
     EXPECT_EQ(vlak.Van(Opname::Tekst)[0].tekst, "?");
 

@@ -145,6 +145,8 @@ TEST(ZRTijdlijnCanvasTest, TheRunningPeriodsAreOutlinedAndTheReferenceLineDashed
     }
 }
 
+// The signs shortened as each language's astrologers write them, not cut to three letters:
+// German Virgo is "Jgf", not the month "Jun" of the axis beneath.
 TEST(ZRTijdlijnCanvasTest, BarsWiderThanTwentyPixelsCarryTheSignInTheInterfaceLanguage)
 {
     struct Geval {
@@ -153,7 +155,7 @@ TEST(ZRTijdlijnCanvasTest, BarsWiderThanTwentyPixelsCarryTheSignInTheInterfaceLa
     } gevallen[] = {
         {"nl", {"Lee", "Maa", "Wee"}},
         {"en", {"Leo", "Vir", "Lib"}},
-        {"de", {"Löw", "Jun", "Waa"}},
+        {"de", {"Löw", "Jgf", "Waa"}},
         {"fr", {"Lio", "Vie", "Bal"}},
     };
     for (const Geval& g : gevallen) {

@@ -65,7 +65,7 @@ protected:
     }
     std::unique_ptr<DispositoriesViewModel> Disposities(const ChartBerekeningResultaat& r)
     {
-        DispositoriesViewModel::Argumenten a;
+        DispositoriesViewModel::Argumenten a(r.Horizon);
         a.Naam = "Vera";
         a.Posities = r.ActievePosities;
         a.Huizen = r.Huizen;
@@ -75,7 +75,7 @@ protected:
     }
     std::unique_ptr<HeerschapViewModel> Heerschap(const ChartBerekeningResultaat& r)
     {
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(r.Horizon);
         a.Kaart = omgeving_.Bewijs(radix_);
         a.Posities = r.ActievePosities;
         a.Huizen = r.Huizen;

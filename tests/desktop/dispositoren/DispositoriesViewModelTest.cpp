@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<DispositoriesViewModel> Scherm(std::vector<PuntPositie> posities, bool metWiel = true,
                                                    DispositoriesViewModel::Berekening bereken = {})
     {
-        DispositoriesViewModel::Argumenten a;
+        DispositoriesViewModel::Argumenten a(std::nullopt);
         a.Naam = "Vera";
         a.Posities = posities;
         if (metWiel) {
@@ -314,9 +314,9 @@ TEST_F(DispositoriesViewModelTest, AFailedRunIsLoggedAndShownAndLeavesNoRowsThat
 {
     bool gooi = true;
     auto vm = Scherm({{A::Zon, 130}, {A::Venus, 20}, {A::Mars, 200}}, true,
-                     [&gooi](std::span<const PuntPositie> p, bool m, bool t) {
+                     [&gooi](std::span<const PuntPositie> p, const std::optional<KaartHorizon>& h, bool m, bool t) {
                          if (gooi) throw std::runtime_error("tabel kapot");
-                         return DispositoriesViewModel::Bereken(p, m, t);
+                         return DispositoriesViewModel::Bereken(p, h, m, t);
                      });
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: tabel kapot"));
     EXPECT_TRUE(vm->KetenLijst()->IsLeeg());

@@ -4,6 +4,7 @@
 // and the percentages are worked out by hand in each case.
 
 #include "core/base/Fouten.h"
+#include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "localization/LocalizationService.h"
@@ -174,21 +175,98 @@ TEST(DashboardPdfTest, TheMetadataBlockShowsTheLinesThatFitItsZone)
     }
 }
 
-TEST(DashboardPdfTest, APositionsZoneTooShortStopsAtTheLastWholeRow)
+std::size_t Aantal(const std::string& tekst, const std::string& stuk)
+{
+    std::size_t n = 0;
+    for (auto i = tekst.find(stuk); i != std::string::npos; i = tekst.find(stuk, i + 1)) ++n;
+    return n;
+}
+
+TEST(DashboardPdfTest, APositionsZoneThatIsFullSaysHowManyMoreThereAre)
 {
     // Rows from 19 below the top, 13 apart, while the row's bottom stays 5 above the zone's:
-    // 19 + 3 x 13 + 5 = 63, so a zone of 63 holds three rows (Sun, Moon, Mercury) and one of
-    // 62 two.
-    for (const auto& [hoogte, rijen] : {std::pair{63.0, 3}, std::pair{62.0, 2}}) {
+    // 19 + 3 x 13 + 5 = 63, so a zone of 63 holds three rows and one of 62 two. Points that do
+    // not fit give up the last row to a line that counts them.
+    struct Geval {
+        double hoogte;
+        std::size_t punten, rijen;
+        const char* meer; // empty: every point shown
+    };
+    for (const Geval& g : {Geval{63, 3, 3, ""}, Geval{63, 4, 2, "\u2026 and 2 more"},
+                           Geval{62, 4, 1, "\u2026 and 3 more"}, Geval{62, 2, 2, ""}}) {
+        SCOPED_TRACE(g.hoogte);
         TempFolder map;
         Kaart kaart;
+        std::vector<PuntPositie> punten(kaart.g.Posities.begin(), kaart.g.Posities.end());
+        ASSERT_GE(punten.size(), g.punten);
+        punten.resize(g.punten);
+        kaart.g.Posities = punten;
         DashboardExportOpties o;
         o.Layout = Leeg();
-        o.Layout->Planeetposities = Zone(40, 40, 200, hoogte);
+        o.Layout->Planeetposities = Zone(40, 40, 200, g.hoogte);
         const std::string tekst = Tekst(kaart.g, o, map);
-        std::size_t huizen = 0;
-        for (auto i = tekst.find("House "); i != std::string::npos; i = tekst.find("House ", i + 1)) ++huizen;
-        EXPECT_EQ(huizen, static_cast<std::size_t>(rijen)) << hoogte << "\n" << tekst;
+        EXPECT_EQ(Aantal(tekst, "House "), g.rijen) << tekst;
+        if (*g.meer) {
+            EXPECT_NE(tekst.find(g.meer), std::string::npos) << tekst;
+        } else {
+            EXPECT_EQ(tekst.find("more"), std::string::npos) << tekst;
+        }
+    }
+}
+
+// The standard zones lie side by side on the page: no two overlap (the company lines were
+// under the wheel and over the positions), and the positions panel names every point or
+// counts those it has no room for.
+TEST(DashboardPdfTest, TheStandardZonesDoNotOverlap)
+{
+    const DashboardZoneLayout s = DashboardLayoutRecept::Standaard();
+    const std::pair<const char*, std::optional<LosseObjectLayout>> zones[] = {{"metadata", s.Metadata},
+                                                                              {"grid", s.Aspectgrid},
+                                                                              {"wheel", s.Wiel},
+                                                                              {"distribution", s.Planeetverdeling},
+                                                                              {"positions", s.Planeetposities},
+                                                                              {"polarities", s.Polariteiten},
+                                                                              {"elements", s.Elementen},
+                                                                              {"modalities", s.Modaliteiten},
+                                                                              {"company", s.Bedrijfsgegevens}};
+    for (std::size_t i = 0; i < std::size(zones); ++i) {
+        const LosseObjectLayout& a = *zones[i].second;
+        EXPECT_TRUE(a.X >= 0 && a.Y >= 0 && a.X + a.Breedte <= 1 && a.Y + a.Hoogte <= 1) << zones[i].first;
+        for (std::size_t j = i + 1; j < std::size(zones); ++j) {
+            const LosseObjectLayout& b = *zones[j].second;
+            const bool los =
+                a.X + a.Breedte <= b.X || b.X + b.Breedte <= a.X || a.Y + a.Hoogte <= b.Y || b.Y + b.Hoogte <= a.Y;
+            EXPECT_TRUE(los) << zones[i].first << " overlaps " << zones[j].first;
+        }
+    }
+    TempFolder map;
+    Kaart kaart;
+    DashboardExportOpties o;
+    o.ToonBedrijfsgegevens = true;
+    BedrijfsgegevensInstellingen bedrijf;
+    bedrijf.Bedrijfsnaam = "Praktijk Sterrenwacht";
+    bedrijf.StraatHuisnummer = "Keizersgracht 1";
+    bedrijf.Postcode = "1015 CJ";
+    bedrijf.Vestigingsplaats = "Amsterdam";
+    bedrijf.Website = "sterrenwacht.example";
+    bedrijf.Email = "post@sterrenwacht.example";
+    o.Bedrijf = bedrijf;
+    const fs::path bestand =
+        map.Write("standaard.pdf", ParvekPdfExportService::GenereerDashboardBytes(kaart.g, o, Omgeving()));
+    if (const char* bewaar = std::getenv("VDV_RAPPORT_PDF"))
+        fs::copy_file(bestand, fs::path(bewaar) / "dashboard-standaard.pdf", fs::copy_options::overwrite_existing);
+    const std::string tekst = PdfToText(bestand);
+    for (const char* regel : {"Praktijk Sterrenwacht", "Keizersgracht 1", "post@sterrenwacht.example"})
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel << "\n" << tekst;
+    std::size_t zichtbaar = 0;
+    for (const PuntPositie& p : kaart.g.Posities)
+        if (kaart.g.WielInstellingen->IsPuntZichtbaar(p.Punt)) ++zichtbaar;
+    std::smatch meer;
+    const std::size_t getoond = Aantal(tekst, "House ");
+    if (std::regex_search(tekst, meer, std::regex("\u2026 and (\\d+) more"))) {
+        EXPECT_EQ(getoond + std::stoul(meer[1].str()), zichtbaar) << tekst;
+    } else {
+        EXPECT_EQ(getoond, zichtbaar) << tekst;
     }
 }
 

@@ -9,10 +9,13 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/export/DvorakKaart.h"
+#include "desktop/export/RapportOpbouw.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
+#include "pdf/io/MemoryOutputStream.h"
 #include "rendering/EchteKaarten.h"
 #include "services/timezone/TimezoneService.h"
+#include "support/BestandGrootteGrens.h"
 #include "support/VastleggendeLogger.h"
 
 #include <filesystem>
@@ -256,6 +259,48 @@ TEST(ParvekPdfExportServiceTest, ALongTableRepeatsItsHeaderOnTheNextPage)
     EXPECT_NE(tweede.find("℞"), std::string::npos) << tweede;
 }
 
+// A heading with no room under it for its table's header and first row, and a table header
+// with no room for a row, go to the next page with what follows them: counted by hand, a
+// heading takes 22 points, a header 13 and a row 11.5, and nothing reaches below top 797.
+TEST(ParvekPdfExportServiceTest, AHeadingOrATableHeaderNeverStandsAloneAtTheFootOfAPage)
+{
+    struct Geval {
+        const char* naam;
+        float top;
+        bool kop;
+        int pagina; // where heading, header and row stand
+    };
+    for (const Geval& g :
+         {Geval{"heading, 30 points left", 767, true, 2}, Geval{"heading, 47 points left", 750, true, 1},
+          Geval{"header, 20 points left", 777, false, 2}, Geval{"header, 25 points left", 772, false, 1}}) {
+        SCOPED_TRACE(g.naam);
+        pdf::PdfDocument document;
+        test::VastleggendeLogger logger;
+        RapportPagina p(document, logger);
+        RapportOpbouw opbouw(p);
+        p.Top = g.top;
+        if (g.kop) opbouw.H2("Composietkaart");
+        {
+            TabelSchrijver tabel(p, {{"Punt", "", 130}, {"Lengte", "", 130}});
+            tabel.Rij({"Zon", "10\u00B0 Ram"});
+        }
+        p.RondAf();
+        TempFolder map;
+        pdf::MemoryOutputStream uit;
+        document.Save(uit);
+        const auto bestand = map.Write("k.pdf", uit.TakeBytes());
+        ASSERT_EQ(AantalPaginas(bestand), g.pagina);
+        const std::string eerste = Pagina(bestand, 1), laatste = Pagina(bestand, g.pagina);
+        for (const char* stuk : {"Composietkaart", "Punt", "Zon"}) {
+            if (!g.kop && std::string(stuk) == "Composietkaart") continue;
+            EXPECT_NE(laatste.find(stuk), std::string::npos) << stuk << "\n" << laatste;
+            if (g.pagina == 2) {
+                EXPECT_EQ(eerste.find(stuk), std::string::npos) << stuk << "\n" << eerste;
+            }
+        }
+    }
+}
+
 TEST(ParvekPdfExportServiceTest, MotionMarksOfBodiesAndNoneForTheAngles)
 {
     // Speeds: 1°/day direct, -0.1°/day retrograde, -0.0002°/day inside the stationary band
@@ -303,13 +348,15 @@ TEST(ParvekPdfExportServiceTest, AFailedGenerationOrWriteLeavesTheOldFile)
         ParvekPdfExportService::Genereer(bestand.string(), leeg, Alles(), std::nullopt, std::nullopt, 0, Omgeving()),
         ArgumentFout);
     EXPECT_EQ(inhoud(), "vorige versie");
-    // Writing fails (the temporary file cannot be made): the old file stays, no debris.
-    fs::create_directory(bestand.string() + ".tmp");
-    EXPECT_THROW(ParvekPdfExportService::Genereer(bestand.string(), kaart.g, PrintExportOpties{}, std::nullopt,
-                                                  std::nullopt, 0, Omgeving()),
-                 IoFout);
+    // Writing fails (the disk takes no more than 1000 bytes): the old file stays, no debris.
+    {
+        const test::BestandGrootteGrens grens(1000);
+        EXPECT_THROW(ParvekPdfExportService::Genereer(bestand.string(), kaart.g, PrintExportOpties{}, std::nullopt,
+                                                      std::nullopt, 0, Omgeving()),
+                     IoFout);
+    }
     EXPECT_EQ(inhoud(), "vorige versie");
-    fs::remove(bestand.string() + ".tmp");
+    EXPECT_EQ(std::distance(fs::directory_iterator(map.Path()), fs::directory_iterator()), 1);
     // A write that succeeds replaces it.
     ParvekPdfExportService::Genereer(bestand.string(), kaart.g, PrintExportOpties{}, std::nullopt, std::nullopt, 0,
                                      Omgeving());

@@ -296,7 +296,7 @@ TEST(PrintExport, AFailedExportIsShownAndLoggedWithoutThePath)
     vm->exporteerPdfCommand()->execute();
     e.Pool.VoerUitTotRust();
     EXPECT_FALSE(vm->IsBezig());
-    EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Fout: "))) << vm->StatusTekst().toStdString();
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "rapport.pdf kon niet worden opgeslagen: de map bestaat niet.");
     const auto fouten = e.Log->Met("ERROR", "[PdfExport] export mislukt — ");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_EQ(fouten[0].Tekst.find(e.Omgeving.Map.Pad().string()), std::string::npos) << fouten[0].Tekst;
@@ -340,7 +340,7 @@ TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
     EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout bewerken"));
     // The standard zones: the wheel behind the others, the company details in front.
     EXPECT_EQ(vm->DashboardWielLayout(), Zone(0.261, 0, 0.46, 0.66, 0));
-    EXPECT_EQ(vm->DashboardBedrijfsgegevensLayout(), Zone(0.63, 0.012, 0.34, 0.135, 3));
+    EXPECT_EQ(vm->DashboardBedrijfsgegevensLayout(), Zone(0.261, 0.81, 0.46, 0.15, 3));
     EXPECT_EQ(vm->DashboardAspectgridGrootteTekst(), QStringLiteral("185 pt"));
     vm->VernieuwVoorvertoningNu();
     e.Pool.VoerUitTotRust();
@@ -528,7 +528,7 @@ TEST(PrintExportDashboard, TheExportWritesThePageAndAFailureIsShown)
     e.Omgeving.Platform->ZetOpslaanPad(fout);
     vm->exporteerDashboardCommand()->execute();
     e.Pool.VoerUitTotRust();
-    EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Fout: "))) << vm->StatusTekst().toStdString();
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "dashboard.pdf kon niet worden opgeslagen: de map bestaat niet.");
     ASSERT_EQ(e.Log->Met("ERROR", "[DashboardExport] export mislukt — ").size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(fout));
 }

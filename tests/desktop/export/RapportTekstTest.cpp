@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -25,12 +26,25 @@ struct Proefdocument {
     pdf::PdfDocument document;
     pdf::PdfPagePtr pagina = document.AddPage();
     test::VastleggendeLogger logger;
+    std::shared_ptr<OntbrekendeTekens> ontbrekend = std::make_shared<OntbrekendeTekens>();
     RapportTekst tekst;
     pdf::PdfCanvas canvas{*pagina};
 
-    explicit Proefdocument(const RapportTekst::Bronnen& bronnen = RapportTekst::Bronnen::Ingebed())
-        : tekst(document, *pagina, logger, bronnen)
+    explicit Proefdocument(const RapportTekst::Bronnen& bronnen = ZonderReserve())
+        : tekst(document, *pagina, logger, bronnen, ontbrekend)
     {
+    }
+
+    // The program's fonts alone, without looking among the installed ones (whose set differs
+    // from machine to machine).
+    static const RapportTekst::Bronnen& ZonderReserve()
+    {
+        static const RapportTekst::Bronnen bronnen = [] {
+            RapportTekst::Bronnen b = RapportTekst::Bronnen::Ingebed();
+            b.Reserve = nullptr;
+            return b;
+        }();
+        return bronnen;
     }
 
     std::filesystem::path Bewaar(const TempFolder& map)
@@ -101,6 +115,57 @@ TEST(RapportTekstTest, ACharacterNoFontHasIsLeftOutAndLogged)
               (std::vector<std::string>{
                   "[ParvekPdf] Geen glyph voor U+1F600 in de embedded fonts \u2014 teken weggelaten uit de PDF",
                   "[ParvekPdf] Losse surrogaat U+D83D overgeslagen (misvormde UTF-16)"}));
+}
+
+// A name in a script the program's fonts lack takes a font installed on the system (here the
+// CJK font that scripts/bootstrap installs, found through fontconfig), embedded as a subset
+// beside the program's fonts, which keep the characters they have. A character that no
+// installed font has either is left out and handed to the screen's list.
+TEST(RapportTekstTest, CharactersTheProgramsFontsLackComeFromAnInstalledFont)
+{
+    TempFolder map;
+    Proefdocument d(RapportTekst::Bronnen::Ingebed());
+    // U+0860 (a Mandaic letter) is in no font the machine has.
+    d.tekst.Teken(d.canvas, "王芳 Wang ♈ ࡠ", std::nullopt, 50, 700, 12);
+    d.tekst.Teken(d.canvas, "芳", std::nullopt, 50, 680, 12, RapportTekst::Rol::Vet);
+    EXPECT_EQ(d.tekst.KiesHandle(U'W').first, d.tekst.DejaVu().get());
+    ASSERT_EQ(d.tekst.Reserves().size(), 1u);
+    EXPECT_EQ(d.tekst.KiesHandle(U'王').first, d.tekst.Reserves().front().get());
+    const auto bestand = d.Bewaar(map);
+    const std::string tekst = PdfToText(bestand);
+    EXPECT_NE(tekst.find("王芳 Wang ♈"), std::string::npos) << tekst;
+    const std::string fonts = pdf::test::Run("pdffonts " + pdf::test::Quoted(bestand)).Output;
+    EXPECT_TRUE(
+        std::regex_search(fonts, std::regex("[A-Z]{6}\\+WenQuanYiMicroHei +CID TrueType +Identity-H +yes yes yes")))
+        << fonts;
+    // The subset holds the two characters' outlines, not the 5 MB face (the tables other than
+    // the outlines, its large character map and metrics among them, stay whole).
+    EXPECT_LT(std::filesystem::file_size(bestand), 1'000'000u);
+    const auto check = pdf::test::QpdfCheck(bestand);
+    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    EXPECT_EQ(d.ontbrekend->Tekst(), "ࡠ");
+    EXPECT_EQ(d.Waarschuwingen(),
+              (std::vector<std::string>{
+                  "[ParvekPdf] Geen glyph voor U+0860 in de embedded fonts \u2014 teken weggelaten uit de PDF"}));
+}
+
+TEST(RapportTekstTest, WithoutAnInstalledFontTheCharactersAreNamed)
+{
+    TempFolder map;
+    RapportTekst::Bronnen geenReserve = RapportTekst::Bronnen::Ingebed();
+    int gevraagd = 0;
+    geenReserve.Reserve = [&gevraagd](char32_t) -> std::shared_ptr<const pdf::PdfBytes> {
+        ++gevraagd;
+        return nullptr;
+    };
+    Proefdocument d(geenReserve);
+    d.tekst.Teken(d.canvas, "王芳 Wang", std::nullopt, 50, 700, 12);
+    d.tekst.Teken(d.canvas, "王", std::nullopt, 50, 680, 12);
+    EXPECT_EQ(gevraagd, 2); // each character asked once per document
+    EXPECT_EQ(d.ontbrekend->Tekst(), "王 芳");
+    const std::string tekst = PdfToText(d.Bewaar(map));
+    EXPECT_NE(tekst.find("Wang"), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("王"), std::string::npos) << tekst;
 }
 
 TEST(RapportTekstTest, WrapsAtSpacesAndNeverSplitsAWord)

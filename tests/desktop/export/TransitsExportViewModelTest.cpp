@@ -208,6 +208,30 @@ TEST(TransitsExport, OnlyTheTickedListsAreComputed)
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("0 house ingresses  ·  0 aspects"));
 }
 
+// The counts of the status line are each language's own phrases: German keeps its nouns
+// capitalised ("Zeichenwechsel", not "zeichenwechsel") and French its word order.
+TEST(TransitsExport, TheStatusCountsAreWrittenAsEachLanguageWritesThem)
+{
+    struct Geval {
+        const char* taal;
+        const char* status;
+    };
+    for (const Geval& g :
+         {Geval{"de", "1 Zeichenwechsel  \u00B7  0 Häuserwechsel  \u00B7  0 Aspekte"},
+          Geval{"fr", "1 ingrès dans les signes  \u00B7  0 ingrès dans les maisons  \u00B7  0 aspects"},
+          Geval{"nl", "1 tekenovergangen  \u00B7  0 huizenovergangen  \u00B7  0 aspecten"}}) {
+        SCOPED_TRACE(g.taal);
+        Export e;
+        test::Taal taal{g.taal};
+        auto vm = e.Open(M::Tekenovergangen);
+        vm->Secties()[1]->SetGeselecteerd(true);
+        vm->Secties()[2]->SetGeselecteerd(true);
+        e.Ephemeris->ingressen = {Ingres(Utc(2024, 6, 10, 20, 0))};
+        e.Toon(*vm);
+        EXPECT_EQ(vm->StatusTekst().toStdString(), g.status);
+    }
+}
+
 // The ingress search reads the tropical cusps; in a sidereal setting the cusp printed is the
 // chart's cusp in that zodiac: 100° tropical, 76°18' sidereal, 16°18' Gemini.
 TEST(TransitsExport, TheHouseIngressesAreSearchedInTheZodiacOfTheSettings)
@@ -315,7 +339,8 @@ TEST(TransitsExport, AWriteThatFailsIsShownAndLogged)
     e.Omgeving.Platform->ZetOpslaanPad(pad);
     vm->ExporteerPdfCommand()->execute({});
     e.Pool.VoerUitTotRust();
-    EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Error: "))) << vm->StatusTekst().toStdString();
+    // The chosen file and why, in the screen's language (never the temporary file beside it).
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "anna.pdf could not be saved: the folder does not exist.");
     EXPECT_FALSE(vm->IsBezig());
     const auto regels = e.Logger->Met("ERROR", "[TransitsExportPdf] export mislukt");
     ASSERT_EQ(regels.size(), 1u);

@@ -6,6 +6,7 @@
 // (704.5 − 31) / 11 = 61.2, so 61 rows, every further page 62; with the 350-point wheel it
 // holds (704.5 − 362 − 31) / 11 = 28.3, so 28.
 
+#include "core/base/BestandOpslaanFout.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/export/ParvekPdfExportService.h"
 #include "desktop/export/TransitsPagina.h"
@@ -13,6 +14,7 @@
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
 #include "services/timezone/TimezoneService.h"
+#include "support/BestandGrootteGrens.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
@@ -284,15 +286,71 @@ TEST(TransitsPdfTest, AFailedWriteLeavesTheEarlierFile)
     Kaart kaart;
     const fs::path bestand = map.Path() / "transits.pdf";
     std::ofstream(bestand) << "eerder";
-    // A folder in the way of the temporary file: the write fails before the rename.
-    fs::create_directory(bestand.string() + ".tmp");
-    fs::create_directory(fs::path(bestand.string() + ".tmp") / "x");
+    // Files of at most 1000 bytes (as a full quota leaves): the temporary file cannot take the
+    // document, and the write fails before the rename.
     const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Aspecten{Aspecten(3)}};
-    EXPECT_ANY_THROW(
-        ParvekPdfExportService::GenereerGecombineerdePdf(bestand.string(), kaart.g, secties, Opties(), Omgeving()));
+    {
+        const test::BestandGrootteGrens grens(1000);
+        EXPECT_THROW(
+            ParvekPdfExportService::GenereerGecombineerdePdf(bestand.string(), kaart.g, secties, Opties(), Omgeving()),
+            BestandOpslaanFout);
+    }
     std::ifstream in(bestand);
     std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(inhoud, "eerder");
+}
+
+// The words of a page with their boxes, as pdftotext -bbox gives them.
+struct Woord {
+    double xMin, yMin, xMax;
+    std::string tekst;
+};
+
+std::vector<Woord> Woorden(const fs::path& bestand)
+{
+    const std::string html = PdfToText(bestand, "-bbox -f 1 -l 1");
+    const std::regex woord(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<Woord> uit;
+    for (auto i = std::sregex_iterator(html.begin(), html.end(), woord); i != std::sregex_iterator(); ++i)
+        uit.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
+    return uit;
+}
+
+// Each heading of the house ingresses ends before the next one begins, in every language: the
+// French "Vers la maison" ran into "Cuspide".
+TEST(TransitsPdfTest, HouseIngressHeadingsStandClearOfEachOtherInEveryLanguage)
+{
+    for (const char* taal : {"nl", "en", "de", "fr"}) {
+        SCOPED_TRACE(taal);
+        TempFolder map;
+        Kaart kaart;
+        const IAppStrings& t = LocalizationService::StringsFor(taal);
+        RapportOmgeving omgeving = Omgeving();
+        omgeving.Teksten = &t;
+        const fs::path bestand =
+            Schrijf(map, "huizen.pdf",
+                    ParvekPdfExportService::GenereerHuisovergangenBytes(kaart.g, Huizen(3), Opties(), omgeving));
+        const std::vector<Woord> woorden = Woorden(bestand);
+        // The header line: the words on the line of the cusp's heading, left to right.
+        const std::string cusp(t.KolCusp());
+        const auto kop = std::find_if(woorden.begin(), woorden.end(), [&](const Woord& w) { return w.tekst == cusp; });
+        ASSERT_NE(kop, woorden.end());
+        std::vector<Woord> regel;
+        for (const Woord& w : woorden)
+            if (std::abs(w.yMin - kop->yMin) < 0.5) regel.push_back(w);
+        std::sort(regel.begin(), regel.end(), [](const Woord& a, const Woord& b) { return a.xMin < b.xMin; });
+        // The cusp's heading and the word before it, the last of "to house".
+        const std::string naar(t.KolNaarHuis());
+        const auto c = std::find_if(regel.begin(), regel.end(), [&](const Woord& w) { return w.tekst == cusp; });
+        ASSERT_NE(c, regel.begin());
+        const Woord& voor = *(c - 1);
+        EXPECT_EQ(voor.tekst, naar.substr(naar.rfind(' ') + 1));
+        EXPECT_GE(c->xMin - voor.xMax, 3.0)
+            << voor.tekst << " ends at " << voor.xMax << ", " << cusp << " begins at " << c->xMin;
+        // The cusp positions are not cut: the longest one reads whole.
+        EXPECT_NE(PdfToText(bestand).find("23\u00B0 Aries 51' 12\""), std::string::npos);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
 #include "services/timezone/TimezoneService.h"
+#include "support/BestandGrootteGrens.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QString>
@@ -346,10 +347,12 @@ TEST(TweeWielenPdfTest, AFailedGenerationOrWriteLeavesTheOldFile)
     EXPECT_THROW(ParvekPdfExportService::GenereerTweeWielen(bestand.string(), zonder, v.weergave, {}, Omgeving()),
                  ArgumentFout);
     EXPECT_EQ(inhoud(), "vorige versie");
-    fs::create_directory(bestand.string() + ".tmp");
-    EXPECT_THROW(ParvekPdfExportService::GenereerTweeWielen(bestand.string(), v.g, v.weergave, {}, Omgeving()), IoFout);
+    {
+        const test::BestandGrootteGrens grens(1000); // a disk that takes no more
+        EXPECT_THROW(ParvekPdfExportService::GenereerTweeWielen(bestand.string(), v.g, v.weergave, {}, Omgeving()),
+                     IoFout);
+    }
     EXPECT_EQ(inhoud(), "vorige versie");
-    fs::remove(bestand.string() + ".tmp");
     ParvekPdfExportService::GenereerTweeWielen(bestand.string(), v.g, v.weergave, {}, Omgeving());
     EXPECT_EQ(inhoud().rfind("%PDF-", 0), 0u);
 }

@@ -52,7 +52,7 @@ protected:
                                                  std::shared_ptr<IEphemerisService> ephemeris = nullptr,
                                                  std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer = nullptr)
     {
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(std::nullopt);
         a.Kaart = omgeving_.Bewijs(radix_);
         a.Posities = std::move(posities);
         a.Huizen = std::move(cusps);

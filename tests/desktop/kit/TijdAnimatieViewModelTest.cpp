@@ -273,7 +273,8 @@ TEST(TijdAnimatieViewModel, PlayingStopsAtTheEndOfTheDatesAndWhenAComputationFai
     f.Reken();
     EXPECT_EQ(f.Vm.speelRichting(), 0);
     EXPECT_TRUE(f.Pauzes.empty());
-    EXPECT_EQ(f.Vm.foutmelding(), QStringLiteral("Fout: geen efemeride"));
+    EXPECT_EQ(f.Vm.foutmelding(),
+              QStringLiteral("De kaart van dit moment kon niet worden berekend. Het logbestand bevat de details."));
     const auto fouten = f.Vm.Log.Met("ERROR", "[Proef] Berekenen mislukt");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_TRUE(fouten[0].HeeftFout);

@@ -28,7 +28,7 @@ class PlaneetwaarderingViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlaneetwaarderingViewModel> Scherm(std::vector<PuntPositie> posities, bool metWiel = true)
     {
-        PlaneetwaarderingViewModel::Argumenten a;
+        PlaneetwaarderingViewModel::Argumenten a(std::nullopt);
         a.Naam = "Vera";
         a.Posities = posities;
         if (metWiel) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
                              std::make_shared<AspectEngine>()};
     const ChartBerekeningResultaat kaart = assembler.Build(radix, s, AspectConfiguratieBouwer::Bouw(s));
 
-    DispositoriesViewModel::Argumenten a;
+    DispositoriesViewModel::Argumenten a(kaart.Horizon);
     a.Naam = "Anna de Vries";
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;

@@ -3,7 +3,10 @@
 // with two suggestions, education panel, symbol legend), for looking at them under Xvfb or
 // as a picture.
 //
-//   vdv_form_proef [nl|en|de|fr] [picture.png] [donker] [paneel]
+//   vdv_form_proef [nl|en|de|fr] [picture.png] [donker] [paneel] [eind|begin]
+//
+// With "eind" or "begin" the date picker holds 31 December 9999 or 1 January of year 1, the
+// ends of the years the program computes with.
 //
 // With "paneel" it shows the chart settings panel on default display settings instead, its
 // point and aspect lists open, in a window as tall as the panel. With "wiel" or "wiel-planeet"
@@ -71,7 +74,16 @@ ApplicationWindow {
             Layout.preferredWidth: 300
             spacing: 10
             Label { text: "DatumKiezer" }
-            DatumKiezer { id: kiezer; Layout.fillWidth: true; datum: new Date(1990, 5, 21) }
+            DatumKiezer {
+                id: kiezer
+                Layout.fillWidth: true
+                datum: {
+                    const d = new Date(1990, 5, 21)
+                    if (grensJaar === 9999) { d.setFullYear(9999, 11, 31) }
+                    if (grensJaar === 1) { d.setFullYear(1, 0, 1) }
+                    return d
+                }
+            }
             Label { text: "TijdVeld" }
             RowLayout {
                 TijdVeld { tijd: "14:30" }
@@ -236,6 +248,9 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("grensJaar"), args.contains(QStringLiteral("eind")) ? 9999
+                                                                          : args.contains(QStringLiteral("begin")) ? 1
+                                                                                                                   : 0);
     const bool paneel = args.contains(QStringLiteral("paneel"));
     if (paneel) {
         auto* vm = new ChartSettingsPanelViewModel(

@@ -4,7 +4,8 @@
 //
 //   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten]
 //
-// The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network. With a
+// The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network (with the
+// network switched on in the screen's settings). With a
 // picture name the window is saved to it once it has been drawn, and the program ends.
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ChartStateCache.h"
@@ -23,6 +24,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <memory>
 
@@ -75,7 +77,7 @@ int main(int argc, char** argv)
 
     ChartStateCache cache;
     testhulp::GescripteDialogHost dialogen;
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(kaart.Horizon);
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
@@ -95,18 +97,29 @@ int main(int argc, char** argv)
     std::unique_ptr<RulershipBaseViewModel> vm;
     if (digniteiten)
         vm = std::make_unique<DigniteitenViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
-    else
-        vm = std::make_unique<HeerschapViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
+    else {
+        auto heerschap =
+            std::make_unique<HeerschapViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());
+        if (tab == 30) heerschap->SetToonReceptiesNetwerk(true);
+        vm = std::move(heerschap);
+    }
     vm->SetActieveTabIndex(tab == 30 ? 3 : tab);
     engine.rootContext()->setContextProperty(QStringLiteral("schermVm"), vm.get());
 
     engine.loadData(QString::fromUtf8(kVenster).arg(digniteiten ? "Digniteiten" : "Heerschap").toUtf8());
     if (engine.rootObjects().isEmpty()) return 1;
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    // The receptions' page is made once the window shows it: its network tab is chosen then.
     if (tab == 30)
-        if (auto* tabs = venster->findChild<QObject*>(QStringLiteral("receptieTabs")))
-            tabs->setProperty("currentIndex", 1);
-    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) testhulp::BewaarNaTekenen(venster, args[2]);
+        QTimer::singleShot(600, venster, [venster] {
+            if (auto* tabs = testhulp::ZoekItem(venster->contentItem(), QStringLiteral("receptieTabs")))
+                tabs->setProperty("currentIndex", 1);
+            else
+                testhulp::Meld("no receptions page");
+        });
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png")))
+        QTimer::singleShot(tab == 30 ? 900 : 0, venster,
+                           [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
     const int uitkomst = app.exec();
     motor.reset(); // the layout goes before the view model it shows
     return uitkomst;

@@ -33,6 +33,8 @@
 //              house, and the analysis column scrolled down by y pixels
 //   duidingen<n>[-solaar]  the interpretations screen of the chart on tab n (0 report, 1 story,
 //              2 explanations); with -solaar for the chart taken as a solar return
+// With VDV_PROEF_TROMSO=zomer or =winter the natal chart is a birth in Tromsø under the
+// midnight Sun or in the polar night (for the sect of the rulership screens).
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
@@ -57,6 +59,7 @@
 #include "services/duiding/DuidingService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
+#include "services/prenataal/PreNatalSyzygyService.h"
 #include "services/timezone/TimezoneService.h"
 #include "services/uurhoek/UurhoekAnalyseService.h"
 
@@ -102,7 +105,11 @@ int main(int argc, char** argv)
         c.RegistreerInstantie(wielOmgeving);
         // The ephemeris files the program ships, where the build puts them beside the program.
         const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
+        auto ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
+        c.RegistreerInstantie<IEphemerisService>(ephemeris);
+        // The prenatal syzygy, as the program registers it: the horary screen's Almuten
+        // Figuris and the rulership screens' hyleg need it.
+        c.RegistreerInstantie<IPreNatalSyzygyService>(std::make_shared<PreNatalSyzygyService>(ephemeris));
         c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
         c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
         c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
@@ -114,6 +121,17 @@ int main(int argc, char** argv)
         auto kaart = o.Kaarten.Kaart("Anna Jansen");
         kaart->GeboorteTijdUtc = DateTimeOffset(1985, 3, 21, 8, 42, 0, TimeSpan::FromHours(1));
         kaart->Label = "Anna Jansen";
+        // VDV_PROEF_TROMSO=zomer: a birth in Tromsø (69.65 N, 18.96 E) at 01:00 CEST on 21 June
+        // 1990, the midnight Sun 3.1° up; =winter: noon of 21 December 1990 there, the Sun
+        // 3.1° down in the polar night (swetest's altitudes).
+        if (qEnvironmentVariableIsSet("VDV_PROEF_TROMSO") && scenario.rfind("uurhoek", 0) != 0) {
+            const bool zomer = qEnvironmentVariable("VDV_PROEF_TROMSO") == QStringLiteral("zomer");
+            kaart->GeboorteTijdUtc = zomer ? DateTimeOffset(1990, 6, 21, 1, 0, 0, TimeSpan::FromHours(2))
+                                           : DateTimeOffset(1990, 12, 21, 12, 0, 0, TimeSpan::FromHours(1));
+            kaart->Latitude = 69.6492;
+            kaart->Longitude = 18.9553;
+            kaart->Plaatsnaam = "Tromsø, Norge";
+        }
         if (scenario.rfind("uurhoek", 0) == 0) {
             kaart->Type = ChartType::Horary;
             kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     ChartStateCache cache;
     cache.ZetActieveAsc(kaart.Asc);
     cache.ZetActieveMc(kaart.Mc);
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(kaart.Horizon);
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
@@ -106,8 +106,10 @@ int main(int argc, char** argv)
     // The rows come from the pool; the picture waits for them (and for the scroll).
     if (scroll > 0)
         QTimer::singleShot(1200, venster, [venster, scroll] {
+            // Through the item tree: the tab pages are made when first shown, not as object
+            // children of the window.
             for (auto* naam : {"tijdsherenTab", "circumTabel"})
-                if (auto* vlak = venster->findChild<QQuickItem*>(QString::fromLatin1(naam))) {
+                if (auto* vlak = testhulp::ZoekItem(venster->contentItem(), QString::fromLatin1(naam))) {
                     // A list scrolls itself; a scroll view through its flickable.
                     QObject* flick = vlak->metaObject()->indexOfProperty("contentY") >= 0
                                          ? vlak

@@ -6,7 +6,9 @@
 //
 // soort: "huis" (Anna in both wheels, Placidus and Porphyry), "synastrie" (Anna left, Bram
 // right), "kiezer" (the person picker open over the screen), "export" (Anna and Bram in the
-// export screen, opened by the print button), "exportleeg" (the export screen without charts).
+// export screen, opened by the print button), "exportfout" (the same, then saved into a folder
+// that does not exist: the failure in the status line), "exportleeg" (the export screen without
+// charts).
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -111,10 +113,16 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("wielenVm"), &vm);
 
     std::unique_ptr<TweeWielenExportViewModel> export_;
-    if (soort == QStringLiteral("export")) {
+    if (soort == QStringLiteral("export") || soort == QStringLiteral("exportfout")) {
         // Anna and Bram, through the screen's own print button once both wheels are there.
         vm.ZetKaart(false, o.Personen->GetById(bram->PersoonId), o.Bewijs(bram));
         QTimer::singleShot(1500, &vm, [&vm] { vm.afdrukkenCommand()->execute(); });
+        if (soort == QStringLiteral("exportfout")) {
+            o.Platform->ZetOpslaanPad((o.Map.Pad() / "verdwenen map" / "Anna en Bram.pdf").string());
+            QTimer::singleShot(2500, &vm, [&vm] {
+                if (vm.exportScherm()) vm.exportScherm()->exporteerPdfCommand()->execute();
+            });
+        }
         engine.loadData(kWielen);
     } else if (soort == QStringLiteral("exportleeg")) {
         TweeWielenExportViewModel::Argumenten a;
@@ -132,8 +140,9 @@ int main(int argc, char** argv)
     if (soort == QStringLiteral("kiezer")) QTimer::singleShot(300, &vm, [&vm] { vm.KiesAndereRadix(false); });
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
         // The export's page comes after the wheels, its wait and its rasterising.
-        if (soort == QStringLiteral("export"))
-            QTimer::singleShot(3500, &vm, [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
+        if (soort == QStringLiteral("export") || soort == QStringLiteral("exportfout"))
+            QTimer::singleShot(soort == QStringLiteral("export") ? 3500 : 5000, &vm,
+                               [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
         else
             testhulp::BewaarNaTekenen(venster, args[2]);
     }

@@ -251,16 +251,26 @@ TEST_F(ProgressiesViewModelTest, AFailedRunOrAPointWithoutPositionIsShownAndLogg
         bool Faalt;
         std::vector<PuntPositie> Antwoord;
         const char* Status;
+        std::optional<std::vector<PuntPositie>> Radix; // none: the fixture's natal positions
     };
     const Geval gevallen[] = {
         {true, {}, "Fout: efemeridebestand ontbreekt"},
         {false, {{A::Zon, 100.0}, {A::Mars, std::nan("")}}, "Fout: Geen positie voor Mars"},
+        // Mars progresses, but the chart has no natal Mars (the ephemeris gave none at the
+        // birth) to measure him against.
+        {false,
+         {{A::Zon, 100.0}, {A::Mars, 10.0}},
+         "Fout: Geen positie voor Mars",
+         std::vector<PuntPositie>{{A::Zon, 89.86}, {A::Mars, std::nan("")}}},
     };
     for (const Geval& g : gevallen) {
         efemeride_->progressieFaalt = g.Faalt;
         efemeride_->progressie = g.Antwoord;
         auto log = std::make_shared<test::VastleggendeLogger>();
-        auto vm = Scherm([log](ProgressiesViewModel::Argumenten& a) { a.Logger = log; });
+        auto vm = Scherm([log, &g](ProgressiesViewModel::Argumenten& a) {
+            a.Logger = log;
+            if (g.Radix) a.RadixPosities = Lijst<PuntPositie>(*g.Radix);
+        });
         std::exception_ptr klaar;
         vm->Laad([&klaar](std::exception_ptr e) { klaar = e; });
         pool_.VoerUitTotRust();

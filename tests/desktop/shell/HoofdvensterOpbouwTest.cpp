@@ -10,6 +10,7 @@
 #include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/ProgrammaDiensten.h"
@@ -109,6 +110,41 @@ TEST(HoofdvensterOpbouwTest, TheSideBarIsThePersonList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, 20000));
     EXPECT_FALSE(*klaar);
     EXPECT_NE(qobject_cast<PersonenLijstViewModel*>(vm->sidebarVm()), nullptr);
+    vm->Dispose();
+}
+
+TEST(HoofdvensterOpbouwTest, TheLiveChartIsTheFirstScreenAndTheOneAfterALock)
+{
+    Programma p;
+    auto vm = p.Hoofdvenster();
+    // Without a chart of the user both screens that need none can be asked for.
+    EXPECT_TRUE(vm->Commando("huidigeMomentCommand")->canExecute());
+    EXPECT_TRUE(vm->Commando("toonMaandatumsCommand")->canExecute());
+    std::optional<std::exception_ptr> klaar;
+    vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, 20000));
+    EXPECT_FALSE(*klaar);
+    auto* live = qobject_cast<LiveHoroscoopViewModel*>(vm->currentView());
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->Laatste().has_value());
+    EXPECT_FALSE(live->heeftFoutmelding());
+    EXPECT_TRUE(vm->heeftChartPaneel());
+
+    p.Dialogen.Antwoord = [](DialoogViewModel& d) {
+        auto* pin = dynamic_cast<PincodeInvoerDialogViewModel*>(&d);
+        ASSERT_NE(pin, nullptr);
+        pin->setPincode(QStringLiteral("2468"));
+        pin->bevestig();
+    };
+    ASSERT_EQ(Open(*vm, p.Kaart->Id), std::optional<bool>(true));
+    std::optional<std::exception_ptr> vergrendeld;
+    vm->VergrendelSessie([&](std::exception_ptr fout) { vergrendeld = fout; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vergrendeld.has_value(); }, 20000));
+    EXPECT_FALSE(*vergrendeld);
+    live = qobject_cast<LiveHoroscoopViewModel*>(vm->currentView());
+    ASSERT_NE(live, nullptr);
+    // After a lock there is no chart: the live chart stands at the default place.
+    EXPECT_FALSE(vm->hasActiveChart());
     vm->Dispose();
 }
 

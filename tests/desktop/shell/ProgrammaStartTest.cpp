@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vdv {
 namespace {
@@ -35,14 +36,17 @@ struct Thuis {
 
     // The program with this home and its own runtime folder (where its single-instance
     // lock lives), nothing of the caller's folders.
-    std::unique_ptr<QProcess> Start() const
+    // `extra` adds to the environment; without `runtimeMap` there is no runtime folder.
+    std::unique_ptr<QProcess> Start(const QProcessEnvironment& extra = {}, bool runtimeMap = true) const
     {
         auto proces = std::make_unique<QProcess>();
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
         for (const QString& naam : omgeving.keys())
             if (naam.startsWith(QLatin1String("XDG_"))) omgeving.remove(naam);
         omgeving.insert(QStringLiteral("HOME"), QString::fromStdString(Home().string()));
-        omgeving.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((map.Pad() / "run").string()));
+        if (runtimeMap)
+            omgeving.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((map.Pad() / "run").string()));
+        omgeving.insert(extra);
         omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         proces->setProcessEnvironment(omgeving);
         proces->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -106,6 +110,41 @@ TEST(ProgrammaStartTest, TheSplashComesBeforeTheDatabaseAndASecondStartOnlyBring
     const std::string daarna = thuis.LogTekst();
     EXPECT_EQ(Plaats(daarna, "=== MAIN START ==="), daarna.rfind("=== MAIN START ==="))
         << "one start logged: " << daarna;
+    Stop(*eerste);
+}
+
+// No runtime folder, a stranger's "Sternwald-<uid>" in the temporary folder and a cache
+// folder that cannot be made: the instance lock has nowhere every start finds it. A second
+// start on the same database is refused all the same, with a message, and the first goes on.
+TEST(ProgrammaStartTest, WithoutAPlaceForTheInstanceLockASecondStartIsStillRefused)
+{
+    // Only root can give a folder to another user.
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root";
+    Thuis thuis;
+    const fs::path tmp = thuis.map.Pad() / "tmp";
+    fs::create_directories(tmp / ("Sternwald-" + std::to_string(::geteuid())));
+    ::chmod((tmp / ("Sternwald-" + std::to_string(::geteuid()))).c_str(), 0700);
+    ASSERT_EQ(::chown((tmp / ("Sternwald-" + std::to_string(::geteuid()))).c_str(), ::geteuid() + 1, ::getegid()), 0);
+    std::ofstream(thuis.Home() / ".cache") << "geen map";
+    const auto start = [&] {
+        QProcessEnvironment omgeving;
+        omgeving.insert(QStringLiteral("TMPDIR"), QString::fromStdString(tmp.string()));
+        return thuis.Start(omgeving, false);
+    };
+    auto eerste = start();
+    ASSERT_TRUE(thuis.WachtOpRegel("[Opstart] Hoofdvenster getoond")) << thuis.LogTekst();
+    auto tweede = start();
+    ASSERT_TRUE(thuis.WachtOpRegel("[Opstart] Tweede start geweigerd: een ander proces van Vededuvezi gebruikt de "
+                                   "database al: " +
+                                   thuis.Database().string()))
+        << thuis.LogTekst();
+    // The refusal is a message the user closes; the second start touches nothing meanwhile.
+    EXPECT_FALSE(tweede->waitForFinished(500));
+    tweede->kill();
+    tweede->waitForFinished(Wacht);
+    const std::string log = thuis.LogTekst();
+    EXPECT_EQ(Plaats(log, "ConfigureServices aanroepen..."), log.rfind("ConfigureServices aanroepen...")) << log;
+    EXPECT_EQ(eerste->state(), QProcess::Running);
     Stop(*eerste);
 }
 

@@ -2,6 +2,8 @@
 // size, in a window of the splash's size without decorations that says when it is drawn.
 #include "desktop/shell/SplashWindow.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,22 @@ TEST(SplashWindowTest, ShowsTheLogoOfTheDataFolderOnWhiteAndSaysWhenItIsDrawn)
     splash.requestUpdate();
     QCoreApplication::processEvents();
     EXPECT_EQ(getekend.count(), 1) << "only the first frame";
+}
+
+// The window the main window replaces goes by deleteLater(), as the application lets it
+// go: handling its own deferred delete reads nothing of it afterwards (the sanitizer
+// preset sees a read of the freed window otherwise).
+TEST(SplashWindowTest, GoesByDeleteLaterWithoutReadingItselfAfterwards)
+{
+    auto* splash = new SplashWindow;
+    QSignalSpy getekend(splash, &SplashWindow::getekend);
+    splash->show();
+    ASSERT_TRUE(getekend.count() == 1 || getekend.wait(10000));
+    QPointer<SplashWindow> bewaakt(splash);
+    splash->close();
+    splash->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bewaakt.isNull());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QTimer>
@@ -60,6 +61,18 @@ inline std::unique_ptr<QQuickWindow> MaakVenster(QQmlEngine& engine, const QByte
     }
     object.release();
     return venster;
+}
+
+// The item named `naam` in the item tree under `wortel`, or null. A tab page that is made
+// when it is first shown (TabPagina) is no object child of the window, so findChild misses
+// what is on it; and it exists only once the window has shown it.
+inline QQuickItem* ZoekItem(QQuickItem* wortel, const QString& naam)
+{
+    if (wortel == nullptr) return nullptr;
+    if (wortel->objectName() == naam) return wortel;
+    for (QQuickItem* kind : wortel->childItems())
+        if (QQuickItem* gevonden = ZoekItem(kind, naam)) return gevonden;
+    return nullptr;
 }
 
 // Once the window has been drawn, saves it to `pad` and ends the program (1 when the

@@ -88,9 +88,10 @@ class TijdsherenViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<TijdsherenViewModel> Scherm(std::vector<PuntPositie> posities, std::vector<HuisCusp> cusps,
                                                 DateTimeOffset nu,
-                                                std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer = nullptr)
+                                                std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer = nullptr,
+                                                std::optional<KaartHorizon> horizon = std::nullopt)
     {
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(horizon);
         a.Kaart = omgeving_.Bewijs(radix_);
         a.Posities = std::move(posities);
         a.Huizen = std::move(cusps);
@@ -771,7 +772,7 @@ TEST_F(TijdsherenViewModelTest, WithoutTheSectTheLotsAreNotDirectedAndTheAyanams
     int gevraagd = 0;
     // Sidereal bounds, as the program's zodiac is sidereal.
     omgeving_.Instellingen->WerkBij([](AppSettings& s) { s.ZodiacSysteem = ZodiacSystem::Siderisch; });
-    RulershipBaseViewModel::Argumenten a;
+    RulershipBaseViewModel::Argumenten a(std::nullopt);
     a.Kaart = omgeving_.Bewijs(radix_);
     a.Posities = std::vector<PuntPositie>{{A::Maan, 100}, {A::Mars, 20}, {A::Ascendant, 15}};
     a.Huizen = Gelijk(15);

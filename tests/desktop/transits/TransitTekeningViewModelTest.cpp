@@ -309,7 +309,8 @@ TEST(TransitTekeningViewModel, AFailureIsShownAndLoggedAndTheLastDrawingStays)
     s.Ephemeris->Faal = true;
     s.Vm->volgendeStapCommand()->execute();
     s.Pool.VoerUitTotRust();
-    EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Fout: efemeridebestand onleesbaar"));
+    EXPECT_EQ(s.Vm->foutmelding(),
+              QStringLiteral("De kaart van dit moment kon niet worden berekend. Het logbestand bevat de details."));
     const auto fouten = s.Logger->Met("ERROR", "[Transits]");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_TRUE(fouten[0].HeeftFout);
@@ -330,13 +331,13 @@ TEST(TransitTekeningViewModel, AMissingPointFailsTheComputationInsteadOfLandingA
         Scherm s;
         s.Ephemeris->Weg = {P::Jupiter};
         s.Laad();
-        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Fout: Niet te berekenen voor dit moment: Jupiter"));
+        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Niet te berekenen voor dit moment: Jupiter"));
         EXPECT_EQ(s.Vm->RenderData(), nullptr);
         EXPECT_EQ(s.Logger->Met("ERROR", "[Transits]").size(), 1u);
         test::Taal en("en");
         s.Vm->volgendeStapCommand()->execute();
         s.Pool.VoerUitTotRust();
-        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Error: Cannot be computed for this moment: Jupiter"));
+        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Cannot be computed for this moment: Jupiter"));
     }
     {
         // Nessus shows but has no file: the natal chart lacks it too and the ring leaves it out.
@@ -355,7 +356,7 @@ TEST(TransitTekeningViewModel, AMissingPointFailsTheComputationInsteadOfLandingA
         Scherm s({}, Lijst<PuntPositie>(zonder));
         s.Laad();
         EXPECT_EQ(s.Vm->RenderData(), nullptr);
-        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Fout: Niet te berekenen voor dit moment: Ascendant"));
+        EXPECT_EQ(s.Vm->foutmelding(), QStringLiteral("Niet te berekenen voor dit moment: Ascendant"));
     }
 }
 

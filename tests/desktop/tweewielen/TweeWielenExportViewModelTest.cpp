@@ -241,7 +241,7 @@ TEST(TweeWielenExport, AFailedExportIsShownAndLoggedWithTheFileNameOnly)
     e.Omgeving.Platform->ZetOpslaanPad((map / "vergelijking.pdf").string());
     vm->exporteerPdfCommand()->execute();
     e.Pool.VoerUitTotRust();
-    EXPECT_TRUE(vm->statusTekst().startsWith(QStringLiteral("Fout: "))) << vm->statusTekst().toStdString();
+    EXPECT_EQ(vm->statusTekst().toStdString(), "vergelijking.pdf kon niet worden opgeslagen: de map bestaat niet.");
     EXPECT_FALSE(vm->isBezig());
     const auto fouten = e.Log->Met("ERROR", "[TweeWielenExport] export mislukt \u2014 ");
     ASSERT_EQ(fouten.size(), 1u);

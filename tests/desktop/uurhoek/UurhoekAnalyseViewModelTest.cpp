@@ -56,13 +56,16 @@ public:
     {
         ++Aanroepen;
         if (Faal) throw std::runtime_error("rekenfout in de analyse");
-        return echt_.Analyseer(posities, huizen, aspecten, asc, huis, opties, utc, breedte, lengte, syzygy, sterren,
-                               dag, obliquiteit, zodiac, ayanamsa, offset);
+        auto a = echt_.Analyseer(posities, huizen, aspecten, asc, huis, opties, utc, breedte, lengte, syzygy, sterren,
+                                 dag, obliquiteit, zodiac, ayanamsa, offset);
+        if (Timing) a.TimingIndicatie = Timing;
+        return a;
     }
     std::vector<VasteSterInstelling> BenodigdeVasteSterren() override { return echt_.BenodigdeVasteSterren(); }
 
     std::atomic<bool> Faal{false};
     std::atomic<int> Aanroepen{0};
+    std::optional<TimingIndicatie> Timing; // in place of the analysis' own when set
 
 private:
     UurhoekAnalyseService echt_;
@@ -342,6 +345,41 @@ TEST_F(UurhoekAnalyseViewModelTest, TaalwisselBehoudtHuizenEnBeoordeeltOpnieuw)
         EXPECT_TRUE(vm->GevraagdeHuisTekenTekst().startsWith(QStringLiteral("House 4 in ")));
         EXPECT_TRUE(vm->GevraagdeHuisTekenTekst().endsWith(QStringLiteral("(= H10 derived from H7)")));
         EXPECT_EQ(vm->RadicaalTekst().left(13), QStringLiteral("The chart is "));
+    }
+}
+
+// Without perfection (the job, the 10th house: Mercury and Saturn make no aspect, the Moon's
+// sextile to Saturn is cut off by her leaving Sagittarius) the card reads no and says why; the
+// weight stays beside it. The timing is worded in the language shown, its number and unit too.
+TEST_F(UurhoekAnalyseViewModelTest, DeKaartZegtWaaromHetNeeIsEnDeTimingVolgtDeTaal)
+{
+    dienst_->Timing = TimingIndicatie{0.6, TimingEenheid::Dagen};
+    auto vm = Scherm(Argumenten());
+    pool_.VoerUitTotRust();
+    vm->SetGeselecteerdHuisIndex(9);
+    pool_.VoerUitTotRust();
+    ASSERT_TRUE(vm->HeeftResultaat());
+    EXPECT_EQ(vm->HuidigeUitslag()->Oordeel.VerdictSoort, VerdictSoort::NeeGeenPerfectie);
+    EXPECT_EQ(vm->OordeelVerdict(), QStringLiteral("Nee"));
+    EXPECT_EQ(
+        vm->OordeelReden(),
+        QStringLiteral("Geen perfectie tussen de significatoren (door aspect, translatie of collectie van licht)"));
+    EXPECT_FALSE(vm->OordeelScoreTekst().isEmpty());
+    const struct {
+        const char* Taal;
+        QString Timing;
+        QString Verdict;
+    } talen[] = {{"nl", QStringLiteral("Timing: ~0,6 dagen"), QStringLiteral("Nee")},
+                 {"en", QStringLiteral("Timing: ~0.6 days"), QStringLiteral("No")},
+                 {"de", QStringLiteral("Timing: ~0,6 Tage"), QStringLiteral("Nein")},
+                 {"fr", QStringLiteral("Timing\u00A0: ~0,6\u00A0jours"), QStringLiteral("Non")}};
+    for (const auto& t : talen) {
+        SCOPED_TRACE(t.Taal);
+        test::Taal taal(t.Taal);
+        pool_.VoerUitTotRust();
+        EXPECT_EQ(vm->TimingTekst(), t.Timing);
+        EXPECT_EQ(vm->OordeelVerdict(), t.Verdict);
+        EXPECT_FALSE(vm->OordeelReden().isEmpty());
     }
 }
 

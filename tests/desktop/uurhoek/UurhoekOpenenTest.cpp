@@ -14,6 +14,7 @@
 #include "desktop/uurhoek/UurhoekInvoer.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/prenataal/PreNatalSyzygyService.h"
 #include "services/uurhoek/UurhoekAnalyseService.h"
 #include "services/uurhoek/UurhoekOordeelFormatter.h"
 #include "services/uurhoek/UurhoekOordeelStringsNl.h"
@@ -28,7 +29,10 @@ using P = AstroPoint;
 class UurhoekOpenenTest : public ::testing::Test {
 protected:
     testhulp::HoofdvensterOmgeving o{[](ServiceContainer& c) {
-        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>("/usr/share/libswe/ephe"));
+        auto ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+        c.RegistreerInstantie<IEphemerisService>(ephemeris);
+        // As the program registers it: the opener carries the syzygy to the screen.
+        c.RegistreerInstantie<IPreNatalSyzygyService>(std::make_shared<PreNatalSyzygyService>(ephemeris));
         c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
         c.RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
     }};
@@ -41,9 +45,15 @@ protected:
         return kaart;
     }
 
+    // The prenatal syzygy of the chart: the full Moon of 7 March 2023 at 12:40 UT, after
+    // swetest the Sun at 346.67° (16°40' Pisces) and the Moon opposite; the Sun, 31° above
+    // Amsterdam's horizon then, gives its degree.
+    static constexpr double SyzygyLengte = 346.67;
+
     // The judgement of the service for the screen's inputs of now: the chart of the cache,
-    // the stars, the planetary day and the obliquity at the chart's moment and place.
-    UurhoekOordeel Verwacht(UurhoekAnalyseViewModel& vm)
+    // the syzygy, the stars, the planetary day and the obliquity at the chart's moment and
+    // place.
+    UurhoekAnalyse VerwachteAnalyse(UurhoekAnalyseViewModel& vm, std::optional<double> syzygy = SyzygyLengte)
     {
         const auto opties = vm.Opties();
         const auto& c = *o.Cache;
@@ -59,9 +69,13 @@ protected:
         const UurhoekAnalyse a = dienst.Analyseer(
             c.ActievePosities()->Vector(), c.ActieveHuizen()->Vector(), vm.AspectenVoorHuidigeStrategie(),
             c.ActieveAsc(), vm.GeselecteerdHuis(), opties, kaart.GeboorteTijdUtc.UtcDateTime(), kaart.Latitude,
-            kaart.Longitude, std::nullopt, invoer.Sterren.value_or(std::map<std::string, double>{}), invoer.DagMomenten,
+            kaart.Longitude, syzygy, invoer.Sterren.value_or(std::map<std::string, double>{}), invoer.DagMomenten,
             invoer.Obliquiteit);
-        return UurhoekOordeelFormatter::MaakOordeel(a, UurhoekOordeelStringsNl(), opties);
+        return a;
+    }
+    UurhoekOordeel Verwacht(UurhoekAnalyseViewModel& vm)
+    {
+        return UurhoekOordeelFormatter::MaakOordeel(VerwachteAnalyse(vm), UurhoekOordeelStringsNl(), vm.Opties());
     }
 };
 
@@ -88,6 +102,16 @@ TEST_F(UurhoekOpenenTest, DeUurhoekKaartGeeftHetOordeelVanDeDienst)
     EXPECT_EQ(a.VragerSignificator->Punt, P::Mercurius);
     EXPECT_EQ(a.GevraagdeSignificator->Punt, P::Jupiter);
     EXPECT_EQ(vm->OordeelVerdict().toStdString(), Verwacht(*vm).Verdict);
+    // The syzygy reached the screen: its Almuten Figuris is the one of the chart with that
+    // syzygy, and it is named in the judgement's context.
+    const auto metSyzygy = VerwachteAnalyse(*vm);
+    ASSERT_TRUE(metSyzygy.AlmutenFigurisNaam);
+    EXPECT_EQ(a.AlmutenFiguris, metSyzygy.AlmutenFiguris);
+    EXPECT_EQ(a.AlmutenFigurisScore, metSyzygy.AlmutenFigurisScore);
+    EXPECT_NE(a.AlmutenFigurisScore, VerwachteAnalyse(*vm, std::nullopt).AlmutenFigurisScore);
+    const auto& secties = vm->HuidigeUitslag()->Oordeel.Secties;
+    EXPECT_NE(secties[static_cast<std::size_t>(OordeelSectieSoort::Context)].Inhoud.find("Almuten Figuris"),
+              std::string::npos);
 
     // The job is the 10th house: Saturn; then the Part of Marriage after another tradition.
     vm->SetGeselecteerdHuisIndex(9);

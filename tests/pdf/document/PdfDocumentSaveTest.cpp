@@ -4,6 +4,7 @@
 #include "pdf/document/PdfDocument.h"
 #include "pdf/encryption/Md5.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -280,7 +281,8 @@ TEST(PdfDocumentSaveTest, ClaimedConformanceIsRefusedWhenItsConditionsAreNotMet)
         const char* name;
         PdfConformance level;
         std::function<void(PdfDocument&, PdfPage&, PdfCanvas&)> setUp;
-        const char* message; // empty: saves
+        const char* message;          // empty: saves
+        const char* direct = nullptr; // content set on the page itself after the canvas
     };
     const auto standardText = [](PdfDocument& d, PdfPage&, PdfCanvas& c) {
         c.BeginText().SetFont(d.GetStandardFont(Standard14::Helvetica), 9).ShowText("x").EndText();
@@ -302,6 +304,14 @@ TEST(PdfDocumentSaveTest, ClaimedConformanceIsRefusedWhenItsConditionsAreNotMet)
             annotation.Flags = flags;
             if (type) annotation.StructElement = inTree ? &d.StructureTree.Root().AddChild(type, &p, 1) : outside.get();
             d.AddLink(p, annotation);
+        };
+    };
+    const auto nothing = [](PdfDocument&, PdfPage&, PdfCanvas&) {};
+    // A figure (marked with MCID 1) with the given alternative text.
+    const auto figure = [](std::optional<std::string> alt) {
+        return [=](PdfDocument& d, PdfPage& p, PdfCanvas& c) {
+            c.BeginMarkedContent("Figure", 1).MoveTo(0, 0).LineTo(9, 9).Stroke().EndMarkedContent();
+            d.StructureTree.Root().AddChild("Figure", &p, 1).Alt = alt;
         };
     };
     const auto print = PdfAnnotationFlags::Print;
@@ -349,12 +359,55 @@ TEST(PdfDocumentSaveTest, ClaimedConformanceIsRefusedWhenItsConditionsAreNotMet)
         {"Tagged with a tree A-2b", PdfConformance::PdfA2B,
          [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Tagged = true; }, ""},
         {"no level", PdfConformance::None, standardText, ""},
+        // Content set on the page directly is read back from its bytes: strings, dictionaries
+        // and inline image data are no operators of their own.
+        {"direct stroke A-2a", PdfConformance::PdfA2A, nothing, "page 1 paints outside marked content (first with 'S')",
+         "/P <</MCID 0>> BDC EMC 0 0 m 9 9 l S\n"},
+        {"direct marked A-2a", PdfConformance::PdfA2A, nothing, "",
+         "/P <</MCID 0 /ActualText (EMC\\) S)>> BDC 0 0 m 9 9 l S EMC % S\n"
+         "/Artifact BMC BI /W 1 /H 1 /CS /G /BPC 8 ID \x53 EI EMC\n"},
+        {"direct inline image UA-1", PdfConformance::PdfUA1, nothing,
+         "page 1 paints outside marked content (first with 'BI')",
+         "/P <</MCID 0>> BDC EMC BI /W 1 /H 1 /CS /G /BPC 8 ID S EI\n"},
+        // Marked content refers to a structure element through its MCID on that page.
+        {"unheld MCID A-2a", PdfConformance::PdfA2A,
+         [](PdfDocument&, PdfPage&, PdfCanvas& c) { c.BeginMarkedContent("P", 5).EndMarkedContent(); },
+         "PDF/A-2a requires marked content to belong to the structure tree (ISO 19005-2 \u00A76.8, ISO 14289-1 "
+         "\u00A77.1), but page 1 marks content with MCID 5, which no structure element of that page holds"},
+        {"MCID of another page UA-1", PdfConformance::PdfUA1,
+         [](PdfDocument& d, PdfPage& p, PdfCanvas& c) {
+             c.BeginMarkedContent("P", 1).EndMarkedContent();
+             d.StructureTree.Root().AddChild("P", d.AddPage().get(), 1);
+             (void)p;
+         },
+         "page 1 marks content with MCID 1"},
+        {"direct unheld MCID A-2a", PdfConformance::PdfA2A, nothing, "marks content with MCID 3",
+         "/P <</MCID 0>> BDC EMC /Span <</Lang (nl) /MCID 3>> BDC EMC\n"},
+        {"held MCID A-2a", PdfConformance::PdfA2A,
+         [](PdfDocument& d, PdfPage& p, PdfCanvas& c) {
+             c.BeginMarkedContent("Span", 4).EndMarkedContent();
+             d.StructureTree.Root().Children.front()->AddChild("Span", &p, 4);
+         },
+         ""},
+        {"no language UA-1", PdfConformance::PdfUA1, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Language.reset(); },
+         "PDF/UA-1 requires the natural language of the document (ISO 14289-1 \u00A77.2), but Language is not set"},
+        {"blank language UA-1", PdfConformance::PdfUA1, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Language = " "; },
+         "PDF/UA-1 requires the natural language"},
+        {"no language A-2a", PdfConformance::PdfA2A, [](PdfDocument& d, PdfPage&, PdfCanvas&) { d.Language.reset(); },
+         ""},
+        {"figure without Alt UA-1", PdfConformance::PdfUA1, figure(std::nullopt),
+         "PDF/UA-1 requires alternative text for every figure (ISO 14289-1 \u00A77.3), but a Figure element has no "
+         "Alt"},
+        {"figure with blank Alt UA-1", PdfConformance::PdfUA1, figure(" "), "requires alternative text"},
+        {"figure with Alt UA-1", PdfConformance::PdfUA1, figure("Horoscoopwiel"), ""},
+        {"figure without Alt A-2a", PdfConformance::PdfA2A, figure(std::nullopt), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PdfDocument document;
         document.Conformance = c.level;
         document.Info.Title = "Horoscoop";
+        document.Language = "nl-NL";
         auto page = document.AddPage();
         document.AddPageImage(*page, std::make_shared<PdfImageXObject>(1, 1, PdfBytes{0}, ImageColorSpace::Gray, 8),
                               "Im1");
@@ -363,6 +416,7 @@ TEST(PdfDocumentSaveTest, ClaimedConformanceIsRefusedWhenItsConditionsAreNotMet)
         document.StructureTree.Root().AddChild("P", page.get(), 0);
         c.setUp(document, *page, canvas);
         canvas.Finish();
+        if (c.direct) page->SetContent(PdfBytes(c.direct, c.direct + std::strlen(c.direct)));
         MemoryOutputStream out;
         if (*c.message == '\0') {
             EXPECT_NO_THROW(document.Save(out));

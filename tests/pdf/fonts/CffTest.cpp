@@ -49,6 +49,10 @@ TEST(CffTest, MalformedHeadersIndexesAndTopDictsAreRefused)
     const Case cases[] = {
         {{1, 0, 4}, "CFF data too short for header."},
         {{2, 0, 4, 4, 0, 0}, "Unsupported CFF major version 2; only version 1 is supported."},
+        // The absolute offset size of the header is 1 to 4 (readers refuse any other).
+        {{1, 0, 4, 0, 0, 0}, "CFF header: invalid offSize 0."},
+        {{1, 0, 4, 5, 0, 0}, "CFF header: invalid offSize 5."},
+        {{1, 0, 3, 4, 0, 0}, "CFF header: hdrSize 3 is below 4."},
         {offSize5, "CFF INDEX at offset 4: invalid offSize 5."},
         {{1, 0, 4, 4, 0}, "CFF INDEX at offset 4: insufficient data for count."},
         {CffWithTopDict({139, 17}), "CFF Top DICT missing CharStrings offset (op 17)."}, // 0

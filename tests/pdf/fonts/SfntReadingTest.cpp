@@ -9,6 +9,7 @@
 #include "pdf/fonts/sfnt/NameTable.h"
 #include "pdf/fonts/sfnt/Os2Table.h"
 #include "pdf/fonts/sfnt/PostTable.h"
+#include "pdf/fonts/sfnt/SfntCollection.h"
 #include "pdf/fonts/sfnt/SfntFont.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,35 @@ TEST_P(RealFontTest, FieldsAndCharacterMapAgreeWithFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, RealFontTest, ::testing::Values(kDejaVu, kNoto, kSternwald, kTexGyreHeros));
+
+// A face copied out of a font collection is a font file of its own: fontTools reads each face
+// of the CJK collection that scripts/bootstrap installs with the PostScript name fc-query gives
+// for it; a plain font file is its own face 0, and a face the file lacks is refused.
+TEST(SfntCollectionTest, EachFaceOfACollectionReadsAsAFontOfItsOwn)
+{
+    const std::string wqy = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    const PdfBytes collectie = ReadFile(wqy);
+    ASSERT_TRUE(SfntCollection::IsCollection(collectie));
+    TempFolder folder;
+    const char* namen[] = {"WenQuanYiMicroHei", "WenQuanYiMicroHeiMono"};
+    for (int face = 0; face < 2; ++face) {
+        const PdfBytes bytes = SfntCollection::Face(collectie, face);
+        EXPECT_EQ(SfntFont::Parse(bytes).SfntVersion(), 0x00010000u);
+        const auto path = folder.Write("face" + std::to_string(face) + ".ttf", bytes);
+        const auto run = test::Run("/usr/bin/python3 -c \"import sys; from fontTools.ttLib import TTFont; "
+                                   "f = TTFont(sys.argv[1]); f['glyf']; print(f['name'].getDebugName(6))\" " +
+                                   Quoted(path));
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        EXPECT_EQ(run.Output, std::string(namen[face]) + "\n");
+    }
+    EXPECT_EQ(MessageOf<InvalidDataError>([&] { SfntCollection::Face(collectie, 2); }),
+              "Font collection has 2 face(s); face 2 does not exist.");
+    const PdfBytes plain = ReadFile(kDejaVu);
+    EXPECT_FALSE(SfntCollection::IsCollection(plain));
+    EXPECT_EQ(SfntCollection::Face(plain, 0), plain);
+    EXPECT_EQ(MessageOf<InvalidDataError>([&] { SfntCollection::Face(plain, 1); }),
+              "A font file that is no collection has face 0 only.");
+}
 
 } // namespace
 } // namespace vdv::pdf

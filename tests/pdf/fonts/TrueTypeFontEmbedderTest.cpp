@@ -286,6 +286,10 @@ TEST(TrueTypeFontEmbedderTest, MalformedCffFontsFailTheSave)
     PdfBytes backwards = sound;
     backwards[at + 3 + 4 + 3] = 6;
     backwards[at + 3 + 8 + 3] = 5;
+    // A header whose absolute offset size is 0 (the subset would carry it, and readers refuse
+    // such a font program).
+    PdfBytes offSize0 = sound;
+    offSize0[3] = 0;
 
     struct Case {
         const char* name;
@@ -297,6 +301,7 @@ TEST(TrueTypeFontEmbedderTest, MalformedCffFontsFailTheSave)
         {"CharStrings past the end", farOffset,
          "CFF CharStrings offset 32767 exceeds data length " + std::to_string(sound.size()) + "."},
         {"charstring outside its INDEX", backwards, "CFF CharStrings INDEX: GID 1 data out of range."},
+        {"header offSize 0", offSize0, "CFF header: invalid offSize 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,6 +412,38 @@ TEST(TrueTypeFontEmbedderTest, RealFontsEmbedAsSubsetsThatQpdfPopplerAndFontTool
         EXPECT_EQ(verdict.ExitCode, 0) << verdict.Output;
         EXPECT_EQ(verdict.Output, "OK\n");
     }
+}
+
+// A font that was embedded and registered on the page to look glyphs up, but that the page's
+// canvas never selected, is not written: pdffonts lists the one font the page draws with, and
+// the file holds one font program.
+TEST(TrueTypeFontEmbedderTest, AFontNoPageDrawsWithIsNotWritten)
+{
+    PdfDocument document;
+    auto page = document.AddPage();
+    auto dejaVu = document.EmbedFont(ReadFile(kDejaVu));
+    auto noto = document.EmbedFont(ReadFile(kNoto));
+    EXPECT_EQ(noto->Embedder().GetGlyphId(U'A'), 0); // asked, but it has no Latin letters
+    document.AddPageFont(*page, *dejaVu);
+    document.AddPageFont(*page, *noto);
+    PdfCanvas canvas(*page);
+    canvas.BeginText()
+        .SetEmbeddedFont(dejaVu->ResourceName(), 12)
+        .SetTextMatrix(1, 0, 0, 1, 50, 700)
+        .ShowGlyphs(GlyphsOf(dejaVu->Embedder(), "Zon"))
+        .EndText()
+        .Finish();
+    TempFolder folder;
+    const PdfBytes bytes = SaveToBytes(document);
+    const auto file = folder.Write("one-font.pdf", bytes);
+    const auto check = QpdfCheck(file);
+    EXPECT_EQ(check.ExitCode, 0) << check.Output;
+    const std::string listing = test::Run("pdffonts " + Quoted(file)).Output;
+    EXPECT_NE(listing.find("+DejaVuSans "), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("NotoSansSymbols2"), std::string::npos) << listing;
+    const std::string pdf = Text(bytes);
+    EXPECT_EQ(pdf.find("/FontFile2 "), pdf.rfind("/FontFile2 "));
+    EXPECT_EQ(pdf.find("/TT2"), std::string::npos);
 }
 
 } // namespace

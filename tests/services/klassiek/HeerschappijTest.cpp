@@ -96,7 +96,8 @@ TEST(HeersersHierarchieService, SignRulerTrees)
     // Mercury in Gemini, Venus in Virgo, the Moon in Taurus: Moon under Venus under
     // Mercury, the final dispositor. No Sun and no Ascendant: two warnings.
     const auto keten = Posities({{P::Mercurius, 70}, {P::Venus, 160}, {P::Maan, 40}});
-    const auto h = HeersersHierarchieService::BerekenHierarchie(keten, {}, analyzer, false, false, logger.get());
+    const auto h =
+        HeersersHierarchieService::BerekenHierarchie(keten, {}, analyzer, false, false, std::nullopt, logger.get());
     ASSERT_EQ(h.Wortels.size(), 1u);
     EXPECT_EQ(Boom(h.Wortels[0]), "Mercurius(Venus(Maan))");
     EXPECT_TRUE(h.Wortels[0]->IsEindpunt);
@@ -113,7 +114,7 @@ TEST(HeersersHierarchieService, SignRulerTrees)
     // Mercury, face Mars, day triplicity the Sun): peregrine. Mars and Venus are in
     // detriment, which is not peregrine.
     const auto lus = Posities({{P::Mars, 40}, {P::Venus, 10}, {P::Zon, 15}, {P::Jupiter, 142}, {P::Ascendant, 100}});
-    const auto l = HeersersHierarchieService::BerekenHierarchie(lus, {}, analyzer, false, false);
+    const auto l = HeersersHierarchieService::BerekenHierarchie(lus, {}, analyzer, false, false, std::nullopt);
     ASSERT_EQ(l.Wortels.size(), 3u);
     EXPECT_EQ(Boom(l.Wortels[0]), "Venus");
     EXPECT_EQ(Boom(l.Wortels[1]), "Mars(Zon(Jupiter))");
@@ -133,16 +134,17 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
     PlaneetPatroonAnalyzer analyzer;
     const auto posities = Posities({{P::Pluto, 215}, {P::Maan, 220}, {P::Mars, 10}});
     // Modern rulers: Pluto in Scorpio disposes of itself and of the Moon.
-    const auto modern = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, true, false);
+    const auto modern = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, true, false, std::nullopt);
     ASSERT_EQ(modern.Wortels.size(), 2u);
     EXPECT_EQ(Boom(modern.Wortels[0]), "Mars");
     EXPECT_EQ(Boom(modern.Wortels[1]), "Pluto(Maan)");
     // Traditional rulers: Pluto is not in the tree; the Moon hangs under Mars.
-    const auto klassiek = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, false);
+    const auto klassiek =
+        HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, false, std::nullopt);
     ASSERT_EQ(klassiek.Wortels.size(), 1u);
     EXPECT_EQ(Boom(klassiek.Wortels[0]), "Mars(Maan)");
     // Kept as a point, not as a ruler, when the outer planets count: a child of Mars.
-    const auto buiten = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, true);
+    const auto buiten = HeersersHierarchieService::BerekenHierarchie(posities, {}, analyzer, false, true, std::nullopt);
     EXPECT_EQ(Boom(buiten.Wortels[0]), "Mars(Maan Pluto)");
 
     // Houses from 0° Aries. Mars (ruler of 1 and 8) at 10° in house 1, Venus (2, 7) at
@@ -150,7 +152,8 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
     // Recorded: 2 -> 4, 4 -> 8, 7 -> 4, 8 -> 1. House 1 is its own end; 4 and 8 hang
     // below it, 2 and 7 below 4.
     const auto huis = Posities({{P::Mars, 10}, {P::Venus, 100}, {P::Maan, 220}, {P::Zon, 130}});
-    const auto h = HeersersHierarchieService::BerekenHierarchie(huis, test::GelijkeHuizen(0), analyzer, false, false);
+    const auto h = HeersersHierarchieService::BerekenHierarchie(huis, test::GelijkeHuizen(0), analyzer, false, false,
+                                                                std::nullopt);
     ASSERT_EQ(h.HuisWortels.size(), 1u);
     const auto& een = h.HuisWortels[0];
     EXPECT_EQ(een->Huis, 1);
@@ -168,7 +171,8 @@ TEST(HeersersHierarchieService, OuterPlanetsAndHouseTrees)
 
     // Every ruler present in its own house (the Sun, ruler of 5, at 10° Leo): no house trees.
     const auto eigen = Posities({{P::Zon, 130}});
-    EXPECT_TRUE(HeersersHierarchieService::BerekenHierarchie(eigen, test::GelijkeHuizen(0), analyzer, false, false)
+    EXPECT_TRUE(HeersersHierarchieService::BerekenHierarchie(eigen, test::GelijkeHuizen(0), analyzer, false, false,
+                                                             std::nullopt)
                     .HuisWortels.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/serialization/InstellingenBestand.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "core/settings/AangepastPreset.h"
+#include "services/settings/InstellingenTeGrootFout.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -191,6 +192,33 @@ TEST_F(SettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
         EXPECT_EQ(logger->Met("WARN", "[AppSettings] Onleesbaar instellingenbestand bewaard als: ").size(), 1u);
         EXPECT_FALSE(fs::exists(fs::symlink_status(Bestand())));
     }
+}
+
+// What a user types is bounded, and no change is written that the next start would refuse
+// to read: the presets, schemes and defaults saved before stay, in memory and on disk.
+TEST_F(SettingsTest, NothingIsWrittenThatTheNextStartWouldRefuse)
+{
+    {
+        AppSettingsService s(platform, logger);
+        s.BewaarAangepastPreset("Klassiek", HeersersInstellingen{});
+        s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 12.5; });
+        // 60 characters (three of them two bytes each) are a name; 61 are not.
+        const std::string zestig = std::string(57, 'a') + "éèë";
+        s.BewaarAangepastPreset(zestig, HeersersInstellingen{});
+        EXPECT_THROW(s.BewaarAangepastPreset(zestig + "x", HeersersInstellingen{}), ArgumentFout);
+        const std::string voor = Lees(Bestand());
+        // A text that would make the file larger than the reader takes.
+        const std::string groot(InstellingenBestand::MaxGrootteBytes, 'x');
+        EXPECT_THROW(s.WerkBij([&](AppSettings& a) { a.StandaardPlaatsnaam = groot; }), InstellingenTeGrootFout);
+        EXPECT_NE(s.Huidig()->StandaardPlaatsnaam, groot);
+        EXPECT_EQ(Lees(Bestand()), voor);
+        EXPECT_FALSE(fs::exists(Bestand().string() + ".tmp"));
+    }
+    AppSettingsService volgende(platform, logger);
+    EXPECT_EQ(volgende.Huidig()->StandaardLatitude, 12.5);
+    ASSERT_EQ(volgende.Huidig()->Heersers->AangepastePresets->size(), 2u);
+    EXPECT_EQ((*volgende.Huidig()->Heersers->AangepastePresets)[0].Naam, "Klassiek");
+    EXPECT_TRUE(logger->Met("WARN", "[AppSettings] Laden mislukt: ").empty());
 }
 
 TEST_F(SettingsTest, ChangesOpenWhileAWriteRunsAreWrittenTogetherOnce)

@@ -249,7 +249,9 @@ TEST(UurhoekAnalyseService, PerfectieLichtEnDeGradenTotPerfectie)
     EXPECT_FALSE(a.Lichtoverdracht);
     EXPECT_EQ(a.GradenTotPerfectie, 2.0);
     // Cardinal signs, angular houses (the 1st and the 7th): 2 x 0.7 = 1.4 days.
-    EXPECT_EQ(a.TimingIndicatie, "~1.4 dagen");
+    ASSERT_TRUE(a.TimingIndicatie);
+    EXPECT_NEAR(a.TimingIndicatie->Aantal, 1.4, 1e-9);
+    EXPECT_EQ(a.TimingIndicatie->Eenheid, TimingEenheid::Dagen);
 
     // No aspect of the pairs perfects: the Moon at 12° Leo separates from a sextile of
     // Venus and applies to a trine of Mars, translating the light.
@@ -289,37 +291,40 @@ TEST(UurhoekAnalyseService, PerfectieZonderGradenAlsNietsNadert)
 
 TEST(UurhoekAnalyseService, Timing)
 {
-    Cultuur::ZetHuidig("nl-NL");
+    using E = TimingEenheid;
     const auto huizen = Huizen(0.0);
     struct Geval {
         const char* Naam;
         double Vrager, Gevraagde, SnelVrager, SnelGevraagde;
         bool PerSnelheid;
-        const char* Tekst;
+        double Aantal;
+        E Eenheid;
     };
     const Geval gevallen[] = {
         // Cardinal 5° Aries (1st) and 5° Capricorn (10th): angular, 3 x 0.7.
-        {"cardinal angular", 5.0, 275.0, 1.0, 0.5, false, "~2,1 dagen"},
+        {"cardinal angular", 5.0, 275.0, 1.0, 0.5, false, 2.1, E::Dagen},
         // Retrograde and fast: only the retrograde factor, 3 x 0.7 x 1.2.
-        {"retrograde", 5.0, 275.0, -1.0, 2.5, true, "~2,5 dagen"},
-        {"both fast", 5.0, 275.0, 2.5, 2.5, true, "~1,8 dagen"},
-        {"one slow", 5.0, 275.0, 1.0, 0.01, true, "~2,5 dagen"},
+        {"retrograde", 5.0, 275.0, -1.0, 2.5, true, 2.52, E::Dagen},
+        {"both fast", 5.0, 275.0, 2.5, 2.5, true, 1.785, E::Dagen},
+        {"one slow", 5.0, 275.0, 1.0, 0.01, true, 2.52, E::Dagen},
         // A fixed sign (5° Taurus, 2nd) against a cardinal one: months; succedent 1.0.
-        {"fixed", 35.0, 95.0, 1.0, 0.5, false, "~3,0 maanden"},
+        {"fixed", 35.0, 95.0, 1.0, 0.5, false, 3.0, E::Maanden},
         // A mutable sign (5° Gemini, 3rd) against a cardinal one: weeks; cadent 1.4.
-        {"mutable", 65.0, 5.0, 1.0, 0.5, false, "~4,2 weken"},
+        {"mutable", 65.0, 5.0, 1.0, 0.5, false, 4.2, E::Weken},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
-        EXPECT_EQ(UurhoekAnalyseService::BouwTimingIndicatie(huizen, true, g.PerSnelheid, 3.0, g.Vrager, g.Gevraagde,
-                                                             g.Vrager, g.Gevraagde, g.SnelVrager, g.SnelGevraagde),
-                  g.Tekst);
+        const auto t =
+            UurhoekAnalyseService::BouwTimingIndicatie(huizen, true, g.PerSnelheid, 3.0, g.Vrager, g.Gevraagde,
+                                                       g.Vrager, g.Gevraagde, g.SnelVrager, g.SnelGevraagde);
+        EXPECT_NEAR(t.Aantal, g.Aantal, 1e-9);
+        EXPECT_EQ(t.Eenheid, g.Eenheid);
     }
     // No house for a longitude counts as succedent.
-    EXPECT_EQ(UurhoekAnalyseService::BouwTimingIndicatie(std::span(huizen).first(11), true, false, 3.0, 5.0, 275.0, 5.0,
-                                                         275.0, 1.0, 1.0),
-              "~3,0 dagen");
-    Cultuur::ZetHuidig(Cultuur::Invariant());
+    const auto t = UurhoekAnalyseService::BouwTimingIndicatie(std::span(huizen).first(11), true, false, 3.0, 5.0, 275.0,
+                                                              5.0, 275.0, 1.0, 1.0);
+    EXPECT_NEAR(t.Aantal, 3.0, 1e-9);
+    EXPECT_EQ(t.Eenheid, E::Dagen);
 }
 
 TEST(UurhoekAnalyseService, ReceptiesEnOmsingeling)
@@ -454,7 +459,7 @@ TEST(UurhoekAnalyseService, DeAspectenVanDeMaanEnDeMalefieken)
     k.Aspecten = {Asp(A::Trigon, P::Maan, P::Venus, 2.0, false),      Asp(A::Kwadrant, P::Mars, P::Maan, -2.0, false),
                   Asp(A::Sextiel, P::Maan, P::Jupiter, 3.0, true),    Asp(A::Kwadrant, P::Maan, P::Saturnus, 1.0, true),
                   Asp(A::Conjunctie, P::Maan, P::Uranus, 0.1, true),  Asp(A::Quincunx, P::Maan, P::Zon, 0.2, true),
-                  Asp(A::Kwadrant, P::Saturnus, P::Venus, 4.0, true), Asp(A::Antiscion, P::Mars, P::Venus, 0.3, true)};
+                  Asp(A::Kwadrant, P::Saturnus, P::Venus, 0.4, true), Asp(A::Antiscion, P::Mars, P::Venus, 0.3, true)};
     const auto a = k.Analyseer(7);
     // The last: a trine to Venus and a square to Mars at the same absolute orb: Venus.
     ASSERT_TRUE(a.MaanVorigAspect);
@@ -465,12 +470,92 @@ TEST(UurhoekAnalyseService, DeAspectenVanDeMaanEnDeMalefieken)
     EXPECT_EQ(a.MaanVolgendAspect->Punt, P::Saturnus);
     EXPECT_EQ(a.MaanVolgendAspect->PlaneetNaam, "Saturnus");
     EXPECT_FALSE(a.MaanVolgendAspect->IsPositief);
-    // Mars is the querent and no malefic aspect of its own; Venus has Saturn's square,
-    // not Mars's antiscion.
+    // Mars is the querent and no malefic aspect of its own; Venus has Saturn's square, which is
+    // exact first (0.4 / 1.15 = 0.35 days, Mars's antiscion 0.3 / 0.6 = 0.5), not Mars's
+    // antiscion.
     ASSERT_EQ(a.MalefiekeAspecten->size(), 1u);
     EXPECT_EQ((*a.MalefiekeAspecten)[0].MalefiekPunt, P::Saturnus);
     EXPECT_EQ((*a.MalefiekeAspecten)[0].SignificatorPunt, P::Venus);
     EXPECT_TRUE((*a.MalefiekeAspecten)[0].IsApplying);
+}
+
+// A malefic blocks a significator by its own aspect, once: the aspect of the two significators
+// is their perfection and counts only as that; a trine or sextile of Mars or Saturn blocks
+// nothing; and where the significators come together, an applying square blocks only when it
+// is exact first (time to exactness = orb / difference of the daily motions).
+TEST(UurhoekAnalyseService, EenMalefiekBlokkeertAlleenMetZijnEigenHardeAspectDatEerstPerfecteert)
+{
+    const std::vector<PuntPositie> posities{Pos(P::Zon, 100.0, 1.0), Pos(P::Venus, 200.0, 1.2),
+                                            Pos(P::Mars, 110.0, 0.6), Pos(P::Jupiter, 262.0, 0.1),
+                                            Pos(P::Saturnus, 190.0, 0.05)};
+    const auto sa = [](P a, P b, A type, double orb) {
+        return SignificatorAspect{a,     UurhoekHelpers::PlaneetNaam(a),
+                                  b,     UurhoekHelpers::PlaneetNaam(b),
+                                  type,  orb,
+                                  true,  true,
+                                  false, false,
+                                  false};
+    };
+    struct Geval {
+        const char* Naam;
+        P Vrager, Gevraagde;
+        std::vector<Aspect> Aspecten;
+        std::vector<SignificatorAspect> Onderling;
+        int Aantal;
+        bool Naderend;
+    };
+    const Geval gevallen[] = {
+        // Saturn is the quesited: his square to the Sun is the significators' own aspect.
+        {"own aspect",
+         P::Zon,
+         P::Saturnus,
+         {Asp(A::Kwadrant, P::Saturnus, P::Zon, 0.6, true)},
+         {sa(P::Saturnus, P::Zon, A::Kwadrant, 0.6)},
+         0,
+         false},
+        {"trine of Mars", P::Venus, P::Jupiter, {Asp(A::Trigon, P::Mars, P::Venus, 1.0, true)}, {}, 0, false},
+        // Venus sextiles Jupiter in 1.1 / 1.1 = 1 day; Mars squares Venus in 3.0 / 0.6 = 5 days.
+        {"square after the perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)},
+         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)},
+         0,
+         false},
+        // ... and in 0.3 / 0.6 = half a day: before it.
+        {"square before the perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 0.3, true)},
+         {sa(P::Venus, P::Jupiter, A::Sextiel, 1.1)},
+         1,
+         true},
+        // Without perfection every applying hard aspect blocks.
+        {"square without perfection",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Kwadrant, P::Mars, P::Venus, 3.0, true)},
+         {},
+         1,
+         true},
+        {"separating opposition",
+         P::Venus,
+         P::Jupiter,
+         {Asp(A::Oppositie, P::Saturnus, P::Venus, 2.0, false)},
+         {},
+         1,
+         false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const std::optional<SignificatorInfo> vrager = Sig(g.Vrager, 0.0), gevraagde = Sig(g.Gevraagde, 0.0);
+        const auto m =
+            UurhoekAnalyseService::ZoekMalefiekeAspecten(g.Aspecten, vrager, gevraagde, g.Onderling, posities);
+        ASSERT_EQ(static_cast<int>(m.size()), g.Aantal);
+        if (g.Aantal == 1) {
+            EXPECT_EQ(m[0].IsApplying, g.Naderend);
+        }
+    }
 }
 
 TEST(UurhoekAnalyseService, AspectenOpDeCuspEnNatuurlijkeSignificatoren)

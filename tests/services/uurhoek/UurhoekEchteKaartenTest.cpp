@@ -5,6 +5,7 @@
 // as a horary astrologer would.
 
 #include "UurhoekTestKaart.h"
+#include "core/format/Cultuur.h"
 #include "services/uurhoek/UurhoekOordeelFormatter.h"
 #include "services/uurhoek/UurhoekOordeelStringsDe.h"
 #include "services/uurhoek/UurhoekOordeelStringsEn.h"
@@ -12,6 +13,7 @@
 #include "services/uurhoek/UurhoekOordeelStringsNl.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace vdv::test {
 namespace {
@@ -63,7 +65,7 @@ bool Getuigt(const UurhoekOordeel& o, const std::string& begin)
 // she is void of course in Sagittarius, one of the signs where she still performs, and
 // her light does not reach Saturn in time to be translated. Mars at 25°15' Gemini
 // applies to a square of Mercury. A weak, overwhelmed querent, no perfection, a
-// malefic afflicting him: slightly negative.
+// malefic afflicting him: no.
 TEST(UurhoekEchteKaarten, SollicitatieAmsterdam)
 {
     const auto [a, o] = Beoordeel(DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero()), 52.3676, 4.9041, 10);
@@ -89,7 +91,7 @@ TEST(UurhoekEchteKaarten, SollicitatieAmsterdam)
         return m.MalefiekPunt == P::Mars && m.SignificatorPunt == P::Mercurius && m.IsApplying;
     }));
 
-    EXPECT_EQ(o.VerdictSoort, VerdictSoort::LichtNegatief);
+    EXPECT_EQ(o.VerdictSoort, VerdictSoort::NeeGeenPerfectie);
     EXPECT_EQ(o.TegenIndicatoren[0].Omschrijving, "Mercury in Pisces (fall) — severely weakened significator");
     EXPECT_TRUE(Getuigt(o, "Abscission: Moon or Saturn changes sign before perfection"));
     EXPECT_FALSE(Getuigt(o, "Translation of light"));
@@ -177,6 +179,54 @@ TEST(UurhoekEchteKaarten, HuwelijkBerlijn)
         EXPECT_EQ(vertaald.TotaalGewicht, o.TotaalGewicht);
         for (const auto& sectie : vertaald.Secties) EXPECT_FALSE(sectie.Inhoud.empty());
     }
+}
+
+// Each language writes the numbers of the judgement in its own culture, every line alike (a
+// decimal comma in Dutch, German and French), and German writes its aspect nouns with their
+// capital; the judgement of the three charts, every testimony and section.
+TEST(UurhoekEchteKaarten, ElkeTaalSchrijftZijnGetallenEnNamenAlsZijnTaal)
+{
+    struct Kaart {
+        DateTimeOffset Utc;
+        double Breedte, Lengte;
+        int Huis;
+    };
+    const Kaart kaarten[] = {{DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero()), 52.3676, 4.9041, 10},
+                             {DateTimeOffset(2021, 6, 10, 13, 45, 0, TimeSpan::Zero()), 48.8566, 2.3522, 4},
+                             {DateTimeOffset(2019, 9, 28, 19, 10, 0, TimeSpan::Zero()), 52.52, 13.405, 7}};
+    const UurhoekOordeelStringsNl nl;
+    const UurhoekOordeelStringsDe de;
+    const UurhoekOordeelStringsFr fr;
+    const struct {
+        const IUurhoekOordeelStrings* Strings;
+        const char* Cultuur;
+    } talen[] = {{&nl, "nl-NL"}, {&de, "de-DE"}, {&fr, "fr-FR"}};
+    const std::regex punt(R"([0-9]\.[0-9])");
+    const std::regex kleinAspect(R"(\b(konjunktion|sextil|quadrat|trigon|opposition|quincunx|halbsextil)\b)");
+    int regels = 0;
+    for (const Kaart& k : kaarten) {
+        const auto kaart = BerekenEchteKaart(k.Utc, k.Breedte, k.Lengte, AspectOrbStrategie::MoietyVazud);
+        for (const auto& taal : talen) {
+            SCOPED_TRACE(taal.Cultuur);
+            Cultuur::ZetHuidig(taal.Cultuur);
+            const auto analyse = Analyseer(kaart, k.Huis, Lilly());
+            const auto o = UurhoekOordeelFormatter::MaakOordeel(analyse, *taal.Strings, Lilly());
+            std::vector<std::string> teksten;
+            for (const auto& t : o.VoorIndicatoren) teksten.push_back(t.Omschrijving);
+            for (const auto& t : o.TegenIndicatoren) teksten.push_back(t.Omschrijving);
+            for (const auto& sectie : o.Secties) teksten.push_back(sectie.Inhoud);
+            if (analyse.TimingIndicatie) teksten.push_back(taal.Strings->TimingTekst(*analyse.TimingIndicatie));
+            for (const std::string& t : teksten) {
+                ++regels;
+                EXPECT_FALSE(std::regex_search(t, punt)) << t;
+                if (taal.Strings == &de) {
+                    EXPECT_FALSE(std::regex_search(t, kleinAspect)) << t;
+                }
+            }
+        }
+    }
+    Cultuur::ZetHuidig(Cultuur::Invariant());
+    EXPECT_GT(regels, 30);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "UurhoekTestKaart.h"
 #include "core/format/Cultuur.h"
+#include "services/uurhoek/UurhoekOordeelStringsDe.h"
 #include "services/uurhoek/UurhoekOordeelStringsEn.h"
+#include "services/uurhoek/UurhoekOordeelStringsFr.h"
 #include "services/uurhoek/UurhoekOordeelStringsNl.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,9 @@ using A = AspectType;
 using V = VerdictSoort;
 
 const UurhoekOordeelStringsEn En;
+const UurhoekOordeelStringsNl Nl;
+const UurhoekOordeelStringsDe De;
+const UurhoekOordeelStringsFr Fr;
 
 UurhoekAnalyse Radicaal()
 {
@@ -68,8 +73,10 @@ TEST(UurhoekOordeelFormatter, LegeAnalyse)
 {
     const auto o = UurhoekOordeelFormatter::MaakOordeel(Radicaal(), En);
     EXPECT_EQ(o.TotaalGewicht, 0);
-    EXPECT_EQ(o.VerdictSoort, V::Onzeker);
-    EXPECT_EQ(o.Verdict, "Uncertain — the chart shows no clear direction");
+    // Nothing perfects: no, and the card says why.
+    EXPECT_EQ(o.VerdictSoort, V::NeeGeenPerfectie);
+    EXPECT_EQ(o.Verdict, "No");
+    EXPECT_EQ(o.Reden, "No perfection between the significators (by aspect, translation or collection of light)");
     EXPECT_FALSE(o.IsPositief);
     EXPECT_TRUE(o.VoorIndicatoren.empty() && o.TegenIndicatoren.empty());
     ASSERT_EQ(o.Secties.size(), 5u);
@@ -78,7 +85,7 @@ TEST(UurhoekOordeelFormatter, LegeAnalyse)
     // A radical chart without checks: status, blank, quesited house, blank, preliminary.
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Opening),
               "Chart status: the chart is RADICAL (valid).\n\nQuesited house: 7.\n\n"
-              "Preliminary judgement: Uncertain — the chart shows no clear direction.");
+              "Preliminary judgement: No.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Significatoren),
               "Querent (L1): not determined.\nCo-significator (Moon): not determined.\nQuesited (L7): not determined.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Perfectieroute), "No direct perfection between the significators.");
@@ -154,7 +161,12 @@ TEST(UurhoekOordeelFormatter, DeMaanInHaarLoop)
     hard.IsHardeVoC = true;
     const auto h = UurhoekOordeelFormatter::MaakOordeel(hard, En);
     EXPECT_EQ(h.TotaalGewicht, -8);
-    EXPECT_EQ(h.VerdictSoort, V::NeeSterk); // weighted, not forced
+    EXPECT_EQ(h.VerdictSoort, V::NeeGeenPerfectie); // nothing perfects
+    // Weighted, not forced: with a perfection the void Moon's -8 still leaves a yes possible.
+    hard.Aspecten = {Sa(P::Mars, P::Venus, A::Trigon, 2.0, true), Sa(P::Maan, P::Venus, A::Sextiel, 3.0, true)};
+    const auto metPerfectie = UurhoekOordeelFormatter::MaakOordeel(hard, En);
+    EXPECT_EQ(metPerfectie.TotaalGewicht, -8 + 6 + 5);
+    EXPECT_EQ(metPerfectie.VerdictSoort, V::LichtPositief);
     auto zacht = Radicaal();
     zacht.IsZachteVoC = true;
     EXPECT_EQ(UurhoekOordeelFormatter::MaakOordeel(zacht, En).TotaalGewicht, 2);
@@ -324,7 +336,7 @@ TEST(UurhoekOordeelFormatter, DePerfectieroute)
                   Sa(P::Mars, P::Venus, A::Trigon, 1.5, false, false, true)};
     a.Prohibitie = ProhibitieInfo{P::Saturnus, "Saturnus", P::Venus, "Venus", A::Kwadrant, 1.0, 2.0, true};
     a.GradenTotPerfectie = 0.5;
-    a.TimingIndicatie = "~0,4 dagen";
+    a.TimingIndicatie = TimingIndicatie{0.4, TimingEenheid::Dagen};
     a.Omsingelingen = {OmsingelingInfo::Maak(P::Venus, "Venus", 2.0, 3.5)};
     a.Lichtoverdracht = LichtOverdracht{P::Maan, "Maan", true, false, false, false, false};
     const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
@@ -374,6 +386,41 @@ TEST(UurhoekOordeelFormatter, DeContext)
                        "Considerations for house 5 (Children, love affairs, speculation):\n"
                        "  ◦ L5 primary; Moon fertility for child questions\n"
                        "  ◦ onbekend punt");
+}
+
+// A testimony reads as what it is counted for: the querent's chain names the planet it ends
+// with, and a hard aspect to the quesited cusp, counted against, is no connection.
+TEST(UurhoekOordeelFormatter, GetuigenissenZeggenWaarvoorZeTellen)
+{
+    Cultuur::ZetHuidig("en-GB");
+    auto a = Radicaal();
+    a.VragerSignificator = Sig(P::Mars, 190.0);
+    // Mars in Libra goes to Venus, who is in her own Taurus: Venus has the reins.
+    a.DispositorKetens = Lijst<DispositorKeten>{DispositorKeten{
+        P::Mars, "Mars",
+        Lijst<DispositorNode>{DispositorNode{P::Mars, "Mars", "Weegschaal", P::Venus, "Venus", Zodiac::Weegschaal},
+                              DispositorNode{P::Venus, "Venus", "Stier", std::nullopt, std::nullopt, Zodiac::Stier}},
+        true, false}};
+    a.SigCuspAspecten = Lijst<SignificatorCuspAspect>{SignificatorCuspAspect{P::Mars, "Mars", 7, A::Kwadrant, 1.5},
+                                                      SignificatorCuspAspect{P::Maan, "Maan", 7, A::Trigon, 2.0}};
+    const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
+    const auto heeft = [](const Lijst<UurhoekTestimonie>& l, const std::string& tekst, int gewicht) {
+        return std::any_of(l.begin(), l.end(),
+                           [&](const UurhoekTestimonie& t) { return t.Omschrijving == tekst && t.Gewicht == gewicht; });
+    };
+    EXPECT_TRUE(heeft(o.VoorIndicatoren,
+                      "Dispositor chain of Mars ends with Venus in its own sign — Venus holds the reins", 2));
+    EXPECT_TRUE(
+        heeft(o.TegenIndicatoren, "Mars applying square to cusp of house 7 (1.5°) — tension with the matter", -3));
+    EXPECT_TRUE(heeft(o.VoorIndicatoren,
+                      "Moon applying trine to cusp of house 7 (2.0°) — direct connection with the matter", 3));
+    // A planet in its own sign starts and ends its chain.
+    a.DispositorKetens = Lijst<DispositorKeten>{DispositorKeten{
+        P::Mars, "Mars",
+        Lijst<DispositorNode>{DispositorNode{P::Mars, "Mars", "Ram", std::nullopt, std::nullopt, Zodiac::Ram}}, true,
+        false}};
+    EXPECT_TRUE(heeft(UurhoekOordeelFormatter::MaakOordeel(a, En).VoorIndicatoren,
+                      "Mars in its own sign is the final dispositor of its chain — Mars holds the reins", 2));
 }
 
 TEST(UurhoekOordeelFormatter, DeSamenvatting)
@@ -444,7 +491,7 @@ TEST(UurhoekOordeelFormatter, DeSamenvatting)
     EXPECT_TRUE(Bevat(Sectie(od, OordeelSectieSoort::Samenvatting), "No direct applying aspect"));
 }
 
-TEST(UurhoekOordeelFormatter, ZonderPerfectieHoogstensOnzeker)
+TEST(UurhoekOordeelFormatter, ZonderPerfectieNeeMetDeReden)
 {
     // Everything favourable but the coming together: a mutual reception by domicile, both
     // significators approaching an angle, the North Node, the planetary day, a waxing Moon.
@@ -461,12 +508,21 @@ TEST(UurhoekOordeelFormatter, ZonderPerfectieHoogstensOnzeker)
         return a;
     };
     const auto zonder = UurhoekOordeelFormatter::MaakOordeel(gunstig(), En);
+    // The weight stays the strength of the testimonies; the verdict is no, with its reason.
     ASSERT_GE(zonder.TotaalGewicht, 8);
-    EXPECT_EQ(zonder.VerdictSoort, V::Onzeker);
-    EXPECT_EQ(zonder.Verdict, "Uncertain — the chart shows no clear direction");
+    EXPECT_EQ(zonder.VerdictSoort, V::NeeGeenPerfectie);
+    EXPECT_EQ(zonder.Verdict, "No");
+    EXPECT_FALSE(zonder.Reden.empty());
     EXPECT_FALSE(zonder.IsPositief);
-    EXPECT_TRUE(Bevat(Sectie(zonder, OordeelSectieSoort::Samenvatting),
-                      "Judgement: Uncertain — the chart shows no clear direction."));
+    EXPECT_TRUE(Bevat(Sectie(zonder, OordeelSectieSoort::Samenvatting), "Judgement: No."));
+    EXPECT_TRUE(Bevat(Sectie(zonder, OordeelSectieSoort::Samenvatting), "Without perfection the matter"));
+    // Every language gives the no its reason.
+    for (const IUurhoekOordeelStrings* s : std::initializer_list<const IUurhoekOordeelStrings*>{&Nl, &De, &Fr}) {
+        const auto vertaald = UurhoekOordeelFormatter::MaakOordeel(gunstig(), *s);
+        EXPECT_EQ(vertaald.VerdictSoort, V::NeeGeenPerfectie);
+        EXPECT_FALSE(vertaald.Reden.empty());
+        EXPECT_NE(vertaald.Reden, zonder.Reden);
+    }
 
     // Perfection by an aspect, by translation and by collection each give the weighed yes back;
     // a refranated aspect or a prohibited translation do not.
@@ -491,7 +547,8 @@ TEST(UurhoekOordeelFormatter, ZonderPerfectieHoogstensOnzeker)
         const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
         ASSERT_GE(o.TotaalGewicht, 8);
         EXPECT_EQ(o.IsPositief, g.Ja);
-        EXPECT_EQ(o.VerdictSoort, g.Ja ? V::JaSterk : V::Onzeker);
+        EXPECT_EQ(o.VerdictSoort, g.Ja ? V::JaSterk : V::NeeGeenPerfectie);
+        EXPECT_EQ(o.Reden.empty(), g.Ja);
     }
     // An aspect marked perfecting but refranated weighs against (-4) and perfects nothing.
     auto geweigerd = gunstig();
@@ -499,7 +556,7 @@ TEST(UurhoekOordeelFormatter, ZonderPerfectieHoogstensOnzeker)
     geweigerd.HeeftPerfectie = true;
     const auto o = UurhoekOordeelFormatter::MaakOordeel(geweigerd, En);
     EXPECT_GT(o.TotaalGewicht, 0);
-    EXPECT_EQ(o.VerdictSoort, V::Onzeker);
+    EXPECT_EQ(o.VerdictSoort, V::NeeGeenPerfectie);
 }
 
 TEST(UurhoekOordeelFormatter, NamenInDeTaalVanDeFormulering)

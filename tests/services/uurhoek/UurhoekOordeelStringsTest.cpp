@@ -74,7 +74,7 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(MaanFaseTekst, false);
     LID(InSect, a);
     LID(BuitenSect, a);
-    LID(CuspAspect, a, asp, 7, 1.25);
+    LID(CuspAspect, a, asp, 7, 1.25, true);
     LID(GelijkheidReceptieTekst, a, b);
     LID(OutOfBounds, a, 24.55);
     LID(NatuurlijkeSignificatorHuis, 7, b, "partner/huwelijk", 5, true);
@@ -84,7 +84,7 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(OmsingelingGemitigeerd);
     LID(MaanVoidOfCourseZacht);
     LID(DispositorKetenTekst, a, keten, true, false);
-    LID(EindDispositor, a);
+    LID(EindDispositor, a, b);
     LID(DispositorKetenCyclisch);
     LID(NatuurlijkeSignificatorTekst, "welvaart/uitbreiding", b, t, "Domicilie", 5);
     LID(AfgeleidHuis, 7, 5, 11);
@@ -135,7 +135,9 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(ProhibitieRegel, a, asp, b, 1.25, 2.5);
     LID(FrustratieRegel, a);
     LID(WederzijdseReceptieRegel, ReceptieType::Domicilie, a, b);
-    LID(TimingRegel, "~2 weken", 1.25);
+    LID(TimingRegel, TimingIndicatie{2.25, TimingEenheid::Weken}, 1.25);
+    LID(TimingTekst, TimingIndicatie{2.25, TimingEenheid::Maanden});
+    LID(VerdictReden, VerdictSoort::NeeGeenPerfectie);
     LID(OmsingelingKop);
     LID(OmsingelingRegel, "x");
     LID(MaanVolgendAspectRegel, asp, a, 1.25);
@@ -196,7 +198,7 @@ TEST(UurhoekOordeelStrings, ElkLidInElkeTaalGeeftTekstZonderPlaatshouders)
     const MetCultuur nl("nl-NL");
     for (const auto* s : Talen) {
         const auto leden = AlleLeden(*s);
-        EXPECT_EQ(leden.size(), 141u);
+        EXPECT_EQ(leden.size(), 143u);
         for (const auto& [naam, tekst] : leden) {
             SCOPED_TRACE(naam);
             EXPECT_FALSE(tekst.empty());
@@ -311,7 +313,10 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
          "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercury", 0.0); },
          "Ascendant ruler Mercury is combust: the querent feels overwhelmed"},
-        {[] { return En.TimingRegel("~4,2 weken", 3.0); }, "Timing: 3.0° to perfection — ~4,2 weeks."},
+        {[] {
+             return En.TimingRegel(TimingIndicatie{4.2, TimingEenheid::Weken}, 3.0);
+         },
+         "Timing: 3.0° to perfection — ~4.2 weeks."},
     };
     for (std::size_t i = 0; i < std::size(gevallen); ++i) {
         SCOPED_TRACE(i);
@@ -328,12 +333,6 @@ TEST(UurhoekOordeelStrings, GetallenInDeHuidigeCultuurBehalveDeVasteFormaten)
                                                                  "Venus (0.45°)");
     EXPECT_EQ(En.NatuurlijkeSignificatorHuis(7, "Venus", "x", -3, false),
               "Natural significator house 7 (x): Venus — essential -3 (weak confirmation)");
-    // German keeps the point in its four composite texts; its natural-significator line
-    // has no decimals.
-    EXPECT_EQ(De.DeclinatieParallelTekst("Mars", "Venus", 0.45),
-              "Deklinationsparallele (verborgene Konjunktion): Mars ↔ Venus (0.45°)");
-    EXPECT_EQ(De.MalefiekAspect("Saturn", "Quadrat", "Venus", true, 3.25),
-              "Saturn nähert sich quadrat mit Venus (3.2°) — allgemeines Maleficum Blockade/Verzögerung");
     // Dutch writes every number in the culture.
     EXPECT_EQ(Nl.DeclinatieParallelTekst("Mars", "Venus", 0.45),
               "Declinatie-parallel (verborgen conjunctie): Mars ↔ Venus (0,45°)");
@@ -342,17 +341,24 @@ TEST(UurhoekOordeelStrings, GetallenInDeHuidigeCultuurBehalveDeVasteFormaten)
               "Saturnus scheidend vierkant met Venus (3,2°) — verleden blokkade, nu versoepelend");
     EXPECT_EQ(Nl.NatuurlijkeSignificatorTekst("dood/einde", "Saturnus", "Steenbok", "Domicilie", 5),
               "Natuurlijke significator (dood/einde): Saturnus in Steenbok — Domicilie (+5).");
-    const MetCultuur fr("fr-FR");
+    Cultuur::ZetHuidig("fr-FR");
     EXPECT_EQ(Fr.DeclinatieParallelTekst("Mars", "Vénus", 0.5),
-              "Parallèle de déclinaison (conjonction cachée)\u00A0: Mars ↔ Vénus (0.50°)");
+              "Parallèle de déclinaison (conjonction cachée)\u00A0: Mars ↔ Vénus (0,50°)");
     EXPECT_EQ(Fr.MaanSnel(13.5), "La Lune est rapide (13,50°/jour) — résultat rapide attendu");
+    // German, like French and Dutch, writes every number in its culture, in the composite
+    // texts too, and its aspect nouns with their capital.
+    Cultuur::ZetHuidig("de-DE");
+    EXPECT_EQ(De.DeclinatieParallelTekst("Mars", "Venus", 0.45),
+              "Deklinationsparallele (verborgene Konjunktion): Mars ↔ Venus (0,45°)");
+    EXPECT_EQ(De.MalefiekAspect("Saturn", "Quadrat", "Venus", true, 3.25),
+              "Saturn nähert sich Quadrat mit Venus (3,2°) — allgemeines Maleficum Blockade/Verzögerung");
 }
 
 TEST(UurhoekOordeelStrings, DuitseTeksten)
 {
     const MetCultuur de("de-DE");
     EXPECT_EQ(De.DirectAspect(De.AspectNaam(A::Kwadrant), "Mars", "Saturn", 2.5),
-              "Direkter Aspekt (quadrat): Mars ↔ Saturn (2,5°)");
+              "Direkter Aspekt (Quadrat): Mars ↔ Saturn (2,5°)");
     EXPECT_EQ(De.DirectePerfectieConclusie("Mars", De.AspectNaam(A::Kwadrant), "Saturn", 2.5),
               "Es gibt direkte Perfection: Mars nähert sich einem Quadrat mit Saturn (Orb 2,5°). Dies ist der stärkste "
               "Hinweis, dass die Angelegenheit zustande kommen wird.");
@@ -374,14 +380,15 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.TekenNaam(11), "Fische");
     EXPECT_EQ(De.VerdictTekst(VerdictSoort::Onzeker), "Unsicher - das Horoskop zeigt keine klare Richtung");
     EXPECT_EQ(De.GeenDirectePerfectieConclusie(),
-              "Kein direkt applizierendes Aspekt zwischen den Signifikatoren wurde gefunden.");
+              "Zwischen den Signifikatoren wurde kein direkt applizierender Aspekt gefunden.");
     for (const auto type :
          {ReceptieType::Gemengd, ReceptieType::Tripliciteit, ReceptieType::Term, ReceptieType::Gezicht})
         EXPECT_EQ(De.PartieleReceptieTekst("Mars", "Venus", type),
                   "Partielle Rezeption: Mars empfängt Venus via geringe Würde");
     EXPECT_EQ(De.MaanVorigAspectTekst("Trigon", "Venus", true),
-              "Mond hat sich gerade von trigon mit Venus getrennt — günstiges jüngeres Ereignis");
-    EXPECT_EQ(De.TimingRegel("~2,1 dagen", 3.0), "Timing: 3,0° bis zur Perfektion — ~2,1 Tage.");
+              "Mond hat sich gerade von Trigon mit Venus getrennt — günstiges jüngeres Ereignis");
+    EXPECT_EQ(De.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Dagen}, 3.0),
+              "Timing: 3,0° bis zur Perfektion — ~2,1 Tage.");
 }
 
 TEST(UurhoekOordeelStrings, FranseTeksten)
@@ -399,9 +406,10 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
     EXPECT_EQ(Fr.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercure", 0.0),
               "Le maître de l'Ascendant, Mercure, est combuste\u00A0: le consultant se sent dépassé");
     EXPECT_EQ(Fr.MalefiekAspect("Saturne", "Carré", "Vénus", false, 3.0),
-              "Saturne se sépare d'un carré avec Vénus (3.0°) — maléfique général\u00A0: ancien blocage, maintenant "
+              "Saturne se sépare d'un carré avec Vénus (3,0°) — maléfique général\u00A0: ancien blocage, maintenant "
               "allégé");
-    EXPECT_EQ(Fr.TimingRegel("~2,1 weken", 3.0), "Timing\u00A0: 3,0° jusqu'à la perfection — ~2,1 semaines.");
+    EXPECT_EQ(Fr.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Weken}, 3.0),
+              "Timing\u00A0: 3,0° jusqu'à la perfection — ~2,1\u00A0semaines.");
 }
 
 // In French every ":", ";" and "?" has a no-break space before it, never a plain one.
@@ -416,7 +424,7 @@ TEST(UurhoekOordeelStrings, FranseHardeSpaties)
     for (int soort = 0; soort <= 14; ++soort)
         leden["RadicaliteitMelding " + std::to_string(soort)] =
             Fr.RadicaliteitMelding(static_cast<RadicaliteitCheckSoort>(soort), "Mars", 1.0);
-    for (int soort = 0; soort <= 7; ++soort)
+    for (int soort = 0; soort <= 8; ++soort)
         leden["VerdictAdvies " + std::to_string(soort)] = Fr.VerdictAdvies(static_cast<VerdictSoort>(soort));
     // A lot's formula with its source, joined the same way in every language.
     const std::string formule = "Asc + Lune − Soleil (nuit); source: Paulus, on the father: Jupiter";
@@ -446,8 +454,11 @@ TEST(UurhoekOordeelStrings, NederlandseTeksten)
     EXPECT_EQ(Nl.TotaalGewicht(0), "  Totaal gewicht: +0");
     EXPECT_EQ(Nl.SterksteVoor("x", 3), "De krachtigste aanwijzing ten gunste is: x (gewicht +3).");
     EXPECT_EQ(Nl.AspectNaam(A::Kwadrant), "Vierkant");
-    EXPECT_EQ(Nl.CuspAspect("Mars", Nl.AspectNaam(A::Kwadrant), 7, 2.0),
-              "Mars naderend vierkant op cusp huis 7 (2,0°) — directe connectie met het gevraagde");
+    // A square to the cusp is a testimony against: tension, not a connection.
+    EXPECT_EQ(Nl.CuspAspect("Mars", Nl.AspectNaam(A::Kwadrant), 7, 2.0, false),
+              "Mars naderend vierkant op cusp huis 7 (2,0°) — spanning met het gevraagde");
+    EXPECT_EQ(Nl.CuspAspect("Mars", Nl.AspectNaam(A::Trigon), 7, 2.0, true),
+              "Mars naderend driehoek op cusp huis 7 (2,0°) — directe connectie met het gevraagde");
     EXPECT_EQ(Nl.MalefiekAspect("Mars", "Vierkant", "Venus", true, 1.0),
               "Mars naderend vierkant met Venus (1,0°) — blokkade/vertraging");
     EXPECT_EQ(Nl.SterNaam("Pleiaden"), "Pleiaden");
@@ -458,7 +469,8 @@ TEST(UurhoekOordeelStrings, NederlandseTeksten)
     EXPECT_EQ(Nl.Tendens(-1), "De overwegende testimonies wijzen eerder op een negatieve uitkomst.");
     EXPECT_EQ(Nl.Tendens(-3), "De overwegende testimonies wijzen eerder op een negatieve uitkomst.");
     EXPECT_EQ(Nl.Tendens(-9), "De testimonies zijn overwegend negatief. De zaak zal waarschijnlijk niet slagen.");
-    EXPECT_EQ(Nl.TimingRegel("~2,1 dagen", 3.0), "Timing: 3,0° tot perfectie — ~2,1 dagen.");
+    EXPECT_EQ(Nl.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Dagen}, 3.0),
+              "Timing: 3,0° tot perfectie — ~2,1 dagen.");
 }
 
 TEST(UurhoekOordeelStrings, TendensPerTaalOpDeBandgrenzen)

@@ -1,8 +1,5 @@
 #include "core/models/uurhoek/UurhoekAnalyse.h"
 
-#include "core/format/Cultuur.h"
-#include "core/format/Formatteer.h"
-
 #include <algorithm>
 
 namespace vdv {
@@ -18,7 +15,7 @@ UurhoekAnalyse UurhoekAnalyse::HuizenOnvolledig(int gevraagdeHuis)
     return analyse;
 }
 
-std::string UurhoekAnalyse::TimingIndicatieTekst(double eenheden, Modaliteit vrager, Modaliteit gevraagde)
+TimingIndicatie UurhoekAnalyse::BepaalTiming(double eenheden, Modaliteit vrager, Modaliteit gevraagde)
 {
     // Slowest first: fixed, then mutable, then cardinal.
     auto traagheid = [](Modaliteit m) {
@@ -32,8 +29,9 @@ std::string UurhoekAnalyse::TimingIndicatieTekst(double eenheden, Modaliteit vra
         }
     };
     const int traagst = std::max(traagheid(vrager), traagheid(gevraagde));
-    const char* eenheid = traagst == 2 ? "maanden" : traagst == 1 ? "weken" : "dagen";
-    return "~" + FormatteerGetal(eenheden, "F1", Cultuur::Huidig()) + " " + eenheid;
+    return {eenheden, traagst == 2   ? TimingEenheid::Maanden
+                      : traagst == 1 ? TimingEenheid::Weken
+                                     : TimingEenheid::Dagen};
 }
 
 } // namespace vdv

@@ -29,6 +29,7 @@
 #include "core/models/uurhoek/SignificatorAspect.h"
 #include "core/models/uurhoek/SignificatorCuspAspect.h"
 #include "core/models/uurhoek/SignificatorInfo.h"
+#include "core/models/uurhoek/TimingIndicatie.h"
 #include "core/models/uurhoek/VasteSterConjunctie.h"
 #include "core/models/uurhoek/VasteSterHuisCusp.h"
 
@@ -58,7 +59,7 @@ struct UurhoekAnalyse {
     std::optional<LichtOverdracht> Lichtoverdracht;
     std::optional<vdv::WederzijdseReceptie> WederzijdseReceptie;
     std::optional<double> GradenTotPerfectie;
-    std::optional<std::string> TimingIndicatie;
+    std::optional<vdv::TimingIndicatie> TimingIndicatie;
     std::optional<ParsFortunaeInfo> ParsFortunae;
     Lijst<VasteSterConjunctie> VasteSterConjuncties;
     Lijst<OmsingelingInfo> Omsingelingen;
@@ -114,10 +115,9 @@ struct UurhoekAnalyse {
     // Text of the check HuizenOnvolledig carries.
     static constexpr const char* HuizenOnvolledigTekst = "Huizenlijst onvolledig — kan kaart niet analyseren";
 
-    // "~" + `eenheden` with one decimal in the current culture + " " + unit, the unit
-    // after the slower of the two signs' qualities: "dagen" cardinal, "weken" mutable,
-    // "maanden" fixed.
-    static std::string TimingIndicatieTekst(double eenheden, Modaliteit vrager, Modaliteit gevraagde);
+    // `eenheden` in the unit after the slower of the two signs' qualities: days cardinal,
+    // weeks mutable, months fixed.
+    static vdv::TimingIndicatie BepaalTiming(double eenheden, Modaliteit vrager, Modaliteit gevraagde);
 
     VDV_RECORD(UurhoekAnalyse, RadicaliteitChecks, IsRadicaal, VragerSignificator, VragerCoSignificator,
                GevraagdeSignificator, GevraagdeHuis, GevraagdeHuisTeken, Aspecten, HeeftPerfectie, Lichtoverdracht,

@@ -22,19 +22,23 @@ struct UurhoekOordeel {
     Lijst<UurhoekTestimonie> TegenIndicatoren;
     Lijst<UurhoekOordeelSectie> Secties;
 
+    // Why the verdict is what it is, when the weighing alone does not tell it (the matter
+    // does not perfect); empty otherwise.
+    std::string Reden;
+
     // The verdict class of a total weight T: not radical before anything else, then
     // T > 7 strong yes, 4..7 yes with reservation, 1..3 slightly positive, 0 uncertain,
     // -3..-1 slightly negative, -7..-4 mostly no, below -7 strong no.
     //
-    // A yes needs perfection: the significators (or a planet carrying or collecting their
-    // light) must come together, or the matter does not come about, however favourable the
-    // other testimonies. The weighing is kept, but without perfection a positive total
-    // reads as uncertain at most; the negative classes stay as they are.
+    // A matter comes to pass only by perfection: the significators (or a planet carrying or
+    // collecting their light) must come together. Without it the answer is no, however
+    // favourable the other testimonies; their weighed total stays the strength of the
+    // testimonies.
     static constexpr vdv::VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaalGewicht,
                                                           bool komtTotPerfectie) noexcept
     {
         if (!isRadicaal) return vdv::VerdictSoort::NietRadicaal;
-        if (!komtTotPerfectie && totaalGewicht > 0) return vdv::VerdictSoort::Onzeker;
+        if (!komtTotPerfectie) return vdv::VerdictSoort::NeeGeenPerfectie;
         if (totaalGewicht > 7) return vdv::VerdictSoort::JaSterk;
         if (totaalGewicht >= 4) return vdv::VerdictSoort::JaMetVoorbehoud;
         if (totaalGewicht >= 1) return vdv::VerdictSoort::LichtPositief;
@@ -52,7 +56,7 @@ struct UurhoekOordeel {
     }
 
     VDV_RECORD(UurhoekOordeel, VerdictSoort, Verdict, TotaalGewicht, IsPositief, VoorIndicatoren, TegenIndicatoren,
-               Secties)
+               Secties, Reden)
 };
 
 } // namespace vdv

@@ -226,6 +226,12 @@ CffFont CffFont::Parse(PdfByteSpan data)
         throw InvalidDataError("Unsupported CFF major version " + std::to_string(data[0]) +
                                "; only version 1 is supported.");
     }
+    // The header is copied into every subset as it stands: an absolute offset size outside
+    // 1 to 4, or a header too short for its own four fields, makes readers refuse the font.
+    if (data[3] < 1 || data[3] > 4) {
+        throw InvalidDataError("CFF header: invalid offSize " + std::to_string(data[3]) + ".");
+    }
+    if (data[2] < 4) throw InvalidDataError("CFF header: hdrSize " + std::to_string(data[2]) + " is below 4.");
     CffFont font;
     font.data_ = data;
     const std::int64_t length = Size(data);

@@ -87,18 +87,22 @@ TEST(UurhoekAnalyse, ListsCompareByInstanceAndSurviveACopy)
 
 TEST(UurhoekAnalyse, TimingUnitFollowsTheSlowerSignQuality)
 {
-    const MetCultuur nl("nl-NL");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Cardinaal, Modaliteit::Cardinaal), "~2,5 dagen");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Cardinaal, Modaliteit::Beweeglijk), "~2,5 weken");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(2.5, Modaliteit::Beweeglijk, Modaliteit::Cardinaal), "~2,5 weken");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(12.0, Modaliteit::Vast, Modaliteit::Beweeglijk), "~12,0 maanden");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(0.04, Modaliteit::Beweeglijk, Modaliteit::Vast), "~0,0 maanden");
-}
-
-TEST(UurhoekAnalyse, TimingNumberUsesTheCurrentCulture)
-{
-    const MetCultuur en("en-GB");
-    EXPECT_EQ(UurhoekAnalyse::TimingIndicatieTekst(3.76, Modaliteit::Vast, Modaliteit::Vast), "~3.8 maanden");
+    using M = Modaliteit;
+    using E = TimingEenheid;
+    struct Geval {
+        M Vrager, Gevraagde;
+        E Eenheid;
+    };
+    const Geval gevallen[] = {
+        {M::Cardinaal, M::Cardinaal, E::Dagen},  {M::Cardinaal, M::Beweeglijk, E::Weken},
+        {M::Beweeglijk, M::Cardinaal, E::Weken}, {M::Vast, M::Beweeglijk, E::Maanden},
+        {M::Beweeglijk, M::Vast, E::Maanden},
+    };
+    for (const auto& g : gevallen) {
+        const TimingIndicatie t = UurhoekAnalyse::BepaalTiming(2.5, g.Vrager, g.Gevraagde);
+        EXPECT_EQ(t.Eenheid, g.Eenheid);
+        EXPECT_EQ(t.Aantal, 2.5);
+    }
 }
 
 TEST(OmsingelingInfo, BesiegementTextWithOneDecimalInTheCurrentCulture)

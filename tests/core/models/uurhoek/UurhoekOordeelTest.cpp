@@ -44,18 +44,13 @@ TEST(UurhoekOordeel, VerdictFollowsTheWeightBandsAtEveryBoundary)
     }
 }
 
-TEST(UurhoekOordeel, WithoutPerfectionNoWeightMakesAYes)
+// A matter without perfection does not come to pass: no, whatever the testimonies weigh.
+TEST(UurhoekOordeel, WithoutPerfectionTheAnswerIsNo)
 {
     const VerdictGeval gevallen[] = {
-        {true, INT_MAX, VerdictSoort::Onzeker, false},
-        {true, 17, VerdictSoort::Onzeker, false},
-        {true, 4, VerdictSoort::Onzeker, false},
-        {true, 1, VerdictSoort::Onzeker, false},
-        {true, 0, VerdictSoort::Onzeker, false},
-        // The negative bands stay.
-        {true, -1, VerdictSoort::LichtNegatief, false},
-        {true, -4, VerdictSoort::NeeOverwegend, false},
-        {true, -8, VerdictSoort::NeeSterk, false},
+        {true, INT_MAX, VerdictSoort::NeeGeenPerfectie, false}, {true, 17, VerdictSoort::NeeGeenPerfectie, false},
+        {true, 1, VerdictSoort::NeeGeenPerfectie, false},       {true, 0, VerdictSoort::NeeGeenPerfectie, false},
+        {true, -2, VerdictSoort::NeeGeenPerfectie, false},      {true, -12, VerdictSoort::NeeGeenPerfectie, false},
         {false, 17, VerdictSoort::NietRadicaal, false},
     };
     for (const auto& g : gevallen) {

@@ -28,7 +28,7 @@ public:
         else
             posities = {{A::Zon, 130},  {A::Maan, 125},    {A::Mercurius, 280}, {A::Venus, 20},
                         {A::Mars, 200}, {A::Jupiter, 250}, {A::Saturnus, 320},  {A::Ascendant, 200}};
-        DispositoriesViewModel::Argumenten a;
+        DispositoriesViewModel::Argumenten a(std::nullopt);
         a.Naam = "Vera";
         a.Posities = posities;
         if (soort != QStringLiteral("zonder wiel")) {

@@ -33,7 +33,7 @@ public:
         using A = AstroPoint;
         std::vector<HuisCusp> cusps;
         for (int h = 1; h <= 12; ++h) cusps.push_back({h, std::fmod(182.0 + (h - 1) * 30.0, 360.0)});
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(std::nullopt);
         a.Kaart = o.Kaarten.Bewijs(o.Kaart);
         a.Posities = std::vector<PuntPositie>{{A::Zon, 12},     {A::Maan, 152},      {A::Mercurius, 0},
                                               {A::Venus, 0},    {A::Mars, 0},        {A::Jupiter, 0},

@@ -38,7 +38,7 @@ public:
         const std::vector<double> ongelijk{350, 35, 55, 80, 100, 130, 170, 215, 235, 260, 280, 310};
         for (int h = 1; h <= 12; ++h)
             cusps.push_back({h, onderschept ? ongelijk[h - 1] : std::fmod(350.0 + (h - 1) * 30.0, 360.0)});
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(std::nullopt);
         a.Kaart = o.Kaarten.Bewijs(o.Kaarten.Kaart("Vera"));
         a.Posities = std::vector<PuntPositie>{{A::Zon, 130},      {A::Maan, 15},       {A::Mercurius, 125},
                                               {A::Venus, 10},     {A::Mars, 40},       {A::Jupiter, 250, 0, 5, -0.05},

@@ -105,7 +105,7 @@ TestCase {
             ["MenuAspecten", "openAspectInstellingenCommand", undefined, ""],
             "-",
             ["MenuKleuren", "openKleurenAanpassenCommand", undefined, ""]] },
-        { tekst: "MenuWeergave", aan: "hasActiveChart", items: [
+        { tekst: "MenuWeergave", aan: "", items: [
             ["MenuTekening", "toonChartCommand", undefined, "hasActiveChart"],
             ["MenuHoroscoopAspectenGrid", "toonAspectenCommand", undefined, "hasActiveChart"],
             ["MenuHoroscoopPlusTransits", "combineerDubbeleTekeningCommand", undefined, "hasActiveChart"],

@@ -62,11 +62,11 @@ TestCase {
         compare(wiel.z, 0)
         compare(bedrijf.z, 3)
         const posities = findChild(p, "PlaneetpositiesHost")
-        // 0.733 × 842 = 617.2, 0.047 × 595 = 28.0, 0.234 × 842 = 197.0, 0.4 × 595 = 238.
+        // 0.733 × 842 = 617.2, 0.03 × 595 = 17.9, 0.234 × 842 = 197.0, 0.46 × 595 = 273.7.
         fuzzyCompare(posities.x, 617.2, 0.5)
-        fuzzyCompare(posities.y, 28.0, 0.5)
+        fuzzyCompare(posities.y, 17.9, 0.5)
         fuzzyCompare(posities.width, 197.0, 0.5)
-        fuzzyCompare(posities.height, 238.0, 0.5)
+        fuzzyCompare(posities.height, 273.7, 0.5)
         compare(findChild(p, "dashboardPersoonNaam").text, "Anna de Vries")
         compare(findChild(p, "dashboardPlaatsnaam").text, "Amsterdam")
         // The company details only while they are to be shown.

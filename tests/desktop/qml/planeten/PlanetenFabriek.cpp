@@ -67,7 +67,7 @@ public:
         using A = AstroPoint;
         const std::vector<PuntPositie> posities = {
             {A::Zon, 100.0}, {A::Maan, 70.5}, {A::Venus, 15.0}, {A::Mars, 213.0}, {A::Ascendant, 200.0}};
-        PlaneetwaarderingViewModel::Argumenten a;
+        PlaneetwaarderingViewModel::Argumenten a(std::nullopt);
         a.Naam = "Vera";
         a.Posities = posities;
         if (soort != QStringLiteral("zonder wiel")) a.WielData = Wiel(posities);

@@ -40,7 +40,7 @@ private:
         using A = AstroPoint;
         auto radix = o.Kaarten.Kaart("Vera");
         radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 15, 12, 30, 0, TimeSpan::Zero());
-        RulershipBaseViewModel::Argumenten a;
+        RulershipBaseViewModel::Argumenten a(std::nullopt);
         a.Kaart = o.Kaarten.Bewijs(radix);
         PuntPositie saturnus{A::Saturnus, 250};
         saturnus.Speed = -0.05;

@@ -162,7 +162,7 @@ SchermTest {
         mouseClick(deel(view, "volgendeStap"))
         werk()
         verify(deel(view, "foutmelding").visible)
-        compare(deel(view, "foutmelding").text, "Fout: efemeridebestand onleesbaar")
+        compare(deel(view, "foutmelding").text, "De kaart van dit moment kon niet worden berekend. Het logbestand bevat de details.")
         verify(wiel.chartData === voor)
         verify(!deel(view, "bezigPlek").visible)
 

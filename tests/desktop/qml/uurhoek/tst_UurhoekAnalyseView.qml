@@ -30,7 +30,7 @@ SchermTest {
         compare(deel(view, "vraag").text, "Komt het contract rond?")
         verify(deel(view, "verdict").text.length > 0)
         // The verdict and its score badge share one colour.
-        compare(deel(view, "verdict").color, deel(view, "score").color)
+        compare(deel(view, "verdict").color.toString(), deel(view, "score").color.toString())
         compare(deel(view, "scoreTekst").text, view.vm.oordeelScoreTekst)
         verify(view.vm.perfectieItems.count > 0)
         verify(!deel(view, "geenAspecten").visible)

@@ -1,0 +1,543 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vededuvezi
+import QtQuick.Controls.Universal as U
+
+// The live chart: the time band (step back, date, time, step forward, now; play backwards
+// and forwards with the speed; the clock or busy mark and the status), the place band (the
+// place of the chart, the place search with its notice), then the wheel with the moment and
+// the place above it on the left and, while the panel is shown, three tabs of tables in a
+// column of 300 on the right (positions, aspects, house cusps). The place suggestions float
+// over the work area at its top left. Everything it shows and does is the view model's.
+Item {
+    id: scherm
+    objectName: "liveHoroscoopView"
+    required property LiveHoroscoopViewModel vm
+    readonly property var s: vm.Strings
+
+    // A thin upright line between the groups of a band, 4 from its neighbours.
+    component Scheiding: Item {
+        width: 9
+        height: 32
+        Rectangle {
+            x: 4
+            width: 1
+            height: parent.height
+            color: scherm.U.Universal.chromeDisabledLowColor // qmllint disable unqualified
+        }
+    }
+
+    component PositieRij: Item {
+        id: positie
+        required property var modelData
+        width: ListView.view ? ListView.view.width : 280
+        height: 20
+        Label {
+            objectName: "puntSymbool"
+            x: 0
+            width: 26
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: positie.modelData.puntSymbool
+            font.pixelSize: Stijl.kleinGrootte
+        }
+        Label {
+            objectName: "puntNaam"
+            x: 26
+            width: 124
+            anchors.verticalCenter: parent.verticalCenter
+            text: positie.modelData.puntNaam
+            font.pixelSize: Stijl.kleinGrootte
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "lengte"
+            x: 150
+            anchors.verticalCenter: parent.verticalCenter
+            text: positie.modelData.lengteTekst
+            font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
+        }
+        Label {
+            objectName: "beweging"
+            x: 250
+            anchors.verticalCenter: parent.verticalCenter
+            text: positie.modelData.motion
+            font.pixelSize: Stijl.kleinGrootte
+            opacity: 0.7
+        }
+    }
+
+    component AspectRegel: Item {
+        id: aspect
+        required property var modelData
+        width: ListView.view ? ListView.view.width : 280
+        height: 22
+        Label {
+            objectName: "puntA"
+            x: 0
+            width: 56
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: aspect.modelData.puntA
+            font.pixelSize: 13
+        }
+        Label {
+            objectName: "type"
+            x: 60
+            width: 120
+            anchors.verticalCenter: parent.verticalCenter
+            text: aspect.modelData.type
+            font.pixelSize: Stijl.kleinGrootte
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "puntB"
+            x: 180
+            width: 56
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: aspect.modelData.puntB
+            font.pixelSize: 13
+        }
+        Label {
+            objectName: "orb"
+            x: 240
+            anchors.verticalCenter: parent.verticalCenter
+            text: aspect.modelData.orb
+            font.pixelSize: Stijl.kleinGrootte
+            opacity: 0.7
+        }
+    }
+
+    component HuisRegel: Item {
+        id: huis
+        required property var modelData
+        width: ListView.view ? ListView.view.width : 280
+        height: 20
+        Label {
+            x: 0
+            width: 150
+            anchors.verticalCenter: parent.verticalCenter
+            text: huis.modelData.label
+            font.pixelSize: Stijl.kleinGrootte
+            elide: Text.ElideRight
+        }
+        Label {
+            x: 150
+            anchors.verticalCenter: parent.verticalCenter
+            text: huis.modelData.position
+            font: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
+        }
+    }
+
+    component Kop: Label {
+        font.pixelSize: Stijl.tabelGrootte
+        font.weight: Font.DemiBold
+        opacity: 0.7
+        elide: Text.ElideRight
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // ---- The time band ---------------------------------------------------------------
+        Rectangle {
+            objectName: "tijdBand"
+            Layout.fillWidth: true
+            implicitHeight: tijdRij.implicitHeight + 12
+            color: scherm.U.Universal.chromeMediumColor
+
+            Flow {
+                id: tijdRij
+                x: 10
+                y: 6
+                width: parent.width - 20
+                spacing: 8
+                Row {
+                    objectName: "momentGroep"
+                    spacing: 8
+                    Button {
+                        objectName: "vorigeStap"
+                        text: "\u25C0"
+                        width: 36
+                        font.pixelSize: 13
+                        enabled: scherm.vm.vorigeStapCommand.canExecute
+                        onClicked: scherm.vm.vorigeStapCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipStapTerug
+                        Accessible.name: scherm.s.TooltipStapTerug
+                    }
+                    DatumKiezer {
+                        objectName: "datum"
+                        width: 190
+                        datum: scherm.vm.huidigDatum // qmllint disable type
+                        onBewerkt: (d) => scherm.vm.huidigDatum = d
+                    }
+                    TijdVeld {
+                        objectName: "tijd"
+                        width: 120
+                        font.pixelSize: 12
+                        tijd: scherm.vm.huidigTijd
+                        onBewerkt: (t) => scherm.vm.huidigTijd = t
+                    }
+                    Button {
+                        objectName: "volgendeStap"
+                        text: "\u25B6"
+                        width: 36
+                        font.pixelSize: 13
+                        enabled: scherm.vm.volgendeStapCommand.canExecute
+                        onClicked: scherm.vm.volgendeStapCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipStapVooruit
+                        Accessible.name: scherm.s.TooltipStapVooruit
+                    }
+                    Button {
+                        objectName: "nu"
+                        text: scherm.s.ButtonNu
+                        font.pixelSize: 12
+                        enabled: scherm.vm.nuCommand.canExecute
+                        onClicked: scherm.vm.nuCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.s.TooltipNaarHuidigMoment
+                        Accessible.name: scherm.s.TooltipNaarHuidigMoment
+                    }
+                    Scheiding {}
+                }
+                Row {
+                    objectName: "speelGroep"
+                    spacing: 8
+                    Button {
+                        objectName: "speelTerug"
+                        text: scherm.vm.speelTerugKnopTekst
+                        width: 40
+                        font.pixelSize: 14
+                        enabled: scherm.vm.speelTerugStopCommand.canExecute
+                        onClicked: scherm.vm.speelTerugStopCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.vm.speelTerugKnopTip
+                        Accessible.name: scherm.vm.speelTerugKnopTip
+                    }
+                    Button {
+                        objectName: "speel"
+                        text: scherm.vm.speelKnopTekst
+                        width: 40
+                        font.pixelSize: 14
+                        enabled: scherm.vm.speelStopCommand.canExecute
+                        onClicked: scherm.vm.speelStopCommand.execute()
+                        ToolTip.visible: hovered
+                        ToolTip.text: scherm.vm.speelKnopTip
+                        Accessible.name: scherm.vm.speelKnopTip
+                    }
+                    Label {
+                        objectName: "snelheidLabel"
+                        height: snelheid.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: scherm.s.LabelSnelheid
+                        font.pixelSize: 12
+                    }
+                    ComboBox {
+                        id: snelheid
+                        objectName: "snelheid"
+                        width: Math.max(110, implicitWidth)
+                        font.pixelSize: 12
+                        model: scherm.vm.snelheden
+                        currentIndex: scherm.vm.snelheidIndex
+                        onActivated: (index) => scherm.vm.snelheidIndex = index
+                        Accessible.name: scherm.s.LabelSnelheid
+                    }
+                    Scheiding {}
+                }
+                Row {
+                    objectName: "toestandGroep"
+                    spacing: 8
+                    height: snelheid.height
+                    Label {
+                        // The clock mark, instead of a busy bar that would flash every second.
+                        objectName: "volgtKlok"
+                        visible: scherm.vm.volgtKlok
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u25CF " + scherm.s.LiveHoroscoopVolgtKlok
+                        font.pixelSize: Stijl.kleinGrootte
+                        color: scherm.U.Universal.accent
+                    }
+                    Item {
+                        objectName: "bezigPlek"
+                        visible: scherm.vm.isBezig && !scherm.vm.volgtKlok
+                        width: 80
+                        height: parent.height
+                        ProgressBar {
+                            objectName: "bezigBalk"
+                            indeterminate: true
+                            width: 80
+                            height: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    Label {
+                        objectName: "status"
+                        visible: text.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: scherm.vm.statusTekst
+                        font.pixelSize: Stijl.kleinGrootte
+                        opacity: 0.75
+                    }
+                }
+            }
+        }
+
+        // ---- The place band --------------------------------------------------------------
+        Rectangle {
+            objectName: "plaatsBand"
+            Layout.fillWidth: true
+            implicitHeight: plaatsRij.implicitHeight + 8
+            color: scherm.U.Universal.chromeMediumLowColor
+
+            Flow {
+                id: plaatsRij
+                x: 10
+                y: 4
+                width: parent.width - 20
+                spacing: 8
+                Row {
+                    spacing: 8
+                    height: zoekVeld.height
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: scherm.s.LabelLocatie
+                        font.pixelSize: 12
+                    }
+                    Label {
+                        objectName: "plaatsnaam"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(120, implicitWidth)
+                        text: scherm.vm.plaatsnaam
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                    }
+                    Scheiding { anchors.verticalCenter: parent.verticalCenter; height: 24 }
+                }
+                Row {
+                    spacing: 8
+                    TextField {
+                        id: zoekVeld
+                        objectName: "plaatsZoek"
+                        width: 200
+                        font.pixelSize: 12
+                        selectByMouse: true
+                        placeholderText: scherm.s.PlaceholderZoekStad
+                        Accessible.name: scherm.s.PlaceholderZoekStad
+                        text: scherm.vm.plaatsZoek
+                        onTextEdited: scherm.vm.plaatsZoek = text
+                        Keys.onReturnPressed: scherm.vm.zoekPlaatsCommand.execute(text)
+                        Keys.onEnterPressed: scherm.vm.zoekPlaatsCommand.execute(text)
+                        Keys.onDownPressed: if (suggesties.visible && lijst.count > 0) { lijst.currentIndex = 0; lijst.forceActiveFocus() }
+                    }
+                    Button {
+                        objectName: "zoekKnop"
+                        text: scherm.s.ButtonZoeken
+                        font.pixelSize: 12
+                        Accessible.name: text
+                        onClicked: scherm.vm.zoekPlaatsCommand.execute(zoekVeld.text)
+                    }
+                    Item {
+                        visible: scherm.vm.isZoekend
+                        width: 50
+                        height: zoekVeld.height
+                        ProgressBar {
+                            objectName: "zoekBalk"
+                            indeterminate: true
+                            width: 50
+                            height: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+                Label {
+                    objectName: "plaatsMelding"
+                    visible: text.length > 0
+                    height: zoekVeld.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: scherm.vm.plaatsMelding
+                    color: Stijl.foutTekst
+                    font.pixelSize: Stijl.kleinGrootte
+                }
+            }
+        }
+
+        Label {
+            objectName: "foutmelding"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 4
+            visible: scherm.vm.heeftFoutmelding
+            text: scherm.vm.foutmelding
+            color: Stijl.foutTekst
+            font.pixelSize: Stijl.kleinGrootte
+            wrapMode: Text.Wrap
+        }
+
+        // ---- The work area ---------------------------------------------------------------
+        Item {
+            objectName: "werkGebied"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+                    Label {
+                        objectName: "kaartRegel"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 10
+                        Layout.topMargin: 4
+                        text: scherm.vm.kaartRegel
+                        font.pixelSize: 12
+                        opacity: 0.8
+                        elide: Text.ElideRight
+                    }
+                    Item {
+                        id: wielGebied
+                        objectName: "wielGebied"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.margins: 4
+                        onWidthChanged: scherm.vm.stelCanvasBoundsIn(width, height)
+                        onHeightChanged: scherm.vm.stelCanvasBoundsIn(width, height)
+                        Horoscoopwiel {
+                            objectName: "wiel"
+                            anchors.fill: parent
+                            chartData: scherm.vm.renderData
+                            settings: scherm.vm.displaySettings
+                            omgeving: scherm.vm.wielOmgeving
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "tabelKolom"
+                    visible: scherm.vm.paneelZichtbaar
+                    Layout.preferredWidth: 300
+                    Layout.minimumWidth: 300
+                    Layout.maximumWidth: 300
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    TabBalk {
+                        id: tabs
+                        objectName: "tabs"
+                        Layout.fillWidth: true
+                        TabKnop { objectName: "tabPosities"; text: scherm.s.TabPosities }
+                        TabKnop { objectName: "tabAspecten"; text: scherm.s.TabAspecten }
+                        TabKnop { objectName: "tabHuizen"; text: scherm.s.TabHuizen }
+                    }
+                    TabInhoud {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        StackLayout {
+                            anchors.fill: parent
+                            currentIndex: tabs.currentIndex
+
+                            ColumnLayout {
+                                spacing: 2
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 6
+                                    Layout.topMargin: 4
+                                    implicitHeight: 16
+                                    Kop { x: 0; width: 150; text: scherm.s.KolPunt }
+                                    Kop { x: 150; width: 130; text: scherm.s.KolPositie }
+                                }
+                                ListView {
+                                    objectName: "positieLijst"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    Layout.leftMargin: 6
+                                    Layout.rightMargin: 6
+                                    clip: true
+                                    model: scherm.vm.posities
+                                    delegate: PositieRij {}
+                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                }
+                            }
+                            ColumnLayout {
+                                spacing: 2
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 6
+                                    Layout.topMargin: 4
+                                    implicitHeight: 16
+                                    Kop { x: 0; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntA }
+                                    Kop { x: 60; width: 120; text: scherm.s.KolAspect }
+                                    Kop { x: 180; width: 56; horizontalAlignment: Text.AlignHCenter; text: scherm.s.KolPuntB }
+                                    Kop { x: 240; width: 48; text: scherm.s.KolOrb }
+                                }
+                                ListView {
+                                    objectName: "aspectLijst"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    Layout.leftMargin: 6
+                                    Layout.rightMargin: 6
+                                    clip: true
+                                    model: scherm.vm.aspecten
+                                    delegate: AspectRegel {}
+                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                }
+                            }
+                            ListView {
+                                objectName: "huisLijst"
+                                leftMargin: 6
+                                rightMargin: 6
+                                topMargin: 4
+                                clip: true
+                                model: scherm.vm.huizen
+                                delegate: HuisRegel {}
+                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The suggestions of the place search, over the work area.
+            Rectangle {
+                id: suggesties
+                objectName: "suggesties"
+                x: 10
+                y: 2
+                z: 10
+                visible: scherm.vm.toonLocatieLijst
+                width: 320
+                height: Math.min(lijst.contentHeight, 200) + 2
+                color: scherm.U.Universal.altHighColor
+                border.width: 1
+                border.color: scherm.U.Universal.chromeDisabledLowColor
+                ListView {
+                    id: lijst
+                    objectName: "plaatsSuggesties"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    model: scherm.vm.locatieVoorstellingen
+                    keyNavigationEnabled: true
+                    currentIndex: -1
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: PlaatsSuggestieRij {
+                        highlighted: ListView.isCurrentItem
+                        onClicked: scherm.vm.kiesLocatie(index)
+                        Keys.onReturnPressed: scherm.vm.kiesLocatie(index)
+                    }
+                }
+            }
+        }
+    }
+}

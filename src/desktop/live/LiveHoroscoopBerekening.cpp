@@ -1,0 +1,180 @@
+#include "desktop/live/LiveHoroscoopBerekening.h"
+
+#include "core/base/Fouten.h"
+#include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
+#include "core/calculation/PointCatalog.h"
+#include "core/models/chart/KaartHorizon.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace vdv {
+
+namespace {
+
+using P = AstroPoint;
+
+constexpr std::array<AstroPoint, 40> punten{
+    P::Zon,
+    P::Maan,
+    P::Mercurius,
+    P::Venus,
+    P::Mars,
+    P::Jupiter,
+    P::Saturnus,
+    P::Uranus,
+    P::Neptunus,
+    P::Pluto,
+    P::Knoop,
+    P::NoordknoopWaar,
+    P::Zuidknoop,
+    P::ZuidknoopWaar,
+    P::Chiron,
+    P::Pholus,
+    P::Nessus,
+    P::ZwarteMaanGemiddeld,
+    P::ZwarteMaanWaar,
+    P::ZwarteMaanGecorrigeerd,
+    P::Priapus,
+    P::WitteMaan,
+    P::Vertex,
+    P::AntiVertex,
+    P::Ceres,
+    P::Pallas,
+    P::Juno,
+    P::Vesta,
+    P::Hygiea,
+    P::Eros,
+    P::Lilith,
+    P::Eris,
+    P::Haumea,
+    P::Makemake,
+    P::Ascendant,
+    P::Descendant,
+    P::Midhemel,
+    P::ImumCoeli,
+    P::ParsFortunae,
+    P::NachtPars,
+};
+
+// The points that come from the houses of the moment, or opposite a node: not asked of the
+// ephemeris as bodies.
+bool Afgeleid(AstroPoint p)
+{
+    switch (p) {
+    case P::Vertex:
+    case P::AntiVertex:
+    case P::Ascendant:
+    case P::Descendant:
+    case P::Midhemel:
+    case P::ImumCoeli:
+    case P::ParsFortunae:
+    case P::NachtPars:
+    case P::Zuidknoop:
+    case P::ZuidknoopWaar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The ten planets: every chart has their files.
+bool Vereist(AstroPoint p)
+{
+    return static_cast<int>(p) >= static_cast<int>(P::Zon) && static_cast<int>(p) <= static_cast<int>(P::Pluto);
+}
+
+void StopBijAnnulering(const std::stop_token& ct)
+{
+    if (ct.stop_requested()) throw GeannuleerdFout();
+}
+
+} // namespace
+
+std::span<const AstroPoint> LiveHoroscoopBerekening::Punten()
+{
+    return punten;
+}
+
+LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisService& ephemeris,
+                                                                  IAspectEngine& aspectEngine, const Invoer& invoer,
+                                                                  std::stop_token ct)
+{
+    if (!invoer.Instellingen) throw ArgumentNullFout("Instellingen");
+    const AppSettings& s = *invoer.Instellingen;
+    const ChartDisplaySettings weergave = invoer.Weergave ? *invoer.Weergave : ChartDisplaySettings{};
+    const DateTimeOffset moment = invoer.Moment.ToUniversalTime();
+
+    std::vector<AstroPoint> gevraagd;
+    std::vector<AstroPoint> lichamen;
+    for (AstroPoint p : punten) {
+        if (PointCatalog::IsInactieveKnoopVariant(p, s.GebruikWareNode, s.GebruikWareZwarteMaan)) continue;
+        gevraagd.push_back(p);
+        if (!Afgeleid(p)) lichamen.push_back(p);
+    }
+
+    StopBijAnnulering(ct);
+    const std::vector<PuntPositie> berekend =
+        ephemeris.CalculatePositions(moment, lichamen, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    const HuizenResultaat h = ephemeris.CalculateHouses(moment, invoer.Plaats, s.HuisSysteem, s.ZodiacSysteem,
+                                                        s.Ayanamsa, s.ZodiacOffset, ct);
+    StopBijAnnulering(ct);
+
+    std::vector<PuntPositie> alle = berekend;
+    for (PuntPositie& p : ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, berekend,
+                                                                      KaartHorizon{invoer.Plaats.Latitude, h.Armc}))
+        if (std::none_of(alle.begin(), alle.end(), [&p](const PuntPositie& x) { return x.Punt == p.Punt; }))
+            alle.push_back(std::move(p));
+
+    std::vector<PuntPositie> kaart;
+    std::vector<AstroPoint> ontbrekend;
+    for (AstroPoint p : gevraagd) {
+        const auto gevonden = std::find_if(alle.begin(), alle.end(), [p](const PuntPositie& x) { return x.Punt == p; });
+        if (gevonden != alle.end() && std::isfinite(gevonden->Longitude))
+            kaart.push_back(*gevonden);
+        else if (Vereist(p))
+            ontbrekend.push_back(p);
+    }
+    if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
+
+    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(s);
+    std::vector<Aspect> aspecten = aspectEngine.CalculateAspects(kaart, h.Huizen, h.Asc, h.Mc, configuratie);
+    std::stable_sort(aspecten.begin(), aspecten.end(), [&configuratie](const Aspect& a, const Aspect& b) {
+        const double ga = AspectConfiguratieBouwer::AspectGewicht(a, configuratie);
+        const double gb = AspectConfiguratieBouwer::AspectGewicht(b, configuratie);
+        if (ga != gb) return ga > gb;
+        return std::fabs(a.Orb) < std::fabs(b.Orb);
+    });
+
+    std::vector<VasteSterInstelling> sterren;
+    if (weergave.Layers && weergave.Layers->VasteSterren() && s.VasteSterren)
+        for (const VasteSterInstelling& ster : *s.VasteSterren)
+            if (ster.Tonen) sterren.push_back(ster);
+    Lijst<VasteSterPositie> sterPosities;
+    if (!sterren.empty()) {
+        StopBijAnnulering(ct);
+        sterPosities = ephemeris.BerekenVasteSterren(moment, sterren, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    }
+
+    StopBijAnnulering(ct);
+    std::vector<HuisCusp> huizen(h.Huizen.begin(), h.Huizen.end());
+    std::stable_sort(huizen.begin(), huizen.end(),
+                     [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
+
+    Uitslag uit;
+    uit.Moment = moment;
+    uit.Posities = Lijst<PuntPositie>(std::move(kaart));
+    uit.Huizen = Lijst<HuisCusp>(std::move(huizen));
+    uit.Asc = h.Asc;
+    uit.Mc = h.Mc;
+    uit.Aspecten = Lijst<Aspect>(std::move(aspecten));
+    uit.Sterren = std::move(sterPosities);
+    uit.WareObliquiteit = ephemeris.BerekenWareObliquiteit(moment, ct);
+    uit.AyanamsaGraden =
+        s.ZodiacSysteem == ZodiacSystem::Siderisch ? ephemeris.BerekenAyanamsaGraden(moment, s.Ayanamsa) : 0.0;
+    return uit;
+}
+
+} // namespace vdv

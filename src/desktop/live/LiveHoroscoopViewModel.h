@@ -1,0 +1,202 @@
+#pragma once
+
+// The live chart: the chart of one moment at one place, first the present moment at the
+// place of the active chart (or the default place of the settings), beside tables of the
+// positions, the aspects and the house cusps. It opens following the clock: the moment
+// moves on every whole second until the user steps, plays or types a moment ("now" takes it
+// back to the clock). The moment moves with the time animation of the base; another place
+// comes from the place search, which keeps the instant and shows it in the new place's zone.
+//
+// Every new moment, place or display setting recomputes on the worker pool through the
+// base's newest-wins runner: only the current run replaces the wheel and the tables, which
+// are built in local lists and swapped in whole, so a superseded or cancelled run leaves
+// nothing half-built. A failed run is logged with "[LiveHoroscoop]" and shown as a sentence
+// in the user's language; the wheel and the tables keep the last good moment. A date or
+// time edit recomputes 50 ms after the last one.
+//
+// The screen needs no chart of the user and stores none.
+
+#include "core/interfaces/IAspectEngine.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IGeoService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/interfaces/ITimezoneService.h"
+#include "core/kaarttijd/KaartTijdzone.h"
+#include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/PlaatsSuggesties.h"
+#include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftSchermTitel.h"
+#include "desktop/kit/SchermOpening.h"
+#include "desktop/kit/TijdAnimatieViewModel.h"
+#include "desktop/kit/WaardeLijst.h"
+#include "desktop/live/LiveHoroscoopBerekening.h"
+#include "desktop/weergave/AspectRij.h"
+#include "desktop/weergave/HuisCuspRij.h"
+#include "desktop/weergave/PuntPositieRij.h"
+#include "services/settings/AppSettingsService.h"
+
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vdv {
+
+class PlaatsZoeker;
+
+class LiveHoroscoopViewModel : public vdv::TijdAnimatieViewModel, public IHeeftSchermTitel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The live chart is opened by the main window.")
+    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
+    Q_PROPERTY(QString plaatsnaam READ plaatsnaam NOTIFY plaatsChanged)
+    Q_PROPERTY(double latitude READ latitude NOTIFY plaatsChanged)
+    Q_PROPERTY(double longitude READ longitude NOTIFY plaatsChanged)
+    // The moment and the place of the wheel shown: "d-M-yyyy HH:mm:ss CET  Amsterdam".
+    Q_PROPERTY(QString kaartRegel READ kaartRegel NOTIFY renderDataChanged)
+    Q_PROPERTY(QString plaatsZoek READ plaatsZoek WRITE setPlaatsZoek NOTIFY plaatsZoekChanged)
+    Q_PROPERTY(bool isZoekend READ isZoekend NOTIFY isZoekendChanged)
+    Q_PROPERTY(vdv::PlaatsSuggesties* locatieVoorstellingen READ locatieVoorstellingen CONSTANT)
+    Q_PROPERTY(bool toonLocatieLijst READ toonLocatieLijst NOTIFY toonLocatieLijstChanged)
+    // The place search's notice (no places database, a failed search); empty otherwise.
+    Q_PROPERTY(QString plaatsMelding READ plaatsMelding NOTIFY plaatsMeldingChanged)
+    Q_PROPERTY(bool paneelZichtbaar READ paneelZichtbaar WRITE setPaneelZichtbaar NOTIFY paneelZichtbaarChanged)
+    Q_PROPERTY(vdv::ChartRenderDataPtr renderData READ RenderData NOTIFY renderDataChanged)
+    Q_PROPERTY(vdv::ChartDisplaySettingsPtr displaySettings READ DisplaySettings NOTIFY displaySettingsChanged)
+    // PuntPositieRij, AspectRij and HuisCuspRij rows.
+    Q_PROPERTY(vdv::WaardeLijst* posities READ Posities CONSTANT)
+    Q_PROPERTY(vdv::WaardeLijst* aspecten READ Aspecten CONSTANT)
+    Q_PROPERTY(vdv::WaardeLijst* huizen READ Huizen CONSTANT)
+
+    Q_PROPERTY(vdv::Command* zoekPlaatsCommand READ zoekPlaatsCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* togglePaneelCommand READ togglePaneelCommand CONSTANT)
+
+public:
+    struct Argumenten {
+        std::string Plaatsnaam; // the stored label, as the place was saved
+        std::string TijdzoneId; // empty: local mean time of the longitude
+        double Latitude = 0.0;
+        double Longitude = 0.0;
+        bool AlleenUtc = false; // a composite or combined chart's place: universal time only
+        // The wheel as the settings draw it; the settings' own when none.
+        std::optional<ChartDisplaySettings> Weergave;
+    };
+
+    struct Diensten {
+        std::shared_ptr<IEphemerisService> Ephemeris;
+        std::shared_ptr<IAspectEngine> Aspecten;
+        std::shared_ptr<AppSettingsService> Instellingen;
+        std::shared_ptr<IGeoService> Geo; // null: no place search
+        std::shared_ptr<ITimezoneService> Tijdzones;
+        std::shared_ptr<ISternwaldLogger> Logger; // null: none
+
+        static Diensten Uit(const ServiceContainer& diensten);
+    };
+
+    // Missing ephemeris, aspects or settings fail with ArgumentNullFout. Shows the present
+    // moment and follows the clock; computes nothing until Laad.
+    LiveHoroscoopViewModel(Argumenten argumenten, Diensten diensten, ITaakUitvoerder& uitvoerder, Tijdbron tijd = {},
+                           QObject* ouder = nullptr);
+    ~LiveHoroscoopViewModel() override;
+
+    using TijdAnimatieViewModel::Dispose;
+
+    // The first computation; `klaar` once it came to rest (with the error of a failed run).
+    void Laad(std::function<void(std::exception_ptr)> klaar = {});
+    // Moves the chart to suggestion `index` (the instant stays); another index does nothing.
+    Q_INVOKABLE void kiesLocatie(int index);
+    // The size of the wheel's area in the layout.
+    Q_INVOKABLE void stelCanvasBoundsIn(double breedte, double hoogte);
+
+    QString SchermTitel() const override;
+    QString plaatsnaam() const { return plaatsnaam_; }
+    double latitude() const noexcept { return latitude_; }
+    double longitude() const noexcept { return longitude_; }
+    QString kaartRegel() const { return kaartRegel_; }
+    QString plaatsZoek() const { return plaatsZoek_; }
+    void setPlaatsZoek(const QString& tekst);
+    bool isZoekend() const noexcept { return isZoekend_; }
+    PlaatsSuggesties* locatieVoorstellingen() const noexcept { return suggesties_; }
+    bool toonLocatieLijst() const;
+    QString plaatsMelding() const { return plaatsMelding_.value_or(QString()); }
+    bool paneelZichtbaar() const noexcept { return paneelZichtbaar_; }
+    void setPaneelZichtbaar(bool zichtbaar);
+    ChartRenderDataPtr RenderData() const { return renderData_; }
+    ChartDisplaySettingsPtr DisplaySettings() const { return displaySettings_; }
+    WaardeLijst* Posities() const noexcept { return posities_; }
+    WaardeLijst* Aspecten() const noexcept { return aspecten_; }
+    WaardeLijst* Huizen() const noexcept { return huizen_; }
+    std::vector<PuntPositieRij> PositieRijen() const { return posities_->Als<PuntPositieRij>(); }
+    std::vector<AspectRij> AspectRijen() const { return aspecten_->Als<AspectRij>(); }
+    std::vector<HuisCuspRij> HuisRijen() const { return huizen_->Als<HuisCuspRij>(); }
+    // The last good run; none before the first.
+    const std::optional<LiveHoroscoopBerekening::Uitslag>& Laatste() const noexcept { return laatste_; }
+    double CanvasBreedte() const noexcept { return canvasBreedte_; }
+    double CanvasHoogte() const noexcept { return canvasHoogte_; }
+
+    Command* zoekPlaatsCommand() const { return zoekPlaatsCommand_; }
+    Command* togglePaneelCommand() const { return togglePaneelCommand_; }
+
+    // The delay between the last date or time edit and its computation.
+    static constexpr std::chrono::milliseconds PlanVertraging{50};
+
+signals:
+    void schermTitelChanged();
+    void plaatsChanged();
+    void plaatsZoekChanged();
+    void isZoekendChanged();
+    void toonLocatieLijstChanged();
+    void plaatsMeldingChanged();
+    void paneelZichtbaarChanged();
+    void renderDataChanged();
+    void displaySettingsChanged();
+    void canvasGewijzigd();
+
+protected:
+    const KaartTijdzone& Tijdzone() const override { return zone_; }
+    void Bereken() override;
+    void OpMomentGewijzigd() override;
+    bool VolgtKlokNaNu() const override { return true; }
+    void OnLanguageChanged() override;
+    void Dispose(bool disposing) override;
+
+private:
+    void Toon(LiveHoroscoopBerekening::Uitslag uitslag);
+    void BouwRijen();
+    void BouwRenderData();
+    void ZetPlaatsMelding(std::optional<QString> tekst);
+    QString VertaaldePlaatsnaam() const;
+    void MaakZone();
+
+    Argumenten a_;
+    Diensten d_;
+    KaartTijdzone zone_;
+    std::string plaatsLabel_;
+    std::string tijdzoneId_;
+    bool alleenUtc_ = false;
+    double latitude_ = 0.0;
+    double longitude_ = 0.0;
+    QString plaatsnaam_;
+    QString plaatsZoek_;
+    bool isZoekend_ = false;
+    std::optional<QString> plaatsMelding_;
+    bool paneelZichtbaar_ = true;
+    double canvasBreedte_ = 800.0;
+    double canvasHoogte_ = 600.0;
+    QString kaartRegel_;
+    ChartDisplaySettingsPtr displaySettings_;
+    ChartRenderDataPtr renderData_;
+    std::optional<LiveHoroscoopBerekening::Uitslag> laatste_;
+    PlaatsSuggesties* suggesties_ = nullptr;
+    PlaatsZoeker* zoeker_ = nullptr;
+    WaardeLijst* posities_ = nullptr;
+    WaardeLijst* aspecten_ = nullptr;
+    WaardeLijst* huizen_ = nullptr;
+    QTimer plan_;
+    Command* zoekPlaatsCommand_ = nullptr;
+    Command* togglePaneelCommand_ = nullptr;
+};
+
+} // namespace vdv

@@ -1,0 +1,297 @@
+// The live chart on the program's ephemeris at Amsterdam, with a clock and a pause in the
+// test's hand: the positions and angles equal swetest for the moment shown, the screen
+// follows the clock a whole second at a time without drift and stops following on a step,
+// a superseded run publishes nothing, a chosen place keeps the instant in its own zone, and
+// a failure is a sentence in the user's language while the last good chart stays.
+#include "desktop/live/LiveHoroscoopViewModel.h"
+
+#include "core/calculation/OntbrekendePuntenFout.h"
+#include "core/utilities/GraadNotatie.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/ephemeris/DoorgeefEfemeride.h"
+#include "services/ephemeris/EfemerideTestOmgeving.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/timezone/TimezoneService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
+#include "support/VastePlaatsen.h"
+#include "support/VastleggendeLogger.h"
+
+#include <QStringList>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace vdv {
+namespace {
+
+using testhulp::HandmatigeUitvoerder;
+
+DateTimeOffset Utc(int j, int m, int d, int u, int mi, int s = 0, int ms = 0)
+{
+    return DateTimeOffset(j, m, d, u, mi, s, TimeSpan::Zero()).AddMilliseconds(ms);
+}
+
+// The program's ephemeris that fails on demand, or leaves out the Moon.
+class Efemeride final : public test::DoorgeefEfemeride {
+public:
+    using DoorgeefEfemeride::DoorgeefEfemeride;
+    std::atomic<bool> Falen{false};
+    std::atomic<bool> ZonderMaan{false};
+    std::vector<PuntPositie> CalculatePositions(const DateTimeOffset& t, std::span<const AstroPoint> punten,
+                                                ZodiacSystem z, Ayanamsa a, double o, std::stop_token ct) override
+    {
+        if (Falen) throw std::runtime_error("efemeridebestand onleesbaar");
+        auto uit = DoorgeefEfemeride::CalculatePositions(t, punten, z, a, o, ct);
+        if (ZonderMaan) std::erase_if(uit, [](const PuntPositie& p) { return p.Punt == AstroPoint::Maan; });
+        return uit;
+    }
+};
+
+class LiveHoroscoopViewModelTest : public test::EfemerideTest {
+protected:
+    std::unique_ptr<LiveHoroscoopViewModel> Maak()
+    {
+        LiveHoroscoopViewModel::Argumenten a;
+        a.Plaatsnaam = "Amsterdam";
+        a.TijdzoneId = "Europe/Amsterdam";
+        a.Latitude = 52.3676;
+        a.Longitude = 4.9041;
+        LiveHoroscoopViewModel::Diensten d;
+        d.Ephemeris = efemeride_;
+        d.Aspecten = std::make_shared<AspectEngine>();
+        d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map_.Pad()));
+        d.Geo = plaatsen_;
+        d.Tijdzones = std::make_shared<TimezoneService>();
+        d.Logger = logger_;
+        return std::make_unique<LiveHoroscoopViewModel>(
+            std::move(a), std::move(d), pool_,
+            TijdAnimatieViewModel::Tijdbron{[this] { return nu_; },
+                                            [this](std::chrono::milliseconds duur, std::function<void()> f) {
+                                                pauzes_.push_back(duur);
+                                                daarna_ = std::move(f);
+                                            }});
+    }
+    // The pause ends at the clock's new reading.
+    void Tik(const DateTimeOffset& nu)
+    {
+        nu_ = nu;
+        ASSERT_TRUE(daarna_);
+        auto f = std::move(daarna_);
+        daarna_ = nullptr;
+        f();
+    }
+    static QStringList Lengtes(const LiveHoroscoopViewModel& vm)
+    {
+        QStringList uit;
+        for (const PuntPositieRij& r : vm.PositieRijen()) uit << r.LengteTekst;
+        return uit;
+    }
+    static const PuntPositie& Punt(const LiveHoroscoopViewModel& vm, AstroPoint p)
+    {
+        const auto& posities = vm.Laatste()->Posities;
+        return *std::find_if(posities.begin(), posities.end(), [p](const PuntPositie& x) { return x.Punt == p; });
+    }
+
+    test::Taal taal_{"nl"};
+    test::TijdelijkeMap map_;
+    std::shared_ptr<Efemeride> efemeride_ = std::make_shared<Efemeride>(logger_);
+    std::shared_ptr<test::VastePlaatsen> plaatsen_ = std::make_shared<test::VastePlaatsen>();
+    HandmatigeUitvoerder pool_;
+    DateTimeOffset nu_ = Utc(2024, 1, 1, 12, 0, 0, 250);
+    std::vector<std::chrono::milliseconds> pauzes_;
+    std::function<void()> daarna_;
+};
+
+TEST_F(LiveHoroscoopViewModelTest, ThePositionsAndAnglesEqualSwetestForTheMomentShown)
+{
+    auto vm = Maak();
+    // Opened on the whole second of now, in the place's zone.
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0));
+    EXPECT_EQ(vm->huidigTijd(), QStringLiteral("13:00"));
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    ASSERT_TRUE(vm->Laatste().has_value());
+    EXPECT_FALSE(vm->heeftFoutmelding());
+
+    // swetest -b1.1.2024 -ut12:00:00 -p0123456789 and -house4.9041,52.3676,P.
+    const struct {
+        AstroPoint Punt;
+        double Lengte;
+    } verwacht[] = {
+        {AstroPoint::Zon, 280.5484943},      {AstroPoint::Maan, 161.9070337},     {AstroPoint::Mercurius, 262.2120264},
+        {AstroPoint::Venus, 243.2204325},    {AstroPoint::Mars, 267.6791578},     {AstroPoint::Jupiter, 35.5843632},
+        {AstroPoint::Saturnus, 333.2879302}, {AstroPoint::Uranus, 49.3730600},    {AstroPoint::Neptunus, 355.0835121},
+        {AstroPoint::Pluto, 299.3731828},    {AstroPoint::Ascendant, 36.0684843}, {AstroPoint::Midhemel, 284.3202310},
+    };
+    for (const auto& v : verwacht) {
+        EXPECT_NEAR(Punt(*vm, v.Punt).Longitude, v.Lengte, 1e-6) << NaamOfGetal(v.Punt);
+        // The row shows it through the one longitude formatter.
+        const auto rijen = vm->PositieRijen();
+        const auto rij =
+            std::find_if(rijen.begin(), rijen.end(), [&](const PuntPositieRij& r) { return r.Punt == v.Punt; });
+        if (rij != rijen.end()) {
+            EXPECT_EQ(rij->LengteTekst, QString::fromStdString(GraadNotatie::FormatteerGraadInTeken(v.Lengte)));
+        }
+    }
+    ASSERT_EQ(vm->HuisRijen().size(), 12u);
+    EXPECT_NEAR(vm->Laatste()->Huizen[1].Longitude, 67.9573055, 1e-6); // 7 ge 57'26.2998
+    EXPECT_EQ(vm->HuisRijen()[0].Label, QStringLiteral("Huis 1"));
+    EXPECT_FALSE(vm->AspectRijen().empty());
+    EXPECT_TRUE(vm->kaartRegel().endsWith(QStringLiteral("Amsterdam")));
+}
+
+TEST_F(LiveHoroscoopViewModelTest, ItFollowsTheClockAWholeSecondAtATimeWithoutDrift)
+{
+    auto vm = Maak();
+    EXPECT_TRUE(vm->volgtKlok());
+    // At 12:00:00.250 the next whole second is 750 ms away.
+    ASSERT_EQ(pauzes_.size(), 1u);
+    EXPECT_EQ(pauzes_[0], std::chrono::milliseconds(751));
+
+    // The timer comes 3 ms late: the second it was set for, and the next pause is timed
+    // from the clock (998 ms), not another full second on top of the lateness.
+    Tik(Utc(2024, 1, 1, 12, 0, 1, 3));
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0, 1));
+    EXPECT_EQ(pauzes_.back(), std::chrono::milliseconds(998));
+    // A little early still shows the second it was set for.
+    Tik(Utc(2024, 1, 1, 12, 0, 1, 998));
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0, 2));
+    // After a stall of seconds it shows the clock's second, not the one after the last.
+    Tik(Utc(2024, 1, 1, 12, 0, 7, 100));
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0, 7));
+    // Each new second was computed, and only the newest run shows.
+    pool_.VoerUitTotRust();
+    EXPECT_EQ(vm->Laatste()->Moment, Utc(2024, 1, 1, 12, 0, 7));
+
+    // A step stops following; "now" follows again.
+    vm->volgendeStapCommand()->execute({});
+    EXPECT_FALSE(vm->volgtKlok());
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 2, 12, 0, 7));
+    const std::size_t pauzes = pauzes_.size();
+    if (daarna_) Tik(Utc(2024, 1, 1, 12, 0, 8, 1)); // the tick still planned does nothing
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 2, 12, 0, 7));
+    EXPECT_EQ(pauzes_.size(), pauzes);
+    nu_ = Utc(2024, 1, 1, 12, 0, 9, 500);
+    vm->nuCommand()->execute({});
+    EXPECT_TRUE(vm->volgtKlok());
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0, 9));
+    // Typing a time stops it too.
+    vm->setHuidigTijd(QStringLiteral("08:15"));
+    EXPECT_FALSE(vm->volgtKlok());
+}
+
+TEST_F(LiveHoroscoopViewModelTest, ASupersededRunPublishesNothingAndTheTablesChangeWhole)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    const QStringList eerste = Lengtes(*vm);
+    ASSERT_FALSE(eerste.isEmpty());
+
+    vm->StopKlok();
+    vm->volgendeStapCommand()->execute({}); // one day on
+    vm->volgendeStapCommand()->execute({}); // and another
+    ASSERT_EQ(pool_.Wachtend(), 2u);
+    std::thread(pool_.Neem()).join();
+    HandmatigeUitvoerder::Lever();
+    // The first of the two ended: nothing of it shows, and the screen is still busy.
+    EXPECT_TRUE(vm->isBezig());
+    EXPECT_EQ(Lengtes(*vm), eerste);
+    EXPECT_EQ(vm->Laatste()->Moment, Utc(2024, 1, 1, 12, 0));
+
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(vm->isBezig());
+    EXPECT_EQ(vm->Laatste()->Moment, Utc(2024, 1, 3, 12, 0));
+    EXPECT_NE(Lengtes(*vm), eerste);
+}
+
+TEST_F(LiveHoroscoopViewModelTest, AChosenPlaceKeepsTheInstantInItsOwnZone)
+{
+    GeoResultaat newYork;
+    newYork.Name = "New York City";
+    newYork.DisplayCity = "New York";
+    newYork.Land = "US";
+    newYork.TijdzoneId = "America/New_York";
+    newYork.Latitude = 40.7128;
+    newYork.Longitude = -74.006;
+    plaatsen_->Plaatsen = {newYork};
+    auto vm = Maak();
+    vm->StopKlok();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(vm->huidigTijd(), QStringLiteral("13:00"));
+
+    vm->zoekPlaatsCommand()->execute(QStringLiteral("New York"));
+    pool_.VoerUitEnLever();
+    ASSERT_TRUE(vm->toonLocatieLijst());
+    vm->kiesLocatie(0);
+    EXPECT_FALSE(vm->toonLocatieLijst());
+    EXPECT_TRUE(vm->plaatsZoek().isEmpty());
+    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, Verenigde Staten"));
+    // 12:00 UT is 07:00 in New York in January.
+    EXPECT_EQ(vm->HuidigMoment(), Utc(2024, 1, 1, 12, 0));
+    EXPECT_EQ(vm->huidigTijd(), QStringLiteral("07:00"));
+    pool_.VoerUitEnLever();
+    // swetest -b1.1.2024 -ut12:00 -house-74.006,40.7128,P.
+    EXPECT_NEAR(Punt(*vm, AstroPoint::Ascendant).Longitude, 274.4188258, 1e-6);
+
+    // An index without a suggestion does nothing.
+    vm->kiesLocatie(3);
+    EXPECT_EQ(vm->plaatsnaam(), QStringLiteral("New York, Verenigde Staten"));
+}
+
+TEST_F(LiveHoroscoopViewModelTest, WithoutAPlacesDatabaseThePlaceSearchSaysSo)
+{
+    plaatsen_->Beschikbaar = false;
+    auto vm = Maak();
+    EXPECT_EQ(vm->plaatsMelding(), QStringLiteral("Geo-database (geonames.db) niet gevonden."));
+}
+
+TEST_F(LiveHoroscoopViewModelTest, AFailureIsASentenceInTheLanguageAndTheLastChartStays)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    const auto goed = vm->RenderData();
+    ASSERT_TRUE(goed);
+
+    efemeride_->Falen = true;
+    vm->volgendeStapCommand()->execute({});
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(vm->foutmelding(),
+              QStringLiteral("De kaart van dit moment kon niet worden berekend. Het logbestand bevat de details."));
+    EXPECT_EQ(logger_->Met("ERROR", "[LiveHoroscoop] Berekenen mislukt").size(), 1u);
+    EXPECT_EQ(vm->RenderData(), goed);
+
+    efemeride_->Falen = false;
+    efemeride_->ZonderMaan = true;
+    vm->volgendeStapCommand()->execute({});
+    pool_.VoerUitEnLever();
+    // Never a Moon at 0 degrees Aries.
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Niet te berekenen voor dit moment: Maan"));
+    EXPECT_EQ(vm->RenderData(), goed);
+
+    efemeride_->ZonderMaan = false;
+    vm->volgendeStapCommand()->execute({});
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(vm->heeftFoutmelding());
+    EXPECT_NE(vm->RenderData(), goed);
+}
+
+TEST_F(LiveHoroscoopViewModelTest, TheCanvasSizeIsAnnouncedOnlyWhenItChanges)
+{
+    auto vm = Maak();
+    int meldingen = 0;
+    QObject::connect(vm.get(), &LiveHoroscoopViewModel::canvasGewijzigd, [&] { ++meldingen; });
+    vm->stelCanvasBoundsIn(640, 480);
+    vm->stelCanvasBoundsIn(640, 480);
+    EXPECT_EQ(meldingen, 1);
+    vm->togglePaneelCommand()->execute({});
+    EXPECT_FALSE(vm->paneelZichtbaar());
+}
+
+} // namespace
+} // namespace vdv

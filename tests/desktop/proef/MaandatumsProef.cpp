@@ -1,0 +1,76 @@
+// A small program that shows the moon dates screen of a year on the real ephemeris, with
+// times in Amsterdam, for looking at it under Xvfb.
+//
+//   vdv_maandatums_proef [nl|en|de|fr] [picture.png] [tab 0..3] [width] [height] [year]
+//
+// With a picture name the window is saved to it once the year is computed and drawn, and
+// the program ends.
+#include "core/kaarttijd/KaartTijdzone.h"
+#include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/maandatums/MaandatumsViewModel.h"
+#include "desktop/support/ProefProgramma.h"
+#include "localization/LocalizationService.h"
+#include "services/ephemeris/EphemerisService.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+const QByteArray kVenster = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    id: raam
+    required property var vm
+    visible: true
+    title: scherm.vm.schermTitel
+    MaandatumsView { id: scherm; anchors.fill: parent; vm: raam.vm }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testhulp::ProefApplicatie app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
+    const QString pad = args.size() > 2 ? args[2] : QString();
+    const int tab = args.size() > 3 ? args[3].toInt() : 0;
+    const int breedte = args.size() > 4 ? args[4].toInt() : 1280;
+    const int hoogte = args.size() > 5 ? args[5].toInt() : 800;
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MaandatumsViewModel::Argumenten a;
+    a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Zone = KaartTijdzone::VoorZone("Europe/Amsterdam", KaartTijdzoneBron::Tijdzones(), 4.9);
+    a.OnClose = [] { std::printf("gesloten\n"); };
+    MaandatumsViewModel vm(std::move(a), WerkPool::Gedeeld());
+    if (args.size() > 6) vm.SetJaar(args[6].toInt());
+    auto object = testhulp::MaakVenster(engine, kVenster, QUrl(QStringLiteral("qrc:/proef/Maandatums.qml")), &vm);
+    if (!object) return 1;
+    QQuickWindow* venster = object.get();
+    venster->resize(breedte, hoogte);
+    if (QObject* tabs = venster->findChild<QObject*>(QStringLiteral("maandatumsTabs")))
+        tabs->setProperty("currentIndex", tab);
+    vm.Laad([venster, pad](std::exception_ptr) {
+        testhulp::Meld("geladen");
+        if (!pad.isEmpty()) testhulp::BewaarNaTekenen(venster, pad);
+    });
+    const int uit = app.exec();
+    vm.Dispose();
+    return uit;
+}
