@@ -43,8 +43,8 @@ TEST(Strings, TheCompositeNoticesNameTheDavisonChartsKindInEveryLanguage)
     for (const IAppStrings* t : {&Nl, &En, &De, &Fr}) {
         const std::string kind = t == &De ? "(Combin)" : "(Combine)";
         for (std::string_view tekst : {t->ComposietGeenLevenslijnMelding(), t->WaarschuwingPrognoseOpComposiet(),
-                                       t->ComposietGeenLocatiezoekerMelding(), t->ComposietGeenAstrocartografieMelding(),
-                                       t->ComposietGeenPrognostiekMelding()})
+                                       t->ComposietGeenLocatiezoekerMelding(),
+                                       t->ComposietGeenAstrocartografieMelding(), t->ComposietGeenPrognostiekMelding()})
             EXPECT_NE(tekst.find(kind), std::string_view::npos) << tekst;
     }
 }

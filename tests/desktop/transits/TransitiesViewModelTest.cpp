@@ -432,10 +432,8 @@ TEST_F(TransitiesViewModelTest, RowsShowTheMomentInTheChartsZoneInTheCulturesDat
         const char* taal;
         const char* datumTijd;
     };
-    const Geval gevallen[] = {{"nl", "12-06-2024 10:05"},
-                              {"en", "12/06/2024 10:05"},
-                              {"de", "12.06.2024 10:05"},
-                              {"fr", "12/06/2024 10:05"}};
+    const Geval gevallen[] = {
+        {"nl", "12-06-2024 10:05"}, {"en", "12/06/2024 10:05"}, {"de", "12.06.2024 10:05"}, {"fr", "12/06/2024 10:05"}};
     auto vm = Geladen();
     for (const Geval& g : gevallen) {
         test::Taal taal{g.taal};

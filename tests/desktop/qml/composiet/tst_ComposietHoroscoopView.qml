@@ -49,6 +49,21 @@ SchermTest {
         compare(view.vm.geselecteerdTabIndex, 10)
     }
 
+    // Beside the side bar of the smallest window in French the screen is no wider than its
+    // place: the action bar takes a second line, and the close button and the tab row's right
+    // arrow lie inside the screen.
+    function test_naastDeZijbalkIsHetSchermNietBreder() {
+        TestFabriek.zetTaal("fr")
+        const view = open(ComposietFabriek.scherm("composiet"), 670, 488)
+        waitForRendering(view)
+        for (const naam of ["sluiten", "tabsRechts", "opslaanBij2"]) {
+            const d = deel(view, naam)
+            verify(d.visible, naam)
+            const rand = d.mapToItem(view, d.width, 0).x
+            verify(rand <= view.width + 0.5, naam + " ends at " + rand + " of " + view.width)
+        }
+    }
+
     function test_deTabbladenTonenDeRijenVanDeUitkomst() {
         const vm = ComposietFabriek.scherm("composiet")
         const view = open(vm, 1280, 800)

@@ -166,6 +166,33 @@ TestCase {
         }
     }
 
+    // At the smallest window a point's or an aspect's name that does not fit its column takes
+    // a second line; none is cut off ("Half-vierka…", "Part of For…").
+    function test_noNameInTheTablesIsCutOff_data() {
+        return [ { tag: "nl", taal: "nl" }, { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
+    }
+    function test_noNameInTheTablesIsCutOff(data) {
+        TestFabriek.zetTaal(data.taal)
+        const w = venster()
+        w.width = 900
+        w.height = 600
+        const vm = scherm(w).vm
+        const tabellen = [[0, "positiesLijst", "puntNaam"], [1, "aspectenLijst", "aspectNaam"]]
+        for (const [tab, lijstNaam, celNaam] of tabellen) {
+            vm.actieveTab = tab
+            const lijst = deel(w, lijstNaam)
+            tryVerify(() => lijst.count > 0 && lijst.itemAtIndex(0) !== null)
+            waitForRendering(w.contentItem)
+            for (let i = 0; i < lijst.count; ++i) {
+                const rij = lijst.itemAtIndex(i)
+                if (rij === null) continue
+                const cel = findChild(rij, celNaam)
+                verify(cel.text.length > 0)
+                verify(!cel.truncated, lijstNaam + " " + i + " \"" + cel.text + "\" is cut off in " + cel.width)
+            }
+        }
+    }
+
     function test_tablesShowTheRowsOfTheChart() {
         const w = venster()
         const vm = scherm(w).vm
