@@ -133,10 +133,11 @@ TEST(WielPdfTest, PdfWheelRenderedByPopplerAndQtPdfLooksLikeTheScreenWheel)
     int status = -1;
     const std::string check = Uitvoer("qpdf --check '" + bestand.string() + "'", &status);
     EXPECT_EQ(status, 0) << check;
-    // The glyph fonts went in as subsets; the wheel's texts come back out.
+    // The glyph fonts went in as subsets; the wheel's texts come back out. None of this
+    // chart's points has a glyph of the program's own font, so that font is not embedded.
     const std::string lijst = Uitvoer("pdffonts '" + bestand.string() + "'");
     EXPECT_NE(lijst.find("+DejaVuSans "), std::string::npos) << lijst;
-    EXPECT_NE(lijst.find("+VivorEdirezi-Regular "), std::string::npos) << lijst;
+    EXPECT_EQ(lijst.find("VivorEdirezi"), std::string::npos) << lijst;
     EXPECT_EQ(lijst.find(" no "), std::string::npos) << lijst;
     const std::string tekst = Uitvoer("pdftotext '" + bestand.string() + "' -");
     for (const char* stuk : {"\u2609", "\u263D", "\u2648", "\u264B", "10", "12"})

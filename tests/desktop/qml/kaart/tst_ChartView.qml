@@ -216,7 +216,8 @@ TestCase {
         const zonRij = declinaties.itemAtIndex(zon)
         verify(findChild(maanRij, "declinatieBuitenGrenzen").visible)
         verify(!findChild(maanRij, "declinatie").visible)
-        compare(String(findChild(maanRij, "declinatieBuitenGrenzen").color), "#cc2020")
+        // Out of bounds reads in the warning colour, the red that keeps 4.5:1 on the light ground.
+        compare(String(findChild(maanRij, "declinatieBuitenGrenzen").color), "#c61f1f")
         verify(findChild(maanRij, "buitenGrenzen").visible)
         compare(findChild(maanRij, "buitenGrenzen").text, Strings.LabelOutOfBounds)
         verify(findChild(zonRij, "declinatie").visible)
