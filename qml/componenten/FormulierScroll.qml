@@ -12,7 +12,13 @@ ScrollView {
     property real focusMarge: 16
 
     readonly property Item focusItem: Window.activeFocusItem
-    onFocusItemChanged: Qt.callLater(scroll.toonFocus)
+    // Looked at after the focus change has settled (a field's layout may still move).
+    onFocusItemChanged: focusUitstel.restart()
+    Timer {
+        id: focusUitstel
+        interval: 0
+        onTriggered: scroll.toonFocus()
+    }
 
     function toonFocus() {
         const veld = scroll.focusItem

@@ -62,7 +62,7 @@ Item {
     // page.
     SchermScroll {
         anchors.fill: parent
-        minimumHoogte: kop.implicitHeight + invoerBand.implicitHeight + 300
+        minimumHoogte: titelBand.implicitHeight + invoerBand.implicitHeight + 300
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
@@ -70,7 +70,7 @@ Item {
             // The title band holds the chart's facts: its kind, the birth and place, the zone of the
             // times shown.
             SchermKop {
-                id: kop
+                id: titelBand
                 titel: scherm.s.MenuTransits
                 naam: scherm.vm.naam
                 commando: scherm.vm.terugCommand
