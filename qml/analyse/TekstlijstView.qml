@@ -17,9 +17,8 @@ Item {
     readonly property var s: vm.Strings
     // The eight columns of the header and of every row: glyph, name, glyph, name, glyph,
     // aspect, orb, direction. Where the list is narrower than their 632 pixels the three name
-    // columns give up room first, so the orb stays in view; the aspect's name goes before the
-    // points' names, its glyph still says which aspect it is. A cut-off name keeps 6 pixels
-    // from the next column.
+    // columns give up room first, so the orb stays in view; a name that no longer fits its
+    // column wraps onto a second line (the row grows), 6 pixels from the next column.
     readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, 80, 28]
     readonly property var kolomMinima: [28, 76, 28, 76, 28, 48, 80, 28]
     readonly property real tabelBreedte: 632
@@ -304,13 +303,13 @@ Item {
                                                     x: 14
                                                     y: 1
                                                     width: Math.min(rijen.width - 28, scherm.tabelBreedte)
-                                                    implicitHeight: naamA.implicitHeight
+                                                    implicitHeight: Math.max(naamA.implicitHeight, naamB.implicitHeight, aspectNaam.implicitHeight)
                                                     Label { KolomRaster.kolom: 0; text: rij.modelData.symboolA; font.pixelSize: Stijl.tekstGrootte }
-                                                    Label { id: naamA; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { id: naamA; objectName: "naamA"; KolomRaster.kolom: 1; text: rij.modelData.naamA; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; wrapMode: Text.Wrap }
                                                     Label { KolomRaster.kolom: 2; text: rij.modelData.symboolB; font.pixelSize: Stijl.tekstGrootte }
-                                                    Label { KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { id: naamB; objectName: "naamB"; KolomRaster.kolom: 3; text: rij.modelData.naamB; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; wrapMode: Text.Wrap }
                                                     Label { KolomRaster.kolom: 4; text: rij.modelData.aspectSymbool; font.pixelSize: Stijl.tekstGrootte }
-                                                    Label { KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; elide: Text.ElideRight }
+                                                    Label { id: aspectNaam; objectName: "aspectNaam"; KolomRaster.kolom: 5; text: rij.modelData.aspectNaam; font.pixelSize: Stijl.tekstGrootte; rightPadding: 6; wrapMode: Text.Wrap }
                                                     Label { KolomRaster.kolom: 6; text: rij.modelData.orb; font.pixelSize: Stijl.tekstGrootte; opacity: 0.7 }
                                                     Label {
                                                         KolomRaster.kolom: 7

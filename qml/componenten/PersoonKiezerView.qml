@@ -135,8 +135,11 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
-                    cellWidth: 150
-                    cellHeight: 26
+                    // As many columns of at least 150 as fit, sharing the width; a name that is
+                    // still too long takes a second line.
+                    readonly property int kolommen: Math.max(1, Math.floor(width / 150))
+                    cellWidth: Math.floor(width / kolommen)
+                    cellHeight: 34
                     model: root.vm.personen
                     currentIndex: root.vm.geselecteerdePersoonIndex
                     activeFocusOnTab: true
@@ -147,9 +150,11 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "persoon_" + modelData.persoonId
-                        width: 146
-                        height: 24
+                        width: kaarten.cellWidth - 4
+                        height: kaarten.cellHeight - 2
                         padding: 2
+                        ToolTip.visible: hovered && naam.truncated
+                        ToolTip.text: modelData.naam
                         focusPolicy: Qt.NoFocus
                         highlighted: index === root.vm.geselecteerdePersoonIndex
                         onClicked: root.vm.geselecteerdePersoon = modelData
@@ -165,10 +170,13 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Label {
+                                id: naam
                                 objectName: "naam"
-                                width: 146 - 4 - 16 - 4
+                                width: kaart.width - 4 - 16 - 4
                                 text: kaart.modelData.naam
                                 font.pixelSize: Stijl.kleinGrootte
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 anchors.verticalCenter: parent.verticalCenter
                             }

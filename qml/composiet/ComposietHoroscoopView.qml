@@ -228,7 +228,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: scherm.s.MenuComposietHoroscoop
+            titel: scherm.vm.kopTitel
             naam: scherm.vm.naam
             commando: scherm.vm.sluitenCommand
             regelAfstand: 4
@@ -675,7 +675,11 @@ Item {
                     visible: !scherm.vm.isDavison
                     spacing: 5
                     height: 40
-                    Label { text: scherm.s.LabelHarmonischeFactor; font.pixelSize: Stijl.tekstGrootte }
+                    Label {
+                        objectName: "harmonischeFactorLabel"
+                        text: scherm.s.HarmonicsHarmonisch
+                        font.pixelSize: Stijl.tekstGrootte
+                    }
                     CompacteSpinBox {
                         objectName: "harmonischeFactor"
                         Layout.preferredWidth: 90
@@ -685,7 +689,7 @@ Item {
                         value: scherm.vm.harmonischeFactor
                         textFromValue: (v) => String(v)
                         onValueModified: scherm.vm.harmonischeFactor = value
-                        Accessible.name: scherm.s.LabelHarmonischeFactor
+                        Accessible.name: scherm.s.HarmonicsHarmonisch
                     }
                 }
                 CheckBox {
@@ -755,88 +759,105 @@ Item {
             }
         }
 
-        // The action bar.
-        RowLayout {
+        // The action bar: the chart buttons on the left, the export, save and close buttons on the
+        // right; where both do not fit on one line (beside the side bar at the smallest window in
+        // French) the right-hand group takes a second line.
+        GridLayout {
+            id: actieBalk
             objectName: "actieBalk"
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.topMargin: 4
             Layout.bottomMargin: 5
-            spacing: 4
-            Button {
-                objectName: "naarKaart1"
-                visible: scherm.vm.kanOpenBronkaart
-                text: scherm.s.LabelOpenBronkaart1
-                enabled: scherm.vm.openBronkaart1Command.canExecute
-                onClicked: scherm.vm.openBronkaart1Command.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "naarKaart2"
-                visible: scherm.vm.kanOpenBronkaart
-                text: scherm.s.LabelOpenBronkaart2
-                enabled: scherm.vm.openBronkaart2Command.canExecute
-                onClicked: scherm.vm.openBronkaart2Command.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "kopieer"
-                text: scherm.s.Kopieren
-                onClicked: scherm.vm.kopieerCommand.execute()
-                Accessible.name: text
-            }
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "exporteerCsv"
-                visible: scherm.vm.kanExporteren
-                text: scherm.s.LabelExporteerCsv
-                enabled: scherm.vm.exporteerCsvCommand.canExecute
-                onClicked: scherm.vm.exporteerCsvCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "afdrukken"
-                visible: scherm.vm.kanAfdrukken
-                text: scherm.s.Afdrukken
-                enabled: scherm.vm.afdrukkenCommand.canExecute
-                onClicked: scherm.vm.afdrukkenCommand.execute()
-                Accessible.name: text
-            }
-            ColumnLayout {
-                Layout.fillWidth: false
-                visible: scherm.vm.kanOpslaan
-                spacing: 2
+            readonly property bool opEenRegel: width >= actiesLinks.implicitWidth + actiesRechts.implicitWidth
+                                               + 2 * columnSpacing
+            columns: opEenRegel ? 3 : 1
+            columnSpacing: 4
+            rowSpacing: 4
+            RowLayout {
+                id: actiesLinks
+                spacing: 4
                 Button {
-                    objectName: "opslaanBij1"
-                    Layout.fillWidth: true
-                    padding: 3
-                    leftPadding: 8
-                    rightPadding: 8
-                    text: scherm.vm.opslaanBijLabel1
-                    font.pixelSize: Stijl.kleinGrootte
-                    enabled: scherm.vm.opslaanBijPersoon1Command.canExecute
-                    onClicked: scherm.vm.opslaanBijPersoon1Command.execute()
+                    objectName: "naarKaart1"
+                    visible: scherm.vm.kanOpenBronkaart
+                    text: scherm.s.LabelOpenBronkaart1
+                    enabled: scherm.vm.openBronkaart1Command.canExecute
+                    onClicked: scherm.vm.openBronkaart1Command.execute()
                     Accessible.name: text
                 }
                 Button {
-                    objectName: "opslaanBij2"
-                    Layout.fillWidth: true
-                    padding: 3
-                    leftPadding: 8
-                    rightPadding: 8
-                    text: scherm.vm.opslaanBijLabel2
-                    font.pixelSize: Stijl.kleinGrootte
-                    enabled: scherm.vm.opslaanBijPersoon2Command.canExecute
-                    onClicked: scherm.vm.opslaanBijPersoon2Command.execute()
+                    objectName: "naarKaart2"
+                    visible: scherm.vm.kanOpenBronkaart
+                    text: scherm.s.LabelOpenBronkaart2
+                    enabled: scherm.vm.openBronkaart2Command.canExecute
+                    onClicked: scherm.vm.openBronkaart2Command.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "kopieer"
+                    text: scherm.s.Kopieren
+                    onClicked: scherm.vm.kopieerCommand.execute()
                     Accessible.name: text
                 }
             }
-            Button {
-                objectName: "sluiten"
-                text: scherm.s.Sluiten
-                onClicked: scherm.vm.sluitenCommand.execute()
-                Accessible.name: text
+            Item { visible: actieBalk.opEenRegel; Layout.fillWidth: true }
+            RowLayout {
+                id: actiesRechts
+                objectName: "actiesRechts"
+                Layout.alignment: Qt.AlignRight
+                spacing: 4
+                Button {
+                    objectName: "exporteerCsv"
+                    visible: scherm.vm.kanExporteren
+                    text: scherm.s.LabelExporteerCsv
+                    enabled: scherm.vm.exporteerCsvCommand.canExecute
+                    onClicked: scherm.vm.exporteerCsvCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "afdrukken"
+                    visible: scherm.vm.kanAfdrukken
+                    text: scherm.s.Afdrukken
+                    enabled: scherm.vm.afdrukkenCommand.canExecute
+                    onClicked: scherm.vm.afdrukkenCommand.execute()
+                    Accessible.name: text
+                }
+                ColumnLayout {
+                    Layout.fillWidth: false
+                    visible: scherm.vm.kanOpslaan
+                    spacing: 2
+                    Button {
+                        objectName: "opslaanBij1"
+                        Layout.fillWidth: true
+                        padding: 3
+                        leftPadding: 8
+                        rightPadding: 8
+                        text: scherm.vm.opslaanBijLabel1
+                        font.pixelSize: Stijl.kleinGrootte
+                        enabled: scherm.vm.opslaanBijPersoon1Command.canExecute
+                        onClicked: scherm.vm.opslaanBijPersoon1Command.execute()
+                        Accessible.name: text
+                    }
+                    Button {
+                        objectName: "opslaanBij2"
+                        Layout.fillWidth: true
+                        padding: 3
+                        leftPadding: 8
+                        rightPadding: 8
+                        text: scherm.vm.opslaanBijLabel2
+                        font.pixelSize: Stijl.kleinGrootte
+                        enabled: scherm.vm.opslaanBijPersoon2Command.canExecute
+                        onClicked: scherm.vm.opslaanBijPersoon2Command.execute()
+                        Accessible.name: text
+                    }
+                }
+                Button {
+                    objectName: "sluiten"
+                    text: scherm.s.Sluiten
+                    onClicked: scherm.vm.sluitenCommand.execute()
+                    Accessible.name: text
+                }
             }
         }
     }

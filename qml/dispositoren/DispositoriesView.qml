@@ -14,9 +14,11 @@ Item {
     objectName: "dispositoriesView"
     required property DispositoriesViewModel vm
     readonly property var s: scherm.vm.Strings
-    // The columns of the chain and of the receptions, header and rows alike.
-    readonly property var ketenBreedtes: [130, 130, 130, 90, 64]
-    readonly property int receptieBreedte: 130
+    // The columns of the chain and of the receptions, header and rows alike: wide enough for
+    // the longest sign and planet names of the four languages ("Wassermann", "Sagittaire"),
+    // narrow enough that beside the side bar at the smallest window the wheel keeps its room.
+    readonly property var ketenBreedtes: [112, 112, 112, 90, 64]
+    readonly property int receptieBreedte: 120
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -105,9 +107,9 @@ Item {
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
             // The tabs keep room for their columns; the wheel takes what is left.
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 120 : 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 580 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 510 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

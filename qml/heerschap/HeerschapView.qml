@@ -38,553 +38,560 @@ Item {
         wrapMode: Text.WordWrap
     }
 
-    ColumnLayout {
+    // The frame with its options is tall: below 600 pixels of height the screen scrolls as
+    // a page, so that the tabs keep at least 320 pixels.
+    SchermScroll {
         anchors.fill: parent
-        spacing: 0
+        minimumHoogte: frame.implicitHeight + 320
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
 
-        RulershipFrame {
-            Layout.fillWidth: true
-            vm: scherm.vm
-            Row {
-                spacing: 8
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: scherm.vm.Strings.ArchetypenReferentieDatum
-                    font.pixelSize: Stijl.kleinGrootte
-                    opacity: 0.7
-                }
-                DatumKiezer {
-                    objectName: "referentieDatum"
-                    width: 210
-                    datum: scherm.vm.referentieDatum // qmllint disable type
-                    onBewerkt: (d) => scherm.vm.referentieDatum = d
-                }
-                Button {
-                    objectName: "vandaag"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: scherm.vm.heeftReferentieDatum
-                    text: scherm.vm.Strings.TijdsherenDatumVandaag
-                    font.pixelSize: Stijl.kleinGrootte
-                    padding: 4
-                    onClicked: scherm.vm.resetReferentieDatumCommand.execute()
-                    Accessible.name: text
+            RulershipFrame {
+                id: frame
+                Layout.fillWidth: true
+                vm: scherm.vm
+                Row {
+                    spacing: 8
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: scherm.vm.Strings.ArchetypenReferentieDatum
+                        font.pixelSize: Stijl.kleinGrootte
+                        opacity: 0.7
+                    }
+                    DatumKiezer {
+                        objectName: "referentieDatum"
+                        width: 210
+                        datum: scherm.vm.referentieDatum // qmllint disable type
+                        onBewerkt: (d) => scherm.vm.referentieDatum = d
+                    }
+                    Button {
+                        objectName: "vandaag"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: scherm.vm.heeftReferentieDatum
+                        text: scherm.vm.Strings.TijdsherenDatumVandaag
+                        font.pixelSize: Stijl.kleinGrootte
+                        padding: 4
+                        onClicked: scherm.vm.resetReferentieDatumCommand.execute()
+                        Accessible.name: text
+                    }
                 }
             }
-        }
 
-        // Wheel | splitter | tabs.
-        SplitView {
-            id: lichaam
-            objectName: "heerschapLichaam"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            orientation: Qt.Horizontal
+            // Wheel | splitter | tabs.
+            SplitView {
+                id: lichaam
+                objectName: "heerschapLichaam"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                orientation: Qt.Horizontal
 
-            handle: Rectangle {
-                implicitWidth: 4
-                color: "transparent"
-                visible: scherm.vm.heeftWiel
-                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
-            }
-
-            Item {
-                id: wielKolom
-                SplitView.preferredWidth: lichaam.width * 0.42
-                SplitView.minimumWidth: 120
-                Horoscoopwiel {
-                    objectName: "heerschapWiel"
-                    anchors.fill: parent
-                    anchors.margins: 8
+                handle: Rectangle {
+                    implicitWidth: 4
+                    color: "transparent"
                     visible: scherm.vm.heeftWiel
-                    chartData: scherm.vm.wielData
-                    settings: scherm.vm.displaySettings
-                    omgeving: scherm.vm.wielOmgeving
+                    TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
                 }
-            }
 
-            ColumnLayout {
-                objectName: "HoofdTabs"
-                SplitView.fillWidth: true
-                SplitView.minimumWidth: 320
-                spacing: 0
-
-                Flow {
-                    objectName: "tabs"
-                    Layout.fillWidth: true
-                    Repeater {
-                        model: [ scherm.vm.Strings.HeersersHuisheersers, scherm.vm.Strings.HeersersHierarchie,
-                                 scherm.vm.Strings.HeersersDispositor, scherm.vm.Strings.HeerschapTabRecepties,
-                                 scherm.vm.Strings.HeersersOnderschepteTekens,
-                                 scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, "\u2699",
-                                 scherm.vm.Strings.HeersersEducatie ]
-                        delegate: TabKnop {
-                            id: tabKnop
-                            required property string modelData
-                            required property int index
-                            objectName: "tab" + index
-                            text: modelData
-                            autoExclusive: false
-                            visible: index !== 4 || scherm.vm.toonOnderschepteTekens
-                            checked: scherm.vm.actieveTabIndex === index
-                            onClicked: scherm.vm.actieveTabIndex = index
-                            Accessible.name: index === 6 ? scherm.vm.Strings.HeersersSchermInstellingen : modelData
-                        }
+                Item {
+                    id: wielKolom
+                    SplitView.preferredWidth: lichaam.width * 0.42
+                    SplitView.minimumWidth: 120
+                    Horoscoopwiel {
+                        objectName: "heerschapWiel"
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        visible: scherm.vm.heeftWiel
+                        chartData: scherm.vm.wielData
+                        settings: scherm.vm.displaySettings
+                        omgeving: scherm.vm.wielOmgeving
                     }
                 }
 
-                TabInhoud {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    StackLayout {
-                        objectName: "tabPaginas"
-                        anchors.fill: parent
-                        currentIndex: scherm.vm.actieveTabIndex
+                ColumnLayout {
+                    objectName: "HoofdTabs"
+                    SplitView.fillWidth: true
+                    SplitView.minimumWidth: 320
+                    spacing: 0
 
-                        // 0: house rulers. The header stays above the rows and follows them sideways.
-                        TabPagina {
-                            pagina: Component {
-                                ColumnLayout {
-                                    spacing: 0
-                                    Item {
-                                        Layout.fillWidth: true
-                                        Layout.topMargin: 6
-                                        implicitHeight: 20
-                                        clip: true
+                    Flow {
+                        objectName: "tabs"
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: [ scherm.vm.Strings.HeersersHuisheersers, scherm.vm.Strings.HeersersHierarchie,
+                                     scherm.vm.Strings.HeersersDispositor, scherm.vm.Strings.HeerschapTabRecepties,
+                                     scherm.vm.Strings.HeersersOnderschepteTekens,
+                                     scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, "\u2699",
+                                     scherm.vm.Strings.HeersersEducatie ]
+                            delegate: TabKnop {
+                                id: tabKnop
+                                required property string modelData
+                                required property int index
+                                objectName: "tab" + index
+                                text: modelData
+                                autoExclusive: false
+                                visible: index !== 4 || scherm.vm.toonOnderschepteTekens
+                                checked: scherm.vm.actieveTabIndex === index
+                                onClicked: scherm.vm.actieveTabIndex = index
+                                Accessible.name: index === 6 ? scherm.vm.Strings.HeersersSchermInstellingen : modelData
+                            }
+                        }
+                    }
+
+                    TabInhoud {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        StackLayout {
+                            objectName: "tabPaginas"
+                            anchors.fill: parent
+                            currentIndex: scherm.vm.actieveTabIndex
+
+                            // 0: house rulers. The header stays above the rows and follows them sideways.
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 0
+                                        Item {
+                                            Layout.fillWidth: true
+                                            Layout.topMargin: 6
+                                            implicitHeight: 20
+                                            clip: true
+                                            Row {
+                                                objectName: "huisKop"
+                                                x: 12 - huisRijen.contentX
+                                                Repeater {
+                                                    model: [ scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken,
+                                                             scherm.vm.Strings.HeersersKlassiek, scherm.vm.Strings.KolPositie,
+                                                             scherm.vm.Strings.KolInHuis, scherm.vm.Strings.HeersersDecanaat,
+                                                             scherm.vm.Strings.HeersersModern, scherm.vm.Strings.HeersersAlmuten ]
+                                                    delegate: Kop {
+                                                        required property string modelData
+                                                        required property int index
+                                                        width: scherm.huisBreedtes[index]
+                                                        text: modelData
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Flickable {
+                                            id: huisRijen
+                                            objectName: "huisHeersersTabel"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            clip: true
+                                            contentWidth: huisKolom.width
+                                            contentHeight: huisKolom.height
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            ScrollBar.vertical: ScrollBar {}
+                                            ScrollBar.horizontal: ScrollBar {}
+                                            Column {
+                                                id: huisKolom
+                                                leftPadding: 12
+                                                rightPadding: 26
+                                                bottomPadding: 8
+                                                Repeater {
+                                                    objectName: "huisHeersersRijen"
+                                                    model: scherm.vm.huisHeersers
+                                                    delegate: Column {
+                                                        id: huisRij
+                                                        required property var modelData
+                                                        Row {
+                                                            height: 22
+                                                            Cel { width: scherm.huisBreedtes[0]; text: huisRij.modelData.huis }
+                                                            Cel { width: scherm.huisBreedtes[1]; text: huisRij.modelData.teken }
+                                                            Cel {
+                                                                objectName: "klassiekNaam"
+                                                                width: scherm.huisBreedtes[2]
+                                                                text: huisRij.modelData.klassiekNaam
+                                                                font.weight: Font.Medium
+                                                            }
+                                                            Cel { width: scherm.huisBreedtes[3]; text: huisRij.modelData.klassiekPos; opacity: 0.8 }
+                                                            Cel { width: scherm.huisBreedtes[4]; text: huisRij.modelData.klassiekInHuis; opacity: 0.8 }
+                                                            Cel { width: scherm.huisBreedtes[5]; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
+                                                            Cel { width: scherm.huisBreedtes[6]; text: huisRij.modelData.modernNaam; opacity: 0.75 }
+                                                            Cel {
+                                                                objectName: "almuten"
+                                                                width: scherm.huisBreedtes[7]
+                                                                text: huisRij.modelData.almutenNaam
+                                                                opacity: 0.75
+                                                                ToolTip.visible: almutenHover.hovered && huisRij.modelData.almutenTooltip.length > 0
+                                                                ToolTip.text: huisRij.modelData.almutenTooltip
+                                                                HoverHandler { id: almutenHover }
+                                                            }
+                                                            // The ruler moves backwards.
+                                                            Rectangle {
+                                                                objectName: "retrograde"
+                                                                visible: huisRij.modelData.heerserIsRetrograde
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                width: rx.implicitWidth + 8
+                                                                height: rx.implicitHeight + 2
+                                                                radius: 3
+                                                                color: Stijl.retrogradeBadge
+                                                                Label {
+                                                                    id: rx
+                                                                    anchors.centerIn: parent
+                                                                    text: "Rx"
+                                                                    font.pixelSize: Stijl.tabelGrootte
+                                                                    font.weight: Font.Medium
+                                                                    color: Stijl.actiefTekst
+                                                                }
+                                                            }
+                                                        }
+                                                        TextEdit {
+                                                            objectName: "huisDuiding"
+                                                            width: scherm.huisTabelBreedte
+                                                            leftPadding: scherm.huisBreedtes[0]
+                                                            rightPadding: 12
+                                                            topPadding: 2
+                                                            bottomPadding: 6
+                                                            visible: text.length > 0
+                                                            text: huisRij.modelData.interpretatie
+                                                            readOnly: true
+                                                            selectByMouse: true
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            font.italic: true
+                                                            opacity: 0.75
+                                                            wrapMode: Text.WordWrap
+                                                            color: scherm.U.Universal.foreground
+                                                            selectionColor: scherm.U.Universal.accent
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            // 1: the two trees, the Jones pattern and the tree legend.
+                            TabPagina {
+                                pagina: Component {
+                                    HierarchieTab {
+                                        vm: scherm.vm
+                                    }
+                                }
+                            }
+
+                            // 2: the dispositor chain.
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 0
                                         Row {
-                                            objectName: "huisKop"
-                                            x: 12 - huisRijen.contentX
+                                            Layout.leftMargin: 12
+                                            Layout.topMargin: 6
+                                            height: 20
+                                            Kop { width: 130; text: scherm.vm.Strings.KolPlaneet }
+                                            Kop { width: 130; text: scherm.vm.Strings.KolInTeken }
+                                            Kop { width: 130; text: scherm.vm.Strings.KolHeerser }
+                                            Kop { width: 90; text: scherm.vm.Strings.HeersersEigenTeken }
+                                            Kop { width: 64; text: scherm.vm.Strings.HeersersLus }
+                                        }
+                                        ListView {
+                                            id: ketenLijst
+                                            objectName: "dispositorLijst"
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            clip: true
+                                            model: scherm.vm.dispositor
+                                            currentIndex: scherm.vm.geselecteerdeDispositorIndex
+                                            activeFocusOnTab: true
+                                            Accessible.name: scherm.vm.Strings.HeersersDispositor
+                                            Accessible.role: Accessible.List
+                                            Keys.onUpPressed: scherm.vm.geselecteerdeDispositorIndex = Math.max(0, scherm.vm.geselecteerdeDispositorIndex - 1)
+                                            Keys.onDownPressed: scherm.vm.geselecteerdeDispositorIndex = Math.min(ketenLijst.count - 1, scherm.vm.geselecteerdeDispositorIndex + 1)
+                                            delegate: Item {
+                                                id: ketenRij
+                                                required property var modelData
+                                                required property int index
+                                                objectName: "dispositorRij" + index
+                                                width: ketenLijst.width
+                                                height: 24
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    visible: ketenRij.index === scherm.vm.geselecteerdeDispositorIndex
+                                                    color: Stijl.actiefAchtergrond
+                                                    opacity: 0.25
+                                                }
+                                                Row {
+                                                    x: 12
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Cel { width: 130; text: ketenRij.modelData.planeetSymbool + "  " + ketenRij.modelData.planeet }
+                                                    Cel { width: 130; text: ketenRij.modelData.inTeken }
+                                                    Cel { width: 130; text: ketenRij.modelData.heerser }
+                                                    Cel { width: 90; text: ketenRij.modelData.eigenTeken }
+                                                    Cel { width: 64; text: ketenRij.modelData.isLus }
+                                                }
+                                                TapHandler {
+                                                    onTapped: {
+                                                        ketenLijst.forceActiveFocus()
+                                                        scherm.vm.geselecteerdeDispositorIndex = ketenRij.index
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Row {
+                                            objectName: "eindHeerserRegel"
+                                            Layout.margins: 12
+                                            spacing: 6
+                                            visible: scherm.vm.eindHeersersSamenvatting.length > 0
+                                            Label { text: scherm.vm.Strings.HeersersEindHeerser; font.pixelSize: Stijl.tekstGrootte; opacity: 0.6 }
+                                            Label {
+                                                objectName: "eindHeersers"
+                                                text: scherm.vm.eindHeersersSamenvatting
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                font.weight: Font.DemiBold
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            // 3: receptions, a table and the network.
+                            TabPagina {
+                                pagina: Component {
+                                    ColumnLayout {
+                                        spacing: 0
+                                        TabBalk {
+                                            id: receptieTabs
+                                            objectName: "receptieTabs"
+                                            Layout.fillWidth: true
+                                            TabKnop { objectName: "receptieTabel"; text: scherm.vm.Strings.ReceptieSubTabTabel }
+                                            TabKnop {
+                                                objectName: "receptieNetwerkTab"
+                                                text: scherm.vm.Strings.ReceptieSubTabNetwerk
+                                                visible: scherm.vm.toonReceptiesNetwerk
+                                                width: visible ? implicitWidth : 0
+                                            }
+                                        }
+                                        StackLayout {
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            currentIndex: scherm.vm.toonReceptiesNetwerk ? receptieTabs.currentIndex : 0
+                                            ScrollView {
+                                                id: receptieScroll
+                                                clip: true
+                                                contentWidth: availableWidth
+                                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                                Column {
+                                                    width: receptieScroll.availableWidth
+                                                    leftPadding: 12
+                                                    rightPadding: 12
+                                                    topPadding: 8
+                                                    spacing: 4
+                                                    Label {
+                                                        text: scherm.vm.Strings.HeerschapWederzijdseRecepties
+                                                        font.pixelSize: Stijl.tekstGrootte
+                                                        font.weight: Font.Medium
+                                                    }
+                                                    Notitie {
+                                                        objectName: "geenWederzijdse"
+                                                        visible: scherm.vm.geenWederzijdse
+                                                        text: scherm.vm.Strings.HeerschapGeenWederzijdse
+                                                    }
+                                                    Repeater {
+                                                        objectName: "wederzijdseRijen"
+                                                        model: scherm.vm.gegroepeerdeWederzijdse
+                                                        delegate: ReceptieGroep {}
+                                                    }
+                                                    Rectangle { width: receptieScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                                    Label {
+                                                        topPadding: 8
+                                                        text: scherm.vm.Strings.HeerschapEenzijdigeRecepties
+                                                        font.pixelSize: Stijl.tekstGrootte
+                                                        font.weight: Font.Medium
+                                                    }
+                                                    Notitie {
+                                                        objectName: "geenPartiele"
+                                                        visible: scherm.vm.geenPartiele
+                                                        text: scherm.vm.Strings.HeerschapGeenPartiele
+                                                    }
+                                                    Repeater {
+                                                        objectName: "eenzijdigeRijen"
+                                                        model: scherm.vm.eenzijdigeRecepties
+                                                        delegate: EenzijdigeGroep {}
+                                                    }
+                                                }
+                                            }
+                                            ColumnLayout {
+                                                spacing: 0
+                                                Rectangle {
+                                                    Layout.fillWidth: true
+                                                    Layout.margins: 8
+                                                    implicitHeight: legenda.implicitHeight + 8
+                                                    color: scherm.U.Universal.chromeMediumColor
+                                                    radius: 3
+                                                    Flow {
+                                                        id: legenda
+                                                        x: 8
+                                                        y: 4
+                                                        width: parent.width - 16
+                                                        spacing: 12
+                                                        Label { text: scherm.vm.Strings.ReceptieLegendaTitel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                                        Repeater {
+                                                            model: [ { kleur: Stijl.receptieDomicilie, tekst: scherm.vm.Strings.KolDomicilie },
+                                                                     { kleur: Stijl.receptieVerhoging, tekst: scherm.vm.Strings.KolVerhoging },
+                                                                     { kleur: Stijl.receptieTripliciteit, tekst: scherm.vm.Strings.KolTripliciteit },
+                                                                     { kleur: Stijl.receptieTermen, tekst: scherm.vm.Strings.KolTermen },
+                                                                     { kleur: Stijl.receptieGezicht, tekst: scherm.vm.Strings.KolGezicht } ]
+                                                            delegate: Row {
+                                                                id: soort
+                                                                required property var modelData
+                                                                spacing: 4
+                                                                Rectangle { width: 14; height: 10; color: soort.modelData.kleur; anchors.verticalCenter: parent.verticalCenter }
+                                                                Label { text: soort.modelData.tekst; font.pixelSize: Stijl.tabelGrootte }
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                ReceptieNetwerkCanvas {
+                                                    objectName: "receptieNetwerk"
+                                                    Layout.fillWidth: true
+                                                    Layout.fillHeight: true
+                                                    Layout.leftMargin: 8
+                                                    Layout.rightMargin: 8
+                                                    Layout.bottomMargin: 35
+                                                    data: scherm.vm.receptieNetwerk
+                                                    kleurenblindModus: scherm.vm.kleurenblindModus
+                                                    hoogContrast: scherm.vm.hoogContrast
+                                                    omgeving: scherm.vm.wielOmgeving
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            // 4: intercepted and duplicated signs.
+                            TabPagina {
+                                pagina: Component {
+                                    ScrollView {
+                                        clip: true
+                                        Column {
+                                            padding: 12
+                                            spacing: 4
+                                            Notitie {
+                                                objectName: "geenOnderschepteTekens"
+                                                visible: !scherm.vm.heeftOnderschepteTekens
+                                                text: "\u2014"
+                                            }
                                             Repeater {
-                                                model: [ scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken,
-                                                         scherm.vm.Strings.HeersersKlassiek, scherm.vm.Strings.KolPositie,
-                                                         scherm.vm.Strings.KolInHuis, scherm.vm.Strings.HeersersDecanaat,
-                                                         scherm.vm.Strings.HeersersModern, scherm.vm.Strings.HeersersAlmuten ]
-                                                delegate: Kop {
-                                                    required property string modelData
-                                                    required property int index
-                                                    width: scherm.huisBreedtes[index]
+                                                objectName: "onderschepteTekens"
+                                                model: scherm.vm.onderschepteTekens
+                                                delegate: Cel {
+                                                    required property var modelData
                                                     text: modelData
                                                 }
                                             }
                                         }
                                     }
-                                    Flickable {
-                                        id: huisRijen
-                                        objectName: "huisHeersersTabel"
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
+                                }
+                            }
+
+                            // 5: tradition history.
+                            TabPagina {
+                                pagina: Component {
+                                    StromingsgeschiedenisPaneel {
+                                        vm: scherm.vm
+                                    }
+                                }
+                            }
+
+                            // 6: the screen's settings.
+                            TabPagina {
+                                pagina: Component {
+                                    ScrollView {
+                                        id: instellingenScroll
                                         clip: true
-                                        contentWidth: huisKolom.width
-                                        contentHeight: huisKolom.height
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        ScrollBar.vertical: ScrollBar {}
-                                        ScrollBar.horizontal: ScrollBar {}
+                                        contentWidth: availableWidth
+                                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                                         Column {
-                                            id: huisKolom
-                                            leftPadding: 12
-                                            rightPadding: 26
-                                            bottomPadding: 8
-                                            Repeater {
-                                                objectName: "huisHeersersRijen"
-                                                model: scherm.vm.huisHeersers
-                                                delegate: Column {
-                                                    id: huisRij
-                                                    required property var modelData
-                                                    Row {
-                                                        height: 22
-                                                        Cel { width: scherm.huisBreedtes[0]; text: huisRij.modelData.huis }
-                                                        Cel { width: scherm.huisBreedtes[1]; text: huisRij.modelData.teken }
-                                                        Cel {
-                                                            objectName: "klassiekNaam"
-                                                            width: scherm.huisBreedtes[2]
-                                                            text: huisRij.modelData.klassiekNaam
-                                                            font.weight: Font.Medium
-                                                        }
-                                                        Cel { width: scherm.huisBreedtes[3]; text: huisRij.modelData.klassiekPos; opacity: 0.8 }
-                                                        Cel { width: scherm.huisBreedtes[4]; text: huisRij.modelData.klassiekInHuis; opacity: 0.8 }
-                                                        Cel { width: scherm.huisBreedtes[5]; text: huisRij.modelData.decanaatNaam; opacity: 0.7 }
-                                                        Cel { width: scherm.huisBreedtes[6]; text: huisRij.modelData.modernNaam; opacity: 0.75 }
-                                                        Cel {
-                                                            objectName: "almuten"
-                                                            width: scherm.huisBreedtes[7]
-                                                            text: huisRij.modelData.almutenNaam
-                                                            opacity: 0.75
-                                                            ToolTip.visible: almutenHover.hovered && huisRij.modelData.almutenTooltip.length > 0
-                                                            ToolTip.text: huisRij.modelData.almutenTooltip
-                                                            HoverHandler { id: almutenHover }
-                                                        }
-                                                        // The ruler moves backwards.
-                                                        Rectangle {
-                                                            objectName: "retrograde"
-                                                            visible: huisRij.modelData.heerserIsRetrograde
-                                                            anchors.verticalCenter: parent.verticalCenter
-                                                            width: rx.implicitWidth + 8
-                                                            height: rx.implicitHeight + 2
-                                                            radius: 3
-                                                            color: Stijl.retrogradeBadge
-                                                            Label {
-                                                                id: rx
-                                                                anchors.centerIn: parent
-                                                                text: "Rx"
-                                                                font.pixelSize: Stijl.tabelGrootte
-                                                                font.weight: Font.Medium
-                                                                color: Stijl.actiefTekst
-                                                            }
-                                                        }
-                                                    }
-                                                    TextEdit {
-                                                        objectName: "huisDuiding"
-                                                        width: scherm.huisTabelBreedte
-                                                        leftPadding: scherm.huisBreedtes[0]
-                                                        rightPadding: 12
-                                                        topPadding: 2
-                                                        bottomPadding: 6
-                                                        visible: text.length > 0
-                                                        text: huisRij.modelData.interpretatie
-                                                        readOnly: true
-                                                        selectByMouse: true
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        font.italic: true
-                                                        opacity: 0.75
-                                                        wrapMode: Text.WordWrap
-                                                        color: scherm.U.Universal.foreground
-                                                        selectionColor: scherm.U.Universal.accent
-                                                    }
-                                                }
+                                            width: instellingenScroll.availableWidth
+                                            padding: 12
+                                            spacing: 10
+                                            Label {
+                                                text: scherm.vm.Strings.HeersersSchermInstellingen
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                font.weight: Font.Medium
+                                                opacity: 0.7
                                             }
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        // 1: the two trees, the Jones pattern and the tree legend.
-                        TabPagina {
-                            pagina: Component {
-                                HierarchieTab {
-                                    vm: scherm.vm
-                                }
-                            }
-                        }
-
-                        // 2: the dispositor chain.
-                        TabPagina {
-                            pagina: Component {
-                                ColumnLayout {
-                                    spacing: 0
-                                    Row {
-                                        Layout.leftMargin: 12
-                                        Layout.topMargin: 6
-                                        height: 20
-                                        Kop { width: 130; text: scherm.vm.Strings.KolPlaneet }
-                                        Kop { width: 130; text: scherm.vm.Strings.KolInTeken }
-                                        Kop { width: 130; text: scherm.vm.Strings.KolHeerser }
-                                        Kop { width: 90; text: scherm.vm.Strings.HeersersEigenTeken }
-                                        Kop { width: 64; text: scherm.vm.Strings.HeersersLus }
-                                    }
-                                    ListView {
-                                        id: ketenLijst
-                                        objectName: "dispositorLijst"
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
-                                        clip: true
-                                        model: scherm.vm.dispositor
-                                        currentIndex: scherm.vm.geselecteerdeDispositorIndex
-                                        activeFocusOnTab: true
-                                        Accessible.name: scherm.vm.Strings.HeersersDispositor
-                                        Accessible.role: Accessible.List
-                                        Keys.onUpPressed: scherm.vm.geselecteerdeDispositorIndex = Math.max(0, scherm.vm.geselecteerdeDispositorIndex - 1)
-                                        Keys.onDownPressed: scherm.vm.geselecteerdeDispositorIndex = Math.min(ketenLijst.count - 1, scherm.vm.geselecteerdeDispositorIndex + 1)
-                                        delegate: Item {
-                                            id: ketenRij
-                                            required property var modelData
-                                            required property int index
-                                            objectName: "dispositorRij" + index
-                                            width: ketenLijst.width
-                                            height: 24
-                                            Rectangle {
-                                                anchors.fill: parent
-                                                visible: ketenRij.index === scherm.vm.geselecteerdeDispositorIndex
-                                                color: Stijl.actiefAchtergrond
-                                                opacity: 0.25
-                                            }
-                                            Row {
-                                                x: 12
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                Cel { width: 130; text: ketenRij.modelData.planeetSymbool + "  " + ketenRij.modelData.planeet }
-                                                Cel { width: 130; text: ketenRij.modelData.inTeken }
-                                                Cel { width: 130; text: ketenRij.modelData.heerser }
-                                                Cel { width: 90; text: ketenRij.modelData.eigenTeken }
-                                                Cel { width: 64; text: ketenRij.modelData.isLus }
-                                            }
-                                            TapHandler {
-                                                onTapped: {
-                                                    ketenLijst.forceActiveFocus()
-                                                    scherm.vm.geselecteerdeDispositorIndex = ketenRij.index
-                                                }
-                                            }
-                                        }
-                                    }
-                                    Row {
-                                        objectName: "eindHeerserRegel"
-                                        Layout.margins: 12
-                                        spacing: 6
-                                        visible: scherm.vm.eindHeersersSamenvatting.length > 0
-                                        Label { text: scherm.vm.Strings.HeersersEindHeerser; font.pixelSize: Stijl.tekstGrootte; opacity: 0.6 }
-                                        Label {
-                                            objectName: "eindHeersers"
-                                            text: scherm.vm.eindHeersersSamenvatting
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            font.weight: Font.DemiBold
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        // 3: receptions, a table and the network.
-                        TabPagina {
-                            pagina: Component {
-                                ColumnLayout {
-                                    spacing: 0
-                                    TabBalk {
-                                        id: receptieTabs
-                                        objectName: "receptieTabs"
-                                        Layout.fillWidth: true
-                                        TabKnop { objectName: "receptieTabel"; text: scherm.vm.Strings.ReceptieSubTabTabel }
-                                        TabKnop {
-                                            objectName: "receptieNetwerkTab"
-                                            text: scherm.vm.Strings.ReceptieSubTabNetwerk
-                                            visible: scherm.vm.toonReceptiesNetwerk
-                                            width: visible ? implicitWidth : 0
-                                        }
-                                    }
-                                    StackLayout {
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
-                                        currentIndex: scherm.vm.toonReceptiesNetwerk ? receptieTabs.currentIndex : 0
-                                        ScrollView {
-                                            id: receptieScroll
-                                            clip: true
-                                            contentWidth: availableWidth
-                                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                            RulershipOpties { vm: scherm.vm; metTooltips: false }
                                             Column {
-                                                width: receptieScroll.availableWidth
-                                                leftPadding: 12
-                                                rightPadding: 12
-                                                topPadding: 8
                                                 spacing: 4
-                                                Label {
-                                                    text: scherm.vm.Strings.HeerschapWederzijdseRecepties
-                                                    font.pixelSize: Stijl.tekstGrootte
-                                                    font.weight: Font.Medium
-                                                }
-                                                Notitie {
-                                                    objectName: "geenWederzijdse"
-                                                    visible: scherm.vm.geenWederzijdse
-                                                    text: scherm.vm.Strings.HeerschapGeenWederzijdse
-                                                }
-                                                Repeater {
-                                                    objectName: "wederzijdseRijen"
-                                                    model: scherm.vm.gegroepeerdeWederzijdse
-                                                    delegate: ReceptieGroep {}
-                                                }
-                                                Rectangle { width: receptieScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
-                                                Label {
-                                                    topPadding: 8
-                                                    text: scherm.vm.Strings.HeerschapEenzijdigeRecepties
-                                                    font.pixelSize: Stijl.tekstGrootte
-                                                    font.weight: Font.Medium
-                                                }
-                                                Notitie {
-                                                    objectName: "geenPartiele"
-                                                    visible: scherm.vm.geenPartiele
-                                                    text: scherm.vm.Strings.HeerschapGeenPartiele
-                                                }
-                                                Repeater {
-                                                    objectName: "eenzijdigeRijen"
-                                                    model: scherm.vm.eenzijdigeRecepties
-                                                    delegate: EenzijdigeGroep {}
-                                                }
-                                            }
-                                        }
-                                        ColumnLayout {
-                                            spacing: 0
-                                            Rectangle {
-                                                Layout.fillWidth: true
-                                                Layout.margins: 8
-                                                implicitHeight: legenda.implicitHeight + 8
-                                                color: scherm.U.Universal.chromeMediumColor
-                                                radius: 3
-                                                Flow {
-                                                    id: legenda
-                                                    x: 8
-                                                    y: 4
-                                                    width: parent.width - 16
-                                                    spacing: 12
-                                                    Label { text: scherm.vm.Strings.ReceptieLegendaTitel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                                    Repeater {
-                                                        model: [ { kleur: Stijl.receptieDomicilie, tekst: scherm.vm.Strings.KolDomicilie },
-                                                                 { kleur: Stijl.receptieVerhoging, tekst: scherm.vm.Strings.KolVerhoging },
-                                                                 { kleur: Stijl.receptieTripliciteit, tekst: scherm.vm.Strings.KolTripliciteit },
-                                                                 { kleur: Stijl.receptieTermen, tekst: scherm.vm.Strings.KolTermen },
-                                                                 { kleur: Stijl.receptieGezicht, tekst: scherm.vm.Strings.KolGezicht } ]
-                                                        delegate: Row {
-                                                            id: soort
-                                                            required property var modelData
-                                                            spacing: 4
-                                                            Rectangle { width: 14; height: 10; color: soort.modelData.kleur; anchors.verticalCenter: parent.verticalCenter }
-                                                            Label { text: soort.modelData.tekst; font.pixelSize: Stijl.tabelGrootte }
-                                                        }
+                                                Row {
+                                                    spacing: 4
+                                                    Label { text: scherm.vm.Strings.HeersersDecanatenSysteem; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                                    Label {
+                                                        text: "\u24D8"
+                                                        font.pixelSize: Stijl.tabelGrootte
+                                                        opacity: 0.5
+                                                        ToolTip.visible: uitlegHover.hovered
+                                                        ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
+                                                        HoverHandler { id: uitlegHover }
                                                     }
                                                 }
-                                            }
-                                            ReceptieNetwerkCanvas {
-                                                objectName: "receptieNetwerk"
-                                                Layout.fillWidth: true
-                                                Layout.fillHeight: true
-                                                Layout.leftMargin: 8
-                                                Layout.rightMargin: 8
-                                                Layout.bottomMargin: 35
-                                                data: scherm.vm.receptieNetwerk
-                                                kleurenblindModus: scherm.vm.kleurenblindModus
-                                                hoogContrast: scherm.vm.hoogContrast
-                                                omgeving: scherm.vm.wielOmgeving
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        // 4: intercepted and duplicated signs.
-                        TabPagina {
-                            pagina: Component {
-                                ScrollView {
-                                    clip: true
-                                    Column {
-                                        padding: 12
-                                        spacing: 4
-                                        Notitie {
-                                            objectName: "geenOnderschepteTekens"
-                                            visible: !scherm.vm.heeftOnderschepteTekens
-                                            text: "\u2014"
-                                        }
-                                        Repeater {
-                                            objectName: "onderschepteTekens"
-                                            model: scherm.vm.onderschepteTekens
-                                            delegate: Cel {
-                                                required property var modelData
-                                                text: modelData
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        // 5: tradition history.
-                        TabPagina {
-                            pagina: Component {
-                                StromingsgeschiedenisPaneel {
-                                    vm: scherm.vm
-                                }
-                            }
-                        }
-
-                        // 6: the screen's settings.
-                        TabPagina {
-                            pagina: Component {
-                                ScrollView {
-                                    id: instellingenScroll
-                                    clip: true
-                                    contentWidth: availableWidth
-                                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                                    Column {
-                                        width: instellingenScroll.availableWidth
-                                        padding: 12
-                                        spacing: 10
-                                        Label {
-                                            text: scherm.vm.Strings.HeersersSchermInstellingen
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            font.weight: Font.Medium
-                                            opacity: 0.7
-                                        }
-                                        RulershipOpties { vm: scherm.vm; metTooltips: false }
-                                        Column {
-                                            spacing: 4
-                                            Row {
-                                                spacing: 4
-                                                Label { text: scherm.vm.Strings.HeersersDecanatenSysteem; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                                Label {
-                                                    text: "\u24D8"
-                                                    font.pixelSize: Stijl.tabelGrootte
-                                                    opacity: 0.5
-                                                    ToolTip.visible: uitlegHover.hovered
-                                                    ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
-                                                    HoverHandler { id: uitlegHover }
+                                                ComboBox {
+                                                    objectName: "decanatenKeuze"
+                                                    implicitWidth: 220
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                    model: scherm.vm.decanatenSystemen
+                                                    currentIndex: scherm.vm.gekozenDecanatenIndex
+                                                    onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
+                                                    Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
                                                 }
                                             }
-                                            ComboBox {
-                                                objectName: "decanatenKeuze"
-                                                implicitWidth: 220
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                model: scherm.vm.decanatenSystemen
-                                                currentIndex: scherm.vm.gekozenDecanatenIndex
-                                                onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
-                                                Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
+                                            Column {
+                                                spacing: 4
+                                                Label { text: scherm.vm.Strings.HeersersReceptieOrbStrictheid; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
+                                                ComboBox {
+                                                    objectName: "orbKeuze"
+                                                    implicitWidth: 220
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                    model: scherm.vm.orbStrictheden
+                                                    currentIndex: scherm.vm.orbStrictheidIndex
+                                                    onActivated: (i) => scherm.vm.orbStrictheidIndex = i
+                                                    Accessible.name: scherm.vm.Strings.HeersersReceptieOrbStrictheid
+                                                }
                                             }
-                                        }
-                                        Column {
-                                            spacing: 4
-                                            Label { text: scherm.vm.Strings.HeersersReceptieOrbStrictheid; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                            ComboBox {
-                                                objectName: "orbKeuze"
-                                                implicitWidth: 220
+                                            CheckBox {
+                                                objectName: "refranatieStrict"
+                                                text: scherm.vm.Strings.HeersersVazudRefranatie
                                                 font.pixelSize: Stijl.kleinGrootte
-                                                model: scherm.vm.orbStrictheden
-                                                currentIndex: scherm.vm.orbStrictheidIndex
-                                                onActivated: (i) => scherm.vm.orbStrictheidIndex = i
-                                                Accessible.name: scherm.vm.Strings.HeersersReceptieOrbStrictheid
+                                                checked: scherm.vm.refranatieStrict
+                                                onToggled: scherm.vm.refranatieStrict = checked
+                                                ToolTip.visible: hovered
+                                                ToolTip.text: scherm.vm.Strings.HeersersVazudRefranatieTooltip
+                                                Accessible.name: text
                                             }
-                                        }
-                                        CheckBox {
-                                            objectName: "refranatieStrict"
-                                            text: scherm.vm.Strings.HeersersVazudRefranatie
-                                            font.pixelSize: Stijl.kleinGrootte
-                                            checked: scherm.vm.refranatieStrict
-                                            onToggled: scherm.vm.refranatieStrict = checked
-                                            ToolTip.visible: hovered
-                                            ToolTip.text: scherm.vm.Strings.HeersersVazudRefranatieTooltip
-                                            Accessible.name: text
-                                        }
-                                        Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
-                                        CheckBox {
-                                            objectName: "toonNetwerk"
-                                            text: scherm.vm.Strings.HeerschapToonReceptiesNetwerk
-                                            font.pixelSize: Stijl.kleinGrootte
-                                            checked: scherm.vm.toonReceptiesNetwerk
-                                            onToggled: scherm.vm.toonReceptiesNetwerk = checked
-                                            Accessible.name: text
-                                        }
-                                        CheckBox {
-                                            objectName: "toonOnderschepteTekens"
-                                            text: scherm.vm.Strings.HeerschapToonOnderschepteTekens
-                                            font.pixelSize: Stijl.kleinGrootte
-                                            checked: scherm.vm.toonOnderschepteTekens
-                                            onToggled: scherm.vm.toonOnderschepteTekens = checked
-                                            Accessible.name: text
+                                            Rectangle { width: instellingenScroll.availableWidth - 24; height: 1; opacity: 0.3; color: scherm.U.Universal.baseMediumColor }
+                                            CheckBox {
+                                                objectName: "toonNetwerk"
+                                                text: scherm.vm.Strings.HeerschapToonReceptiesNetwerk
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                checked: scherm.vm.toonReceptiesNetwerk
+                                                onToggled: scherm.vm.toonReceptiesNetwerk = checked
+                                                Accessible.name: text
+                                            }
+                                            CheckBox {
+                                                objectName: "toonOnderschepteTekens"
+                                                text: scherm.vm.Strings.HeerschapToonOnderschepteTekens
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                checked: scherm.vm.toonOnderschepteTekens
+                                                onToggled: scherm.vm.toonOnderschepteTekens = checked
+                                                Accessible.name: text
+                                            }
                                         }
                                     }
                                 }
                             }
-                        }
 
-                        // 7: education.
-                        TabPagina {
-                            pagina: Component {
-                                EducatieTab {
-                                    objectName: "educatie"
-                                    niveaus: scherm.vm.educatie
+                            // 7: education.
+                            TabPagina {
+                                pagina: Component {
+                                    EducatieTab {
+                                        objectName: "educatie"
+                                        niveaus: scherm.vm.educatie
+                                    }
                                 }
                             }
                         }

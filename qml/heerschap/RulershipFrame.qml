@@ -53,7 +53,7 @@ ColumnLayout {
                 spacing: 4
                 Label {
                     objectName: "horoscooptype"
-                    text: frame.vm.Strings.LabelHoroscooptype + " : " + frame.vm.horoscooptype
+                    text: frame.vm.horoscooptypeRegel
                     font.pixelSize: Stijl.kleinGrootte
                     font.weight: Font.DemiBold
                     opacity: 0.7

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Vededuvezi
 
 // The three rulership switches every rulership screen shows, in its header and on its
-// settings tab; both places write the same view-model members.
+// settings tab; both places write the same view-model members. Compact, so that the header
+// of a low window keeps room for the tables.
 Flow {
     id: opties
     required property RulershipBaseViewModel vm
@@ -15,6 +16,8 @@ Flow {
         objectName: opties.naamVoorvoegsel + "moderneHeersers"
         text: opties.vm.Strings.LabelModerneHeersers
         font.pixelSize: Stijl.kleinGrootte
+        topPadding: 2
+        bottomPadding: 2
         checked: opties.vm.gebruikModerneHeersers
         onToggled: opties.vm.gebruikModerneHeersers = checked
         ToolTip.visible: opties.metTooltips && hovered
@@ -25,6 +28,8 @@ Flow {
         objectName: opties.naamVoorvoegsel + "buitenplaneten"
         text: opties.vm.Strings.LabelBuitenplanetenAlsHeersers
         font.pixelSize: Stijl.kleinGrootte
+        topPadding: 2
+        bottomPadding: 2
         checked: opties.vm.buitenplanetenAlsHeersers
         onToggled: opties.vm.buitenplanetenAlsHeersers = checked
         ToolTip.visible: hovered
@@ -35,6 +40,8 @@ Flow {
         objectName: opties.naamVoorvoegsel + "ptolemaeischeTermen"
         text: opties.vm.Strings.HeersersGebruikPtolemaeischeTermen
         font.pixelSize: Stijl.kleinGrootte
+        topPadding: 2
+        bottomPadding: 2
         checked: opties.vm.gebruikPtolemaeischeTermen
         onToggled: opties.vm.gebruikPtolemaeischeTermen = checked
         ToolTip.visible: opties.metTooltips && hovered

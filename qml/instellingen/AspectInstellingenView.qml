@@ -146,215 +146,223 @@ Item {
         }
     }
 
+    // The title band spans the window; the settings below keep their width.
     ColumnLayout {
-        width: Math.min(scherm.width, 600)
-        height: scherm.height
+        anchors.fill: parent
         spacing: 0
 
         SchermKop {
+            objectName: "schermKop"
             titel: scherm.s.AspectInstellingen
             metTerugKnop: false
         }
 
-        Label {
-            objectName: "foutmelding"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 6
-            visible: scherm.vm.heeftFoutmelding
-            text: scherm.vm.foutmelding
-            color: Stijl.foutTekst
-            wrapMode: Text.Wrap
-        }
-
-        TabBalk {
-            id: tabs
-            objectName: "aspectTabs"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 8
-            currentIndex: scherm.vm.actiefTabIndex
-            onCurrentIndexChanged: scherm.vm.actiefTabIndex = currentIndex
-            TabKnop { objectName: "tabAlgemeen"; text: scherm.s.HeaderAlgemeen }
-            TabKnop { objectName: "tabMajeur"; text: scherm.s.HeaderMajeureAspecten }
-            TabKnop { objectName: "tabMineur"; text: scherm.s.HeaderMineureAspecten }
-        }
-
-        TabInhoud {
-            Layout.fillWidth: true
+        ColumnLayout {
             Layout.fillHeight: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
+            Layout.fillWidth: true
+            Layout.maximumWidth: 600
+            spacing: 0
 
-            StackLayout {
-                anchors.fill: parent
-                currentIndex: tabs.currentIndex
+            Label {
+                objectName: "foutmelding"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 6
+                visible: scherm.vm.heeftFoutmelding
+                text: scherm.vm.foutmelding
+                color: Stijl.foutTekst
+                wrapMode: Text.Wrap
+            }
 
-                // ---- General ---------------------------------------------------------------
-                ScrollView {
-                    id: algemeen
-                    objectName: "algemeenPagina"
-                    contentWidth: availableWidth
-                    clip: true
+            TabBalk {
+                id: tabs
+                objectName: "aspectTabs"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 8
+                currentIndex: scherm.vm.actiefTabIndex
+                onCurrentIndexChanged: scherm.vm.actiefTabIndex = currentIndex
+                TabKnop { objectName: "tabAlgemeen"; text: scherm.s.HeaderAlgemeen }
+                TabKnop { objectName: "tabMajeur"; text: scherm.s.HeaderMajeureAspecten }
+                TabKnop { objectName: "tabMineur"; text: scherm.s.HeaderMineureAspecten }
+            }
 
-                    ColumnLayout {
-                        x: 16
-                        width: algemeen.availableWidth - 32
-                        spacing: 12
+            TabInhoud {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
 
-                        Item { Layout.preferredHeight: 4 }
+                StackLayout {
+                    anchors.fill: parent
+                    currentIndex: tabs.currentIndex
 
-                        Frame {
-                            Layout.fillWidth: true
-                            padding: 12
-                            background: Rectangle {
-                                color: "transparent"
-                                radius: 4
-                                border.width: 1
-                                border.color: scherm.U.Universal.baseMediumLowColor
-                            }
-                            CheckBox {
-                                objectName: "tekenVink"
-                                text: scherm.s.CheckboxRekeningHouden
-                                font.pixelSize: Stijl.tekstGrootte
-                                checked: scherm.vm.rekeningHoudenMetTeken
-                                onToggled: scherm.vm.rekeningHoudenMetTeken = checked
-                                Accessible.name: text
-                            }
-                        }
+                    // ---- General ---------------------------------------------------------------
+                    ScrollView {
+                        id: algemeen
+                        objectName: "algemeenPagina"
+                        contentWidth: availableWidth
+                        clip: true
 
-                        Frame {
-                            Layout.fillWidth: true
-                            padding: 12
-                            background: Rectangle {
-                                color: "transparent"
-                                radius: 4
-                                border.width: 1
-                                border.color: scherm.U.Universal.baseMediumLowColor
-                            }
-                            ColumnLayout {
-                                width: parent.width
-                                spacing: 6
-                                Label {
-                                    text: scherm.s.LabelKleurPerAspect
+                        ColumnLayout {
+                            x: 16
+                            width: algemeen.availableWidth - 32
+                            spacing: 12
+
+                            Item { Layout.preferredHeight: 4 }
+
+                            Frame {
+                                Layout.fillWidth: true
+                                padding: 12
+                                background: Rectangle {
+                                    color: "transparent"
+                                    radius: 4
+                                    border.width: 1
+                                    border.color: scherm.U.Universal.baseMediumLowColor
+                                }
+                                CheckBox {
+                                    objectName: "tekenVink"
+                                    text: scherm.s.CheckboxRekeningHouden
                                     font.pixelSize: Stijl.tekstGrootte
-                                    font.weight: Font.Medium
-                                    Layout.bottomMargin: 4
+                                    checked: scherm.vm.rekeningHoudenMetTeken
+                                    onToggled: scherm.vm.rekeningHoudenMetTeken = checked
+                                    Accessible.name: text
                                 }
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    Layout.bottomMargin: 2
-                                    spacing: 8
-                                    Label {
-                                        text: scherm.s.KolAspect
-                                        font.pixelSize: Stijl.tabelGrootte
-                                        opacity: 0.5
-                                        Layout.fillWidth: true
-                                    }
-                                    Label {
-                                        text: scherm.s.KolHexKleur
-                                        font.pixelSize: Stijl.tabelGrootte
-                                        opacity: 0.5
-                                        horizontalAlignment: Text.AlignHCenter
-                                        Layout.preferredWidth: 100
-                                    }
+                            }
+
+                            Frame {
+                                Layout.fillWidth: true
+                                padding: 12
+                                background: Rectangle {
+                                    color: "transparent"
+                                    radius: 4
+                                    border.width: 1
+                                    border.color: scherm.U.Universal.baseMediumLowColor
                                 }
-                                Repeater {
-                                    objectName: "kleurRijen"
-                                    model: scherm.vm.aspectKleuren
-                                    delegate: RowLayout {
-                                        id: kleurRegel
-                                        required property var modelData
+                                ColumnLayout {
+                                    width: parent.width
+                                    spacing: 6
+                                    Label {
+                                        text: scherm.s.LabelKleurPerAspect
+                                        font.pixelSize: Stijl.tekstGrootte
+                                        font.weight: Font.Medium
+                                        Layout.bottomMargin: 4
+                                    }
+                                    RowLayout {
                                         Layout.fillWidth: true
-                                        Layout.topMargin: 3
-                                        Layout.bottomMargin: 3
+                                        Layout.bottomMargin: 2
                                         spacing: 8
                                         Label {
-                                            objectName: "kleurNaam"
-                                            text: kleurRegel.modelData.naam
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            elide: Text.ElideRight
+                                            text: scherm.s.KolAspect
+                                            font.pixelSize: Stijl.tabelGrootte
+                                            opacity: 0.5
                                             Layout.fillWidth: true
                                         }
-                                        AbstractButton {
-                                            id: staal
-                                            objectName: "kleurStaal"
-                                            implicitWidth: 36
-                                            implicitHeight: 22
-                                            Accessible.name: kleurRegel.modelData.naam + " " + kleurRegel.modelData.kleurHex
-                                            background: Rectangle {
-                                                radius: 3
-                                                color: kleurRegel.modelData.kleur
-                                                border.width: staal.activeFocus || staal.hovered ? 2 : 1
-                                                border.color: scherm.U.Universal.baseMediumColor
-                                            }
-                                            onClicked: {
-                                                kiezer.rij = kleurRegel.modelData
-                                                kiezer.toonOnder(staal, scherm)
-                                            }
-                                        }
-                                        TextField {
-                                            objectName: "kleurHex"
+                                        Label {
+                                            text: scherm.s.KolHexKleur
+                                            font.pixelSize: Stijl.tabelGrootte
+                                            opacity: 0.5
+                                            horizontalAlignment: Text.AlignHCenter
                                             Layout.preferredWidth: 100
-                                            text: kleurRegel.modelData.kleurHex
-                                            maximumLength: 9
-                                            font.family: "monospace"
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            color: kleurRegel.modelData.isGeldig ? scherm.U.Universal.foreground : Stijl.foutTekst
-                                            onTextEdited: kleurRegel.modelData.kleurHex = text
-                                            Accessible.name: scherm.s.KolHexKleur + " " + kleurRegel.modelData.naam
+                                        }
+                                    }
+                                    Repeater {
+                                        objectName: "kleurRijen"
+                                        model: scherm.vm.aspectKleuren
+                                        delegate: RowLayout {
+                                            id: kleurRegel
+                                            required property var modelData
+                                            Layout.fillWidth: true
+                                            Layout.topMargin: 3
+                                            Layout.bottomMargin: 3
+                                            spacing: 8
+                                            Label {
+                                                objectName: "kleurNaam"
+                                                text: kleurRegel.modelData.naam
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                elide: Text.ElideRight
+                                                Layout.fillWidth: true
+                                            }
+                                            AbstractButton {
+                                                id: staal
+                                                objectName: "kleurStaal"
+                                                implicitWidth: 36
+                                                implicitHeight: 22
+                                                Accessible.name: kleurRegel.modelData.naam + " " + kleurRegel.modelData.kleurHex
+                                                background: Rectangle {
+                                                    radius: 3
+                                                    color: kleurRegel.modelData.kleur
+                                                    border.width: staal.activeFocus || staal.hovered ? 2 : 1
+                                                    border.color: scherm.U.Universal.baseMediumColor
+                                                }
+                                                onClicked: {
+                                                    kiezer.rij = kleurRegel.modelData
+                                                    kiezer.toonOnder(staal, scherm)
+                                                }
+                                            }
+                                            TextField {
+                                                objectName: "kleurHex"
+                                                Layout.preferredWidth: 100
+                                                text: kleurRegel.modelData.kleurHex
+                                                maximumLength: 9
+                                                font.family: "monospace"
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                color: kleurRegel.modelData.isGeldig ? scherm.U.Universal.foreground : Stijl.foutTekst
+                                                onTextEdited: kleurRegel.modelData.kleurHex = text
+                                                Accessible.name: scherm.s.KolHexKleur + " " + kleurRegel.modelData.naam
+                                            }
                                         }
                                     }
                                 }
                             }
-                        }
 
-                        Item { Layout.preferredHeight: 4 }
+                            Item { Layout.preferredHeight: 4 }
+                        }
+                    }
+
+                    // ---- Major and minor aspects ---------------------------------------------
+                    AspectTabel {
+                        objectName: "majeurPagina"
+                        naam: "majeurLijst"
+                        rijen: scherm.vm.majeureAspecten
+                    }
+                    AspectTabel {
+                        objectName: "mineurPagina"
+                        naam: "mineurLijst"
+                        rijen: scherm.vm.mineureAspecten
+                        hoekBreedte: 65
                     }
                 }
+            }
 
-                // ---- Major and minor aspects ---------------------------------------------
-                AspectTabel {
-                    objectName: "majeurPagina"
-                    naam: "majeurLijst"
-                    rijen: scherm.vm.majeureAspecten
+            RowLayout {
+                Layout.margins: 8
+                spacing: 8
+                Button {
+                    objectName: "standaardKnop"
+                    text: scherm.s.ButtonStandaard
+                    enabled: scherm.vm.standaardCommand.canExecute
+                    onClicked: scherm.vm.standaardCommand.execute()
+                    Accessible.name: text
                 }
-                AspectTabel {
-                    objectName: "mineurPagina"
-                    naam: "mineurLijst"
-                    rijen: scherm.vm.mineureAspecten
-                    hoekBreedte: 65
+                Button {
+                    objectName: "opslaanKnop"
+                    text: scherm.s.Opslaan
+                    Layout.minimumWidth: 90
+                    enabled: scherm.vm.opslaanCommand.canExecute
+                    onClicked: scherm.vm.opslaanCommand.execute()
+                    Accessible.name: text
                 }
-            }
-        }
-
-        RowLayout {
-            Layout.margins: 8
-            spacing: 8
-            Button {
-                objectName: "standaardKnop"
-                text: scherm.s.ButtonStandaard
-                enabled: scherm.vm.standaardCommand.canExecute
-                onClicked: scherm.vm.standaardCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "opslaanKnop"
-                text: scherm.s.Opslaan
-                Layout.minimumWidth: 90
-                enabled: scherm.vm.opslaanCommand.canExecute
-                onClicked: scherm.vm.opslaanCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "annuleerKnop"
-                text: scherm.s.Annuleren
-                Layout.minimumWidth: 90
-                enabled: scherm.vm.terugCommand.canExecute
-                onClicked: scherm.vm.terugCommand.execute()
-                Accessible.name: text
+                Button {
+                    objectName: "annuleerKnop"
+                    text: scherm.s.Annuleren
+                    Layout.minimumWidth: 90
+                    enabled: scherm.vm.terugCommand.canExecute
+                    onClicked: scherm.vm.terugCommand.execute()
+                    Accessible.name: text
+                }
             }
         }
     }

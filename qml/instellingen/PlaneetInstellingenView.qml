@@ -162,206 +162,214 @@ Item {
         }
     }
 
+    // The title band spans the window; the settings below keep their width.
     ColumnLayout {
-        width: Math.min(scherm.width, 900)
-        height: scherm.height
+        anchors.fill: parent
         spacing: 0
 
         SchermKop {
+            objectName: "schermKop"
             titel: scherm.s.TitelPlaneetInstellingen
             metTerugKnop: false
         }
 
-        Label {
-            objectName: "foutmelding"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 6
-            visible: scherm.vm.heeftFoutmelding
-            text: scherm.vm.foutmelding
-            color: Stijl.foutTekst
-            wrapMode: Text.Wrap
-        }
-
-        // Eight tabs do not fit beside each other at the smallest window: the row wraps.
-        Flow {
-            id: tabs
-            objectName: "planeetTabs"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 8
-            Repeater {
-                model: [
-                    ["tabPlaneten", scherm.s.Planeten], ["tabAsteroiden", scherm.s.HeaderAsteroiden],
-                    ["tabPlutoiden", scherm.s.Plutoiden], ["tabCentauren", scherm.s.HeaderCentauren],
-                    ["tabMaanpunten", scherm.s.HeaderMaangerelateerd], ["tabHoeken", scherm.s.HeaderLijnachtigePunten],
-                    ["tabBerekend", scherm.s.HeaderBerekendePunten], ["tabSterren", scherm.s.HeaderVasteSterren]
-                ]
-                delegate: TabKnop {
-                    required property int index
-                    required property var modelData
-                    objectName: modelData[0]
-                    text: modelData[1]
-                    checked: index === scherm.vm.actiefTabIndex
-                    onClicked: scherm.vm.actiefTabIndex = index
-                }
-            }
-        }
-
-        TabInhoud {
-            Layout.fillWidth: true
+        ColumnLayout {
             Layout.fillHeight: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
+            Layout.fillWidth: true
+            Layout.maximumWidth: 900
+            spacing: 0
 
-            StackLayout {
-                anchors.fill: parent
-                currentIndex: scherm.vm.actiefTabIndex
+            Label {
+                objectName: "foutmelding"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 6
+                visible: scherm.vm.heeftFoutmelding
+                text: scherm.vm.foutmelding
+                color: Stijl.foutTekst
+                wrapMode: Text.Wrap
+            }
 
-                PuntTabel { naam: "planetenLijst"; rijen: scherm.vm.planeten }
-                PuntTabel { naam: "asteroidenLijst"; rijen: scherm.vm.asteroiden }
-                PuntTabel { naam: "plutoidenLijst"; rijen: scherm.vm.plutoiden }
-                PuntTabel { naam: "centaurenLijst"; rijen: scherm.vm.centauren }
-
-                ColumnLayout {
-                    spacing: 0
-                    PuntTabel {
-                        naam: "maanpuntenLijst"
-                        rijen: scherm.vm.maanpunten
-                        onderMarge: 4
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
+            // Eight tabs do not fit beside each other at the smallest window: the row wraps.
+            Flow {
+                id: tabs
+                objectName: "planeetTabs"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 8
+                Repeater {
+                    model: [
+                        ["tabPlaneten", scherm.s.Planeten], ["tabAsteroiden", scherm.s.HeaderAsteroiden],
+                        ["tabPlutoiden", scherm.s.Plutoiden], ["tabCentauren", scherm.s.HeaderCentauren],
+                        ["tabMaanpunten", scherm.s.HeaderMaangerelateerd], ["tabHoeken", scherm.s.HeaderLijnachtigePunten],
+                        ["tabBerekend", scherm.s.HeaderBerekendePunten], ["tabSterren", scherm.s.HeaderVasteSterren]
+                    ]
+                    delegate: TabKnop {
+                        required property int index
+                        required property var modelData
+                        objectName: modelData[0]
+                        text: modelData[1]
+                        checked: index === scherm.vm.actiefTabIndex
+                        onClicked: scherm.vm.actiefTabIndex = index
                     }
+                }
+            }
+
+            TabInhoud {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+
+                StackLayout {
+                    anchors.fill: parent
+                    currentIndex: scherm.vm.actiefTabIndex
+
+                    PuntTabel { naam: "planetenLijst"; rijen: scherm.vm.planeten }
+                    PuntTabel { naam: "asteroidenLijst"; rijen: scherm.vm.asteroiden }
+                    PuntTabel { naam: "plutoidenLijst"; rijen: scherm.vm.plutoiden }
+                    PuntTabel { naam: "centaurenLijst"; rijen: scherm.vm.centauren }
+
                     ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
-                        Layout.topMargin: 4
-                        Layout.bottomMargin: 8
-                        spacing: 4
-                        CheckBox {
-                            id: wareNode
-                            objectName: "wareNodeVink"
-                            // With a text the style puts the indicator at the start.
-                            text: scherm.s.CheckboxWarePositieKnoop
-                            Layout.fillWidth: true
-                            checked: scherm.vm.gebruikWareNode
-                            onToggled: scherm.vm.gebruikWareNode = checked
-                            Accessible.name: text
-                            contentItem: Label {
-                                text: wareNode.text
-                                font.pixelSize: Stijl.tekstGrootte
-                                wrapMode: Text.Wrap
-                                leftPadding: wareNode.indicator.width + wareNode.spacing
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                        }
-                        CheckBox {
-                            id: wareZwarteMaan
-                            objectName: "wareZwarteMaanVink"
-                            // With a text the style puts the indicator at the start.
-                            text: scherm.s.CheckboxWarePositieZwarteMaan
-                            Layout.fillWidth: true
-                            checked: scherm.vm.gebruikWareZwarteMaan
-                            onToggled: scherm.vm.gebruikWareZwarteMaan = checked
-                            Accessible.name: text
-                            contentItem: Label {
-                                text: wareZwarteMaan.text
-                                font.pixelSize: Stijl.tekstGrootte
-                                wrapMode: Text.Wrap
-                                leftPadding: wareZwarteMaan.indicator.width + wareZwarteMaan.spacing
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                        }
-                    }
-                }
-
-                PuntTabel { naam: "hoekenLijst"; rijen: scherm.vm.hoeken }
-                PuntTabel { naam: "berekendLijst"; rijen: scherm.vm.berekendePunten }
-
-                // ---- Fixed stars -------------------------------------------------------------
-                ColumnLayout {
-                    spacing: 0
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
-                        Layout.topMargin: 8
-                        Layout.bottomMargin: 2
                         spacing: 0
-                        KolomKop {
-                            text: scherm.s.KolSter
-                            font.bold: true
-                            horizontalAlignment: Text.AlignLeft
+                        PuntTabel {
+                            naam: "maanpuntenLijst"
+                            rijen: scherm.vm.maanpunten
+                            onderMarge: 4
                             Layout.fillWidth: true
+                            Layout.fillHeight: true
                         }
-                        KolomKop { text: scherm.s.KolToon; Layout.preferredWidth: 75 }
-                    }
-                    ListView {
-                        objectName: "sterrenLijst"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
-                        Layout.bottomMargin: 8
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: visible ? scherm.vm.vasteSterren : null
-                        ScrollBar.vertical: ScrollBar {}
-                        delegate: RowLayout {
-                            id: ster
-                            required property var modelData
-                            width: ListView.view.width
-                            spacing: 0
-                            Label {
-                                objectName: "sterNaam"
-                                text: ster.modelData.naam
-                                font.pixelSize: Stijl.tekstGrootte
-                                elide: Text.ElideRight
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.topMargin: 4
+                            Layout.bottomMargin: 8
+                            spacing: 4
+                            CheckBox {
+                                id: wareNode
+                                objectName: "wareNodeVink"
+                                // With a text the style puts the indicator at the start.
+                                text: scherm.s.CheckboxWarePositieKnoop
                                 Layout.fillWidth: true
-                                Layout.topMargin: 3
-                                Layout.bottomMargin: 3
+                                checked: scherm.vm.gebruikWareNode
+                                onToggled: scherm.vm.gebruikWareNode = checked
+                                Accessible.name: text
+                                contentItem: Label {
+                                    text: wareNode.text
+                                    font.pixelSize: Stijl.tekstGrootte
+                                    wrapMode: Text.Wrap
+                                    leftPadding: wareNode.indicator.width + wareNode.spacing
+                                    verticalAlignment: Text.AlignVCenter
+                                }
                             }
-                            GecentreerdeVink {
-                                Layout.preferredWidth: 75
-                                naam: "sterVink"
-                                toegankelijkeNaam: scherm.s.KolToon + " " + ster.modelData.naam
-                                checked: ster.modelData.tonen
-                                onToggled: ster.modelData.tonen = checked
+                            CheckBox {
+                                id: wareZwarteMaan
+                                objectName: "wareZwarteMaanVink"
+                                // With a text the style puts the indicator at the start.
+                                text: scherm.s.CheckboxWarePositieZwarteMaan
+                                Layout.fillWidth: true
+                                checked: scherm.vm.gebruikWareZwarteMaan
+                                onToggled: scherm.vm.gebruikWareZwarteMaan = checked
+                                Accessible.name: text
+                                contentItem: Label {
+                                    text: wareZwarteMaan.text
+                                    font.pixelSize: Stijl.tekstGrootte
+                                    wrapMode: Text.Wrap
+                                    leftPadding: wareZwarteMaan.indicator.width + wareZwarteMaan.spacing
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                    }
+
+                    PuntTabel { naam: "hoekenLijst"; rijen: scherm.vm.hoeken }
+                    PuntTabel { naam: "berekendLijst"; rijen: scherm.vm.berekendePunten }
+
+                    // ---- Fixed stars -------------------------------------------------------------
+                    ColumnLayout {
+                        spacing: 0
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.topMargin: 8
+                            Layout.bottomMargin: 2
+                            spacing: 0
+                            KolomKop {
+                                text: scherm.s.KolSter
+                                font.bold: true
+                                horizontalAlignment: Text.AlignLeft
+                                Layout.fillWidth: true
+                            }
+                            KolomKop { text: scherm.s.KolToon; Layout.preferredWidth: 75 }
+                        }
+                        ListView {
+                            objectName: "sterrenLijst"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.bottomMargin: 8
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: visible ? scherm.vm.vasteSterren : null
+                            ScrollBar.vertical: ScrollBar {}
+                            delegate: RowLayout {
+                                id: ster
+                                required property var modelData
+                                width: ListView.view.width
+                                spacing: 0
+                                Label {
+                                    objectName: "sterNaam"
+                                    text: ster.modelData.naam
+                                    font.pixelSize: Stijl.tekstGrootte
+                                    elide: Text.ElideRight
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: 3
+                                    Layout.bottomMargin: 3
+                                }
+                                GecentreerdeVink {
+                                    Layout.preferredWidth: 75
+                                    naam: "sterVink"
+                                    toegankelijkeNaam: scherm.s.KolToon + " " + ster.modelData.naam
+                                    checked: ster.modelData.tonen
+                                    onToggled: ster.modelData.tonen = checked
+                                }
                             }
                         }
                     }
                 }
             }
-        }
 
-        RowLayout {
-            Layout.margins: 8
-            spacing: 8
-            Button {
-                objectName: "standaardKnop"
-                text: scherm.s.ButtonStandaard
-                enabled: scherm.vm.standaardCommand.canExecute
-                onClicked: scherm.vm.standaardCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "opslaanKnop"
-                text: scherm.s.Opslaan
-                Layout.minimumWidth: 90
-                enabled: scherm.vm.opslaanCommand.canExecute
-                onClicked: scherm.vm.opslaanCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "annuleerKnop"
-                text: scherm.s.Annuleren
-                Layout.minimumWidth: 90
-                enabled: scherm.vm.terugCommand.canExecute
-                onClicked: scherm.vm.terugCommand.execute()
-                Accessible.name: text
+            RowLayout {
+                Layout.margins: 8
+                spacing: 8
+                Button {
+                    objectName: "standaardKnop"
+                    text: scherm.s.ButtonStandaard
+                    enabled: scherm.vm.standaardCommand.canExecute
+                    onClicked: scherm.vm.standaardCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "opslaanKnop"
+                    text: scherm.s.Opslaan
+                    Layout.minimumWidth: 90
+                    enabled: scherm.vm.opslaanCommand.canExecute
+                    onClicked: scherm.vm.opslaanCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "annuleerKnop"
+                    text: scherm.s.Annuleren
+                    Layout.minimumWidth: 90
+                    enabled: scherm.vm.terugCommand.canExecute
+                    onClicked: scherm.vm.terugCommand.execute()
+                    Accessible.name: text
+                }
             }
         }
     }

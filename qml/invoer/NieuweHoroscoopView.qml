@@ -49,10 +49,9 @@ Item {
             Layout.fillHeight: true
             currentIndex: root.vm.isPrenataal ? tabs.currentIndex : 0
 
-            ScrollView {
+            FormulierScroll {
                 id: scroll
-                contentWidth: availableWidth
-                clip: true
+                objectName: "formulierScroll"
 
                 ColumnLayout {
                     width: Math.min(scroll.availableWidth - 48, 560)
@@ -172,8 +171,10 @@ Item {
                                 }
                             }
                             Label {
+                                objectName: "labelUitleg"
                                 Layout.fillWidth: true
-                                text: Strings.LabelInfoLabelAutomatisch
+                                visible: text.length > 0
+                                text: root.vm.labelUitleg
                                 font.pixelSize: Stijl.tabelGrootte
                                 opacity: 0.55
                                 wrapMode: Text.Wrap

@@ -36,12 +36,11 @@ Item {
             }
         }
 
-        ScrollView {
+        FormulierScroll {
             id: scroll
+            objectName: "formulierScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
-            clip: true
 
             ColumnLayout {
                 width: Math.min(scroll.availableWidth - 48, 560)

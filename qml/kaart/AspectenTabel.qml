@@ -4,11 +4,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 
-// The aspects of the chart: the two points, the aspect and its orb.
+// The aspects of the chart: the two points, the aspect and its orb. The glyph columns are as
+// wide as a glyph; the aspect's name takes the rest and wraps where even that is too narrow.
 ColumnLayout {
     id: tabel
     required property ChartViewModel vm
     readonly property int orbBreedte: 56
+    // A glyph's width, or the heading's where that is wider.
+    readonly property int glyphBreedte: Math.max(30, kopA.implicitWidth + 6, kopB.implicitWidth + 6)
     spacing: 0
 
     KolomRaster {
@@ -18,11 +21,12 @@ ColumnLayout {
         Layout.rightMargin: 14
         Layout.bottomMargin: 2
         implicitHeight: 16
-        kolommen: [ KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 }, KolomDefinitie { breedte: 2 },
+        kolommen: [ KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+                    KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels },
                     KolomDefinitie { breedte: tabel.orbBreedte; eenheid: KolomDefinitie.Pixels } ]
-        KolomKop { KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPuntA; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { id: kopA; KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPuntA; horizontalAlignment: Text.AlignHCenter }
         KolomKop { KolomRaster.kolom: 1; text: tabel.vm.Strings.KolAspect }
-        KolomKop { KolomRaster.kolom: 2; text: tabel.vm.Strings.KolPuntB; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { id: kopB; KolomRaster.kolom: 2; text: tabel.vm.Strings.KolPuntB; horizontalAlignment: Text.AlignHCenter }
         KolomKop { KolomRaster.kolom: 3; text: tabel.vm.Strings.KolOrb; leftPadding: 4; rightPadding: 4 }
     }
     ListView {
@@ -38,8 +42,9 @@ ColumnLayout {
             required property var modelData
             width: ListView.view.width - 12
             x: 6
-            implicitHeight: puntA.implicitHeight + 2
-            kolommen: [ KolomDefinitie { breedte: 2 }, KolomDefinitie { breedte: 3 }, KolomDefinitie { breedte: 2 },
+            implicitHeight: Math.max(puntA.implicitHeight, aspectNaam.implicitHeight) + 2
+            kolommen: [ KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
+                        KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels },
                         KolomDefinitie { breedte: tabel.orbBreedte; eenheid: KolomDefinitie.Pixels } ]
             Label {
                 id: puntA
@@ -50,10 +55,12 @@ ColumnLayout {
                 verticalAlignment: Text.AlignVCenter
             }
             Label {
+                id: aspectNaam
+                objectName: "aspectNaam"
                 KolomRaster.kolom: 1
                 text: rij.modelData.type
                 font.pixelSize: Stijl.tekstGrootte
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
             }
             Label {

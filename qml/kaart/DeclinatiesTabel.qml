@@ -56,7 +56,7 @@ ColumnLayout {
                     KolomRaster.kolom: 1
                     text: rij.modelData.puntNaam
                     font.pixelSize: Stijl.tekstGrootte
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
             }
             Item {

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 
-// The positions of the chart's points: symbol and name, longitude and motion.
+// The positions of the chart's points: symbol and name, longitude and motion. A name too long
+// for its column ("Zwarte Maan (gecorrigeerd)") takes a second line.
 ColumnLayout {
     id: tabel
     required property ChartViewModel vm
@@ -49,7 +50,7 @@ ColumnLayout {
                 KolomRaster.kolom: 1
                 text: rij.modelData.puntNaam
                 font.pixelSize: Stijl.kleinGrootte
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Row {
                 KolomRaster.kolom: 2

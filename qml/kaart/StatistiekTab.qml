@@ -48,32 +48,36 @@ ScrollView {
             Layout.fillWidth: true
             spacing: 8
             VerdelingBlok {
+                kleuren: taart1.kleuren
                 objectName: "elementenAanleg"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 kop: tab.s.LabelAanleg
                 rijen: [
-                    { naam: tab.s.ElementVuur, kleur: "#D93C3C", pct: tab.d.vuurPct, symb: tab.d.vuurSymb },
-                    { naam: tab.s.ElementAarde, kleur: "#6B9E52", pct: tab.d.aardePct, symb: tab.d.aardeSymb },
-                    { naam: tab.s.ElementLucht, kleur: "#B8A800", pct: tab.d.luchtPct, symb: tab.d.luchtSymb },
-                    { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPct, symb: tab.d.waterSymb }]
+                    { naam: tab.s.ElementVuur, pct: tab.d.vuurPct, symb: tab.d.vuurSymb },
+                    { naam: tab.s.ElementAarde, pct: tab.d.aardePct, symb: tab.d.aardeSymb },
+                    { naam: tab.s.ElementLucht, pct: tab.d.luchtPct, symb: tab.d.luchtSymb },
+                    { naam: tab.s.ElementWater, pct: tab.d.waterPct, symb: tab.d.waterSymb }]
                 ElementenCirkelControl {
+                    id: taart1
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     vuur: tab.d.vuurWaarde; aarde: tab.d.aardeWaarde; lucht: tab.d.luchtWaarde; water: tab.d.waterWaarde
                 }
             }
             VerdelingBlok {
+                kleuren: taart2.kleuren
                 objectName: "elementenOntwikkeling"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 kop: tab.s.LabelOntwikkeling
                 rijen: [
-                    { naam: tab.s.ElementVuur, kleur: "#D93C3C", pct: tab.d.vuurPctO, symb: tab.d.vuurSymbO },
-                    { naam: tab.s.ElementAarde, kleur: "#6B9E52", pct: tab.d.aardePctO, symb: tab.d.aardeSymbO },
-                    { naam: tab.s.ElementLucht, kleur: "#B8A800", pct: tab.d.luchtPctO, symb: tab.d.luchtSymbO },
-                    { naam: tab.s.ElementWater, kleur: "#3C7ED9", pct: tab.d.waterPctO, symb: tab.d.waterSymbO }]
+                    { naam: tab.s.ElementVuur, pct: tab.d.vuurPctO, symb: tab.d.vuurSymbO },
+                    { naam: tab.s.ElementAarde, pct: tab.d.aardePctO, symb: tab.d.aardeSymbO },
+                    { naam: tab.s.ElementLucht, pct: tab.d.luchtPctO, symb: tab.d.luchtSymbO },
+                    { naam: tab.s.ElementWater, pct: tab.d.waterPctO, symb: tab.d.waterSymbO }]
                 ElementenCirkelControl {
+                    id: taart2
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     vuur: tab.d.vuurWaardeO; aarde: tab.d.aardeWaardeO; lucht: tab.d.luchtWaardeO
@@ -88,6 +92,7 @@ ScrollView {
             Layout.fillWidth: true
             spacing: 8
             VerdelingBlok {
+                kleuren: taart3.kleuren
                 objectName: "modaliteitenAanleg"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -98,12 +103,14 @@ ScrollView {
                     { naam: tab.s.KwaliteitVast, pct: tab.d.vastPct, symb: tab.d.vastSymb },
                     { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPct, symb: tab.d.beweeglijkSymb }]
                 ModaliteitCirkelControl {
+                    id: taart3
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     hoofd: tab.d.hoofdWaarde; vast: tab.d.vastWaarde; beweeglijk: tab.d.beweeglijkWaarde
                 }
             }
             VerdelingBlok {
+                kleuren: taart4.kleuren
                 objectName: "modaliteitenOntwikkeling"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -114,6 +121,7 @@ ScrollView {
                     { naam: tab.s.KwaliteitVast, pct: tab.d.vastPctO, symb: tab.d.vastSymbO },
                     { naam: tab.s.KwaliteitBeweeglijk, pct: tab.d.beweeglijkPctO, symb: tab.d.beweeglijkSymbO }]
                 ModaliteitCirkelControl {
+                    id: taart4
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     hoofd: tab.d.hoofdWaardeO; vast: tab.d.vastWaardeO; beweeglijk: tab.d.beweeglijkWaardeO
@@ -127,6 +135,7 @@ ScrollView {
             Layout.fillWidth: true
             spacing: 8
             VerdelingBlok {
+                kleuren: taart5.kleuren
                 objectName: "polariteitenAanleg"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -135,12 +144,14 @@ ScrollView {
                     { naam: tab.s.PolariteitPositief, pct: tab.d.positiefPct, symb: tab.d.positiefSymb },
                     { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPct, symb: tab.d.negatiefSymb }]
                 PolariteitCirkelControl {
+                    id: taart5
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     positief: tab.d.positiefWaarde; negatief: tab.d.negatiefWaarde
                 }
             }
             VerdelingBlok {
+                kleuren: taart6.kleuren
                 objectName: "polariteitenOntwikkeling"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -149,6 +160,7 @@ ScrollView {
                     { naam: tab.s.PolariteitPositief, pct: tab.d.positiefPctO, symb: tab.d.positiefSymbO },
                     { naam: tab.s.PolariteitNegatief, pct: tab.d.negatiefPctO, symb: tab.d.negatiefSymbO }]
                 PolariteitCirkelControl {
+                    id: taart6
                     anchors.fill: parent
                     omgeving: tab.vm.wielOmgeving
                     positief: tab.d.positiefWaardeO; negatief: tab.d.negatiefWaardeO

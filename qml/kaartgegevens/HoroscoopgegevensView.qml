@@ -37,10 +37,16 @@ Item {
         property string waarde
         spacing: 0
         Layout.fillWidth: true
+        // A label longer than its column ("Système de maisons :") wraps rather than being cut.
         Cel {
+            objectName: "label"
             Layout.preferredWidth: 130
+            Layout.maximumWidth: 130
             Layout.alignment: Qt.AlignTop
+            rightPadding: 6
             text: gegevensRij.label
+            elide: Text.ElideNone
+            wrapMode: Text.Wrap
         }
         Label {
             objectName: "waarde"
@@ -373,14 +379,16 @@ Item {
                                             Layout.bottomMargin: 4
                                             spacing: 16
                                             GroteBlok {
+                                                kleuren: taart1.kleuren
                                                 objectName: "elementenAanleg"
                                                 kop: scherm.s.LabelAanleg
                                                 rijen: [
-                                                    { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPct, symb: scherm.st.vuurSymb },
-                                                    { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePct, symb: scherm.st.aardeSymb },
-                                                    { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPct, symb: scherm.st.luchtSymb },
-                                                    { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPct, symb: scherm.st.waterSymb }]
+                                                    { naam: scherm.s.ElementVuur, pct: scherm.st.vuurPct, symb: scherm.st.vuurSymb },
+                                                    { naam: scherm.s.ElementAarde, pct: scherm.st.aardePct, symb: scherm.st.aardeSymb },
+                                                    { naam: scherm.s.ElementLucht, pct: scherm.st.luchtPct, symb: scherm.st.luchtSymb },
+                                                    { naam: scherm.s.ElementWater, pct: scherm.st.waterPct, symb: scherm.st.waterSymb }]
                                                 ElementenCirkelControl {
+                                                    id: taart1
                                                     objectName: "elementenTaartAanleg"
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
@@ -389,14 +397,16 @@ Item {
                                                 }
                                             }
                                             GroteBlok {
+                                                kleuren: taart2.kleuren
                                                 objectName: "elementenOntwikkeling"
                                                 kop: scherm.s.LabelOntwikkeling
                                                 rijen: [
-                                                    { naam: scherm.s.ElementVuur, kleur: "#D93C3C", pct: scherm.st.vuurPctO, symb: scherm.st.vuurSymbO },
-                                                    { naam: scherm.s.ElementAarde, kleur: "#6B9E52", pct: scherm.st.aardePctO, symb: scherm.st.aardeSymbO },
-                                                    { naam: scherm.s.ElementLucht, kleur: "#B8A800", pct: scherm.st.luchtPctO, symb: scherm.st.luchtSymbO },
-                                                    { naam: scherm.s.ElementWater, kleur: "#3C7ED9", pct: scherm.st.waterPctO, symb: scherm.st.waterSymbO }]
+                                                    { naam: scherm.s.ElementVuur, pct: scherm.st.vuurPctO, symb: scherm.st.vuurSymbO },
+                                                    { naam: scherm.s.ElementAarde, pct: scherm.st.aardePctO, symb: scherm.st.aardeSymbO },
+                                                    { naam: scherm.s.ElementLucht, pct: scherm.st.luchtPctO, symb: scherm.st.luchtSymbO },
+                                                    { naam: scherm.s.ElementWater, pct: scherm.st.waterPctO, symb: scherm.st.waterSymbO }]
                                                 ElementenCirkelControl {
+                                                    id: taart2
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
                                                     vuur: scherm.st.vuurWaardeO; aarde: scherm.st.aardeWaardeO
@@ -411,6 +421,7 @@ Item {
                                             Layout.bottomMargin: 4
                                             spacing: 16
                                             GroteBlok {
+                                                kleuren: taart3.kleuren
                                                 objectName: "modaliteitenAanleg"
                                                 kop: scherm.s.LabelAanleg
                                                 rijen: [
@@ -418,12 +429,14 @@ Item {
                                                     { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPct, symb: scherm.st.vastSymb },
                                                     { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPct, symb: scherm.st.beweeglijkSymb }]
                                                 ModaliteitCirkelControl {
+                                                    id: taart3
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
                                                     hoofd: scherm.st.hoofdWaarde; vast: scherm.st.vastWaarde; beweeglijk: scherm.st.beweeglijkWaarde
                                                 }
                                             }
                                             GroteBlok {
+                                                kleuren: taart4.kleuren
                                                 objectName: "modaliteitenOntwikkeling"
                                                 kop: scherm.s.LabelOntwikkeling
                                                 rijen: [
@@ -431,6 +444,7 @@ Item {
                                                     { naam: scherm.s.KwaliteitVast, pct: scherm.st.vastPctO, symb: scherm.st.vastSymbO },
                                                     { naam: scherm.s.KwaliteitBeweeglijk, pct: scherm.st.beweeglijkPctO, symb: scherm.st.beweeglijkSymbO }]
                                                 ModaliteitCirkelControl {
+                                                    id: taart4
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
                                                     hoofd: scherm.st.hoofdWaardeO; vast: scherm.st.vastWaardeO; beweeglijk: scherm.st.beweeglijkWaardeO
@@ -444,24 +458,28 @@ Item {
                                             Layout.bottomMargin: 4
                                             spacing: 16
                                             GroteBlok {
+                                                kleuren: taart5.kleuren
                                                 objectName: "polariteitenAanleg"
                                                 kop: scherm.s.LabelAanleg
                                                 rijen: [
                                                     { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPct, symb: scherm.st.positiefSymb },
                                                     { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPct, symb: scherm.st.negatiefSymb }]
                                                 PolariteitCirkelControl {
+                                                    id: taart5
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
                                                     positief: scherm.st.positiefWaarde; negatief: scherm.st.negatiefWaarde
                                                 }
                                             }
                                             GroteBlok {
+                                                kleuren: taart6.kleuren
                                                 objectName: "polariteitenOntwikkeling"
                                                 kop: scherm.s.LabelOntwikkeling
                                                 rijen: [
                                                     { naam: scherm.s.PolariteitPositief, pct: scherm.st.positiefPctO, symb: scherm.st.positiefSymbO },
                                                     { naam: scherm.s.PolariteitNegatief, pct: scherm.st.negatiefPctO, symb: scherm.st.negatiefSymbO }]
                                                 PolariteitCirkelControl {
+                                                    id: taart6
                                                     anchors.fill: parent
                                                     omgeving: scherm.vm.wielOmgeving
                                                     positief: scherm.st.positiefWaardeO; negatief: scherm.st.negatiefWaardeO

@@ -52,6 +52,9 @@ Item {
             Accessible.name: regel.rij.label
             ToolTip.visible: hovered
             ToolTip.text: regel.rij.label
+            // A built-in scheme's swatch shows its colour in full; it only opens no palette.
+            enabled: scherm.vm.bewerkbaar
+            opacity: 1.0
             contentItem: Rectangle {
                 color: regel.rij.kleur
                 border.width: 1
@@ -68,6 +71,7 @@ Item {
             Layout.rightMargin: 2
             text: regel.rij.invoer
             maximumLength: 9
+            readOnly: !scherm.vm.bewerkbaar
             font.family: "monospace"
             font.pixelSize: Stijl.tekstGrootte
             color: regel.rij.isGeldig ? regel.U.Universal.foreground : Stijl.foutTekst
@@ -278,7 +282,6 @@ Item {
                         objectName: "kleurGroepen"
                         width: kleurenScroll.availableWidth - 12
                         spacing: 6
-                        enabled: scherm.vm.bewerkbaar
 
                         Uitklapper {
                             objectName: "groepStructuur"

@@ -1,9 +1,80 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 
 // The tab row of a screen, aligned left and transparent; its pages sit in a TabInhoud.
+// Where the tabs do not fit (a narrow window, a long language) the row scrolls: an arrow at
+// either end moves it by most of its width, a drag or the wheel moves it too, and the
+// selected tab is always brought into view.
 TabBar {
+    id: balk
     padding: 0
     spacing: 0
     background: Item {}
+
+    // Measured against the whole row, not the list that the arrows narrow.
+    readonly property bool looptOver: lijst.contentWidth > drager.width + 1
+
+    contentItem: Item {
+        id: drager
+        implicitHeight: lijst.contentHeight
+        ListView {
+            id: lijst
+            objectName: "tabLijst"
+            anchors.fill: parent
+            anchors.leftMargin: balk.looptOver ? links.width : 0
+            anchors.rightMargin: balk.looptOver ? rechts.width : 0
+            clip: balk.looptOver
+            model: balk.contentModel
+            currentIndex: balk.currentIndex
+            spacing: balk.spacing
+            orientation: ListView.Horizontal
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.AutoFlickIfNeeded
+            highlightMoveDuration: 100
+            highlightRangeMode: ListView.ApplyRange
+            preferredHighlightBegin: 24
+            preferredHighlightEnd: width - 24
+            function schuif(stap) {
+                const maxX = Math.max(0, contentWidth - width)
+                contentX = Math.min(maxX, Math.max(0, contentX + stap))
+            }
+            WheelHandler {
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onWheel: (event) => lijst.schuif(-(event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x) / 2)
+            }
+        }
+        ToolButton {
+            id: links
+            objectName: "tabsLinks"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: parent.height
+            padding: 0
+            visible: balk.looptOver
+            enabled: !lijst.atXBeginning
+            text: "\u25C0"
+            font.pixelSize: Stijl.kleinGrootte
+            focusPolicy: Qt.NoFocus
+            Accessible.name: Strings.ButtonVorige
+            onClicked: lijst.schuif(-lijst.width * 0.75)
+        }
+        ToolButton {
+            id: rechts
+            objectName: "tabsRechts"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: parent.height
+            padding: 0
+            visible: balk.looptOver
+            enabled: !lijst.atXEnd
+            text: "\u25B6"
+            font.pixelSize: Stijl.kleinGrootte
+            focusPolicy: Qt.NoFocus
+            Accessible.name: Strings.ButtonVolgende
+            onClicked: lijst.schuif(lijst.width * 0.75)
+        }
+    }
 }

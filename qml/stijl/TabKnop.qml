@@ -4,7 +4,8 @@ import QtQuick.Controls.Universal as U
 
 // One tab: font size 11, a border without bottom edge and rounded top corners; the
 // selected one is semi-bold, takes the selected colour and lies one unit over the
-// content border (its bottom margin is -1) above its neighbours.
+// content border (its bottom margin is -1) above its neighbours. Every tab is as wide as
+// its semi-bold text, so selecting one moves nothing in a row or a wrapping strip.
 TabButton {
     id: control
     hoverEnabled: true
@@ -19,7 +20,17 @@ TabButton {
     bottomInset: -1
     // A list view lifts its items to 1; the selected tab lies above them.
     z: checked ? 2 : 1
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            Math.ceil(vet.advanceWidth) + leftPadding + rightPadding)
     width: implicitWidth
+
+    TextMetrics {
+        id: vet
+        font.family: control.font.family
+        font.pixelSize: control.font.pixelSize
+        font.weight: Font.DemiBold
+        text: control.text
+    }
 
     contentItem: Text {
         objectName: "ContentSite"

@@ -58,204 +58,246 @@ Item {
         opacity: 0.75
     }
 
-    ColumnLayout {
+    // Lower than its top and 300 pixels for the tabs and their lists, the screen scrolls as a
+    // page.
+    SchermScroll {
         anchors.fill: parent
-        spacing: 0
+        minimumHoogte: titelBand.implicitHeight + invoerBand.implicitHeight + 300
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
 
-        SchermKop {
-            titel: scherm.s.MenuTransits
-            naam: scherm.vm.naam
-            commando: scherm.vm.terugCommand
-            regelAfstand: 4
-        }
-
-        // ---- The inputs --------------------------------------------------------------------
-        Rectangle {
-            objectName: "invoerBand"
-            Layout.fillWidth: true
-            implicitHeight: invoer.implicitHeight + 12
-            color: scherm.U.Universal.chromeMediumColor
-            Flow {
-                id: invoer
-                x: 10
-                y: 6
-                width: parent.width - 20
-                spacing: 16
-
-                Row {
-                    spacing: 6
+            // The title band holds the chart's facts: its kind, the birth and place, the zone of the
+            // times shown.
+            SchermKop {
+                id: titelBand
+                titel: scherm.s.MenuTransits
+                naam: scherm.vm.naam
+                commando: scherm.vm.terugCommand
+                regelAfstand: 4
+                Flow {
+                    objectName: "kaartFeiten"
+                    Layout.fillWidth: true
+                    spacing: 16
                     Label {
-                        text: scherm.s.LabelDatum
-                        font.pixelSize: 12
-                        anchors.verticalCenter: parent.verticalCenter
+                        objectName: "horoscooptype"
+                        text: scherm.vm.horoscooptypeRegel
+                        font.pixelSize: 11
+                        opacity: 0.7
                     }
-                    DatumKiezer {
-                        objectName: "peilDatum"
-                        width: 180
-                        veld.font.pixelSize: 12
-                        datum: scherm.vm.peilDatum // qmllint disable type
-                        onBewerkt: (d) => scherm.vm.peilDatum = d
+                    Label {
+                        objectName: "geboorte"
+                        text: scherm.vm.datumLokaal + "  \u00B7  " + scherm.vm.plaats
+                        font.pixelSize: 11
+                        opacity: 0.7
                     }
-                    TijdVeld {
-                        objectName: "peilTijd"
-                        width: 64
-                        tijd: scherm.vm.peilTijd
-                        font.pixelSize: 12
-                        onBewerkt: (t) => scherm.vm.peilTijd = t
+                    Label {
+                        objectName: "tijdenInZone"
+                        text: scherm.vm.tijdenInZoneTekst
+                        font.pixelSize: 11
+                        font.italic: true
+                        opacity: 0.7
                     }
                 }
+            }
 
-                Row {
-                    objectName: "periodes"
-                    spacing: 4
-                    ButtonGroup { id: periodeGroep }
-                    Label {
-                        text: scherm.s.LabelPeriode
-                        font.pixelSize: 12
-                        rightPadding: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Repeater {
-                        model: [ { naam: "Week", tekst: scherm.s.PeriodeWeek },
-                                 { naam: "Maand", tekst: scherm.s.PeriodeMaand },
-                                 { naam: "Kwartaal", tekst: scherm.s.PeriodeKwartaal },
-                                 { naam: "Jaar", tekst: scherm.s.PeriodeJaar },
-                                 { naam: "Aangepast", tekst: scherm.s.PeriodeAangepast } ]
-                        RadioButton {
-                            required property var modelData
-                            objectName: "periode" + modelData.naam
-                            text: modelData.tekst
+            // ---- The inputs --------------------------------------------------------------------
+            Rectangle {
+                id: invoerBand
+                objectName: "invoerBand"
+                Layout.fillWidth: true
+                implicitHeight: invoer.implicitHeight + 12
+                color: scherm.U.Universal.chromeMediumColor
+                Flow {
+                    id: invoer
+                    x: 10
+                    y: 6
+                    width: parent.width - 20
+                    spacing: 12
+
+                    Row {
+                        spacing: 6
+                        Label {
+                            text: scherm.s.LabelDatum
                             font.pixelSize: 12
-                            ButtonGroup.group: periodeGroep // qmllint disable unqualified
-                            checked: scherm.vm.periode === modelData.naam // qmllint disable unqualified
-                            onToggled: if (checked) scherm.vm.periode = modelData.naam // qmllint disable unqualified
                             anchors.verticalCenter: parent.verticalCenter
+                        }
+                        DatumKiezer {
+                            objectName: "peilDatum"
+                            width: 180
+                            veld.font.pixelSize: 12
+                            datum: scherm.vm.peilDatum // qmllint disable type
+                            onBewerkt: (d) => scherm.vm.peilDatum = d
+                        }
+                        TijdVeld {
+                            objectName: "peilTijd"
+                            width: 64
+                            tijd: scherm.vm.peilTijd
+                            font.pixelSize: 12
+                            onBewerkt: (t) => scherm.vm.peilTijd = t
+                        }
+                    }
+
+                    Row {
+                        objectName: "periodes"
+                        spacing: 4
+                        ButtonGroup { id: periodeGroep }
+                        Label {
+                            text: scherm.s.LabelPeriode
+                            font.pixelSize: 12
+                            rightPadding: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Repeater {
+                            model: [ { naam: "Week", tekst: scherm.s.PeriodeWeek },
+                                     { naam: "Maand", tekst: scherm.s.PeriodeMaand },
+                                     { naam: "Kwartaal", tekst: scherm.s.PeriodeKwartaal },
+                                     { naam: "Jaar", tekst: scherm.s.PeriodeJaar },
+                                     { naam: "Aangepast", tekst: scherm.s.PeriodeAangepast } ]
+                            RadioButton {
+                                required property var modelData
+                                objectName: "periode" + modelData.naam
+                                text: modelData.tekst
+                                font.pixelSize: 12
+                                topPadding: 2
+                                bottomPadding: 2
+                                leftPadding: 2
+                                rightPadding: 2
+                                ButtonGroup.group: periodeGroep // qmllint disable unqualified
+                                checked: scherm.vm.periode === modelData.naam // qmllint disable unqualified
+                                onToggled: if (checked) scherm.vm.periode = modelData.naam // qmllint disable unqualified
+                                anchors.verticalCenter: parent.verticalCenter
+                                Accessible.name: text
+                            }
+                        }
+                    }
+
+                    Row {
+                        objectName: "totPaneel"
+                        visible: scherm.vm.toonCustomDatums
+                        spacing: 6
+                        Label {
+                            text: scherm.s.LabelTotDatum
+                            font.pixelSize: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        DatumKiezer {
+                            objectName: "totDatum"
+                            width: 180
+                            veld.font.pixelSize: 12
+                            datum: scherm.vm.totDatum // qmllint disable type
+                            onBewerkt: (d) => scherm.vm.totDatum = d
+                        }
+                    }
+
+                    Row {
+                        spacing: 8
+                        CheckBox {
+                            objectName: "hoekpunten"
+                            topPadding: 2
+                            bottomPadding: 2
+                            text: scherm.s.LabelCuspTransits
+                            font.pixelSize: 12
+                            checked: scherm.vm.toonCuspTransits
+                            onToggled: scherm.vm.toonCuspTransits = checked
+                            Accessible.name: text
+                        }
+                        CheckBox {
+                            objectName: "vertex"
+                            topPadding: 2
+                            bottomPadding: 2
+                            text: scherm.s.LabelVertexTransits
+                            font.pixelSize: 12
+                            checked: scherm.vm.toonVertexTransits
+                            onToggled: scherm.vm.toonVertexTransits = checked
                             Accessible.name: text
                         }
                     }
-                }
 
-                Row {
-                    objectName: "totPaneel"
-                    visible: scherm.vm.toonCustomDatums
-                    spacing: 6
-                    Label {
-                        text: scherm.s.LabelTotDatum
-                        font.pixelSize: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    DatumKiezer {
-                        objectName: "totDatum"
-                        width: 180
-                        veld.font.pixelSize: 12
-                        datum: scherm.vm.totDatum // qmllint disable type
-                        onBewerkt: (d) => scherm.vm.totDatum = d
-                    }
-                }
+                    Row {
+                        spacing: 8
+                        Label {
+                            text: scherm.s.LabelTransitLichamen
+                            font.pixelSize: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Button {
+                            id: lichamenKnop
+                            objectName: "lichamenKnop"
+                            text: scherm.vm.transitLichamenSamenvatting
+                            font.pixelSize: 12
+                            width: Math.max(60, implicitWidth)
+                            anchors.verticalCenter: parent.verticalCenter
+                            Accessible.name: scherm.s.LabelTransitLichamen
+                            onClicked: lichamenKeuze.opened ? lichamenKeuze.close() : lichamenKeuze.open()
 
-                Row {
-                    spacing: 8
-                    CheckBox {
-                        objectName: "hoekpunten"
-                        text: scherm.s.LabelCuspTransits
-                        font.pixelSize: 12
-                        checked: scherm.vm.toonCuspTransits
-                        onToggled: scherm.vm.toonCuspTransits = checked
-                        Accessible.name: text
-                    }
-                    CheckBox {
-                        objectName: "vertex"
-                        text: scherm.s.LabelVertexTransits
-                        font.pixelSize: 12
-                        checked: scherm.vm.toonVertexTransits
-                        onToggled: scherm.vm.toonVertexTransits = checked
-                        Accessible.name: text
-                    }
-                }
-
-                Row {
-                    spacing: 8
-                    Label {
-                        text: scherm.s.LabelTransitLichamen
-                        font.pixelSize: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Button {
-                        id: lichamenKnop
-                        objectName: "lichamenKnop"
-                        text: scherm.vm.transitLichamenSamenvatting
-                        font.pixelSize: 12
-                        width: Math.max(60, implicitWidth)
-                        anchors.verticalCenter: parent.verticalCenter
-                        Accessible.name: scherm.s.LabelTransitLichamen
-                        onClicked: lichamenKeuze.opened ? lichamenKeuze.close() : lichamenKeuze.open()
-
-                        Popup {
-                            id: lichamenKeuze
-                            objectName: "lichamenKeuze"
-                            y: lichamenKnop.height
-                            width: 220
-                            padding: 8
-                            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                            contentItem: Column {
-                                spacing: 4
-                                Row {
-                                    spacing: 6
-                                    bottomPadding: 4
-                                    Button {
-                                        objectName: "allesTonen"
-                                        text: scherm.s.KnopAllesTonen
-                                        font.pixelSize: 11
-                                        padding: 6
-                                        topPadding: 3
-                                        bottomPadding: 3
-                                        enabled: scherm.vm.transitAllesTonenCommand.canExecute
-                                        onClicked: scherm.vm.transitAllesTonenCommand.execute()
+                            Popup {
+                                id: lichamenKeuze
+                                objectName: "lichamenKeuze"
+                                y: lichamenKnop.height
+                                width: 220
+                                padding: 8
+                                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                                contentItem: Column {
+                                    spacing: 4
+                                    Row {
+                                        spacing: 6
+                                        bottomPadding: 4
+                                        Button {
+                                            objectName: "allesTonen"
+                                            text: scherm.s.KnopAllesTonen
+                                            font.pixelSize: 11
+                                            padding: 6
+                                            topPadding: 3
+                                            bottomPadding: 3
+                                            enabled: scherm.vm.transitAllesTonenCommand.canExecute
+                                            onClicked: scherm.vm.transitAllesTonenCommand.execute()
+                                        }
+                                        Button {
+                                            objectName: "standaard"
+                                            text: scherm.s.KnopStandaard
+                                            font.pixelSize: 11
+                                            padding: 6
+                                            topPadding: 3
+                                            bottomPadding: 3
+                                            enabled: scherm.vm.transitStandaardHerstellenCommand.canExecute
+                                            onClicked: scherm.vm.transitStandaardHerstellenCommand.execute()
+                                        }
                                     }
-                                    Button {
-                                        objectName: "standaard"
-                                        text: scherm.s.KnopStandaard
-                                        font.pixelSize: 11
-                                        padding: 6
-                                        topPadding: 3
-                                        bottomPadding: 3
-                                        enabled: scherm.vm.transitStandaardHerstellenCommand.canExecute
-                                        onClicked: scherm.vm.transitStandaardHerstellenCommand.execute()
-                                    }
-                                }
-                                ScrollView {
-                                    width: 204
-                                    height: Math.min(420, groepen.implicitHeight)
-                                    clip: true
-                                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                                    Column {
-                                        id: groepen
-                                        width: 190
-                                        Repeater {
-                                            model: scherm.vm.transitPuntGroepen
-                                            Column {
-                                                required property var modelData
-                                                topPadding: 4
-                                                Label {
-                                                    text: modelData.titel // qmllint disable unqualified
-                                                    font.pixelSize: 10
-                                                    font.weight: Font.Medium
-                                                    opacity: 0.6
-                                                    bottomPadding: 2
-                                                }
-                                                Repeater {
-                                                    model: modelData.punten // qmllint disable unqualified
-                                                    CheckBox {
-                                                        required property var modelData
-                                                        objectName: "lichaam_" + modelData.label
-                                                        text: modelData.label
-                                                        font.pixelSize: 11
-                                                        padding: 4
-                                                        topPadding: 2
+                                    ScrollView {
+                                        width: 204
+                                        height: Math.min(420, groepen.implicitHeight)
+                                        clip: true
+                                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                                        Column {
+                                            id: groepen
+                                            width: 190
+                                            Repeater {
+                                                model: scherm.vm.transitPuntGroepen
+                                                Column {
+                                                    required property var modelData
+                                                    topPadding: 4
+                                                    Label {
+                                                        text: modelData.titel // qmllint disable unqualified
+                                                        font.pixelSize: 10
+                                                        font.weight: Font.Medium
+                                                        opacity: 0.6
                                                         bottomPadding: 2
-                                                        checked: modelData.geselecteerd
-                                                        onToggled: modelData.geselecteerd = checked
-                                                        Accessible.name: text
+                                                    }
+                                                    Repeater {
+                                                        model: modelData.punten // qmllint disable unqualified
+                                                        CheckBox {
+                                                            required property var modelData
+                                                            objectName: "lichaam_" + modelData.label
+                                                            text: modelData.label
+                                                            font.pixelSize: 11
+                                                            padding: 4
+                                                            topPadding: 2
+                                                            bottomPadding: 2
+                                                            checked: modelData.geselecteerd
+                                                            onToggled: modelData.geselecteerd = checked
+                                                            Accessible.name: text
+                                                        }
                                                     }
                                                 }
                                             }
@@ -265,613 +307,576 @@ Item {
                             }
                         }
                     }
-                }
 
-                Row {
-                    spacing: 8
-                    height: lichamenKnop.height
-                    visible: scherm.vm.isBezig
-                    Label {
-                        objectName: "voortgang"
-                        text: scherm.vm.voortgangTekst
-                        font.pixelSize: 11
-                        opacity: 0.7
-                        anchors.verticalCenter: parent.verticalCenter
+                    Row {
+                        spacing: 8
+                        height: lichamenKnop.height
+                        visible: scherm.vm.isBezig
+                        Label {
+                            objectName: "voortgang"
+                            text: scherm.vm.voortgangTekst
+                            font.pixelSize: 11
+                            opacity: 0.7
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        ProgressBar {
+                            objectName: "bezigBalk"
+                            width: 80
+                            height: 4
+                            indeterminate: true
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
                     }
-                    ProgressBar {
-                        objectName: "bezigBalk"
-                        width: 80
-                        height: 4
-                        indeterminate: true
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-        }
-
-        // ---- The chart's facts -------------------------------------------------------------
-        Flow {
-            objectName: "kaartFeiten"
-            Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 6
-            Layout.bottomMargin: 2
-            spacing: 16
-            Column {
-                spacing: 1
-                Row {
-                    Label { text: scherm.s.TransitiesVan; font.pixelSize: 13; font.weight: Font.Medium }
-                    Label { text: scherm.vm.naam; font.pixelSize: 13; font.weight: Font.Bold }
-                }
-                Label {
-                    objectName: "horoscooptype"
-                    text: scherm.vm.horoscooptypeRegel
-                    font.pixelSize: 11
-                    opacity: 0.6
-                }
-            }
-            Label {
-                objectName: "geboorte"
-                text: scherm.vm.datumLokaal + "  \u00B7  " + scherm.vm.plaats
-                font.pixelSize: 11
-                opacity: 0.7
-            }
-            Label {
-                objectName: "tijdenInZone"
-                text: scherm.vm.tijdenInZoneTekst
-                font.pixelSize: 11
-                font.italic: true
-                opacity: 0.6
-            }
-        }
-
-        // ---- Wheel | splitter | tabs --------------------------------------------------------
-        // The wheel takes no more width than it can fill (it is round); the tables take the
-        // rest. Too low for a legible wheel, the tables take the whole width. A drag on the
-        // splitter sets the width by hand; a double tap gives both halves again.
-        KolomRaster {
-            id: lichaam
-            objectName: "lichaam"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
-                                              : height < 220 ? 0 : Math.min((width - 4) / 2, height)
-            kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: 0 } ]
-
-            Item {
-                KolomRaster.kolom: 0
-                Horoscoopwiel {
-                    objectName: "wiel"
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    visible: scherm.vm.heeftWiel
-                    chartData: scherm.vm.wielData
-                    settings: scherm.vm.displaySettings
-                    // The selected transit's body is ringed where the outer ring draws it.
-                    selectedPlanet: scherm.vm.geselecteerdeTransitPositie
-                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
-            GridSplitter {
-                objectName: "splitter"
-                KolomRaster.kolom: 1
-                visible: scherm.vm.heeftWiel
-                GridSplitterHerstelBehavior.herstelenOp: 0
-            }
+            // ---- Wheel | splitter | tabs --------------------------------------------------------
+            // The wheel takes no more width than it can fill (it is round); the tables take the
+            // rest. Too low for a legible wheel, the tables take the whole width. A drag on the
+            // splitter sets the width by hand; a double tap gives both halves again.
+            KolomRaster {
+                id: lichaam
+                objectName: "lichaam"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
+                                                  : height < 220 ? 0 : Math.min((width - 4) / 2, height)
+                kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+                            KolomDefinitie { minimum: 0 } ]
 
-            ColumnLayout {
-                objectName: "tabKolom"
-                KolomRaster.kolom: 2
-                spacing: 0
-
-                TabBalk {
-                    id: tabs
-                    objectName: "transitiesTabs"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 4
-                    currentIndex: scherm.vm.selectedTabIndex
-                    onCurrentIndexChanged: scherm.vm.selectedTabIndex = currentIndex
-                    TabKnop { objectName: "tabTekenovergangen"; text: Strings.TabTekenovergangen }
-                    TabKnop { objectName: "tabHuizenovergangen"; text: Strings.TabHuizenovergangen }
-                    TabKnop { objectName: "tabAspecten"; text: Strings.TabAspecten }
-                    TabKnop { objectName: "tabSamenvatting"; text: Strings.TabSamenvatting }
-                    TabKnop { objectName: "tabEducatie"; text: Strings.TabEducatie }
-                }
-
-                TabInhoud {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.rightMargin: 8
-
-                    StackLayout {
+                Item {
+                    KolomRaster.kolom: 0
+                    Horoscoopwiel {
+                        objectName: "wiel"
                         anchors.fill: parent
-                        anchors.margins: 1
-                        currentIndex: tabs.currentIndex
+                        anchors.margins: 8
+                        visible: scherm.vm.heeftWiel
+                        chartData: scherm.vm.wielData
+                        settings: scherm.vm.displaySettings
+                        // The selected transit's body is ringed where the outer ring draws it.
+                        selectedPlanet: scherm.vm.geselecteerdeTransitPositie
+                        omgeving: scherm.vm.wielOmgeving
+                    }
+                }
 
-                        // ---- Sign ingresses ------------------------------------------------
-                        ColumnLayout {
-                            id: tekenovergangenPagina
-                            objectName: "tekenovergangenPagina"
-                            spacing: 0
-                            KopBand {
-                                kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 1.1; minimum: 70 },
-                                            KolomDefinitie { breedte: 1; minimum: 70 },
-                                            KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 1; minimum: 70 },
-                                            KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
-                                KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolVanTeken }
-                                KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolNaarTeken }
-                                KopTekst { KolomRaster.kolom: 5; text: "\u211E"; opacity: 0.55 }
-                            }
-                            ListView {
-                                id: ingressen
-                                objectName: "ingressen"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: tekenovergangenPagina.visible ? scherm.vm.ingressen : null
-                                delegate: KolomRaster {
-                                    required property var modelData
-                                    x: 14
-                                    width: ingressen.width - 28 // qmllint disable unqualified
-                                    height: 22
+                GridSplitter {
+                    objectName: "splitter"
+                    KolomRaster.kolom: 1
+                    visible: scherm.vm.heeftWiel
+                    GridSplitterHerstelBehavior.herstelenOp: 0
+                }
+
+                ColumnLayout {
+                    objectName: "tabKolom"
+                    KolomRaster.kolom: 2
+                    spacing: 0
+
+                    TabBalk {
+                        id: tabs
+                        objectName: "transitiesTabs"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 4
+                        currentIndex: scherm.vm.selectedTabIndex
+                        onCurrentIndexChanged: scherm.vm.selectedTabIndex = currentIndex
+                        TabKnop { objectName: "tabTekenovergangen"; text: Strings.TabTekenovergangen }
+                        TabKnop { objectName: "tabHuizenovergangen"; text: Strings.TabHuizenovergangen }
+                        TabKnop { objectName: "tabAspecten"; text: Strings.TabAspecten }
+                        TabKnop { objectName: "tabSamenvatting"; text: Strings.TabSamenvatting }
+                        TabKnop { objectName: "tabEducatie"; text: Strings.TabEducatie }
+                    }
+
+                    TabInhoud {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.rightMargin: 8
+
+                        StackLayout {
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            currentIndex: tabs.currentIndex
+
+                            // ---- Sign ingresses ------------------------------------------------
+                            ColumnLayout {
+                                id: tekenovergangenPagina
+                                objectName: "tekenovergangenPagina"
+                                spacing: 0
+                                KopBand {
                                     kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1.1; minimum: 70 },
                                                 KolomDefinitie { breedte: 1; minimum: 70 },
                                                 KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1; minimum: 70 },
                                                 KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + "   " + modelData.vanTekenNaam } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
-                                    Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + "   " + modelData.naarTekenNaam } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 5; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
+                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
+                                    KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolVanTeken }
+                                    KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolNaarTeken }
+                                    KopTekst { KolomRaster.kolom: 5; text: "\u211E"; opacity: 0.55 }
                                 }
-                                LeegTekst {
-                                    objectName: "ingressenLeeg"
-                                    visible: ingressen.count === 0
-                                    text: scherm.vm.ingressenLeegTekst
-                                }
-                            }
-                        }
-
-                        // ---- House ingresses -----------------------------------------------
-                        ColumnLayout {
-                            id: huizenovergangenPagina
-                            objectName: "huizenovergangenPagina"
-                            spacing: 0
-                            Row {
-                                Layout.leftMargin: 14
-                                Layout.topMargin: 8
-                                Layout.bottomMargin: 6
-                                spacing: 8
-                                Label {
-                                    text: scherm.s.LabelHuissysteem
-                                    font.pixelSize: 12
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-                                ComboBox {
-                                    objectName: "huissysteem"
-                                    width: Math.max(180, implicitWidth)
-                                    font.pixelSize: 12
-                                    model: scherm.vm.huissysteemNamen
-                                    currentIndex: scherm.vm.gekozenHuissysteemIndex
-                                    onActivated: (i) => scherm.vm.gekozenHuissysteemIndex = i
-                                    Accessible.name: scherm.s.LabelHuissysteem
-                                }
-                            }
-                            // The house numbers need no more than their headings; the cusp
-                            // (degree, sign, minutes and seconds) gets the room beside the side bar.
-                            KopBand {
-                                kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                            KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth },
-                                            KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth },
-                                            KolomDefinitie { breedte: 1.6; minimum: 100 },
-                                            KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
-                                KopTekst { id: vanHuisKop; objectName: "vanHuisKop"; KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
-                                KopTekst { id: naarHuisKop; objectName: "naarHuisKop"; KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
-                                KopTekst { objectName: "cuspKop"; KolomRaster.kolom: 5; text: scherm.s.KolCusp }
-                                KopTekst { KolomRaster.kolom: 6; text: "\u211E"; opacity: 0.55 }
-                            }
-                            ListView {
-                                id: huizen
-                                objectName: "huisovergangen"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: huizenovergangenPagina.visible ? scherm.vm.huisovergangen : null
-                                delegate: KolomRaster {
-                                    required property var modelData
-                                    x: 14
-                                    width: huizen.width - 28 // qmllint disable unqualified
-                                    height: 22
-                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                                KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth }, // qmllint disable unqualified
-                                                KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth }, // qmllint disable unqualified
-                                                KolomDefinitie { breedte: 1.6; minimum: 100 },
-                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
-                                    Cel { KolomRaster.kolom: 4; text: modelData.naarHuis } // qmllint disable unqualified
-                                    Cel { objectName: "cuspCel"; KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 } // qmllint disable unqualified
-                                    Cel { KolomRaster.kolom: 6; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
-                                }
-                                LeegTekst {
-                                    objectName: "huisovergangenLeeg"
-                                    visible: huizen.count === 0
-                                    text: scherm.vm.huisovergangenLeegTekst
-                                }
-                            }
-                        }
-
-                        // ---- Transit aspects and stations ----------------------------------
-                        ColumnLayout {
-                            objectName: "aspectenPagina"
-                            spacing: 0
-                            KopBand {
-                                kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 1; minimum: 70 },
-                                            KolomDefinitie { breedte: 1; minimum: 64 },
-                                            KolomDefinitie { breedte: 1; minimum: 70 },
-                                            KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolTransitPlaneet }
-                                KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolAspect }
-                                KopTekst { KolomRaster.kolom: 3; text: scherm.s.KolRadixPunt }
-                                KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolOrb }
-                                KopTekst { KolomRaster.kolom: 5; text: "\u00B1"; opacity: 0.55 }
-                            }
-                            ListView {
-                                id: transities
-                                objectName: "transities"
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                clip: true
-                                focus: true
-                                activeFocusOnTab: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                model: scherm.vm.transities
-                                Accessible.name: scherm.s.TabAspecten
-                                Keys.onUpPressed: scherm.vm.geselecteerdeTransitIndex = Math.max(0, scherm.vm.geselecteerdeTransitIndex - 1)
-                                Keys.onDownPressed: scherm.vm.geselecteerdeTransitIndex = Math.min(count - 1, scherm.vm.geselecteerdeTransitIndex + 1)
-                                Connections {
-                                    target: scherm.vm
-                                    function onGeselecteerdeTransitChanged() {
-                                        if (scherm.vm.geselecteerdeTransitIndex >= 0)
-                                            transities.positionViewAtIndex(scherm.vm.geselecteerdeTransitIndex, ListView.Contain)
-                                    }
-                                }
-                                delegate: Rectangle {
-                                    id: transitRij
-                                    required property var modelData
-                                    required property int index
-                                    readonly property bool gekozen: index === scherm.vm.geselecteerdeTransitIndex // qmllint disable unqualified
-                                    objectName: "transit" + index
-                                    width: transities.width // qmllint disable unqualified
-                                    height: 22
-                                    color: gekozen ? scherm.U.Universal.listMediumColor // qmllint disable unqualified
-                                         : rijMuis.containsMouse ? scherm.U.Universal.listLowColor : "transparent"
-                                    MouseArea {
-                                        id: rijMuis
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: {
-                                            transities.forceActiveFocus() // qmllint disable unqualified
-                                            scherm.vm.geselecteerdeTransitIndex = transitRij.gekozen ? -1 : transitRij.index
-                                        }
-                                    }
-                                    KolomRaster {
-                                        x: 14
-                                        width: parent.width - 28
-                                        height: parent.height
-                                        kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1; minimum: 70 },
-                                                    KolomDefinitie { breedte: 1; minimum: 64 },
-                                                    KolomDefinitie { breedte: 1; minimum: 70 },
-                                                    KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                        Cel { KolomRaster.kolom: 0; text: transitRij.modelData.datumTijd }
-                                        Cel { KolomRaster.kolom: 1; text: transitRij.modelData.transietSymbool + "   " + transitRij.modelData.transietLabel }
-                                        Cel { KolomRaster.kolom: 2; text: transitRij.modelData.aspectSymbool + "   " + transitRij.modelData.aspectLabel }
-                                        Cel { KolomRaster.kolom: 3; text: transitRij.modelData.radixSymbool + "   " + transitRij.modelData.radixLabel }
-                                        Cel { KolomRaster.kolom: 4; text: transitRij.modelData.orb; opacity: 0.7 }
-                                        Cel { KolomRaster.kolom: 5; text: transitRij.modelData.richting; font.pixelSize: 11; opacity: 0.65 }
-                                    }
-                                }
-                                // The stations scroll with the aspects, below them.
-                                footer: Column {
-                                    objectName: "stationsBlok"
-                                    width: transities.width // qmllint disable unqualified
-                                    visible: scherm.vm.heeftStaties // qmllint disable unqualified
-                                    height: visible ? implicitHeight : 0
-                                    topPadding: 10
-                                    bottomPadding: 4
-                                    Label {
-                                        x: 14
-                                        text: scherm.s.LabelStaties // qmllint disable unqualified
-                                        font.pixelSize: 11
-                                        font.weight: Font.Medium
-                                        opacity: 0.6
-                                        bottomPadding: 4
-                                    }
-                                    Repeater {
-                                        model: scherm.vm.staties // qmllint disable unqualified
-                                        KolomRaster {
-                                            required property var modelData
-                                            x: 14
-                                            width: transities.width - 28 // qmllint disable unqualified
-                                            height: 22
-                                            kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                        KolomDefinitie { breedte: 1; minimum: 70 },
-                                                        KolomDefinitie { breedte: 1.1; minimum: 80 },
-                                                        KolomDefinitie { breedte: 1.2; minimum: 100 } ]
-                                            Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                            Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
-                                            Cel { KolomRaster.kolom: 2; text: modelData.typeLabel; font.italic: true } // qmllint disable unqualified
-                                            Cel { KolomRaster.kolom: 3; text: modelData.positie; opacity: 0.7 } // qmllint disable unqualified
-                                        }
-                                    }
-                                }
-                                LeegTekst {
-                                    objectName: "transitiesLeeg"
-                                    visible: transities.count === 0
-                                    text: scherm.vm.transitiesLeegTekst
-                                }
-                            }
-                        }
-
-                        // ---- Summary ---------------------------------------------------------
-                        ColumnLayout {
-                            objectName: "samenvattingPagina"
-                            spacing: 0
-                            Row {
-                                objectName: "samenvattingFilters"
-                                Layout.leftMargin: 14
-                                Layout.topMargin: 8
-                                Layout.bottomMargin: 6
-                                spacing: 16
-                                ButtonGroup { id: filterGroep }
-                                Repeater {
-                                    model: [ { naam: "Alles", tekst: scherm.s.TransitFilterAlles },
-                                             { naam: "Persoon", tekst: scherm.s.TransitFilterPersoon },
-                                             { naam: "Planeten", tekst: scherm.s.TransitFilterPlaneten },
-                                             { naam: "Maan", tekst: scherm.s.TransitFilterMaan } ]
-                                    RadioButton {
-                                        required property var modelData
-                                        objectName: "filter" + modelData.naam
-                                        text: modelData.tekst
-                                        font.pixelSize: 12
-                                        ButtonGroup.group: filterGroep // qmllint disable unqualified
-                                        checked: scherm.vm.samenvattingFilter === modelData.naam // qmllint disable unqualified
-                                        onToggled: if (checked) scherm.vm.samenvattingFilter = modelData.naam // qmllint disable unqualified
-                                        Accessible.name: text
-                                    }
-                                }
-                            }
-                            Label {
-                                objectName: "samenvattingFout"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 14
-                                Layout.rightMargin: 14
-                                Layout.bottomMargin: 4
-                                visible: !scherm.vm.samenvattingIsLeeg && scherm.vm.samenvattingFoutmelding.length > 0
-                                text: scherm.vm.samenvattingFoutmelding
-                                color: Stijl.foutTekst
-                                wrapMode: Text.Wrap
-                                font.pixelSize: 12
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
                                 ListView {
-                                    id: samenvatting
-                                    objectName: "samenvatting"
-                                    anchors.fill: parent
-                                    visible: !scherm.vm.samenvattingIsLeeg
+                                    id: ingressen
+                                    objectName: "ingressen"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
                                     clip: true
                                     boundsBehavior: Flickable.StopAtBounds
                                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                    model: scherm.vm.samenvattingItems
-                                    // A year holds thousands of lines and a filter change
-                                    // makes the visible ones anew: plain texts, reused.
-                                    reuseItems: true
-                                    delegate: Item {
-                                        id: item
+                                    model: tekenovergangenPagina.visible ? scherm.vm.ingressen : null
+                                    delegate: KolomRaster {
                                         required property var modelData
-                                        readonly property bool isKop: modelData.isKop
-                                        width: samenvatting.width // qmllint disable unqualified
-                                        height: isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
-                                        Text {
-                                            id: kop
-                                            objectName: "samenvattingKop"
-                                            visible: item.isKop
-                                            x: 14
-                                            y: 12
-                                            width: parent.width - 28
-                                            text: item.isKop ? item.modelData.kopTekst : ""
-                                            color: scherm.U.Universal.foreground // qmllint disable unqualified
-                                            font.pixelSize: 13
-                                            font.weight: Font.Bold
-                                            opacity: 0.9
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            id: persoon
-                                            visible: !item.isKop && text.length > 0
-                                            x: 14
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: item.isKop ? "" : item.modelData.persoonNaam
-                                            font.pixelSize: 10
-                                            font.weight: Font.DemiBold
-                                            color: "#D14FD1"
-                                        }
-                                        Text {
-                                            id: frase
-                                            objectName: "samenvattingFrase"
-                                            visible: !item.isKop
-                                            x: persoon.visible ? persoon.x + persoon.implicitWidth + 8 : 14
-                                            width: parent.width - x - 14 - 70
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: item.isKop ? "" : item.modelData.frase
-                                            font.pixelSize: 12
-                                            // The category colours are bright for a dark
-                                            // background; on a light one darker shades read.
-                                            color: item.isKop ? "transparent" : Stijl.donker ? item.modelData.kleur : Qt.darker(item.modelData.kleur, 1.6)
-                                            wrapMode: Text.Wrap
-                                        }
-                                        Text {
-                                            visible: !item.isKop
-                                            anchors.right: parent.right
-                                            anchors.rightMargin: 14
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            width: 70
-                                            text: item.isKop ? "" : item.modelData.tijdTekst
-                                            color: scherm.U.Universal.foreground // qmllint disable unqualified
-                                            font.pixelSize: 11
-                                            opacity: 0.65
-                                            horizontalAlignment: Text.AlignRight
-                                        }
+                                        x: 14
+                                        width: ingressen.width - 28 // qmllint disable unqualified
+                                        height: 22
+                                        kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 1.1; minimum: 70 },
+                                                    KolomDefinitie { breedte: 1; minimum: 70 },
+                                                    KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 1; minimum: 70 },
+                                                    KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                        Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + "   " + modelData.vanTekenNaam } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
+                                        Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + "   " + modelData.naarTekenNaam } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 5; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
                                     }
-                                }
-                                Column {
-                                    objectName: "samenvattingLeeg"
-                                    anchors.centerIn: parent
-                                    width: parent.width - 40
-                                    spacing: 6
-                                    visible: scherm.vm.samenvattingIsLeeg
-                                    Label {
-                                        objectName: "samenvattingWordtBerekend"
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        visible: scherm.vm.samenvattingBezig
-                                        text: scherm.s.TransitSamenvattingWordtBerekend
-                                        font.pixelSize: 12
-                                        opacity: 0.7
-                                    }
-                                    Label {
-                                        objectName: "samenvattingLeegFout"
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        visible: scherm.vm.samenvattingFoutmelding.length > 0
-                                        text: scherm.vm.samenvattingFoutmelding
-                                        color: Stijl.foutTekst
-                                        wrapMode: Text.Wrap
-                                        font.pixelSize: 12
-                                    }
-                                    Label {
-                                        objectName: "samenvattingLeegTekst"
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        wrapMode: Text.Wrap
-                                        visible: text.length > 0
-                                        text: scherm.vm.samenvattingLeegTekst
-                                        font.pixelSize: 12
-                                        opacity: 0.7
+                                    LeegTekst {
+                                        objectName: "ingressenLeeg"
+                                        visible: ingressen.count === 0
+                                        text: scherm.vm.ingressenLeegTekst
                                     }
                                 }
                             }
-                            Row {
-                                objectName: "samenvattingIndicator"
-                                Layout.leftMargin: 14
-                                Layout.topMargin: 6
-                                Layout.bottomMargin: 4
-                                spacing: 8
-                                visible: scherm.vm.toonSamenvattingBezigIndicator
-                                ProgressBar {
-                                    width: 60
-                                    height: 4
-                                    indeterminate: true
-                                    anchors.verticalCenter: parent.verticalCenter
+
+                            // ---- House ingresses -----------------------------------------------
+                            ColumnLayout {
+                                id: huizenovergangenPagina
+                                objectName: "huizenovergangenPagina"
+                                spacing: 0
+                                Row {
+                                    Layout.leftMargin: 14
+                                    Layout.topMargin: 8
+                                    Layout.bottomMargin: 6
+                                    spacing: 8
+                                    Label {
+                                        text: scherm.s.LabelHuissysteem
+                                        font.pixelSize: 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    ComboBox {
+                                        objectName: "huissysteem"
+                                        width: Math.max(180, implicitWidth)
+                                        font.pixelSize: 12
+                                        model: scherm.vm.huissysteemNamen
+                                        currentIndex: scherm.vm.gekozenHuissysteemIndex
+                                        onActivated: (i) => scherm.vm.gekozenHuissysteemIndex = i
+                                        Accessible.name: scherm.s.LabelHuissysteem
+                                    }
+                                }
+                                // The house numbers need no more than their headings; the cusp
+                                // (degree, sign, minutes and seconds) gets the room beside the side bar.
+                                KopBand {
+                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1.2; minimum: 70 },
+                                                KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth },
+                                                KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth },
+                                                KolomDefinitie { breedte: 1.6; minimum: 100 },
+                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
+                                    KopTekst { id: vanHuisKop; objectName: "vanHuisKop"; KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
+                                    KopTekst { id: naarHuisKop; objectName: "naarHuisKop"; KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
+                                    KopTekst { objectName: "cuspKop"; KolomRaster.kolom: 5; text: scherm.s.KolCusp }
+                                    KopTekst { KolomRaster.kolom: 6; text: "\u211E"; opacity: 0.55 }
+                                }
+                                ListView {
+                                    id: huizen
+                                    objectName: "huisovergangen"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    clip: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                    model: huizenovergangenPagina.visible ? scherm.vm.huisovergangen : null
+                                    delegate: KolomRaster {
+                                        required property var modelData
+                                        x: 14
+                                        width: huizen.width - 28 // qmllint disable unqualified
+                                        height: 22
+                                        kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 1.2; minimum: 70 },
+                                                    KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
+                                                    KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.6; minimum: 100 },
+                                                    KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                        Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
+                                        Cel { KolomRaster.kolom: 4; text: modelData.naarHuis } // qmllint disable unqualified
+                                        Cel { objectName: "cuspCel"; KolomRaster.kolom: 5; text: modelData.cuspPositie; opacity: 0.7 } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 6; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
+                                    }
+                                    LeegTekst {
+                                        objectName: "huisovergangenLeeg"
+                                        visible: huizen.count === 0
+                                        text: scherm.vm.huisovergangenLeegTekst
+                                    }
+                                }
+                            }
+
+                            // ---- Transit aspects and stations ----------------------------------
+                            ColumnLayout {
+                                objectName: "aspectenPagina"
+                                spacing: 0
+                                KopBand {
+                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1; minimum: 70 },
+                                                KolomDefinitie { breedte: 1; minimum: 64 },
+                                                KolomDefinitie { breedte: 1; minimum: 70 },
+                                                KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolTransitPlaneet }
+                                    KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolAspect }
+                                    KopTekst { KolomRaster.kolom: 3; text: scherm.s.KolRadixPunt }
+                                    KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolOrb }
+                                    KopTekst { KolomRaster.kolom: 5; text: "\u00B1"; opacity: 0.55 }
+                                }
+                                ListView {
+                                    id: transities
+                                    objectName: "transities"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    clip: true
+                                    focus: true
+                                    activeFocusOnTab: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                    model: scherm.vm.transities
+                                    Accessible.name: scherm.s.TabAspecten
+                                    Keys.onUpPressed: scherm.vm.geselecteerdeTransitIndex = Math.max(0, scherm.vm.geselecteerdeTransitIndex - 1)
+                                    Keys.onDownPressed: scherm.vm.geselecteerdeTransitIndex = Math.min(count - 1, scherm.vm.geselecteerdeTransitIndex + 1)
+                                    Connections {
+                                        target: scherm.vm
+                                        function onGeselecteerdeTransitChanged() {
+                                            if (scherm.vm.geselecteerdeTransitIndex >= 0)
+                                                transities.positionViewAtIndex(scherm.vm.geselecteerdeTransitIndex, ListView.Contain)
+                                        }
+                                    }
+                                    delegate: Rectangle {
+                                        id: transitRij
+                                        required property var modelData
+                                        required property int index
+                                        readonly property bool gekozen: index === scherm.vm.geselecteerdeTransitIndex // qmllint disable unqualified
+                                        objectName: "transit" + index
+                                        width: transities.width // qmllint disable unqualified
+                                        height: 22
+                                        color: gekozen ? scherm.U.Universal.listMediumColor // qmllint disable unqualified
+                                             : rijMuis.containsMouse ? scherm.U.Universal.listLowColor : "transparent"
+                                        MouseArea {
+                                            id: rijMuis
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            onClicked: {
+                                                transities.forceActiveFocus() // qmllint disable unqualified
+                                                scherm.vm.geselecteerdeTransitIndex = transitRij.gekozen ? -1 : transitRij.index
+                                            }
+                                        }
+                                        KolomRaster {
+                                            x: 14
+                                            width: parent.width - 28
+                                            height: parent.height
+                                            kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                        KolomDefinitie { breedte: 1; minimum: 70 },
+                                                        KolomDefinitie { breedte: 1; minimum: 64 },
+                                                        KolomDefinitie { breedte: 1; minimum: 70 },
+                                                        KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
+                                                        KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                            Cel { KolomRaster.kolom: 0; text: transitRij.modelData.datumTijd }
+                                            Cel { KolomRaster.kolom: 1; text: transitRij.modelData.transietSymbool + "   " + transitRij.modelData.transietLabel }
+                                            Cel { KolomRaster.kolom: 2; text: transitRij.modelData.aspectSymbool + "   " + transitRij.modelData.aspectLabel }
+                                            Cel { KolomRaster.kolom: 3; text: transitRij.modelData.radixSymbool + "   " + transitRij.modelData.radixLabel }
+                                            Cel { KolomRaster.kolom: 4; text: transitRij.modelData.orb; opacity: 0.7 }
+                                            Cel { KolomRaster.kolom: 5; text: transitRij.modelData.richting; font.pixelSize: 11; opacity: 0.65 }
+                                        }
+                                    }
+                                    // The stations scroll with the aspects, below them.
+                                    footer: Column {
+                                        objectName: "stationsBlok"
+                                        width: transities.width // qmllint disable unqualified
+                                        visible: scherm.vm.heeftStaties // qmllint disable unqualified
+                                        height: visible ? implicitHeight : 0
+                                        topPadding: 10
+                                        bottomPadding: 4
+                                        Label {
+                                            x: 14
+                                            text: scherm.s.LabelStaties // qmllint disable unqualified
+                                            font.pixelSize: 11
+                                            font.weight: Font.Medium
+                                            opacity: 0.6
+                                            bottomPadding: 4
+                                        }
+                                        Repeater {
+                                            model: scherm.vm.staties // qmllint disable unqualified
+                                            KolomRaster {
+                                                required property var modelData
+                                                x: 14
+                                                width: transities.width - 28 // qmllint disable unqualified
+                                                height: 22
+                                                kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
+                                                            KolomDefinitie { breedte: 1; minimum: 70 },
+                                                            KolomDefinitie { breedte: 1.1; minimum: 80 },
+                                                            KolomDefinitie { breedte: 1.2; minimum: 100 } ]
+                                                Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
+                                                Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                                Cel { KolomRaster.kolom: 2; text: modelData.typeLabel; font.italic: true } // qmllint disable unqualified
+                                                Cel { KolomRaster.kolom: 3; text: modelData.positie; opacity: 0.7 } // qmllint disable unqualified
+                                            }
+                                        }
+                                    }
+                                    LeegTekst {
+                                        objectName: "transitiesLeeg"
+                                        visible: transities.count === 0
+                                        text: scherm.vm.transitiesLeegTekst
+                                    }
+                                }
+                            }
+
+                            // ---- Summary ---------------------------------------------------------
+                            ColumnLayout {
+                                objectName: "samenvattingPagina"
+                                spacing: 0
+                                Row {
+                                    objectName: "samenvattingFilters"
+                                    Layout.leftMargin: 14
+                                    Layout.topMargin: 8
+                                    Layout.bottomMargin: 6
+                                    spacing: 16
+                                    ButtonGroup { id: filterGroep }
+                                    Repeater {
+                                        model: [ { naam: "Alles", tekst: scherm.s.TransitFilterAlles },
+                                                 { naam: "Persoon", tekst: scherm.s.TransitFilterPersoon },
+                                                 { naam: "Planeten", tekst: scherm.s.TransitFilterPlaneten },
+                                                 { naam: "Maan", tekst: scherm.s.TransitFilterMaan } ]
+                                        RadioButton {
+                                            required property var modelData
+                                            objectName: "filter" + modelData.naam
+                                            text: modelData.tekst
+                                            font.pixelSize: 12
+                                            ButtonGroup.group: filterGroep // qmllint disable unqualified
+                                            checked: scherm.vm.samenvattingFilter === modelData.naam // qmllint disable unqualified
+                                            onToggled: if (checked) scherm.vm.samenvattingFilter = modelData.naam // qmllint disable unqualified
+                                            Accessible.name: text
+                                        }
+                                    }
                                 }
                                 Label {
-                                    text: scherm.s.TransitSamenvattingWordtBerekend
-                                    font.pixelSize: 11
-                                    opacity: 0.6
+                                    objectName: "samenvattingFout"
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 14
+                                    Layout.rightMargin: 14
+                                    Layout.bottomMargin: 4
+                                    visible: !scherm.vm.samenvattingIsLeeg && scherm.vm.samenvattingFoutmelding.length > 0
+                                    text: scherm.vm.samenvattingFoutmelding
+                                    color: Stijl.foutTekst
+                                    wrapMode: Text.Wrap
+                                    font.pixelSize: 12
+                                }
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    ListView {
+                                        id: samenvatting
+                                        objectName: "samenvatting"
+                                        anchors.fill: parent
+                                        visible: !scherm.vm.samenvattingIsLeeg
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                        model: scherm.vm.samenvattingItems
+                                        // A year holds thousands of lines and a filter change
+                                        // makes the visible ones anew: plain texts, reused.
+                                        reuseItems: true
+                                        delegate: Item {
+                                            id: item
+                                            required property var modelData
+                                            readonly property bool isKop: modelData.isKop
+                                            width: samenvatting.width // qmllint disable unqualified
+                                            height: isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
+                                            Text {
+                                                id: kop
+                                                objectName: "samenvattingKop"
+                                                visible: item.isKop
+                                                x: 14
+                                                y: 12
+                                                width: parent.width - 28
+                                                text: item.isKop ? item.modelData.kopTekst : ""
+                                                color: scherm.U.Universal.foreground // qmllint disable unqualified
+                                                font.pixelSize: 13
+                                                font.weight: Font.Bold
+                                                opacity: 0.9
+                                                elide: Text.ElideRight
+                                            }
+                                            Text {
+                                                id: persoon
+                                                visible: !item.isKop && text.length > 0
+                                                x: 14
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: item.isKop ? "" : item.modelData.persoonNaam
+                                                font.pixelSize: 10
+                                                font.weight: Font.DemiBold
+                                                color: "#D14FD1"
+                                            }
+                                            Text {
+                                                id: frase
+                                                objectName: "samenvattingFrase"
+                                                visible: !item.isKop
+                                                x: persoon.visible ? persoon.x + persoon.implicitWidth + 8 : 14
+                                                width: parent.width - x - 14 - 70
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: item.isKop ? "" : item.modelData.frase
+                                                font.pixelSize: 12
+                                                // The category colours are bright for a dark
+                                                // background; on a light one darker shades read.
+                                                color: item.isKop ? "transparent" : Stijl.donker ? item.modelData.kleur : Qt.darker(item.modelData.kleur, 1.6)
+                                                wrapMode: Text.Wrap
+                                            }
+                                            Text {
+                                                visible: !item.isKop
+                                                anchors.right: parent.right
+                                                anchors.rightMargin: 14
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: 70
+                                                text: item.isKop ? "" : item.modelData.tijdTekst
+                                                color: scherm.U.Universal.foreground // qmllint disable unqualified
+                                                font.pixelSize: 11
+                                                opacity: 0.65
+                                                horizontalAlignment: Text.AlignRight
+                                            }
+                                        }
+                                    }
+                                    Column {
+                                        objectName: "samenvattingLeeg"
+                                        anchors.centerIn: parent
+                                        width: parent.width - 40
+                                        spacing: 6
+                                        visible: scherm.vm.samenvattingIsLeeg
+                                        Label {
+                                            objectName: "samenvattingWordtBerekend"
+                                            width: parent.width
+                                            horizontalAlignment: Text.AlignHCenter
+                                            visible: scherm.vm.samenvattingBezig
+                                            text: scherm.s.TransitSamenvattingWordtBerekend
+                                            font.pixelSize: 12
+                                            opacity: 0.7
+                                        }
+                                        Label {
+                                            objectName: "samenvattingLeegFout"
+                                            width: parent.width
+                                            horizontalAlignment: Text.AlignHCenter
+                                            visible: scherm.vm.samenvattingFoutmelding.length > 0
+                                            text: scherm.vm.samenvattingFoutmelding
+                                            color: Stijl.foutTekst
+                                            wrapMode: Text.Wrap
+                                            font.pixelSize: 12
+                                        }
+                                        Label {
+                                            objectName: "samenvattingLeegTekst"
+                                            width: parent.width
+                                            horizontalAlignment: Text.AlignHCenter
+                                            wrapMode: Text.Wrap
+                                            visible: text.length > 0
+                                            text: scherm.vm.samenvattingLeegTekst
+                                            font.pixelSize: 12
+                                            opacity: 0.7
+                                        }
+                                    }
+                                }
+                                Row {
+                                    objectName: "samenvattingIndicator"
+                                    Layout.leftMargin: 14
+                                    Layout.topMargin: 6
+                                    Layout.bottomMargin: 4
+                                    spacing: 8
+                                    visible: scherm.vm.toonSamenvattingBezigIndicator
+                                    ProgressBar {
+                                        width: 60
+                                        height: 4
+                                        indeterminate: true
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    Label {
+                                        text: scherm.s.TransitSamenvattingWordtBerekend
+                                        font.pixelSize: 11
+                                        opacity: 0.6
+                                    }
                                 }
                             }
-                        }
 
-                        // ---- Education ---------------------------------------------------------
-                        EducatieTab {
-                            objectName: "educatiePagina"
-                            items: scherm.vm.educatieItems
+                            // ---- Education ---------------------------------------------------------
+                            EducatieTab {
+                                objectName: "educatiePagina"
+                                items: scherm.vm.educatieItems
+                            }
                         }
                     }
                 }
             }
-        }
 
-        // ---- Status bar ----------------------------------------------------------------------
-        RowLayout {
-            objectName: "statusBalk"
-            Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 8
-            Layout.bottomMargin: 8
-            spacing: 8
-            Label {
-                objectName: "statusTekst"
+            // ---- Status bar ----------------------------------------------------------------------
+            RowLayout {
+                objectName: "statusBalk"
                 Layout.fillWidth: true
-                text: scherm.vm.statusTekst
-                color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
-                opacity: scherm.vm.statusIsFout ? 1.0 : 0.6
-                font.pixelSize: 11
-                elide: Text.ElideRight
-            }
-            Button {
-                objectName: "kopieerKnop"
-                text: scherm.s.Kopieren
-                visible: scherm.vm.isKopieerbaar
-                enabled: scherm.vm.kopieerCommand.canExecute
-                onClicked: scherm.vm.kopieerCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "exporteerTransits"
-                text: scherm.s.ButtonExporteerTransits
-                visible: scherm.vm.isAspectenTab
-                enabled: scherm.vm.openExportSchermCommand.canExecute
-                onClicked: scherm.vm.openExportSchermCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "exporteerTekenovergangen"
-                text: scherm.s.ButtonExporteerTekenovergangen
-                visible: scherm.vm.isTekenovergangenTab
-                enabled: scherm.vm.openExportSchermCommand.canExecute
-                onClicked: scherm.vm.openExportSchermCommand.execute()
-                Accessible.name: text
-            }
-            Button {
-                objectName: "exporteerHuizenovergangen"
-                text: scherm.s.ButtonExporteerHuizenovergangen
-                visible: scherm.vm.isHuisovergangenTab
-                enabled: scherm.vm.openExportSchermCommand.canExecute
-                onClicked: scherm.vm.openExportSchermCommand.execute()
-                Accessible.name: text
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+                Layout.topMargin: 8
+                Layout.bottomMargin: 8
+                spacing: 8
+                Label {
+                    objectName: "statusTekst"
+                    Layout.fillWidth: true
+                    text: scherm.vm.statusTekst
+                    color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
+                    opacity: scherm.vm.statusIsFout ? 1.0 : 0.6
+                    font.pixelSize: 11
+                    elide: Text.ElideRight
+                }
+                Button {
+                    objectName: "kopieerKnop"
+                    text: scherm.s.Kopieren
+                    visible: scherm.vm.isKopieerbaar
+                    enabled: scherm.vm.kopieerCommand.canExecute
+                    onClicked: scherm.vm.kopieerCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "exporteerTransits"
+                    text: scherm.s.ButtonExporteerTransits
+                    visible: scherm.vm.isAspectenTab
+                    enabled: scherm.vm.openExportSchermCommand.canExecute
+                    onClicked: scherm.vm.openExportSchermCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "exporteerTekenovergangen"
+                    text: scherm.s.ButtonExporteerTekenovergangen
+                    visible: scherm.vm.isTekenovergangenTab
+                    enabled: scherm.vm.openExportSchermCommand.canExecute
+                    onClicked: scherm.vm.openExportSchermCommand.execute()
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "exporteerHuizenovergangen"
+                    text: scherm.s.ButtonExporteerHuizenovergangen
+                    visible: scherm.vm.isHuisovergangenTab
+                    enabled: scherm.vm.openExportSchermCommand.canExecute
+                    onClicked: scherm.vm.openExportSchermCommand.execute()
+                    Accessible.name: text
+                }
             }
         }
     }

@@ -30,6 +30,7 @@ Item {
         signal huisSysteemGekozen(int index)
         spacing: 0
 
+        // The name and the chart's label in full: each wraps where the half is too narrow.
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 4
@@ -37,21 +38,25 @@ Item {
             Layout.topMargin: 2
             Layout.bottomMargin: 2
             spacing: 6
-            Label {
-                objectName: "naam" + zijde.kant
-                text: zijde.naam
-                font.pixelSize: Stijl.tekstGrootte
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-                Layout.maximumWidth: zijde.width / 3
-            }
-            Label {
-                objectName: "label" + zijde.kant
-                text: zijde.label
-                font.pixelSize: Stijl.kleinGrootte
-                opacity: 0.7
-                elide: Text.ElideRight
+            ColumnLayout {
                 Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "naam" + zijde.kant
+                    Layout.fillWidth: true
+                    text: zijde.naam
+                    font.pixelSize: Stijl.tekstGrootte
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "label" + zijde.kant
+                    Layout.fillWidth: true
+                    text: zijde.label
+                    font.pixelSize: Stijl.kleinGrootte
+                    opacity: 0.7
+                    wrapMode: Text.Wrap
+                }
             }
             Button {
                 objectName: "andereRadix" + zijde.kant

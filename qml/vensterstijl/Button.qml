@@ -4,7 +4,7 @@ import QtQuick.Controls.impl
 import QtQuick.Controls.Universal
 
 // The plain button of every window: padding 12,6,12,6, corners rounded by 6 and, while it
-// cannot be used, the whole button at opacity 0.35. A checkable button is a toggle button and
+// cannot be used, the whole button at opacity 0.35; Enter presses it while it has the focus. A checkable button is a toggle button and
 // keeps the Universal look (padding 8,4, square corners, greyed text). A value set on the
 // button itself wins: `padding` stays unset here (-1), so a padding set on a button reaches
 // all four sides, and a side set on its own wins over both.
@@ -29,6 +29,18 @@ T.Button {
     icon.color: Color.transparent(Universal.foreground, enabled || gewoneKnop ? 1.0 : 0.2)
 
     property bool useSystemFocusVisuals: true
+
+    // Enter presses a plain button that has the keyboard focus, as Space does.
+    Keys.onReturnPressed: (event) => control.drukMetToets(event)
+    Keys.onEnterPressed: (event) => control.drukMetToets(event)
+    function drukMetToets(event) {
+        if (!control.gewoneKnop || !control.enabled) {
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        control.clicked()
+    }
 
     contentItem: IconLabel {
         spacing: control.spacing

@@ -105,6 +105,8 @@ public:
     double NaarWeergave(double x) const;
     std::vector<float> AsObstakels(const ChartRenderData& data, float rotatie) const;
     std::vector<AsLabelZone> AsLabelZones(const ChartRenderData& data, float rotatie, float Rg) const;
+    // The width of an axis label as TekenAsLabel draws it.
+    float AsLabelBreedte(std::string_view tekst, float grootte) const;
 
     WielVerf MaakLijnVerf(std::string_view kleur, float opaciteit, float dikte) const;
     std::string ElementKleur(int tekenIndex) const;

@@ -113,28 +113,67 @@ std::vector<float> ChartRenderer::AsObstakels(const ChartRenderData& data, float
     return obstakels;
 }
 
+float ChartRenderer::AsLabelBreedte(std::string_view tekst, float grootte) const
+{
+    // As TekenAsLabel sets it: the first character at full size, the rest at 0.62.
+    const std::string_view eerste = tekst.substr(0, std::min<std::size_t>(1, tekst.size()));
+    const std::string_view rest = tekst.substr(eerste.size());
+    auto tf1 = TypefaceVoor(eerste);
+    float breedte = vlak_.MeetTekst(eerste, WielFont{tf1, FontSchaalVoor(tf1) * grootte, 1.0f, 0.0f});
+    if (!rest.empty()) {
+        auto tf2 = TypefaceVoor(rest);
+        breedte += vlak_.MeetTekst(rest, WielFont{tf2, FontSchaalVoor(tf2) * grootte * 0.62f, 1.0f, 0.0f});
+    }
+    return breedte;
+}
+
 std::vector<AsLabelZone> ChartRenderer::AsLabelZones(const ChartRenderData& data, float rotatie, float Rg) const
 {
-    // Every axis label that is drawn keeps the planet glyphs off it. The ASC and DSC labels
-    // stand beside their axis on the side of increasing screen angle, the MC and IC labels
-    // (the same offset direction, turned a quarter) before and after theirs.
+    // Every axis label that is drawn keeps the planet glyphs off it. The zone is found on the
+    // screen: the angles on the glyph ring at which a glyph, with a retrograde mark beside it,
+    // would touch the label's box. The ASC and DSC labels stand beside their axis on the side
+    // of increasing screen angle, the MC and IC labels (the same offset direction, turned a
+    // quarter) before and after theirs.
     std::vector<AsLabelZone> zones;
     const LayerVisibility& lagen = *settings_.Layers;
     const bool mcIc = lagen.McIcAssen() && lagen.Houses();
-    if (!lagen.AscDscAssen() && !mcIc) return zones;
-    const AsLabelMaten g = AsLabelGeometrie(settings_.SymbolSize, Rg);
+    if ((!lagen.AscDscAssen() && !mcIc) || Rg <= 0.0f) return zones;
+    const float S = settings_.SymbolSize;
+    const AsLabelMaten g = AsLabelGeometrie(S, Rg);
+    constexpr float Rad = 3.14159265358979323846f / 180.0f;
+    constexpr float Marge = 1.5f; // pixels between a glyph and a label
+    // The glyph's box around its centre: the glyph itself and the retrograde mark to its right.
+    const float gLinks = 0.5f * S, gRechts = 0.42f * S + 0.4f * S, gBoven = 0.55f * S, gOnder = 0.4f * S;
+
+    const auto zone = [&](std::string_view tekst, float asHoek, float straal, float dx, float dy) {
+        const WielPunt l = PuntOpHoek(straal, asHoek);
+        const float x = l.X + dx, y = l.Y + dy;
+        const float half = AsLabelBreedte(tekst, g.L) * 0.5f;
+        const float lx1 = x - half - Marge, lx2 = x + half + Marge;
+        const float ly1 = y - 0.5f * g.L - Marge, ly2 = y + 0.4f * g.L + Marge;
+        const float midden = std::atan2(y - cy_, x - cx_) / Rad;
+        float laag = 1.0f, hoog = -1.0f;
+        for (float d = -45.0f; d <= 45.0f; d += 0.1f) {
+            const WielPunt G = PuntOpHoek(Rg, midden + d);
+            const bool raakt = G.X - gLinks < lx2 && G.X + gRechts > lx1 && G.Y - gBoven < ly2 && G.Y + gOnder > ly1;
+            if (!raakt) continue;
+            laag = std::min(laag, d);
+            hoog = std::max(hoog, d);
+        }
+        if (hoog < laag) return;
+        zones.push_back({Normaliseer(midden + (laag + hoog) * 0.5f), (hoog - laag) * 0.5f + 0.2f, Normaliseer(asHoek)});
+    };
+    const float aAsc = HoekVoorLengte(data.Asc, rotatie);
+    const float aMc = HoekVoorLengte(data.Mc, rotatie);
+    const float adx = std::cos((aAsc + 90.0f) * Rad) * g.o1, ady = std::sin((aAsc + 90.0f) * Rad) * g.o1;
+    const float mdx = std::cos((aMc - 90.0f) * Rad) * g.o2, mdy = std::sin((aMc - 90.0f) * Rad) * g.o2;
     if (lagen.AscDscAssen()) {
-        const float aAsc = HoekVoorLengte(data.Asc, rotatie);
-        if (IsZichtbaar(AstroPoint::Ascendant)) zones.push_back({Normaliseer(aAsc + g.delta1), g.w1 + g.gh, aAsc});
-        if (IsZichtbaar(AstroPoint::Descendant))
-            zones.push_back({Normaliseer(aAsc + 180.0f - g.delta1), g.w1 + g.gh, Normaliseer(aAsc + 180.0f)});
+        if (IsZichtbaar(AstroPoint::Ascendant)) zone("ASC", aAsc, g.R1, adx, ady);
+        if (IsZichtbaar(AstroPoint::Descendant)) zone("DSC", aAsc + 180.0f, g.R1, adx, ady);
     }
     if (mcIc) {
-        const float aMc = HoekVoorLengte(data.Mc, rotatie);
-        if (IsZichtbaar(AstroPoint::Midhemel))
-            zones.push_back({Normaliseer(aMc - g.delta2), g.w2 + g.gh, Normaliseer(aMc)});
-        if (IsZichtbaar(AstroPoint::ImumCoeli))
-            zones.push_back({Normaliseer(aMc + 180.0f + g.delta2), g.w2 + g.gh, Normaliseer(aMc + 180.0f)});
+        if (IsZichtbaar(AstroPoint::Midhemel)) zone("MC", aMc, g.R2, mdx, mdy);
+        if (IsZichtbaar(AstroPoint::ImumCoeli)) zone("IC", aMc + 180.0f, g.R2, mdx, mdy);
     }
     return zones;
 }

@@ -24,7 +24,7 @@ int Omhoog(int a, int b)
 void TekenSector(const WielContext& context, IWielTekenVlak& vlak, float x, float y, const VerdelingsSector& sector)
 {
     using R = VerdelingsCirkelRenderer;
-    DiagramTekst::TekenVet(vlak, sector.Label, x, y - 42.0f, TekstUitlijning::Midden, Standaard(12.0f),
+    DiagramTekst::TekenVet(vlak, sector.Label, x, y - 38.0f, TekstUitlijning::Midden, Standaard(12.0f),
                            WielVerf::Vulling(R::LabelKleur));
     const std::size_t n = sector.Punten.size();
     if (n == 0) {
@@ -59,7 +59,7 @@ void TekenSector(const WielContext& context, IWielTekenVlak& vlak, float x, floa
                             WielVerf::Vulling(R::GlyphKleur));
         }
     }
-    vlak.TekenTekst(std::to_string(n), x, y + 38.0f, TekstUitlijning::Midden, Standaard(11.0f),
+    vlak.TekenTekst(std::to_string(n), x, y + 34.0f, TekstUitlijning::Midden, Standaard(11.0f),
                     WielVerf::Vulling(R::AantalKleur));
 }
 
@@ -111,10 +111,14 @@ void VerdelingsCirkelRenderer::Teken(const WielContext& context, IWielTekenVlak&
     case 0: {
         vlak.TekenLijn({c.cx - c.r, c.cy}, {c.cx + c.r, c.cy}, as);
         vlak.TekenLijn({c.cx, c.cy - c.r}, {c.cx, c.cy + c.r}, as);
-        sector(0, c.cx - k, c.cy + k);
-        sector(1, c.cx + k, c.cy + k);
-        sector(2, c.cx + k, c.cy - k);
-        sector(3, c.cx - k, c.cy - k);
+        // A quadrant's block (caption 38 above, count 34 below its centre) stands on the
+        // centre of the largest circle the quarter holds, r / (1 + √2) from both axes, so
+        // that caption and count stay inside the circle line and off the axes.
+        const float kq = c.r / (1.0f + 1.41421356f);
+        sector(0, c.cx - kq, c.cy + kq);
+        sector(1, c.cx + kq, c.cy + kq);
+        sector(2, c.cx + kq, c.cy - kq);
+        sector(3, c.cx - kq, c.cy - kq);
         const WielFont vet = Standaard(10.0f);
         const WielVerf label = WielVerf::Vulling(LabelKleur);
         DiagramTekst::TekenVet(vlak, "ASC", c.cx - c.r - 2.0f, c.cy + 4.0f, TekstUitlijning::Rechts, vet, label);

@@ -80,6 +80,10 @@ TEST(CatalogusRegels, EveryBrokenRuleIsReportedAtItsRow)
         {"French guillemets without no-break spaces",
          begin + "Vraag\tDoorgaan?\tContinue?\tFortfahren?\t«Continuer»\u00A0?\n",
          "Vraag (fr): no no-break space (U+00A0) after '«'"},
+        {"the formal Dutch address", begin + "Vraag\tWilt u doorgaan?\tContinue?\tFortfahren?\tContinuer\u00A0?\n",
+         "Vraag (nl): the formal 'u': Dutch addresses the user as 'je'"},
+        {"a space before a Dutch colon", begin + "Vraag\tHuissysteem :\tContinue?\tFortfahren?\tContinuer\u00A0?\n",
+         "Vraag (nl): a space before ':'"},
         {"a cell that ends with a space", begin + "Vraag\tDoorgaan? \tContinue?\tFortfahren?\tContinuer\u00A0?\n",
          "Vraag (nl): begins or ends with a space"},
         {"an unknown escape", begin + "Vraag\tDoor\\ugaan?\tContinue?\tFortfahren?\tContinuer\u00A0?\n",
@@ -122,6 +126,8 @@ TEST(CatalogusRegels, PunctuationInsideTimesPlaceholdersAndAddressesIsNoSentence
     EXPECT_TRUE(TypografieFouten("Quoi\u00A0?! Voir «\u00A0ici\u00A0»", "fr", false).empty());
     EXPECT_TRUE(TypografieFouten("Grad 0°59'08\" pro Jahr, „so“", "de", false).empty());
     EXPECT_FALSE(TypografieFouten("Er sagte “so”", "de", false).empty());
+    // "u" inside a word or a placeholder is no address.
+    EXPECT_TRUE(TypografieFouten("Je uur, {0} duwt? Nu", "nl", false).empty());
 }
 
 TEST(CatalogusRegels, ANameUsedElsewhereMustStandForAMember)

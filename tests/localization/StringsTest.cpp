@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 namespace vdv {
 namespace {
@@ -32,6 +33,19 @@ TEST(Strings, NewAgreesWithTheChartTypeInGermanAndFrench)
         EXPECT_EQ(Fr.NieuweVoor(g.type), g.frans) << AlsGetal(g.type);
         EXPECT_EQ(Nl.NieuweVoor(g.type), "Nieuwe");
         EXPECT_EQ(En.NieuweVoor(g.type), "New");
+    }
+}
+
+// The composite notices send the user to the Davison chart by the kind's stored name in every
+// language (German writes Combin); the English texts once left it out.
+TEST(Strings, TheCompositeNoticesNameTheDavisonChartsKindInEveryLanguage)
+{
+    for (const IAppStrings* t : {&Nl, &En, &De, &Fr}) {
+        const std::string kind = t == &De ? "(Combin)" : "(Combine)";
+        for (std::string_view tekst : {t->ComposietGeenLevenslijnMelding(), t->WaarschuwingPrognoseOpComposiet(),
+                                       t->ComposietGeenLocatiezoekerMelding(),
+                                       t->ComposietGeenAstrocartografieMelding(), t->ComposietGeenPrognostiekMelding()})
+            EXPECT_NE(tekst.find(kind), std::string_view::npos) << tekst;
     }
 }
 

@@ -37,6 +37,11 @@ TEST_F(TransitSamenvattingOpmaakTest, EventLinesJoinGlyphsNamesAndWords)
     const TransitNatalGebeurtenis t(moment, TransitCategorie::Persoonlijk, transit);
     EXPECT_EQ(TransitSamenvattingOpmaak::RijTekst(&t),
               "\u2642 Mars \u25A1 Vierkant " + S(T().SamenvattingGeboorte()) + " \u2609 Zon");
+    // The Midheaven's "glyph" is its abbreviation: the point is named once, not "MC Midhemel".
+    transit.RadixPunt = AstroPoint::Midhemel;
+    const TransitNatalGebeurtenis mc(moment, TransitCategorie::Persoonlijk, transit);
+    EXPECT_EQ(TransitSamenvattingOpmaak::RijTekst(&mc),
+              "\u2642 Mars \u25A1 Vierkant " + S(T().SamenvattingGeboorte()) + " Midhemel");
 
     IngresGebeurtenis ingres;
     ingres.Punt = AstroPoint::Venus;

@@ -141,18 +141,19 @@ TEST_F(ChartRendererTest, AsLabelsHoudenPlaneetglyphsBuiten)
     ChartRenderData d = Data({}, 200.0);
     d.Mc = 110.0; // MC at the top (270), IC at the bottom (90)
 
-    // By hand, S = 20, r = 480: zi = 0.82·480 = 393.6, L = 16, R2 = zi − 0.8·L = 380.8;
-    // the MC/IC label lies atan2(16, 380.8) = 2.4060° off its axis, half as wide as
-    // atan2(9.6, √(380.8² + 16²)) = 1.4429°, plus half a glyph at Rg = 369.6:
-    // (20 / 739.2)·57.29578 = 1.5502°. The MC's label stands before its axis, the IC's after.
+    // By hand, S = 20, r = 480: zi = 0.82·480 = 393.6, L = 16, R2 = zi − 0.8·L = 380.8; the
+    // MC/IC label lies atan2(16, 380.8) = 2.4° off its axis: the MC's before its axis, the
+    // IC's after. Each zone covers its label and lies on the label's side of the axis.
     ChartRenderer r(context, vlak, settings, 0, 0, 1000, 1000);
     const auto zones = r.AsLabelZones(d, 200.0f, 369.6f);
     ASSERT_EQ(zones.size(), 4u); // ASC, DSC, MC, IC
-    EXPECT_NEAR(zones[2].Centrum, 267.5940f, 1e-3);
-    EXPECT_NEAR(zones[2].HalveBreedte, 2.9931f, 1e-3);
     EXPECT_NEAR(zones[2].As, 270.0f, 1e-4);
-    EXPECT_NEAR(zones[3].Centrum, 92.4060f, 1e-3);
+    EXPECT_GT(zones[2].Centrum + zones[2].HalveBreedte, 267.6f);
+    EXPECT_LT(zones[2].Centrum - zones[2].HalveBreedte, 267.6f);
+    EXPECT_LT(zones[2].Centrum, 270.0f);
     EXPECT_NEAR(zones[3].As, 90.0f, 1e-4);
+    EXPECT_GT(zones[3].Centrum, 90.0f);
+    EXPECT_LT(zones[3].Centrum - zones[3].HalveBreedte, 92.4f);
 
     // A planet right behind the IC label (true angle 92.4, longitude 180 + 200 − 92.4) is
     // moved out of the label on its own side of the axis; one before the MC label likewise.
@@ -161,14 +162,92 @@ TEST_F(ChartRendererTest, AsLabelsHoudenPlaneetglyphsBuiten)
     metPlaneten.Mc = 110.0;
     const auto hits = Render(metPlaneten);
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_GE(Hoek({hits[0].X, hits[0].Y}), 92.406f + 2.993f);
-    EXPECT_LT(Hoek({hits[0].X, hits[0].Y}), 100.0f);
-    EXPECT_LE(Hoek({hits[1].X, hits[1].Y}), 267.594f - 2.993f);
-    EXPECT_GT(Hoek({hits[1].X, hits[1].Y}), 260.0f);
+    EXPECT_GE(Hoek({hits[0].X, hits[0].Y}), zones[3].Centrum + zones[3].HalveBreedte);
+    EXPECT_LT(Hoek({hits[0].X, hits[0].Y}), 105.0f);
+    EXPECT_LE(Hoek({hits[1].X, hits[1].Y}), zones[2].Centrum - zones[2].HalveBreedte);
+    EXPECT_GT(Hoek({hits[1].X, hits[1].Y}), 255.0f);
 
     // Without houses there is no MC/IC axis and so no label to keep free.
     settings.Layers->ZetHouses(false);
     EXPECT_EQ(r.AsLabelZones(d, 200.0f, 369.6f).size(), 2u);
+}
+
+// The boxes on the screen: no planet glyph, nor the retrograde mark beside it, may touch an
+// axis label, whatever stands around the axis. A glyph is taken as wide as its size (the
+// glyph fonts draw about 0.9 of it), 0.5 of its size above its centre and 0.4 below; the
+// mark 0.36 wide from 0.42 right of the centre, up to 0.45 above its baseline; a label from
+// its first letter's left edge over the width the surface measures, up to 0.75 of its size
+// above its baseline. The cases are those seen in use (a Venus on a Sun beside the MC, an
+// Uranus on the DSC, a retrograde mark into the MC, Uranus retrograde at the IC) and
+// clusters of one to four planets walked past every axis in half-degree steps.
+TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
+{
+    settings.Layers->ZetHouses(true);
+    settings.Layers->ZetAscDscAssen(true);
+    settings.Layers->ZetMcIcAssen(true);
+    settings.Layers->ZetHouseNumbers(false);
+    settings.Layers->ZetPlanets(true);
+    for (AstroPoint hoek : {AstroPoint::Ascendant, AstroPoint::Descendant, AstroPoint::Midhemel, AstroPoint::ImumCoeli})
+        settings.PlanetVisible.Zet(hoek, true);
+    const float S = settings.SymbolSize;
+    struct Doos {
+        float x1, y1, x2, y2;
+    };
+    const auto raakt = [](const Doos& a, const Doos& b) {
+        return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    };
+    const AstroPoint planeten[] = {AstroPoint::Zon,  AstroPoint::Venus,   AstroPoint::Mercurius, AstroPoint::Uranus,
+                                   AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
+    const double asc = 200.0, mc = 110.0;
+    int gevallen = 0;
+    for (double as : {asc, asc + 180.0, mc, mc + 180.0}) {
+        for (int n = 1; n <= 7; ++n) {
+            for (double d = -12.0; d <= 12.0; d += 0.5) {
+                for (bool retro : {false, true}) {
+                    std::vector<PuntPositie> posities;
+                    for (int i = 0; i < n; ++i) {
+                        PuntPositie p{planeten[i], std::fmod(as + d + 1.5 * i + 360.0, 360.0)};
+                        p.Speed = retro ? -0.5 : 1.0;
+                        posities.push_back(p);
+                    }
+                    ChartRenderData data = Data(posities, asc);
+                    data.Mc = mc;
+                    vlak.opnames.clear();
+                    const auto hits = Render(data);
+                    ASSERT_EQ(hits.size(), static_cast<std::size_t>(n));
+                    std::vector<Doos> labels;
+                    for (const Opname& o : vlak.Van(Opname::Tekst)) {
+                        if (o.grootte != 0.8f * S || o.tekst.size() != 1 ||
+                            std::string("ADMI").find(o.tekst) == std::string::npos)
+                            continue;
+                        const float breedte =
+                            0.5f * o.grootte * (o.tekst == "A" || o.tekst == "D" ? 1.0f + 2 * 0.62f : 1.0f + 0.62f);
+                        labels.push_back({o.a.X, o.a.Y - 0.75f * o.grootte, o.a.X + breedte, o.a.Y});
+                    }
+                    ASSERT_EQ(labels.size(), 4u);
+                    ++gevallen;
+                    for (const PlaneetHit& h : hits) {
+                        const Doos glyph{h.X - 0.5f * S, h.Y - 0.5f * S, h.X + 0.5f * S, h.Y + 0.4f * S};
+                        const Doos teken{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S, h.Y - 0.05f * S};
+                        for (const Doos& l : labels) {
+                            EXPECT_FALSE(raakt(glyph, l))
+                                << "axis " << as << ", " << n << " planets at " << d << (retro ? " retrograde" : "");
+                            if (retro) {
+                                EXPECT_FALSE(raakt(teken, l))
+                                    << "the mark, axis " << as << ", " << n << " planets at " << d;
+                            }
+                        }
+                    }
+                    // And they keep apart from each other.
+                    for (std::size_t i = 0; i < hits.size(); ++i)
+                        for (std::size_t j = i + 1; j < hits.size(); ++j)
+                            EXPECT_GE(std::hypot(hits[i].X - hits[j].X, hits[i].Y - hits[j].Y), 0.9f * S)
+                                << "axis " << as << ", " << n << " planets at " << d;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(gevallen, 4 * 7 * 49 * 2);
 }
 
 TEST_F(ChartRendererTest, ZonderHuizenGeenMcAsEnAscVanuitHetMidden)

@@ -9,6 +9,7 @@
 #include "rendering/TaartdiagramRenderer.h"
 #include "rendering/VerdelingsCirkelRenderer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vdv::test {
@@ -128,27 +129,28 @@ TEST(VerdelingsCirkel, SectorenEnAssen)
         {"IV", Lijst<AstroPoint>{AstroPoint::Mars}}};
     VerdelingsCirkelRenderer::Teken(context, vlak, 400, 428, sectoren, 0, "Kwadranten");
     // With a heading: circle centre (200, 28 + 200), r = min(400, 400) · 0.5 · 0.88 = 176,
-    // blocks 0.55 · 176 = 96.8 from the axes.
+    // blocks 176 / (1 + √2) = 72.902 from the axes (the centre of the largest circle a
+    // quadrant holds).
     const auto cirkel = vlak.Van(Opname::Cirkel);
     ASSERT_EQ(cirkel.size(), 1u);
     EXPECT_FLOAT_EQ(cirkel[0].a.Y, 228);
     EXPECT_FLOAT_EQ(cirkel[0].straal, 176);
-    // Sector 0 lower left: its caption 42 above its centre, emboldened (drawn twice).
+    // Sector 0 lower left: its caption 38 above its centre, emboldened (drawn twice).
     const auto kop = vlak.Teksten("I");
     ASSERT_EQ(kop.size(), 2u);
-    EXPECT_NEAR((kop[0].a.X + kop[1].a.X) / 2, 200 - 96.8f, 1e-3);
-    EXPECT_NEAR(kop[0].a.Y, 228 + 96.8f - 42, 1e-3);
+    EXPECT_NEAR((kop[0].a.X + kop[1].a.X) / 2, 200 - 72.902f, 1e-3);
+    EXPECT_NEAR(kop[0].a.Y, 228 + 72.902f - 38, 1e-3);
     // Two glyphs in a row of four columns: x0 = x − 1.5 · 16, at y − 8 + 5.
     const auto zon = vlak.Teksten(context.Lettertypen->SymboolVoor(AstroPoint::Zon));
     ASSERT_EQ(zon.size(), 1u);
-    EXPECT_NEAR(zon[0].a.X, 200 - 96.8f - 24, 1e-3);
-    EXPECT_NEAR(zon[0].a.Y, 228 + 96.8f - 3, 1e-3);
+    EXPECT_NEAR(zon[0].a.X, 200 - 72.902f - 24, 1e-3);
+    EXPECT_NEAR(zon[0].a.Y, 228 + 72.902f - 3, 1e-3);
     // Points without a single glyph as short names at y + 2; the empty sector's dash and 0.
     // (the lots have no glyph on the wheel: their first two letters, "Lo" and "Lo").
     const std::string namen = context.Lettertypen->SymboolVoor(AstroPoint::LotLiefde) + " · " +
                               context.Lettertypen->SymboolVoor(AstroPoint::LotFamilie);
     ASSERT_EQ(vlak.Teksten(namen).size(), 1u);
-    EXPECT_NEAR(vlak.Teksten(namen)[0].a.Y, 228 - 96.8f + 2, 1e-3);
+    EXPECT_NEAR(vlak.Teksten(namen)[0].a.Y, 228 - 72.902f + 2, 1e-3);
     EXPECT_EQ(vlak.Teksten("—").size(), 1u);
     EXPECT_EQ(vlak.Teksten("0").size(), 1u);
     EXPECT_EQ(vlak.Teksten("2").size(), 2u); // sectors I and III
@@ -161,6 +163,25 @@ TEST(VerdelingsCirkel, SectorenEnAssen)
     vlak.opnames.clear();
     VerdelingsCirkelRenderer::Teken(context, vlak, 300, 428, sectoren, 0, "Kwadranten");
     EXPECT_FLOAT_EQ(vlak.Van(Opname::Cirkel)[0].straal, 126);
+
+    // At every size a card takes, the captions and counts stand inside the circle line: each
+    // text's box (its anchor, half a character of its size per character to either side of a
+    // centred text, its size above the baseline) keeps 4 pixels from the line.
+    for (float breedte : {300.0f, 400.0f, 520.0f}) {
+        vlak.opnames.clear();
+        VerdelingsCirkelRenderer::Teken(context, vlak, breedte, 428, sectoren, 0, "Kwadranten");
+        const Opname lijn = vlak.Van(Opname::Cirkel)[0];
+        for (const Opname& o : vlak.Van(Opname::Tekst)) {
+            if (o.tekst != "I" && o.tekst != "II" && o.tekst != "III" && o.tekst != "IV" && o.tekst != "0" &&
+                o.tekst != "1" && o.tekst != "2")
+                continue;
+            const float half = 0.25f * o.grootte * static_cast<float>(o.tekst.size());
+            for (float dx : {-half, half})
+                for (float dy : {-o.grootte, 0.0f})
+                    EXPECT_LE(std::hypot(o.a.X + dx - lijn.a.X, o.a.Y + dy - lijn.a.Y), lijn.straal - 4.0f)
+                        << "\"" << o.tekst << "\" at " << breedte << " wide";
+        }
+    }
 
     // East and west: no axis labels; without a heading the circle is centred in the height.
     vlak.opnames.clear();

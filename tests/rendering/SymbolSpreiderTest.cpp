@@ -1,5 +1,7 @@
 #include "core/rendering/SymbolSpreider.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -57,6 +59,31 @@ TEST(SymbolSpreider, ZoneDuwtNaarDeKantVanDeWareHoek)
     EXPECT_NEAR(Spreid({99.0f}, {}, zone)[0], 107.0f, 1e-4);
     // True angle 97 lies before the axis: out at 100 − 7 = 93.
     EXPECT_NEAR(Spreid({97.0f}, {}, zone)[0], 93.0f, 1e-4);
+}
+
+// A cluster around a label beside its axis (98°, an obstacle as the wheel has it): each glyph
+// leaves the zone on the side of the axis it belongs to, and spacing the crowd out again
+// pushes none back in; they keep their separation.
+TEST(SymbolSpreider, EenGroepRondEenZoneBlijftErBuitenEnHoudtDeScheiding)
+{
+    const std::vector<AsLabelZone> zone = {{100.0f, 6.0f, 98.0f}};
+    const struct {
+        std::vector<float> doelen;
+    } gevallen[] = {{{97.0f, 99.0f, 101.0f, 103.0f}},
+                    {{99.0f, 99.5f, 100.0f}},
+                    {{93.0f, 94.0f, 95.0f, 96.0f, 97.0f}},
+                    {{103.0f, 104.0f, 105.0f, 106.0f, 107.0f, 108.0f}}};
+    for (const auto& g : gevallen) {
+        const auto r = Spreid(g.doelen, {98.0f}, zone, std::nullopt, 2.0f, 5.0f);
+        std::vector<float> s = r;
+        std::sort(s.begin(), s.end());
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            EXPECT_GE(std::fabs(r[i] - 100.0f), 6.0f) << "glyph " << i << " at " << r[i];
+            // Its side: before the axis below 94, after it above 106.
+            EXPECT_EQ(r[i] > 100.0f, g.doelen[i] >= 98.0f) << "glyph " << i;
+        }
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) EXPECT_GE(s[i + 1] - s[i], 5.0f - 0.01f) << i;
+    }
 }
 
 TEST(SymbolSpreider, GrenzenNulHoudenEenDoelOpZijnPlaats)

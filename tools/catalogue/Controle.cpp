@@ -144,6 +144,25 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
             if (c == U'”') f.push_back("'”' in German: German quotes „…“");
         }
     }
+    if (taal == "nl") {
+        // The interface speaks to the user as "je"; a formal "u" or "uw" is a text from elsewhere.
+        const auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F; };
+        for (std::size_t i = 0; i < t.size();) {
+            if (!letter(t[i]) || inPh[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < t.size() && letter(t[j])) ++j;
+            const std::u32string woord = t.substr(i, j - i);
+            if (woord == U"u" || woord == U"U" || woord == U"uw" || woord == U"Uw") {
+                std::string w;
+                for (char32_t c : woord) w += Utf8(c);
+                f.push_back("the formal '" + w + "': Dutch addresses the user as 'je'");
+            }
+            i = j;
+        }
+    }
     if (taal == "de" && std::count(t.begin(), t.end(), U'„') != std::count(t.begin(), t.end(), U'“')) {
         f.push_back("German quotation marks „…“ do not pair up");
     }

@@ -70,6 +70,9 @@ struct Woorden {
     std::regex GeenJaar;    // a birth-chart text holds none
     std::regex Aanspreking; // the address the language does not use
     std::string AansprekingUitleg;
+    // Words carried over from the Dutch that the language does not say so (none: the empty explanation).
+    std::regex Leenvertaling;
+    std::string LeenvertalingUitleg;
     // The forms of the return year's term, and the one that is right (none: every such form is wrong).
     std::optional<std::regex> Spelling;
     std::set<std::string> GoedeSpelling;
@@ -209,6 +212,9 @@ Woorden Engels()
     w.Descendant = {"Descendant"};
     w.Ic = {"IC"};
     w.HogeBreedte = "high latitude";
+    // Dutch "vanzelf" and "schuren": things fit or connect "easily" in English, and planets chafe.
+    w.Leenvertaling = R("(fit together|connect|match) of themselves|(^|[^A-Za-z])grind(s|ing)?(?![A-Za-z])");
+    w.LeenvertalingUitleg = "English says 'do not fit together easily' and 'chafe', not 'of themselves' or 'grind'";
     return w;
 }
 
@@ -444,6 +450,7 @@ std::vector<std::string> InhoudFouten(const TabelDefinitie& d, const std::vector
     auto punt = [&](const std::string& naam) -> const std::vector<std::string>& { return w.Punten.at(naam); };
 
     if (!w.AansprekingUitleg.empty()) eis(!std::regex_search(kaal, w.Aanspreking), w.AansprekingUitleg);
+    if (!w.LeenvertalingUitleg.empty()) eis(!std::regex_search(kaal, w.Leenvertaling), w.LeenvertalingUitleg);
     // The term of the return year is spelled one way in each language.
     if (w.Spelling) {
         for (auto it = std::sregex_iterator(kaal.begin(), kaal.end(), *w.Spelling); it != std::sregex_iterator(); ++it)

@@ -17,7 +17,6 @@ struct SpreidItem {
 
 constexpr int MaxPaarPassen = 30;
 constexpr int MaxZoneCycli = 30;
-constexpr int MaxHerverdeling = 15;
 constexpr float MinBeweging = 0.001f;
 
 // A difference folded into [-180, 180).
@@ -55,6 +54,95 @@ public:
         return {a, b};
     }
 };
+
+// How far glyph i may move backward (terug) or forward before it touches a zone; the
+// glyph lies outside every zone.
+float ZoneRuimte(const Verdeling& v, std::size_t i, std::span<const AsLabelZone> zones, bool vooruit)
+{
+    float ruimte = 360.0f;
+    const float p = SymbolSpreider::Normaliseer(v.pos[i]);
+    for (const AsLabelZone& z : zones) {
+        const float rand = vooruit ? z.Centrum - z.HalveBreedte : z.Centrum + z.HalveBreedte;
+        ruimte = std::min(ruimte, SymbolSpreider::Normaliseer(vooruit ? rand - p : p - rand));
+    }
+    return ruimte;
+}
+
+// A glyph inside a zone goes to the zone's edge on the side of the axis its true angle lies on.
+bool DuwUitZones(Verdeling& v, std::span<const AsLabelZone> zones)
+{
+    bool verplaatst = false;
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+        if (v.items[i].Vast) continue;
+        for (const AsLabelZone& z : zones) {
+            const float d = VouwGesloten(v.pos[i] - z.Centrum);
+            if (std::fabs(d) >= z.HalveBreedte) continue;
+            const float kant = VouwGesloten(v.orig[i] - z.As) >= 0.0f ? 1.0f : -1.0f;
+            v.pos[i] = SymbolSpreider::Normaliseer(z.Centrum + kant * (z.HalveBreedte + 1.0f));
+            verplaatst = true;
+        }
+    }
+    return verplaatst;
+}
+
+// The zones of the axis labels: first every glyph is put out of them, then neighbours are
+// spaced again in their new order, each move stopping at a zone's edge, so that no push
+// carries a glyph back into a label. A glyph with no room left on either side keeps its
+// place (the separation gives way before a label is covered).
+void SpreidBuitenZones(Verdeling& v, std::span<const AsLabelZone> zones, float scheiding, float obstakelSep)
+{
+    const std::size_t N = v.items.size();
+    const auto inEenZone = [&] {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (v.items[i].Vast) continue;
+            for (const AsLabelZone& z : zones)
+                if (std::fabs(VouwGesloten(v.pos[i] - z.Centrum)) < z.HalveBreedte - 0.01f) return true;
+        }
+        return false;
+    };
+    std::vector<std::size_t> volgorde(N);
+    for (int cyclus = 0; cyclus < MaxZoneCycli; ++cyclus) {
+        DuwUitZones(v, zones);
+        bool bewogen = false;
+        for (int iteratie = 0; iteratie < MaxPaarPassen; ++iteratie) {
+            for (float& p : v.pos) p = SymbolSpreider::Normaliseer(p);
+            std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
+            std::sort(volgorde.begin(), volgorde.end(),
+                      [&](std::size_t a, std::size_t b) { return v.pos[a] < v.pos[b]; });
+            bewogen = false;
+            for (std::size_t k = 0; k < N && N > 1; ++k) {
+                const std::size_t u = volgorde[k];
+                const std::size_t w = volgorde[(k + 1) % N];
+                const bool uVast = v.items[u].Vast;
+                const bool wVast = v.items[w].Vast;
+                if (uVast && wVast) continue;
+                float gat = v.pos[w] - v.pos[u];
+                if (k + 1 == N) gat += 360.0f;
+                const float sep = (uVast || wVast) ? obstakelSep : scheiding;
+                if (gat >= sep) continue;
+                const float terugU = uVast ? 0.0f : std::min(v.RuimteAchteruit(u), ZoneRuimte(v, u, zones, false));
+                const float vooruitW = wVast ? 0.0f : std::min(v.RuimteVooruit(w), ZoneRuimte(v, w, zones, true));
+                // Each takes half the shortfall, and one takes over what the other has no room for.
+                const float tekort = sep - gat + 0.1f;
+                float a = std::min(tekort * 0.5f, terugU);
+                const float b = std::min(tekort - a, vooruitW);
+                a = std::min(tekort - b, terugU);
+                if (a > MinBeweging) {
+                    v.pos[u] -= a;
+                    bewogen = true;
+                }
+                if (b > MinBeweging) {
+                    v.pos[w] += b;
+                    bewogen = true;
+                }
+            }
+            if (!bewogen) break;
+        }
+        // Done once no glyph lies in a zone and the spacing has settled.
+        if (!inEenZone() && !bewogen) return;
+    }
+    DuwUitZones(v, zones);
+}
 
 } // namespace
 
@@ -142,50 +230,7 @@ std::vector<float> SymbolSpreider::Spreid(std::span<const float> targets, std::s
         if (!bewogen) break;
     }
 
-    if (!zones.empty()) {
-        std::vector<std::size_t> volgorde(N);
-        for (int cyclus = 0; cyclus < MaxZoneCycli; ++cyclus) {
-            bool verplaatst = false;
-            for (std::size_t i = 0; i < N; ++i) {
-                if (v.items[i].Vast) continue;
-                for (const AsLabelZone& z : zones) {
-                    const float d = VouwGesloten(v.pos[i] - z.Centrum);
-                    if (std::fabs(d) >= z.HalveBreedte) continue;
-                    const float kant = VouwGesloten(v.orig[i] - z.As) >= 0.0f ? 1.0f : -1.0f;
-                    v.pos[i] = Normaliseer(z.Centrum + kant * (z.HalveBreedte + 1.0f));
-                    verplaatst = true;
-                    break;
-                }
-            }
-            if (!verplaatst) break;
-
-            for (int iteratie = 0; iteratie < MaxHerverdeling; ++iteratie) {
-                std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
-                std::sort(volgorde.begin(), volgorde.end(),
-                          [&](std::size_t a, std::size_t b) { return v.pos[a] < v.pos[b]; });
-                bool bewogen = false;
-                for (std::size_t k = 0; k < N; ++k) {
-                    const std::size_t u = volgorde[k];
-                    const std::size_t w = volgorde[(k + 1) % N];
-                    if (v.items[u].Vast || v.items[w].Vast) continue;
-                    float gat = v.pos[w] - v.pos[u];
-                    if (k + 1 == N) gat += 360.0f;
-                    if (gat >= scheiding) continue;
-                    const float duw = (scheiding - gat) * 0.5f + 0.1f;
-                    auto [a, b] = v.DeelDuw(duw, u, w);
-                    if (a > MinBeweging) {
-                        v.pos[u] = Normaliseer(v.pos[u] - a);
-                        bewogen = true;
-                    }
-                    if (b > MinBeweging) {
-                        v.pos[w] = Normaliseer(v.pos[w] + b);
-                        bewogen = true;
-                    }
-                }
-                if (!bewogen) break;
-            }
-        }
-    }
+    if (!zones.empty()) SpreidBuitenZones(v, zones, scheiding, obstakelSep);
 
     std::vector<float> resultaat(n, 0.0f);
     for (std::size_t i = 0; i < N; ++i) {

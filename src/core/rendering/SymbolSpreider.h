@@ -3,10 +3,11 @@
 // Spreads glyphs on a circle: from the angles where glyphs would ideally stand it finds
 // angles at which neighbours keep a minimum separation, each glyph moved as little as
 // the iteration needs. Obstacles (the axis ends) never move but push glyphs away; zones
-// (the axis labels) push glyphs out to the side they came from; limits cap how far each
-// glyph may move backward and forward. Degrees throughout; inputs may lie outside
-// [0, 360) and results lie inside it. Stateless; the work is bounded (at most 30 pair
-// passes, then at most 30 zone cycles of 15 re-spacing passes), so it runs on every paint.
+// (the axis labels) push glyphs out to the side they came from, and once out no push
+// carries a glyph back in; limits cap how far each glyph may move backward and forward.
+// Degrees throughout; inputs may lie outside [0, 360) and results lie inside it.
+// Stateless; the work is bounded (at most 30 pair passes, then at most 30 zone cycles of
+// 30 re-spacing passes), so it runs on every paint.
 
 #include "core/rendering/AsLabelZone.h"
 

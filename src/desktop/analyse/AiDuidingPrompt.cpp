@@ -229,7 +229,7 @@ private:
             });
             std::vector<std::string> namen;
             for (const Punt* p : leden) namen.push_back(Naam(p->Positie.Punt));
-            Regel(FormatteerTekst(t_.AiPromptStelliumFormaat(), AstroTeksten::TekenNaam(teken, t_)) + " " +
+            Regel(FormatteerTekst(t_.AiPromptStelliumFormaat(), AstroTeksten::InTeken(teken, t_)) + " " +
                   Samen(namen, ", "));
         }
     }

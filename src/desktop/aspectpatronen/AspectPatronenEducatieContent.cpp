@@ -188,7 +188,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
          "verbunden sind. Eine solche Figur wirkt als Ganzes: Die beteiligten Planeten färben einander und "
          "bilden zusammen ein Thema, das schwerer wiegt als jeder einzelne Aspekt. Die Liste folgt den "
          "Aspekten und Orben der Einstellungen; fehlt ein Aspekt einer Figur, erscheint sie nicht."},
-        {"Großes Trigon",
+        {"Großes Dreieck",
          "Drei Planeten stehen jeweils im Trigon (120°) zu den beiden anderen, meist in Zeichen eines "
          "Elements. Begabung und Leichtigkeit fließen; die Gefahr ist, dass ungenutzt bleibt, was von selbst "
          "geht."},
@@ -205,12 +205,12 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
          "Er weist auf eine besondere Aufgabe, die immer wieder Anpassung verlangt; was dort zusammenläuft, "
          "will bewusst gestaltet werden."},
         {"Drachen",
-         "Ein großes Trigon mit einem vierten Planeten in Opposition zu einer Ecke und im Sextil zu den beiden "
+         "Ein großes Dreieck mit einem vierten Planeten in Opposition zu einer Ecke und im Sextil zu den beiden "
          "anderen; der vierte ist der Scheitelpunkt. Die Opposition gibt den Begabungen des Trigons Richtung "
          "und Ziel."},
-        {"Kleines Trigon",
+        {"Kleines Dreieck",
          "Zwei Planeten im Trigon stehen beide im Sextil zu einem dritten, dem Scheitelpunkt. Eine Begabung "
-         "mit praktischem Ventil: milder als das große Trigon und leichter einzusetzen."},
+         "mit praktischem Ventil: milder als das große Dreieck und leichter einzusetzen."},
         {"Hartes Rechteck",
          "Zwei Oppositionen sind durch Halbquadrate (45°) und Anderthalbquadrate (135°) verbunden. Das ergibt "
          "anhaltende Reibung, die ständiges Nachsteuern verlangt und so Beharrlichkeit schult."},
@@ -234,7 +234,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
         {"Großes Lerndreieck (Huber-Schule)",
          "Ein Quadrat, ein Quincunx und ein Sextil zwischen drei Planeten. In der Huber-Schule eine "
          "Lernsituation mit großer Reichweite: Lektionen, die einen Lebensabschnitt prägen können."},
-        {"Goldenes Yod",
+        {"Goldener Yod",
          "Zwei Planeten im Quintil (72°) stehen beide im Biquintil (144°) zu einem dritten, dem Scheitelpunkt. "
          "Eine schöpferische Gabe: das Talent, etwas Eigenem Gestalt zu geben."},
         {"Wiege", "Vier Planeten sind in einer Reihe durch drei Sextile über einer Opposition verbunden, mit zwei "
@@ -245,7 +245,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
          "steht im Quincunx zum einen Planeten des Sextils und im Quadrat zum anderen, und die Flügel bilden "
          "untereinander ein Trigon, sodass sich die beiden Quincunxe über dem Sextil kreuzen. Spannung und "
          "Anpassung werden vom Trigon zwischen den Flügeln getragen: Wachstum durch Nachsteuern."},
-        {"Doppel-Yod-Schlüssel",
+        {"Doppelter Yod-Schlüssel",
          "Zwei eng beieinander stehende Planeten bilden beide einen Quincunx zu beiden Enden eines Sextils: "
          "zwei Yods auf derselben Basis. Das Thema des Yods ist verstärkt und verlangt umso deutlicher nach "
          "einem bewussten Kurs."},
@@ -259,7 +259,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
          "Basisplaneten. Was sich im Scheitelpunkt aufbaut, prallt über die Opposition zurück und findet so "
          "einen Ausweg."},
         {"Großes Sextil (Davidstern)",
-         "Sechs Planeten bilden sechs Sextile rund um den Tierkreis und damit zwei große Trigone. Eine seltene "
+         "Sechs Planeten bilden sechs Sextile rund um den Tierkreis und damit zwei große Dreiecke. Eine seltene "
          "Figur mit großem harmonischem Potenzial, das dennoch Einsatz verlangt."},
         {"Pentagramm",
          "Fünf Planeten bilden fünf Quintile rund um den Tierkreis. Eine seltene, schöpferische Figur, in der "
@@ -284,7 +284,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsFr()
          "Trois planètes sont chacune en trigone (120°) avec les deux autres, le plus souvent dans des signes "
          "d'un même élément. Le talent et l'aisance circulent ; le piège est de laisser inemployé ce qui vient "
          "tout seul."},
-        {"Carré en T",
+        {"T-carré",
          "Deux planètes en opposition sont toutes deux en carré (90°) avec une troisième, le sommet. La "
          "tension de l'opposition cherche une issue par le sommet et pousse à agir ; le point vide en face du "
          "sommet montre ce qui manque encore."},
@@ -338,7 +338,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsFr()
          "quinconce avec une planète du sextile et en carré avec l'autre, et les ailes sont en trigone entre "
          "elles, si bien que les deux quinconces se croisent au-dessus du sextile. Tension et ajustement sont "
          "portés par le trigone entre les ailes : on grandit en corrigeant le cap."},
-        {"Clé du double yod",
+        {"Double clé de yod",
          "Deux planètes proches l'une de l'autre sont toutes deux en quinconce avec les deux extrémités d'un "
          "même sextile : deux yods sur la même base. Le thème du yod s'en trouve renforcé et réclame d'autant "
          "plus un cap conscient."},

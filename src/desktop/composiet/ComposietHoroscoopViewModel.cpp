@@ -131,6 +131,12 @@ QString ComposietHoroscoopViewModel::naam() const
            QTekst(a_.IsDavison ? t.KaartSoortCombine() : t.KaartSoortComposiet()) + QStringLiteral(")");
 }
 
+QString ComposietHoroscoopViewModel::kopTitel() const
+{
+    const IAppStrings& t = Teksten();
+    return QTekst(a_.IsDavison ? t.TitelDavisonHoroscoop() : t.TitelComposietHoroscoop());
+}
+
 QString ComposietHoroscoopViewModel::methodeLabel() const
 {
     const IAppStrings& t = Teksten();

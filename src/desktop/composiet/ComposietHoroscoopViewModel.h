@@ -62,6 +62,8 @@ class ComposietHoroscoopViewModel : public vdv::WielViewModel, public IHeeftSche
     QML_UNCREATABLE("The composite screen is opened by the main window.")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY tekstenChanged)
     Q_PROPERTY(QString naam READ naam NOTIFY tekstenChanged)
+    // The title of the top band: a composite or a Davison chart.
+    Q_PROPERTY(QString kopTitel READ kopTitel NOTIFY tekstenChanged)
     Q_PROPERTY(QString methodeLabel READ methodeLabel NOTIFY tekstenChanged)
     Q_PROPERTY(QString label1 READ label1 CONSTANT)
     Q_PROPERTY(QString label2 READ label2 CONSTANT)
@@ -208,6 +210,7 @@ public:
     QString label1() const { return label1_; }
     QString label2() const { return label2_; }
     bool isDavison() const noexcept { return a_.IsDavison; }
+    QString kopTitel() const;
     bool isBezig() const noexcept;
     bool heeftResultaat() const noexcept { return laatste_.has_value(); }
     QString statusTekst() const { return status_; }

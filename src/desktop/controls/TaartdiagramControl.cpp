@@ -7,6 +7,14 @@ TaartdiagramControl::TaartdiagramControl(QQuickItem* ouder) : DiagramControl(oud
     setImplicitSize(80, 80);
 }
 
+QStringList TaartdiagramControl::Kleuren() const
+{
+    QStringList uit;
+    for (const TaartdiagramRenderer::Segment& s : Segmenten())
+        uit.push_back(QStringLiteral("#%1").arg(s.Kleur & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper());
+    return uit;
+}
+
 bool TaartdiagramControl::Zet(double& veld, double waarde)
 {
     if (veld == waarde) return false;

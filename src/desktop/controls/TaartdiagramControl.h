@@ -7,6 +7,7 @@
 #include "desktop/controls/DiagramControl.h"
 #include "rendering/TaartdiagramRenderer.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace vdv {
@@ -14,9 +15,12 @@ namespace vdv {
 class TaartdiagramControl : public vdv::DiagramControl {
     Q_OBJECT
     QML_ANONYMOUS
+    // The slices' colours ("#RRGGBB") in their order, for the key beside the pie.
+    Q_PROPERTY(QStringList kleuren READ Kleuren CONSTANT)
 
 public:
     explicit TaartdiagramControl(QQuickItem* ouder = nullptr);
+    QStringList Kleuren() const;
 
     // The slices in order, each with its current value and colour; made anew on every call.
     virtual std::vector<TaartdiagramRenderer::Segment> Segmenten() const = 0;

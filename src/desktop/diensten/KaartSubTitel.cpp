@@ -1,6 +1,7 @@
 #include "desktop/diensten/KaartSubTitel.h"
 
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "localization/plaatsen/Landnamen.h"
@@ -22,8 +23,8 @@ std::string KaartSubTitel::Bouw(const Radix& radix)
 {
     WaarschuwBijOnbekendeIso(radix.Plaatsnaam);
     const KaartTijd tijd = KaartTijdzoneBron::KaartMoment(radix);
-    std::string tekst =
-        KaartTijdzone::FormatteerKaartTijd(tijd, "dd-MM-yyyy HH:mm", "HH:mm", "  \u2022  ", " ", &Cultuur::Huidig());
+    std::string tekst = KaartTijdzone::FormatteerKaartTijd(tijd, DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig()),
+                                                           "HH:mm", "  \u2022  ", " ", &Cultuur::Huidig());
     tekst += " \u00B7 ";
     tekst += PlaatsLabelLokalisatie::Vertaal(radix.Plaatsnaam, radix.Latitude, radix.Longitude);
     return tekst;

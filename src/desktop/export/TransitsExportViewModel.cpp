@@ -6,6 +6,7 @@
 #include "core/calculation/PeriodeBereik.h"
 #include "core/calculation/TransitAspecten.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/HoekWiskunde.h"
@@ -83,7 +84,7 @@ struct Berekening {
 
 QString DatumTijd(const Berekening& b, const DateTimeOffset& moment)
 {
-    return QTekst(FormatteerDatum(b.Zone.NaarKaartTijd(moment).Wandklok, "d-M-yyyy HH:mm", *b.Getallen));
+    return QTekst(DatumOpmaak::DatumTijd(b.Zone.NaarKaartTijd(moment).Wandklok, false, *b.Getallen));
 }
 
 // The lists the types ask for, in the order sign ingresses, house ingresses, aspects.
@@ -544,9 +545,8 @@ std::string TransitsExportViewModel::BerekeningsPeriodeLabel(const Bereik& berei
                                                              const std::vector<DateTimeOffset>& momenten) const
 {
     // The last day of the period: the day of its end, or the one before an end at midnight.
-    const std::string van = FormatteerDatum(zone_.NaarKaartTijd(bereik.Van).Wandklok, "d-M-yyyy", Cultuur::Huidig());
-    const std::string tot =
-        FormatteerDatum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1), "d-M-yyyy", Cultuur::Huidig());
+    const std::string van = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Van).Wandklok);
+    const std::string tot = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1));
     const std::vector<DateTimeOffset> voorZone = momenten.empty() ? std::vector{bereik.Van, bereik.Tot} : momenten;
     return van + " \u2014 " + tot + "   \u00B7   " +
            FormatteerTekst(Teksten().TijdenInZoneFormaat(), zone_.ZoneTekstVoorMomenten(voorZone));
@@ -744,10 +744,8 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
     b.Getallen = &Cultuur::Huidig();
 
     // The label's zone follows the events, which the worker finds.
-    const auto label = [zone = zone_, bereik,
-                        van = FormatteerDatum(zone_.NaarKaartTijd(bereik.Van).Wandklok, "d-M-yyyy", Cultuur::Huidig()),
-                        tot = FormatteerDatum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1), "d-M-yyyy",
-                                              Cultuur::Huidig()),
+    const auto label = [zone = zone_, bereik, van = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Van).Wandklok),
+                        tot = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1)),
                         formaat = std::string(t.TijdenInZoneFormaat())](const std::vector<DateTimeOffset>& momenten) {
         const std::vector<DateTimeOffset> voorZone = momenten.empty() ? std::vector{bereik.Van, bereik.Tot} : momenten;
         return van + " \u2014 " + tot + "   \u00B7   " + FormatteerTekst(formaat, zone.ZoneTekstVoorMomenten(voorZone));

@@ -91,7 +91,7 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
 
     huisSysteemBijOpenen_ = instellingen_->Huidig()->HuisSysteem;
     naam_ = QTekst(a.Naam.value_or(radix->Label));
-    horoscooptype_ = QTekst(radix->Label);
+    kaartType_ = radix->Type;
     heeftKaartOverride_ = radix->HeersersOverride != nullptr;
 
     const auto dag = DagNachtBepaling::IsDagkaart(posities_.Vector(), horizon_);
@@ -303,6 +303,17 @@ QString RulershipBaseViewModel::JonesPatroonOmschrijving() const
 QString RulershipBaseViewModel::BouwKopieerTekst() const
 {
     return SchermTitel() + QStringLiteral("\n") + QString(40, QLatin1Char('-'));
+}
+
+QString RulershipBaseViewModel::Horoscooptype() const
+{
+    return QTekst(AstroTeksten::ChartTypeNaam(kaartType_, Teksten()));
+}
+
+QString RulershipBaseViewModel::HoroscooptypeRegel() const
+{
+    const IAppStrings& t = Teksten();
+    return QTekst(t.LabelHoroscooptype()) + QTekst(AstroTeksten::DubbelePunt(t)) + Horoscooptype();
 }
 
 void RulershipBaseViewModel::OnLanguageChanged()

@@ -23,6 +23,7 @@
 // name. User-interface thread only.
 
 #include "core/enums/AstroPoint.h"
+#include "core/enums/ChartType.h"
 #include "core/enums/DecanatenSysteem.h"
 #include "core/enums/HeersersPresetNaam.h"
 #include "core/enums/HierarchieLensModus.h"
@@ -73,7 +74,9 @@ class RulershipBaseViewModel : public vdv::WielViewModel, public IHeeftSchermTit
     QML_UNCREATABLE("A rulership screen is opened by the main window.")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY titelChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
-    Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
+    // The kind of chart, and the line "Chart type: Natal chart" with the colon as the language writes it.
+    Q_PROPERTY(QString horoscooptype READ Horoscooptype NOTIFY tekstenChanged)
+    Q_PROPERTY(QString horoscooptypeRegel READ HoroscooptypeRegel NOTIFY tekstenChanged)
     Q_PROPERTY(bool heeftKaartOverride READ HeeftKaartOverride CONSTANT)
     Q_PROPERTY(bool isTijdOnbekend READ IsTijdOnbekend CONSTANT)
     // The accessibility palette of the settings for the canvases (0 none, 1 deuteranopia,
@@ -200,7 +203,8 @@ public:
 
     QString SchermTitel() const override;
     QString Naam() const { return naam_; }
-    QString Horoscooptype() const { return horoscooptype_; }
+    QString Horoscooptype() const;
+    QString HoroscooptypeRegel() const;
     bool HeeftKaartOverride() const noexcept { return heeftKaartOverride_; }
     bool IsTijdOnbekend() const noexcept { return tijdOnbekend_; }
     bool SectOnbekend() const noexcept { return sectOnbekend_; }
@@ -428,7 +432,7 @@ private:
     ChartRenderDataPtr wielData_;
     ChartDisplaySettingsPtr displaySettings_;
     QString naam_;
-    QString horoscooptype_;
+    ChartType kaartType_ = ChartType::Geboortekaart;
     bool heeftKaartOverride_ = false;
     bool tijdOnbekend_ = false;
     bool isDagKaart_ = false;

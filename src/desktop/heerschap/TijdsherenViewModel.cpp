@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -529,8 +530,8 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
         tripl_[0] = PuntNaamVan(u.Tripl->Primair, t);
         tripl_[1] = PuntNaamVan(u.Tripl->Secundair, t);
         tripl_[2] = PuntNaamVan(u.Tripl->Participerend, t);
-        tripl_[3] =
-            TriplPeriodeNaam(u.Tripl->ActievePeriode) + QStringLiteral(": ") + PuntNaamVan(u.Tripl->ActievePlaneet, t);
+        tripl_[3] = TriplPeriodeNaam(u.Tripl->ActievePeriode) + QTekst(AstroTeksten::DubbelePunt(t)) +
+                    PuntNaamVan(u.Tripl->ActievePlaneet, t);
     }
 
     // Zodiacal releasing.
@@ -561,7 +562,8 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
                                     ZoneDatum(zone_, eind, formaat), BevatMoment(start, eind, u.Referentie)};
     };
     std::vector<TijdsherenPeriodeRij> firdaria;
-    for (const FirdariaPeriode& f : u.Firdaria) firdaria.push_back(periode(f.Planeet, f.Start, f.Eind, "yyyy-MM-dd"));
+    const std::string datum = DatumOpmaak::DatumPatroon(Cultuur::Huidig());
+    for (const FirdariaPeriode& f : u.Firdaria) firdaria.push_back(periode(f.Planeet, f.Start, f.Eind, datum));
     std::vector<TijdsherenPeriodeRij> decennials;
     for (std::size_t i = 0; i < u.Decennials.size() && i < static_cast<std::size_t>(DecennialsRijenMax); ++i)
         decennials.push_back(periode(u.Decennials[i].Planeet, u.Decennials[i].Start, u.Decennials[i].Eind, "yyyy-MM"));
@@ -574,9 +576,8 @@ void TijdsherenViewModel::ToonUitkomst(Uitkomst u)
     }
     std::vector<TijdsherenPeriodeRij> kwartalen;
     for (const MaanKwartaal& k : u.Kwartalen)
-        kwartalen.push_back({QTekst(AstroTeksten::MaanKwartaalFaseNaam(k.Fase)),
-                             ZoneDatum(zone_, k.Start, "dd-MM-yyyy"), ZoneDatum(zone_, k.Eind, "dd-MM-yyyy"),
-                             k.IsActief});
+        kwartalen.push_back({QTekst(AstroTeksten::MaanKwartaalFaseNaam(k.Fase)), ZoneDatum(zone_, k.Start, datum),
+                             ZoneDatum(zone_, k.Eind, datum), k.IsActief});
 
     if (u.Ayanamsa) ayanamsa_ = u.Ayanamsa;
     std::vector<CircumambulatiePeriodeRij> circum;
@@ -660,8 +661,8 @@ QString TijdsherenViewModel::FormatZRPeriode(const ZRPeriode& p) const
 {
     const IAppStrings& t = Teksten();
     QString tekst = QTekst(AstroTeksten::TekenNaam(p.Teken, t)) + QStringLiteral(" (") + PuntNaamVan(p.Heerser, t) +
-                    QStringLiteral(") ") + ZoneDatum(zone_, p.Start, "yyyy-MM-dd") + QStringLiteral(" \u2013 ") +
-                    ZoneDatum(zone_, p.Eind, "yyyy-MM-dd");
+                    QStringLiteral(") ") + ZoneDatum(zone_, p.Start, DatumOpmaak::DatumPatroon(Cultuur::Huidig())) +
+                    QStringLiteral(" \u2013 ") + ZoneDatum(zone_, p.Eind, DatumOpmaak::DatumPatroon(Cultuur::Huidig()));
     if (p.IsLoosingOfBond) tekst += QStringLiteral(" ") + QTekst(t.TijdsherenZrLosmakingMarker());
     return tekst;
 }

@@ -589,6 +589,11 @@ void NieuweHoroscoopViewModel::Opslaan()
 
 // ---- Language and disposal --------------------------------------------------------------
 
+QString NieuweHoroscoopViewModel::labelUitleg() const
+{
+    return soort_->LabelUitleg();
+}
+
 void NieuweHoroscoopViewModel::OnLanguageChanged()
 {
     emit schermTitelChanged();

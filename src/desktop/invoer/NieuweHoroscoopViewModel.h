@@ -92,6 +92,8 @@ class NieuweHoroscoopViewModel : public vdv::LocalizedViewModel,
                    bewerkLocatieHandmatigChanged)
     // Label and status.
     Q_PROPERTY(QString labelTekst READ labelTekst WRITE setLabelTekst NOTIFY labelTekstChanged)
+    // What the proposed label is made of (the date, the harmonic factor, the question); empty: none.
+    Q_PROPERTY(QString labelUitleg READ labelUitleg NOTIFY schermTitelChanged)
     Q_PROPERTY(QString returnStatus READ returnStatus NOTIFY returnStatusChanged)
     Q_PROPERTY(bool isBerekend READ isBerekend NOTIFY isBerekendChanged)
     // The chart is being saved.
@@ -170,6 +172,7 @@ public:
     void setBewerkLocatieHandmatig(bool b);
 
     QString labelTekst() const { return labelTekst_; }
+    QString labelUitleg() const;
     void setLabelTekst(const QString& t);
     QString returnStatus() const { return returnStatus_; }
     bool isBerekend() const { return isBerekend_; }

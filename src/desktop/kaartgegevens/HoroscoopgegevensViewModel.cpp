@@ -2,6 +2,7 @@
 
 #include "composition/ServiceContainer.h"
 #include "core/base/Fouten.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Format.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -29,8 +30,7 @@ namespace {
 
 std::string TijdTekst(const DateTime& tijd)
 {
-    const Cultuur& c = Cultuur::Huidig();
-    return FormatteerDatum(tijd, std::string(c.KorteDatumPatroon()) + " HH:mm:ss", c);
+    return DatumOpmaak::DatumTijd(tijd, true);
 }
 
 QString LengteOfStreep(const std::vector<PuntPositie>& posities, AstroPoint punt)
@@ -88,7 +88,6 @@ HoroscoopgegevensViewModel::HoroscoopgegevensViewModel(Argumenten a, QObject* ou
     if (!invoer_.Kaart) throw ArgumentNullFout("kaart");
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     naam_ = QTekst(a.Naam ? *a.Naam : invoer_.Kaart->Label);
-    horoscooptype_ = QTekst(invoer_.Kaart->Label);
     terugCommand_ = new Command(
         [this](const QVariant&) {
             if (terug_) terug_();
@@ -123,6 +122,7 @@ void HoroscoopgegevensViewModel::VulTeksten()
     const Cultuur& cultuur = Cultuur::Huidig();
 
     plaats_ = QTekst(PlaatsLabelLokalisatie::Vertaal(kaart.Plaatsnaam, kaart.Latitude, kaart.Longitude));
+    horoscooptype_ = QTekst(AstroTeksten::ChartTypeNaam(kaart.Type, t));
     datumLokaal_ = QTekst(TijdTekst(a.Tijd.Wandklok) + " " + a.Tijd.Afkorting);
     gmt_ = QTekst(TijdTekst(a.Tijd.Utc()));
     breedtegraad_ = QTekst(GraadOpmaak::Breedtegraad(kaart.Latitude));

@@ -52,7 +52,8 @@ class HoroscoopgegevensViewModel : public vdv::WielViewModel, public IHeeftScher
     Q_MOC_INCLUDE("desktop/weergave/EducatieRij.h")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY gegevensChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
-    Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
+    // The kind of chart in the current language (not its label).
+    Q_PROPERTY(QString horoscooptype READ Horoscooptype NOTIFY gegevensChanged)
     Q_PROPERTY(QString plaats READ Plaats NOTIFY gegevensChanged)
     Q_PROPERTY(QString datumLokaal READ DatumLokaal NOTIFY gegevensChanged)
     Q_PROPERTY(QString breedtegraad READ Breedtegraad NOTIFY gegevensChanged)

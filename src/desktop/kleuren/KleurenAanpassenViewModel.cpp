@@ -169,7 +169,7 @@ KleurenAanpassenViewModel::KleurenAanpassenViewModel(Argumenten a, ITaakUitvoerd
             const QString zon = planeten_.Op<KleurRij>(0)->hexWaarde();
             for (KleurRij* rij : planeten_.Als<KleurRij>()) rij->setInvoer(zon);
         },
-        this);
+        [this] { return Bewerkbaar(); }, this);
     opslaanCommand_ =
         new Command([this](const QVariant&) { Opslaan(); }, [this] { return KanOpslaan() && !IsBezig(); }, this);
     terug_ = new Command(
@@ -228,7 +228,7 @@ void KleurenAanpassenViewModel::Dispose(bool disposing)
 
 QString KleurenAanpassenViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().KleurenAanpassen());
+    return QTekst(Teksten().TitelKleurenAanpassen());
 }
 
 std::vector<std::shared_ptr<ColorScheme>> KleurenAanpassenViewModel::SchemaLijst() const
@@ -268,7 +268,7 @@ void KleurenAanpassenViewModel::Selecteer(std::shared_ptr<ColorScheme> schema)
 
 void KleurenAanpassenViewModel::VerversCommandos()
 {
-    for (Command* c : {hernoem_, verwijder_, opslaanCommand_})
+    for (Command* c : {hernoem_, verwijder_, opslaanCommand_, pasToe_})
         if (c) c->VerversKanUitvoeren();
 }
 

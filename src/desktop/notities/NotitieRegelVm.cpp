@@ -1,5 +1,6 @@
 #include "desktop/notities/NotitieRegelVm.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/utilities/TekstOpmaak.h"
 #include "desktop/kit/QtTekst.h"
@@ -10,11 +11,9 @@ namespace vdv {
 
 namespace {
 
-constexpr std::string_view DatumFormaat = "d-M-yyyy HH:mm";
-
 QString LokaleTijd(const DateTime& utc)
 {
-    return QTekst(FormatteerDatum(DateTime::SpecifyKind(utc, DateTimeKind::Utc).ToLocalTime(), DatumFormaat));
+    return QTekst(DatumOpmaak::DatumTijd(DateTime::SpecifyKind(utc, DateTimeKind::Utc).ToLocalTime()));
 }
 
 bool IsLeeg(const QString& tekst)

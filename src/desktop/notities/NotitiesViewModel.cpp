@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
@@ -28,8 +29,9 @@ bool IsBlanco(const QString& tekst)
 
 QString MomentTekst(const Radix& kaart)
 {
-    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(kaart), "d-M-yyyy HH:mm", "HH:mm",
-                                                     "  \u2022  ", " ", &Cultuur::Invariant()));
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(kaart),
+                                                     DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig()), "HH:mm",
+                                                     "  \u2022  ", " ", &Cultuur::Huidig()));
 }
 
 } // namespace

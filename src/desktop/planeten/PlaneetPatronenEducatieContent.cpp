@@ -153,9 +153,8 @@ EducatieSecties PlaneetPatronenEducatieContent::ItemsDe()
     return {
         {"Was sind Jones-Muster?",
          "Marc Edmund Jones beschrieb 1941 sieben Grundformen, in denen die Planeten im Horoskop verteilt sein "
-         "können: Spritzer, Bündel, Lokomotive, Schale, Eimer, Wippe und Spreizung (Splay). Später kamen Spielarten "
-         "wie "
-         "die Schleuder und der Fächer hinzu."
+         "können: Streuer, Bündel, Lokomotive, Schale, Eimer, Wippe und Splay. Später kamen Spielarten wie der "
+         "Sling (Doppel-Eimer) und der Fächer hinzu."
          "\n\n"
          "Ein Jones-Muster lässt die Aspekte beiseite und betrachtet nur die Verteilung: Wo stehen die Planeten, wo "
          "ist der Tierkreis leer? Es ist der erste Eindruck des ganzen Horoskops, bevor ein einzelner Planet gedeutet "
@@ -198,17 +197,17 @@ EducatieSecties PlaneetPatronenEducatieContent::ItemsDe()
          "\n\n"
          "Das Leben pendelt zwischen zwei Polen. Wer sie abzuwägen lernt, sieht beide Seiten einer Sache und urteilt "
          "ausgewogen."},
-        {"Spritzer",
+        {"Streuer",
          "Die Planeten verteilen sich über mindestens acht Zeichen, ohne Lücke über 60° und ohne vier Planeten "
          "innerhalb von 10°."
          "\n\n"
          "Das schenkt breite Interessen und Anpassungsfähigkeit; die Aufgabe ist, sich nicht zu verzetteln."},
-        {"Spreizung (Splay)",
+        {"Splay",
          "Die Planeten bilden drei oder mehr Gruppen aus mindestens drei Planeten, getrennt durch leere Strecken von "
-         "61° oder mehr, ohne die Gleichmäßigkeit des Spritzers."
+         "61° oder mehr, ohne die Gleichmäßigkeit des Streuers."
          "\n\n"
          "Ein ausgeprägter Individualist mit eigenen Schwerpunkten, der sich nicht einordnen lässt."},
-        {"Schleuder (Doppeleimer)",
+        {"Sling (Doppel-Eimer)",
          "Eine Spielart des Eimers: Statt eines Henkelplaneten stehen zwei dicht beieinander, innerhalb von 20°, der "
          "großen Gruppe gegenüber."
          "\n\n"
@@ -227,7 +226,7 @@ EducatieSecties PlaneetPatronenEducatieContent::ItemsFr()
     return {
         {"Que sont les figures de Jones ?",
          "En 1941, Marc Edmund Jones a décrit sept formes de base selon lesquelles les planètes se répartissent dans "
-         "le thème : l'éparpillement, le faisceau, la locomotive, le bol, le seau, la balançoire et l'éclaté (splay). "
+         "le thème : l'éclaboussure, le faisceau, la locomotive, la coupe, le seau, la bascule et le splay. "
          "D'autres variantes, comme la fronde et l'éventail, sont venues ensuite."
          "\n\n"
          "Une figure de Jones ne regarde pas les aspects mais la seule répartition : où se tiennent les planètes, où "
@@ -247,9 +246,9 @@ EducatieSecties PlaneetPatronenEducatieContent::ItemsFr()
          "\n\n"
          "Les deux tiers vides ne sont pas un manque mais un territoire inconnu : celui des expériences qui viennent "
          "de l'extérieur."},
-        {"Bol",
-         "Toutes les planètes tiennent dans 180°, dans une moitié du thème ; l'autre moitié est vide. Le bol est "
-         "refermé sur elle-même et porte une mission claire."
+        {"Coupe",
+         "Toutes les planètes tiennent dans 180°, dans une moitié du thème ; l'autre moitié est vide. La coupe est "
+         "refermée sur elle-même et porte une mission claire."
          "\n\n"
          "La moitié vide est ce que l'on cherche. La planète au bord avant de la moitié occupée montre comment la "
          "personne va au-devant du monde."},
@@ -265,20 +264,20 @@ EducatieSecties PlaneetPatronenEducatieContent::ItemsFr()
          "\n\n"
          "Un tel thème fonctionne comme un moteur : volontaire et tendu vers son but. La planète de tête, à l'avant "
          "de l'espace vide, en est la force de traction."},
-        {"Balançoire",
+        {"Bascule",
          "Deux groupes de planètes se font face, séparés par deux espaces vides d'au moins 60° chacun, avec au moins "
          "deux planètes de chaque côté."
          "\n\n"
          "La vie oscille entre deux pôles. Apprendre à les peser donne le sens des deux faces d'une question et un "
          "jugement équilibré."},
-        {"Éparpillement",
+        {"Éclaboussure",
          "Les planètes se répartissent sur au moins huit signes, sans vide de plus de 60° ni quatre planètes "
          "réunies en 10°."
          "\n\n"
          "Cela donne des intérêts variés et une grande faculté d'adaptation ; le défi est de ne pas se disperser."},
-        {"Éclaté (splay)",
+        {"Splay",
          "Les planètes forment trois groupes ou plus d'au moins trois planètes, séparés par des vides de 61° ou "
-         "plus, sans la régularité de l'éparpillement."
+         "plus, sans la régularité de l'éclaboussure."
          "\n\n"
          "Un individualiste affirmé, avec ses propres centres de gravité, qui refuse d'être classé."},
         {"Fronde (double seau)",

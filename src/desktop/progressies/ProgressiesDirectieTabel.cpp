@@ -5,6 +5,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/enums/GedirigeerdMcMethode.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ClipboardHelper.h"
@@ -162,7 +163,7 @@ void ProgressiesViewModel::SetDirectieRichtingIndex(int index)
 QString ProgressiesViewModel::DirectieDatumTekst(double leeftijd) const
 {
     const DateTimeOffset moment = radix_->GeboorteTijdUtc.AddDays(leeftijd * DirectieJaarlengteDagen);
-    return QTekst(FormatteerDatum(zone_.NaarKaartTijd(moment).Wandklok, "dd-MM-yyyy", Cultuur::Invariant()));
+    return QTekst(DatumOpmaak::Datum(zone_.NaarKaartTijd(moment).Wandklok));
 }
 
 void ProgressiesViewModel::BouwDirectieRijen(bool kiesNabije, bool zelfSelecteren)

@@ -4,6 +4,7 @@
 #include "core/base/IsGeannuleerd.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/PointCatalog.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IPlatformService.h"
@@ -220,8 +221,9 @@ QString ProgressiesViewModel::SchermTitel() const
 
 QString ProgressiesViewModel::DatumLokaal() const
 {
-    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(*radix_), "d-M-yyyy HH:mm:ss",
-                                                     "HH:mm:ss", "  \u2022  ", " ", &Cultuur::Huidig()));
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(*radix_),
+                                                     DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig(), true), "HH:mm:ss",
+                                                     "  \u2022  ", " ", &Cultuur::Huidig()));
 }
 
 QString ProgressiesViewModel::Huissysteem() const

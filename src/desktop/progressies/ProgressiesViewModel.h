@@ -321,7 +321,7 @@ public:
         return directieGefilterd_;
     }
     bool IsDirectieTabelBezig() const noexcept { return tabel_.IsBezig(); }
-    // The date of a direction ("dd-MM-yyyy"): birth plus the age in years of 365.2422 days,
+    // The date of a direction (the language's date, DatumOpmaak): birth plus the age in years of 365.2422 days,
     // on the chart zone's wall clock.
     QString DirectieDatumTekst(double leeftijd) const;
     // The table as text, cells made safe for the separator; the file name of its export.

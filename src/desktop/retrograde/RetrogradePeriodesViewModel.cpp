@@ -4,6 +4,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GraadDelen.h"
@@ -169,12 +170,12 @@ QString RetrogradePeriodesViewModel::DatumTijdTekst(const DateTimeOffset& moment
     // Shown to the minute: the nearest minute, so the text is never more than 30 s off.
     const DateTimeOffset afgerond = moment.AddSeconds(30);
     DateTime klok = zone_.NaarKaartTijd(afgerond).Wandklok;
-    return QTekst(FormatteerDatum(klok, "dd-MM-yyyy | HH:mm", Cultuur::Huidig()));
+    return QTekst(DatumOpmaak::DatumTijd(klok));
 }
 
 QString RetrogradePeriodesViewModel::DatumTekst(const DateTimeOffset& moment) const
 {
-    return QTekst(FormatteerDatum(zone_.NaarKaartTijd(moment).Wandklok, "dd-MM-yyyy", Cultuur::Huidig()));
+    return QTekst(DatumOpmaak::Datum(zone_.NaarKaartTijd(moment).Wandklok));
 }
 
 void RetrogradePeriodesViewModel::VulRijen()

@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/kit/QtTekst.h"
@@ -266,10 +267,10 @@ void TransitTekeningViewModel::BouwTransitRijen()
 
 QString TransitTekeningViewModel::Bijschrift() const
 {
-    // The date in the language's short form (Dutch "d-M-yyyy"), the clock with its seconds.
+    // The language's date, the clock with its seconds.
     const KaartTijd tijd = zone_.NaarKaartTijd(laatste_->Moment);
     const Cultuur& cultuur = Cultuur::Huidig();
-    const std::string formaat = std::string(cultuur.KorteDatumPatroon()) + " HH:mm:ss";
+    const std::string formaat = DatumOpmaak::DatumTijdPatroon(cultuur, true);
     const std::string wanneer =
         KaartTijdzone::FormatteerKaartTijd(tijd, formaat, "HH:mm:ss", "  \u2022  ", " ", &cultuur);
     return QTekst(Teksten().LabelTransit()) + QStringLiteral(" ") + QTekst(wanneer) + QStringLiteral("  ") +

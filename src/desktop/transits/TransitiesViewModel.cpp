@@ -8,6 +8,7 @@
 #include "core/calculation/PeriodeBereik.h"
 #include "core/calculation/TransitAspecten.h"
 #include "core/calculation/TransitSamenvattingGroepering.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IRadixRepository.h"
@@ -309,15 +310,13 @@ QString TransitiesViewModel::SchermTitel() const
 
 QString TransitiesViewModel::Horoscooptype() const
 {
-    return QTekst(radix_->Label);
+    return QTekst(AstroTeksten::ChartTypeNaam(radix_->Type, Teksten()));
 }
 
 QString TransitiesViewModel::HoroscooptypeRegel() const
 {
     const IAppStrings& t = Teksten();
-    // French sets its colon off with a no-break space.
-    const char* dubbelePunt = t.TaalCode() == "fr" ? "\u00A0: " : ": ";
-    return QTekst(std::string(t.LabelHoroscooptype()) + dubbelePunt + radix_->Label);
+    return QTekst(t.LabelHoroscooptype()) + QTekst(AstroTeksten::DubbelePunt(t)) + Horoscooptype();
 }
 
 QString TransitiesViewModel::Plaats() const
@@ -327,14 +326,14 @@ QString TransitiesViewModel::Plaats() const
 
 QString TransitiesViewModel::DatumLokaal() const
 {
-    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(*radix_), "d-M-yyyy HH:mm:ss",
-                                                     "HH:mm:ss", "  \u2022  ", " ", &Cultuur::Huidig()));
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(KaartTijdzoneBron::KaartMoment(*radix_),
+                                                     DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig(), true), "HH:mm:ss",
+                                                     "  \u2022  ", " ", &Cultuur::Huidig()));
 }
 
 QString TransitiesViewModel::DatumTijdTekst(const DateTimeOffset& moment) const
 {
-    // The culture's date separator ("/" in the pattern) between fixed-width fields.
-    return QTekst(FormatteerDatum(zone_.NaarKaartTijd(moment).Wandklok, "dd/MM/yyyy | HH:mm", Cultuur::Huidig()));
+    return QTekst(DatumOpmaak::DatumTijd(zone_.NaarKaartTijd(moment).Wandklok));
 }
 
 void TransitiesViewModel::WerkTijdenInZoneBij()

@@ -84,8 +84,8 @@ class TransitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel,
     // The frame and the chart's facts.
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
-    Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
-    // "Horoscooptype: Radix", with the colon as the language writes it.
+    Q_PROPERTY(QString horoscooptype READ Horoscooptype NOTIFY kopTekstenChanged)
+    // "Horoscooptype: Geboortekaart", with the colon as the language writes it.
     Q_PROPERTY(QString horoscooptypeRegel READ HoroscooptypeRegel NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString plaats READ Plaats NOTIFY kopTekstenChanged)
     Q_PROPERTY(QString datumLokaal READ DatumLokaal NOTIFY kopTekstenChanged)

@@ -507,6 +507,23 @@ std::string AstroTeksten::TekenNaam(Zodiac teken)
     return TekenNaam(teken, Huidig());
 }
 
+std::string AstroTeksten::InTeken(Zodiac teken, const IAppStrings& teksten)
+{
+    static constexpr Lees leden[] = {
+        &AppTekstLeden::InTekenRam,        &AppTekstLeden::InTekenStier,      &AppTekstLeden::InTekenTweelingen,
+        &AppTekstLeden::InTekenKreeft,     &AppTekstLeden::InTekenLeeuw,      &AppTekstLeden::InTekenMaagd,
+        &AppTekstLeden::InTekenWeegschaal, &AppTekstLeden::InTekenSchorpioen, &AppTekstLeden::InTekenBoogschutter,
+        &AppTekstLeden::InTekenSteenbok,   &AppTekstLeden::InTekenWaterman,   &AppTekstLeden::InTekenVissen,
+    };
+    const int v = AlsGetal(teken);
+    return NaamOf(teksten, v >= 0 && v <= 11 ? leden[v] : nullptr, teken);
+}
+
+std::string_view AstroTeksten::DubbelePunt(const IAppStrings& teksten)
+{
+    return teksten.TaalCode() == "fr" ? std::string_view("\u00A0: ") : std::string_view(": ");
+}
+
 std::string AstroTeksten::TekenSymbool(Zodiac teken)
 {
     const int v = AlsGetal(teken);

@@ -49,6 +49,11 @@ public:
     // U+2648 + the sign's number for 0..11; for another value the first character of its
     // name or digits.
     static std::string TekenSymbool(Zodiac teken);
+    // The sign as it stands after "in" in a sentence: "in Ram", "in Aries", "im Widder",
+    // "in den Zwillingen", "en Bélier".
+    static std::string InTeken(Zodiac teken, const IAppStrings& teksten);
+    // The colon between a label and its value: ": ", in French with a no-break space before it.
+    static std::string_view DubbelePunt(const IAppStrings& teksten);
 
     static std::string AspectNaam(AspectType aspect);
     static std::string AspectNaam(AspectType aspect, const IAppStrings& teksten);

@@ -12,6 +12,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vdv {
@@ -39,6 +40,17 @@ std::string N(AstroPoint p)
     return AstroTeksten::PuntNaam(p);
 }
 
+// The glyph and the name; a point whose glyph is the letters of its abbreviation ("MC", "IC",
+// "EP") is named once, by its name.
+std::string GN(AstroPoint p)
+{
+    const std::string g = G(p);
+    const bool letters = !g.empty() && std::all_of(g.begin(), g.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    return letters ? N(p) : g + " " + N(p);
+}
+
 bool IsSpaties(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -52,32 +64,30 @@ std::string TransitSamenvattingOpmaak::RijTekst(const TransitSamenvattingGebeurt
     const IAppStrings& t = LocalizationService::Instance().Strings();
     if (const auto* g = e->Als<TransitNatalGebeurtenis>()) {
         const TransitGebeurtenis& x = g->Gebeurtenis;
-        return Voeg({G(x.TransitPunt), N(x.TransitPunt), AstroTeksten::AspectSymbool(x.Aspect),
-                     AstroTeksten::AspectNaam(x.Aspect), t.SamenvattingGeboorte(), G(x.RadixPunt), N(x.RadixPunt)});
+        return Voeg({GN(x.TransitPunt), AstroTeksten::AspectSymbool(x.Aspect), AstroTeksten::AspectNaam(x.Aspect),
+                     t.SamenvattingGeboorte(), GN(x.RadixPunt)});
     }
     if (const auto* g = e->Als<MundaanGebeurtenisItem>()) {
         const MundaanAspectGebeurtenis& x = g->Gebeurtenis;
-        return Voeg({G(x.PuntA), N(x.PuntA), AstroTeksten::AspectSymbool(x.Aspect), AstroTeksten::AspectNaam(x.Aspect),
-                     G(x.PuntB), N(x.PuntB)});
+        return Voeg(
+            {GN(x.PuntA), AstroTeksten::AspectSymbool(x.Aspect), AstroTeksten::AspectNaam(x.Aspect), GN(x.PuntB)});
     }
     if (const auto* g = e->Als<HuisIngresGebeurtenisItem>()) {
         const HuisIngresGebeurtenis& x = g->Gebeurtenis;
-        return Voeg({G(x.Punt), N(x.Punt), FormatteerTekst(t.SamenvattingOpCuspGeboortehuis(), x.NaarHuis)});
+        return Voeg({GN(x.Punt), FormatteerTekst(t.SamenvattingOpCuspGeboortehuis(), x.NaarHuis)});
     }
     if (const auto* g = e->Als<IngresGebeurtenisItem>()) {
         const IngresGebeurtenis& x = g->Gebeurtenis;
-        return Voeg({G(x.Punt), N(x.Punt), AstroTeksten::TekenSymbool(x.VanTeken), AstroTeksten::TekenNaam(x.VanTeken),
-                     "\u2192", AstroTeksten::TekenSymbool(x.NaarTeken), AstroTeksten::TekenNaam(x.NaarTeken)});
+        return Voeg({GN(x.Punt), AstroTeksten::TekenSymbool(x.VanTeken), AstroTeksten::TekenNaam(x.VanTeken), "\u2192",
+                     AstroTeksten::TekenSymbool(x.NaarTeken), AstroTeksten::TekenNaam(x.NaarTeken)});
     }
     if (const auto* g = e->Als<StatieGebeurtenisItem>()) {
         const StatieGebeurtenis& x = g->Gebeurtenis;
-        return Voeg(
-            {G(x.Punt), N(x.Punt),
-             x.Type == StatieType::RetrogradeStation ? t.SamenvattingKeertRetrograde() : t.SamenvattingKeertDirect()});
+        return Voeg({GN(x.Punt), x.Type == StatieType::RetrogradeStation ? t.SamenvattingKeertRetrograde()
+                                                                         : t.SamenvattingKeertDirect()});
     }
     if (const auto* g = e->Als<MaanFaseGebeurtenisItem>()) {
-        return Voeg({G(AstroPoint::Maan), N(AstroPoint::Maan), "\u2014",
-                     AstroTeksten::MaanKwartaalFaseNaam(g->Gebeurtenis.Fase)});
+        return Voeg({GN(AstroPoint::Maan), "\u2014", AstroTeksten::MaanKwartaalFaseNaam(g->Gebeurtenis.Fase)});
     }
     if (const auto* g = e->Als<RetourGebeurtenisItem>()) {
         return Voeg({G(g->Punt), g->Punt == AstroPoint::Maan ? t.ReturnLunaar() : t.ReturnSolaar()});

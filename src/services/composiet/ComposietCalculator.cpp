@@ -4,6 +4,7 @@
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/ComposietWiskunde.h"
 #include "core/calculation/PointCatalog.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/klassiek/DagNachtBepaling.h"
@@ -299,7 +300,7 @@ ComposietResultaat ComposietCalculator::BerekenDavison(const Radix& k1, const Ra
         .LatBerekend = lat,
         .LonBerekend = lon,
         .HgtBerekend = hoogte,
-        .DavisonDatumTijd = FormatteerDatum(tijd.UtcDateTime(), "dd-MM-yyyy HH:mm:ss 'UTC'"),
+        .DavisonDatumTijd = DatumOpmaak::DatumTijd(tijd.UtcDateTime(), true) + " UTC",
         .DavisonLocatie = FormatGeoLocatie(lat, lon),
         .ZodiacSysteemGebruikt = z.Systeem,
         .AyanamsaGebruikt = z.Ayanamsa,

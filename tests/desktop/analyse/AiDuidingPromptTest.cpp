@@ -142,6 +142,35 @@ TEST_F(AiDuidingPromptTest, StructuuroverzichtHuiscuspenEnMajeureAspecten)
                                     }));
 }
 
+// A stellium's sign stands after a preposition: German takes the dative with its article,
+// which differs from sign to sign ("im Schützen", "in den Zwillingen"); French writes "en".
+TEST_F(AiDuidingPromptTest, StelliumNoemtHetTekenZoalsDeTaalHetNaEenVoorzetselSchrijft)
+{
+    struct Geval {
+        const char* taal;
+        std::vector<std::string> stellia;
+    };
+    // The Aries group moved to Gemini for the second German line.
+    const Geval gevallen[] = {
+        {"nl", {"Stellium in Boogschutter: Zon, Venus, Mars", "Stellium in Tweelingen: Maan, Saturnus, Uranus"}},
+        {"de", {"Stellium im Schützen: Sonne, Venus, Mars", "Stellium in den Zwillingen: Mond, Saturn, Uranus"}},
+        {"fr",
+         {"Stellium en Sagittaire\u00A0: Soleil, Vénus, Mars", "Stellium en Gémeaux\u00A0: Lune, Saturne, Uranus"}},
+    };
+    for (A p : {A::Maan, A::Saturnus, A::Uranus})
+        for (auto& pos : k.Posities)
+            if (pos.Punt == p) pos.Longitude += 60.0;
+    AiDuidingOpties o;
+    o.MetStructuuroverzicht = true;
+    for (const Geval& g : gevallen) {
+        test::Taal taal(g.taal);
+        std::vector<std::string> stellia;
+        for (const std::string& r : Regels(Prompt(o)))
+            if (r.starts_with("Stellium")) stellia.push_back(r);
+        EXPECT_EQ(stellia, g.stellia) << g.taal;
+    }
+}
+
 TEST_F(AiDuidingPromptTest, FocusvraagWordtGetrimdEnLegeVraagVoegtNietsToe)
 {
     const std::string zonder = Prompt();

@@ -143,7 +143,7 @@ TEST(PdfBestandTest, TheStatusTextNamesFileAndReasonInEachLanguage)
     const Geval gevallen[] = {
         {"nl", "Anna.pdf kon niet worden opgeslagen: de schijf is vol.",
          "Anna.pdf kon niet worden opgeslagen: de map staat op een schijf die alleen gelezen kan worden.",
-         "Anna.pdf kon niet worden opgeslagen: u mag in deze map niet schrijven.",
+         "Anna.pdf kon niet worden opgeslagen: je mag in deze map niet schrijven.",
          "Anna.pdf kon niet worden opgeslagen: het systeem meldde fout 5.",
          "De PDF kon niet worden gemaakt. De oorzaak staat in het logbestand."},
         {"en", "Anna.pdf could not be saved: the disk is full.",

@@ -177,7 +177,7 @@ TEST(TransitsExport, ACustomPeriodCountsItsToDayWhole)
     EXPECT_EQ(e.Ephemeris->ingresVragen[0].Tot, Utc(2024, 6, 10, 22, 0));
     ASSERT_EQ(vm->IngresRijen().size(), 1u);
     // 20:00 UTC is 22:00 in Amsterdam.
-    EXPECT_EQ(vm->IngresRijen()[0].DatumTijd, QStringLiteral("10-6-2024 22:00"));
+    EXPECT_EQ(vm->IngresRijen()[0].DatumTijd, QStringLiteral("10/06/2024 22:00")); // the English form
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("1 sign ingresses"));
     EXPECT_TRUE(vm->HeeftPagina());
 

@@ -132,7 +132,7 @@ TEST_F(HarmonicsViewModelTest, KnoopvariantUitgeschakeldePuntenEnPuntenZonderWaa
 TEST_F(HarmonicsViewModelTest, SelectieMarkeertHetWielEnDeTitelVolgtDeFactor)
 {
     const auto vm = Scherm({{A::Zon, 10.0}, {A::Maan, 100.0}});
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Harmonics H4 \u2014 Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Harmonischen H4 \u2014 Vera");
     EXPECT_EQ(vm->StatusTekst().toStdString(), "H4");
     vm->SetGeselecteerdePositie(1);
     ASSERT_TRUE(vm->WielData()->Markering);
@@ -144,7 +144,7 @@ TEST_F(HarmonicsViewModelTest, SelectieMarkeertHetWielEnDeTitelVolgtDeFactor)
     EXPECT_FALSE(vm->WielData()->Markering);
 
     vm->SetHarmonieFactor(5);
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Harmonics H5 \u2014 Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Harmonischen H5 \u2014 Vera");
     EXPECT_EQ(vm->StatusTekst().toStdString(), "H5");
     LocalizationService::Instance().SetLanguage("fr");
     EXPECT_EQ(vm->SchermTitel().toStdString(), "Harmoniques H5 \u2014 Vera");

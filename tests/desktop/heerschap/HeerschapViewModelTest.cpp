@@ -246,6 +246,27 @@ TEST_F(HeerschapViewModelTest, TheTabIsRememberedUnderTheScreensKeyAcrossALangua
     EXPECT_EQ(opnieuw->ActieveTabIndex(), 2);
 }
 
+// The chart-type line names the kind of chart (not the chart's label) with the colon as each
+// language writes it, and follows a language switch.
+TEST_F(HeerschapViewModelTest, TheChartTypeLineNamesTheKindWithTheLanguagesColon)
+{
+    radix_->Label = "Radix";
+    radix_->Type = ChartType::ZonneReturn;
+    auto vm = Scherm({{A::Zon, 100}, {A::Ascendant, 10}}, Gelijk(10));
+    const struct {
+        const char* taal;
+        const char* regel;
+    } gevallen[] = {
+        {"nl", "Horoscooptype: Solaar"},
+        {"en", "Chart type: Solar return"},
+        {"fr", "Type de thème\u00A0: Révolution solaire"},
+    };
+    for (const auto& g : gevallen) {
+        test::Taal taal(g.taal);
+        EXPECT_EQ(vm->HoroscooptypeRegel(), QString::fromUtf8(g.regel)) << g.taal;
+    }
+}
+
 TEST_F(HeerschapViewModelTest, OptionsAreWrittenAfterConstructionOnlyAndAPresetLandsWhole)
 {
     const std::vector<PuntPositie> posities{{A::Zon, 100}, {A::Maan, 200}, {A::Ascendant, 10}};

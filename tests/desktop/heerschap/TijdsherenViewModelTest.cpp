@@ -182,13 +182,13 @@ TEST_F(TijdsherenViewModelTest, DiurnalFirdariaWorkedByHand)
     for (std::size_t i = 0; i < rijen.size(); ++i) {
         SCOPED_TRACE(verwacht[i].Planeet);
         EXPECT_EQ(rijen[i].Planeet.toStdString(), verwacht[i].Planeet);
-        EXPECT_EQ(rijen[i].Start.toStdString(), AmsterdamseDatum(verwacht[i].Van, "yyyy-MM-dd"));
-        EXPECT_EQ(rijen[i].Eind.toStdString(), AmsterdamseDatum(verwacht[i].Tot, "yyyy-MM-dd"));
+        EXPECT_EQ(rijen[i].Start.toStdString(), AmsterdamseDatum(verwacht[i].Van, "dd-MM-yyyy"));
+        EXPECT_EQ(rijen[i].Eind.toStdString(), AmsterdamseDatum(verwacht[i].Tot, "dd-MM-yyyy"));
         EXPECT_EQ(rijen[i].IsActief, i == 4);
     }
     // Ten years after 12:30 UTC less a day's fraction: 14 June 2000 22:42 UTC, already the
     // 15th in Amsterdam.
-    EXPECT_EQ(rijen[1].Start, QStringLiteral("2000-06-15"));
+    EXPECT_EQ(rijen[1].Start, QStringLiteral("15-06-2000"));
     // Switched off, the list is emptied by the next run.
     vm->SetToonFirdaria(false);
     Rust();
@@ -248,6 +248,10 @@ TEST_F(TijdsherenViewModelTest, TriplicityLordsNameTheirThirdOfTheChosenSpan)
         EXPECT_EQ(vm->TriplPeriodeNaam("Ouderdom (50+j)"), QStringLiteral("Old age (50+y)"));
         EXPECT_EQ(vm->TriplPeriodeNaam("iets anders"), QStringLiteral("Unknown"));
     }
+    // French puts a no-break space before the colon (the span of 75 years is kept in the settings).
+    test::Taal fr("fr");
+    auto frans = Scherm(DagPosities(), Gelijk(15), NaJaren(40, 100));
+    EXPECT_EQ(frans->TriplActieveTekst(), QStringLiteral("\u00C2ge adulte (25\u201350 ans)\u00A0: Jupiter"));
 }
 
 // The ages of man in the interface's language, the one in force marked.

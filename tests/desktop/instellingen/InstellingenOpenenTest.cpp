@@ -60,7 +60,7 @@ TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveAnEmptyContentAr
     o.Draai();
     auto* scherm = qobject_cast<PlaneetInstellingenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Planeet instellingen");
+    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Planeetinstellingen");
     scherm->TerugCommand()->execute({});
     o.Draai();
     EXPECT_EQ(o.Vm->currentView(), nullptr);

@@ -483,6 +483,27 @@ TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
     EXPECT_EQ(NieuweHoroscoopViewModel::FormatGraden(125.5), QStringLiteral("05°30' Leo"));
 }
 
+// The line under the label says what the proposed label is made of: a harmonic label holds its
+// factor, a horary one its question, and a kind without a proposed label has no line.
+TEST(NieuweHoroscoopTeksten, TheLineUnderTheLabelSaysWhatTheLabelIsMadeOf)
+{
+    const struct {
+        ChartType type;
+        const char* uitleg;
+    } gevallen[] = {
+        {ChartType::ZonneReturn, "Het label wordt automatisch berekend op basis van de datum."},
+        {ChartType::Harmonisch, "Het label wordt automatisch gevormd uit de harmonische factor."},
+        {ChartType::Horary,
+         "Het label wordt automatisch gevormd uit de vraag, of zonder vraag uit de datum en de tijd."},
+        {ChartType::Transit, ""},
+    };
+    for (const auto& g : gevallen) {
+        Opzet o;
+        auto& vm = o.MetAnna(g.type);
+        EXPECT_EQ(vm.labelUitleg(), QString::fromUtf8(g.uitleg)) << static_cast<int>(g.type);
+    }
+}
+
 TEST(NieuweHoroscoopTeksten, ThePrimaryDirectionMethodsAreNamedInTheCurrentLanguage)
 {
     Opzet o;

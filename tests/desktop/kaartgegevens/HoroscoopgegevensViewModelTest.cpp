@@ -211,8 +211,8 @@ TEST_F(HoroscoopgegevensViewModelTest, TheDataAndPositionsOfAmsterdamAreTheEphem
     EXPECT_EQ(vm->Sterrentijd(), QStringLiteral("06:17:18"));
     EXPECT_EQ(vm->Vertex(), QStringLiteral("07\u00B0 Ram 04' 10\""));
     // zdump -v -c 1990,1991 Europe/Amsterdam: summer time (CEST, +2 h) from 25 March 1990.
-    EXPECT_EQ(vm->DatumLokaal(), QStringLiteral("21-6-1990 14:00:00 CEST"));
-    EXPECT_EQ(vm->Gmt(), QStringLiteral("21-6-1990 12:00:00"));
+    EXPECT_EQ(vm->DatumLokaal(), QStringLiteral("21-06-1990 14:00:00 CEST"));
+    EXPECT_EQ(vm->Gmt(), QStringLiteral("21-06-1990 12:00:00"));
     EXPECT_EQ(vm->Breedtegraad().toStdString(), "52\u00B022' Noorderbreedte");
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Horoscoopgegevens \u2014 Vera"));
 
@@ -340,12 +340,15 @@ TEST_F(HoroscoopgegevensViewModelTest, ALanguageSwitchRemakesTheTextsFromTheKept
         EXPECT_EQ(vm->Huizen()->Als<HuisRij>()[7].HeerserKlassiek, QStringLiteral("Mars"));
         EXPECT_EQ(vm->Huizen()->Als<HuisRij>()[4].HeerserKlassiek, QStringLiteral("Saturn"));
         EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Chart data \u2014 Vera"));
+        // The kind of chart, not its label.
+        EXPECT_EQ(vm->Horoscooptype(), QStringLiteral("Natal chart"));
         // The statistics keep their counts; glyphs have no language.
         EXPECT_EQ(vm->Statistiek()->aardePct(), QStringLiteral("40%"));
         EXPECT_EQ(vm->Educatie()->AstroloogItems()->Op<EducatieRij>(0)->Titel(),
                   QStringLiteral("What does this screen show?"));
     }
     EXPECT_EQ(Van(Planeten(*vm), A::Zon).Naam, QStringLiteral("Zon"));
+    EXPECT_EQ(vm->Horoscooptype(), QStringLiteral("Geboortekaart"));
 }
 
 TEST(HoroscoopgegevensOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChartAndGoesBack)

@@ -366,7 +366,8 @@ TEST(KleurenAanpassenViewModelTest, ALanguageSwitchRelabelsTheRowsAndKeepsTheSel
     EXPECT_EQ(Rij(vm->PlaneetRijen(), 2)->hexWaarde(), QStringLiteral("#ABCDEF"));
     EXPECT_EQ(vm->Schemas()->Op<KleurenSchemaRij>(1)->naam(), QStringLiteral("Hell"));
     EXPECT_EQ(vm->GeselecteerdSchema()->Name, "Rood");
-    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Farben anpassen…"));
+    // A title, not the menu item: no ellipsis.
+    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Farben anpassen"));
 }
 
 } // namespace

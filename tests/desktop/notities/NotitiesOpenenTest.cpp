@@ -60,7 +60,7 @@ TEST(NotitiesOpenenTest, BijEenAfgeleideKaartStaatDeGeboortedatumErook)
     EXPECT_TRUE(scherm->ToonHoroscoopDatum());
     EXPECT_TRUE(scherm->ToonGeboortedatum());
     // The birth chart of the shared set-up: 14:30 at +02:00 in Amsterdam, summer time.
-    EXPECT_EQ(scherm->Geboortedatum(), QStringLiteral("15-6-1990 14:30 CEST"));
+    EXPECT_EQ(scherm->Geboortedatum(), QStringLiteral("15-06-1990 14:30 CEST"));
 }
 
 } // namespace

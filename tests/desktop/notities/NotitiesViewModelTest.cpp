@@ -169,7 +169,7 @@ TEST_F(NotitiesViewModelTest, BewerkenHoudtHetAanmaakmomentEnZetHetWijzigmoment)
     auto vm = Open();
     auto* regel = vm->Notities()[0];
     // 10:05 UTC is 11:05 in Amsterdam in winter (zdump: CET gmtoff=3600).
-    EXPECT_EQ(regel->AangemaaktOpTekst(), QStringLiteral("15-1-2024 11:05"));
+    EXPECT_EQ(regel->AangemaaktOpTekst(), QStringLiteral("15/01/2024 11:05"));
     EXPECT_FALSE(regel->HeeftBewerking());
     EXPECT_EQ(regel->LaatstBewerktTekst(), QString());
 
@@ -354,7 +354,7 @@ TEST_F(NotitiesViewModelTest, KopVanHetSchermPerKaartsoort)
     EXPECT_TRUE(geboorte->ToonGeboortedatum());
     EXPECT_FALSE(geboorte->ToonHoroscoopDatum());
     // 14:30 at +02:00 in Amsterdam in June, summer time.
-    EXPECT_EQ(geboorte->Geboortedatum(), QStringLiteral("15-6-1990 14:30 CEST"));
+    EXPECT_EQ(geboorte->Geboortedatum(), QStringLiteral("15-06-1990 14:30 CEST"));
 
     auto transit = omgeving.Kaarten->Maak(kaart->PersoonId);
     transit->Type = ChartType::Transit;
@@ -363,11 +363,11 @@ TEST_F(NotitiesViewModelTest, KopVanHetSchermPerKaartsoort)
     transit->TijdzoneId = "Europe/Amsterdam";
     auto zonder = Open(transit);
     EXPECT_TRUE(zonder->ToonHoroscoopDatum());
-    EXPECT_EQ(zonder->HoroscoopDatum(), QStringLiteral("1-3-2024 08:00 CET"));
+    EXPECT_EQ(zonder->HoroscoopDatum(), QStringLiteral("01-03-2024 08:00 CET"));
     EXPECT_FALSE(zonder->ToonGeboortedatum());
     auto met = Open(transit, kaart);
     EXPECT_TRUE(met->ToonGeboortedatum());
-    EXPECT_EQ(met->Geboortedatum(), QStringLiteral("15-6-1990 14:30 CEST"));
+    EXPECT_EQ(met->Geboortedatum(), QStringLiteral("15-06-1990 14:30 CEST"));
     EXPECT_FALSE(met->HeeftWiel());
 }
 

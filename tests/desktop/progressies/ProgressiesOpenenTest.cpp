@@ -89,7 +89,7 @@ TEST(ProgressiesOpenenTest, AChartThatIsNoBirthChartIsFollowedFromThePersonsBirt
     auto scherm = std::dynamic_pointer_cast<ProgressiesViewModel>(o.Navigatie->CurrentView());
     ASSERT_TRUE(scherm);
     // The birth chart of the shared set-up: 14:30 at +02:00 in Amsterdam, summer time.
-    EXPECT_EQ(scherm->DatumLokaal(), QStringLiteral("15-6-1990 14:30:00 CEST"));
+    EXPECT_EQ(scherm->DatumLokaal(), QStringLiteral("15-06-1990 14:30:00 CEST"));
     EXPECT_FALSE(scherm->heeftFoutmelding()) << scherm->foutmelding().toStdString();
     EXPECT_FALSE(scherm->PositiesLijst()->IsLeeg());
 }

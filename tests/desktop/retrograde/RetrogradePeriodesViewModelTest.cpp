@@ -173,8 +173,8 @@ TEST_F(RetrogradePeriodesViewModelTest, RowsShowTheStationsInTheZoneToTheNearest
     ASSERT_EQ(vm->Rijen().size(), 1u);
     const RetrogradePeriodeRij r = vm->Rijen()[0];
     EXPECT_EQ(r.PlaneetNaam, QStringLiteral("Mercurius"));
-    EXPECT_EQ(r.RxDatum, QStringLiteral("01-04-2024 | 22:15"));
-    EXPECT_EQ(r.DirectDatum, QStringLiteral("25-04-2024 | 22:15"));
+    EXPECT_EQ(r.RxDatum, QStringLiteral("01-04-2024 22:15"));
+    EXPECT_EQ(r.DirectDatum, QStringLiteral("25-04-2024 22:15"));
     // The one longitude formatter.
     EXPECT_EQ(r.RxPositie, QString::fromStdString(GraadNotatie::FormatteerGraadInTeken(27.0)));
     EXPECT_EQ(r.DirectPositie, QString::fromStdString(GraadNotatie::FormatteerGraadInTeken(15.0)));
@@ -327,8 +327,8 @@ TEST_F(RetrogradePeriodesViewModelTest, CopyPutsTheYearAndOneLinePerPeriodOnTheC
     ASSERT_TRUE(klembord_.Inhoud.has_value());
     const RetrogradePeriodeRij r = vm->Rijen()[0];
     const QString verwacht = QStringLiteral("=== Retrogradeperiodes 2024 ===\n") + QStringLiteral("Mercurius    ") +
-                             QStringLiteral("01-04-2024 | 00:00 ") + r.RxPositie.leftJustified(16) +
-                             QStringLiteral(" → 25-04-2024 | 00:00 ") + r.DirectPositie.leftJustified(16) +
+                             QStringLiteral("01-04-2024 00:00 ") + r.RxPositie.leftJustified(16) +
+                             QStringLiteral(" → 25-04-2024 00:00 ") + r.DirectPositie.leftJustified(16) +
                              QStringLiteral(" (24 dgn, 12°00')\n");
     EXPECT_EQ(*klembord_.Inhoud, verwacht);
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Gekopieerd"));

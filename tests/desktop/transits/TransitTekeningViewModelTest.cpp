@@ -186,7 +186,7 @@ TEST(TransitTekeningViewModel, TheTransitRingIsThatOfSwetestTropicalAndSidereal)
         EXPECT_TRUE(s.Ring(P::Venus)->IsRetrograde()) << "swetest gives Venus -0.62 degrees a day";
         EXPECT_EQ(s.Ephemeris->AyanamsaAanroepen, 0) << "no ayanamsa in the tropical zodiac";
         // The caption: the moment in Amsterdam (CET, UT+1) and the place.
-        EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel, "Transit 20-3-2025 13:00:00 CET  Amsterdam, Nederland");
+        EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel, "Transit 20-03-2025 13:00:00 CET  Amsterdam, Nederland");
         EXPECT_EQ(s.Vm->RenderData()->Asc, 250.0) << "the wheel turns by the natal Ascendant";
     }
     {
@@ -370,11 +370,11 @@ TEST(TransitTekeningViewModel, ANewerStepWinsAndTheOlderNeverClearsItsBusyFlag)
     s.Pool.Neem()();
     HandmatigeUitvoerder::Lever();
     EXPECT_TRUE(s.Vm->isBezig());
-    EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 20-3-2025", 0), 0u)
+    EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 20-03-2025", 0), 0u)
         << "the overtaken step shows nothing";
     s.Pool.VoerUitTotRust();
     EXPECT_FALSE(s.Vm->isBezig());
-    EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 22-3-2025", 0), 0u);
+    EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 22-03-2025", 0), 0u);
 }
 
 TEST(TransitTekeningViewModel, ALanguageSwitchRelabelsFromTheLastResultAndKeepsAChosenPlace)

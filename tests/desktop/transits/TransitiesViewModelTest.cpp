@@ -432,10 +432,8 @@ TEST_F(TransitiesViewModelTest, RowsShowTheMomentInTheChartsZoneInTheCulturesDat
         const char* taal;
         const char* datumTijd;
     };
-    const Geval gevallen[] = {{"nl", "12-06-2024 | 10:05"},
-                              {"en", "12/06/2024 | 10:05"},
-                              {"de", "12.06.2024 | 10:05"},
-                              {"fr", "12/06/2024 | 10:05"}};
+    const Geval gevallen[] = {
+        {"nl", "12-06-2024 10:05"}, {"en", "12/06/2024 10:05"}, {"de", "12.06.2024 10:05"}, {"fr", "12/06/2024 10:05"}};
     auto vm = Geladen();
     for (const Geval& g : gevallen) {
         test::Taal taal{g.taal};
@@ -460,10 +458,10 @@ TEST_F(TransitiesViewModelTest, EachTabCopiesItsListInFixedColumns)
     };
     // Date and time in 20 columns, names padded: written out by hand from the rows above.
     const Geval gevallen[] = {
-        {2, "12-06-2024 | 10:05   Mars                   Vierkant           Zon"},
-        {0, "14-06-2024 | 08:00   Venus          \u264A Tweelingen   \u2192 \u264B Kreeft\n"
-            "29-06-2024 | 21:07   Saturnus       \u2653 Vissen       \u2192 \u2652 Waterman  \u211E"},
-        {1, "13-06-2024 | 05:00   Maan           Van huis 11  \u2192 Naar huis 12  03° Leeuw 30' 00\""},
+        {2, "12-06-2024 10:05     Mars                   Vierkant           Zon"},
+        {0, "14-06-2024 08:00     Venus          \u264A Tweelingen   \u2192 \u264B Kreeft\n"
+            "29-06-2024 21:07     Saturnus       \u2653 Vissen       \u2192 \u2652 Waterman  \u211E"},
+        {1, "13-06-2024 05:00     Maan           Van huis 11  \u2192 Naar huis 12  03° Leeuw 30' 00\""},
     };
     for (const Geval& g : gevallen) {
         vm->SetSelectedTabIndex(g.tab);

@@ -73,7 +73,8 @@ TEST(TransitsOpenenTest, ASolarReturnIsWorkedFromThePersonsNatalChart)
     OpenTransits(o);
     const auto scherm = Getoond(o);
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(scherm->Horoscooptype(), QStringLiteral("Radix"));
+    // The natal chart's kind, not the return's, and not its label.
+    EXPECT_EQ(scherm->Horoscooptype(), QStringLiteral("Geboortekaart"));
     EXPECT_EQ(scherm->Naam(), QStringLiteral("Bert"));
     // The natal positions are computed anew for the birth moment.
     ASSERT_FALSE(o.Ephemeris->zonMomenten.empty());

@@ -35,6 +35,11 @@ void HarmonischSoort::ToonGeboortemoment(const Radix& kaart)
     Scherm().ToonBerekendMoment();
 }
 
+QString HarmonischSoort::LabelUitleg() const
+{
+    return QTekst(LocalizedViewModel::Teksten().LabelInfoLabelHarmonisch());
+}
+
 QString HarmonischSoort::AutoLabel() const
 {
     return QTekst(LocalizedViewModel::Teksten().AutoLabelHarmonisch()) + QStringLiteral(" H%1").arg(factor_);

@@ -33,6 +33,7 @@ public:
     bool IsDatumInvoerNodig() const override { return false; }
     void OpGeboortekaart(const std::shared_ptr<Radix>& kaart) override;
     QString AutoLabel() const override;
+    QString LabelUitleg() const override;
     void VulKaart(Radix& kaart, const DateTimeOffset& moment) const override;
 
 signals:

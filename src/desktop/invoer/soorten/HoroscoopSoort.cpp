@@ -10,6 +10,8 @@
 #include "desktop/invoer/soorten/ReturnSoort.h"
 #include "desktop/invoer/soorten/UurhoekSoort.h"
 #include "desktop/invoer/soorten/ZonneboogSoort.h"
+#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/QtTekst.h"
 
 namespace vdv {
 
@@ -45,6 +47,11 @@ HoroscoopSoort* HoroscoopSoort::Maak(ChartType type, Omgeving& omgeving, QObject
 QDate HoroscoopSoort::Datum() const
 {
     return omgeving_.Moment().datum();
+}
+
+QString HoroscoopSoort::LabelUitleg() const
+{
+    return AutoLabel().isEmpty() ? QString() : QTekst(LocalizedViewModel::Teksten().LabelInfoLabelAutomatisch());
 }
 
 DateTime HoroscoopSoort::Wandklok() const

@@ -117,6 +117,9 @@ public:
     virtual void OpDatumGewijzigd(bool getypt) { (void)getypt; }
     // The label the kind proposes for the moment shown.
     virtual QString AutoLabel() const { return {}; }
+    // The line under the label saying what the proposed label is made of; empty where the kind
+    // proposes none. Most kinds name their date.
+    virtual QString LabelUitleg() const;
     // What the kind adds to the chart it saves, at that moment.
     virtual void VulKaart(Radix& kaart, const DateTimeOffset& moment) const
     {

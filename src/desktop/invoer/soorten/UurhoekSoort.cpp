@@ -21,6 +21,11 @@ void UurhoekSoort::setVraagTekst(const QString& t)
     Scherm().HerzieLabel();
 }
 
+QString UurhoekSoort::LabelUitleg() const
+{
+    return QTekst(LocalizedViewModel::Teksten().LabelInfoLabelUurhoek());
+}
+
 QString UurhoekSoort::AutoLabel() const
 {
     const auto& t = LocalizedViewModel::Teksten();

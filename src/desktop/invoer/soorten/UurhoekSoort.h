@@ -24,6 +24,7 @@ public:
     bool IsUurhoek() const override { return true; }
     void Begin() override;
     QString AutoLabel() const override;
+    QString LabelUitleg() const override;
     void VulKaart(Radix& kaart, const DateTimeOffset& moment) const override;
 
 signals:

@@ -15,6 +15,55 @@ SchermTest {
         return uit
     }
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
+    // The title band names the kind of chart, without the menu's dots; the factor's label is
+    // the layout's "Harmonic".
+    function test_deTitelNoemtDeSoortEnHetFactorLabelIsHarmonisch() {
+        TestFabriek.zetTaal("en")
+        const davison = open(ComposietFabriek.scherm("davison"), 1280, 800)
+        compare(deel(davison, "titel").text, "Davison chart")
+        const composiet = open(ComposietFabriek.scherm("composiet"), 1280, 800)
+        compare(deel(composiet, "titel").text, "Composite chart")
+        compare(deel(composiet, "harmonischeFactorLabel").text, "Harmonic")
+    }
+
+    // At the smallest window in French the eleven tabs do not fit: the row scrolls, and the
+    // last tab is reached with the arrow and selected with a click.
+    function test_deLaatsteTabIsBijHetKleinsteVensterTeBereiken() {
+        TestFabriek.zetTaal("fr")
+        const view = open(ComposietFabriek.scherm("composiet"), 900, 600)
+        const tabs = deel(view, "compTabs")
+        verify(tabs.looptOver)
+        const rechts = deel(tabs, "tabsRechts")
+        verify(rechts.visible && rechts.enabled)
+        const laatste = deel(view, "tabEducatie")
+        for (let i = 0; i < 10 && rechts.enabled; ++i) {
+            mouseClick(rechts)
+            wait(150)
+        }
+        verify(!rechts.enabled, "the row has reached its end")
+        const p = laatste.mapToItem(tabs, 0, 0)
+        verify(p.x >= 0 && p.x + laatste.width <= tabs.width, "the last tab lies in view")
+        mouseClick(laatste)
+        compare(view.vm.geselecteerdTabIndex, 10)
+    }
+
+    // Beside the side bar of the smallest window in French the screen is no wider than its
+    // place: the action bar takes a second line, and the close button and the tab row's right
+    // arrow lie inside the screen.
+    function test_naastDeZijbalkIsHetSchermNietBreder() {
+        TestFabriek.zetTaal("fr")
+        const view = open(ComposietFabriek.scherm("composiet"), 670, 488)
+        waitForRendering(view)
+        for (const naam of ["sluiten", "tabsRechts", "opslaanBij2"]) {
+            const d = deel(view, naam)
+            verify(d.visible, naam)
+            const rand = d.mapToItem(view, d.width, 0).x
+            verify(rand <= view.width + 0.5, naam + " ends at " + rand + " of " + view.width)
+        }
+    }
+
     function test_deTabbladenTonenDeRijenVanDeUitkomst() {
         const vm = ComposietFabriek.scherm("composiet")
         const view = open(vm, 1280, 800)

@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "DispositoriesView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function rijen(herhaler) {
         const uit = []
         for (let i = 0; i < herhaler.count; ++i)
@@ -114,6 +116,18 @@ SchermTest {
         const metWiel = open(DispositorenFabriek.scherm("eindheerser"), 1280, 800)
         verify(deel(metWiel, "wiel").visible)
         verify(deel(metWiel, "tabKolom").width < deel(metWiel, "lichaam").width * 0.6)
+    }
+
+    // Beside the side bar of the smallest window (900 × 600 less the bar and menus) in German,
+    // the chain's last column and the receptions' last column lie inside the screen.
+    function test_bijHetKleinsteVensterPassenAlleKolommen() {
+        TestFabriek.zetTaal("de")
+        const view = open(DispositorenFabriek.scherm("eindheerser"), 670, 488)
+        werk()
+        verify(deel(view, "wiel").visible)
+        const kop = deel(view, "ketenKop")
+        const rand = kop.mapToItem(view, kop.width, 0).x
+        verify(rand <= view.width, "the chain ends at " + rand + " of " + view.width)
     }
 
     function test_deKopieerknopWachtOpDeKeten() {

@@ -28,7 +28,7 @@ SchermTest {
         keuze.activated(1)
         compare(view.vm.harmonieFactor, 3)
         compare(deel(view, "statusTekst").text, "H3")
-        compare(view.vm.schermTitel, "Harmonics H3 \u2014 Vera")
+        compare(view.vm.schermTitel, "Harmonischen H3 \u2014 Vera")
         compare(deel(aspecten, "aspectRij0").modelData.aspect, "\u25A1 Vierkant")
 
         mouseClick(deel(aspecten, "aspectRij0"))

@@ -10,6 +10,8 @@ import "../gedeeld"
 SchermTest {
     name: "DigniteitenView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function items(herhaler) {
         const uit = []
         for (let i = 0; i < herhaler.count; ++i)
@@ -100,6 +102,40 @@ SchermTest {
         verify(!deel(view, "tab6").visible)
         compare(paginas.currentIndex, 8)
         werk()
+    }
+
+    // A heading is as wide as its text in every language: none is cut off ("Hou…" in English,
+    // "Mai…" in French) and none runs into the next ("ZeichenKlassisch" in German).
+    function test_geenKolomkopIsAfgekapt_data() {
+        return [ { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
+    }
+    function test_geenKolomkopIsAfgekapt(data) {
+        TestFabriek.zetTaal(data.taal)
+        const view = open(DigniteitenFabriek.scherm(), 1280, 800)
+        werk()
+        const koppen = [[0, "huisKop"], [2, "tekenKop"]]
+        for (const [tab, naam] of koppen) {
+            mouseClick(deel(view, "tab" + tab))
+            waitForRendering(view)
+            const kop = deel(view, naam)
+            verify(kop.children.length > 4)
+            for (let i = 0; i < kop.children.length; ++i) {
+                const cel = kop.children[i]
+                verify(!cel.truncated, naam + " " + i + " \"" + cel.text + "\" is cut off")
+                verify(cel.width >= cel.implicitWidth, naam + " " + i + " \"" + cel.text + "\" overruns its column")
+            }
+        }
+    }
+
+    // Beside the side bar of the smallest window in French the frame with its options is
+    // taller than the screen's half: the screen scrolls as a page and the tabs keep a third
+    // of the height.
+    function test_bijHetKleinsteVensterHoudenDeTabsEenDerdeVanDeHoogte() {
+        TestFabriek.zetTaal("fr")
+        const view = open(DigniteitenFabriek.scherm(), 670, 488)
+        werk()
+        const paginas = deel(view, "tabPaginas")
+        verify(paginas.height >= view.height / 3, "the tabs are " + paginas.height + " high in " + view.height)
     }
 
     function test_deKopVanDeAccidenteleTabelVolgtZijwaarts() {

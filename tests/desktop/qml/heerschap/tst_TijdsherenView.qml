@@ -209,6 +209,8 @@ SchermTest {
         werk()
         verify(view.vm.toonCircumambulatie)
         verify(deel(view, "circumInstellingen").visible)
+        // The settings just shown are laid out in the next frame; click them after it.
+        waitForRendering(view)
         const rijen = lijstItems(deel(view, "circumTabel"))
         verify(rijen.length > 0)
         // The default releasers: Ascendant, Sun, Moon and the Lot of Fortune, in that order.

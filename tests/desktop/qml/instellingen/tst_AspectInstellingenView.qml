@@ -12,6 +12,14 @@ SchermTest {
         return deel(view, "kleurRijen").itemAt(index)
     }
 
+    // The title band spans the whole window; only the settings below keep their width.
+    function test_deTitelbandLooptOverDeHeleBreedte() {
+        const view = open(AspectPlaneetFabriek.aspecten(), 1280, 800)
+        const kop = deel(view, "schermKop")
+        compare(kop.width, view.width)
+        verify(deel(view, "aspectTabs").width < view.width)
+    }
+
     function test_eenOrbOpslaanVerlaatHetScherm() {
         const view = open(AspectPlaneetFabriek.aspecten(), 1280, 800)
         compare(deel(view, "kleurRijen").count, 18)

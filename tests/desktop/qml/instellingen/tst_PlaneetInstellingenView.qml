@@ -8,6 +8,14 @@ import "../gedeeld"
 SchermTest {
     name: "PlaneetInstellingenView"
 
+    // The title band spans the whole window; only the settings below keep their width.
+    function test_deTitelbandLooptOverDeHeleBreedte() {
+        const view = open(AspectPlaneetFabriek.planeten(), 1280, 800)
+        const kop = deel(view, "schermKop")
+        compare(kop.width, view.width)
+        verify(deel(view, "planeetTabs").width < view.width)
+    }
+
     function test_deMaanpuntenMetDeWarePositiesEnStandaard() {
         const view = open(AspectPlaneetFabriek.planeten(), 1280, 800)
         compare(deel(view, "planetenLijst").count, 10)

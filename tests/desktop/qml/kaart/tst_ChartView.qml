@@ -10,6 +10,8 @@ TestCase {
 
     Component { id: hoofd; MainWindow {} }
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function venster() {
         const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("Geboortekaart", true),
                                                        visible: true })
@@ -139,6 +141,56 @@ TestCase {
         vm.actieveTab = 2
         vm.paneelZichtbaar = true
         compare(deel(w, "tabPaginas").currentIndex, 2)
+    }
+
+    // In English the strip wraps; a selected tab's bolder text must not re-flow it, or the
+    // tab under the pointer changes.
+    function test_selectingATabMovesNoTabOfTheWrappingStrip() {
+        TestFabriek.zetTaal("en")
+        const w = venster()
+        const vm = scherm(w).vm
+        const n = vm.tabNamen.length
+        const plek = () => {
+            const uit = []
+            for (let i = 0; i < n; ++i) {
+                const t = deel(w, "tab" + i)
+                uit.push(t.x + "," + t.y + "," + t.width)
+            }
+            return uit.join(" ")
+        }
+        const voor = plek()
+        for (let i = 0; i < n; ++i) {
+            mouseClick(deel(w, "tab" + i))
+            compare(vm.actieveTab, i)
+            compare(plek(), voor, "after selecting tab " + i)
+        }
+    }
+
+    // At the smallest window a point's or an aspect's name that does not fit its column takes
+    // a second line; none is cut off ("Half-vierka…", "Part of For…").
+    function test_noNameInTheTablesIsCutOff_data() {
+        return [ { tag: "nl", taal: "nl" }, { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
+    }
+    function test_noNameInTheTablesIsCutOff(data) {
+        TestFabriek.zetTaal(data.taal)
+        const w = venster()
+        w.width = 900
+        w.height = 600
+        const vm = scherm(w).vm
+        const tabellen = [[0, "positiesLijst", "puntNaam"], [1, "aspectenLijst", "aspectNaam"]]
+        for (const [tab, lijstNaam, celNaam] of tabellen) {
+            vm.actieveTab = tab
+            const lijst = deel(w, lijstNaam)
+            tryVerify(() => lijst.count > 0 && lijst.itemAtIndex(0) !== null)
+            waitForRendering(w.contentItem)
+            for (let i = 0; i < lijst.count; ++i) {
+                const rij = lijst.itemAtIndex(i)
+                if (rij === null) continue
+                const cel = findChild(rij, celNaam)
+                verify(cel.text.length > 0)
+                verify(!cel.truncated, lijstNaam + " " + i + " \"" + cel.text + "\" is cut off in " + cel.width)
+            }
+        }
     }
 
     function test_tablesShowTheRowsOfTheChart() {

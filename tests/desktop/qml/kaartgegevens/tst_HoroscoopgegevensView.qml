@@ -24,9 +24,10 @@ SchermTest {
         const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
         compare(deel(view, "tabPaginas").currentIndex, 0)
         compare(waarde(view, "rijNaam"), "Vera")
-        compare(waarde(view, "rijHoroscooptype"), "Geboortehoroscoop")
-        compare(waarde(view, "rijDatum"), "1-1-2000 13:00:00 CET")
-        compare(waarde(view, "rijGmt"), "1-1-2000 12:00:00")
+        // The kind of chart, not its label ("Geboortehoroscoop" in the set-up).
+        compare(waarde(view, "rijHoroscooptype"), "Geboortekaart")
+        compare(waarde(view, "rijDatum"), "01-01-2000 13:00:00 CET")
+        compare(waarde(view, "rijGmt"), "01-01-2000 12:00:00")
         compare(waarde(view, "rijVertex"), "\u2014")
         verify(deel(view, "wiel").visible)
         verify(deel(view, "splitter").visible)

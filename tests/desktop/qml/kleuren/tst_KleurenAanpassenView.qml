@@ -48,14 +48,24 @@ SchermTest {
         compare(lijst.count, 6)
         compare(lijst.currentIndex, 4)
         verify(!deel(view, "ingebouwdMelding").visible)
-        verify(deel(view, "kleurGroepen").enabled)
         verify(deel(view, "hernoemKnop").enabled)
 
         lijst.itemAtIndex(1).clicked()
         compare(view.vm.geselecteerdeIndex, 1)
         verify(deel(view, "ingebouwdMelding").visible)
-        verify(!deel(view, "kleurGroepen").enabled)
         verify(!deel(view, "hernoemKnop").enabled)
+        // Read only, but every colour is shown in full: the swatch is not greyed and opens
+        // no palette, the entry takes no typing, the groups still open and close.
+        const stalen = [], velden = []
+        zoekVelden(deel(view, "groepStructuur"), stalen, "staal")
+        zoekVelden(deel(view, "groepStructuur"), velden)
+        verify(stalen.length > 0)
+        compare(stalen[0].opacity, 1.0)
+        verify(!stalen[0].enabled)
+        verify(velden[0].readOnly)
+        verify(!deel(view, "pasToeOpAlleKnop").enabled)
+        mouseClick(stalen[0])
+        verify(!findChild(view, "kleurKiezer").opened)
         verify(!deel(view, "verwijderKnop").enabled)
         verify(deel(view, "nieuwSchemaKnop").enabled)
         verify(deel(view, "opslaanKnop").enabled)

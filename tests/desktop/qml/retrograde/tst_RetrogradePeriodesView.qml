@@ -28,7 +28,7 @@ SchermTest {
         const r = rijen(view)
         compare(r.length, 2)
         compare(r[0].modelData.planeetNaam, "Mercurius")
-        compare(r[0].modelData.rxDatum, "01-04-2024 | 00:00")
+        compare(r[0].modelData.rxDatum, "01-04-2024 00:00")
         compare(r[0].modelData.duur, "24 dgn")
         compare(r[1].modelData.planeetNaam, "Mars")
         verify(deel(view, "kopieerKnop").enabled)

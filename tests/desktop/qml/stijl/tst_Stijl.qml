@@ -44,6 +44,17 @@ TestCase {
         compare(gekozen.font.pixelSize, 11)
     }
 
+    // The semi-bold text of the selected tab is wider; every tab keeps that width, so a
+    // selection moves no tab.
+    function test_selectingATabChangesNoWidth() {
+        const balk = createTemporaryObject(tabs, this)
+        const breedte0 = balk.itemAt(0).width, breedte1 = balk.itemAt(1).width
+        balk.currentIndex = 1
+        compare(balk.itemAt(1).font.weight, Font.DemiBold)
+        compare(balk.itemAt(0).width, breedte0)
+        compare(balk.itemAt(1).width, breedte1)
+    }
+
     function test_compactNumberBoxIsLowWithNarrowSpinners() {
         const klein = createTemporaryObject(compact, this)
         compare(klein.height, 26)

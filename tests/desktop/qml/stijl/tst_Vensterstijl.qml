@@ -29,6 +29,7 @@ TestCase {
     }
     Component { id: tab; TabButton { text: "Horoscoop" } }
     Component { id: rij; ItemDelegate { text: "Familie" } }
+    Component { id: signalSpy; SignalSpy {} }
 
     function cleanup() {
         TestFabriek.zetDonker(false)
@@ -65,6 +66,23 @@ TestCase {
         compare(los.contentItem.color.a, 1.0)
         los.enabled = true
         compare(los.opacity, 1.0)
+    }
+
+    // Enter and Return press a focused plain button, as Space does; a disabled one takes no key.
+    function test_enterPressesTheFocusedButton() {
+        const w = venster()
+        const b = createTemporaryObject(knop, w.contentItem)
+        const gedrukt = createTemporaryObject(signalSpy, test, { target: b, signalName: "clicked" })
+        b.forceActiveFocus()
+        verify(b.activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(gedrukt.count, 1)
+        keyClick(Qt.Key_Enter)
+        compare(gedrukt.count, 2)
+        b.enabled = false
+        b.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(gedrukt.count, 2)
     }
 
     // Universal's own values (its ToolButton, Switch, RoundButton, Button and DelayButton):

@@ -8,12 +8,23 @@ import "../gedeeld"
 SchermTest {
     name: "TransitiesView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function scherm(mislukt, breedte, hoogte) {
         return open(TransitsFabriek.transities(mislukt), breedte || 1280, hoogte || 800)
     }
 
+    // Where the tab row scrolls (a narrow window), its arrow first brings the tab into view.
     function kiesTab(view, naam) {
-        mouseClick(deel(view, naam))
+        const tab = deel(view, naam)
+        const balk = tab.TabBar.tabBar
+        const rechts = deel(balk, "tabsRechts")
+        for (let i = 0; i < 10 && rechts.visible && rechts.enabled
+                        && tab.mapToItem(balk, 0, 0).x + tab.width > balk.width - rechts.width; ++i) {
+            mouseClick(rechts)
+            wait(150)
+        }
+        mouseClick(tab)
         waitForRendering(view)
     }
 
@@ -34,7 +45,7 @@ SchermTest {
         compare(lijst.count, 3)
         const eerste = deel(view, "transit0")
         const teksten = cellen(eerste.children[1])
-        compare(teksten[0], "12-06-2024 | 10:05")
+        compare(teksten[0], "12-06-2024 10:05")
         verify(teksten[1].indexOf("Mars") > 0)
         verify(teksten[2].indexOf("Vierkant") > 0)
         verify(teksten[3].indexOf("Zon") > 0)
@@ -148,6 +159,21 @@ SchermTest {
         tryCompare(tot, "visible", false)
     }
 
+    // Beside the side bar of the smallest window (900 × 600 less the bar and menus) in French
+    // the inputs wrap: the screen then scrolls as a page, so that the summary keeps a third
+    // of the height for its lines.
+    function test_atTheSmallestWindowTheSummaryKeepsAThirdOfTheHeight() {
+        TestFabriek.zetTaal("fr")
+        const view = scherm(false, 670, 488)
+        kiesTab(view, "tabSamenvatting")
+        TestFabriek.voerWerkUit()
+        const lijst = deel(view, "samenvatting")
+        tryVerify(() => lijst.visible)
+        verify(lijst.height >= view.height / 3, "the summary is " + lijst.height + " high in " + view.height)
+        const pagina = deel(view, "schermScroll")
+        verify(pagina.contentHeight > pagina.height, "the page scrolls")
+    }
+
     function test_theSummaryFiltersByCategoryWithoutSearchingAgain() {
         const view = scherm(false)
         kiesTab(view, "tabSamenvatting")
@@ -199,7 +225,7 @@ SchermTest {
         compare(knop.text, "31/31")
     }
 
-    function test_theWheelTakesNoMoreWidthThanItsHeightAndGoesWhenTooLow() {
+    function test_theWheelTakesNoMoreWidthThanItsHeightAndALowWindowScrolls() {
         // Wide: the round wheel is as wide as the area is high, the tables take the rest.
         let view = scherm(false)
         let lichaam = deel(view, "lichaam")
@@ -215,12 +241,14 @@ SchermTest {
         verify((lichaam.width - 4) / 2 < lichaam.height)
         fuzzyCompare(tabs.x, (lichaam.width - 4) / 2 + 4, 1)
 
-        // Too low for a legible wheel: the tables take the whole width.
+        // Low: the screen scrolls as a page, so the area stays high enough for a legible wheel
+        // (220) beside the tables.
         view = open(TransitsFabriek.transities(false), 1100, 430)
         lichaam = deel(view, "lichaam")
         tabs = deel(view, "tabKolom")
-        verify(lichaam.height < 220, "a low area: " + lichaam.height)
-        fuzzyCompare(tabs.x, 4, 1)
-        fuzzyCompare(tabs.width, lichaam.width - 4, 1)
+        const pagina = deel(view, "schermScroll")
+        verify(pagina.contentHeight > pagina.height, "the page scrolls")
+        verify(lichaam.height >= 220, "the area keeps " + lichaam.height)
+        fuzzyCompare(tabs.x, lichaam.height + 4, 1)
     }
 }
