@@ -320,7 +320,7 @@ TEST(ChartViewModelTest, TheHousesTabSaysOnceWhenTheHousesFellBack)
     EXPECT_GE(rijen.count(), 1);
     EXPECT_EQ(s.Vm->huizenMelding(),
               QStringLiteral("De huizen zijn met Porphyry berekend: binnen de poolcirkel bestaat het gekozen "
-                             "huizensysteem op dit moment niet. Lees de huisposities met voorbehoud."));
+                             "huissysteem op dit moment niet. Lees de huisposities met voorbehoud."));
     // The rows themselves are the twelve cusps, as ever.
     EXPECT_EQ(s.Vm->HuisRijen().size(), 12u);
 
