@@ -13,6 +13,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
+#include "desktop/rapport/RapportSectieRijen.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,16 @@ TEST(AlleSectiesTest, CalculateFillsTheFiveSectionsFromScreensKeptInTheirSlots)
     EXPECT_TRUE(scherm->inclHalfsommen() && scherm->inclAspectPatronen() && scherm->inclProgressies() &&
                 scherm->inclTransities());
     EXPECT_TRUE(o.Logger->Met("ERROR").empty()) << o.Logger->Met("ERROR")[0].Tekst;
+    // The report reads a section from each of them (a screen that fills no part of the
+    // report's record would leave its section out without a word).
+    const auto secties = RapportSectieRijen::Van(g);
+    EXPECT_TRUE(secties->Halfsommen.has_value());
+    EXPECT_TRUE(secties->AspectPatronen.has_value());
+    EXPECT_TRUE(secties->Progressies.has_value());
+    EXPECT_TRUE(secties->Transities.has_value());
+    ASSERT_TRUE(secties->Levenslijn.has_value());
+    EXPECT_EQ(secties->Levenslijn->Rijen.size(), levenslijn->Rijen().size());
+    EXPECT_FALSE(secties->Levenslijn->Rijen.empty());
 
     // Again: the screens of the first run are disposed as the new ones take their slots.
     const PrintExportGegevens eerst = g;
