@@ -120,7 +120,8 @@ DateTimeOffset AstrologischeLevenslijn::Geboortemoment(const Radix& radix)
 
 std::vector<LevenslijnMijlpaal> AstrologischeLevenslijn::FirdariaBlok(const DateTimeOffset& geboorte,
                                                                       const DateTimeOffset& einde, double zonLengte,
-                                                                      double ascendantLengte)
+                                                                      double ascendantLengte, double midhemelLengte,
+                                                                      const std::optional<KaartHorizon>& horizon)
 {
     struct Heerser {
         AstroPoint Planeet;
@@ -133,7 +134,7 @@ std::vector<LevenslijnMijlpaal> AstrologischeLevenslijn::FirdariaBlok(const Date
     static constexpr Heerser Nacht[] = {{P::Maan, 9},       {P::Saturnus, 11}, {P::Jupiter, 12},
                                         {P::Mars, 7},       {P::Zon, 10},      {P::Venus, 8},
                                         {P::Mercurius, 13}, {P::Knoop, 3},     {P::Zuidknoop, 2}};
-    const bool dag = DagNachtBepaling::IsDagkaart(zonLengte, ascendantLengte, 0.0, std::nullopt);
+    const bool dag = DagNachtBepaling::IsDagkaart(zonLengte, ascendantLengte, midhemelLengte, horizon);
     const std::span<const Heerser> reeks = dag ? std::span<const Heerser>(Dag) : std::span<const Heerser>(Nacht);
 
     std::vector<LevenslijnMijlpaal> uit;

@@ -39,6 +39,7 @@
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/chart/KaartHorizon.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/models/technieken/LevenslijnMijlpaal.h"
 #include "core/time/DateTimeOffset.h"
@@ -46,6 +47,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -76,10 +78,14 @@ public:
 
     // The start of every firdaria period from birth up to and including `einde`: the day
     // sequence (Sun, Venus, Mercury, Moon, Saturn, Jupiter, Mars, the nodes) when the Sun is
-    // above the horizon of that Ascendant, else the night sequence (Moon, Saturn, Jupiter,
-    // Mars, Sun, Venus, Mercury, the nodes); 75 years a cycle, Ordinaal the cycle.
+    // above the chart's horizon, else the night sequence (Moon, Saturn, Jupiter, Mars, Sun,
+    // Venus, Mercury, the nodes); 75 years a cycle, Ordinaal the cycle. The sect is the day
+    // test of the rulership screens: beyond the polar circles only the horizon (the birth
+    // place's latitude and meridian) decides it, so a chart of a real place passes it; a
+    // composite has none.
     static std::vector<LevenslijnMijlpaal> FirdariaBlok(const DateTimeOffset& geboorte, const DateTimeOffset& einde,
-                                                        double zonLengte, double ascendantLengte);
+                                                        double zonLengte, double ascendantLengte, double midhemelLengte,
+                                                        const std::optional<KaartHorizon>& horizon);
 
 private:
     std::shared_ptr<IEphemerisService> ephemeris_;

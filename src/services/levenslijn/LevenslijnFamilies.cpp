@@ -415,15 +415,19 @@ std::vector<LevenslijnMijlpaal> LevenslijnFamilies::SolaarLunaar(bool zonneRetur
     }
     if (firdaria && zon) {
         std::optional<double> asc;
+        double mc = 0.0;
+        std::optional<KaartHorizon> horizon;
         if (radix_.Type == ChartType::Composiet) {
             asc = radix_.Asc;
         } else {
             try {
                 const GeoLocation plaats{radix_.Latitude, radix_.Longitude, radix_.Hoogte, std::nullopt};
-                asc = zoek_.Ephemeris()
-                          .CalculateHouses(geboorte_, plaats, HouseSystem::Placidus, zoek_.Zodiac(), zoek_.Ayanamsa(),
-                                           zoek_.ZodiacOffset(), ct)
-                          .Asc;
+                const HuizenResultaat h =
+                    zoek_.Ephemeris().CalculateHouses(geboorte_, plaats, HouseSystem::Placidus, zoek_.Zodiac(),
+                                                      zoek_.Ayanamsa(), zoek_.ZodiacOffset(), ct);
+                asc = h.Asc;
+                mc = h.Mc;
+                horizon = KaartHorizon{plaats.Latitude, h.Armc};
             } catch (const GeannuleerdFout&) {
                 throw;
             } catch (const std::exception& e) {
@@ -434,7 +438,8 @@ std::vector<LevenslijnMijlpaal> LevenslijnFamilies::SolaarLunaar(bool zonneRetur
             }
         }
         if (asc) {
-            std::vector<LevenslijnMijlpaal> blok = AstrologischeLevenslijn::FirdariaBlok(geboorte_, einde_, *zon, *asc);
+            std::vector<LevenslijnMijlpaal> blok =
+                AstrologischeLevenslijn::FirdariaBlok(geboorte_, einde_, *zon, *asc, mc, horizon);
             uit.insert(uit.end(), blok.begin(), blok.end());
         }
     }

@@ -331,7 +331,7 @@ TEST(LevenslijnFirdaria, TheDayAndNightSequencesStartEveryPeriodFromBirthToTheEn
 {
     const DateTimeOffset einde = Epoch.AddYears(90);
     // The Sun above the horizon: (Sun - Ascendant) beyond 180.
-    const auto dag = AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 300.0, 100.0);
+    const auto dag = AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 300.0, 100.0, 10.0, std::nullopt);
     const int jaren[] = {0, 10, 18, 31, 40, 51, 63, 70, 73, 75, 85};
     const A heersers[] = {A::Zon,  A::Venus, A::Mercurius, A::Maan, A::Saturnus, A::Jupiter,
                           A::Mars, A::Knoop, A::Zuidknoop, A::Zon,  A::Venus};
@@ -345,12 +345,33 @@ TEST(LevenslijnFirdaria, TheDayAndNightSequencesStartEveryPeriodFromBirthToTheEn
     EXPECT_EQ(dag[2].LabelDuurJaren, std::optional<std::int32_t>(13));
 
     // The Sun 50 degrees past the Ascendant: in the second house, below the horizon.
-    const auto nacht = AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 150.0, 100.0);
+    const auto nacht = AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 150.0, 100.0, 10.0, std::nullopt);
     EXPECT_EQ(nacht.front().Planeet, A::Maan);
     EXPECT_EQ(nacht[1].Planeet, A::Saturnus);
     // A start exactly at the end of the span is kept.
-    EXPECT_EQ(AstrologischeLevenslijn::FirdariaBlok(Epoch, Epoch + TimeSpan::FromDays(10 * J), 300.0, 100.0).size(),
+    EXPECT_EQ(AstrologischeLevenslijn::FirdariaBlok(Epoch, Epoch + TimeSpan::FromDays(10 * J), 300.0, 100.0, 10.0,
+                                                    std::nullopt)
+                  .size(),
               2u);
+}
+
+// Beyond the polar circle the horizon decides, as on the time-lords screen: Tromsø (69.65° N,
+// 18.96° E), 21 June 1990 01:00 local (20 June 23:00 UT), the midnight Sun 3° up. From
+// swetest: Sun 89.3418°, Ascendant 342.3383°, Midheaven 272.6165°, ARMC 272.8515°. By the
+// ecliptic half of the Ascendant alone (Sun - Ascendant = 107°) it would be a night chart.
+TEST(LevenslijnFirdaria, TheMidnightSunAboveThePolarCircleMakesADayChart)
+{
+    const DateTimeOffset einde = Epoch.AddYears(20);
+    const auto dag =
+        AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 89.3418, 342.3383, 272.6165, KaartHorizon{69.65, 272.8515});
+    ASSERT_FALSE(dag.empty());
+    EXPECT_EQ(dag.front().Planeet, A::Zon);
+    EXPECT_EQ(dag[1].Planeet, A::Venus);
+    // The same longitudes without a horizon of their own (as a composite has them) keep the
+    // ecliptic rule.
+    EXPECT_EQ(
+        AstrologischeLevenslijn::FirdariaBlok(Epoch, einde, 89.3418, 342.3383, 272.6165, std::nullopt).front().Planeet,
+        A::Maan);
 }
 
 TEST(LevenslijnFirdaria, AnAscendantThatCannotBeComputedSkipsTheBlockWithItsWarningAndKeepsTheReturns)
