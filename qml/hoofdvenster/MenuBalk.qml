@@ -38,6 +38,17 @@ Rectangle {
     // Where the keyboard was before F10.
     property Item vorigeFocus: null
 
+    // Once the focus has settled after a title lost it: off the bar unless a menu or another
+    // title took it.
+    Timer {
+        id: toetsenbordWegUitstel
+        interval: 0
+        onTriggered: {
+            if (balk.open < 0 && balk.titelMetFocus() < 0)
+                balk.toetsenbord = false
+        }
+    }
+
     implicitHeight: Math.max(40, titels.implicitHeight)
     implicitWidth: titels.implicitWidth
     color: balk.U.Universal.chromeMediumColor
@@ -289,10 +300,7 @@ Rectangle {
                 // The keyboard left the bar some other way (a click elsewhere).
                 onActiveFocusChanged: {
                     if (!activeFocus && balk.toetsenbord && balk.open < 0 && balk.titelMetFocus() < 0)
-                        Qt.callLater(() => {
-                            if (balk.open < 0 && balk.titelMetFocus() < 0)
-                                balk.toetsenbord = false
-                        })
+                        toetsenbordWegUitstel.restart()
                 }
             }
         }

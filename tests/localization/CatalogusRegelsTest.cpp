@@ -128,6 +128,9 @@ TEST(CatalogusRegels, PunctuationInsideTimesPlaceholdersAndAddressesIsNoSentence
     EXPECT_FALSE(TypografieFouten("Er sagte “so”", "de", false).empty());
     // "u" inside a word or a placeholder is no address.
     EXPECT_TRUE(TypografieFouten("Je uur, {0} duwt? Nu", "nl", false).empty());
+    // Nor is a "u" joined to a digit or a hyphen: an hour unit, a prefix.
+    EXPECT_TRUE(TypografieFouten("Sterrentijd 18u42m, 12u; U-boten", "nl", false).empty());
+    EXPECT_FALSE(TypografieFouten("Om 12 u precies", "nl", false).empty());
 }
 
 TEST(CatalogusRegels, ANameUsedElsewhereMustStandForAMember)

@@ -155,7 +155,10 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
             std::size_t j = i;
             while (j < t.size() && letter(t[j])) ++j;
             const std::u32string woord = t.substr(i, j - i);
-            if (woord == U"u" || woord == U"U" || woord == U"uw" || woord == U"Uw") {
+            // Joined to a digit or a hyphen it is a unit or a prefix ("18u42m", "U-boot").
+            const auto gebonden = [](char32_t c) { return c == U'-' || (c >= U'0' && c <= U'9'); };
+            const bool los = (i == 0 || !gebonden(t[i - 1])) && (j == t.size() || !gebonden(t[j]));
+            if (los && (woord == U"u" || woord == U"U" || woord == U"uw" || woord == U"Uw")) {
                 std::string w;
                 for (char32_t c : woord) w += Utf8(c);
                 f.push_back("the formal '" + w + "': Dutch addresses the user as 'je'");

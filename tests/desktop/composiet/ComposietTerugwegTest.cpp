@@ -5,9 +5,9 @@
 #include "desktop/aspectraster/AspectGridViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
-#include "desktop/weergave/KaartRij.h"
 #include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/support/ComposietTestHulp.h"
+#include "desktop/weergave/KaartRij.h"
 
 #include <gtest/gtest.h>
 

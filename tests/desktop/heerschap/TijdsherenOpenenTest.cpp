@@ -6,9 +6,9 @@
 // chart. By day the firdaria begin with the Sun (10 years), then Venus (8), Mercury (13), the
 // Moon (9); the decennials begin with the light of the sect, the Sun; the seven ages of man
 // begin with the Moon (0 to 4 years).
+#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/heerschap/TijdsherenViewModel.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"

@@ -2,8 +2,8 @@
 // button returns to the chart that was open; what a PIN set or removed there does to the
 // chart that is open.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
-#include "desktop/weergave/MapItem.h"
 #include "desktop/personen/PersonenBeheerViewModel.h"
+#include "desktop/weergave/MapItem.h"
 #include "desktop/weergave/PersoonRij.h"
 #include "support/GeheugenNotities.h"
 #include "support/GescriptePincodes.h"

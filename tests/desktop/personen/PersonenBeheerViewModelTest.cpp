@@ -4,10 +4,10 @@
 #include "desktop/personen/PersonenBeheerViewModel.h"
 
 #include "desktop/kit/QtTekst.h"
-#include "desktop/weergave/MapItem.h"
 #include "desktop/personen/PersonenOpzet.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
+#include "desktop/weergave/MapItem.h"
 #include "services/beveiliging/BeveiligingSessie.h"
 #include "support/GeheugenRepositories.h"
 #include "support/VastleggendeLogger.h"

@@ -2,10 +2,10 @@
 // and a person chosen there opens that person's chart in the main window; a chart in a
 // locked folder is opened only after its PIN.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
-#include "desktop/weergave/KaartRij.h"
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersonenOpzet.h"
+#include "desktop/weergave/KaartRij.h"
 
 #include <gtest/gtest.h>
 #include <thread>
