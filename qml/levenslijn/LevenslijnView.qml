@@ -84,7 +84,7 @@ Item {
             Label {
                 objectName: "horoscooptype"
                 Layout.fillWidth: true
-                text: scherm.s.LabelHoroscooptype + " : " + scherm.vm.horoscooptype
+                text: scherm.vm.horoscooptypeRegel
                 font.pixelSize: Stijl.kleinGrootte
                 opacity: 0.7
                 elide: Text.ElideRight

@@ -99,7 +99,7 @@ LevenslijnViewModel::LevenslijnViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     const auto tijdzones = a.Tijdzones ? a.Tijdzones : KaartTijdzoneBron::Tijdzones();
     zone_ = KaartTijdzone::VoorRadix(*radix_, tijdzones);
     naam_ = QTekst(a.Naam.value_or(radix_->Label));
-    horoscooptype_ = QTekst(radix_->Label);
+    kaartType_ = radix_->Type;
     geboorte_ = AstrologischeLevenslijn::Geboortemoment(*radix_);
     if (instellingen_)
         if (const auto s = instellingen_->Huidig()) wareKnoop_ = s->LevenslijnGebruikWareKnoop;
@@ -400,6 +400,13 @@ void LevenslijnViewModel::BewaarKnoopVoorkeur(bool ware)
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
+
+QString LevenslijnViewModel::HoroscooptypeRegel() const
+{
+    const IAppStrings& t = Teksten();
+    return QTekst(t.LabelHoroscooptype()) + QTekst(AstroTeksten::DubbelePunt(t)) +
+           QTekst(AstroTeksten::ChartTypeNaam(kaartType_, t));
+}
 
 QString LevenslijnViewModel::SchermTitel() const
 {

@@ -23,6 +23,7 @@
 // The node preference (mean or true node) is the one option kept in the settings.
 
 #include "core/enums/Ayanamsa.h"
+#include "core/enums/ChartType.h"
 #include "core/enums/ZodiacSystem.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/ISternwaldLogger.h"
@@ -67,7 +68,7 @@ class LevenslijnViewModel : public vdv::LocalizedViewModel, public IHeeftSchermT
     Q_MOC_INCLUDE("desktop/kit/WaardeLijst.h")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY tekstenChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
-    Q_PROPERTY(QString horoscooptype READ Horoscooptype CONSTANT)
+    Q_PROPERTY(QString horoscooptypeRegel READ HoroscooptypeRegel NOTIFY tekstenChanged)
     Q_PROPERTY(QString geboorteDatum READ GeboorteDatum NOTIFY tekstenChanged)
     Q_PROPERTY(int aantalJaren READ AantalJaren WRITE SetAantalJaren NOTIFY optiesChanged)
     Q_PROPERTY(int minJaren READ MinJaren CONSTANT)
@@ -164,7 +165,8 @@ public:
     QString SchermTitel() const override;
     void VulRapportSectie(RapportSectieRijen& rijen) const override;
     QString Naam() const { return naam_; }
-    QString Horoscooptype() const { return horoscooptype_; }
+    // "Chart type: Natal", the kind of chart (not its label) with the colon of the language.
+    QString HoroscooptypeRegel() const;
     QString GeboorteDatum() const;
     // The moment the ages count from.
     const DateTimeOffset& Geboorte() const noexcept { return geboorte_; }
@@ -271,7 +273,7 @@ private:
     int maxParallelisme_;
     IKlembord* klembord_;
     QString naam_;
-    QString horoscooptype_;
+    ChartType kaartType_ = ChartType::Geboortekaart;
     DateTimeOffset geboorte_;
 
     int aantalJaren_ = StandaardJaren;

@@ -26,7 +26,8 @@ SchermTest {
         verify(eerste !== null)
         compare(findChild(eerste, "type").text, eerste.modelData.type)
         compare(deel(view, "geboorteDatum").text, "15-06-1990")
-        compare(deel(view, "horoscooptype").text, "Horoscooptype : Anna")
+        // The kind of chart, not its label ("Anna"), after the Dutch colon.
+        compare(deel(view, "horoscooptype").text, "Horoscooptype: Geboortekaart")
     }
 
     function test_deLeeftijdLooptVanTwintigTotHonderdtwintigInStappenVanVijf() {
