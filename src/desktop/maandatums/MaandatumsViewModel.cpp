@@ -4,6 +4,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/ClipboardHelper.h"
@@ -233,7 +234,7 @@ QString MaandatumsViewModel::DatumTijdTekst(const DateTimeOffset& moment) const
 {
     // Shown to the minute: the nearest minute, so the text is never more than 30 s off.
     const DateTime klok = zone_.NaarKaartTijd(moment.AddSeconds(30)).Wandklok;
-    return QTekst(FormatteerDatum(klok, "dd-MM-yyyy | HH:mm", Cultuur::Huidig()));
+    return QTekst(DatumOpmaak::DatumTijd(klok));
 }
 
 void MaandatumsViewModel::VulRijen()
@@ -321,19 +322,19 @@ QString MaandatumsViewModel::KopieerTekst() const
     if (!fasen.empty()) {
         regels << kop(t.MaandatumsTabMaanfasen());
         for (const MaandatumRij& r : fasen)
-            regels << Uitgevuld(r.DatumTijd, 18) + QStringLiteral("  ") + Uitgevuld(r.Fase, 20) + QLatin1Char(' ') +
+            regels << Uitgevuld(r.DatumTijd, 16) + QStringLiteral("  ") + Uitgevuld(r.Fase, 20) + QLatin1Char(' ') +
                           r.Teken;
     }
     if (!eclipsen.empty()) {
         regels << QString() << kop(t.MaandatumsTabEclipsen());
         for (const EclipsRij& r : eclipsen)
-            regels << Uitgevuld(r.DatumTijd, 18) + QStringLiteral("  ") + Uitgevuld(r.Type, 24) + QLatin1Char(' ') +
+            regels << Uitgevuld(r.DatumTijd, 16) + QStringLiteral("  ") + Uitgevuld(r.Type, 24) + QLatin1Char(' ') +
                           r.Teken;
     }
     if (!voc.empty()) {
         regels << QString() << kop(t.MaandatumsTabVoc());
         for (const VocRij& r : voc)
-            regels << Uitgevuld(r.Begin, 18) + QStringLiteral(" → ") + Uitgevuld(r.Einde, 18) + QStringLiteral("  ") +
+            regels << Uitgevuld(r.Begin, 16) + QStringLiteral(" → ") + Uitgevuld(r.Einde, 16) + QStringLiteral("  ") +
                           r.Teken;
     }
     if (regels.isEmpty()) return {};

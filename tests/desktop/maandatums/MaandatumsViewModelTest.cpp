@@ -91,33 +91,33 @@ TEST_F(MaandatumsViewModelTest, RowsInTheZoneToTheMinuteWithTheKindsTheLibraryRe
     // USNO: full moon 25 January 2024 17:54 UT, 18:54 in Amsterdam (CET), in Leo.
     const auto fasen = vm->FaseRijen();
     ASSERT_EQ(fasen.size(), 50u);
-    EXPECT_EQ(fasen[3].DatumTijd, QStringLiteral("25-01-2024 | 18:54"));
+    EXPECT_EQ(fasen[3].DatumTijd, QStringLiteral("25-01-2024 18:54"));
     EXPECT_EQ(fasen[3].FaseGlyph, QStringLiteral("\u25CF"));
     EXPECT_EQ(fasen[3].Fase, QStringLiteral("Volle Maan"));
     EXPECT_EQ(fasen[3].Teken, QStringLiteral("\u264C Leeuw"));
     // New moon 8 April 18:21 UT, 20:21 in summer time.
-    EXPECT_EQ(fasen[13].DatumTijd, QStringLiteral("08-04-2024 | 20:21"));
+    EXPECT_EQ(fasen[13].DatumTijd, QStringLiteral("08-04-2024 20:21"));
     EXPECT_EQ(fasen[13].FaseGlyph, QStringLiteral("\u25CB"));
 
     // swetest: 25 Mar 07:12:53 penumbral, 8 Apr 18:17:20 total, 18 Sep 02:44:18 partial,
     // 2 Oct 18:45:04 annular (UT).
     const auto eclipsen = vm->EclipsRijen();
     ASSERT_EQ(eclipsen.size(), 4u);
-    EXPECT_EQ(eclipsen[0].DatumTijd, QStringLiteral("25-03-2024 | 08:13"));
+    EXPECT_EQ(eclipsen[0].DatumTijd, QStringLiteral("25-03-2024 08:13"));
     EXPECT_EQ(eclipsen[0].Type, QStringLiteral("Maansverduistering (halfschaduw)"));
-    EXPECT_EQ(eclipsen[1].DatumTijd, QStringLiteral("08-04-2024 | 20:17"));
+    EXPECT_EQ(eclipsen[1].DatumTijd, QStringLiteral("08-04-2024 20:17"));
     EXPECT_EQ(eclipsen[1].Type, QStringLiteral("Zonsverduistering (totaal)"));
     EXPECT_EQ(eclipsen[1].Teken, QStringLiteral("\u2648 Ram"));
-    EXPECT_EQ(eclipsen[2].DatumTijd, QStringLiteral("18-09-2024 | 04:44"));
+    EXPECT_EQ(eclipsen[2].DatumTijd, QStringLiteral("18-09-2024 04:44"));
     EXPECT_EQ(eclipsen[2].Type, QStringLiteral("Maansverduistering (gedeeltelijk)"));
-    EXPECT_EQ(eclipsen[3].DatumTijd, QStringLiteral("02-10-2024 | 20:45"));
+    EXPECT_EQ(eclipsen[3].DatumTijd, QStringLiteral("02-10-2024 20:45"));
     EXPECT_EQ(eclipsen[3].Type, QStringLiteral("Zonsverduistering (ringvormig)"));
 
     // The direct search on swetest: 2 Jan 22:13:06 to 3 Jan 00:46:48 UT, the Moon leaving Virgo.
     const auto voc = vm->VocRijen();
     ASSERT_EQ(voc.size(), 160u);
-    EXPECT_EQ(voc[0].Begin, QStringLiteral("02-01-2024 | 23:13"));
-    EXPECT_EQ(voc[0].Einde, QStringLiteral("03-01-2024 | 01:47"));
+    EXPECT_EQ(voc[0].Begin, QStringLiteral("02-01-2024 23:13"));
+    EXPECT_EQ(voc[0].Einde, QStringLiteral("03-01-2024 01:47"));
     EXPECT_EQ(voc[0].Teken, QStringLiteral("\u264D Maagd"));
     EXPECT_EQ(vm->TijdenInZoneTekst(), QStringLiteral("Tijden in Europe/Amsterdam (CET/CEST)"));
 
@@ -147,7 +147,7 @@ TEST_F(MaandatumsViewModelTest, OnlyTheNewestRunWritesRowsAndClearsTheBusyFlag)
     pool_.VoerUitEnLever();
     EXPECT_FALSE(vm->IsBezig());
     ASSERT_FALSE(vm->FaseRijen().empty());
-    EXPECT_TRUE(vm->FaseRijen().front().DatumTijd.contains(QStringLiteral("-2026 |")));
+    EXPECT_TRUE(vm->FaseRijen().front().DatumTijd.contains(QStringLiteral("-2026 ")));
 }
 
 TEST_F(MaandatumsViewModelTest, ALanguageSwitchWhileANewYearLoadsShowsNothingOfTheOldYear)
@@ -170,7 +170,7 @@ TEST_F(MaandatumsViewModelTest, ALanguageSwitchWhileANewYearLoadsShowsNothingOfT
     }
     pool_.VoerUitEnLever();
     ASSERT_FALSE(vm->FaseRijen().empty());
-    EXPECT_TRUE(vm->FaseRijen().front().DatumTijd.contains(QStringLiteral("-2023 |")));
+    EXPECT_TRUE(vm->FaseRijen().front().DatumTijd.contains(QStringLiteral("2023 ")));
 }
 
 TEST_F(MaandatumsViewModelTest, AMissingMoonIsShownAndLoggedNotAnEmptyYear)
@@ -185,7 +185,7 @@ TEST_F(MaandatumsViewModelTest, AMissingMoonIsShownAndLoggedNotAnEmptyYear)
     ASSERT_TRUE(vm->heeftFoutmelding());
     // The first phase without a Moon: the last quarter of 3 March, 15:23 UT.
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("De maandatums van 2024 zijn niet te berekenen: de efemeride geeft "
-                                                "geen positie van Maan op 03-03-2024 | 16:23."));
+                                                "geen positie van Maan op 03-03-2024 16:23."));
     EXPECT_EQ(logger_->Met("ERROR", "[Maandatums] Laden mislukt").size(), 1u);
     EXPECT_FALSE(vm->KopieerCommand()->canExecute());
 
@@ -216,14 +216,14 @@ TEST_F(MaandatumsViewModelTest, CopyGivesTheThreeListsInFixedColumns)
     const QStringList regels = klembord_.Inhoud.value_or(QString()).split(QLatin1Char('\n'));
     ASSERT_GT(regels.size(), 215);
     EXPECT_EQ(regels[0], QStringLiteral("=== Maanfasen 2024 ==="));
-    // Date and time padded to 18, two blanks, the phase padded to 20, one blank, the sign.
-    EXPECT_EQ(regels[1], QStringLiteral("04-01-2024 | 04:30  Laatste Kwartier     \u264E Weegschaal"));
+    // Date and time padded to 16, two blanks, the phase padded to 20, one blank, the sign.
+    EXPECT_EQ(regels[1], QStringLiteral("04-01-2024 04:30  Laatste Kwartier     \u264E Weegschaal"));
     EXPECT_EQ(regels[51], QString());
     EXPECT_EQ(regels[52], QStringLiteral("=== Eclipsen 2024 ==="));
-    EXPECT_EQ(regels[53], QStringLiteral("25-03-2024 | 08:13  Maansverduistering (halfschaduw) \u264E Weegschaal"));
+    EXPECT_EQ(regels[53], QStringLiteral("25-03-2024 08:13  Maansverduistering (halfschaduw) \u264E Weegschaal"));
     EXPECT_EQ(regels[57], QString());
     EXPECT_EQ(regels[58], QStringLiteral("=== Void of Course 2024 ==="));
-    EXPECT_EQ(regels[59], QStringLiteral("02-01-2024 | 23:13 → 03-01-2024 | 01:47  \u264D Maagd"));
+    EXPECT_EQ(regels[59], QStringLiteral("02-01-2024 23:13 → 03-01-2024 01:47  \u264D Maagd"));
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Gekopieerd"));
 }
 
