@@ -74,8 +74,9 @@ SchermTest {
         const rij = rijMet(aspecten, "puntA", "Mars", "puntB", "Maan")
         compare(findChild(rij, "type").text, "Conjunctie")
         compare(findChild(rij, "orb").text, "0,3°")
+        // The list makes its rows as it lays them out: wait for this one too.
+        tryVerify(() => rijMet(aspecten, "puntA", "Mars", "puntB", "Mars") !== null)
         const vierkant = rijMet(aspecten, "puntA", "Mars", "puntB", "Mars")
-        verify(vierkant !== null)
         compare(findChild(vierkant, "type").text, "Vierkant")
     }
 
