@@ -21,6 +21,16 @@ if(VDV_HEEFT_RELR)
   add_link_options("-Wl,-z,pack-relative-relocs")
 endif()
 
+# Debug information compressed (zlib) in the objects, archives and programs: about 27 programs
+# each hold the whole desktop library, and uncompressed their debug information alone filled
+# the disk of a CI machine. gdb, addr2line and the sanitizers' symbolizer read it as it is.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag("-gz" VDV_HEEFT_GZ)
+if(VDV_HEEFT_GZ)
+  add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gz>")
+  add_link_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gz>")
+endif()
+
 add_library(vdv_sanitizers INTERFACE)
 if(VDV_SANITIZE)
   target_compile_options(vdv_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
