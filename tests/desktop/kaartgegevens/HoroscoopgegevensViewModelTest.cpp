@@ -320,7 +320,8 @@ TEST_F(HoroscoopgegevensViewModelTest, ASiderealChartTakesItsDeclinationsFromThe
     EXPECT_NEAR(*a.Astronomie.DeclinatieVan(A::Zon), -23.0324303, 1e-4);
     a.DisplaySettings = AlleZichtbaar();
     const HoroscoopgegevensViewModel vm(std::move(a));
-    const PlanetRij& zon = Van(Planeten(vm), A::Zon);
+    const std::vector<PlanetRij> planeten = Planeten(vm);
+    const PlanetRij& zon = Van(planeten, A::Zon);
     EXPECT_EQ(zon.Declinatie, QStringLiteral("-23\u00B002'"));
     EXPECT_EQ(zon.Teken, QStringLiteral("\u2650")); // 256.5° is Sagittarius, not Capricorn
     // 256.5157 / 5.625 = 45.60: hexagram 46; (256.5157 - 253.125) / 0.9375 = 3.62: line 4.
