@@ -16,7 +16,7 @@ The planet is in a sign it rules, like Mars in Aries. It acts fully on its own t
 The sign where it is honoured: Sun 19° Aries, Moon 3° Taurus, Mercury 15° Virgo, Venus 27° Pisces, Mars 28° Capricorn, Jupiter 15° Cancer, Saturn 21° Libra.
 
 #Triplicity, term, face (+3, +2, +1):
-The lesser dignities: ruler of the element by day or night, of a few degrees (the bounds) and of a ten-degree face.
+The lesser dignities: ruler of the element by day or night, of a few degrees (the terms) and of a ten-degree face.
 
 #Detriment (−5) and fall (−4):
 The signs opposite domicile and exaltation: the planet works against the grain.
@@ -38,7 +38,7 @@ The Almuten Figuris adds up essential dignity over the main points of the chart.
          R"(The right-hand tree shows the houses instead of the planets.
 
 #How it is built:
-Each house is linked to the house in which its ruler stands. The ruler of the 7th in the 10th draws a line from 7 to 10: partners and career are bound together.
+Each house is linked to the house in which its ruler stands. The ruler of the 7th in the 10th draws a line from 7 to 10: partners and career are term together.
 
 #Reading it:
 Houses at the top of the tree receive many lines; their themes gather the others and are central to the life. A house whose ruler stands in it closes its own branch.
@@ -46,7 +46,7 @@ Houses at the top of the tree receive many lines; their themes gather the others
 #Indirect links:
 Follow a branch over several layers: 3 → 6 → 10 means that the affairs of the 3rd reach the 10th by way of the 6th. The heat map colours the houses by the strength of the planets in them.)"},
         {15, "House rulers — term systems compared",
-         R"(Terms (bounds) divide each sign into five unequal parts, each ruled by one of the five planets.
+         R"(Terms (terms) divide each sign into five unequal parts, each ruled by one of the five planets.
 
 #Egyptian terms:
 The oldest and most used table. Aries: Jupiter 0–6°, Venus 6–12°, Mercury 12–20°, Mars 20–25°, Saturn 25–30°.
@@ -86,7 +86,7 @@ Domicile and exaltation name the planets strong in the sign; detriment and fall 
 - Water: Venus by day, Mars by night
 
 #Terms:
-The last column gives the five bounds of the sign with their degrees. The Ptolemaic-terms switch changes this column and every score that uses terms.)"},
+The last column gives the five terms of the sign with their degrees. The Ptolemaic-terms switch changes this column and every score that uses terms.)"},
         {23, "Ptolemaic vs. Egyptian terms — the toggle",
          R"(The switch chooses the table of terms for the whole screen: the term rulers of the grid, the almuten of each cusp, the Almuten Figuris and the accidental table.
 

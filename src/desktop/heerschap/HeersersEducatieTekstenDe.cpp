@@ -22,7 +22,7 @@ Fische: Jupiter (klassisch) und Neptun (modern)
 
 Die meisten modernen Astrologen deuten beide als Mitherrscher: der klassische zeigt, wie die Sache praktisch angegangen wird, der moderne die tiefere, langsamere Schicht.
 
-Die klassische und die Stundenastrologie verwenden nur die sieben sichtbaren Planeten. Das ganze System der Würden (Erhöhung, Triplizität, Termini, Gesichter) beruht auf ihnen; dort bleibt die Spalte Modern unberücksichtigt.)"},
+Die klassische und die Stundenastrologie verwenden nur die sieben sichtbaren Planeten. Das ganze System der Würden (Erhöhung, Triplizität, Termen, Gesichter) beruht auf ihnen; dort bleibt die Spalte Modern unberücksichtigt.)"},
         {4, "Hausherrscher — Sekte und Tag-/Nachtgeburt",
          R"(Ein Horoskop ist eine Taggeburt, wenn die Sonne über dem Horizont steht, in den Häusern 7 bis 12, und eine Nachtgeburt, wenn sie darunter steht. Diese eine Tatsache, die Sekte, teilt die Planeten in zwei Mannschaften.
 
@@ -52,7 +52,7 @@ Stets Zeichen und Zustand des Herrschers mitbedenken: ein würdiger Herrscher er
 
 Jeder Planet erscheint einmal, an der Stelle, an der die erste Kette ihn erreicht. Der Reiter ist die Textform des Zeichenherrscher-Baums auf dem Reiter Hierarchie.)"},
         {7, "Dispositorkette — Ketten lesen", R"(Eine Kette liest man von links nach rechts wie einen Befehlsweg:
-Mars in Fische → Jupiter in Steinbock → Saturn in Wassermann → Saturn ✓
+Mars in den Fischen → Jupiter im Steinbock → Saturn im Wassermann → Saturn ✓
 
 Mars handelt im Auftrag Jupiters, Jupiter im Auftrag Saturns, und Saturn, zu Hause im Wassermann, hat das letzte Wort: Saturns Themen färben die ganze Kette.
 
@@ -123,11 +123,11 @@ Einschlüsse treten paarweise auf: das gegenüberliegende Zeichen ist im gegenü
 
 Fern vom Äquator werden die Häuser sehr ungleich, und Einschlüsse werden häufig. Planeten in einem eingeschlossenen Zeichen gelten oft als weniger direkt wirksam: ihre Qualitäten verlangen mehr bewussten Einsatz oder entfalten sich später. Gleiche Häuser und Ganzzeichenhäuser kennen keinen Einschluss.)"},
         {22, "Gegenseitige Rezeption — alle fünf Würden",
-         R"(Das Programm erkennt gegenseitige Rezeptionen über alle fünf essentiellen Würden: Domizil, Erhöhung, Triplizität, Terminus und Gesicht. Die Spalte Typ nennt die Würde.
+         R"(Das Programm erkennt gegenseitige Rezeptionen über alle fünf essentiellen Würden: Domizil, Erhöhung, Triplizität, Termen und Gesicht. Die Spalte Typ nennt die Würde.
 
 Empfangen sich die beiden Planeten über verschiedene Würden, etwa der eine über das Zeichen und der andere über die Erhöhung, steht dort Gemischt.
 
-Die Würden wiegen verschieden: Domizil zählt 5, Erhöhung 4, Triplizität 3, Terminus 2 und Gesicht 1. Eine Rezeption über das Domizil bindet stark, eine über das Gesicht nur leicht.)"},
+Die Würden wiegen verschieden: Domizil zählt 5, Erhöhung 4, Triplizität 3, Termen 2 und Gesicht 1. Eine Rezeption über das Domizil bindet stark, eine über das Gesicht nur leicht.)"},
         {24, "Eingeschlossene Zeichen — der Herrscher und seine Doppelrolle",
          R"(Ein eingeschlossenes Zeichen hat keine eigene Spitze, doch sein Herrscher wirkt in dem Haus mit, das es enthält, neben dem Herrscher der Spitze.
 
@@ -139,7 +139,7 @@ Ein doppeltes Zeichen wirkt umgekehrt: steht der Stier an der Spitze des 3. und 
 
 Beispiel: Venus im Steinbock, Saturn auf 5° Schütze. Saturn herrscht über den Steinbock und empfängt Venus über das Domizil; Saturn selbst steht an einer Stelle, an der Venus keine Würde hat.
 
-Alle fünf Würden zählen, mit 5, 4, 3, 2 und 1 Punkt für Domizil, Erhöhung, Triplizität, Terminus und Gesicht. In der Stundenastrologie zeigt ein empfangender Planet Wohlwollen gegenüber dem empfangenen. Je Richtung wird die stärkste Würde angegeben.)"},
+Alle fünf Würden zählen, mit 5, 4, 3, 2 und 1 Punkt für Domizil, Erhöhung, Triplizität, Termen und Gesicht. In der Stundenastrologie zeigt ein empfangender Planet Wohlwollen gegenüber dem empfangenen. Je Richtung wird die stärkste Würde angegeben.)"},
         {30, "Hellenistische Zeitherrscher — Einführung",
          R"(Hellenistische Astrologen fragten nicht nur, was ein Horoskop verspricht, sondern auch wann. Ihre Antwort waren die Zeitherrscher: Planeten, die abwechselnd einen Lebensabschnitt regieren, sodass das Versprechen eines Planeten im Radix in seiner eigenen Periode reift.
 
@@ -168,7 +168,7 @@ Jedes Zeichen dauert die kleinen Jahre seines Herrschers: Widder und Skorpion 15
 Jede Periode der Ebene 1 wird ebenso in Perioden der Ebene 2 in Monaten geteilt (eine Einheit sind 30 Tage), diese in Ebene 3 mit Einheiten von 2,5 Tagen und diese in Ebene 4 mit Einheiten von 5 Stunden. Ebene 1 gibt die Kapitel eines Lebens, Ebene 2 die Absätze.
 
 #Höhepunkte:
-Perioden in den von Fortuna aus eckigen Zeichen (1, 10, 7 und 4 von ihr) sind die Zeiten größter Aktivität und Sichtbarkeit; das zehnte Zeichen von Fortuna ist das stärkste.)"},
+Perioden in den von Fortuna aus eckständigen Zeichen (1, 10, 7 und 4 von ihr) sind die Zeiten größter Aktivität und Sichtbarkeit; das zehnte Zeichen von Fortuna ist das stärkste.)"},
         {33, "Zodiacal Releasing — Lösung der Bindung (LB)",
          R"(Die Unterperioden einer Ebene laufen vom Zeichen ihrer übergeordneten Periode an durch den Tierkreis. Manche Perioden dauern länger als eine Runde durch alle zwölf Zeichen. Sind die zwölf durchlaufen, beginnt die Folge nicht wieder beim Ausgangszeichen, sondern springt ins gegenüberliegende Zeichen. Dieser Sprung ist die Lösung der Bindung (Loosing of the Bond).
 
@@ -369,7 +369,7 @@ Jede Zeile ist ein Kapitel: von welchem Alter bis zu welchem, in welcher Term, u
 Die Profektion springt an jedem Geburtstag ein ganzes Zeichen weiter. Nach zwölf Jahren sind Sie wieder am Anfang. Es ist ein schneller, regelmäßiger Rhythmus: Jedes Jahr hat sein eigenes Thema.
 
 #Zirkumambulation:
-Der Aphet rückt etwa ein Grad pro Jahr vor, ein ganzes Zeichen dauert also rund dreißig Jahre. Sie beschreibt die langen Phasen eines Lebens, in die viele Profektionsjahre passen.
+Der Aphet rückt um etwa einen Grad pro Jahr vor, ein ganzes Zeichen dauert also rund dreißig Jahre. Sie beschreibt die langen Phasen eines Lebens, in die viele Profektionsjahre passen.
 
 #Zusammen:
 Lesen Sie die lange Phase aus der Zirkumambulation und das Jahr darin aus der Profektion. Nennen beide denselben Planeten, hat dieser Planet deutlich etwas zu sagen.)"},

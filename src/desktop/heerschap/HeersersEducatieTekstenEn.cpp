@@ -32,7 +32,7 @@ The Sun, Jupiter and Saturn belong to the day; the Moon, Venus and Mars to the n
 Sect also decides which triplicity ruler counts. Each element has a day ruler, a night ruler and a participating one: fire has the Sun by day and Jupiter by night. In the almuten scoring the triplicity points go to the ruler of the chart's sect, so a day chart and a night chart with the same cusp may name a different almuten.
 
 #In this screen:
-The column "In sect" marks each house ruler: ★ of the chart's sect, ✕ of the other, – neutral.)"},
+The column “In sect” marks each house ruler: ★ of the chart's sect, ✕ of the other, – neutral.)"},
         {5, "House rulers — reading the ruler in a house",
          R"(The basic pattern: the ruler of house X in house Y brings the matters of X into the field of Y. Five examples:
 
@@ -139,14 +139,14 @@ A duplicated sign works the other way round: when Taurus stands on the 3rd and t
 Example: Venus in Capricorn with Saturn at 5° Sagittarius. Saturn rules Capricorn and receives Venus by domicile; Saturn itself stands in a place where Venus has no dignity.
 
 All five dignities count, with 5, 4, 3, 2 and 1 points for domicile, exaltation, triplicity, term and face. In horary a receiving planet shows goodwill towards the received one. Per direction the strongest dignity is listed.)"},
-        {30, "Hellenistic Time-Lords — introduction",
+        {30, "Hellenistic Time Lords — introduction",
          R"(Hellenistic astrologers did not only ask what a chart promises but also when. Their answer was the time lords: planets that take turns governing a stretch of life, so that the natal promise of a planet ripens in its own period.
 
-This screen brings the main techniques together for one chosen day. Annual profections move the Ascendant one sign a year and name the lord of the year. The chronocrators give the lords of the planetary day and hour. Zodiacal releasing starts from the Lot of Spirit or of Fortune and runs through the signs in periods of fixed length, on up to four levels. The firdaria, the decennials and the ages of man are further period systems.
+This screen brings the main techniques together for one chosen day. Annual profections move the Ascendant one sign a year and name the lord of the year. The chronocrators give the lords of the planetary day and hour. Zodiacal releasing starts from the Part of Spirit or of Fortune and runs through the signs in periods of fixed length, on up to four levels. The firdaria, the decennials and the ages of man are further period systems.
 
 #How to read them:
 A time lord activates what it signifies in the natal chart: its houses, its condition, its sect. A well-placed lord of the year tends to bring an easier year than a debilitated one. Where several systems name the same planet at the same time, its themes stand out.)"},
-        {31, "Profections — yearly time-lords via Whole Sign",
+        {31, "Profections — yearly time lords via Whole Sign",
          R"(Annual profection moves the Ascendant forward one whole sign for every completed year of life. At birth and at ages 12, 24, 36 and 48 the year falls in the first house; at age 1 in the second, at age 2 in the third, and so on.
 
 #The lord of the year:
@@ -158,7 +158,7 @@ The year can be divided further: each profection month moves one more sign (a tw
 #In practice:
 Look at the profected house first (which area of life is switched on), then at the lord of the year (how it fares). The quadrant variant counts houses of the chosen house system instead of whole signs; it is marked experimental.)"},
         {32, "Zodiacal Releasing — L1/L2 cycles",
-         R"(Zodiacal releasing begins at the sign of a lot: the Lot of Spirit for career and action, the Lot of Fortune for body and circumstances. From that sign the periods run through the zodiac in order.
+         R"(Zodiacal releasing begins at the sign of a lot: the Part of Spirit for career and action, the Part of Fortune for body and circumstances. From that sign the periods run through the zodiac in order.
 
 #Lengths:
 Every sign lasts the minor years of its ruler: Aries and Scorpio 15, Taurus and Libra 8, Gemini and Virgo 20, Cancer 25, Leo 19, Sagittarius and Pisces 12, Aquarius 30 years; Capricorn has 27 instead of Saturn's 30.
@@ -172,11 +172,11 @@ Periods in the angular signs counted from Fortune (1, 10, 7 and 4 from it) are t
          R"(The sub-periods of a level run from the sign of their parent through the zodiac. Some parents last longer than one round of all twelve signs. When the twelve have passed, the sequence does not start again at the parent's sign: it jumps to the sign opposite it. That jump is the loosing of the bond.
 
 #What it marks:
-The loosing of the bond is read as a turning point: a sudden change of direction, a release from what bound the period so far, often a new start that in hindsight becomes decisive. For the Lot of Spirit it frequently coincides with a change of career.
+The loosing of the bond is read as a turning point: a sudden change of direction, a release from what bound the period so far, often a new start that in hindsight becomes decisive. For the Part of Spirit it frequently coincides with a change of career.
 
 #Where it happens:
 It is used above all on level 2. A full round of level-2 periods takes about 17 years, so only the longer level-1 periods loosen the bond: those of Gemini, Cancer, Leo, Virgo, Capricorn and Aquarius. The screen marks such periods with LB; loosing on levels 3 and 4 can be switched on in the settings.)"},
-        {34, "Chronocrators — great time-lords and minor periods",
+        {34, "Chronocrators — great time lords and minor periods",
          R"(Chronocrator means ruler of time. Every planet has a minor period in years: the Sun 19, the Moon 25, Saturn 30, Jupiter 12, Mars 15, Venus 8 and Mercury 20. These numbers come back in zodiacal releasing and in the decennials, and they give the span in which a planet tends to fulfil what it promises.
 
 #Day and hour:
@@ -195,7 +195,7 @@ Spear-bearers escort a light: planets that rise before the Sun within about 45°
 
 #Reading:
 Read a period through its lord's score: a bonified lord of the year or of a releasing period tends to protect, a maltreated one to test.)"},
-        {36, "Triplicity time-lords — seasonal time-lords",
+        {36, "Triplicity time lords — seasonal time lords",
          R"(The three triplicity rulers of the Ascendant's element can divide a life into three parts. The ruler of the chart's sect rules the first third, the other sect ruler the second and the participating ruler the last.
 
 #The table used:
@@ -207,27 +207,27 @@ The thirds depend on the span you enter: 90 years gives limits at 30 and 60, 75 
 #Reading:
 A well-placed triplicity lord promises a stable period; a weak one asks for more effort. Together the three lords show whether life grows easier or harder over time.)"},
         {45, "Circumambulation — Releaser, Distributor and Partner",
-         R"(Circumambulation directs a point of the chart, the releaser, through the bounds of the zodiac by primary motion, at about one degree a year. The lord of the bound the releaser passes through is the distributor: it sets the tone of that stretch of life. Every planet whose body or ray the releaser meets on its way is a partner, who colours the period from the moment of contact.
+         R"(Circumambulation directs a point of the chart, the releaser, through the terms of the zodiac by primary motion, at about one degree a year. The lord of the term the releaser passes through is the distributor: it sets the tone of that stretch of life. Every planet whose body or ray the releaser meets on its way is a partner, who colours the period from the moment of contact.
 
 #The difference from the other techniques:
-Profections jump one sign a year and zodiacal releasing moves by fixed sign periods. Circumambulation moves slowly and smoothly: a bound of six degrees lasts about six years, a whole sign about thirty.
+Profections jump one sign a year and zodiacal releasing moves by fixed sign periods. Circumambulation moves slowly and smoothly: a term of six degrees lasts about six years, a whole sign about thirty.
 
 #Releasers by theme:
-The Ascendant stands for body and life course, the Midheaven for action and reputation, the Sun for honour and the father, the Moon for body and fortune, the Lot of Fortune for circumstances and wealth, the Lot of Spirit for mind and career. The hyleg of the life-span mode is a releaser chosen by rule.
+The Ascendant stands for body and life course, the Midheaven for action and reputation, the Sun for honour and the father, the Moon for body and fortune, the Part of Fortune for circumstances and wealth, the Part of Spirit for mind and career. The hyleg of the life-span mode is a releaser chosen by rule.
 
 #In this screen:
-Each row is one bound: the releaser, the ages, the sign, the bound's degrees, the distributor and the dates; a green dot marks the period in force.)"},
-        {46, "Circumambulation — the four bound systems",
-         R"(The bounds (terms) divide every sign into five unequal parts, each ruled by one of the five planets other than the lights. Which system is used changes the distributors.
+Each row is one term: the releaser, the ages, the sign, the term's degrees, the distributor and the dates; a green dot marks the period in force.)"},
+        {46, "Circumambulation — the four term systems",
+         R"(The terms (terms) divide every sign into five unequal parts, each ruled by one of the five planets other than the lights. Which system is used changes the distributors.
 
 #Egyptian:
-The oldest and most used set. The degrees of each planet over the zodiac add up to its greater years: Saturn 57, Jupiter 79, Mars 66, Venus 82, Mercury 76, together 360. The program treats the Davuvi bounds as the Egyptian ones.
+The oldest and most used set. The degrees of each planet over the zodiac add up to its greater years: Saturn 57, Jupiter 79, Mars 66, Venus 82, Mercury 76, together 360. The program treats the Davuvi terms as the Egyptian ones.
 
 #Ptolemaic:
-Ptolemy found the Egyptian bounds irregular and gave a set that he said came from an old manuscript, ordered by exaltation, triplicity and domicile rules.
+Ptolemy found the Egyptian terms irregular and gave a set that he said came from an old manuscript, ordered by exaltation, triplicity and domicile rules.
 
 #Chaldean:
-These bounds follow rules rather than a table: in each triplicity the bounds run from the triplicity ruler in the Chaldean order, in segments of 8, 7, 6, 5 and 4 degrees. The program builds them rule by rule; they need the sect.
+These terms follow rules rather than a table: in each triplicity the terms run from the triplicity ruler in the Chaldean order, in segments of 8, 7, 6, 5 and 4 degrees. The program builds them rule by rule; they need the sect.
 
 #In zodiaco and in mundo:
 In zodiaco the releaser is measured along the ecliptic. In mundo measures it by its motion through the houses, with or without its latitude, and is offered for the Sun and the Moon only.)"},
@@ -235,13 +235,13 @@ In zodiaco the releaser is measured along the ecliptic. In mundo measures it by 
          R"(In the life-span mode the releaser is not chosen by theme but elected: the hyleg, the giver of life.
 
 #The election:
-By day the candidates are tried in the order Sun, Moon, the ruler of the Sun's sign, the point of the pre-natal syzygy and the Ascendant; by night Moon, Sun, the ruler of the Moon's sign, the syzygy point and the Lot of Fortune. The first that stands in house 1, 7, 9, 10 or 11 becomes the hyleg; if none does, the light of the sect. After a full moon the syzygy stands for Fortune, after a new moon for the Ascendant.
+By day the candidates are tried in the order Sun, Moon, the ruler of the Sun's sign, the point of the pre-natal syzygy and the Ascendant; by night Moon, Sun, the ruler of the Moon's sign, the syzygy point and the Part of Fortune. The first that stands in house 1, 7, 9, 10 or 11 becomes the hyleg; if none does, the light of the sect. After a full moon the syzygy stands for Fortune, after a new moon for the Ascendant.
 
 #Length of life:
 The hyleg is directed until it meets a destructive point: the Descendant or the bodies, squares and oppositions of Saturn and Mars. The first such contact, the anareta, gives the traditional estimate. Read it as a historical technique, never as a prediction to give anyone.
 
 #Nested rounds:
-With nested rounds switched on each bound period is divided again into rounds of year, month and day, so that the distributors of shorter stretches can be read within a long one.)"},
+With nested rounds switched on each term period is divided again into rounds of year, month and day, so that the distributors of shorter stretches can be read within a long one.)"},
     };
 }
 
@@ -345,7 +345,7 @@ The house of that sign shows the area of life that is switched on: with the seve
         {19, "Zodiacal Releasing — what is it and what is it used for?",
          R"(Zodiacal releasing shows the rhythm of a life: periods of building, peaks and quieter valleys.
 
-It starts from one of two lots. The Lot of Spirit is about what you do, your work and your direction; the Lot of Fortune about your body, health and circumstances. From the sign of the lot the periods go through the signs, each for a fixed number of years.
+It starts from one of two lots. The Part of Spirit is about what you do, your work and your direction; the Part of Fortune about your body, health and circumstances. From the sign of the lot the periods go through the signs, each for a fixed number of years.
 
 #Four levels:
 The long periods are divided into shorter ones, down to four levels, from years to hours.
@@ -355,13 +355,13 @@ Some periods are marked as peaks, when things become visible. A loosing of the b
         {26, "Circumambulation — a film through your life",
          R"(Imagine a point of your chart, such as your Ascendant or your Sun, slowly moving through the zodiac at roughly one degree a year. That point is the releaser.
 
-The zodiac is divided into small pieces called bounds, each with its own ruling planet. While your point moves through a bound, its ruler, the distributor, sets the tone of that part of your life. A bound of six degrees lasts about six years.
+The zodiac is divided into small pieces called terms, each with its own ruling planet. While your point moves through a term, its ruler, the distributor, sets the tone of that part of your life. A term of six degrees lasts about six years.
 
 #Partners:
 On the way the point meets other planets, or the places they aspect. Each of them joins in from that moment on as a partner.
 
 #In the table:
-Each row is a chapter: from which age to which age, in which bound, under which distributor. The green dot shows the chapter you are in now.)"},
+Each row is a chapter: from which age to which age, in which term, under which distributor. The green dot shows the chapter you are in now.)"},
         {27, "Circumambulation versus the Lord of the Year: two kinds of time travel",
          R"(The lord of the year and circumambulation both say which planet leads a stretch of your life, but they move at very different speeds.
 

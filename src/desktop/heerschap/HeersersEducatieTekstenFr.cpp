@@ -26,14 +26,14 @@ L'astrologie classique et horaire n'emploie que les sept planètes visibles. Tou
         {4, "Maîtres des maisons — secte et naissance diurne ou nocturne",
          R"(Un thème est diurne lorsque le Soleil se trouve au-dessus de l'horizon, dans les maisons 7 à 12, et nocturne lorsqu'il est en dessous. Ce seul fait, la secte, répartit les planètes en deux équipes.
 
-#Les deux équipes :
-Le Soleil, Jupiter et Saturne appartiennent au jour ; la Lune, Vénus et Mars à la nuit. Mercure rejoint le jour comme étoile du matin, levé avant le Soleil, et la nuit comme étoile du soir, couché après lui. Une planète de la secte du thème agit plus aisément et plus sûrement ; une planète de l'autre équipe, surtout le maléfique hors secte, montre où cela frotte.
+#Les deux équipes :
+Le Soleil, Jupiter et Saturne appartiennent au jour ; la Lune, Vénus et Mars à la nuit. Mercure rejoint le jour comme étoile du matin, levé avant le Soleil, et la nuit comme étoile du soir, couché après lui. Une planète de la secte du thème agit plus aisément et plus sûrement ; une planète de l'autre équipe, surtout le maléfique hors secte, montre où cela frotte.
 
-#La secte dans le calcul :
-La secte décide aussi quel maître de triplicité compte. Chaque élément a un maître de jour, un maître de nuit et un maître participant : le feu a le Soleil de jour et Jupiter de nuit. Dans le calcul de l'almuten, les points de triplicité vont au maître de la secte du thème ; un thème diurne et un thème nocturne de même cuspide peuvent ainsi avoir un almuten différent.
+#La secte dans le calcul :
+La secte décide aussi quel maître de triplicité compte. Chaque élément a un maître de jour, un maître de nuit et un maître participant : le feu a le Soleil de jour et Jupiter de nuit. Dans le calcul de l'almuten, les points de triplicité vont au maître de la secte du thème ; un thème diurne et un thème nocturne de même cuspide peuvent ainsi avoir un almuten différent.
 
-#Dans cet écran :
-La colonne « En secte » marque chaque maître de maison : ★ de la secte du thème, ✕ de l'autre, – neutre.)"},
+#Dans cet écran :
+La colonne « En secte » marque chaque maître de maison : ★ de la secte du thème, ✕ de l'autre, – neutre.)"},
         {5, "Maîtres de maison — lire le maître dans une maison",
          R"(Le schéma de base : le maître de la maison A placé en maison B porte les affaires de A dans le domaine de B. Cinq exemples :
 
@@ -142,107 +142,107 @@ Exemple : Vénus en Capricorne avec Saturne à 5° Sagittaire. Saturne gouverne
 
 Les cinq dignités comptent, avec 5, 4, 3, 2 et 1 points pour le domicile, l'exaltation, la triplicité, le terme et la face. En astrologie horaire, une planète qui reçoit montre de la bienveillance envers la planète reçue. Pour chaque sens, la dignité la plus forte est indiquée.)"},
         {30, "Maîtres du temps hellénistiques — introduction",
-         R"(Les astrologues hellénistiques ne se demandaient pas seulement ce que promet un thème, mais aussi quand. Leur réponse : les maîtres du temps, des planètes qui gouvernent tour à tour une partie de la vie, de sorte que la promesse natale d'une planète mûrit pendant sa propre période.
+         R"(Les astrologues hellénistiques ne se demandaient pas seulement ce que promet un thème, mais aussi quand. Leur réponse : les maîtres du temps, des planètes qui gouvernent tour à tour une partie de la vie, de sorte que la promesse natale d'une planète mûrit pendant sa propre période.
 
 Cet écran réunit les principales techniques pour un jour choisi. La profection annuelle avance l'Ascendant d'un signe par an et désigne le maître de l'année. Les chronocrateurs donnent les maîtres du jour et de l'heure planétaires. Le zodiacal releasing part de la Part d'Esprit ou de la Part de Fortune et parcourt les signes en périodes de durée fixe, sur quatre niveaux au plus. Les firdaria, les décennies et les âges de la vie sont d'autres systèmes de périodes.
 
-#Comment les lire :
-Un maître du temps active ce qu'il signifie dans le thème natal : ses maisons, son état, sa secte. Un maître de l'année bien placé donne en général une année plus facile qu'un maître affaibli. Lorsque plusieurs systèmes désignent la même planète au même moment, ses thèmes ressortent.)"},
+#Comment les lire :
+Un maître du temps active ce qu'il signifie dans le thème natal : ses maisons, son état, sa secte. Un maître de l'année bien placé donne en général une année plus facile qu'un maître affaibli. Lorsque plusieurs systèmes désignent la même planète au même moment, ses thèmes ressortent.)"},
         {31, "Profections — maîtres de l'année en signes entiers",
-         R"(La profection annuelle avance l'Ascendant d'un signe entier pour chaque année de vie accomplie. À la naissance et à 12, 24, 36 et 48 ans, l'année tombe en maison I ; à 1 an en maison II, à 2 ans en maison III, et ainsi de suite.
+         R"(La profection annuelle avance l'Ascendant d'un signe entier pour chaque année de vie accomplie. À la naissance et à 12, 24, 36 et 48 ans, l'année tombe en maison I ; à 1 an en maison II, à 2 ans en maison III, et ainsi de suite.
 
-#Le maître de l'année :
+#Le maître de l'année :
 Le maître du signe profecté est le maître de l'année. Sa maison, son signe et ses aspects natals décrivent les thèmes de l'année, et les transits qui le touchent pèsent plus que d'habitude.
 
-#Mois et jours :
-L'année se divise encore : chaque mois de profection avance d'un signe de plus (un douzième de l'année, environ 30,4 jours après l'anniversaire), et chaque mois à son tour en douze jours d'environ 2,5 jours.
+#Mois et jours :
+L'année se divise encore : chaque mois de profection avance d'un signe de plus (un douzième de l'année, environ 30,4 jours après l'anniversaire), et chaque mois à son tour en douze jours d'environ 2,5 jours.
 
-#En pratique :
-Regardez d'abord la maison profectée (quel domaine de vie s'éveille), puis le maître de l'année (comment il se porte). La variante par quadrants compte les maisons du système choisi au lieu des signes entiers ; elle est signalée comme expérimentale.)"},
+#En pratique :
+Regardez d'abord la maison profectée (quel domaine de vie s'éveille), puis le maître de l'année (comment il se porte). La variante par quadrants compte les maisons du système choisi au lieu des signes entiers ; elle est signalée comme expérimentale.)"},
         {32, "Zodiacal Releasing — cycles L1/L2",
-         R"(Le zodiacal releasing commence au signe d'une part : la Part d'Esprit pour la carrière et l'action, la Part de Fortune pour le corps et les circonstances. À partir de ce signe, les périodes parcourent le zodiaque dans l'ordre.
+         R"(Le zodiacal releasing commence au signe d'une part : la Part d'Esprit pour la carrière et l'action, la Part de Fortune pour le corps et les circonstances. À partir de ce signe, les périodes parcourent le zodiaque dans l'ordre.
 
-#Durées :
-Chaque signe dure les années mineures de son maître : Bélier et Scorpion 15, Taureau et Balance 8, Gémeaux et Vierge 20, Cancer 25, Lion 19, Sagittaire et Poissons 12, Verseau 30 ans ; le Capricorne reçoit 27 au lieu des 30 de Saturne.
+#Durées :
+Chaque signe dure les années mineures de son maître : Bélier et Scorpion 15, Taureau et Balance 8, Gémeaux et Vierge 20, Cancer 25, Lion 19, Sagittaire et Poissons 12, Verseau 30 ans ; le Capricorne reçoit 27 au lieu des 30 de Saturne.
 
-#Niveaux :
+#Niveaux :
 Chaque période de niveau 1 se divise de la même façon en périodes de niveau 2 comptées en mois (une unité vaut 30 jours), celles-ci en niveau 3 d'unités de 2,5 jours, et celles-ci en niveau 4 d'unités de 5 heures. Le niveau 1 donne les chapitres d'une vie, le niveau 2 ses paragraphes.
 
-#Sommets :
-Les périodes dans les signes angulaires à partir de la Fortune (1, 10, 7 et 4 depuis elle) sont les temps de plus grande activité et visibilité ; le dixième depuis la Fortune est le plus fort.)"},
+#Sommets :
+Les périodes dans les signes angulaires à partir de la Fortune (1, 10, 7 et 4 depuis elle) sont les temps de plus grande activité et visibilité ; le dixième depuis la Fortune est le plus fort.)"},
         {33, "Zodiacal Releasing — Déliement du lien (LB)",
-         R"(Les sous-périodes d'un niveau partent du signe de leur période mère et parcourent le zodiaque. Certaines périodes mères durent plus qu'un tour complet des douze signes. Les douze passés, la suite ne recommence pas au signe de départ : elle saute au signe opposé. Ce saut est le déliement du lien (loosing of the bond).
+         R"(Les sous-périodes d'un niveau partent du signe de leur période mère et parcourent le zodiaque. Certaines périodes mères durent plus qu'un tour complet des douze signes. Les douze passés, la suite ne recommence pas au signe de départ : elle saute au signe opposé. Ce saut est le déliement du lien (loosing of the bond).
 
-#Ce qu'il marque :
-Le déliement du lien se lit comme un tournant : un changement soudain de direction, une libération de ce qui liait la période jusque-là, souvent un nouveau départ qui se révèle décisif après coup. Pour la Part d'Esprit, il coïncide souvent avec un virage professionnel.
+#Ce qu'il marque :
+Le déliement du lien se lit comme un tournant : un changement soudain de direction, une libération de ce qui liait la période jusque-là, souvent un nouveau départ qui se révèle décisif après coup. Pour la Part d'Esprit, il coïncide souvent avec un virage professionnel.
 
-#Où il se produit :
-On l'utilise surtout au niveau 2. Un tour complet des périodes de niveau 2 dure environ 17 ans ; seules les périodes de niveau 1 plus longues délient donc le lien : celles des Gémeaux, du Cancer, du Lion, de la Vierge, du Capricorne et du Verseau. L'écran marque ces périodes par LB ; le déliement aux niveaux 3 et 4 s'active dans les réglages.)"},
+#Où il se produit :
+On l'utilise surtout au niveau 2. Un tour complet des périodes de niveau 2 dure environ 17 ans ; seules les périodes de niveau 1 plus longues délient donc le lien : celles des Gémeaux, du Cancer, du Lion, de la Vierge, du Capricorne et du Verseau. L'écran marque ces périodes par LB ; le déliement aux niveaux 3 et 4 s'active dans les réglages.)"},
         {34, "Chronocrateurs — grands maîtres du temps et périodes mineures",
-         R"(Chronocrateur signifie maître du temps. Chaque planète a une période mineure en années : Soleil 19, Lune 25, Saturne 30, Jupiter 12, Mars 15, Vénus 8 et Mercure 20. Ces nombres reviennent dans le zodiacal releasing et les décennies, et donnent le temps dans lequel une planète accomplit ce qu'elle promet.
+         R"(Chronocrateur signifie maître du temps. Chaque planète a une période mineure en années : Soleil 19, Lune 25, Saturne 30, Jupiter 12, Mars 15, Vénus 8 et Mercure 20. Ces nombres reviennent dans le zodiacal releasing et les décennies, et donnent le temps dans lequel une planète accomplit ce qu'elle promet.
 
-#Jour et heure :
-À plus petite échelle, le jour et l'heure planétaires ont leurs maîtres. Le jour planétaire commence au lever du Soleil ; son maître suit le jour de la semaine (dimanche le Soleil, lundi la Lune, samedi Saturne), et les heures suivent l'ordre chaldéen Saturne, Jupiter, Mars, Soleil, Vénus, Mercure, Lune.
+#Jour et heure :
+À plus petite échelle, le jour et l'heure planétaires ont leurs maîtres. Le jour planétaire commence au lever du Soleil ; son maître suit le jour de la semaine (dimanche le Soleil, lundi la Lune, samedi Saturne), et les heures suivent l'ordre chaldéen Saturne, Jupiter, Mars, Soleil, Vénus, Mercure, Lune.
 
-#Usage :
+#Usage :
 L'écran montre les maîtres de l'heure et du jour à la naissance et au jour choisi. Une planète qui gouverne à la fois l'heure de naissance et une période en cours prend du poids dans l'interprétation.)"},
         {35, "Secte et bonification dans l'analyse des maîtres du temps",
-         R"(Un maître du temps agit selon son état dans le thème natal, et la secte en est la première composante. Un bénéfique de la secte du thème donne ses bienfaits le plus pleinement ; un maléfique hors secte est le plus rude.
+         R"(Un maître du temps agit selon son état dans le thème natal, et la secte en est la première composante. Un bénéfique de la secte du thème donne ses bienfaits le plus pleinement ; un maléfique hors secte est le plus rude.
 
-#Bonification et maltraitance :
-Une planète est bonifiée lorsque Jupiter ou Vénus l'atteignent par conjonction, sextile, trigone, carré ou opposition, et maltraitée lorsque Saturne ou Mars le font. Le score additionne ces apports ; un bénéfique en secte aide davantage et une réception adoucit le coup d'un maléfique. Être enfermée entre les deux maléfiques, c'est l'assiègement.
+#Bonification et maltraitance :
+Une planète est bonifiée lorsque Jupiter ou Vénus l'atteignent par conjonction, sextile, trigone, carré ou opposition, et maltraitée lorsque Saturne ou Mars le font. Le score additionne ces apports ; un bénéfique en secte aide davantage et une réception adoucit le coup d'un maléfique. Être enfermée entre les deux maléfiques, c'est l'assiègement.
 
-#Doryphorie :
-Les doryphores escortent un luminaire : planètes qui se lèvent avant le Soleil à moins d'environ 45° et hors de ses rayons, ou qui se tiennent près de la Lune. Elles donnent au luminaire de la dignité et montrent qui le sert.
+#Doryphorie :
+Les doryphores escortent un luminaire : planètes qui se lèvent avant le Soleil à moins d'environ 45° et hors de ses rayons, ou qui se tiennent près de la Lune. Elles donnent au luminaire de la dignité et montrent qui le sert.
 
-#Interprétation :
-Lisez une période à travers le score de son maître : un maître de l'année ou de releasing bonifié protège en général, un maître maltraité met à l'épreuve.)"},
+#Interprétation :
+Lisez une période à travers le score de son maître : un maître de l'année ou de releasing bonifié protège en général, un maître maltraité met à l'épreuve.)"},
         {36, "Maîtres de triplicité — maîtres du temps saisonniers",
          R"(Les trois maîtres de triplicité de l'élément de l'Ascendant peuvent partager une vie en trois. Le maître de la secte du thème gouverne le premier tiers, l'autre maître de secte le deuxième et le maître participant le dernier.
 
-#La table utilisée :
-Le programme suit Dorothée de Sidon. Feu : le Soleil de jour, Jupiter de nuit, Saturne participant. Terre : Vénus, la Lune, Mars. Air : Saturne, Mercure, Jupiter. Eau : Vénus, Mars, la Lune.
+#La table utilisée :
+Le programme suit Dorothée de Sidon. Feu : le Soleil de jour, Jupiter de nuit, Saturne participant. Terre : Vénus, la Lune, Mars. Air : Saturne, Mercure, Jupiter. Eau : Vénus, Mars, la Lune.
 
-#La durée de vie :
-Les tiers dépendent de la durée saisie : 90 ans donnent des limites à 30 et 60, 75 ans à 25 et 50. Cette durée est une convention pour partager la vie, non une prédiction de sa longueur.
+#La durée de vie :
+Les tiers dépendent de la durée saisie : 90 ans donnent des limites à 30 et 60, 75 ans à 25 et 50. Cette durée est une convention pour partager la vie, non une prédiction de sa longueur.
 
-#Interprétation :
-Un maître de triplicité bien placé promet une période stable ; un maître faible demande plus d'effort. Ensemble, les trois montrent si la vie devient plus facile ou plus difficile avec les années.)"},
+#Interprétation :
+Un maître de triplicité bien placé promet une période stable ; un maître faible demande plus d'effort. Ensemble, les trois montrent si la vie devient plus facile ou plus difficile avec les années.)"},
         {45, "Circumambulation — aphète, distributeur et partenaire",
-         R"(La circumambulation dirige un point du thème, l'aphète, à travers les termes du zodiaque par le mouvement primaire, à raison d'environ un degré par an. Le maître du terme traversé par l'aphète est le distributeur : il donne le ton de cette partie de la vie. Toute planète dont l'aphète rencontre le corps ou un rayon en chemin est un partenaire, qui colore la période à partir de ce contact.
+         R"(La circumambulation dirige un point du thème, l'aphète, à travers les termes du zodiaque par le mouvement primaire, à raison d'environ un degré par an. Le maître du terme traversé par l'aphète est le distributeur : il donne le ton de cette partie de la vie. Toute planète dont l'aphète rencontre le corps ou un rayon en chemin est un partenaire, qui colore la période à partir de ce contact.
 
-#La différence avec les autres techniques :
-Les profections sautent d'un signe par an et le zodiacal releasing avance par périodes fixes de signes. La circumambulation avance lentement et régulièrement : un terme de six degrés dure environ six ans, un signe entier environ trente.
+#La différence avec les autres techniques :
+Les profections sautent d'un signe par an et le zodiacal releasing avance par périodes fixes de signes. La circumambulation avance lentement et régulièrement : un terme de six degrés dure environ six ans, un signe entier environ trente.
 
-#Les aphètes selon le thème :
+#Les aphètes selon le thème :
 L'Ascendant représente le corps et le cours de la vie, le Milieu du Ciel l'action et la réputation, le Soleil l'honneur et le père, la Lune le corps et la fortune, la Part de Fortune les circonstances et les biens, la Part d'Esprit l'esprit et la carrière. L'hyleg du mode durée de vie est un aphète choisi selon des règles.
 
-#Dans cet écran :
-Chaque ligne est un terme : l'aphète, les âges, le signe, les degrés du terme, le distributeur et les dates ; un point vert marque la période en cours.)"},
+#Dans cet écran :
+Chaque ligne est un terme : l'aphète, les âges, le signe, les degrés du terme, le distributeur et les dates ; un point vert marque la période en cours.)"},
         {46, "Circumambulation — les quatre systèmes de termes",
          R"(Les termes (bornes) divisent chaque signe en cinq parts inégales, chacune gouvernée par l'une des cinq planètes autres que les luminaires. Le système choisi change les distributeurs.
 
-#Égyptien :
-La série la plus ancienne et la plus utilisée. Les degrés de chaque planète sur tout le zodiaque font ses années majeures : Saturne 57, Jupiter 79, Mars 66, Vénus 82, Mercure 76, soit 360. Le programme traite les termes de Davuvi comme les égyptiens.
+#Égyptien :
+La série la plus ancienne et la plus utilisée. Les degrés de chaque planète sur tout le zodiaque font ses années majeures : Saturne 57, Jupiter 79, Mars 66, Vénus 82, Mercure 76, soit 360. Le programme traite les termes de Davuvi comme les égyptiens.
 
-#Ptoléméen :
+#Ptoléméen :
 Ptolémée trouvait les termes égyptiens irréguliers et en donna une série qu'il disait tirée d'un vieux manuscrit, ordonnée selon des règles d'exaltation, de triplicité et de domicile.
 
-#Chaldéen :
-Ces termes suivent des règles plutôt qu'une table : dans chaque triplicité, ils partent du maître de triplicité dans l'ordre chaldéen, par segments de 8, 7, 6, 5 et 4 degrés. Le programme les construit règle par règle ; ils demandent la secte.
+#Chaldéen :
+Ces termes suivent des règles plutôt qu'une table : dans chaque triplicité, ils partent du maître de triplicité dans l'ordre chaldéen, par segments de 8, 7, 6, 5 et 4 degrés. Le programme les construit règle par règle ; ils demandent la secte.
 
-#In zodiaco et in mundo :
+#In zodiaco et in mundo :
 In zodiaco, l'aphète se mesure le long de l'écliptique. In mundo mesure son chemin à travers les maisons, avec ou sans latitude, et n'est proposé que pour le Soleil et la Lune.)"},
         {47, "Circumambulation — élection de l'hyleg et tours imbriqués",
-         R"(En mode durée de vie, l'aphète n'est pas choisi selon le thème mais élu : l'hyleg, le donneur de vie.
+         R"(En mode durée de vie, l'aphète n'est pas choisi selon le thème mais élu : l'hyleg, le donneur de vie.
 
-#L'élection :
-De jour, les candidats sont essayés dans l'ordre Soleil, Lune, maître du signe du Soleil, point de la syzygie prénatale et Ascendant ; de nuit, Lune, Soleil, maître du signe de la Lune, point de syzygie et Part de Fortune. Le premier qui se trouve en maison I, VII, IX, X ou XI devient l'hyleg ; à défaut, le luminaire de la secte. Après une pleine lune, la syzygie vaut pour la Fortune, après une nouvelle lune pour l'Ascendant.
+#L'élection :
+De jour, les candidats sont essayés dans l'ordre Soleil, Lune, maître du signe du Soleil, point de la syzygie prénatale et Ascendant ; de nuit, Lune, Soleil, maître du signe de la Lune, point de syzygie et Part de Fortune. Le premier qui se trouve en maison I, VII, IX, X ou XI devient l'hyleg ; à défaut, le luminaire de la secte. Après une pleine lune, la syzygie vaut pour la Fortune, après une nouvelle lune pour l'Ascendant.
 
-#Durée de vie :
-L'hyleg est dirigé jusqu'à ce qu'il rencontre un point destructeur : le Descendant ou les corps, carrés et oppositions de Saturne et de Mars. Le premier contact de ce genre, l'anarète, donne l'estimation traditionnelle. Lisez-la comme une technique historique, jamais comme une prédiction à annoncer.
+#Durée de vie :
+L'hyleg est dirigé jusqu'à ce qu'il rencontre un point destructeur : le Descendant ou les corps, carrés et oppositions de Saturne et de Mars. Le premier contact de ce genre, l'anarète, donne l'estimation traditionnelle. Lisez-la comme une technique historique, jamais comme une prédiction à annoncer.
 
-#Tours imbriqués :
+#Tours imbriqués :
 Avec les tours imbriqués, chaque période de terme est divisée de nouveau en tours d'année, de mois et de jour, pour lire les distributeurs de tranches plus courtes à l'intérieur d'une longue.)"},
     };
 }
@@ -335,45 +335,45 @@ On dit souvent que les thèmes d'un signe intercepté sont d'abord moins accessi
          R"(Une planète placée dans le signe d'une autre planète y est invitée, et le maître du signe est son hôte. L'hôte reçoit l'invitée.
 
 Si l'hôte ne se trouve pas à son tour dans le signe de l'invitée, la réception ne va que dans un sens. C'est un lien amical, mais plus faible qu'une réception mutuelle.)"},
-        {18, "Profections — qu'est-ce qu'un maître de l'année ?",
-         R"(Chaque année de votre vie a une planète qui la conduit : le maître de l'année.
+        {18, "Profections — qu'est-ce qu'un maître de l'année ?",
+         R"(Chaque année de votre vie a une planète qui la conduit : le maître de l'année.
 
 On le trouve en comptant un signe de plus à partir de votre signe Ascendant à chaque anniversaire. L'année de vos 1 an, vous êtes dans le signe qui suit votre Ascendant, à 2 ans dans le suivant, et à 12 ans vous revenez au départ.
 
-#Exemple :
+#Exemple :
 Avec un Ascendant Vierge, l'année de vos 30 ans tombe dans le septième signe à partir de la Vierge, les Poissons. Leur maître, Jupiter, est votre maître de l'année. La place de Jupiter dans votre thème et son état disent de quoi parle cette année.
 
-La maison de ce signe montre le domaine de vie qui s'éveille : avec la maison VII, les partenaires et les relations.)"},
-        {19, "Zodiacal Releasing — qu'est-ce que c'est et à quoi sert-il ?",
-         R"(Le zodiacal releasing montre le rythme d'une vie : périodes de construction, sommets et vallées plus calmes.
+La maison de ce signe montre le domaine de vie qui s'éveille : avec la maison VII, les partenaires et les relations.)"},
+        {19, "Zodiacal Releasing — qu'est-ce que c'est et à quoi sert-il ?",
+         R"(Le zodiacal releasing montre le rythme d'une vie : périodes de construction, sommets et vallées plus calmes.
 
-Il part de l'une de deux parts. La Part d'Esprit concerne ce que vous faites, votre travail et votre direction ; la Part de Fortune votre corps, votre santé et vos circonstances. À partir du signe de la part, les périodes parcourent les signes, chacune pendant un nombre fixe d'années.
+Il part de l'une de deux parts. La Part d'Esprit concerne ce que vous faites, votre travail et votre direction ; la Part de Fortune votre corps, votre santé et vos circonstances. À partir du signe de la part, les périodes parcourent les signes, chacune pendant un nombre fixe d'années.
 
-#Quatre niveaux :
+#Quatre niveaux :
 Les longues périodes se divisent en plus courtes, jusqu'à quatre niveaux, des années aux heures.
 
-#Sommets :
+#Sommets :
 Certaines périodes sont des sommets, où les choses deviennent visibles. Le déliement du lien (LB) est un tournant, un changement de cap.)"},
         {26, "Circumambulation — un film de votre vie",
          R"(Imaginez qu'un point de votre thème, comme votre Ascendant ou votre Soleil, glisse lentement à travers le zodiaque, environ d'un degré par an. Ce point est l'aphète.
 
 Le zodiaque est découpé en petits morceaux, les termes, chacun avec sa planète maîtresse. Tant que votre point traverse un terme, son maître, le distributeur, donne le ton de cette partie de votre vie. Un terme de six degrés dure environ six ans.
 
-#Partenaires :
+#Partenaires :
 En chemin, le point rencontre d'autres planètes, ou les endroits qu'elles aspectent. Chacune entre alors en jeu comme partenaire.
 
-#Dans le tableau :
-Chaque ligne est un chapitre : de quel âge à quel âge, dans quel terme, sous quel distributeur. Le point vert indique le chapitre où vous vous trouvez.)"},
-        {27, "Circumambulation et maître de l'année : deux façons de voyager dans le temps",
+#Dans le tableau :
+Chaque ligne est un chapitre : de quel âge à quel âge, dans quel terme, sous quel distributeur. Le point vert indique le chapitre où vous vous trouvez.)"},
+        {27, "Circumambulation et maître de l'année : deux façons de voyager dans le temps",
          R"(Le maître de l'année et la circumambulation disent tous deux quelle planète conduit une partie de votre vie, mais à des vitesses très différentes.
 
-#Le maître de l'année :
-La profection saute d'un signe entier à chaque anniversaire. Après douze ans, vous revenez au départ. C'est un rythme rapide et régulier : chaque année a son thème.
+#Le maître de l'année :
+La profection saute d'un signe entier à chaque anniversaire. Après douze ans, vous revenez au départ. C'est un rythme rapide et régulier : chaque année a son thème.
 
-#La circumambulation :
-L'aphète avance d'environ un degré par an ; un signe entier prend donc une trentaine d'années. Elle décrit les longues phases d'une vie, où tiennent de nombreuses années de profection.
+#La circumambulation :
+L'aphète avance d'environ un degré par an ; un signe entier prend donc une trentaine d'années. Elle décrit les longues phases d'une vie, où tiennent de nombreuses années de profection.
 
-#Ensemble :
+#Ensemble :
 Lisez la longue phase dans la circumambulation et l'année qu'elle contient dans la profection. Quand les deux désignent la même planète, celle-ci a clairement quelque chose à dire.)"},
     };
 }

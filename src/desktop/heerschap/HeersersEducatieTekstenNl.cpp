@@ -33,7 +33,7 @@ Zon, Jupiter en Saturnus horen bij de dag; Maan, Venus en Mars bij de nacht. Mer
 De sekte bepaalt ook welke tripliciteitsheerser meetelt. Elk element heeft een dagheerser, een nachtheerser en een meewerkende heerser: vuur heeft overdag de Zon en 's nachts Jupiter. In de almutentelling gaan de tripliciteitspunten naar de heerser van de sekte van de kaart, zodat een dag- en een nachtkaart met dezelfde cusp een andere almuten kunnen hebben.
 
 #In dit scherm:
-De kolom "In sekte" markeert elke huisheerser: ★ van de sekte van de kaart, ✕ van de andere, – neutraal.)"},
+De kolom “In sekte” markeert elke huisheerser: ★ van de sekte van de kaart, ✕ van de andere, – neutraal.)"},
         {5, "Huisheersers — de heerser in een huis lezen",
          R"(Het grondpatroon: de heerser van huis X in huis Y brengt de zaken van X naar het terrein van Y. Vijf voorbeelden:
 
@@ -157,7 +157,7 @@ De heerser van het geprofecteerde teken is de jaarheerser. Zijn huis, teken en a
 Het jaar laat zich verder verdelen: elke profectiemaand schuift nog een teken op (een twaalfde van het jaar, zo'n 30,4 dagen na de verjaardag), en elke maand weer in twaalf dagen van ongeveer 2,5 dag.
 
 #In de praktijk:
-Kijk eerst naar het geprofecteerde huis (welk levensgebied aangaat) en dan naar de jaarheerser (hoe het hem vergaat). De kwadrantvariant telt huizen van het gekozen huizensysteem in plaats van hele tekens; die is als experimenteel gemarkeerd.)"},
+Kijk eerst naar het geprofecteerde huis (welk levensgebied aangaat) en dan naar de jaarheerser (hoe het hem vergaat). De kwadrantvariant telt huizen van het gekozen huissysteem in plaats van hele tekens; die is als experimenteel gemarkeerd.)"},
         {32, "Zodiacal Releasing — L1/L2-cycli",
          R"(Zodiacal releasing begint bij het teken van een lot: het Geestpunt voor loopbaan en handelen, het Gelukspunt voor lichaam en omstandigheden. Vanaf dat teken lopen de perioden in volgorde door de dierenriem.
 
@@ -177,7 +177,7 @@ Het losmaken van de band geldt als keerpunt: een plotse koerswijziging, een bevr
 
 #Waar het gebeurt:
 Het wordt vooral op niveau 2 gebruikt. Een volle ronde van niveau-2-perioden duurt zo'n 17 jaar, dus alleen de langere perioden van niveau 1 maken de band los: die van Tweelingen, Kreeft, Leeuw, Maagd, Steenbok en Waterman. Het scherm markeert zulke perioden met LB; losmaken op niveau 3 en 4 zet je aan in de instellingen.)"},
-        {34, "Chronocrators — grote tijdheren en kleine perioden",
+        {34, "Chronocrators — grote tijdsheren en kleine perioden",
          R"(Chronocrator betekent heerser van de tijd. Elke planeet heeft een kleine periode in jaren: Zon 19, Maan 25, Saturnus 30, Jupiter 12, Mars 15, Venus 8 en Mercurius 20. Die getallen keren terug in zodiacal releasing en in de decennialen, en geven de tijd waarin een planeet waarmaakt wat ze belooft.
 
 #Dag en uur:
@@ -214,7 +214,7 @@ Een goed geplaatste tripliciteitsheer belooft een stabiele periode; een zwakke v
 Profecties springen een teken per jaar en zodiacal releasing gaat met vaste tekenperioden. Circumambulatie gaat langzaam en gelijkmatig: een term van zes graden duurt zo'n zes jaar, een heel teken zo'n dertig.
 
 #Loslaters per thema:
-De Ascendant staat voor lichaam en levensloop, het Midhemel voor handelen en aanzien, de Zon voor eer en de vader, de Maan voor lichaam en fortuin, het Lot van Fortuin voor omstandigheden en bezit, het Lot van Geest voor geest en loopbaan. De hyleg van de levensduurmodus is een loslater die volgens regels gekozen wordt.
+De Ascendant staat voor lichaam en levensloop, het Midhemel voor handelen en aanzien, de Zon voor eer en de vader, de Maan voor lichaam en fortuin, het Gelukspunt voor omstandigheden en bezit, het Geestpunt voor geest en loopbaan. De hyleg van de levensduurmodus is een loslater die volgens regels gekozen wordt.
 
 #In dit scherm:
 Elke rij is één term: de loslater, de leeftijden, het teken, de graden van de term, de verdeler en de data; een groene stip markeert de lopende periode.)"},
@@ -236,7 +236,7 @@ In zodiaco wordt de loslater langs de ecliptica gemeten. In mundo meet zijn bewe
          R"(In de levensduurmodus wordt de loslater niet per thema gekozen maar verkozen: de hyleg, de gever van het leven.
 
 #De verkiezing:
-Overdag worden de kandidaten geprobeerd in de volgorde Zon, Maan, de heerser van het teken van de Zon, het punt van de prenatale syzygie en de Ascendant; 's nachts Maan, Zon, de heerser van het teken van de Maan, het syzygiepunt en het Lot van Fortuin. De eerste die in huis 1, 7, 9, 10 of 11 staat, wordt de hyleg; staat er geen, dan het licht van de sekte. Na een volle maan staat de syzygie voor Fortuin, na een nieuwe maan voor de Ascendant.
+Overdag worden de kandidaten geprobeerd in de volgorde Zon, Maan, de heerser van het teken van de Zon, het punt van de prenatale syzygie en de Ascendant; 's nachts Maan, Zon, de heerser van het teken van de Maan, het syzygiepunt en het Gelukspunt. De eerste die in huis 1, 7, 9, 10 of 11 staat, wordt de hyleg; staat er geen, dan het licht van de sekte. Na een volle maan staat de syzygie voor Fortuin, na een nieuwe maan voor de Ascendant.
 
 #Levensduur:
 De hyleg wordt gedirigeerd tot hij een vernietigend punt treft: de Descendant of de lichamen, vierkanten en opposities van Saturnus en Mars. Het eerste zulke contact, de anareta, geeft de traditionele schatting. Lees die als historische techniek, nooit als voorspelling voor iemand.
@@ -324,7 +324,7 @@ Vernietiging is het teken tegenover het eigen teken (Mars in Weegschaal), val he
 #Wat vertelt de boom mij?
 Welke planeten de kaart sturen en welke volgen.)"},
         {13, "Onderschepte en gedupliceerde tekens — wat zijn dat?",
-         R"(In de meeste huizensystemen verschillen de huizen in grootte. Een groot huis kan een heel teken bevatten dat geen cusp raakt: een onderschept teken. Ze komen altijd in paren, in tegenoverliggende huizen.
+         R"(In de meeste huissystemen verschillen de huizen in grootte. Een groot huis kan een heel teken bevatten dat geen cusp raakt: een onderschept teken. Ze komen altijd in paren, in tegenoverliggende huizen.
 
 Daardoor staan twee andere tekens elk op twee cuspen: gedupliceerde tekens. Hun heerser regeert dan over twee huizen.
 
