@@ -139,14 +139,14 @@ A duplicated sign works the other way round: when Taurus stands on the 3rd and t
 Example: Venus in Capricorn with Saturn at 5° Sagittarius. Saturn rules Capricorn and receives Venus by domicile; Saturn itself stands in a place where Venus has no dignity.
 
 All five dignities count, with 5, 4, 3, 2 and 1 points for domicile, exaltation, triplicity, term and face. In horary a receiving planet shows goodwill towards the received one. Per direction the strongest dignity is listed.)"},
-        {30, "Hellenistic Time Lords — introduction",
+        {30, "Hellenistic Time-Lords — introduction",
          R"(Hellenistic astrologers did not only ask what a chart promises but also when. Their answer was the time lords: planets that take turns governing a stretch of life, so that the natal promise of a planet ripens in its own period.
 
 This screen brings the main techniques together for one chosen day. Annual profections move the Ascendant one sign a year and name the lord of the year. The chronocrators give the lords of the planetary day and hour. Zodiacal releasing starts from the Part of Spirit or of Fortune and runs through the signs in periods of fixed length, on up to four levels. The firdaria, the decennials and the ages of man are further period systems.
 
 #How to read them:
 A time lord activates what it signifies in the natal chart: its houses, its condition, its sect. A well-placed lord of the year tends to bring an easier year than a debilitated one. Where several systems name the same planet at the same time, its themes stand out.)"},
-        {31, "Profections — yearly time lords via Whole Sign",
+        {31, "Profections — yearly time-lords via Whole Sign",
          R"(Annual profection moves the Ascendant forward one whole sign for every completed year of life. At birth and at ages 12, 24, 36 and 48 the year falls in the first house; at age 1 in the second, at age 2 in the third, and so on.
 
 #The lord of the year:
@@ -176,7 +176,7 @@ The loosing of the bond is read as a turning point: a sudden change of direction
 
 #Where it happens:
 It is used above all on level 2. A full round of level-2 periods takes about 17 years, so only the longer level-1 periods loosen the bond: those of Gemini, Cancer, Leo, Virgo, Capricorn and Aquarius. The screen marks such periods with LB; loosing on levels 3 and 4 can be switched on in the settings.)"},
-        {34, "Chronocrators — great time lords and minor periods",
+        {34, "Chronocrators — great time-lords and minor periods",
          R"(Chronocrator means ruler of time. Every planet has a minor period in years: the Sun 19, the Moon 25, Saturn 30, Jupiter 12, Mars 15, Venus 8 and Mercury 20. These numbers come back in zodiacal releasing and in the decennials, and they give the span in which a planet tends to fulfil what it promises.
 
 #Day and hour:
@@ -195,7 +195,7 @@ Spear-bearers escort a light: planets that rise before the Sun within about 45°
 
 #Reading:
 Read a period through its lord's score: a bonified lord of the year or of a releasing period tends to protect, a maltreated one to test.)"},
-        {36, "Triplicity time lords — seasonal time lords",
+        {36, "Triplicity time-lords — seasonal time-lords",
          R"(The three triplicity rulers of the Ascendant's element can divide a life into three parts. The ruler of the chart's sect rules the first third, the other sect ruler the second and the participating ruler the last.
 
 #The table used:

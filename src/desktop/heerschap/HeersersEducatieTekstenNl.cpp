@@ -177,7 +177,7 @@ Het losmaken van de band geldt als keerpunt: een plotse koerswijziging, een bevr
 
 #Waar het gebeurt:
 Het wordt vooral op niveau 2 gebruikt. Een volle ronde van niveau-2-perioden duurt zo'n 17 jaar, dus alleen de langere perioden van niveau 1 maken de band los: die van Tweelingen, Kreeft, Leeuw, Maagd, Steenbok en Waterman. Het scherm markeert zulke perioden met LB; losmaken op niveau 3 en 4 zet je aan in de instellingen.)"},
-        {34, "Chronocrators — grote tijdsheren en kleine perioden",
+        {34, "Chronocrators — grote tijdheren en kleine perioden",
          R"(Chronocrator betekent heerser van de tijd. Elke planeet heeft een kleine periode in jaren: Zon 19, Maan 25, Saturnus 30, Jupiter 12, Mars 15, Venus 8 en Mercurius 20. Die getallen keren terug in zodiacal releasing en in de decennialen, en geven de tijd waarin een planeet waarmaakt wat ze belooft.
 
 #Dag en uur:

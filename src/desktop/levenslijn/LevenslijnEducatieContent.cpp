@@ -140,7 +140,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsNl()
          "Aangezet toont de levenslijn elke maanreturn, zo'n 13 per jaar: bij een bereik van 90 jaar ruim 1200 "
          "mijlpalen. Hun label telt de maanden van de leeftijd. Ze zijn het nuttigst met een korter bereik, of om de "
          "maanreturn van één bepaalde maand te vinden."},
-        {"Firdaria (Perzische tijdsheren)",
+        {"Firdaria (Perzische tijdheersers)",
          "De firdaria verdelen het leven in perioden die elk door een planeet of een maansknoop worden geregeerd, in "
          "een vaste volgorde die de Perzische en Arabische astrologen van de middeleeuwen hebben overgeleverd. De "
          "volgorde hangt af van de sekte van de horoscoop:\n"
@@ -578,7 +578,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsFr()
          "Activée, la ligne de vie liste chaque révolution lunaire, environ 13 par an : quelque 1 200 jalons pour une "
          "durée de 90 ans. Leur libellé compte les mois de l'âge. Elles sont le plus utiles avec une durée plus "
          "courte, ou pour trouver la révolution lunaire d'un mois précis."},
-        {"Firdaria (maîtres du temps persans)",
+        {"Firdaria (seigneurs du temps persans)",
          "Les firdaria divisent la vie en périodes gouvernées chacune par une planète ou un nœud lunaire, dans un "
          "ordre fixe transmis par les astrologues persans et arabes du Moyen Âge. L'ordre dépend de la secte du "
          "thème :\n"

@@ -74,7 +74,7 @@ EducatieSecties MaandatumsEducatieContent::ItemsDe()
          "Mondfinsternis fällt auf einen Vollmond nahe einem Knoten. Totale Finsternisse wirken stärker als "
          "partielle; ringförmige liegen dazwischen.\n\nFinsternisse aktivieren Horoskopfaktoren nahe dem Grad der "
          "Knoten. Sie können Monate vorher und lange danach wirken."},
-        {"Leerlauf des Mondes",
+        {"Void of Course Mond",
          "Der Mond ist „Void of Course“ (VoC), vom letzten exakten Aspekt in einem Zeichen an, bis er das nächste "
          "Zeichen betritt. Klassischer Rat: Beginnen Sie während VoC keine wichtigen neuen Vorhaben. Laufende "
          "Angelegenheiten gehen normal weiter.\n\nVoC ist vor allem in der Stundenastrologie und der "
