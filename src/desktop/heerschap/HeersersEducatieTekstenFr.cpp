@@ -13,7 +13,10 @@ std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogFr()
 Une planète gouverne un signe. Quand ce signe occupe la cuspide d'une maison, la planète devient aussi maîtresse de cette maison : Vénus gouverne la Balance et, avec la Balance en cuspide VII, Vénus est maîtresse de la maison VII.
 
 #Où le thème se joue :
-Le maître emporte les affaires de sa maison là où il se trouve. Son signe colore leur déroulement, sa maison désigne le domaine de vie, son degré dit s'il est au début ou à la fin du signe. Les colonnes Position et En maison donnent exactement cela. Un maître marqué ℞ est rétrograde : sa maison agit alors souvent par révision et retour.)"},
+Le maître emporte les affaires de sa maison là où il se trouve. Son signe colore leur déroulement, sa maison désigne le domaine de vie, son degré dit s'il est au début ou à la fin du signe. Les colonnes Position et En maison donnent exactement cela. Un maître marqué ℞ est rétrograde : sa maison agit alors souvent par révision et retour.
+
+#Lire les trois ensemble :
+Commencez par le signe de la cuspide, qui donne son style à la maison, puis passez au maître et suivez-le jusqu'à sa propre maison : les deux maisons forment une seule histoire. Avec les Gémeaux sur la II et Mercure en IX, le revenu est lié à l'enseignement, à l'édition ou aux voyages. Un maître dans sa propre maison garde l'affaire chez elle ; un maître en maison cadente la fait souvent agir en coulisse. Quand le maître classique et le maître moderne diffèrent, lisez d'abord le classique, puis le moderne comme seconde couche.)"},
         {1, "Maîtres de maison — classique ou moderne",
          R"(Pour neuf signes, les deux colonnes concordent. Trois signes ont deux maîtres :
 Scorpion : Mars (classique) et Pluton (moderne)
@@ -22,7 +25,13 @@ Poissons : Jupiter (classique) et Neptune (moderne)
 
 La plupart des astrologues modernes les lisent comme co-maîtres : le maître classique montre comment l'affaire est menée en pratique, le moderne la couche plus profonde et plus lente.
 
-L'astrologie classique et horaire n'emploie que les sept planètes visibles. Tout le système des dignités (exaltation, triplicité, termes, faces) repose sur elles ; la colonne Moderne y est donc laissée de côté.)"},
+L'astrologie classique et horaire n'emploie que les sept planètes visibles. Tout le système des dignités (exaltation, triplicité, termes, faces) repose sur elles ; la colonne Moderne y est donc laissée de côté.
+
+#Lire la paire :
+Prenez la maison VIII en Scorpion. Mars montre comment l'argent partagé, les dettes et les crises sont concrètement abordés ; Pluton, la transformation lente et profonde qu'ils entraînent. Si les deux maîtres sont placés à des endroits très différents, la maison agit sur deux plans à la fois.
+
+#Pourquoi les traditions diffèrent :
+Les planètes transsaturniennes ne se voient pas à l'œil nu et ont été découvertes longtemps après l'achèvement du système des maîtrises. Leur attribuer des signes fut un choix du vingtième siècle, encore débattu.)"},
         {4, "Maîtres des maisons — secte et naissance diurne ou nocturne",
          R"(Un thème est diurne lorsque le Soleil se trouve au-dessus de l'horizon, dans les maisons 7 à 12, et nocturne lorsqu'il est en dessous. Ce seul fait, la secte, répartit les planètes en deux équipes.
 
@@ -31,6 +40,15 @@ Le Soleil, Jupiter et Saturne appartiennent au jour ; la Lune, Vénus et Mars �
 
 #La secte dans le calcul :
 La secte décide aussi quel maître de triplicité compte. Chaque élément a un maître de jour, un maître de nuit et un maître participant : le feu a le Soleil de jour et Jupiter de nuit. Dans le calcul de l'almuten, les points de triplicité vont au maître de la secte du thème ; un thème diurne et un thème nocturne de même cuspide peuvent ainsi avoir un almuten différent.
+
+#Mercure et les luminaires :
+Mercure n'a pas de secte propre et suit sa position : étoile du matin, il compte avec le jour ; étoile du soir, avec la nuit. Le Soleil mène la secte diurne et la Lune la secte nocturne ; le luminaire de la secte du thème est le luminaire de la secte et pèse davantage dans toute technique qui choisit entre les luminaires.
+
+#Le hayz :
+Une planète est en hayz quand elle est de la secte du thème, se trouve du bon côté de l'horizon (une planète diurne au-dessus de jour, une planète nocturne au-dessus de nuit) et dans un signe de son genre. C'est la forme la plus complète de l'appartenance à la secte.
+
+#Lire un maître selon la secte :
+Une maison gouvernée par un bénéfique en secte apporte généralement ses bienfaits avec aisance ; une maison gouvernée par le maléfique hors secte (Mars de jour, Saturne de nuit) est souvent le lieu des leçons les plus dures.
 
 #Dans cet écran :
 La colonne « En secte » marque chaque maître de maison : ★ de la secte du thème, ✕ de l'autre, – neutre.)"},
@@ -43,33 +61,48 @@ La colonne « En secte » marque chaque maître de maison : ★ de la secte d
 4. Maître de VII en XII : quelque chose de caché dans les unions, ou des rencontres par la retraite et les institutions.
 5. Maître de IV en XI : le foyer et la famille sont liés aux amis et aux groupes.
 
-Tenez toujours compte du signe et de l'état du maître : un maître digne tient ses promesses plus aisément qu'un maître en exil ou en chute.)"},
+Tenez toujours compte du signe et de l'état du maître : un maître digne tient ses promesses plus aisément qu'un maître en exil ou en chute.
+
+#Deux étapes de plus :
+Ajoutez les aspects du maître : un aspect au maître de la maison où il se trouve resserre encore le lien entre les deux domaines. Et regardez le lien inverse : si le maître de Y se trouve aussi en X, les deux maisons s'échangent et fonctionnent en paire.)"},
         {6, "Chaîne de dispositeurs — que montre cet onglet ?",
          R"(Le dispositeur d'une planète est le maître du signe où elle se trouve. En suivant dispositeur après dispositeur, on obtient une chaîne qui se termine de deux façons :
 
 ✓ sur une planète dans son propre signe, le dispositeur final, qui ne répond à personne ;
 ↩ dans un cercle fermé où des planètes se disposent l'une l'autre (une réception mutuelle ou une boucle plus longue).
 
-Chaque planète n'apparaît qu'une fois, à l'endroit où la première chaîne l'atteint. L'onglet est la forme textuelle de l'arbre des maîtres de signe de l'onglet Hiérarchie.)"},
+Chaque planète n'apparaît qu'une fois, à l'endroit où la première chaîne l'atteint. L'onglet est la forme textuelle de l'arbre des maîtres de signe de l'onglet Hiérarchie.
+
+#Pourquoi c'est important :
+Une planète dépend de son dispositeur comme un invité de son hôte : ce que peut le dispositeur, la planète peut s'en servir. Suivre la chaîne montre de qui chaque planète dépend en fin de compte, et quelle planète tient le plus de fils du thème.)"},
         {7, "Chaîne de dispositeurs — lire les chaînes",
          R"(Lisez une chaîne de gauche à droite, comme une ligne de commandement :
 Mars en Poissons → Jupiter en Capricorne → Saturne en Verseau → Saturne ✓
 
 Mars agit pour Jupiter, Jupiter pour Saturne, et Saturne, chez lui en Verseau, a le dernier mot : les thèmes saturniens colorent toute la chaîne.
 
-Une chaîne courte signifie qu'une planète rend compte presque directement au chef du thème et agit sans détour. Une chaîne longue transmet son influence par bien des mains : ses affaires dépendent de l'état des planètes rencontrées en route.)"},
+Une chaîne courte signifie qu'une planète rend compte presque directement au chef du thème et agit sans détour. Une chaîne longue transmet son influence par bien des mains : ses affaires dépendent de l'état des planètes rencontrées en route.
+
+#L'état le long de la chaîne :
+Lisez l'état de chaque maillon. Un dispositeur final fort au bout d'une chaîne de planètes faibles rassemble quand même leurs affaires ; une tête faible rend toute la chaîne incertaine. Quand plusieurs chaînes aboutissent à la même planète, celle-ci organise une grande part du thème, comme la racine du diagramme de hiérarchie.)"},
         {8, "Chaîne de dispositeurs — les boucles (↩)",
          R"(Toutes les chaînes ne s'arrêtent pas sur une planète dans son signe. Avec les maîtres modernes, Saturne en Verseau est disposé par Uranus et Uranus en Capricorne par Saturne : les deux renvoient l'un à l'autre et la chaîne se referme.
 
 Un tel cercle n'a pas de chef unique : ses membres partagent l'autorité et nourrissent mutuellement leurs thèmes. L'onglet marque le pas qui ferme la boucle par ↩ ; le diagramme de hiérarchie dessine les membres côte à côte sur la rangée du haut, reliés par un arc.
 
-Avec les maîtres classiques, ce même Saturne est simplement chez lui en Verseau et clôt la chaîne ✓.)"},
+Avec les maîtres classiques, ce même Saturne est simplement chez lui en Verseau et clôt la chaîne ✓.
+
+#Boucles de plus de deux planètes :
+Une boucle peut aussi passer par trois planètes ou plus, chacune disposant de la suivante jusqu'à revenir à la première. Plus la boucle est longue, plus ses membres dépendent les uns des autres ; aucun ne décide seul.)"},
         {9, "Réception mutuelle — que montre cet onglet ?",
          R"(Deux planètes sont en réception mutuelle quand chacune se trouve dans un signe gouverné par l'autre : Vénus en Bélier et Mars en Taureau, par exemple.
 
 L'onglet liste chacune de ces paires du thème, ou indique qu'aucune n'a été trouvée, ce qui est fréquent. Le lien ne dépend d'aucun aspect : les deux planètes sont unies par leurs signes seuls.
 
-La réception existe aussi par exaltation : le Soleil en Balance et Saturne en Bélier sont chacun dans le signe d'exaltation de l'autre.)"},
+La réception existe aussi par exaltation : le Soleil en Balance et Saturne en Bélier sont chacun dans le signe d'exaltation de l'autre.
+
+#Où cela apparaît :
+Chaque ligne nomme les deux planètes, leurs signes et la dignité par laquelle elles se reçoivent. La même paire apparaît dans le diagramme de hiérarchie : deux racines reliées par un arc, ou un arc plus bas dans un arbre. Les réceptions par les dignités mineures figurent aussi dans la liste (voir « Réception mutuelle — les cinq dignités »).)"},
         {10, "Réception mutuelle — sens et interprétation",
          R"(En réception mutuelle, deux planètes se rencontrent d'égal à égal dans une boucle d'échange : chacune est l'hôte de l'autre et peut agir pour elle. La tradition les autorise même à échanger leurs places, de sorte que toutes deux se lisent comme dans leur propre signe.
 
@@ -78,27 +111,51 @@ Soleil en Bélier, Mars en Lion : la volonté et l'élan se renforcent.
 Lune en Capricorne, Saturne en Cancer : le sentiment et le devoir apprennent à coopérer.
 Mercure en Balance, Vénus en Gémeaux : la pensée et la relation s'enrichissent.
 
-Sans aspect, le lien reste discret et agit en arrière-plan ; avec un aspect entre elles, il devient très sensible.)"},
+Sans aspect, le lien reste discret et agit en arrière-plan ; avec un aspect entre elles, il devient très sensible.
+
+#Ce que signifie l'échange :
+Comme chaque planète peut agir à la place de l'autre, une réception mutuelle fait de deux motifs séparés un projet commun. Les maisons où se trouvent les deux planètes et celles qu'elles gouvernent sont liées : ce qui se passe dans un domaine fait appel à l'autre.
+
+#La force du lien :
+Une réception par domicile lie plus qu'une réception par exaltation, et les deux plus que les réceptions par triplicité, termes ou face. Une réception mutuelle entre des planètes qui sont aussi en exil ou en chute, comme Mars en Cancer et la Lune en Bélier, aide quand même : chacune prête à l'autre un peu de la dignité qui lui manque là où elle se trouve.
+
+#En horaire :
+Une réception mutuelle entre les significateurs peut faire aboutir une affaire que les aspects seuls ne promettent pas, et montre deux parties bien disposées l'une envers l'autre.)"},
         {11, "Réception mutuelle par exaltation",
          R"(Outre son domicile, chaque planète a un signe d'exaltation. Le Soleil est exalté en Bélier, Saturne en Balance. Avec le Soleil en Balance et Saturne en Bélier, chacun est dans l'exaltation de l'autre : une réception mutuelle par exaltation.
 
 Fait notable, les deux planètes y sont en chute ; la réception adoucit cette faiblesse, car chacune tient l'autre en estime.
 
 #Réception mixte :
-Une planète reçoit par le signe, l'autre par l'exaltation. Mars en Cancer est dans le domicile de la Lune, la Lune en Capricorne dans l'exaltation de Mars : une réception mutuelle mixte.)"},
+Une planète reçoit par le signe, l'autre par l'exaltation. Mars en Cancer est dans le domicile de la Lune, la Lune en Capricorne dans l'exaltation de Mars : une réception mutuelle mixte.
+
+#Les degrés d'exaltation :
+La tradition donne à chaque exaltation un degré où elle est la plus forte : le Soleil à 19° Bélier, Saturne à 21° Balance. Une réception par exaltation vaut pour tout le signe, pas seulement à ce degré.
+
+#Poids :
+L'exaltation compte 4 contre 5 pour le domicile. Une réception par exaltation est donc un peu plus faible, mais elle a sa couleur propre : les planètes s'honorent l'une l'autre au lieu de simplement partager le pouvoir.)"},
         {12, "Diagramme de hiérarchie — les deux panneaux", R"(L'onglet Hiérarchie montre deux diagrammes.
 
 À gauche : la hiérarchie des maîtres de signe des planètes. Chaque planète pend sous la planète qui gouverne son signe.
 
 À droite : les liens entre maisons. Chaque maison pend sous la maison où se trouve son maître.
 
-Lisez-les tous deux de haut en bas : la rangée du haut contient ce qui gouverne le reste, les rangées inférieures ce qui en dépend.)"},
+Lisez-les tous deux de haut en bas : la rangée du haut contient ce qui gouverne le reste, les rangées inférieures ce qui en dépend.
+
+#Comment ils se répondent :
+Le panneau de gauche dit quelles planètes dirigent les autres ; celui de droite, quels domaines de vie se déversent dans quels autres. Une planète en haut de l'arbre de gauche gouverne souvent une maison en haut de celui de droite. Ensemble, ils donnent la chaîne de commandement du thème et les domaines où elle s'exerce.)"},
         {13, "Diagramme de hiérarchie — lire l'arbre des dispositeurs",
          R"(Une ligne relie une planète à son dispositeur placé au-dessus. Les racines de la rangée du haut sont les dispositeurs finaux (une planète dans son signe, dessinée avec un grand anneau) ou les membres d'une boucle, reliés par un arc.
 
 Les feuilles du bas ne gouvernent personne dans le thème. L'Ascendant, le MC et le nœud Nord sont toujours des feuilles : ce sont des points, non des maîtres.
 
-La profondeur d'une branche compte les pas jusqu'à sa racine. Les planètes profondes agissent par de nombreux intermédiaires ; une racine aux nombreux enfants directs organise fortement le thème. Un anneau rouge en pointillés signale une planète pérégrine, sans dignité essentielle.)"},
+La profondeur d'une branche compte les pas jusqu'à sa racine. Les planètes profondes agissent par de nombreux intermédiaires ; une racine aux nombreux enfants directs organise fortement le thème. Un anneau rouge en pointillés signale une planète pérégrine, sans dignité essentielle.
+
+#Lire une branche :
+Suivez une branche de bas en haut : chaque étape nomme la planète au nom de laquelle agit la planète du dessous. Une branche qui atteint sa racine en une étape est directe ; une branche qui passe par une planète faible y est ralentie ou détournée.
+
+#Large ou profond :
+Un arbre large et peu profond montre un thème au centre net ; un arbre étroit et profond, un thème où l'influence descend le long d'une longue ligne.)"},
         {17, "Diagramme de hiérarchie — ce que dit la forme de l'arbre", R"(#Une racine large :
 Une seule planète dans son signe avec beaucoup de planètes juste en dessous : le thème s'organise autour de ses sujets.
 
@@ -109,38 +166,86 @@ De longues chaînes jusqu'au chef : l'influence circule lentement, par bien des
 Une boucle au sommet partage l'autorité ; le thème fonctionne par la coopération de ces planètes.
 
 #Plusieurs arbres séparés :
-Des centres indépendants : des domaines de vie qui suivent chacun leur ligne et peuvent tirer en sens divers.)"},
+Des centres indépendants : des domaines de vie qui suivent chacun leur ligne et peuvent tirer en sens divers.
+
+#Se servir de la forme :
+La forme décrit comment le thème est organisé, non s'il est bon. Une seule racine large peut signifier la concentration, mais aussi la dépendance envers une planète ; plusieurs arbres séparés la polyvalence, mais aussi la dispersion. Lisez la forme avec l'état des racines.)"},
         {18, "Maîtres classiques ou modernes (option)",
          R"(La case Maîtres modernes modifie la chaîne de dispositeurs, les réceptions mutuelles par signe et le diagramme de hiérarchie.
 
 Décochée (par défaut) : la série classique des sept maîtres.
 Cochée : Pluton gouverne le Scorpion, Uranus le Verseau et Neptune les Poissons.
 
-Le classique est le réglage par défaut, car tout l'édifice des dignités repose sur les sept planètes visibles et chaque chaîne se referme alors parmi les planètes traditionnelles. Cochez-la pour voir comment les planètes lentes prennent part à la structure de commandement du thème.)"},
+Le classique est le réglage par défaut, car tout l'édifice des dignités repose sur les sept planètes visibles et chaque chaîne se referme alors parmi les planètes traditionnelles. Cochez-la pour voir comment les planètes lentes prennent part à la structure de commandement du thème.
+
+#Ce qui change :
+Avec les maîtres modernes, une planète en Scorpion a pour dispositeur Pluton, une planète en Verseau Uranus et une planète en Poissons Neptune. Des chaînes qui s'arrêtaient à Mars, Saturne ou Jupiter se prolongent parfois jusqu'à une planète transsaturnienne, et de nouvelles boucles peuvent se former. Des réceptions mutuelles par signe avec une planète transsaturnienne apparaissent, comme Vénus en Scorpion et Pluton en Taureau.
+
+#Ce qui ne change pas :
+Les scores de dignité, l'almuten et les maîtres des termes et des faces restent classiques, car les planètes transsaturniennes n'ont pas de place dans ce système. Comparez les deux réglages : ce qui vaut dans les deux est la part la plus solide de l'interprétation.)"},
         {20, "Signes interceptés — cause et sens astrologique",
          R"(Dans les systèmes de quadrants comme Placidus ou Koch, les maisons sont de tailles inégales. Une maison de plus de 30° peut contenir un signe entier sans qu'il touche une cuspide : ce signe est intercepté.
 
 Les interceptions vont par paires : le signe opposé est intercepté dans la maison opposée. Comme douze cuspides tombent alors dans dix signes, deux autres signes occupent chacun deux cuspides : ils sont dupliqués.
 
-Loin de l'équateur, les maisons deviennent très inégales et les interceptions fréquentes. On lit souvent les planètes d'un signe intercepté comme agissant moins directement : leurs qualités demandent un effort plus conscient ou s'épanouissent plus tard. Les maisons égales et les maisons signes entiers n'interceptent jamais.)"},
+Loin de l'équateur, les maisons deviennent très inégales et les interceptions fréquentes. On lit souvent les planètes d'un signe intercepté comme agissant moins directement : leurs qualités demandent un effort plus conscient ou s'épanouissent plus tard. Les maisons égales et les maisons signes entiers n'interceptent jamais.
+
+#La latitude :
+Au-delà d'environ 50° de latitude, certains signes se lèvent très vite et d'autres très lentement, si bien que les maisons par quadrants enflent et rétrécissent ; au-delà des cercles polaires, les systèmes par quadrants ne fonctionnent plus du tout. C'est pourquoi les thèmes du nord de l'Europe montrent bien plus souvent des interceptions que ceux des tropiques.
+
+#Lire avec prudence :
+Le sens des interceptions est une idée moderne ; l'astrologie classique, qui employait surtout les maisons en signes entiers, ne les connaissait pas. Beaucoup d'astrologues lisent donc un signe intercepté surtout à travers son maître et les maisons que celui-ci gouverne.)"},
         {22, "Réception mutuelle — les cinq dignités",
          R"(Le programme détecte les réceptions mutuelles par les cinq dignités essentielles : domicile, exaltation, triplicité, terme et face. La colonne Type nomme la dignité.
 
 Quand les deux planètes se reçoivent par des dignités différentes, par exemple l'une par le signe et l'autre par l'exaltation, le type indique Mixte.
 
-Les dignités n'ont pas le même poids : domicile 5, exaltation 4, triplicité 3, terme 2 et face 1. Une réception par domicile lie fortement, une réception par face seulement légèrement.)"},
+Les dignités n'ont pas le même poids : domicile 5, exaltation 4, triplicité 3, terme 2 et face 1. Une réception par domicile lie fortement, une réception par face seulement légèrement.
+
+#Les réceptions mineures :
+Les réceptions par triplicité, termes ou face sont plus fréquentes et bien plus légères : elles montrent de la bonne volonté, non un véritable échange de pouvoir. Beaucoup d'astrologues ne les comptent que si une réception plus forte ou un aspect s'y ajoute.
+
+#Les réceptions par face :
+Par face, les planètes ne se reçoivent que sur dix degrés ; ces réceptions sont les plus fugaces et figurent dans la liste par souci d'exhaustivité.
+
+#En horaire :
+En horaire, les réceptions mineures comptent pourtant : un significateur qui reçoit l'autre par terme ou par face lui montre au moins quelque bienveillance.
+
+#Lire la liste :
+Pesez chaque paire selon son type et l'état des deux planètes ; une réception entre deux planètes fortes porte plus qu'une réception entre deux planètes faibles.)"},
         {24, "Signes interceptés — le maître et son double rôle",
          R"(Un signe intercepté n'a pas de cuspide propre, mais son maître participe à la maison qui le contient, à côté du maître de la cuspide.
 
 Exemple : Poissons en cuspide II, Bélier intercepté en II, Taureau en cuspide III. Jupiter gouverne la maison II par les Poissons, mais Mars, maître du Bélier intercepté, a aussi son mot à dire sur l'argent et les ressources, souvent plus tard ou moins ouvertement.
 
-Un signe dupliqué agit à l'inverse : quand le Taureau occupe les cuspides III et IV, Vénus gouverne les deux maisons et relie leurs affaires.)"},
+Un signe dupliqué agit à l'inverse : quand le Taureau occupe les cuspides III et IV, Vénus gouverne les deux maisons et relie leurs affaires.
+
+#Moment et accent :
+Les interceptions se lisent souvent comme des affaires qui passent au premier plan plus tard dans la vie, ou seulement après un travail conscient. Le maître du signe intercepté parle dans la maison, mais on l'oublie facilement : suivez-le jusqu'à sa propre maison pour voir où ce thème caché se vit.
+
+#Les deux maîtres :
+Pour la maison II de l'exemple, lisez d'abord Jupiter, puis Mars. Si Mars est fort, le thème intercepté (gagner par l'initiative) peut devenir une véritable source de revenus.
+
+#Signes entiers et maisons égales :
+Avec les maisons en signes entiers ou égales, il n'y a ni signe intercepté ni signe dupliqué : chaque signe a exactement une cuspide ou aucune. Changer de système de maisons est un bon moyen de voir quelles interprétations dépendent de l'interception.)"},
         {29, "Réceptions simples (réception partielle) — qu'est-ce que c'est ?",
          R"(Une réception simple : la planète A se trouve dans un signe ou un degré où la planète B a une dignité ; B reçoit donc A, mais A ne reçoit pas B en retour.
 
 Exemple : Vénus en Capricorne avec Saturne à 5° Sagittaire. Saturne gouverne le Capricorne et reçoit Vénus par domicile ; Saturne lui-même est placé là où Vénus n'a aucune dignité.
 
-Les cinq dignités comptent, avec 5, 4, 3, 2 et 1 points pour le domicile, l'exaltation, la triplicité, le terme et la face. En astrologie horaire, une planète qui reçoit montre de la bienveillance envers la planète reçue. Pour chaque sens, la dignité la plus forte est indiquée.)"},
+Les cinq dignités comptent, avec 5, 4, 3, 2 et 1 points pour le domicile, l'exaltation, la triplicité, le terme et la face. En astrologie horaire, une planète qui reçoit montre de la bienveillance envers la planète reçue. Pour chaque sens, la dignité la plus forte est indiquée.
+
+#Détails techniques :
+Pour chaque sens, la dignité la plus forte est indiquée : si B reçoit A par domicile et par terme, la ligne indique le domicile. Une réception dans les deux sens figure sous réception mutuelle.
+
+#À sens unique ou mutuelle :
+Une réception n'est à sens unique que si l'autre sens manque. Une paire où chaque planète reçoit l'autre, même par des dignités différentes, est une réception mutuelle mixte, non deux réceptions à sens unique.
+
+#Usages classiques :
+En horaire, une réception à sens unique montre quelle partie est bien disposée : si le significateur du questionné reçoit celui du consultant, l'affaire ou l'autre personne est favorable au consultant. Dans un thème natal, la planète reçue peut s'appuyer sur son hôte : Vénus reçue par Saturne peut compter sur la constance de Saturne.
+
+#Réception et aspect :
+Une réception pèse le plus quand les deux planètes sont aussi en aspect : l'hôte peut alors vraiment donner ce dont l'invité a besoin.)"},
         {30, "Maîtres du temps hellénistiques — introduction",
          R"(Les astrologues hellénistiques ne se demandaient pas seulement ce que promet un thème, mais aussi quand. Leur réponse : les maîtres du temps, des planètes qui gouvernent tour à tour une partie de la vie, de sorte que la promesse natale d'une planète mûrit pendant sa propre période.
 
@@ -217,6 +322,15 @@ Les profections sautent d'un signe par an et le zodiacal releasing avance par p�
 #Les aphètes selon le thème :
 L'Ascendant représente le corps et le cours de la vie, le Milieu du Ciel l'action et la réputation, le Soleil l'honneur et le père, la Lune le corps et la fortune, la Part de Fortune les circonstances et les biens, la Part d'Esprit l'esprit et la carrière. L'hyleg du mode durée de vie est un aphète choisi selon des règles.
 
+#Partenaires et aspects :
+Un partenaire peut rencontrer l'aphète par son corps (une planète à ce degré) ou par son rayon (le degré de son sextile, carré, trigone ou opposition). Un bénéfique comme partenaire éclaire une période, un maléfique l'alourdit ; le distributeur reste la couleur principale.
+
+#Choisir un aphète :
+Suivez l'aphète qui correspond à votre question : le MC pour la carrière, la Lune ou la part de Fortune pour la santé et les circonstances, l'Ascendant pour le cours général de la vie. Comparer deux aphètes sur les mêmes années montre si les domaines de vie évoluent ensemble ou séparément.
+
+#Avec d'autres techniques :
+Un changement de distributeur marque un nouveau chapitre. S'il tombe la même année qu'un changement de maître de l'année ou qu'un loosing of the bond, le tournant ressort nettement.
+
 #Dans cet écran :
 Chaque ligne est un terme : l'aphète, les âges, le signe, les degrés du terme, le distributeur et les dates ; un point vert marque la période en cours.)"},
         {46, "Circumambulation — les quatre systèmes de termes",
@@ -232,7 +346,19 @@ Ptolémée trouvait les termes égyptiens irréguliers et en donna une série qu
 Ces termes suivent des règles plutôt qu'une table : dans chaque triplicité, ils partent du maître de triplicité dans l'ordre chaldéen, par segments de 8, 7, 6, 5 et 4 degrés. Le programme les construit règle par règle ; ils demandent la secte.
 
 #In zodiaco et in mundo :
-In zodiaco, l'aphète se mesure le long de l'écliptique. In mundo mesure son chemin à travers les maisons, avec ou sans latitude, et n'est proposé que pour le Soleil et la Lune.)"},
+In zodiaco, l'aphète se mesure le long de l'écliptique. In mundo mesure son chemin à travers les maisons, avec ou sans latitude, et n'est proposé que pour le Soleil et la Lune.
+
+#Quel système choisir :
+La plupart des exemples conservés de circumambulation emploient les termes égyptiens, qui sont le réglage par défaut. Les termes ptoléméens sont proposés à ceux qui suivent la version de Ptolémée, les termes chaldéens pour comparer avec l'ordre babylonien plus ancien. Changer de système déplace les limites des périodes de quelques degrés, donc de quelques années.
+
+#Degrés et années :
+In zodiaco, un degré de l'écliptique dure environ un an, mais par le mouvement primaire le rythme dépend du temps d'ascension du signe au lieu de naissance : les signes qui se lèvent vite donnent des périodes plus courtes, ceux qui se lèvent lentement des périodes plus longues.
+
+#Comparer les systèmes :
+Faites tourner le même aphète avec deux systèmes : les âges des changements se déplacent, mais la suite des distributeurs reste en général semblable. Là où une planète figure dans un système et pas dans l'autre, le choix du système décide de la lecture de ce passage.
+
+#La latitude in mundo :
+In mundo avec latitude, l'aphète est pris là où il se trouve vraiment, hors de l'écliptique ; sans latitude, il est projeté sur l'écliptique. L'écart est le plus grand pour la Lune, dont la latitude atteint environ cinq degrés.)"},
         {47, "Circumambulation — élection de l'hyleg et tours imbriqués",
          R"(En mode durée de vie, l'aphète n'est pas choisi selon le thème mais élu : l'hyleg, le donneur de vie.
 
@@ -243,7 +369,16 @@ De jour, les candidats sont essayés dans l'ordre Soleil, Lune, maître du signe
 L'hyleg est dirigé jusqu'à ce qu'il rencontre un point destructeur : le Descendant ou les corps, carrés et oppositions de Saturne et de Mars. Le premier contact de ce genre, l'anarète, donne l'estimation traditionnelle. Lisez-la comme une technique historique, jamais comme une prédiction à annoncer.
 
 #Tours imbriqués :
-Avec les tours imbriqués, chaque période de terme est divisée de nouveau en tours d'année, de mois et de jour, pour lire les distributeurs de tranches plus courtes à l'intérieur d'une longue.)"},
+Avec les tours imbriqués, chaque période de terme est divisée de nouveau en tours d'année, de mois et de jour, pour lire les distributeurs de tranches plus courtes à l'intérieur d'une longue.
+
+#Pourquoi ces candidats :
+Les luminaires, l'Ascendant, la part de Fortune et la syzygie sont les lieux de vie de l'astrologie hellénistique : on en jugeait la force et le cours de la vie. Les maisons I, VII, IX, X et XI sont celles où un candidat était tenu pour assez fort pour donner la vie.
+
+#Quand aucun candidat ne convient :
+Si aucun candidat ne se trouve dans une maison aphétique, le luminaire de la secte sert de hyleg. Certains auteurs jugeaient alors la vie faible ; l'écran suit la règle et nomme le luminaire.
+
+#Lire les cycles :
+Le cycle annuel donne le maître de chaque année dans une période de terme, le cycle mensuel le maître de chaque mois dans cette année, le cycle journalier le maître de chaque groupe de quelques jours. Lisez-les du plus long au plus court, chacun à l'intérieur du précédent.)"},
     };
 }
 
@@ -255,23 +390,35 @@ std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerFr()
 
 Exemple : la maison VII (les partenaires) commence en Balance. La Balance est gouvernée par Vénus, donc Vénus est maîtresse de la maison VII.
 
-Regardez ensuite où se trouve Vénus : en maison X, par exemple, on rencontre souvent ses partenaires par le travail ou la vie publique.)"},
+Regardez ensuite où se trouve Vénus : en maison X, par exemple, on rencontre souvent ses partenaires par le travail ou la vie publique.
+
+#Un second exemple :
+La maison II (l'argent) commence dans les Gémeaux, gouvernés par Mercure. Si Mercure est en maison III, l'argent vient souvent par l'écriture, la parole ou de courts déplacements. Chaque maison se lit ainsi : trouvez le maître, puis regardez où il va.)"},
         {1, "Maîtres de maison — classique et moderne",
          R"(Pourquoi deux colonnes de maîtres ? Avant le télescope, les astrologues connaissaient sept planètes et attribuaient à chaque signe l'une d'elles.
 
 Lorsque de nouvelles planètes furent découvertes, trois signes reçurent un maître moderne : Uranus (découverte en 1781) le Verseau, Neptune (1846) les Poissons et Pluton (1930) le Scorpion.
 
-La colonne Classique montre les anciens maîtres, la colonne Moderne les nouveaux.)"},
+La colonne Classique montre les anciens maîtres, la colonne Moderne les nouveaux.
+
+#Lequel employer ?
+Beaucoup d'astrologues lisent les deux. L'ancien maître montre souvent ce que vous faites, le nouveau un thème plus profond qui se déploie lentement. En astrologie classique et horaire, on n'emploie que les anciens maîtres, car toutes les règles de cette tradition ont été faites pour sept planètes.)"},
         {3, "Maîtres de maison — lire une ligne",
          R"(Une ligne se lit de gauche à droite : la maison, le signe de la cuspide, le maître classique, où se trouve ce maître (signe et degré), la maison qu'il occupe, le maître du décan de la cuspide, le maître moderne et l'almuten, la planète la plus forte sur la cuspide.
 
-Quand les maîtres classique et moderne diffèrent, lisez les deux : pour la maison VIII en Scorpion, Mars montre comment vous agissez, Pluton la transformation plus profonde.)"},
+Quand les maîtres classique et moderne diffèrent, lisez les deux : pour la maison VIII en Scorpion, Mars montre comment vous agissez, Pluton la transformation plus profonde.
+
+#Conseil :
+Commencez par les maisons qui vous importent le plus, comme la X pour le travail ou la VII pour les partenaires, et suivez leurs maîtres. Un maître dans son propre signe ou dans une maison angulaire (I, IV, VII ou X) porte sa maison avec plus de force.)"},
         {4, "Chaîne de dispositeurs — qu'est-ce que c'est ?",
          R"(Le dispositeur d'une planète est le maître du signe où elle se trouve. La Lune en Lion a le Soleil pour dispositeur.
 
 Suivez la chaîne : le dispositeur du Soleil, et ainsi de suite, jusqu'à une planète dans son propre signe, le dispositeur final. L'onglet le marque d'un ✓.
 
-Parfois la chaîne tourne en rond ; vous voyez alors ↩.)"},
+Parfois la chaîne tourne en rond ; vous voyez alors ↩.
+
+#Pourquoi suivre la chaîne ?
+Chaque planète s'appuie sur le maître de son signe, comme un invité sur son hôte. La fin de la chaîne montre quelle planète tient finalement les fils. Beaucoup de thèmes ont une ou deux planètes de ce genre ; elles se font souvent fortement sentir dans la vie.)"},
         {5, "Chaîne de dispositeurs — un exemple pas à pas",
          R"(Mars et Jupiter sont en Bélier, le Soleil et Vénus en Lion.
 
@@ -280,29 +427,50 @@ Jupiter en Bélier → Mars ✓
 Soleil en Lion : son propre signe ✓
 Vénus en Lion → Soleil ✓
 
-Ce thème a deux dispositeurs finaux indépendants, Mars et le Soleil : deux centres qui mènent chacun leur groupe.)"},
+Ce thème a deux dispositeurs finaux indépendants, Mars et le Soleil : deux centres qui mènent chacun leur groupe.
+
+#Ce que cela signifie :
+Deux centres séparés dirigent le thème : le groupe de Mars (initiative, courage) et celui du Soleil (expression de soi, fierté). Un tel thème montre souvent deux côtés forts d'une personne, chacun avec ses compagnons. Dans le diagramme de hiérarchie, vous voyez deux arbres séparés.)"},
         {6, "Réception mutuelle — qu'est-ce que c'est ?",
          R"(Deux planètes sont en réception mutuelle quand chacune se trouve dans le signe de l'autre.
 
 Exemple avec les maîtres modernes : Vénus en Scorpion (le signe de Pluton) et Pluton en Taureau (le signe de Vénus).
 
-Dans le diagramme de hiérarchie, les deux se tiennent côte à côte en haut, reliées par un arc.)"},
+Dans le diagramme de hiérarchie, les deux se tiennent côte à côte en haut, reliées par un arc.
+
+#Ce que cela signifie :
+Chaque planète est l'invitée de l'autre, et chacune peut remplacer l'autre. Leurs motifs se lient : dans l'exemple, l'amour et l'attirance (Vénus) et la transformation profonde (Pluton) agissent ensemble. Dans l'onglet des chaînes, une telle paire ferme la chaîne par ↩.)"},
         {7, "Réception mutuelle — pourquoi est-ce particulier ?",
          R"(La réception mutuelle relie deux planètes même sans aspect entre elles : elles s'entraident par leurs signes.
 
 S'il y a aussi un aspect, le lien est doublement fort.
 
-Un onglet vide est normal : beaucoup de thèmes n'ont aucune réception mutuelle.)"},
+Un onglet vide est normal : beaucoup de thèmes n'ont aucune réception mutuelle.
+
+#Comment la lire ?
+Regardez les maisons des deux planètes : les domaines de vie où elles se trouvent et qu'elles gouvernent sont liés, de sorte que ce qui se passe dans l'un touche l'autre. Une réception mutuelle se lit le plus souvent comme un lien qui aide, parce que chaque planète soutient l'autre là où elle est plus faible.
+
+#Aussi par exaltation :
+Les planètes peuvent aussi se recevoir par exaltation, le signe où une planète est honorée, comme le Soleil en Balance et Saturne en Bélier.)"},
         {8, "Le diagramme de hiérarchie — vue d'ensemble",
          R"(L'onglet Hiérarchie a deux panneaux. À gauche, l'arbre des dispositeurs des planètes ; à droite, la façon dont les maisons sont reliées par leurs maîtres.
 
-Lisez-les de haut en bas : en haut les planètes (ou maisons) qui mènent, en dessous celles qui suivent.)"},
+Lisez-les de haut en bas : en haut les planètes (ou maisons) qui mènent, en dessous celles qui suivent.
+
+#Pourquoi deux panneaux ?
+L'arbre des planètes dit qui mène qui parmi les planètes ; l'arbre des maisons, quels domaines de vie sont dirigés depuis quels autres. Ensemble, ils montrent d'un coup d'œil la structure du thème, avant la lecture des détails.
+
+#Par où commencer ?
+Regardez d'abord la rangée du haut de chaque panneau : ces planètes et ces maisons donnent le ton.)"},
         {9, "Le diagramme de hiérarchie — comprendre les symboles",
          R"(Un grand cercle : un dispositeur final, une planète dans son propre signe.
 Un petit cercle : une planète qui dépend d'une autre.
 Un arc entre deux cercles en haut : des planètes qui se gouvernent l'une l'autre (une boucle).
 
-L'Ascendant, le MC et le nœud Nord sont toujours en bas : ce sont des points qui ne gouvernent rien.)"},
+L'Ascendant, le MC et le nœud Nord sont toujours en bas : ce sont des points qui ne gouvernent rien.
+
+#Couleurs et anneaux :
+Un anneau rouge en pointillé marque une planète sans aucune dignité là où elle se trouve (pérégrine) : elle dépend entièrement des autres. Les lignes vont toujours d'une planète vers le haut, jusqu'à la planète qui gouverne son signe. Plus une planète est haut, plus d'autres dépendent d'elle.)"},
         {10, "Le diagramme de hiérarchie — trois formes d'arbre", R"(#Un seul chef :
 un arbre avec une planète au sommet.
 
@@ -310,7 +478,13 @@ un arbre avec une planète au sommet.
 deux planètes en haut, reliées par un arc.
 
 #Plusieurs chefs indépendants :
-des arbres séparés côte à côte, chacun avec sa propre tête.)"},
+des arbres séparés côte à côte, chacun avec sa propre tête.
+
+#Ce que disent les formes :
+Un chef : le thème s'organise autour d'une planète dont les motifs colorent tout. Deux qui partagent l'autorité : deux planètes dirigent ensemble ; leur coopération compte. Plusieurs chefs : différentes parties de la vie suivent chacune leur propre meneur, ce qui peut donner de la variété, mais aussi des tensions.
+
+#Quelle est la vôtre ?
+Comptez les grands cercles et les arcs en haut du panneau de gauche. Un cercle : un chef. Deux cercles reliés par un arc : deux qui partagent. Plusieurs groupes séparés : plusieurs chefs. Regardez ensuite quelles maisons ces planètes gouvernent pour voir quels domaines de vie mènent.)"},
         {11, "Questions fréquentes", R"(#Pourquoi l'Ascendant est-il en bas ?
 C'est un point, pas une planète ; il ne gouverne aucun signe, rien ne pend donc sous lui.
 
@@ -324,17 +498,47 @@ Cela suit la case Maîtres modernes.
 L'exil est le signe opposé au domicile (Mars en Balance), la chute le signe opposé à l'exaltation (le Soleil en Balance).
 
 #Que m'apprend l'arbre ?
-Quelles planètes dirigent le thème et lesquelles suivent.)"},
+Quelles planètes dirigent le thème et lesquelles suivent.
+
+#Pourquoi une planète est-elle en haut sans anneau ?
+Elle fait partie d'une boucle : des planètes qui se gouvernent l'une l'autre partagent le sommet et sont reliées par un arc.
+
+#Pourquoi l'arbre change-t-il quand j'active les maîtres modernes ?
+Avec les maîtres modernes, Pluton, Uranus et Neptune gouvernent le Scorpion, le Verseau et les Poissons ; les planètes dans ces signes se rattachent donc à une autre planète.
+
+#Une planète en bas est-elle faible ?
+Non. L'arbre montre qui dépend de qui, non la force d'une planète. La force se lit à son signe et à sa maison.
+
+#Qu'est-ce qu'une planète pérégrine ?
+Une planète sans aucune dignité là où elle se trouve ; elle est dessinée avec un anneau rouge en pointillé.)"},
         {13, "Signes interceptés et dupliqués — qu'est-ce que c'est ?",
          R"(Dans la plupart des systèmes de maisons, les maisons sont de tailles différentes. Une grande maison peut contenir un signe entier qui ne touche aucune cuspide : un signe intercepté. Ils vont toujours par paires, dans des maisons opposées.
 
 De ce fait, deux autres signes occupent chacun deux cuspides : des signes dupliqués. Leur maître gouverne alors deux maisons.
 
-On dit souvent que les thèmes d'un signe intercepté sont d'abord moins accessibles et grandissent avec le temps.)"},
+On dit souvent que les thèmes d'un signe intercepté sont d'abord moins accessibles et grandissent avec le temps.
+
+#D'où viennent-ils ?
+Dans la plupart des systèmes de maisons, les maisons se calculent d'après le temps que mettent les signes à se lever sur votre lieu de naissance. Certains signes se lèvent vite, d'autres lentement, si bien que les maisons deviennent plus grandes ou plus petites que 30°. Plus on naît loin de l'équateur, plus l'effet est fort : dans le nord de l'Europe, beaucoup de thèmes ont des signes interceptés.
+
+#Un exemple :
+Le Bélier et la Balance peuvent être interceptés en maisons I et VII. Les Poissons sont alors sur la cuspide I et le Taureau sur la II, et aucune cuspide ne tombe en Bélier. Mars, maître du Bélier, parle quand même pour la maison I, à côté de Jupiter, maître des Poissons.
+
+#Que signifient-ils ?
+Beaucoup d'astrologues disent que les qualités d'un signe intercepté sont bien présentes, mais plus difficiles d'accès, et qu'elles se développent souvent plus tard dans la vie. Les signes dupliqués relient deux maisons voisines : une seule planète gouverne les deux, et leurs thèmes vont ensemble.
+
+#Maisons égales :
+Avec les maisons égales ou en signes entiers, il n'y a jamais de signes interceptés ni dupliqués.)"},
         {17, "Réception simple — que veut dire être « invitée » pour une planète ?",
          R"(Une planète placée dans le signe d'une autre planète y est invitée, et le maître du signe est son hôte. L'hôte reçoit l'invitée.
 
-Si l'hôte ne se trouve pas à son tour dans le signe de l'invitée, la réception ne va que dans un sens. C'est un lien amical, mais plus faible qu'une réception mutuelle.)"},
+Si l'hôte ne se trouve pas à son tour dans le signe de l'invitée, la réception ne va que dans un sens. C'est un lien amical, mais plus faible qu'une réception mutuelle.
+
+#Un exemple :
+Vénus en Capricorne est l'invitée de Saturne, maître du Capricorne. Saturne est l'hôte et il est bien disposé envers Vénus : il lui donne structure et patience. Si Saturne n'est pas en Taureau ou en Balance, les signes de Vénus, l'hospitalité ne va que dans un sens.
+
+#Pourquoi c'est important :
+L'invitée peut se servir de ce que l'hôte lui offre. Dans un thème, la planète reçue peut s'appuyer sur les qualités de son hôte, surtout si les deux forment aussi un aspect.)"},
         {18, "Profections — qu'est-ce qu'un maître de l'année ?",
          R"(Chaque année de votre vie a une planète qui la conduit : le maître de l'année.
 
@@ -343,7 +547,10 @@ On le trouve en comptant un signe de plus à partir de votre signe Ascendant à 
 #Exemple :
 Avec un Ascendant Vierge, l'année de vos 30 ans tombe dans le septième signe à partir de la Vierge, les Poissons. Leur maître, Jupiter, est votre maître de l'année. La place de Jupiter dans votre thème et son état disent de quoi parle cette année.
 
-La maison de ce signe montre le domaine de vie qui s'éveille : avec la maison VII, les partenaires et les relations.)"},
+La maison de ce signe montre le domaine de vie qui s'éveille : avec la maison VII, les partenaires et les relations.
+
+#Mois par mois :
+L'année peut se diviser en douze mois de profection, chacun un signe plus loin. Le maître du mois ajoute un thème plus petit à l'intérieur de l'année.)"},
         {19, "Zodiacal Releasing — qu'est-ce que c'est et à quoi sert-il ?",
          R"(Le zodiacal releasing montre le rythme d'une vie : périodes de construction, sommets et vallées plus calmes.
 
@@ -353,7 +560,10 @@ Il part de l'une de deux parts. La Part d'Esprit concerne ce que vous faites, vo
 Les longues périodes se divisent en plus courtes, jusqu'à quatre niveaux, des années aux heures.
 
 #Sommets :
-Certaines périodes sont des sommets, où les choses deviennent visibles. Le déliement du lien (LB) est un tournant, un changement de cap.)"},
+Certaines périodes sont des sommets, où les choses deviennent visibles. Le déliement du lien (LB) est un tournant, un changement de cap.
+
+#Comment s'en servir ?
+Regardez la période où vous êtes maintenant et le prochain changement : c'est alors que votre travail ou vos conditions de vie risquent de tourner. Comparez les dates avec des événements dont vous vous souvenez pour voir comment le rythme fonctionne pour vous.)"},
         {26, "Circumambulation — un film de votre vie",
          R"(Imaginez qu'un point de votre thème, comme votre Ascendant ou votre Soleil, glisse lentement à travers le zodiaque, environ d'un degré par an. Ce point est l'aphète.
 
@@ -361,6 +571,18 @@ Le zodiaque est découpé en petits morceaux, les termes, chacun avec sa planèt
 
 #Partenaires :
 En chemin, le point rencontre d'autres planètes, ou les endroits qu'elles aspectent. Chacune entre alors en jeu comme partenaire.
+
+#Qui est l'aphète ?
+L'écran propose plusieurs points, chacun pour un thème : l'Ascendant pour le corps et le cours de la vie, le MC pour la carrière, le Soleil pour les honneurs, la Lune pour le corps et la fortune, la part de Fortune pour les circonstances. Choisissez le thème que vous voulez suivre.
+
+#Lire un chapitre :
+Un bénéfique comme distributeur (Vénus, Jupiter) donne en général un passage plus facile, un maléfique (Mars, Saturne) un passage plus dur, toujours coloré par la façon dont cette planète est placée dans votre thème.
+
+#Une horloge lente :
+Comme un signe entier dure environ trente ans, une vie ne traverse que trois ou quatre signes. Les changements de distributeur sont les tournants à surveiller.
+
+#Bon à savoir :
+La circumambulation est une technique ancienne, employée dans l'astrologie hellénistique et médiévale pour décrire les longues phases de la vie. Elle est lente : la plupart des gens ne vivent qu'une poignée de distributeurs.
 
 #Dans le tableau :
 Chaque ligne est un chapitre : de quel âge à quel âge, dans quel terme, sous quel distributeur. Le point vert indique le chapitre où vous vous trouvez.)"},
@@ -374,7 +596,10 @@ La profection saute d'un signe entier à chaque anniversaire. Après douze ans, 
 L'aphète avance d'environ un degré par an ; un signe entier prend donc une trentaine d'années. Elle décrit les longues phases d'une vie, où tiennent de nombreuses années de profection.
 
 #Ensemble :
-Lisez la longue phase dans la circumambulation et l'année qu'elle contient dans la profection. Quand les deux désignent la même planète, celle-ci a clairement quelque chose à dire.)"},
+Lisez la longue phase dans la circumambulation et l'année qu'elle contient dans la profection. Quand les deux désignent la même planète, celle-ci a clairement quelque chose à dire.
+
+#Un exemple :
+À 30 ans, Jupiter peut être le maître de l'année, tandis que la circumambulation se trouve dans un terme de Saturne commencé à 27 ans et qui dure jusqu'à 33 ans. L'année a le thème de Jupiter au sein d'une phase plus longue de Saturne : croissance dans une période de construction et de responsabilité.)"},
     };
 }
 
