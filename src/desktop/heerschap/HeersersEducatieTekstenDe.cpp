@@ -437,7 +437,7 @@ Beispiel mit modernen Herrschern: Venus im Skorpion (Plutos Zeichen) und Pluto i
 Im Hierarchiediagramm stehen die beiden oben nebeneinander, durch einen Bogen verbunden.
 
 #Was es bedeutet:
-Jeder Planet ist Gast im Haus des anderen, und jeder kann für den anderen einspringen. Ihre Themen verbinden sich: Im Beispiel wirken Liebe und Anziehung (Venus) und tiefe Wandlung (Pluto) zusammen. Im Ketten-Reiter schließt ein solches Paar die Kette mit ↩.)"},
+Jeder Planet ist Gast im Haus des anderen, und jeder kann für den anderen einspringen. Ihre Themen verbinden sich: Im Beispiel wirken Liebe und Anziehung (Venus) und tiefe Wandlung (Pluto) zusammen. Im Reiter der Dispositorkette schließt ein solches Paar die Kette mit ↩.)"},
         {7, "Gegenseitige Rezeption — warum ist das besonders?",
          R"(Gegenseitige Rezeption verbindet zwei Planeten auch ohne Aspekt zwischen ihnen: sie helfen einander über ihre Zeichen.
 

@@ -439,7 +439,7 @@ Exemple avec les maîtres modernes : Vénus en Scorpion (le signe de Pluton) et
 Dans le diagramme de hiérarchie, les deux se tiennent côte à côte en haut, reliées par un arc.
 
 #Ce que cela signifie :
-Chaque planète est l'invitée de l'autre, et chacune peut remplacer l'autre. Leurs motifs se lient : dans l'exemple, l'amour et l'attirance (Vénus) et la transformation profonde (Pluton) agissent ensemble. Dans l'onglet des chaînes, une telle paire ferme la chaîne par ↩.)"},
+Chaque planète est l'invitée de l'autre, et chacune peut remplacer l'autre. Leurs motifs se lient : dans l'exemple, l'amour et l'attirance (Vénus) et la transformation profonde (Pluton) agissent ensemble. Dans l'onglet de la chaîne de dispositeurs, une telle paire ferme la chaîne par ↩.)"},
         {7, "Réception mutuelle — pourquoi est-ce particulier ?",
          R"(La réception mutuelle relie deux planètes même sans aspect entre elles : elles s'entraident par leurs signes.
 

@@ -248,7 +248,7 @@ Een receptie weegt het zwaarst als de twee planeten ook een aspect maken: dan ka
         {30, "Hellenistische Tijdsheren — inleiding",
          R"(Hellenistische astrologen vroegen niet alleen wat een horoscoop belooft, maar ook wanneer. Hun antwoord waren de tijdsheren: planeten die om beurten een stuk van het leven besturen, zodat de belofte van een planeet in de geboortekaart in haar eigen periode rijpt.
 
-Dit scherm brengt de belangrijkste technieken samen voor één gekozen dag. De jaarlijkse profectie schuift de Ascendant elk jaar een teken op en noemt de jaarheerser. De chronocrators geven de heersers van planetaire dag en uur. Zodiacal releasing begint bij het Geestpunt of het Gelukspunt en loopt in perioden van vaste lengte door de tekens, op tot vier niveaus. Firdaria, decennialen en levensfasen zijn verdere periodestelsels.
+Dit scherm brengt de belangrijkste technieken samen voor één gekozen dag. De jaarlijkse profectie schuift de Ascendant elk jaar een teken op en noemt de jaarheerser. De chronocrators geven de heersers van planetaire dag en uur. Zodiacal releasing begint bij het Geestpunt of het Gelukspunt en loopt in perioden van vaste lengte door de tekens, op maximaal vier niveaus. Firdaria, decennialen en levensfasen zijn verdere periodestelsels.
 
 #Zo lees je ze:
 Een tijdsheer maakt actief wat hij in de geboortekaart betekent: zijn huizen, zijn gesteldheid, zijn sekte. Een goed geplaatste jaarheerser geeft meestal een lichter jaar dan een verzwakte. Noemen meerdere stelsels tegelijk dezelfde planeet, dan springen haar thema's eruit.)"},
@@ -275,7 +275,7 @@ Elke periode van niveau 1 wordt op dezelfde manier verdeeld in perioden van nive
 #Pieken:
 Perioden in de hoektekens vanaf Fortuna (1, 10, 7 en 4 vanaf het Gelukspunt) zijn de tijden van de meeste activiteit en zichtbaarheid; het tiende vanaf Fortuna is het sterkst.)"},
         {33, "Zodiacal Releasing — Loosing of the Bond (LB)",
-         R"(De subperioden van een niveau lopen vanaf het teken van hun ouder door de dierenriem. Sommige ouders duren langer dan één ronde langs alle twaalf tekens. Zijn de twaalf voorbij, dan begint de reeks niet opnieuw bij het teken van de ouder, maar springt ze naar het tegenoverliggende teken. Die sprong heet het losmaken van de band.
+         R"(De subperioden van een niveau lopen vanaf het teken van de bovenliggende periode door de dierenriem. Sommige bovenliggende perioden duren langer dan één ronde langs alle twaalf tekens. Zijn de twaalf voorbij, dan begint de reeks niet opnieuw bij het teken van de bovenliggende periode, maar springt ze naar het tegenoverliggende teken. Die sprong heet het losmaken van de band.
 
 #Wat het markeert:
 Het losmaken van de band geldt als keerpunt: een plotse koerswijziging, een bevrijding van wat de periode tot dan bond, vaak een nieuw begin dat achteraf beslissend blijkt. Bij het Geestpunt valt het vaak samen met een wending in de loopbaan.
@@ -437,7 +437,7 @@ Voorbeeld met moderne heersers: Venus in Schorpioen (het teken van Pluto) en Plu
 In het hiërarchie-diagram staan de twee bovenaan naast elkaar, verbonden door een boog.
 
 #Wat het betekent:
-Elke planeet is te gast in het huis van de ander, en elk kan voor de ander invallen. Hun thema's raken verbonden: in het voorbeeld werken liefde en aantrekking (Venus) en diepe verandering (Pluto) samen. In de kettingtab sluit zo'n paar de keten met ↩.)"},
+Elke planeet is te gast in het huis van de ander, en elk kan voor de ander invallen. Hun thema's raken verbonden: in het voorbeeld werken liefde en aantrekking (Venus) en diepe verandering (Pluto) samen. In de tab van de dispositorketen sluit zo'n paar de keten met ↩.)"},
         {7, "Wederzijdse receptie — waarom is dit bijzonder?",
          R"(Wederzijdse receptie verbindt twee planeten ook zonder aspect ertussen: ze helpen elkaar via hun tekens.
 

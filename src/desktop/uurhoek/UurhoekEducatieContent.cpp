@@ -26,8 +26,8 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "van de actieve persoon of het actieve moment als uurhoekhoroscoop. Kies het gevraagde huis; het "
          "scherm zoekt de significatoren, kijkt of de kaart geschikt is om te beoordelen en zet op een rij "
          "wat voor en tegen de zaak spreekt: perfectie, receptie, waardigheid, de Maan, vaste sterren en "
-         "timing. Het oordeel blijft bij jou: de lijsten zijn getuigenissen om te wegen, geen uitspraak om "
-         "over te nemen."},
+         "timing. Het oordeel blijft bij jou: de lijsten zijn testimonia om te wegen, geen uitspraak om over "
+         "te nemen."},
         {"Radicaliteit",
          "Voor de astroloog oordeelt, kijkt hij of de kaart radicaal is: geschikt om te beoordelen. De oude "
          "auteurs noemen een aantal overwegingen die waarschuwen dat de kaart de vraag niet goed beschrijft, "
@@ -119,7 +119,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "op iets wat buiten het zicht gebeurt, op een geheime afspraak, of op een band waar de vrager niet "
          "van weet. Een antiscion kan ook perfectie geven waar de significatoren geen gewoon aspect maken, "
          "zij het een zwakkere en minder openlijke.\n\nDe aspectregels met de status “spiegelpunt” zijn zulke "
-         "contacten: ze staan naast de gewone aspecten, met hun orb, en wegen als getuigenis. Lees ze na de "
+         "contacten: ze staan naast de gewone aspecten, met hun orb, en wegen als testimonium. Lees ze na de "
          "gewone aspecten: een kaart die alleen door een antiscion tot perfectie komt, geeft een stillere of "
          "meer verborgen uitkomst dan een die door een gewoon aspect tot perfectie komt."},
         {"Translatie en collectie van licht",
@@ -132,7 +132,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "die sneller is dan de tragere van de twee genoeg.\n\nBij collectie van licht naderen beide "
          "significatoren een tragere, zwaardere planeet die ze allebei ontvangt: die verzamelt hun licht en "
          "brengt ze samen. De verzamelaar is vaak iemand met gezag over de zaak, een rechter, een werkgever "
-         "of een familielid wiens toestemming nodig is. Collectie werkt het best als de verzamelaar de "
+         "of een familielid van wie de toestemming nodig is. Collectie werkt het best als de verzamelaar de "
          "significatoren in zijn waardigheden ontvangt, of zij hem.\n\nIn beide gevallen komt de zaak via een "
          "ander tot stand. De tussenpersoon zegt wie of wat haar regelt: zijn huis, zijn teken en zijn aard "
          "beschrijven die persoon of omstandigheid. Een sterke, waardige tussenpersoon brengt de zaak vlot; "
@@ -155,7 +155,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "over de partijen: de planeet die de ander ontvangt, mag die ander, wil hem, of is bereid te geven "
          "wat hij vraagt.\n\nReceptie zonder enig contact brengt de zaak zelf niet tot stand: de partijen "
          "zijn elkaar welgezind, maar er gebeurt niets zolang geen aspect of translatie ze verbindt. Het "
-         "scherm zet de recepties tussen de significatoren bij de getuigenissen, en een optie voegt de "
+         "scherm zet de recepties tussen de significatoren bij de testimonia, en een optie voegt de "
          "experimentele gelijkheidsreceptie toe, twee significatoren op dezelfde graad in verschillende "
          "tekens, wat geen klassieke regel is."},
         {"Refranatie en combustie",
@@ -227,7 +227,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "zesde, achtste of twaalfde huis, bij Mars of Saturnus, of met een verbrande of retrograde heerser, "
          "waarschuwt het voor verlies. Zijn heerser, de dispositor van het Gelukspunt, telt even zwaar als "
          "het punt zelf: een sterke dispositor kan een zwak geplaatst Gelukspunt redden.\n\nHet scherm toont "
-         "het huis van het punt en de gebruikte formule, en weegt het als getuigenis."},
+         "het huis van het punt en de gebruikte formule, en weegt het als testimonium."},
         {"Vaste sterren",
          "Een vaste ster binnen een kleine orb, ongeveer een graad, van een significator of van een "
          "belangrijke cusp kleurt de zaak met haar natuur. De oude auteurs gaven de natuur van elke ster op "
@@ -270,7 +270,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "goed of kwaad, en de zuidknoop trekt ervan af. Een malefiek bij de noordknoop kan daarom meer "
          "schade doen, en een bij de zuidknoop minder.\n\nDe knopen maken zelf geen aspecten en brengen een "
          "zaak niet tot perfectie; alleen hun conjuncties met significatoren tellen, binnen een kleine orb. "
-         "Ze voegen een getuigenis toe, voor of tegen, en zo toont het scherm ze."},
+         "Ze voegen een testimonium toe, voor of tegen, en zo toont het scherm ze."},
         {"Moderne heersers (toggle)",
          "De traditionele uurhoekastrologie werkt met de zeven planeten die met het blote oog zichtbaar zijn "
          "en hun klassieke heerschappijen: Saturnus heerst over Waterman, Jupiter over Vissen en Mars over "
@@ -356,7 +356,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "waardigheidsscores van de significatoren, want een planeet in haar tripliciteit krijgt drie punten, "
          "en kan dus veranderen hoe sterk een partij lijkt."},
         {"Overwegingen voor het oordeel",
-         "De oude auteurs noemden overwegingen voor het oordeel: tekenen in de kaart dat de astroloog de "
+         "De oude auteurs noemden overwegingen voor het oordeel: aanwijzingen in de kaart dat de astroloog de "
          "vraag misschien niet goed kan beantwoorden, of dat er iets mis is met de vraag.\n\nDe bekendste "
          "zijn een vroege Ascendant (minder dan 3° van zijn teken: de zaak is nog niet rijp) en een late (27° "
          "of meer: ze is al beslist, of de vrager heeft het al elders geprobeerd); een Maan void of course; "
@@ -393,8 +393,8 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "zichtbaar als een smalle sikkel. Vlak voor de volle maan is ze op haar sterkst; bij de volle maan "
          "zelf staat ze tegenover de Zon, vol licht maar op het punt af te nemen. De dagen rond nieuwe maan "
          "en die rond volle maan golden als onrustig.\n\nEen Maan die toeneemt in licht en in snelheid is een "
-         "goede getuigenis voor elke zaak die ze aanduidt; een die afneemt in licht en traag loopt, een "
-         "zwakke. In de uurhoek voegt de fase een lichte getuigenis toe, nooit een beslissende."},
+         "goed testimonium voor elke zaak die ze aanduidt; een die afneemt in licht en traag loopt, een zwak "
+         "testimonium. In de uurhoek voegt de fase een licht testimonium toe, nooit een beslissend."},
         {"Almuten van het huis",
          "De almuten van een huis is de planeet met de meeste essentiële waardigheid op de graad van de cusp "
          "van dat huis, met domicilie, verhoging, tripliciteit, termen en gezicht elk met hun score. De "
@@ -414,7 +414,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "contracten en jonge mensen; Venus voor liefde, vrouwen, de echtgenote en plezier; Mars voor ruzie, "
          "soldaten, chirurgen en vuur; Jupiter voor rijkdom, geestelijken, rechters en geluk; Saturnus voor "
          "oude mensen, land, gebouwen, vertraging en verlies (Vazud, CA p. 68–71).\n\nIn de uurhoek voegt de "
-         "natuurlijke significator een getuigenis toe. Sterk en goed bestraald steunt hij de zaak; zwak of "
+         "natuurlijke significator een testimonium toe. Sterk en goed bestraald steunt hij de zaak; zwak of "
          "gekweld houdt hij haar tegen. Bij een vraag over een huwelijk kijkt men naar Venus voor een man en "
          "naar Mars (of de Zon) voor een vrouw, naast de heerser van het zevende; bij een geldvraag naar "
          "Jupiter en het Gelukspunt, naast de heerser van het tweede.\n\nIs de heerser van het gevraagde huis "
@@ -480,7 +480,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "van de twintigste eeuw, onder wie Ivy Goldstein-Jacobson, wel. Een parallel brengt een zaak niet "
          "tot perfectie zoals een naderend aspect, maar kan een band tussen de partijen tonen die de aspecten "
          "in de dierenriem niet laten zien.\n\nMet de optie aan verschijnen parallellen tussen de "
-         "significatoren binnen de gekozen orb (standaard 1°) als getuigenissen. Uit blijven ze weg.\n\nDe "
+         "significatoren binnen de gekozen orb (standaard 1°) als testimonia. Uit blijven ze weg.\n\nDe "
          "declinatie verandert traag bij de buitenplaneten en snel bij de Maan, die binnen twee weken van "
          "noord naar zuid gaat. Een parallel van de Maan is dus van korte duur; een parallel tussen twee "
          "trage planeten kan weken duren en beschrijft eerder een blijvende band dan een gebeurtenis. Lees "
@@ -550,7 +550,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "kwaaddoener in receptie met de significator, dan is zijn schade veel kleiner: hij ontvangt de "
          "planeet en beschadigt niet wat hem toebehoort. Een kwaaddoener in zijn eigen waardigheid schaadt "
          "minder dan een in vernietiging of val.\n\nHet scherm zet de kwade aspecten op de significatoren bij "
-         "de getuigenissen tegen, met hun gewicht."},
+         "de testimonia tegen, met hun gewicht."},
         {"Partiële receptie",
          "Bij een eenzijdige of partiële receptie ontvangt de ene planeet de andere in haar waardigheid, maar "
          "niet omgekeerd. De ontvanger is de ontvangene welgezind: hij verwelkomt haar, wil haar, is bereid "
@@ -569,15 +569,16 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "De oude auteurs deelden de tekens in naar vruchtbaarheid. De watertekens Kreeft, Schorpioen en "
          "Vissen zijn vruchtbaar, de tekens van veel kinderen; Tweelingen, Leeuw en Maagd gelden als "
          "onvruchtbaar. De andere tekens staan ertussen.\n\nBij vragen over zwangerschap en kinderen (vijfde "
-         "huis) zijn de Maan en de heersers van het eerste en het vijfde in vruchtbare tekens een getuigenis "
-         "voor: een kind is waarschijnlijk. In onvruchtbare tekens tellen ze tegen, al beslist één getuigenis "
-         "nooit.\n\nBij andere vragen speelt vruchtbaarheid geen rol. Ze zegt niets over geld, werk of liefde "
-         "in het algemeen.\n\nMet de optie voor topic-gewogen testimonia telt het scherm het teken van de "
-         "Maan mee bij een vraag over het vijfde huis.\n\nDe oude auteurs voegden er meer getuigenissen voor "
-         "kinderen aan toe: de heersers van het eerste en het vijfde in aspect met receptie, weldoeners in "
-         "het eerste of het vijfde, de Maan in het vijfde of naderend tot zijn heerser. Saturnus of Mars in "
-         "het vijfde, of een verbrande heerser van het vijfde, telden tegen. Weeg ze samen, en bedenk dat een "
-         "vraag over zwangerschap ook een vraag over gezondheid is, die zorg vraagt bij wat je zegt."},
+         "huis) zijn de Maan en de heersers van het eerste en het vijfde in vruchtbare tekens een testimonium "
+         "voor: een kind is waarschijnlijk. In onvruchtbare tekens tellen ze tegen, al beslist één "
+         "testimonium nooit.\n\nBij andere vragen speelt vruchtbaarheid geen rol. Ze zegt niets over geld, "
+         "werk of liefde in het algemeen.\n\nMet de optie voor topic-gewogen testimonia telt het scherm het "
+         "teken van de Maan mee bij een vraag over het vijfde huis.\n\nDe oude auteurs voegden er meer "
+         "testimonia voor kinderen aan toe: de heersers van het eerste en het vijfde in aspect met receptie, "
+         "weldoeners in het eerste of het vijfde, de Maan in het vijfde of naderend tot zijn heerser. "
+         "Saturnus of Mars in het vijfde, of een verbrande heerser van het vijfde, telden tegen. Weeg ze "
+         "samen, en bedenk dat een vraag over zwangerschap ook een vraag over gezondheid is, die zorg vraagt "
+         "bij wat je zegt."},
         {"Almuten figuris",
          "De almuten figuris, de almuten van de hele kaart, is de planeet met de meeste waardigheid over de "
          "hoofdplaatsen van de kaart samen. Naar Ibn Ezra zijn dat de vijf plaatsen van het leven: de Zon, de "
@@ -640,7 +641,7 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "met het Gelukspunt, Jupiter en de dispositor van de heerser van het tweede.\n\nMet gewogen "
          "testimonia aan telt een aspect dat het gevraagde raakt één punt meer; refranatie en abscisie tellen "
          "dan één punt minder. De weging trekt het oordeel naar de zaak waarnaar gevraagd is.\n\nHet scherm "
-         "toont zulke aanwijzingen bij de getuigenissen van het gekozen huis. Ze voegen details toe; de "
+         "toont zulke aanwijzingen bij de testimonia van het gekozen huis. Ze voegen details toe; de "
          "perfectie tussen de significatoren komt nog steeds eerst."},
         {"Peregrien (ejected) significator",
          "Een significator zonder enige essentiële waardigheid op zijn graad is peregrien: een zwerver zonder "
@@ -681,8 +682,8 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "in een band met beide partijen, ook waar die elkaar niet zien.\n\nZo'n brug werkt beter dan een "
          "translatie zonder receptie: de bemiddelaar is beide partijen welgezind en heeft bij allebei gezag. "
          "In de praktijk is dat vaak een gemeenschappelijke kennis, een makelaar of een familielid dat beide "
-         "kanten vertrouwt.\n\nZonder aspect of translatie blijft ook zo'n brug een getuigenis van goede wil, "
-         "geen perfectie. Hoe sterker de recepties (door domicilie of verhoging), hoe steviger de "
+         "kanten vertrouwt.\n\nZonder aspect of translatie blijft ook zo'n brug een testimonium van goede "
+         "wil, geen perfectie. Hoe sterker de recepties (door domicilie of verhoging), hoe steviger de "
          "brug.\n\nEen voorbeeld: de vrager wordt getoond door Mars in Weegschaal, het gevraagde door Venus "
          "in Steenbok, zonder aspect. Staat Saturnus in Ram, dan ontvangt hij Venus in Steenbok, zijn eigen "
          "teken, en wordt hij door Mars ontvangen, want Ram is het teken van Mars: Saturnus is de brug, vaak "
@@ -1678,15 +1679,15 @@ EducatieSecties UurhoekEducatieContent::ItemsDe()
          "arbeiten. Die Wahl verändert die Würdepunkte der Signifikatoren, denn ein Planet in seiner "
          "Triplizität erhält drei Punkte, und kann so verändern, wie stark eine Partei erscheint."},
         {"Erwägungen vor dem Urteil",
-         "Die alten Autoren nannten Erwägungen vor dem Urteil: Zeichen im Horoskop, dass der Astrologe die "
-         "Frage vielleicht nicht gut beantworten kann oder dass mit der Frage etwas nicht stimmt.\n\nDie "
-         "bekanntesten sind ein früher Aszendent (weniger als 3° seines Zeichens: Die Sache ist noch nicht "
-         "reif) und ein später (27° oder mehr: Sie ist schon entschieden, oder der Fragesteller hat es "
-         "bereits anderswo versucht); der Leerlauf des Mondes; Saturn im ersten oder siebten Haus; ein "
-         "verbrannter Herrscher des Aszendenten; und der Mond in der Via Combusta. Manche Autoren fügen den "
-         "Mond in den letzten Graden eines Zeichens hinzu und einen rückläufigen Herrscher des "
-         "Aszendenten.\n\nEs sind Warnungen, keine Urteile. Ein früher Aszendent kann einfach sagen, dass der "
-         "Fragesteller jung oder die Sache neu ist; ein später kann einen Fragesteller zeigen, der die "
+         "Die alten Autoren nannten Erwägungen vor dem Urteil: Anzeichen im Horoskop dafür, dass der "
+         "Astrologe die Frage vielleicht nicht gut beantworten kann oder dass mit der Frage etwas nicht "
+         "stimmt.\n\nDie bekanntesten sind ein früher Aszendent (weniger als 3° seines Zeichens: Die Sache "
+         "ist noch nicht reif) und ein später (27° oder mehr: Sie ist schon entschieden, oder der "
+         "Fragesteller hat es bereits anderswo versucht); der Leerlauf des Mondes; Saturn im ersten oder "
+         "siebten Haus; ein verbrannter Herrscher des Aszendenten; und der Mond in der Via Combusta. Manche "
+         "Autoren fügen den Mond in den letzten Graden eines Zeichens hinzu und einen rückläufigen Herrscher "
+         "des Aszendenten.\n\nEs sind Warnungen, keine Urteile. Ein früher Aszendent kann einfach sagen, dass "
+         "der Fragesteller jung oder die Sache neu ist; ein später kann einen Fragesteller zeigen, der die "
          "Antwort schon kennt. Fragen Sie nach der Lage, bevor Sie das Horoskop "
          "beiseitelegen.\n\nStandardmäßig blockieren die Erwägungen zum Grad des Aszendenten das Urteil "
          "nicht: Sie stehen als Warnung unter der Radikalität und werden mitgewogen. Ist die Option aus, "
