@@ -6,7 +6,7 @@ namespace vdv {
 std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenAstroloogDe()
 {
     return {
-        {2, "Häuserherrscher — essentielle Würden",
+        {2, "Hausherrscher — essentielle Würden",
          R"(Die essentielle Würde eines Planeten ist seine Stärke durch Zeichen und Grad, in dem er steht.
 
 #Domizil (+5):
@@ -35,7 +35,7 @@ Die Tradition nennt einen Planeten erst dann peregrin, wenn er in seinem Grad ke
 
 #In den Reitern:
 Die Dispositorkette kennzeichnet einen Planeten im Domizil mit ✓; das Hierarchiediagramm zeichnet einen peregrinen Planeten mit einem gestrichelten roten Ring.)"},
-        {3, "Häuserherrscher — akzidentelle Würden und Almuten",
+        {3, "Hausherrscher — akzidentelle Würden und Almuten",
          R"(Akzidentelle Würde ist Stärke durch die Umstände, nicht durch das Zeichen.
 
 #Hausstellung:
@@ -75,7 +75,7 @@ Ein Haus oben im Baum, dessen Herrscher in ihm steht, beherrscht sich selbst: Se
 
 #Mit den Planeten:
 Vergleichen Sie den Häuserbaum mit dem Planetenbaum: Das Haus eines Enddispositors steht oft weit oben im Häuserbaum.)"},
-        {15, "Häuserherrscher — Termsysteme im Vergleich",
+        {15, "Hausherrscher — Termsysteme im Vergleich",
          R"(Termen (Grenzen) teilen jedes Zeichen in fünf ungleiche Abschnitte, jeder von einem der fünf Planeten beherrscht.
 
 #Ägyptische Termen:
@@ -95,7 +95,7 @@ Die Gesichter (Dekane) geben nur einen Punkt. Die chaldäischen Gesichter laufen
 
 #Auf dem Bildschirm:
 Der Termen-Schalter und die Dekanwahl ändern jede Punktzahl, die diese Würden verwendet: die Würdentabelle, den Almuten jeder Häuserspitze und die akzidentelle Tabelle.)"},
-        {16, "Häuserherrscher — Freuden der Planeten",
+        {16, "Hausherrscher — Freuden der Planeten",
          R"(Jeder klassische Planet hat ein Haus, in dem er sich freut, weil seine Natur zum Thema des Hauses passt.
 
 #Die Freuden:
@@ -224,7 +224,7 @@ Der Almuten nennt oft den Planeten, dessen Themen sich durch das ganze Horoskop 
 std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenBeginnerDe()
 {
     return {
-        {2, "Häuserherrscher — was sind essentielle Würden?",
+        {2, "Hausherrscher — was sind essentielle Würden?",
          R"(Ein Planet fühlt sich in jedem Zeichen mehr oder weniger zu Hause.
 
 #Zu Hause:
@@ -257,7 +257,7 @@ Oft ist der Almuten einfach der Herrscher des Zeichens. Gewinnt ein anderer Plan
 Ein Teil der Punkte, die Triplizität, hängt davon ab, ob Sie am Tag oder in der Nacht geboren sind. Deshalb kann dieselbe Spitze im Nachthoroskop ein anderes Ergebnis geben: Bei 5° Löwe in der Nacht behält die Sonne 5 für ihr eigenes Zeichen, während Jupiter nun 3 für das Feuer und 2 für die Termen hat und gleichzieht.
 
 #In der Tabelle:
-Die Almuten-Spalte der Häuserherrscher zeigt den Sieger für jede Spitze.)"},
+Die Almuten-Spalte der Hausherrscher zeigt den Sieger für jede Spitze.)"},
         {14, "Würdentabelle — eine Zeile lesen",
          R"(Jede Zeile ist ein Zeichen.
 

@@ -6,7 +6,7 @@ namespace vdv {
 std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogDe()
 {
     return {
-        {0, "Häuserherrscher — was zeigt dieser Reiter?",
+        {0, "Hausherrscher — was zeigt dieser Reiter?",
          R"(Jede Zeile ist ein Haus mit drei Angaben: das Zeichen an seiner Spitze, der klassische Herrscher dieses Zeichens und sein moderner Herrscher.
 
 #Zeichenherrscher und Hausherrscher:
@@ -17,7 +17,7 @@ Der Herrscher trägt die Angelegenheiten seines Hauses an den Ort, an dem er ste
 
 #Die drei zusammen lesen:
 Beginnen Sie beim Zeichen an der Spitze, das dem Haus seinen Stil gibt, gehen Sie dann zum Herrscher und folgen Sie ihm in sein eigenes Haus: Die beiden Häuser werden eine Geschichte. Mit Zwillingen am 2. und Merkur im 9. Haus hängt das Einkommen an Lehre, Veröffentlichung oder Reisen. Ein Herrscher im eigenen Haus hält die Sache zu Hause; ein Herrscher in einem fallenden Haus lässt sie oft hinter den Kulissen wirken. Weichen klassischer und moderner Herrscher voneinander ab, lesen Sie zuerst den klassischen und den modernen als zweite Schicht.)"},
-        {1, "Häuserherrscher — klassisch oder modern",
+        {1, "Hausherrscher — klassisch oder modern",
          R"(Für neun Zeichen stimmen beide Spalten überein. Drei Zeichen haben zwei Herrscher:
 Skorpion: Mars (klassisch) und Pluto (modern)
 Wassermann: Saturn (klassisch) und Uranus (modern)
@@ -32,7 +32,7 @@ Nehmen Sie das 8. Haus im Skorpion. Mars zeigt, wie gemeinsames Geld, Schulden u
 
 #Warum die Traditionen abweichen:
 Die äußeren Planeten sind mit bloßem Auge nicht zu sehen und wurden lange nach der Vollendung des Systems der Herrschaften entdeckt. Ihnen Zeichen zu geben, war eine Entscheidung des zwanzigsten Jahrhunderts, über die bis heute gestritten wird.)"},
-        {4, "Häuserherrscher — Sekte und Tag-/Nachtgeburt",
+        {4, "Hausherrscher — Sekte und Tag-/Nachtgeburt",
          R"(Ein Horoskop ist eine Taggeburt, wenn die Sonne über dem Horizont steht, in den Häusern 7 bis 12, und eine Nachtgeburt, wenn sie darunter steht. Diese eine Tatsache, die Sekte, teilt die Planeten in zwei Mannschaften.
 
 #Die zwei Mannschaften:
@@ -52,7 +52,7 @@ Ein Haus, dessen Herrscher ein Wohltäter in der Sekte ist, bringt seine guten D
 
 #In diesem Bildschirm:
 Die Spalte „In Sekte“ kennzeichnet jeden Hausherrscher: ★ aus der Sekte des Horoskops, ✕ aus der anderen, – neutral.)"},
-        {5, "Häuserherrscher — den Herrscher in einem Haus deuten",
+        {5, "Hausherrscher — den Herrscher in einem Haus deuten",
          R"(Das Grundmuster: Der Herrscher von Haus X in Haus Y bringt die Themen von X in das Feld von Y. Fünf Beispiele:
 
 1. Herrscher des 10. im 7.: Beruf über Partner, Klienten oder die Öffentlichkeit.
@@ -384,7 +384,7 @@ Die Jahresrunde gibt den Herrn jedes Jahres innerhalb einer Termenperiode, die M
 std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerDe()
 {
     return {
-        {0, "Häuserherrscher — was ist das?",
+        {0, "Hausherrscher — was ist das?",
          R"(Jedes Haus beginnt in einem Zeichen, und jedes Zeichen hat einen herrschenden Planeten. Dieser Planet ist der Herrscher des Hauses.
 
 Beispiel: Das 7. Haus (Partner) beginnt in der Waage. Die Waage wird von Venus beherrscht, also ist Venus Herrscherin des 7. Hauses.
@@ -393,7 +393,7 @@ Schauen Sie nun, wo Venus steht: im 10. Haus etwa begegnet man Partnern oft übe
 
 #Ein zweites Beispiel:
 Das 2. Haus (Geld) beginnt in den Zwillingen, mit Merkur als Herrscher. Steht Merkur im 3. Haus, kommt Geld oft über Schreiben, Reden oder kurze Reisen. So lässt sich jedes Haus lesen: Suchen Sie den Herrscher und sehen Sie, wohin er geht.)"},
-        {1, "Häuserherrscher — klassisch und modern",
+        {1, "Hausherrscher — klassisch und modern",
          R"(Warum zwei Herrscherspalten? Vor dem Fernrohr kannten Astrologen sieben Planeten und gaben jedem Zeichen einen davon.
 
 Als neue Planeten entdeckt wurden, bekamen drei Zeichen einen modernen Herrscher: Uranus (entdeckt 1781) den Wassermann, Neptun (1846) die Fische und Pluto (1930) den Skorpion.
@@ -402,7 +402,7 @@ Die Spalte Klassisch zeigt die alten Herrscher, die Spalte Modern die neuen.
 
 #Welchen verwenden?
 Viele Astrologen lesen beide. Der alte Herrscher zeigt oft, was Sie tun, der neue ein tieferes Thema, das sich langsam entfaltet. In der klassischen Astrologie und der Stundenastrologie verwendet man nur die alten Herrscher, weil alle Regeln dieser Tradition für sieben Planeten gemacht sind.)"},
-        {3, "Häuserherrscher — eine Zeile lesen",
+        {3, "Hausherrscher — eine Zeile lesen",
          R"(Eine Zeile liest man von links nach rechts: das Haus, das Zeichen an der Spitze, der klassische Herrscher, wo dieser steht (Zeichen und Grad), das Haus, in dem er steht, der Dekanherrscher der Spitze, der moderne Herrscher und der Almuten, der stärkste Planet an der Spitze.
 
 Unterscheiden sich klassischer und moderner Herrscher, liest man beide: beim 8. Haus im Skorpion zeigt Mars, wie man handelt, Pluto die tiefere Wandlung.
