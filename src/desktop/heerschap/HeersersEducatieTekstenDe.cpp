@@ -116,7 +116,7 @@ Ohne Aspekt ist die Verbindung leiser und wirkt im Hintergrund; mit einem Aspekt
 Weil jeder Planet an der Stelle des anderen handeln kann, macht eine gegenseitige Rezeption aus zwei getrennten Themen ein gemeinsames Vorhaben. Die Häuser, in denen die beiden stehen und die sie beherrschen, sind verbunden: Was in einem Bereich geschieht, ruft den anderen auf.
 
 #Stärke der Bindung:
-Eine Rezeption durch Domizil bindet stärker als eine durch Erhöhung, und beide stärker als Rezeptionen durch Triplizität, Termen oder Gesicht. Eine gegenseitige Rezeption zwischen Planeten, die zugleich im Exil oder im Fall stehen, etwa Mars im Krebs und Mond im Widder, hilft dennoch: Jeder leiht dem anderen etwas von der Würde, die ihm an seinem Ort fehlt.
+Eine Rezeption durch Domizil bindet stärker als eine durch Erhöhung, und beide stärker als Rezeptionen durch Triplizität, Termen oder Gesicht. Eine gegenseitige Rezeption zwischen Planeten, die zugleich im Exil oder im Fall stehen, etwa Mars im Krebs und der Mond im Skorpion, beide im Fall, hilft dennoch: Jeder leiht dem anderen etwas von der Würde, die ihm an seinem Ort fehlt.
 
 #In der Stundenastrologie:
 Eine gegenseitige Rezeption zwischen den Signifikatoren kann eine Sache zustande kommen lassen, die die Aspekte allein nicht versprechen, und zeigt zwei Parteien, die einander wohlgesinnt sind.)"},

@@ -115,7 +115,7 @@ Without an aspect the link is quieter and works in the background; with an aspec
 Because each planet can act in the other's place, a mutual reception turns two separate themes into a shared project. The houses the two planets stand in and rule are linked: what happens in one area calls on the other.
 
 #Strength of the bond:
-A reception by domicile binds more than one by exaltation, and both more than receptions by triplicity, term or face. A mutual reception between planets that are also in detriment or fall, such as Mars in Cancer and the Moon in Aries, still helps: each lends the other some of the dignity it lacks where it stands.
+A reception by domicile binds more than one by exaltation, and both more than receptions by triplicity, term or face. A mutual reception between planets that are also in detriment or fall, such as Mars in Cancer and the Moon in Scorpio, both in their fall, still helps: each lends the other some of the dignity it lacks where it stands.
 
 #In horary:
 A mutual reception between the significators can let a matter come about that the aspects alone would not promise, and shows two parties who are well disposed to each other.)"},

@@ -117,7 +117,7 @@ Sans aspect, le lien reste discret et agit en arrière-plan ; avec un aspect en
 Comme chaque planète peut agir à la place de l'autre, une réception mutuelle fait de deux motifs séparés un projet commun. Les maisons où se trouvent les deux planètes et celles qu'elles gouvernent sont liées : ce qui se passe dans un domaine fait appel à l'autre.
 
 #La force du lien :
-Une réception par domicile lie plus qu'une réception par exaltation, et les deux plus que les réceptions par triplicité, termes ou face. Une réception mutuelle entre des planètes qui sont aussi en exil ou en chute, comme Mars en Cancer et la Lune en Bélier, aide quand même : chacune prête à l'autre un peu de la dignité qui lui manque là où elle se trouve.
+Une réception par domicile lie plus qu'une réception par exaltation, et les deux plus que les réceptions par triplicité, termes ou face. Une réception mutuelle entre des planètes qui sont aussi en exil ou en chute, comme Mars en Cancer et la Lune en Scorpion, tous deux en chute, aide quand même : chacune prête à l'autre un peu de la dignité qui lui manque là où elle se trouve.
 
 #En horaire :
 Une réception mutuelle entre les significateurs peut faire aboutir une affaire que les aspects seuls ne promettent pas, et montre deux parties bien disposées l'une envers l'autre.)"},

@@ -116,7 +116,7 @@ Zonder aspect is de band stiller en werkt hij op de achtergrond; met een aspect 
 Omdat elke planeet op de plaats van de ander kan handelen, maakt een wederzijdse receptie van twee aparte thema's een gezamenlijk project. De huizen waarin de twee planeten staan en waarover ze heersen, zijn verbonden: wat in het ene gebied gebeurt, doet een beroep op het andere.
 
 #De sterkte van de band:
-Een receptie door domicilie bindt sterker dan een door verhoging, en beide sterker dan recepties door tripliciteit, termen of gezicht. Een wederzijdse receptie tussen planeten die ook in vernietiging of val staan, zoals Mars in Kreeft en de Maan in Ram, helpt toch: elk leent de ander iets van de waardigheid die hem op zijn plaats ontbreekt.
+Een receptie door domicilie bindt sterker dan een door verhoging, en beide sterker dan recepties door tripliciteit, termen of gezicht. Een wederzijdse receptie tussen planeten die ook in vernietiging of val staan, zoals Mars in Kreeft en de Maan in Schorpioen, allebei in hun val, helpt toch: elk leent de ander iets van de waardigheid die hem op zijn plaats ontbreekt.
 
 #In de uurhoek:
 Een wederzijdse receptie tussen de significatoren kan een zaak tot stand laten komen die de aspecten alleen niet beloven, en toont twee partijen die elkaar welgezind zijn.)"},

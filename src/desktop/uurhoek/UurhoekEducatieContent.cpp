@@ -559,12 +559,12 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "bij de koper. Ontvangt alleen de significator van de vrager die van het gevraagde, dan wil de "
          "vrager meer dan hij terugkrijgt: het verlangen zit aan één kant.\n\nEen eenzijdige receptie door "
          "domicilie of verhoging is sterker dan een door tripliciteit, termen of gezicht. Met een naderend "
-         "aspect maakt ze de perfectie makkelijker; zonder aspect toont ze een houding, geen uitkomst.\n\nHet "
-         "scherm zet de recepties tussen de significatoren op een rij, met hun soort.\n\nReceptie door "
-         "verhoging heeft een eigen kleur: de ontvanger eert de ontvangene, soms meer dan verstandig is, "
-         "zoals men een voorname gast vleit. Receptie door domicilie is eenvoudiger: de ontvanger geeft wat "
-         "gevraagd wordt, zoals een gastheer zijn gast geeft. Bij een liefdesvraag kan dat verschil laten "
-         "zien of de een de ander bewondert of gewoon bij hem wil zijn."},
+         "aspect maakt ze de perfectie makkelijker; zonder aspect toont ze een houding, geen "
+         "uitkomst.\n\nReceptie door verhoging heeft een eigen kleur: de ontvanger eert de ontvangene, soms "
+         "meer dan verstandig is, zoals men een voorname gast vleit. Receptie door domicilie is eenvoudiger: "
+         "de ontvanger geeft wat gevraagd wordt, zoals een gastheer zijn gast geeft. Bij een liefdesvraag kan "
+         "dat verschil laten zien of de een de ander bewondert of gewoon bij hem wil zijn.\n\nHet scherm zet "
+         "de recepties tussen de significatoren op een rij, met hun soort."},
         {"Maan in vruchtbaar / onvruchtbaar teken",
          "De oude auteurs deelden de tekens in naar vruchtbaarheid. De watertekens Kreeft, Schorpioen en "
          "Vissen zijn vruchtbaar, de tekens van veel kinderen; Tweelingen, Leeuw en Maagd gelden als "
@@ -597,11 +597,11 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "schade, strijd of vertraging. Is het Venus of Jupiter, dan met goede wil en hulp.\n\nHet huis van "
          "de tussenpersoon laat zien wie het is: de heerser van het derde een broer, zus of buur, de heerser "
          "van het elfde een vriend, de heerser van het zevende de zaakwaarnemer van de andere partij. "
-         "Receptie tussen de tussenpersoon en de significatoren maakt de brug sterker.\n\nHet scherm noemt de "
-         "tussenpersoon in de regel van de translatie of collectie.\n\nOok de snelheid telt: standaard moet "
-         "de overdragende planeet sneller zijn dan beide significatoren, zoals de klassieke regel vraagt. "
-         "Staat de optie strenge translatie uit, dan is sneller dan de tragere van de twee genoeg; het scherm "
-         "vindt dan meer tussenpersonen, sommige van weinig gewicht."},
+         "Receptie tussen de tussenpersoon en de significatoren maakt de brug sterker.\n\nOok de snelheid "
+         "telt: standaard moet de overdragende planeet sneller zijn dan beide significatoren, zoals de "
+         "klassieke regel vraagt. Staat de optie strenge translatie uit, dan is sneller dan de tragere van de "
+         "twee genoeg; het scherm vindt dan meer tussenpersonen, sommige van weinig gewicht.\n\nHet scherm "
+         "noemt de tussenpersoon in de regel van de translatie of collectie."},
         {"Angulaire beweging: significator nadert/verlaat een hoek",
          "De hoeken, Ascendant, medium coeli (MC), descendant en imum coeli (IC), zijn de sterkste plaatsen "
          "van de kaart. Een significator in een hoekhuis is sterk en zichtbaar, in een succedent huis "
@@ -610,12 +610,12 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "punt te handelen. Een significator die net een hoek verlaten heeft, verliest kracht; wat hij toont, "
          "ebt weg of is over zijn hoogtepunt.\n\nDoor de dagelijkse beweging lopen de planeten met de klok "
          "mee door de huizen, van de Ascendant naar het MC. Een planeet in het twaalfde huis is op weg naar "
-         "de Ascendant; een planeet net binnen het eerste huis is net opgekomen.\n\nHet scherm vermeldt voor "
-         "elke significator of hij een hoek nadert of verlaat, en telt dat mee bij zijn accidentele "
-         "waardigheden.\n\nDe cusps zijn die van het gekozen huissysteem. Een planeet enkele graden voor een "
-         "cusp, in de lijst nog in het voorgaande huis, wordt vaak gelezen als al werkzaam in het komende "
-         "huis, vooral bij een hoek. Een significator op precies de graad van een hoek is op zijn "
-         "zichtbaarst: wat hij toont, gebeurt nu."},
+         "de Ascendant; een planeet net binnen het eerste huis is net opgekomen.\n\nDe cusps zijn die van het "
+         "gekozen huissysteem. Een planeet enkele graden voor een cusp, in de lijst nog in het voorgaande "
+         "huis, wordt vaak gelezen als al werkzaam in het komende huis, vooral bij een hoek. Een significator "
+         "op precies de graad van een hoek is op zijn zichtbaarst: wat hij toont, gebeurt nu.\n\nHet scherm "
+         "vermeldt voor elke significator of hij een hoek nadert of verlaat, en telt dat mee bij zijn "
+         "accidentele waardigheden."},
         {"Arabische Punten per huis en als context",
          "Veel onderwerpen hebben een eigen punt: het Punt van het Huwelijk voor het zevende huis, van de "
          "Kinderen voor het vijfde, van de Reizen voor het negende, van de Vrienden voor het elfde, van de "
@@ -650,12 +650,12 @@ EducatieSecties UurhoekEducatieContent::ItemsNl()
          "vragen over diefstal is een peregriene planeet in een hoekhuis een klassieke aanwijzing voor de "
          "dief.\n\nEen peregriene planeet in een hoekhuis kan nog veel doen, maar zonder steun; in een cadent "
          "huis is ze bijna machteloos. Receptie helpt haar: een peregriene significator die door een sterke "
-         "planeet ontvangen wordt, vindt een gastheer.\n\nHet scherm toont een peregriene significator met "
-         "zijn waardigheidsscore en kleur.\n\nVazud geeft een peregriene planeet -5, net als een planeet in "
-         "vernietiging, maar de twee zijn niet hetzelfde: een planeet in vernietiging handelt tegen haar aard "
-         "en kan kwaad betekenen; een peregriene planeet is gewoon zonder middelen en zonder trouw, en gaat "
-         "waar ze geduwd wordt. Ontvangt de andere significator een peregriene planeet, dan is de partij die "
-         "zij toont in de macht van de ander, ten goede of ten kwade."},
+         "planeet ontvangen wordt, vindt een gastheer.\n\nVazud geeft een peregriene planeet -5, net als een "
+         "planeet in vernietiging, maar de twee zijn niet hetzelfde: een planeet in vernietiging handelt "
+         "tegen haar aard en kan kwaad betekenen; een peregriene planeet is gewoon zonder middelen en zonder "
+         "trouw, en gaat waar ze geduwd wordt. Ontvangt de andere significator een peregriene planeet, dan is "
+         "de partij die zij toont in de macht van de ander, ten goede of ten kwade.\n\nHet scherm toont een "
+         "peregriene significator met zijn waardigheidsscore en kleur."},
         {"Prohibitie — onderschepping van licht",
          "Prohibitie: twee significatoren naderen elkaar, maar een derde planeet maakt eerder een exact "
          "aspect met een van hen dan de significatoren elkaar bereiken. Ze onderschept het licht en "
@@ -1214,12 +1214,11 @@ EducatieSecties UurhoekEducatieContent::ItemsEn()
          "buyer. If only the querent's significator receives the quesited's, the querent wants more than he "
          "gets back: the desire is on one side.\n\nA one-way reception by domicile or exaltation is stronger "
          "than one by triplicity, terms or face. With an applying aspect it makes the perfection easier; "
-         "without any aspect it shows an attitude, not an outcome.\n\nThe screen lists the receptions between "
-         "the significators with their kind.\n\nReception by exaltation has a colour of its own: the receiver "
-         "honours the received, sometimes more than is wise, as one flatters a guest of rank. Reception by "
-         "domicile is plainer: the receiver gives what is asked, as a host gives to a guest. In a love "
-         "question the difference can show whether one party admires the other or simply wants to be with "
-         "them."},
+         "without any aspect it shows an attitude, not an outcome.\n\nReception by exaltation has a colour of "
+         "its own: the receiver honours the received, sometimes more than is wise, as one flatters a guest of "
+         "rank. Reception by domicile is plainer: the receiver gives what is asked, as a host gives to a "
+         "guest. In a love question the difference can show whether one party admires the other or simply "
+         "wants to be with them.\n\nThe screen lists the receptions between the significators with their kind."},
         {"Moon in fertile / barren sign",
          "The old authors divided the signs by fertility. The water signs Cancer, Scorpio and Pisces are "
          "fertile, the signs of many children; Gemini, Leo and Virgo count as barren. The other signs stand "
@@ -1250,11 +1249,11 @@ EducatieSecties UurhoekEducatieContent::ItemsEn()
          "damage, strife or delay. If it is Venus or Jupiter, with goodwill and help.\n\nThe intermediary's "
          "house shows who it is: the ruler of the third a sibling or a neighbour, the ruler of the eleventh a "
          "friend, the ruler of the seventh the other party's agent. Reception between the intermediary and "
-         "the significators makes the bridge stronger.\n\nThe screen names the intermediary in the row of the "
-         "translation or collection.\n\nSpeed matters too: by default the translating planet must be faster "
-         "than both significators, as the classical rule asks. With the strict translation option off, being "
-         "faster than the slower of the two is enough; the screen then finds more go-betweens, some of them "
-         "of little weight."},
+         "the significators makes the bridge stronger.\n\nSpeed matters too: by default the translating "
+         "planet must be faster than both significators, as the classical rule asks. With the strict "
+         "translation option off, being faster than the slower of the two is enough; the screen then finds "
+         "more go-betweens, some of them of little weight.\n\nThe screen names the intermediary in the row of "
+         "the translation or collection."},
         {"Angular motion: significator approaching / leaving an angle",
          "The angles, Ascendant, Midheaven (MC), Descendant and Imum Coeli (IC), are the strongest places of "
          "the chart. A significator in an angular house is strong and visible, in a succedent house "
@@ -1263,11 +1262,12 @@ EducatieSecties UurhoekEducatieContent::ItemsEn()
          "act. A significator that has just left an angle loses strength; what it shows is ebbing away or "
          "past its peak.\n\nBy the diurnal motion the planets move clockwise through the houses, from the "
          "Ascendant towards the MC. A planet in the twelfth house is moving up to the Ascendant; a planet "
-         "just inside the first house has just risen.\n\nThe screen notes for each significator whether it "
-         "approaches or leaves an angle, and counts that among its accidental dignities.\n\nThe cusps are "
-         "those of the chosen house system. A planet a few degrees before a cusp, still in the house above it "
-         "in the list, is often read as already working in the coming house, above all near an angle. A "
-         "significator on the very degree of an angle is at its most visible: what it shows is happening now."},
+         "just inside the first house has just risen.\n\nThe cusps are those of the chosen house system. A "
+         "planet a few degrees before a cusp, still in the house above it in the list, is often read as "
+         "already working in the coming house, above all near an angle. A significator on the very degree of "
+         "an angle is at its most visible: what it shows is happening now.\n\nThe screen notes for each "
+         "significator whether it approaches or leaves an angle, and counts that among its accidental "
+         "dignities."},
         {"Arabic Parts per house and as context",
          "Many topics have a lot of their own: the Part of Marriage for the seventh house, of Children for "
          "the fifth, of Journeys for the ninth, of Friends for the eleventh, of Enemies for the twelfth, with "
@@ -1300,12 +1300,12 @@ EducatieSecties UurhoekEducatieContent::ItemsEn()
          "unreliable, has no fixed intent or stands outside the matter. In questions of theft a peregrine "
          "planet in an angle is a classic signature of the thief.\n\nA peregrine planet in an angle can still "
          "do much, but without support; in a cadent house it is nearly powerless. Reception helps it: a "
-         "peregrine significator received by a strong planet finds a host.\n\nThe screen shows a peregrine "
-         "significator with its dignity score and colour.\n\nVazud scores a peregrine planet with -5, as a "
-         "planet in detriment, but the two are not the same: a planet in detriment acts against its nature "
-         "and may mean harm; a peregrine one is simply without means and without loyalty, and goes where it "
-         "is pushed. When the other significator receives a peregrine planet, the party it shows is in the "
-         "power of the other, for good or ill."},
+         "peregrine significator received by a strong planet finds a host.\n\nVazud scores a peregrine planet "
+         "with -5, as a planet in detriment, but the two are not the same: a planet in detriment acts against "
+         "its nature and may mean harm; a peregrine one is simply without means and without loyalty, and goes "
+         "where it is pushed. When the other significator receives a peregrine planet, the party it shows is "
+         "in the power of the other, for good or ill.\n\nThe screen shows a peregrine significator with its "
+         "dignity score and colour."},
     };
 }
 
@@ -1893,12 +1893,12 @@ EducatieSecties UurhoekEducatieContent::ItemsDe()
          "auf, will der Fragesteller mehr, als er zurückbekommt: Das Verlangen liegt auf einer Seite.\n\nEine "
          "einseitige Rezeption durch Domizil oder Erhöhung ist stärker als eine durch Triplizität, Termen "
          "oder Gesicht. Mit einem applikativen Aspekt erleichtert sie die Perfektion; ohne Aspekt zeigt sie "
-         "eine Haltung, kein Ergebnis.\n\nDer Bildschirm führt die Rezeptionen zwischen den Signifikatoren "
-         "mit ihrer Art auf.\n\nDie Rezeption durch Erhöhung hat eine eigene Färbung: Der Aufnehmende ehrt "
-         "den Aufgenommenen, manchmal mehr als klug ist, wie man einem vornehmen Gast schmeichelt. Die "
-         "Rezeption durch Domizil ist schlichter: Der Aufnehmende gibt, was verlangt wird, wie ein Gastgeber "
-         "seinem Gast. Bei einer Liebesfrage kann dieser Unterschied zeigen, ob die eine Partei die andere "
-         "bewundert oder einfach bei ihr sein will."},
+         "eine Haltung, kein Ergebnis.\n\nDie Rezeption durch Erhöhung hat eine eigene Färbung: Der "
+         "Aufnehmende ehrt den Aufgenommenen, manchmal mehr als klug ist, wie man einem vornehmen Gast "
+         "schmeichelt. Die Rezeption durch Domizil ist schlichter: Der Aufnehmende gibt, was verlangt wird, "
+         "wie ein Gastgeber seinem Gast. Bei einer Liebesfrage kann dieser Unterschied zeigen, ob die eine "
+         "Partei die andere bewundert oder einfach bei ihr sein will.\n\nDer Bildschirm führt die Rezeptionen "
+         "zwischen den Signifikatoren mit ihrer Art auf."},
         {"Mond in fruchtbarem / unfruchtbarem Zeichen",
          "Die alten Autoren teilten die Zeichen nach Fruchtbarkeit ein. Die Wasserzeichen Krebs, Skorpion und "
          "Fische sind fruchtbar, die Zeichen vieler Kinder; Zwillinge, Löwe und Jungfrau gelten als "
@@ -1933,11 +1933,11 @@ EducatieSecties UurhoekEducatieContent::ItemsDe()
          "und Hilfe.\n\nDas Haus des Vermittlers zeigt, wer er ist: der Herrscher des dritten Hauses ein "
          "Geschwister oder Nachbar, der Herrscher des elften ein Freund, der Herrscher des siebten der "
          "Beauftragte der Gegenseite. Rezeption zwischen dem Vermittler und den Signifikatoren macht die "
-         "Brücke fester.\n\nDer Bildschirm nennt den Vermittler in der Zeile der Lichtübertragung oder "
-         "Lichtsammlung.\n\nAuch die Geschwindigkeit zählt: Standardmäßig muss der übertragende Planet "
+         "Brücke fester.\n\nAuch die Geschwindigkeit zählt: Standardmäßig muss der übertragende Planet "
          "schneller sein als beide Signifikatoren, wie die klassische Regel verlangt. Ist die Option strenge "
          "Lichtübertragung aus, genügt es, schneller zu sein als der langsamere der beiden; der Bildschirm "
-         "findet dann mehr Vermittler, manche davon von geringem Gewicht."},
+         "findet dann mehr Vermittler, manche davon von geringem Gewicht.\n\nDer Bildschirm nennt den "
+         "Vermittler in der Zeile der Lichtübertragung oder Lichtsammlung."},
         {"Eckbewegung: Signifikator nähert sich einer Ecke oder verlässt sie",
          "Die Ecken, Aszendent, Medium Coeli (MC), Deszendent und Imum Coeli (IC), sind die stärksten Orte "
          "des Horoskops. Ein Signifikator in einem eckständigen Haus ist stark und sichtbar, in einem "
@@ -1947,12 +1947,12 @@ EducatieSecties UurhoekEducatieContent::ItemsDe()
          "gerade verlassen hat, verliert an Kraft; was er zeigt, ebbt ab oder hat seinen Höhepunkt "
          "überschritten.\n\nDurch die tägliche Bewegung laufen die Planeten im Uhrzeigersinn durch die "
          "Häuser, vom Aszendenten zum MC. Ein Planet im zwölften Haus ist auf dem Weg zum Aszendenten; ein "
-         "Planet knapp im ersten Haus ist gerade aufgegangen.\n\nDer Bildschirm vermerkt für jeden "
-         "Signifikator, ob er sich einer Ecke nähert oder sie verlässt, und zählt das zu seinen akzidentellen "
-         "Würden.\n\nDie Häuserspitzen sind die des gewählten Häusersystems. Ein Planet wenige Grad vor einer "
-         "Spitze, in der Liste noch im vorangehenden Haus, wird oft schon als im kommenden Haus wirksam "
-         "gelesen, vor allem nahe einer Ecke. Ein Signifikator genau auf dem Grad einer Ecke ist am "
-         "sichtbarsten: Was er zeigt, geschieht jetzt."},
+         "Planet knapp im ersten Haus ist gerade aufgegangen.\n\nDie Häuserspitzen sind die des gewählten "
+         "Häusersystems. Ein Planet wenige Grad vor einer Spitze, in der Liste noch im vorangehenden Haus, "
+         "wird oft schon als im kommenden Haus wirksam gelesen, vor allem nahe einer Ecke. Ein Signifikator "
+         "genau auf dem Grad einer Ecke ist am sichtbarsten: Was er zeigt, geschieht jetzt.\n\nDer Bildschirm "
+         "vermerkt für jeden Signifikator, ob er sich einer Ecke nähert oder sie verlässt, und zählt das zu "
+         "seinen akzidentellen Würden."},
         {"Arabische Punkte je Haus und als Hintergrund",
          "Viele Themen haben einen eigenen Punkt: den Heiratspunkt für das siebte Haus, den Kinderpunkt für "
          "das fünfte, den Reisepunkt für das neunte, den Freundespunkt für das elfte, den Feindespunkt für "
@@ -1988,12 +1988,12 @@ EducatieSecties UurhoekEducatieContent::ItemsDe()
          "nach Diebstahl ist ein peregriner Planet in einem eckständigen Haus ein klassisches Kennzeichen des "
          "Diebes.\n\nEin peregriner Planet in einem eckständigen Haus kann noch viel tun, aber ohne Rückhalt; "
          "in einem fallenden Haus ist er fast machtlos. Rezeption hilft ihm: Ein peregriner Signifikator, den "
-         "ein starker Planet aufnimmt, findet einen Gastgeber.\n\nDer Bildschirm zeigt einen peregrinen "
-         "Signifikator mit seiner Würdepunktzahl und Farbe.\n\nVazud bewertet einen peregrinen Planeten mit "
-         "-5, wie einen Planeten im Exil, doch beides ist nicht dasselbe: Ein Planet im Exil handelt gegen "
-         "seine Natur und kann Schaden bedeuten; ein peregriner ist einfach ohne Mittel und ohne Treue und "
-         "geht, wohin man ihn schiebt. Nimmt der andere Signifikator einen peregrinen Planeten auf, ist die "
-         "Partei, die dieser zeigt, in der Macht der anderen, im Guten wie im Schlechten."},
+         "ein starker Planet aufnimmt, findet einen Gastgeber.\n\nVazud bewertet einen peregrinen Planeten "
+         "mit -5, wie einen Planeten im Exil, doch beides ist nicht dasselbe: Ein Planet im Exil handelt "
+         "gegen seine Natur und kann Schaden bedeuten; ein peregriner ist einfach ohne Mittel und ohne Treue "
+         "und geht, wohin man ihn schiebt. Nimmt der andere Signifikator einen peregrinen Planeten auf, ist "
+         "die Partei, die dieser zeigt, in der Macht der anderen, im Guten wie im Schlechten.\n\nDer "
+         "Bildschirm zeigt einen peregrinen Signifikator mit seiner Würdepunktzahl und Farbe."},
     };
 }
 
@@ -2586,12 +2586,13 @@ EducatieSecties UurhoekEducatieContent::ItemsFr()
          "consultant reçoit celui du questionné, le consultant veut plus qu'il ne reçoit en retour\u00a0: le "
          "désir est d'un seul côté.\n\nUne réception à sens unique par domicile ou exaltation est plus forte "
          "qu'une réception par triplicité, termes ou face. Avec un aspect appliquant, elle facilite la "
-         "perfection\u00a0; sans aspect, elle montre une attitude, non un résultat.\n\nL'écran présente les "
-         "réceptions entre les significateurs avec leur nature.\n\nLa réception par exaltation a sa couleur "
-         "propre\u00a0: la planète qui reçoit honore celle qu'elle reçoit, parfois plus que de raison, comme "
-         "on flatte un hôte de marque. La réception par domicile est plus simple\u00a0: la planète qui reçoit "
-         "donne ce qu'on lui demande, comme un hôte à son invité. Dans une question d'amour, cette différence "
-         "peut montrer si l'une des parties admire l'autre ou veut simplement être avec elle."},
+         "perfection\u00a0; sans aspect, elle montre une attitude, non un résultat.\n\nLa réception par "
+         "exaltation a sa couleur propre\u00a0: la planète qui reçoit honore celle qu'elle reçoit, parfois "
+         "plus que de raison, comme on flatte un hôte de marque. La réception par domicile est plus "
+         "simple\u00a0: la planète qui reçoit donne ce qu'on lui demande, comme un hôte à son invité. Dans "
+         "une question d'amour, cette différence peut montrer si l'une des parties admire l'autre ou veut "
+         "simplement être avec elle.\n\nL'écran présente les réceptions entre les significateurs avec leur "
+         "nature."},
         {"Lune en signe fertile / stérile",
          "Les anciens auteurs classaient les signes selon leur fertilité. Les signes d'eau, Cancer, Scorpion "
          "et Poissons, sont fertiles, signes de nombreux enfants\u00a0; les Gémeaux, le Lion et la Vierge "
@@ -2625,12 +2626,12 @@ EducatieSecties UurhoekEducatieContent::ItemsFr()
          "fait bien, mais avec dommage, conflit ou retard. Si c'est Vénus ou Jupiter, avec bienveillance et "
          "aide.\n\nLa maison de l'intermédiaire montre qui il est\u00a0: le maître de la III un frère, une "
          "sœur ou un voisin, le maître de la XI un ami, le maître de la VII le mandataire de l'autre partie. "
-         "Une réception entre l'intermédiaire et les significateurs rend le pont plus solide.\n\nL'écran "
-         "nomme l'intermédiaire dans la ligne de la translation ou de la collection.\n\nLa vitesse compte "
-         "aussi\u00a0: par défaut, la planète qui transfère doit être plus rapide que les deux "
+         "Une réception entre l'intermédiaire et les significateurs rend le pont plus solide.\n\nLa vitesse "
+         "compte aussi\u00a0: par défaut, la planète qui transfère doit être plus rapide que les deux "
          "significateurs, comme le veut la règle classique. Si l'option de translation stricte est "
          "désactivée, il suffit d'être plus rapide que le plus lent des deux\u00a0; l'écran trouve alors "
-         "davantage d'intermédiaires, dont certains de peu de poids."},
+         "davantage d'intermédiaires, dont certains de peu de poids.\n\nL'écran nomme l'intermédiaire dans la "
+         "ligne de la translation ou de la collection."},
         {"Mouvement angulaire\u00a0: significateur qui approche ou quitte un angle",
          "Les angles, Ascendant, Milieu du Ciel (MC), Descendant et Fond du Ciel (FC), sont les lieux les "
          "plus forts du thème. Un significateur dans une maison angulaire est fort et visible, dans une "
@@ -2640,12 +2641,12 @@ EducatieSecties UurhoekEducatieContent::ItemsFr()
          "quitter un angle perd de sa force\u00a0; ce qu'il montre reflue ou a passé son apogée.\n\nPar le "
          "mouvement diurne, les planètes traversent les maisons dans le sens des aiguilles d'une montre, de "
          "l'Ascendant vers le MC. Une planète en maison XII monte vers l'Ascendant\u00a0; une planète juste à "
-         "l'intérieur de la maison I vient de se lever.\n\nL'écran indique pour chaque significateur s'il "
-         "approche d'un angle ou le quitte, et le compte parmi ses dignités accidentelles.\n\nLes cuspides "
-         "sont celles du système de maisons choisi. Une planète à quelques degrés avant une cuspide, encore "
-         "dans la maison précédente dans la liste, est souvent lue comme agissant déjà dans la maison qui "
-         "vient, surtout près d'un angle. Un significateur sur le degré même d'un angle est au plus "
-         "visible\u00a0: ce qu'il montre se passe maintenant."},
+         "l'intérieur de la maison I vient de se lever.\n\nLes cuspides sont celles du système de maisons "
+         "choisi. Une planète à quelques degrés avant une cuspide, encore dans la maison précédente dans la "
+         "liste, est souvent lue comme agissant déjà dans la maison qui vient, surtout près d'un angle. Un "
+         "significateur sur le degré même d'un angle est au plus visible\u00a0: ce qu'il montre se passe "
+         "maintenant.\n\nL'écran indique pour chaque significateur s'il approche d'un angle ou le quitte, et "
+         "le compte parmi ses dignités accidentelles."},
         {"Parts arabes par maison et comme contexte",
          "Beaucoup de sujets ont leur propre part\u00a0: la part du Mariage pour la maison VII, des Enfants "
          "pour la V, des Voyages pour la IX, des Amis pour la XI, des Ennemis pour la XII, avec la part de "
@@ -2681,12 +2682,12 @@ EducatieSecties UurhoekEducatieContent::ItemsFr()
          "angulaire est une signature classique du voleur.\n\nUne planète pérégrine dans une maison angulaire "
          "peut encore beaucoup, mais sans appui\u00a0; dans une maison cadente, elle est presque impuissante. "
          "La réception l'aide\u00a0: un significateur pérégrin reçu par une planète forte trouve un "
-         "hôte.\n\nL'écran montre un significateur pérégrin avec son score de dignité et sa couleur.\n\nVazud "
-         "note une planète pérégrine -5, comme une planète en exil, mais les deux ne se confondent pas\u00a0: "
-         "une planète en exil agit contre sa nature et peut signifier un tort\u00a0; une planète pérégrine "
-         "est simplement sans moyens et sans loyauté, et va où on la pousse. Quand l'autre significateur "
-         "reçoit une planète pérégrine, la partie qu'elle représente est au pouvoir de l'autre, pour le "
-         "meilleur ou pour le pire."},
+         "hôte.\n\nVazud note une planète pérégrine -5, comme une planète en exil, mais les deux ne se "
+         "confondent pas\u00a0: une planète en exil agit contre sa nature et peut signifier un tort\u00a0; "
+         "une planète pérégrine est simplement sans moyens et sans loyauté, et va où on la pousse. Quand "
+         "l'autre significateur reçoit une planète pérégrine, la partie qu'elle représente est au pouvoir de "
+         "l'autre, pour le meilleur ou pour le pire.\n\nL'écran montre un significateur pérégrin avec son "
+         "score de dignité et sa couleur."},
     };
 }
 } // namespace vdv
