@@ -17,7 +17,7 @@ AspectenlijstEducatieContent::Set AspectenlijstEducatieContent::ItemsNl()
          "\r\n\r\n"
          "Standaard staan de regels gesorteerd op punt A en daarbinnen op punt B, in de vaste volgorde van de punten: "
          "Zon, Maan, Mercurius, Venus, Mars, Jupiter, Saturnus, Uranus, Neptunus, Pluto en daarna de overige punten, "
-         "zoals de maanknopen, Chiron, de asteroïden en de hoeken (AS, MC). Met de keuze 'Aspecttype' onder "
+         "zoals de maansknopen, Chiron, de asteroïden en de hoeken (AS, MC). Met de keuze 'Aspecttype' onder "
          "'Sortering' zet je de aspecten van één soort bij elkaar."},
         {"Toepassing versus Scheiding (↗ / ↘)",
          "Een pijl ↗ betekent dat het aspect applicatief (toepassend) is: de twee punten bewegen naar de exacte hoek "

@@ -275,34 +275,34 @@ EducatieSecties AspectPatronenEducatieContent::ItemsDe()
 EducatieSecties AspectPatronenEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce qu'une configuration d'aspects ?",
+        {"Qu'est-ce qu'une configuration d'aspects ?",
          "Une configuration d'aspects est une figure d'au moins trois points reliés entre eux par des aspects. "
-         "Elle agit comme un tout : les planètes concernées se colorent mutuellement et forment ensemble un "
-         "thème qui pèse plus qu'un aspect isolé. La liste suit les aspects et les orbes des réglages ; s'il "
+         "Elle agit comme un tout : les planètes concernées se colorent mutuellement et forment ensemble un "
+         "thème qui pèse plus qu'un aspect isolé. La liste suit les aspects et les orbes des réglages ; s'il "
          "manque un aspect à une figure, elle n'apparaît pas."},
         {"Grand trigone",
          "Trois planètes sont chacune en trigone (120°) avec les deux autres, le plus souvent dans des signes "
-         "d'un même élément. Le talent et l'aisance circulent ; le piège est de laisser inemployé ce qui vient "
+         "d'un même élément. Le talent et l'aisance circulent ; le piège est de laisser inemployé ce qui vient "
          "tout seul."},
         {"T-carré",
          "Deux planètes en opposition sont toutes deux en carré (90°) avec une troisième, le sommet. La "
-         "tension de l'opposition cherche une issue par le sommet et pousse à agir ; le point vide en face du "
+         "tension de l'opposition cherche une issue par le sommet et pousse à agir ; le point vide en face du "
          "sommet montre ce qui manque encore."},
         {"Grande croix",
          "Deux oppositions se croisent à angle droit et forment quatre carrés, le plus souvent dans des signes "
-         "d'une même croix. La pression vient de tous côtés sans issue facile ; travaillée, elle donne une "
+         "d'une même croix. La pression vient de tous côtés sans issue facile ; travaillée, elle donne une "
          "grande résistance et de l'endurance."},
         {"Yod (doigt de Dieu)",
          "Deux planètes en sextile (60°) sont toutes deux en quinconce (150°) avec une troisième, le sommet. "
-         "Le sommet désigne une tâche particulière qui demande sans cesse des ajustements ; ce qui s'y rejoint "
+         "Le sommet désigne une tâche particulière qui demande sans cesse des ajustements ; ce qui s'y rejoint "
          "veut prendre forme consciemment."},
         {"Cerf-volant",
          "Un grand trigone avec une quatrième planète en opposition à l'un des coins et en sextile aux deux "
-         "autres ; la quatrième est le sommet. L'opposition donne aux talents du trigone une direction et un "
+         "autres ; la quatrième est le sommet. L'opposition donne aux talents du trigone une direction et un "
          "but."},
         {"Petit trigone",
          "Deux planètes en trigone sont toutes deux en sextile avec une troisième, le sommet. Un talent doté "
-         "d'un débouché pratique : plus doux que le grand trigone et plus facile à employer."},
+         "d'un débouché pratique : plus doux que le grand trigone et plus facile à employer."},
         {"Rectangle dur",
          "Deux oppositions reliées par des semi-carrés (45°) et des sesqui-carrés (135°). Il en naît une "
          "friction durable qui exige des corrections constantes et forge la persévérance."},
@@ -311,43 +311,43 @@ EducatieSecties AspectPatronenEducatieContent::ItemsFr()
          "tension du carré se décharge avec force par le sommet, souvent de façon soudaine et impulsive."},
         {"Triangle d'irritation",
          "Face à une opposition, une troisième planète est en semi-carré (45°) avec une extrémité et en "
-         "sesqui-carré (135°) avec l'autre ; elle en est le sommet. Une irritation légère mais tenace qui "
+         "sesqui-carré (135°) avec l'autre ; elle en est le sommet. Une irritation légère mais tenace qui "
          "tient l'opposition en éveil."},
         {"Triangle pythagoricien",
          "Trois planètes forment un carré, un trigone et un quinconce. Le sommet se trouve là où le carré et "
-         "le quinconce se rejoignent. Pression, talent et ajustement alternent : on grandit par essais et "
+         "le quinconce se rejoignent. Pression, talent et ajustement alternent : on grandit par essais et "
          "erreurs."},
         {"Petit triangle d'apprentissage (école Huber)",
          "Un carré, un semi-sextile (30°) et un sextile entre trois planètes. Dans l'école Huber, une "
-         "situation d'apprentissage à petite échelle : des expériences quotidiennes qui enseignent pas à pas."},
+         "situation d'apprentissage à petite échelle : des expériences quotidiennes qui enseignent pas à pas."},
         {"Triangle d'apprentissage moyen (école Huber)",
          "Un carré, un semi-sextile et un trigone entre trois planètes. Dans l'école Huber, une situation "
          "d'apprentissage où tension et talent mènent ensemble à la compréhension."},
         {"Grand triangle d'apprentissage (école Huber)",
          "Un carré, un quinconce et un sextile entre trois planètes. Dans l'école Huber, une situation "
-         "d'apprentissage de grande portée : des leçons qui peuvent marquer une étape de la vie."},
+         "d'apprentissage de grande portée : des leçons qui peuvent marquer une étape de la vie."},
         {"Yod d'or",
          "Deux planètes en quintile (72°) sont toutes deux en biquintile (144°) avec une troisième, le sommet. "
-         "Un don créatif : le talent de donner forme à quelque chose de personnel."},
+         "Un don créatif : le talent de donner forme à quelque chose de personnel."},
         {"Berceau",
          "Quatre planètes en rang sont reliées par trois sextiles au-dessus d'une opposition, avec deux "
-         "trigones entre elles. Les aspects harmoniques portent la tension de l'opposition comme un berceau ; "
+         "trigones entre elles. Les aspects harmoniques portent la tension de l'opposition comme un berceau ; "
          "les talents aident à la résoudre."},
         {"Papillon",
-         "Deux planètes en sextile forment le corps ; deux planètes-ailes leur font face. Chaque aile est en "
+         "Deux planètes en sextile forment le corps ; deux planètes-ailes leur font face. Chaque aile est en "
          "quinconce avec une planète du sextile et en carré avec l'autre, et les ailes sont en trigone entre "
          "elles, si bien que les deux quinconces se croisent au-dessus du sextile. Tension et ajustement sont "
-         "portés par le trigone entre les ailes : on grandit en corrigeant le cap."},
+         "portés par le trigone entre les ailes : on grandit en corrigeant le cap."},
         {"Double clé de yod",
          "Deux planètes proches l'une de l'autre sont toutes deux en quinconce avec les deux extrémités d'un "
-         "même sextile : deux yods sur la même base. Le thème du yod s'en trouve renforcé et réclame d'autant "
+         "même sextile : deux yods sur la même base. Le thème du yod s'en trouve renforcé et réclame d'autant "
          "plus un cap conscient."},
         {"Rectangle mystique",
          "Deux oppositions reliées par deux trigones et deux sextiles. La tension des oppositions devient "
-         "utilisable en pratique ; un équilibre fécond entre lutte et aisance."},
+         "utilisable en pratique ; un équilibre fécond entre lutte et aisance."},
         {"Stellium",
          "Trois planètes ou plus se trouvent à moins de 8° les unes des autres. Leur énergie se concentre en "
-         "un seul endroit du thème ; le signe et la maison de cet endroit prennent un grand poids."},
+         "un seul endroit du thème ; le signe et la maison de cet endroit prennent un grand poids."},
         {"Boomerang Yod",
          "Un yod avec une quatrième planète en opposition au sommet et en semi-sextile avec les deux planètes "
          "de la base. Ce qui s'accumule au sommet rebondit par l'opposition et trouve ainsi une issue."},
@@ -358,7 +358,7 @@ EducatieSecties AspectPatronenEducatieContent::ItemsFr()
          "Cinq planètes forment cinq quintiles tout autour du zodiaque. Une figure rare et créative, centrée "
          "sur le talent et une forme bien à soi."},
         {"Coin", "Face à une opposition, une troisième planète est en trigone avec une extrémité et en sextile avec "
-                 "l'autre ; elle en est le sommet. Cette planète offre une issue à la tension de l'opposition."},
+                 "l'autre ; elle en est le sommet. Cette planète offre une issue à la tension de l'opposition."},
         {"Trapèze",
          "Une opposition et un trigone forment les deux côtés parallèles. Les côtés obliques sont des "
          "semi-sextiles et les diagonales des quinconces. Le trigone adoucit la tension de l'opposition, et de "

@@ -150,47 +150,47 @@ EducatieSecties DispositoriesEducatieContent::ItemsDe()
 EducatieSecties DispositoriesEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce qu'une chaîne de dispositeurs ?",
+        {"Qu'est-ce qu'une chaîne de dispositeurs ?",
          "Toute planète se trouve dans un signe, et chaque signe a un maître. Ce maître est le dispositeur de la "
-         "planète : il en dispose comme un hôte de son invité. Le dispositeur occupe à son tour un signe qui a son "
-         "propre maître, et ainsi de suite : on obtient une chaîne."
+         "planète : il en dispose comme un hôte de son invité. Le dispositeur occupe à son tour un signe qui a son "
+         "propre maître, et ainsi de suite : on obtient une chaîne."
          "\n\n"
-         "Un exemple : la Lune est en Bélier, Mars est donc son dispositeur. Mars est en Capricorne et a Saturne "
-         "pour dispositeur. Saturne est en Verseau, son propre signe : la chaîne s'arrête là. Par l'intermédiaire "
+         "Un exemple : la Lune est en Bélier, Mars est donc son dispositeur. Mars est en Capricorne et a Saturne "
+         "pour dispositeur. Saturne est en Verseau, son propre signe : la chaîne s'arrête là. Par l'intermédiaire "
          "de Mars, la Lune agit finalement au service de Saturne."
          "\n\n"
          "Le tableau suit une telle chaîne pour chacune des sept planètes classiques et cite chaque planète une "
          "seule fois, là où une chaîne l'atteint en premier."},
         {"Dispositeur final et boucles",
-         "Une chaîne s'arrête sur une planète dans son propre signe : le dispositeur final (✓). Toutes les planètes "
+         "Une chaîne s'arrête sur une planète dans son propre signe : le dispositeur final (✓). Toutes les planètes "
          "dont la chaîne y aboutit dépendent finalement de lui. Quand toutes les chaînes mènent à une seule planète, "
-         "celle-ci devient un centre fort du thème ; il peut aussi y en avoir deux ou davantage."
+         "celle-ci devient un centre fort du thème ; il peut aussi y en avoir deux ou davantage."
          "\n\n"
-         "Si aucune planète n'est en domicile, les chaînes tournent en boucle (↩) : deux planètes ou plus se "
+         "Si aucune planète n'est en domicile, les chaînes tournent en boucle (↩) : deux planètes ou plus se "
          "disposent mutuellement en cercle, comme Mars en Balance et Vénus en Bélier. Il n'y a alors pas de "
-         "dispositeur final ; les planètes de la boucle se partagent la direction et renvoient sans cesse l'une à "
+         "dispositeur final ; les planètes de la boucle se partagent la direction et renvoient sans cesse l'une à "
          "l'autre."
          "\n\n"
          "Le résumé sous le tableau nomme les dispositeurs finaux ou, à défaut, les planètes d'une boucle."},
         {"Réception mutuelle",
-         "Deux planètes sont en réception mutuelle quand chacune occupe un signe de l'autre : Vénus en Bélier (signe "
+         "Deux planètes sont en réception mutuelle quand chacune occupe un signe de l'autre : Vénus en Bélier (signe "
          "de Mars) et Mars en Taureau (signe de Vénus). Elles se reçoivent comme des hôtes et peuvent même, selon la "
-         "tradition, échanger leurs places ; elles collaborent aisément, même sans aspect."
+         "tradition, échanger leurs places ; elles collaborent aisément, même sans aspect."
          "\n\n"
          "La réception par domicile est la plus forte, puis celle par exaltation et la réception mixte (l'une par "
          "domicile, l'autre par exaltation). Les formes plus légères, par triplicité, terme ou décan (face), sont "
-         "également indiquées. La triplicité dépend du caractère diurne ou nocturne du thème ; sans Soleil ni "
-         "Ascendant, l'écran le traite comme un thème de nuit. L'option « Termes de Ptolémée » remplace la table "
+         "également indiquées. La triplicité dépend du caractère diurne ou nocturne du thème ; sans Soleil ni "
+         "Ascendant, l'écran le traite comme un thème de nuit. L'option « Termes de Ptolémée » remplace la table "
          "égyptienne des termes par celle de Ptolémée."},
         {"Maîtres classiques et modernes",
          "L'astrologie classique connaît sept planètes, du Soleil à Saturne. Le Soleil et la Lune gouvernent chacun "
-         "un signe (le Lion et le Cancer), les cinq autres deux : Mercure les Gémeaux et la Vierge, Vénus le Taureau "
+         "un signe (le Lion et le Cancer), les cinq autres deux : Mercure les Gémeaux et la Vierge, Vénus le Taureau "
          "et la Balance, Mars le Bélier et le Scorpion, Jupiter le Sagittaire et les Poissons, Saturne le Capricorne "
          "et le Verseau."
          "\n\n"
-         "Après leur découverte, Uranus, Neptune et Pluton ont reçu des maîtrises modernes : Uranus le Verseau, "
-         "Neptune les Poissons et Pluton le Scorpion. Avec « Maîtres modernes », les chaînes passent par ces "
-         "planètes et elles participent aux réceptions ; sans cette option, elles restent hors des chaînes. Beaucoup "
+         "Après leur découverte, Uranus, Neptune et Pluton ont reçu des maîtrises modernes : Uranus le Verseau, "
+         "Neptune les Poissons et Pluton le Scorpion. Avec « Maîtres modernes », les chaînes passent par ces "
+         "planètes et elles participent aux réceptions ; sans cette option, elles restent hors des chaînes. Beaucoup "
          "d'astrologues traditionnels s'en tiennent aux sept, car tout le système des dignités repose sur elles."},
     };
 }

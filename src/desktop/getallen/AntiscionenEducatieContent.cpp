@@ -133,33 +133,33 @@ EducatieSecties AntiscionenEducatieContent::AstroloogFr()
 {
     return {
         {"Antiscies — définition et fondement astronomique",
-         "L'antiscie est le reflet d'une position par rapport à l'axe des solstices, de 0° Cancer à 0° Capricorne : "
+         "L'antiscie est le reflet d'une position par rapport à l'axe des solstices, de 0° Cancer à 0° Capricorne : "
          "le point situé aussi loin avant un solstice que le point donné l'est après."
          "\n\n"
          "Son fondement est la déclinaison. Deux points en antiscie ont la même déclinaison, du même côté de "
-         "l'équateur, et le Soleil y connaît la même durée du jour. Formule : antiscie = (180° − λ + 360°) mod 360°."
+         "l'équateur, et le Soleil y connaît la même durée du jour. Formule : antiscie = (180° − λ + 360°) mod 360°."
          "\n\n"
-         "Les couples de signes : Bélier ↔ Vierge, Taureau ↔ Lion, Gémeaux ↔ Cancer, Balance ↔ Poissons, Scorpion ↔ "
+         "Les couples de signes : Bélier ↔ Vierge, Taureau ↔ Lion, Gémeaux ↔ Cancer, Balance ↔ Poissons, Scorpion ↔ "
          "Verseau, Sagittaire ↔ Capricorne. Un point à 0° Cancer ou à 0° Capricorne est sa propre antiscie."},
         {"Contre-antiscies",
-         "La contre-antiscie est le reflet par rapport à l'axe des équinoxes, de 0° Bélier à 0° Balance : "
+         "La contre-antiscie est le reflet par rapport à l'axe des équinoxes, de 0° Bélier à 0° Balance : "
          "contre-antiscie = (360° − λ) mod 360°. Elle est exactement opposée à l'antiscie, soit l'antiscie plus "
          "180°."
          "\n\n"
-         "Les couples de signes : Bélier ↔ Poissons, Taureau ↔ Verseau, Gémeaux ↔ Capricorne, Cancer ↔ Sagittaire, "
+         "Les couples de signes : Bélier ↔ Poissons, Taureau ↔ Verseau, Gémeaux ↔ Capricorne, Cancer ↔ Sagittaire, "
          "Lion ↔ Scorpion, Vierge ↔ Balance. Dans la tradition, une contre-antiscie a la nature d'un carré ou d'une "
          "opposition."},
         {"Interprétation et orbes",
          "Une planète sur l'antiscie d'une autre agit comme une conjonction cachée. En thème natal, l'antiscie est un "
-         "soutien discret, proche d'un aspect harmonique ; la contre-antiscie une tension discrète, proche du carré "
+         "soutien discret, proche d'un aspect harmonique ; la contre-antiscie une tension discrète, proche du carré "
          "ou de l'opposition. En astrologie horaire, un contact par antiscie peut faire aboutir une affaire sans "
          "aspect classique."
          "\n\n"
-         "Orbes : classiquement de 1° à 3° environ, en pratique moderne de 1° à 2°, pleine force sous 1°. On retient "
+         "Orbes : classiquement de 1° à 3° environ, en pratique moderne de 1° à 2°, pleine force sous 1°. On retient "
          "1° en natal, et pour les transits 2° en application, 1° en séparation. Les contacts aux angles, aux "
          "cuspides et aux parts comptent aussi."},
         {"Contexte historique",
-         "Les antiscies remontent à l'Antiquité tardive : les signes qui « se voient » parce que leurs jours ont la "
+         "Les antiscies remontent à l'Antiquité tardive : les signes qui « se voient » parce que leurs jours ont la "
          "même longueur figurent déjà dans la doctrine hellénistique, et des auteurs romains ont calculé les "
          "antiscies degré par degré. Les astrologues horaires du XVIIe siècle les employaient couramment."
          "\n\n"
@@ -238,20 +238,20 @@ EducatieSecties AntiscionenEducatieContent::BeginnerDe()
 EducatieSecties AntiscionenEducatieContent::BeginnerFr()
 {
     return {
-        {"Que sont les antiscies ?",
+        {"Que sont les antiscies ?",
          "Imaginez une balance dont le pivot est l'axe de 0° Cancer à 0° Capricorne. Un point et son antiscie se "
          "trouvent à la même distance de part et d'autre de cet axe, et le jour y a la même durée."
          "\n\n"
-         "L'antiscie est un partenaire silencieux de la planète : elle n'est pas dessinée dans le thème, mais la "
+         "L'antiscie est un partenaire silencieux de la planète : elle n'est pas dessinée dans le thème, mais la "
          "planète agit à travers elle."},
-        {"Que signifie une antiscie dans le thème ?",
+        {"Que signifie une antiscie dans le thème ?",
          "Quand une planète se trouve sur l'antiscie d'une autre, les deux sont liées, même sans aspect ordinaire. "
-         "L'antiscie est un soutien silencieux ; la contre-antiscie une tension silencieuse."},
-        {"Comment les calcule-t-on ?",
-         "Le programme les calcule pour vous. À la main : comptez la distance jusqu'à 0° Cancer et placez l'antiscie "
+         "L'antiscie est un soutien silencieux ; la contre-antiscie une tension silencieuse."},
+        {"Comment les calcule-t-on ?",
+         "Le programme les calcule pour vous. À la main : comptez la distance jusqu'à 0° Cancer et placez l'antiscie "
          "à la même distance de l'autre côté. Le Soleil à 25° Vierge a ainsi son antiscie à 5° Bélier."
          "\n\n"
-         "Les signes vont par paires : Bélier et Vierge, Taureau et Lion, Gémeaux et Cancer, Balance et Poissons, "
+         "Les signes vont par paires : Bélier et Vierge, Taureau et Lion, Gémeaux et Cancer, Balance et Poissons, "
          "Scorpion et Verseau, Sagittaire et Capricorne. La contre-antiscie est le point opposé à l'antiscie."},
     };
 }

@@ -132,20 +132,20 @@ EducatieSecties DecanatenEducatieContent::ItemsDe()
 EducatieSecties DecanatenEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce qu'un décan ?",
-         "Chaque signe de 30° se divise en trois parts de 10° : le premier décan va de 0° à 10°, le deuxième de 10° à "
+        {"Qu'est-ce qu'un décan ?",
+         "Chaque signe de 30° se divise en trois parts de 10° : le premier décan va de 0° à 10°, le deuxième de 10° à "
          "20°, le troisième de 20° à 30°. Le zodiaque compte ainsi 36 décans."
          "\n\n"
          "Les décans viennent de l'Égypte ancienne, où 36 groupes d'étoiles marquaient les heures de la nuit. Chaque "
-         "décan a son propre maître, qui colore le signe sur cette portion : Mars en Bélier ne sonne pas de la même "
+         "décan a son propre maître, qui colore le signe sur cette portion : Mars en Bélier ne sonne pas de la même "
          "façon dans le premier décan que dans le troisième."},
         {"Système chaldéen",
-         "Le système classique suit l'ordre chaldéen des planètes, de la plus lente à la plus rapide : Saturne, "
+         "Le système classique suit l'ordre chaldéen des planètes, de la plus lente à la plus rapide : Saturne, "
          "Jupiter, Mars, Soleil, Vénus, Mercure, Lune. La série commence à 0° Bélier par Mars et se poursuit sur tout "
          "le zodiaque."
          "\n\n"
-         "Le Bélier reçoit ainsi Mars, le Soleil et Vénus ; le Taureau Mercure, la Lune et Saturne ; les Gémeaux "
-         "Jupiter, Mars et le Soleil. Dans les dignités traditionnelles, ces décans s'appellent des faces ; une "
+         "Le Bélier reçoit ainsi Mars, le Soleil et Vénus ; le Taureau Mercure, la Lune et Saturne ; les Gémeaux "
+         "Jupiter, Mars et le Soleil. Dans les dignités traditionnelles, ces décans s'appellent des faces ; une "
          "planète dans sa propre face a une dignité mineure."},
         {"Système des triplicités (indien)",
          "Le deuxième système suit les éléments. Le premier décan est gouverné par le maître du signe lui-même, le "
@@ -155,17 +155,17 @@ EducatieSecties DecanatenEducatieContent::ItemsFr()
          "Le Bélier (feu) reçoit ainsi Mars, puis le Soleil du Lion, puis Jupiter du Sagittaire. C'est aussi la "
          "division de l'astrologie indienne. Les maîtres classiques s'appliquent ici."},
         {"Occidental (maîtres modernes)",
-         "Le système occidental moderne reprend la même division par éléments, mais avec les maîtres modernes : "
+         "Le système occidental moderne reprend la même division par éléments, mais avec les maîtres modernes : "
          "Pluton pour le Scorpion, Uranus pour le Verseau et Neptune pour les Poissons."
          "\n\n"
-         "Le Scorpion reçoit ainsi Pluton, Neptune (des Poissons) et la Lune (du Cancer) ; le Cancer la Lune, Pluton "
+         "Le Scorpion reçoit ainsi Pluton, Neptune (des Poissons) et la Lune (du Cancer) ; le Cancer la Lune, Pluton "
          "et Neptune. C'est le système choisi à l'ouverture de l'écran."},
-        {"En quoi les systèmes diffèrent-ils ?",
-         "Un point à 25° Bélier est dans le troisième décan : Vénus en chaldéen, Jupiter par triplicité, Jupiter "
-         "aussi en occidental. À 15° Taureau : la Lune en chaldéen, Mercure (de la Vierge) dans les deux autres."
+        {"En quoi les systèmes diffèrent-ils ?",
+         "Un point à 25° Bélier est dans le troisième décan : Vénus en chaldéen, Jupiter par triplicité, Jupiter "
+         "aussi en occidental. À 15° Taureau : la Lune en chaldéen, Mercure (de la Vierge) dans les deux autres."
          "\n\n"
          "À 5° Scorpion, les systèmes chaldéen et des triplicités donnent Mars, l'occidental Pluton. Triplicité et "
-         "occidental ne diffèrent que pour les signes à maître moderne ; le chaldéen s'en écarte plus souvent, car il "
+         "occidental ne diffèrent que pour les signes à maître moderne ; le chaldéen s'en écarte plus souvent, car il "
          "parcourt les planètes dans une série fixe."},
     };
 }

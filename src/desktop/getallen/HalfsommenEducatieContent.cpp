@@ -111,23 +111,23 @@ EducatieSecties HalfsommenEducatieContent::ItemsDe()
 EducatieSecties HalfsommenEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce qu'un mi-point ?",
+        {"Qu'est-ce qu'un mi-point ?",
          "Le mi-point de deux points se trouve exactement à mi-chemin, sur l'arc le plus court. Avec le Soleil à 10° "
          "Bélier et la Lune à 20° Gémeaux, leur mi-point est à 15° Taureau. On parle aussi de demi-somme, d'après le "
-         "calcul : la somme des deux longitudes divisée par deux."
+         "calcul : la somme des deux longitudes divisée par deux."
          "\n\n"
-         "À l'opposé de chaque mi-point se trouve son point opposé sur l'axe, 180° plus loin ; il agit lui aussi. Un "
+         "À l'opposé de chaque mi-point se trouve son point opposé sur l'axe, 180° plus loin ; il agit lui aussi. Un "
          "mi-point relie les deux planètes même sans aspect entre elles."},
         {"Mi-points occupés",
-         "Un mi-point est occupé quand un troisième point s'y trouve ou lui fait un aspect dur : conjonction, "
+         "Un mi-point est occupé quand un troisième point s'y trouve ou lui fait un aspect dur : conjonction, "
          "semi-carré (45°), carré (90°), sesqui-carré (135°) ou opposition, ici à moins de 1,5°. La conjonction est "
-         "l'occupation la plus forte et la seule qui rende le mi-point réel (=) ; les angles durs (par exemple /90°) "
+         "l'occupation la plus forte et la seule qui rende le mi-point réel (=) ; les angles durs (par exemple /90°) "
          "agissent plus faiblement."
          "\n\n"
-         "« Réels seulement » et « Occupés » n'affichent que ces mi-points ; « Occupés d'abord » les place en tête."},
+         "« Réels seulement » et « Occupés » n'affichent que ces mi-points ; « Occupés d'abord » les place en tête."},
         {"Lire les mi-points",
-         "Lisez un mi-point occupé comme une phrase : la planète qui l'occupe exprime le couple. Mars sur Soleil/Lune "
-         "fait du lien entre volonté et sensibilité de l'énergie d'action, ou des disputes au foyer ; Vénus sur "
+         "Lisez un mi-point occupé comme une phrase : la planète qui l'occupe exprime le couple. Mars sur Soleil/Lune "
+         "fait du lien entre volonté et sensibilité de l'énergie d'action, ou des disputes au foyer ; Vénus sur "
          "Mars/Jupiter apporte chaleur et réussite dans ce que l'on entreprend."
          "\n\n"
          "Un mi-point vide est un point sensible qui ne parle que lorsqu'un transit ou une direction le touche."},

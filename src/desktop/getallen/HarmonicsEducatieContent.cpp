@@ -123,38 +123,38 @@ EducatieSecties HarmonicsEducatieContent::ItemsDe()
 EducatieSecties HarmonicsEducatieContent::ItemsFr()
 {
     return {
-        {"Que sont les thèmes harmoniques ?",
+        {"Que sont les thèmes harmoniques ?",
          "Un thème harmonique multiplie chaque longitude par un nombre H et garde le reste au-delà de 360°. En "
-         "harmonique 4, 95° devient 380°, soit 20° ; en harmonique 12, 30° devient 0°."
+         "harmonique 4, 95° devient 380°, soit 20° ; en harmonique 12, 30° devient 0°."
          "\n\n"
          "Les points séparés de 360°/H dans le thème natal se rejoignent en conjonction dans l'harmonique H. Le thème "
-         "harmonique fait ainsi ressortir une famille d'aspects : carrés et oppositions en H4, quintiles en H5, "
+         "harmonique fait ainsi ressortir une famille d'aspects : carrés et oppositions en H4, quintiles en H5, "
          "septiles en H7."},
-        {"Que montre chaque facteur ?", "H2 : polarité, tension entre deux pôles.\n"
-                                        "H3 : aisance, plaisir, ce qui coule de source.\n"
-                                        "H4 : effort, lutte, ce qui doit faire ses preuves dans le monde.\n"
-                                        "H5 : créativité, forme, savoir-faire et pouvoir.\n"
-                                        "H6 : coopération, service, habileté.\n"
-                                        "H7 : inspiration, imagination, ce qui élève au-delà de soi.\n"
-                                        "H8 : travail acharné sous pression, persévérance.\n"
-                                        "H9 : joie, accomplissement, idéaux ; aussi le partenaire.\n"
-                                        "H10 : force créatrice qui s'exprime au-dehors.\n"
-                                        "H12 : sacrifice, abandon, engagement caché.\n"
-                                        "H16 : tension à un degré plus fort, la lutte de H4 approfondie."},
-        {"Comment lire le thème harmonique ?",
+        {"Que montre chaque facteur ?", "H2 : polarité, tension entre deux pôles.\n"
+                                        "H3 : aisance, plaisir, ce qui coule de source.\n"
+                                        "H4 : effort, lutte, ce qui doit faire ses preuves dans le monde.\n"
+                                        "H5 : créativité, forme, savoir-faire et pouvoir.\n"
+                                        "H6 : coopération, service, habileté.\n"
+                                        "H7 : inspiration, imagination, ce qui élève au-delà de soi.\n"
+                                        "H8 : travail acharné sous pression, persévérance.\n"
+                                        "H9 : joie, accomplissement, idéaux ; aussi le partenaire.\n"
+                                        "H10 : force créatrice qui s'exprime au-dehors.\n"
+                                        "H12 : sacrifice, abandon, engagement caché.\n"
+                                        "H16 : tension à un degré plus fort, la lutte de H4 approfondie."},
+        {"Comment lire le thème harmonique ?",
          "Le tableau Positions donne pour chaque point sa longitude dans le thème natal et dans l'harmonique choisie. "
-         "Le tableau Aspects indique les aspects majeurs entre les positions harmoniques : conjonction et opposition "
+         "Le tableau Aspects indique les aspects majeurs entre les positions harmoniques : conjonction et opposition "
          "jusqu'à 8°, carré, trigone et sextile jusqu'à 6°."
          "\n\n"
-         "Ce sont surtout les conjonctions qui comptent : les planètes réunies dans une harmonique partagent le thème "
+         "Ce sont surtout les conjonctions qui comptent : les planètes réunies dans une harmonique partagent le thème "
          "de ce facteur. Une planète sans contact y joue peu de rôle."},
         {"Usage pratique",
          "Commencez par H5, H7 et H9 pour le talent, l'inspiration et la joie, puis H4 et H8 pour ce qui demande "
-         "effort. Choisissez un facteur et cherchez les conjonctions ; un clic sur une position ou un aspect montre "
+         "effort. Choisissez un facteur et cherchez les conjonctions ; un clic sur une position ou un aspect montre "
          "ses "
          "points sur la roue."
          "\n\n"
-         "Les harmoniques sont sensibles à l'heure de naissance : une erreur de quelques minutes déplace nettement les "
+         "Les harmoniques sont sensibles à l'heure de naissance : une erreur de quelques minutes déplace nettement les "
          "angles dans les harmoniques élevées. Si l'heure est incertaine, fiez-vous surtout aux planètes."},
     };
 }

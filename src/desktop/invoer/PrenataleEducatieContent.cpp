@@ -161,7 +161,7 @@ PrenataleEducatieContent::Set PrenataleEducatieContent::AstroloogEn()
         {"The prenatal syzygy: definition and origin",
          "The prenatal syzygy is the conjunction or opposition of the luminaries that last preceded the birth. "
          "Hellenistic and medieval authors counted it among the weighty points of a nativity, beside the luminaries, "
-         "the Ascendant and the Lot of Fortune, and used it in judging the hyleg and the length of life. The program "
+         "the Ascendant and the Part of Fortune, and used it in judging the hyleg and the length of life. The program "
          "finds the moment by searching back from the birth for the last exact conjunction and the last exact "
          "opposition in longitude and taking the later of the two."
          "\r\n\r\n#"

@@ -14,7 +14,8 @@ EducatieSecties LevenslijnEducatieContent::ItemsNl()
          "De levenslijn zet de grote cycli van een leven op volgorde van datum. De ruggengraat zijn de trage planeten "
          "die hun eigen geboorteplaats opnieuw ontmoeten: hun terugkeer, en de vierkanten, opposities en driehoeken "
          "die ze maken met de plek waar ze bij de geboorte stonden. Gevolgd worden Jupiter, Saturnus, Uranus, "
-         "Neptunus, Pluto en Chiron, samen met de cyclus van de maanknopen en de fasen van de geprogresseerde lunatie; "
+         "Neptunus, Pluto en Chiron, samen met de cyclus van de maansknopen en de fasen van de geprogresseerde "
+         "lunatie; "
          "zonnereturns, maanreturns en de firdaria kun je erbij aanzetten.\n"
          "\n"
          "Omdat deze planeten voor iedereen ongeveer even snel gaan, komen dezelfde mijlpalen in elk leven op ongeveer "
@@ -25,7 +26,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsNl()
          "orde komt, niet wat er gebeurt: wat iemand ermee doet, hangt af van de hele horoscoop en van het leven dat "
          "geleefd wordt.\n"
          "• ~ voor een datum: er is geen exacte doorgang gevonden en de datum is geschat uit de gemiddelde omlooptijd\n"
-         "• ? voor een datum: de doelgraad wordt meer dan eens exact geraakt; de tooltip boven de datum noemt elke "
+         "• “?” voor een datum: de doelgraad wordt meer dan eens exact geraakt; de tooltip boven de datum noemt elke "
          "doorgang"},
         {"Saturnus-cyclus (29,5 jaar)",
          "Saturnus doet ≈29,5 jaar over één rondgang door de dierenriem. De terugkeer naar de geboorteplaats, op ≈29 "
@@ -74,7 +75,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsNl()
          "De Chiron-terugkeer valt in dezelfde jaren als het tweede afnemende Saturnus-vierkant (≈51), wat deze "
          "levensfase haar gewicht geeft."},
         {"Nodale cyclus (≈18,6 jaar)",
-         "De maanknopen, de punten waar de baan van de Maan de ecliptica snijdt, bewegen achteruit door de dierenriem "
+         "De maansknopen, de punten waar de baan van de Maan de ecliptica snijdt, bewegen achteruit door de dierenriem "
          "en gaan in ≈18,6 jaar één keer rond. De levenslijn toont twee mijlpalen van deze cyclus:\n"
          "• noordknoop-terugkeer (≈18,6, ≈37, ≈56, ≈75 jaar): de noordknoop terug op zijn geboorteplaats; de "
          "groeirichting van de horoscoop komt scherp in beeld en er begint een nieuw hoofdstuk van\n"
@@ -141,7 +142,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsNl()
          "mijlpalen. Hun label telt de maanden van de leeftijd. Ze zijn het nuttigst met een korter bereik, of om de "
          "maanreturn van één bepaalde maand te vinden."},
         {"Firdaria (Perzische tijdheersers)",
-         "De firdaria verdelen het leven in perioden die elk door een planeet of een maanknoop worden geregeerd, in "
+         "De firdaria verdelen het leven in perioden die elk door een planeet of een maansknoop worden geregeerd, in "
          "een vaste volgorde die de Perzische en Arabische astrologen van de middeleeuwen hebben overgeleverd. De "
          "volgorde hangt af van de sekte van de horoscoop:\n"
          "• dagkaart (de Zon boven de horizon): Zon 10, Venus 8, Mercurius 13, Maan 9, Saturnus 11, Jupiter 12, Mars 7 "
@@ -171,7 +172,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsEn()
          "Read each row as a window of time, not as an event. The timeline says when a theme comes up, not what will "
          "happen: what someone makes of it depends on the whole chart and on the life that is lived.\n"
          "• ~ before a date: no exact passage was found and the date is estimated from the mean period\n"
-         "• ? before a date: the target degree is crossed exactly more than once; the tooltip over the date lists "
+         "• “?” before a date: the target degree is crossed exactly more than once; the tooltip over the date lists "
          "every passage"},
         {"Saturn cycle (29.5 years)",
          "Saturn takes ≈29.5 years to go once round the zodiac. Its return to its natal place, at ≈29 and again at "
@@ -313,7 +314,7 @@ EducatieSecties LevenslijnEducatieContent::ItemsDe()
          "nicht, was geschieht: Was jemand daraus macht, hängt vom ganzen Horoskop und vom gelebten Leben ab.\n"
          "• ~ vor einem Datum: Es wurde kein exakter Durchgang gefunden, das Datum ist aus der mittleren Umlaufzeit "
          "geschätzt\n"
-         "• ? vor einem Datum: Der Zielgrad wird mehr als einmal exakt erreicht; der Tooltip über dem Datum nennt "
+         "• „?“ vor einem Datum: Der Zielgrad wird mehr als einmal exakt erreicht; der Tooltip über dem Datum nennt "
          "jeden Durchgang"},
         {"Saturn-Zyklus (29,5 Jahre)",
          "Saturn braucht ≈29,5 Jahre für einen Umlauf durch den Tierkreis. Seine Rückkehr an den Geburtsort, mit ≈29 "

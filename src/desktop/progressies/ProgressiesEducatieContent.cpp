@@ -218,8 +218,8 @@ EducatieSecties ProgressiesEducatieContent::AstroloogDe()
          "Es ist die gebräuchlichste Methode. Sie zeigt die innere Entwicklung, vor allem über die progressive "
          "Sonne, den Mond, die inneren Planeten und deren Aspekte zur Radix."},
         {"Sonnenbogendirektionen",
-         "Der Sonnenbogen ist die Strecke, die die Sonne in der Sekundärprogression zurückgelegt hat, etwa ein Grad "
-         "pro Jahr. Dieser Bogen wird zu jedem Radixpunkt addiert, auch zu den Achsen.\n\n"
+         "Der Sonnenbogen ist die Strecke, die die Sonne in der Sekundärprogression zurückgelegt hat; er wächst um "
+         "etwa einen Grad pro Jahr. Dieser Bogen wird zu jedem Radixpunkt addiert, auch zu den Achsen.\n\n"
          "Alle Punkte rücken gleich weit vor; ihre Aspekte untereinander bleiben genau wie in der Radix. Arbeite mit "
          "engen Orben um ein Grad; ein Grad entspricht ungefähr einem Jahr."},
         {"Primärdirektionen und die drei Verfahren",
@@ -282,7 +282,7 @@ EducatieSecties ProgressiesEducatieContent::BeginnerDe()
          "Tag nach der Geburt ist ein Jahr deines Lebens. Sonnenbogen und Primärdirektionen lassen alle Punkte "
          "gemeinsam vorrücken; tertiäre und Minor-Progressionen arbeiten mit kürzeren Zeiträumen."},
         {"Der progressive Mond als Gefühlsuhr",
-         "Der progressive Mond bewegt sich etwa ein Grad pro Monat und braucht so rund zweieinhalb Jahre für ein "
+         "Der progressive Mond bewegt sich um etwa einen Grad pro Monat und braucht so rund zweieinhalb Jahre für ein "
          "Zeichen. Sein Zeichen und Haus zeigen, wohin sich Gefühle und Bedürfnisse in diesen Jahren richten."},
         {"Zeichen- und Hauswechsel: Schwellen",
          "Tritt ein Punkt in ein neues Zeichen (⊕) oder ein neues Haus (⌂), beginnt für sein Thema eine neue Phase. "

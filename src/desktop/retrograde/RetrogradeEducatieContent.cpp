@@ -40,10 +40,10 @@ EducatieSecties RetrogradeEducatieContent::BeginnerNl()
          "straks terugloopt, en na het station direct loopt ze die nog een keer vooruit. Op dit scherm is de schaduw "
          "de lichtere balk aan weerszijden van de retrograde balk."},
         {"Hoe vaak en hoe lang per planeet?",
-         "#Mercurius, Venus en Mars\r\n\r\nMercurius is drie tot vier keer per jaar ongeveer drie weken retrograde. "
+         "#Mercurius, Venus en Mars\r\nMercurius is drie tot vier keer per jaar ongeveer drie weken retrograde. "
          "Venus ongeveer eens in de anderhalf "
          "jaar zes weken lang. Mars eens in ruim twee jaar, twee tot tweeënhalve maand.\r\n\r\n#De "
-         "buitenplaneten\r\n\r\nJupiter en Saturnus zijn elk jaar vier tot vijf maanden retrograde, Uranus, Neptunus "
+         "buitenplaneten\r\nJupiter en Saturnus zijn elk jaar vier tot vijf maanden retrograde, Uranus, Neptunus "
          "en Pluto elk jaar "
          "ongeveer vijf maanden. Bij hen is retrograde dus heel gewoon."},
         {"Mythes en nuchterheid",
@@ -163,10 +163,10 @@ EducatieSecties RetrogradeEducatieContent::BeginnerEn()
          "it will go back over, and after the direct station it crosses them forward once more. On this screen the "
          "shadow is the lighter bar on either side of the retrograde bar."},
         {"How often and how long for each planet?",
-         "#Mercury, Venus and Mars\r\n\r\nMercury is retrograde three or four times a year for about three weeks. "
+         "#Mercury, Venus and Mars\r\nMercury is retrograde three or four times a year for about three weeks. "
          "Venus about once every eighteen "
          "months for six weeks. Mars once in a little over two years, for two to two and a half months.\r\n\r\n#The "
-         "outer planets\r\n\r\nJupiter and Saturn are retrograde every year for four to five months, Uranus, Neptune "
+         "outer planets\r\nJupiter and Saturn are retrograde every year for four to five months, Uranus, Neptune "
          "and Pluto for about "
          "five months every year. For them retrograde is perfectly ordinary."},
         {"Myths and common sense",
@@ -282,10 +282,10 @@ EducatieSecties RetrogradeEducatieContent::BeginnerDe()
          "die er dann zurückläuft, und nach der direktläufigen Station durchläuft er sie ein drittes Mal. Auf diesem "
          "Bildschirm ist der Schatten der hellere Balken zu beiden Seiten des rückläufigen Balkens."},
         {"Wie oft und wie lange je Planet?",
-         "#Merkur, Venus und Mars\r\n\r\nMerkur ist drei- bis viermal im Jahr rund drei Wochen rückläufig, Venus etwa "
+         "#Merkur, Venus und Mars\r\nMerkur ist drei- bis viermal im Jahr rund drei Wochen rückläufig, Venus etwa "
          "alle anderthalb Jahre sechs "
          "Wochen lang, Mars alle gut zwei Jahre für zwei bis zweieinhalb Monate.\r\n\r\n#Die äußeren "
-         "Planeten\r\n\r\nJupiter und Saturn sind jedes Jahr vier bis fünf Monate rückläufig, Uranus, Neptun und Pluto "
+         "Planeten\r\nJupiter und Saturn sind jedes Jahr vier bis fünf Monate rückläufig, Uranus, Neptun und Pluto "
          "jedes Jahr "
          "etwa fünf Monate. Bei ihnen ist Rückläufigkeit ganz alltäglich."},
         {"Mythen und Nüchternheit",
@@ -404,10 +404,10 @@ EducatieSecties RetrogradeEducatieContent::BeginnerFr()
          "qu'elle va reparcourir, et après la station directe elle les franchit une troisième fois. Sur cet écran, "
          "l'ombre est la barre plus claire de part et d'autre de la barre rétrograde."},
         {"À quelle fréquence et combien de temps par planète\u00a0?",
-         "#Mercure, Vénus et Mars\r\n\r\nMercure est rétrograde trois ou quatre fois par an, environ trois semaines. "
+         "#Mercure, Vénus et Mars\r\nMercure est rétrograde trois ou quatre fois par an, environ trois semaines. "
          "Vénus environ tous les dix-huit "
          "mois pendant six semaines. Mars une fois en un peu plus de deux ans, pendant deux mois à deux mois et "
-         "demi.\r\n\r\n#Les planètes extérieures\r\n\r\nJupiter et Saturne sont rétrogrades chaque année quatre à cinq "
+         "demi.\r\n\r\n#Les planètes extérieures\r\nJupiter et Saturne sont rétrogrades chaque année quatre à cinq "
          "mois, Uranus, Neptune et Pluton environ cinq "
          "mois par an. Pour elles, la rétrogradation est tout à fait ordinaire."},
         {"Mythes et bon sens",

@@ -22,7 +22,7 @@ TEST(HeersersEducatieContentTest, TheRulershipScreenShowsItsTopicsInEveryLanguag
         {"en", "House rulers — what does this tab show?", "House rulers — what are they?"},
         {"EN", "Huisheersers — wat lees je in deze tab?", "Huisheersers — wat zijn dat?"},
         {"es", "Huisheersers — wat lees je in deze tab?", "Huisheersers — wat zijn dat?"},
-        {"de", "Häuserherrscher — was zeigt dieser Reiter?", "Häuserherrscher — was ist das?"},
+        {"de", "Hausherrscher — was zeigt dieser Reiter?", "Hausherrscher — was ist das?"},
         {"fr", "Maîtres de maison — que montre cet onglet\u00a0?", "Maîtres de maison — qu'est-ce que c'est\u00a0?"},
     };
     for (const Geval& g : gevallen) {
@@ -55,7 +55,7 @@ TEST(HeersersEducatieContentTest, TheDignitiesScreenShowsItsTopicsInEveryLanguag
     const Geval gevallen[] = {
         {"nl", "Huisheersers — essentiële waardigheden", "Almuten Figuris — welke planeet regeert de kaart?"},
         {"en", "House rulers — essential dignities", "Almuten Figuris — which planet rules the chart?"},
-        {"de", "Häuserherrscher — essentielle Würden", "Almuten Figuris — welcher Planet regiert das Horoskop?"},
+        {"de", "Hausherrscher — essentielle Würden", "Almuten Figuris — welcher Planet regiert das Horoskop?"},
         {"fr", "Maîtres de maison — dignités essentielles",
          "Almuten Figuris — quelle planète gouverne le thème\u00a0?"},
     };

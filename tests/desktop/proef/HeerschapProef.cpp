@@ -2,20 +2,23 @@
 // 1990 in Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris,
 // for looking at the screen under Xvfb.
 //
-//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten]
+//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten] [open]
 //
 // The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network (with the
 // network switched on in the screen's settings). With a
-// picture name the window is saved to it once it has been drawn, and the program ends.
+// picture name the window is saved to it once it has been drawn, and the program ends. With a
+// number n as the last argument the first n explanations of the education tab are open.
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
+#include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/klassiek/PlaneetPatroonAnalyzer.h"
@@ -104,6 +107,10 @@ int main(int argc, char** argv)
         vm = std::move(heerschap);
     }
     vm->SetActieveTabIndex(tab == 30 ? 3 : tab);
+    if (args.size() > 8)
+        if (auto* niveaus = vm->property("educatie").value<EducatieNiveaus*>())
+            for (int i = 0; i < args[8].toInt() && i < niveaus->AstroloogItems()->rowCount(); ++i)
+                if (auto* rij = qobject_cast<EducatieRij*>(niveaus->AstroloogItems()->at(i))) rij->SetIsGeopend(true);
     engine.rootContext()->setContextProperty(QStringLiteral("schermVm"), vm.get());
 
     engine.loadData(QString::fromUtf8(kVenster).arg(digniteiten ? "Digniteiten" : "Heerschap").toUtf8());

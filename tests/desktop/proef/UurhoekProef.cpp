@@ -1,0 +1,120 @@
+// A small program that shows the horary analysis screen of a real question chart (15 March
+// 2023, 09:20 UT in Amsterdam, Regiomontanus) on the ephemeris, for looking at the screen
+// under Xvfb.
+//
+//   vdv_uurhoek_proef [nl|en|de|fr] [picture.png] [width] [height] [open]
+//
+// With a number n as the last argument the education group is open, with its first n topics,
+// and the page is scrolled to it. With a picture name the window is saved to it once it has been
+// drawn, and the program ends.
+#include "core/calculation/AspectConfiguratieBouwer.h"
+#include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
+#include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
+#include "desktop/weergave/EducatieRij.h"
+#include "localization/LocalizationService.h"
+#include "services/aspects/AspectEngine.h"
+#include "services/chart/ChartAssembler.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/uurhoek/UurhoekAnalyseService.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+const char* const kVenster = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: breedte
+    height: hoogte
+    visible: true
+    UurhoekAnalyseView { id: scherm; anchors.fill: parent; vm: schermVm }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testhulp::ProefApplicatie app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
+    const int breedte = args.size() > 3 ? args[3].toInt() : 1280;
+    const int hoogte = args.size() > 4 ? args[4].toInt() : 800;
+    const int open = args.size() > 5 ? args[5].toInt() : 0;
+
+    testhulp::KaartOmgeving omgeving;
+    omgeving.Instellingen->WerkBij([](AppSettings& s) { s.HuisSysteem = HouseSystem::Regiomontanus; });
+    auto kaart = omgeving.Kaart("Anna de Vries", ChartType::Horary);
+    kaart->Label = "Sollicitatie";
+    kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero());
+    kaart->Latitude = 52.37;
+    kaart->Longitude = 4.89;
+    const AppSettings& s = *omgeving.Instellingen->Huidig();
+    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
+                             std::make_shared<AspectEngine>()};
+    const ChartBerekeningResultaat uitkomst = assembler.Build(*kaart, s, AspectConfiguratieBouwer::Bouw(s));
+
+    UurhoekAnalyseViewModel::Argumenten a;
+    a.Kaart = kaart;
+    a.Posities = uitkomst.ActievePosities;
+    a.Huizen = uitkomst.Huizen;
+    std::vector<Aspect> aspecten = uitkomst.Aspecten.Vector();
+    for (const Aspect& x : uitkomst.Spiegelpunten) aspecten.push_back(x);
+    a.Aspecten = Lijst<Aspect>(std::move(aspecten));
+    a.Asc = uitkomst.Asc;
+    a.Mc = uitkomst.Mc;
+    a.Dienst = std::make_shared<UurhoekAnalyseService>();
+    a.Instellingen = omgeving.Instellingen;
+    a.AspectEngine = std::make_shared<AspectEngine>();
+    auto vm = UurhoekAnalyseViewModel::Maak(std::move(a), WerkPool::Gedeeld());
+    if (auto* items = vm->property("educatieItems").value<ObjectLijst*>())
+        for (int i = 0; i < open && i < items->count(); ++i)
+            if (auto* rij = qobject_cast<EducatieRij*>(items->at(i))) rij->SetIsGeopend(true);
+
+    auto motor = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *motor;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
+    engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
+    engine.rootContext()->setContextProperty(QStringLiteral("schermVm"), vm.get());
+    engine.loadData(kVenster);
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    // The education group opens once the page is laid out; the page then scrolls to it.
+    if (open > 0)
+        QTimer::singleShot(800, venster, [venster] {
+            QQuickItem* groep = testhulp::ZoekItem(venster->contentItem(), QStringLiteral("educatieGroep"));
+            if (!groep) return testhulp::Meld("no education group");
+            groep->setProperty("open", true);
+            QTimer::singleShot(400, venster, [venster, groep] {
+                for (QQuickItem* i = groep->parentItem(); i; i = i->parentItem())
+                    if (i->inherits("QQuickFlickable")) {
+                        const QPointF plek = groep->mapToItem(i->property("contentItem").value<QQuickItem*>(), {0, 0});
+                        i->setProperty("contentY", plek.y());
+                        break;
+                    }
+            });
+        });
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png")))
+        QTimer::singleShot(open > 0 ? 1600 : 600, venster,
+                           [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
+    const int uitkomstCode = app.exec();
+    motor.reset(); // the layout goes before the view model it shows
+    vm->Dispose();
+    return uitkomstCode;
+}
