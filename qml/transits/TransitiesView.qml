@@ -14,7 +14,7 @@ import QtQuick.Controls.Universal as U
 // wheel beside five tabs (sign ingresses, house ingresses, transit aspects with the stations
 // below them, the summary by day, education); a status bar with copy and export. The band
 // wraps where the window is narrow; every table column is as wide as its texts, and the
-// wheel gives up room to the tables down to 140 pixels.
+// wheel gives up room to the table shown (down to 100 pixels, below that it gives way).
 Item {
     id: scherm
     objectName: "transitiesView"
@@ -128,10 +128,11 @@ Item {
         r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.typeLabel, r.positie])
     // The arrow column between two signs or houses.
     readonly property int pijlBreedte: 20
-    // The widest table with the margins of its rows (14 on either side), of the tab page (1 on
-    // either side) and of the tab column (8 on the right): the tab column needs this much.
-    readonly property real tabelNodig: Math.max(som(ingressenMaten) + pijlBreedte, som(huizenMaten) + pijlBreedte,
-                                                som(transitiesMaten), som(statiesMaten)) + 28 + 2 + 8
+    // The table of the tab shown with the margins of its rows (14 on either side), of the tab
+    // page (1 on either side) and of the tab column (8 on the right): the tab column needs this
+    // much (the summary and the education wrap their lines).
+    readonly property real tabelNodig: [som(ingressenMaten) + pijlBreedte, som(huizenMaten) + pijlBreedte,
+                                        Math.max(som(transitiesMaten), som(statiesMaten))][vm.selectedTabIndex] + 28 + 2 + 8 || 0
 
     // Lower than its top and 300 pixels for the tabs and their lists, the screen scrolls as a
     // page.
@@ -414,11 +415,12 @@ Item {
                 objectName: "lichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // Beside narrow tables the wheel gives up room to them, keeping 140 pixels.
+                // Beside a wide table the wheel gives up room to it; where less than 100 pixels
+                // would be left, the table takes the whole width.
+                readonly property real wielRuimte: width - 4 - scherm.tabelNodig
                 readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
-                                                  : height < 220 ? 0
-                                                  : Math.max(Math.min(140, (width - 4) / 2),
-                                                             Math.min((width - 4) / 2, height, width - 4 - scherm.tabelNodig))
+                                                  : height < 220 || wielRuimte < 100 ? 0
+                                                  : Math.min((width - 4) / 2, height, wielRuimte)
                 kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
                             KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
                             KolomDefinitie { minimum: 0 } ]

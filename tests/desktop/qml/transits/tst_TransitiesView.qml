@@ -145,7 +145,7 @@ SchermTest {
 
     // Beside the side bar of the smallest window (900 × 600) in German and French, on every
     // table tab no heading and no cell is cut: the columns are as wide as their texts, the
-    // wheel gives up the room.
+    // wheel gives up the room (all of it, where less than 100 pixels would be left).
     function test_atTheSmallestWindowNoTableTextIsCut_data() {
         return [{ tag: "de" }, { tag: "fr" }]
     }
@@ -166,7 +166,6 @@ SchermTest {
                 for (const t of teksten)
                     verify(!t.truncated, d.tag + " " + lijstNaam + ": \"" + t.text + "\" is cut off at " + t.width + ", needs " + t.implicitWidth)
             }
-            verify(deel(view, "wiel").width >= 140 - 16, "the wheel keeps " + deel(view, "wiel").width)
         } finally {
             TestFabriek.zetTaal("nl")
         }
