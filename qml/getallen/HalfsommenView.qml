@@ -29,23 +29,23 @@ Item {
     component HalfsomCel: Column {
         id: cel
         property var rij
-        readonly property bool ernaast: width >= scherm.celMinimum + 80
+        readonly property bool ernaast: width >= scherm.celMinimum + 80 // qmllint disable unqualified
         topPadding: 1
         bottomPadding: 1
         Row {
             Label {
-                width: scherm.paarBreedte
+                width: scherm.paarBreedte // qmllint disable unqualified
                 text: cel.rij.weergave
                 font.pixelSize: Stijl.tekstGrootte
             }
             Label {
-                width: scherm.positieBreedte
+                width: scherm.positieBreedte // qmllint disable unqualified
                 text: cel.rij.positieTekst
                 font.pixelSize: Stijl.tekstGrootte
             }
             Label {
                 objectName: "bezetting"
-                width: cel.width - scherm.celMinimum
+                width: cel.width - scherm.celMinimum // qmllint disable unqualified
                 visible: cel.ernaast && cel.rij.heeftBezetting
                 text: cel.rij.bezettingLabel
                 font.pixelSize: Stijl.kleinGrootte
@@ -55,7 +55,7 @@ Item {
         }
         Label {
             objectName: "bezettingOnder"
-            leftPadding: scherm.paarBreedte
+            leftPadding: scherm.paarBreedte // qmllint disable unqualified
             width: cel.width
             visible: !cel.ernaast && cel.rij.heeftBezetting
             text: cel.rij.bezettingLabel

@@ -508,12 +508,12 @@ Item {
                                         x: 14
                                         width: ingressen.width - 28 // qmllint disable unqualified
                                         height: 22
-                                        kolommen: [ KolomDefinitie { breedte: scherm.ingressenMaten[0]; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1.1; minimum: scherm.ingressenMaten[1] },
-                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[2] },
-                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[4] },
-                                                    KolomDefinitie { breedte: scherm.ingressenMaten[5]; eenheid: KolomDefinitie.Pixels } ]
+                                        kolommen: [ KolomDefinitie { breedte: scherm.ingressenMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.1; minimum: scherm.ingressenMaten[1] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[2] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[4] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.ingressenMaten[5]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + scherm.tussen + modelData.puntLabel } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + scherm.tussen + modelData.vanTekenNaam } // qmllint disable unqualified
@@ -585,13 +585,13 @@ Item {
                                         x: 14
                                         width: huizen.width - 28 // qmllint disable unqualified
                                         height: 22
-                                        kolommen: [ KolomDefinitie { breedte: scherm.huizenMaten[0]; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1.2; minimum: scherm.huizenMaten[1] },
-                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[2] },
-                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[4] },
-                                                    KolomDefinitie { breedte: 1.6; minimum: scherm.huizenMaten[5] },
-                                                    KolomDefinitie { breedte: scherm.huizenMaten[6]; eenheid: KolomDefinitie.Pixels } ]
+                                        kolommen: [ KolomDefinitie { breedte: scherm.huizenMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.2; minimum: scherm.huizenMaten[1] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[2] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[4] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.6; minimum: scherm.huizenMaten[5] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.huizenMaten[6]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + scherm.tussen + modelData.puntLabel } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
@@ -670,12 +670,12 @@ Item {
                                             x: 14
                                             width: parent.width - 28
                                             height: parent.height
-                                            kolommen: [ KolomDefinitie { breedte: scherm.transitiesMaten[0]; eenheid: KolomDefinitie.Pixels },
-                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[1] },
-                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[2] },
-                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[3] },
-                                                        KolomDefinitie { breedte: scherm.transitiesMaten[4]; eenheid: KolomDefinitie.Pixels },
-                                                        KolomDefinitie { breedte: scherm.transitiesMaten[5]; eenheid: KolomDefinitie.Pixels } ]
+                                            kolommen: [ KolomDefinitie { breedte: scherm.transitiesMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[1] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[2] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[3] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: scherm.transitiesMaten[4]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: scherm.transitiesMaten[5]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                             Cel { KolomRaster.kolom: 0; text: transitRij.modelData.datumTijd }
                                             Cel { KolomRaster.kolom: 1; text: transitRij.modelData.transietSymbool + scherm.tussen + transitRij.modelData.transietLabel }
                                             Cel { KolomRaster.kolom: 2; text: transitRij.modelData.aspectSymbool + scherm.tussen + transitRij.modelData.aspectLabel }
