@@ -18,10 +18,48 @@ Item {
     // The eight columns of the header and of every row: glyph, name, glyph, name, glyph,
     // aspect, orb, direction. Where the list is narrower than their 632 pixels the three name
     // columns give up room first, so the orb stays in view; a name that no longer fits its
-    // column wraps onto a second line (the row grows), 6 pixels from the next column.
-    readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, 80, 28]
-    readonly property var kolomMinima: [28, 76, 28, 76, 28, 48, 80, 28]
+    // column wraps between its words onto a second line (the row grows), 6 pixels from the
+    // next column. No column is narrower than its heading and the longest word of its cells
+    // in the language shown (an aspect's name whole, the orb whole), so no word is broken.
+    readonly property var kolomBreedtes: [28, 140, 28, 140, 28, 160, orbBreedte, 28]
+    readonly property var kolomMinima: [28, Math.max(48, kopMaat.advanceWidth(s.KolPlaneetA) + 9, langste.naamA),
+                                        28, Math.max(48, kopMaat.advanceWidth(s.KolPlaneetB) + 9, langste.naamB),
+                                        28, Math.max(48, kopMaat.advanceWidth(s.KolAspect) + 9, langste.aspect),
+                                        orbBreedte, 28]
+    readonly property real orbBreedte: Math.max(kopMaat.advanceWidth(s.KolOrb) + 9, langste.orb)
     readonly property real tabelBreedte: 632
+    // The narrowest table with the margins of the tab column (12 on either side), of its page
+    // (8) and of the rows (14).
+    readonly property real tabelMinimum: kolomMinima.reduce((a, b) => a + b, 0) + 2 * (12 + 8 + 14)
+
+    // Measured in the fonts of a cell and a heading as the layout resolves them.
+    Label { id: celVoorbeeld; visible: false; font.pixelSize: Stijl.tekstGrootte }
+    Label { id: kopVoorbeeld; visible: false; font.pixelSize: Stijl.kleinGrootte; font.weight: Font.Medium }
+    FontMetrics { id: celMaat; font: celVoorbeeld.font }
+    FontMetrics { id: kopMaat; font: kopVoorbeeld.font }
+    // The list is replaced whole (a new sort, filter or language).
+    property int rijenVersie: 0
+    Connections {
+        target: scherm.vm.aspectRijen
+        function onModelReset() { ++scherm.rijenVersie }
+        function onRowsInserted() { ++scherm.rijenVersie }
+    }
+    // The widest word of each name column, the widest aspect name and orb, with a cell's
+    // padding (6) and three pixels for the rounding and the last glyph's overhang.
+    readonly property var langste: {
+        const uit = { naamA: 0, naamB: 0, aspect: 0, orb: 0 }
+        const lijst = scherm.vm.aspectRijen
+        const woord = t => Math.max(0, ...t.split(" ").map(w => celMaat.advanceWidth(w)))
+        for (let i = 0; rijenVersie >= 0 && i < lijst.count; ++i) {
+            const r = lijst.at(i)
+            uit.naamA = Math.max(uit.naamA, woord(r.naamA))
+            uit.naamB = Math.max(uit.naamB, woord(r.naamB))
+            uit.aspect = Math.max(uit.aspect, celMaat.advanceWidth(r.aspectNaam))
+            uit.orb = Math.max(uit.orb, celMaat.advanceWidth(r.orb))
+        }
+        for (const k in uit) uit[k] = Math.ceil(uit[k]) + 9
+        return uit
+    }
 
     // The columns of the table as a grid: glyph and orb columns fixed, the name columns
     // sharing what is left by their widths, each at least its minimum.
@@ -56,7 +94,7 @@ Item {
             // wheel takes what is left beside it.
             kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 440 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.max(440, scherm.tabelMinimum) : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Vededuvezi
 
 // The strength of a new password: a bar of level 0 to 4 and its word, both in the level's
-// colour (no colour and no word at level 0).
+// colour, the word in a shade of it that reads (no colour and no word at level 0).
 Row {
     id: balk
     property int niveau: 0
@@ -42,8 +42,8 @@ Row {
         objectName: "SterkteText"
         text: balk.tekst
         font.pixelSize: Stijl.kleinGrootte
-        opacity: 0.8
-        color: balk.kleur.length > 0 ? balk.kleur : palette.windowText
+        // The level's colour, darkened or lightened as far as the theme's ground needs.
+        color: balk.kleur.length > 0 ? Stijl.leesbaar(balk.kleur) : palette.windowText
         anchors.verticalCenter: parent.verticalCenter
     }
 }

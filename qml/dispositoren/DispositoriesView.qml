@@ -18,7 +18,10 @@ Item {
     // the longest sign and planet names of the four languages ("Wassermann", "Sagittaire"),
     // narrow enough that beside the side bar at the smallest window the wheel keeps its room.
     readonly property var ketenBreedtes: [112, 112, 112, 90, 64]
+    // A planet's column holds its glyph and name, a sign's the name alone; the kind of
+    // reception gets the rest.
     readonly property int receptieBreedte: 120
+    readonly property int receptieTekenBreedte: 96
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -255,9 +258,9 @@ Item {
                                 Layout.topMargin: 6
                                 Layout.bottomMargin: 2
                                 Kop { width: scherm.receptieBreedte; text: scherm.s.KolPlaneetA }
-                                Kop { width: scherm.receptieBreedte; text: scherm.s.KolInTeken }
+                                Kop { width: scherm.receptieTekenBreedte; text: scherm.s.KolInTeken }
                                 Kop { width: scherm.receptieBreedte; text: scherm.s.KolPlaneetB }
-                                Kop { width: scherm.receptieBreedte; text: scherm.s.KolInTeken }
+                                Kop { width: scherm.receptieTekenBreedte; text: scherm.s.KolInTeken }
                                 Kop { text: scherm.s.KolType }
                             }
                             ScrollView {
@@ -297,7 +300,7 @@ Item {
                                                 Cel { text: receptie.modelData.puntASymbool; rightPadding: 0 }
                                                 Cel { text: receptie.modelData.puntA; width: Math.min(implicitWidth, scherm.receptieBreedte - 24) }
                                             }
-                                            Cel { width: scherm.receptieBreedte; anchors.verticalCenter: parent.verticalCenter; text: receptie.modelData.tekenA }
+                                            Cel { width: scherm.receptieTekenBreedte; anchors.verticalCenter: parent.verticalCenter; text: receptie.modelData.tekenA }
                                             Row {
                                                 width: scherm.receptieBreedte
                                                 spacing: 4
@@ -305,9 +308,10 @@ Item {
                                                 Cel { text: receptie.modelData.puntBSymbool; rightPadding: 0 }
                                                 Cel { text: receptie.modelData.puntB; width: Math.min(implicitWidth, scherm.receptieBreedte - 24) }
                                             }
-                                            Cel { width: scherm.receptieBreedte; anchors.verticalCenter: parent.verticalCenter; text: receptie.modelData.tekenB }
+                                            Cel { width: scherm.receptieTekenBreedte; anchors.verticalCenter: parent.verticalCenter; text: receptie.modelData.tekenB }
                                             Cel {
-                                                width: Math.max(40, receptieScroll.availableWidth - 12 - 4 * scherm.receptieBreedte)
+                                                width: Math.max(40, receptieScroll.availableWidth - 12
+                                                                    - 2 * (scherm.receptieBreedte + scherm.receptieTekenBreedte))
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 text: receptie.modelData.type
                                                 opacity: 0.75

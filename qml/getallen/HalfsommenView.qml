@@ -20,26 +20,44 @@ Item {
     readonly property var s: scherm.vm.Strings
 
     // One midpoint (a halfsomRij): the pair, its position and, when it has them, the points
-    // that occupy it, a long list of them wrapping under itself.
-    component HalfsomCel: Row {
+    // that occupy it, a long list of them wrapping under itself: beside the position where the
+    // cell has room for them, else on a line of their own under it.
+    readonly property int paarBreedte: 64
+    readonly property int positieBreedte: 86
+    // A cell is never narrower than its pair and position.
+    readonly property int celMinimum: paarBreedte + positieBreedte
+    component HalfsomCel: Column {
         id: cel
         property var rij
+        readonly property bool ernaast: width >= scherm.celMinimum + 80 // qmllint disable unqualified
         topPadding: 1
         bottomPadding: 1
-        Label {
-            width: 64
-            text: cel.rij.weergave
-            font.pixelSize: Stijl.tekstGrootte
+        Row {
+            Label {
+                width: scherm.paarBreedte // qmllint disable unqualified
+                text: cel.rij.weergave
+                font.pixelSize: Stijl.tekstGrootte
+            }
+            Label {
+                width: scherm.positieBreedte // qmllint disable unqualified
+                text: cel.rij.positieTekst
+                font.pixelSize: Stijl.tekstGrootte
+            }
+            Label {
+                objectName: "bezetting"
+                width: cel.width - scherm.celMinimum // qmllint disable unqualified
+                visible: cel.ernaast && cel.rij.heeftBezetting
+                text: cel.rij.bezettingLabel
+                font.pixelSize: Stijl.kleinGrootte
+                color: Stijl.bezettingTekst
+                wrapMode: Text.Wrap
+            }
         }
         Label {
-            width: 86
-            text: cel.rij.positieTekst
-            font.pixelSize: Stijl.tekstGrootte
-        }
-        Label {
-            objectName: "bezetting"
-            width: Math.max(20, cel.width - 150)
-            visible: cel.rij.heeftBezetting
+            objectName: "bezettingOnder"
+            leftPadding: scherm.paarBreedte // qmllint disable unqualified
+            width: cel.width
+            visible: !cel.ernaast && cel.rij.heeftBezetting
             text: cel.rij.bezettingLabel
             font.pixelSize: Stijl.kleinGrootte
             color: Stijl.bezettingTekst
@@ -163,10 +181,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // The columns keep their width beside the wheel while the window allows; in a narrow
-            // window the wheel keeps a readable part.
+            // window the wheel keeps a readable part, but never takes the room of the three
+            // cells' pairs and positions (and the rows' margins).
             kolommen: [ KolomDefinitie { minimum: 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(780, scherm.width * 0.62) : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.max(3 * scherm.celMinimum + 28,
+                                                                                 Math.min(780, scherm.width * 0.62)) : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

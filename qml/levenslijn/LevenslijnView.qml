@@ -25,10 +25,10 @@ Item {
     readonly property real minLabelBreedte: 140
     // The widths the longest texts ask for, and the room beside the date and age.
     readonly property real typeGewenst: Math.max(130, typeMaat.implicitWidth + 2 * kolomMarge)
-    readonly property real themaGewenst: Math.max(120, Math.min(260, themaMaat.implicitWidth) + 2 * kolomMarge)
+    readonly property real themaGewenst: Math.max(132, Math.min(260, themaMaat.implicitWidth) + 2 * kolomMarge)
     readonly property real ruimte: lijst.width - 14 - 8 - datumBreedte - leeftijdBreedte
-    readonly property real typeBreedte: Math.max(130, Math.min(typeGewenst, ruimte - 120 - minLabelBreedte))
-    readonly property real themaBreedte: Math.max(120, Math.min(themaGewenst, ruimte - typeBreedte - minLabelBreedte))
+    readonly property real typeBreedte: Math.max(130, Math.min(typeGewenst, ruimte - 132 - minLabelBreedte))
+    readonly property real themaBreedte: Math.max(132, Math.min(themaGewenst, ruimte - typeBreedte - minLabelBreedte))
     readonly property real tabelMinBreedte: datumBreedte + leeftijdBreedte + typeBreedte + themaBreedte + minLabelBreedte
                                             + 8
 
@@ -382,6 +382,7 @@ Item {
                                     rightPadding: scherm.kolomMarge
                                     text: rij.modelData.type
                                     color: Stijl.donker ? rij.modelData.kleurDonker : rij.modelData.kleurLicht
+                                    wrapMode: Text.Wrap
                                     font.pixelSize: Stijl.tekstGrootte
                                 }
                                 Label {

@@ -20,7 +20,8 @@ Item {
     readonly property int breedtePlaneet: 110
     readonly property int breedtePositie: 100
     readonly property int breedteMineur: scherm.vm.toonMineure ? 170 : 0
-    readonly property int breedteScore: 40
+    // The score column as wide as its heading ("Punkte"), at least 40.
+    readonly property int breedteScore: Math.max(40, Math.ceil(scoreKop.implicitWidth))
     readonly property int kolomAfstand: 16
     readonly property int breedteStatus: Math.max(120, lijst.width - 24 - scherm.breedtePlaneet - scherm.breedtePositie
                                                   - scherm.breedteMineur - scherm.breedteScore - 4 * scherm.kolomAfstand)
@@ -162,7 +163,7 @@ Item {
                                     visible: scherm.vm.toonMineure
                                     text: scherm.s.LabelMineureWaardigheden
                                 }
-                                Kop { width: scherm.breedteScore; text: scherm.s.LabelWaardigheidScore }
+                                Kop { id: scoreKop; width: scherm.breedteScore; text: scherm.s.LabelWaardigheidScore }
                             }
 
                             ListView {

@@ -66,6 +66,8 @@ QtObject {
     // The badge of a retrograde ruler, with actiefTekst on it.
     readonly property color retrogradeBadge: "#C62828"
     readonly property color actiefTekst: "#FFFFFF"
+    // The person's name before a line of the transit summary (magenta).
+    readonly property color transitPersoon: donker ? "#E07AE0" : "#A02CA0"
     // The points that occupy a midpoint (amber).
     readonly property color bezettingTekst: donker ? "#BA9121" : "#846000"
     // The time lords: a planet in sect, a maltreating score, a loosing of the bond.

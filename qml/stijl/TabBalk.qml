@@ -14,6 +14,7 @@ TabBar {
 
     // Measured against the whole row, not the list that the arrows narrow.
     readonly property bool looptOver: lijst.contentWidth > drager.width + 1
+    onLooptOverChanged: lijst.toonHuidig()
 
     contentItem: Item {
         id: drager
@@ -32,9 +33,19 @@ TabBar {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.AutoFlickIfNeeded
             highlightMoveDuration: 100
-            highlightRangeMode: ListView.ApplyRange
+            highlightRangeMode: balk.looptOver ? ListView.ApplyRange : ListView.NoHighlightRange
             preferredHighlightBegin: 24
             preferredHighlightEnd: width - 24
+            // The highlight range follows a change of the current tab; a row that becomes
+            // wider or narrower (the window, the language, the tabs' texts) brings it into
+            // view again, and a row that fits again starts at its first tab (the range may
+            // have moved it while the row was still being laid out).
+            function toonHuidig() {
+                if (!balk.looptOver) contentX = originX
+                else if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+            }
+            onWidthChanged: toonHuidig()
+            onContentWidthChanged: toonHuidig()
             function schuif(stap) {
                 const maxX = Math.max(0, contentWidth - width)
                 contentX = Math.min(maxX, Math.max(0, contentX + stap))

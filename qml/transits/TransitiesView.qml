@@ -13,8 +13,8 @@ import QtQuick.Controls.Universal as U
 // period, the two switches and the transiting bodies; a line of the chart's facts; the natal
 // wheel beside five tabs (sign ingresses, house ingresses, transit aspects with the stations
 // below them, the summary by day, education); a status bar with copy and export. The band
-// wraps where the window is narrow; the tables' name columns give up room before the date,
-// orb and direction columns do.
+// wraps where the window is narrow; every table column is as wide as its texts, and the
+// wheel gives up room to the table shown (down to 100 pixels, below that it gives way).
 Item {
     id: scherm
     objectName: "transitiesView"
@@ -57,6 +57,82 @@ Item {
         font.pixelSize: 12
         opacity: 0.75
     }
+
+    // A table column is as wide as its heading and the longest of its cells in the language
+    // shown (a switch of language makes the rows anew), so that no name is cut: `maten` gives
+    // per column of a list the width it needs, from the headings and the texts that
+    // `teksten(rij)` makes of a row, as its delegate shows them. The version counters follow
+    // the lists, which are replaced whole or grow at the end.
+    readonly property string tussen: "\u2002"
+    // Measured in the font of a cell as the layout resolves it.
+    Cel { id: celVoorbeeld; visible: false }
+    FontMetrics { id: celMaat; font: celVoorbeeld.font }
+    function maten(lijst, versie, koppen, teksten) {
+        const uit = koppen.map(k => 0)
+        const gezien = {}
+        for (let i = 0; versie >= 0 && i < lijst.count; ++i) {
+            const rij = teksten(lijst.at(i))
+            for (let k = 0; k < rij.length; ++k) {
+                const sleutel = k + "\u0001" + rij[k]
+                if (gezien[sleutel]) continue
+                gezien[sleutel] = true
+                uit[k] = Math.max(uit[k], celMaat.advanceWidth(rij[k]))
+            }
+        }
+        // The cell's right padding (6) and three pixels for the rounding and the last glyph's
+        // overhang; a heading as wide as the heading itself (its bold face is wider than the
+        // metrics of its font say).
+        return uit.map((b, k) => Math.max(b > 0 ? Math.ceil(b) + 9 : 0, koppen[k] ? Math.ceil(koppen[k].implicitWidth) + 1 : 0))
+    }
+    function som(lijst) { return lijst.reduce((a, b) => a + b, 0) }
+    property int ingressenVersie: 0
+    property int huizenVersie: 0
+    property int transitiesVersie: 0
+    property int statiesVersie: 0
+    Connections {
+        target: scherm.vm.ingressen
+        function onModelReset() { ++scherm.ingressenVersie }
+        function onRowsInserted() { ++scherm.ingressenVersie }
+    }
+    Connections {
+        target: scherm.vm.huisovergangen
+        function onModelReset() { ++scherm.huizenVersie }
+        function onRowsInserted() { ++scherm.huizenVersie }
+    }
+    Connections {
+        target: scherm.vm.transities
+        function onModelReset() { ++scherm.transitiesVersie }
+        function onRowsInserted() { ++scherm.transitiesVersie }
+    }
+    Connections {
+        target: scherm.vm.staties
+        function onModelReset() { ++scherm.statiesVersie }
+        function onRowsInserted() { ++scherm.statiesVersie }
+    }
+    // Date, body, from sign, (arrow), to sign, direction.
+    readonly property var ingressenMaten: maten(vm.ingressen, ingressenVersie,
+        [ingKop0, ingKop1, ingKop2, null, ingKop4, ingKop5],
+        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.vanTekenSymbool + tussen + r.vanTekenNaam, "",
+              r.naarTekenSymbool + tussen + r.naarTekenNaam, r.richting])
+    // Date, body, from house, (arrow), to house, cusp, direction.
+    readonly property var huizenMaten: maten(vm.huisovergangen, huizenVersie,
+        [huisKop0, huisKop1, huisKop2, null, huisKop4, huisKop5, huisKop6],
+        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.vanHuis, "", r.naarHuis, r.cuspPositie, r.richting])
+    // Date, transiting body, aspect, natal point, orb, direction.
+    readonly property var transitiesMaten: maten(vm.transities, transitiesVersie,
+        [trKop0, trKop1, trKop2, trKop3, trKop4, trKop5],
+        r => [r.datumTijd, r.transietSymbool + tussen + r.transietLabel, r.aspectSymbool + tussen + r.aspectLabel,
+              r.radixSymbool + tussen + r.radixLabel, r.orb, r.richting])
+    // Date, body, kind of station, position (no headings).
+    readonly property var statiesMaten: maten(vm.staties, statiesVersie, [null, null, null, null],
+        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.typeLabel, r.positie])
+    // The arrow column between two signs or houses.
+    readonly property int pijlBreedte: 20
+    // The table of the tab shown with the margins of its rows (14 on either side), of the tab
+    // page (1 on either side) and of the tab column (8 on the right): the tab column needs this
+    // much (the summary and the education wrap their lines).
+    readonly property real tabelNodig: [som(ingressenMaten) + pijlBreedte, som(huizenMaten) + pijlBreedte,
+                                        Math.max(som(transitiesMaten), som(statiesMaten))][vm.selectedTabIndex] + 28 + 2 + 8 || 0
 
     // Lower than its top and 300 pixels for the tabs and their lists, the screen scrolls as a
     // page.
@@ -339,8 +415,12 @@ Item {
                 objectName: "lichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Beside a wide table the wheel gives up room to it; where less than 100 pixels
+                // would be left, the table takes the whole width.
+                readonly property real wielRuimte: width - 4 - scherm.tabelNodig
                 readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
-                                                  : height < 220 ? 0 : Math.min((width - 4) / 2, height)
+                                                  : height < 220 || wielRuimte < 100 ? 0
+                                                  : Math.min((width - 4) / 2, height, wielRuimte)
                 kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
                             KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
                             KolomDefinitie { minimum: 0 } ]
@@ -402,17 +482,17 @@ Item {
                                 objectName: "tekenovergangenPagina"
                                 spacing: 0
                                 KopBand {
-                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 1.1; minimum: 70 },
-                                                KolomDefinitie { breedte: 1; minimum: 70 },
-                                                KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 1; minimum: 70 },
-                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
-                                    KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolVanTeken }
-                                    KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolNaarTeken }
-                                    KopTekst { KolomRaster.kolom: 5; text: "\u211E"; opacity: 0.55 }
+                                    kolommen: [ KolomDefinitie { breedte: scherm.ingressenMaten[0]; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1.1; minimum: scherm.ingressenMaten[1] },
+                                                KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[2] },
+                                                KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[4] },
+                                                KolomDefinitie { breedte: scherm.ingressenMaten[5]; eenheid: KolomDefinitie.Pixels } ]
+                                    KopTekst { id: ingKop0; KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { id: ingKop1; KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
+                                    KopTekst { id: ingKop2; KolomRaster.kolom: 2; text: scherm.s.KolVanTeken }
+                                    KopTekst { id: ingKop4; KolomRaster.kolom: 4; text: scherm.s.KolNaarTeken }
+                                    KopTekst { id: ingKop5; KolomRaster.kolom: 5; text: "\u211E"; opacity: 0.55 }
                                 }
                                 ListView {
                                     id: ingressen
@@ -428,17 +508,17 @@ Item {
                                         x: 14
                                         width: ingressen.width - 28 // qmllint disable unqualified
                                         height: 22
-                                        kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1.1; minimum: 70 },
-                                                    KolomDefinitie { breedte: 1; minimum: 70 },
-                                                    KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1; minimum: 70 },
-                                                    KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                        kolommen: [ KolomDefinitie { breedte: scherm.ingressenMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.1; minimum: scherm.ingressenMaten[1] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[2] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1; minimum: scherm.ingressenMaten[4] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.ingressenMaten[5]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
-                                        Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + "   " + modelData.vanTekenNaam } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + scherm.tussen + modelData.puntLabel } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 2; text: modelData.vanTekenSymbool + scherm.tussen + modelData.vanTekenNaam } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
-                                        Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + "   " + modelData.naarTekenNaam } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 4; text: modelData.naarTekenSymbool + scherm.tussen + modelData.naarTekenNaam } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 5; text: modelData.richting; opacity: 0.7 } // qmllint disable unqualified
                                     }
                                     LeegTekst {
@@ -477,19 +557,19 @@ Item {
                                 // The house numbers need no more than their headings; the cusp
                                 // (degree, sign, minutes and seconds) gets the room beside the side bar.
                                 KopBand {
-                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                                KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth },
-                                                KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth },
-                                                KolomDefinitie { breedte: 1.6; minimum: 100 },
-                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
-                                    KopTekst { id: vanHuisKop; objectName: "vanHuisKop"; KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
-                                    KopTekst { id: naarHuisKop; objectName: "naarHuisKop"; KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
-                                    KopTekst { objectName: "cuspKop"; KolomRaster.kolom: 5; text: scherm.s.KolCusp }
-                                    KopTekst { KolomRaster.kolom: 6; text: "\u211E"; opacity: 0.55 }
+                                    kolommen: [ KolomDefinitie { breedte: scherm.huizenMaten[0]; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1.2; minimum: scherm.huizenMaten[1] },
+                                                KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[2] },
+                                                KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[4] },
+                                                KolomDefinitie { breedte: 1.6; minimum: scherm.huizenMaten[5] },
+                                                KolomDefinitie { breedte: scherm.huizenMaten[6]; eenheid: KolomDefinitie.Pixels } ]
+                                    KopTekst { id: huisKop0; KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { id: huisKop1; KolomRaster.kolom: 1; text: scherm.s.KolLichaam }
+                                    KopTekst { id: huisKop2; objectName: "vanHuisKop"; KolomRaster.kolom: 2; text: scherm.s.KolVanHuis }
+                                    KopTekst { id: huisKop4; objectName: "naarHuisKop"; KolomRaster.kolom: 4; text: scherm.s.KolNaarHuis }
+                                    KopTekst { id: huisKop5; objectName: "cuspKop"; KolomRaster.kolom: 5; text: scherm.s.KolCusp }
+                                    KopTekst { id: huisKop6; KolomRaster.kolom: 6; text: "\u211E"; opacity: 0.55 }
                                 }
                                 ListView {
                                     id: huizen
@@ -505,15 +585,15 @@ Item {
                                         x: 14
                                         width: huizen.width - 28 // qmllint disable unqualified
                                         height: 22
-                                        kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 1.2; minimum: 70 },
-                                                    KolomDefinitie { breedte: 0.5; minimum: vanHuisKop.implicitWidth }, // qmllint disable unqualified
-                                                    KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                    KolomDefinitie { breedte: 0.5; minimum: naarHuisKop.implicitWidth }, // qmllint disable unqualified
-                                                    KolomDefinitie { breedte: 1.6; minimum: 100 },
-                                                    KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                        kolommen: [ KolomDefinitie { breedte: scherm.huizenMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.2; minimum: scherm.huizenMaten[1] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[2] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.pijlBreedte; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 0.5; minimum: scherm.huizenMaten[4] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: 1.6; minimum: scherm.huizenMaten[5] }, // qmllint disable unqualified
+                                                    KolomDefinitie { breedte: scherm.huizenMaten[6]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                        Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + scherm.tussen + modelData.puntLabel } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 2; text: modelData.vanHuis } // qmllint disable unqualified
                                         Cel { KolomRaster.kolom: 3; text: "\u2192"; opacity: 0.6; horizontalAlignment: Text.AlignHCenter }
                                         Cel { KolomRaster.kolom: 4; text: modelData.naarHuis } // qmllint disable unqualified
@@ -533,18 +613,18 @@ Item {
                                 objectName: "aspectenPagina"
                                 spacing: 0
                                 KopBand {
-                                    kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 1; minimum: 70 },
-                                                KolomDefinitie { breedte: 1; minimum: 64 },
-                                                KolomDefinitie { breedte: 1; minimum: 70 },
-                                                KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
-                                    KopTekst { KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
-                                    KopTekst { KolomRaster.kolom: 1; text: scherm.s.KolTransitPlaneet }
-                                    KopTekst { KolomRaster.kolom: 2; text: scherm.s.KolAspect }
-                                    KopTekst { KolomRaster.kolom: 3; text: scherm.s.KolRadixPunt }
-                                    KopTekst { KolomRaster.kolom: 4; text: scherm.s.KolOrb }
-                                    KopTekst { KolomRaster.kolom: 5; text: "\u00B1"; opacity: 0.55 }
+                                    kolommen: [ KolomDefinitie { breedte: scherm.transitiesMaten[0]; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[1] },
+                                                KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[2] },
+                                                KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[3] },
+                                                KolomDefinitie { breedte: scherm.transitiesMaten[4]; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: scherm.transitiesMaten[5]; eenheid: KolomDefinitie.Pixels } ]
+                                    KopTekst { id: trKop0; KolomRaster.kolom: 0; text: scherm.s.LabelDatumTijd }
+                                    KopTekst { id: trKop1; KolomRaster.kolom: 1; text: scherm.s.KolTransitPlaneet }
+                                    KopTekst { id: trKop2; KolomRaster.kolom: 2; text: scherm.s.KolAspect }
+                                    KopTekst { id: trKop3; KolomRaster.kolom: 3; text: scherm.s.KolRadixPunt }
+                                    KopTekst { id: trKop4; KolomRaster.kolom: 4; text: scherm.s.KolOrb }
+                                    KopTekst { id: trKop5; KolomRaster.kolom: 5; text: "\u00B1"; opacity: 0.55 }
                                 }
                                 ListView {
                                     id: transities
@@ -590,16 +670,16 @@ Item {
                                             x: 14
                                             width: parent.width - 28
                                             height: parent.height
-                                            kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                        KolomDefinitie { breedte: 1; minimum: 70 },
-                                                        KolomDefinitie { breedte: 1; minimum: 64 },
-                                                        KolomDefinitie { breedte: 1; minimum: 70 },
-                                                        KolomDefinitie { breedte: 52; eenheid: KolomDefinitie.Pixels },
-                                                        KolomDefinitie { breedte: 22; eenheid: KolomDefinitie.Pixels } ]
+                                            kolommen: [ KolomDefinitie { breedte: scherm.transitiesMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[1] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[2] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: 1; minimum: scherm.transitiesMaten[3] }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: scherm.transitiesMaten[4]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                        KolomDefinitie { breedte: scherm.transitiesMaten[5]; eenheid: KolomDefinitie.Pixels } ] // qmllint disable unqualified
                                             Cel { KolomRaster.kolom: 0; text: transitRij.modelData.datumTijd }
-                                            Cel { KolomRaster.kolom: 1; text: transitRij.modelData.transietSymbool + "   " + transitRij.modelData.transietLabel }
-                                            Cel { KolomRaster.kolom: 2; text: transitRij.modelData.aspectSymbool + "   " + transitRij.modelData.aspectLabel }
-                                            Cel { KolomRaster.kolom: 3; text: transitRij.modelData.radixSymbool + "   " + transitRij.modelData.radixLabel }
+                                            Cel { KolomRaster.kolom: 1; text: transitRij.modelData.transietSymbool + scherm.tussen + transitRij.modelData.transietLabel }
+                                            Cel { KolomRaster.kolom: 2; text: transitRij.modelData.aspectSymbool + scherm.tussen + transitRij.modelData.aspectLabel }
+                                            Cel { KolomRaster.kolom: 3; text: transitRij.modelData.radixSymbool + scherm.tussen + transitRij.modelData.radixLabel }
                                             Cel { KolomRaster.kolom: 4; text: transitRij.modelData.orb; opacity: 0.7 }
                                             Cel { KolomRaster.kolom: 5; text: transitRij.modelData.richting; font.pixelSize: 11; opacity: 0.65 }
                                         }
@@ -627,12 +707,12 @@ Item {
                                                 x: 14
                                                 width: transities.width - 28 // qmllint disable unqualified
                                                 height: 22
-                                                kolommen: [ KolomDefinitie { breedte: 124; eenheid: KolomDefinitie.Pixels },
-                                                            KolomDefinitie { breedte: 1; minimum: 70 },
-                                                            KolomDefinitie { breedte: 1.1; minimum: 80 },
-                                                            KolomDefinitie { breedte: 1.2; minimum: 100 } ]
+                                                kolommen: [ KolomDefinitie { breedte: scherm.statiesMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                            KolomDefinitie { breedte: 1; minimum: scherm.statiesMaten[1] }, // qmllint disable unqualified
+                                                            KolomDefinitie { breedte: 1.1; minimum: scherm.statiesMaten[2] }, // qmllint disable unqualified
+                                                            KolomDefinitie { breedte: 1.2; minimum: scherm.statiesMaten[3] } ] // qmllint disable unqualified
                                                 Cel { KolomRaster.kolom: 0; text: modelData.datumTijd } // qmllint disable unqualified
-                                                Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + "   " + modelData.puntLabel } // qmllint disable unqualified
+                                                Cel { KolomRaster.kolom: 1; text: modelData.puntSymbool + scherm.tussen + modelData.puntLabel } // qmllint disable unqualified
                                                 Cel { KolomRaster.kolom: 2; text: modelData.typeLabel; font.italic: true } // qmllint disable unqualified
                                                 Cel { KolomRaster.kolom: 3; text: modelData.positie; opacity: 0.7 } // qmllint disable unqualified
                                             }
@@ -723,13 +803,14 @@ Item {
                                             }
                                             Text {
                                                 id: persoon
+                                                objectName: "samenvattingPersoon"
                                                 visible: !item.isKop && text.length > 0
                                                 x: 14
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 text: item.isKop ? "" : item.modelData.persoonNaam
                                                 font.pixelSize: 10
                                                 font.weight: Font.DemiBold
-                                                color: "#D14FD1"
+                                                color: Stijl.transitPersoon
                                             }
                                             Text {
                                                 id: frase
@@ -740,9 +821,9 @@ Item {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 text: item.isKop ? "" : item.modelData.frase
                                                 font.pixelSize: 12
-                                                // The category colours are bright for a dark
-                                                // background; on a light one darker shades read.
-                                                color: item.isKop ? "transparent" : Stijl.donker ? item.modelData.kleur : Qt.darker(item.modelData.kleur, 1.6)
+                                                // The category colours are bright: on a light
+                                                // ground the style darkens them as far as it takes.
+                                                color: item.isKop ? "transparent" : Stijl.leesbaar(item.modelData.kleur)
                                                 wrapMode: Text.Wrap
                                             }
                                             Text {

@@ -2,7 +2,8 @@
 
 // One line of the transit summary list: a day heading, or an event with its sentence, its
 // time, the person's name for what concerns the chart and the colour of its category
-// ("#3CD9A0" for the Moon, "#C9A227" for the rest). The texts are made when the line is.
+// (KleurVan: bright, for a layout to make readable on its ground). The texts are made when
+// the line is.
 
 #include <QMetaType>
 #include <QString>
@@ -27,6 +28,9 @@ public:
     QString Frase;
     QString TijdTekst;
     QString Kleur;
+
+    // The colour of the Moon's lines and of the others'.
+    static QString KleurVan(bool maan) { return maan ? QStringLiteral("#3CD9A0") : QStringLiteral("#C9A227"); }
 };
 
 } // namespace vdv

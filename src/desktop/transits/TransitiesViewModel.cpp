@@ -1108,7 +1108,7 @@ void TransitiesViewModel::HerbouwSamenvattingLijst()
             uit.PersoonNaam = rij.PersoonNaam ? QTekst(*rij.PersoonNaam) : QString();
             uit.Frase = QTekst(rij.Frase);
             uit.TijdTekst = QTekst(rij.TijdTekst);
-            uit.Kleur = rij.Categorie == TransitCategorie::Maan ? QStringLiteral("#3CD9A0") : QStringLiteral("#C9A227");
+            uit.Kleur = SamenvattingItem::KleurVan(rij.Categorie == TransitCategorie::Maan);
         }
         items.push_back(QVariant::fromValue(uit));
     }

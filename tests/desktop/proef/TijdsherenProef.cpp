@@ -4,8 +4,9 @@
 //
 //   vdv_tijdsheren_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [scroll]
 //
-// The tab is 0 to 7; `scroll` moves the time-lords tab down by that many pixels. With a
-// picture name the window is saved to it once it has been drawn, and the program ends.
+// The tab is 0 to 7; `scroll` moves the page to its end and the time-lords, circumambulation
+// or settings tab down by that many pixels. With a picture name the window is saved to it
+// once it has been drawn, and the program ends.
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/TijdsherenViewModel.h"
@@ -24,6 +25,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -109,7 +111,11 @@ int main(int argc, char** argv)
         QTimer::singleShot(1200, venster, [venster, scroll] {
             // Through the item tree: the tab pages are made when first shown, not as object
             // children of the window.
-            for (auto* naam : {"tijdsherenTab", "circumTabel"})
+            // The page to its end, where it scrolls (the tabs then have their full height).
+            if (auto* pagina = testhulp::ZoekItem(venster->contentItem(), QStringLiteral("schermScroll")))
+                pagina->setProperty("contentY", std::max(0.0, pagina->property("contentHeight").toDouble() -
+                                                                  pagina->property("height").toDouble()));
+            for (auto* naam : {"tijdsherenTab", "circumTabel", "instellingenTab"})
                 if (auto* vlak = testhulp::ZoekItem(venster->contentItem(), QString::fromLatin1(naam))) {
                     // A list scrolls itself; a scroll view through its flickable.
                     QObject* flick = vlak->metaObject()->indexOfProperty("contentY") >= 0

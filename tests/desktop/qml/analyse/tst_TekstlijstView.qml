@@ -114,17 +114,22 @@ SchermTest {
     }
 
     function test_deLegeKopcellenZijnZoBreedAlsDeSymboolkolommen() {
-        // With room to spare every column has its own width.
+        // With room to spare every column has its own width: the glyph and direction columns
+        // 28, the orb as wide as its text, the names and the aspect 140 : 140 : 160 of the rest.
         let view = scherm(false)
-        const breedtes = [28, 140, 28, 140, 28, 160, 80, 28]
+        const vast = { 0: 28, 2: 28, 4: 28, 6: view.orbBreedte, 7: 28 }
+        verify(view.orbBreedte > 40 && view.orbBreedte < 80, "orb column " + view.orbBreedte)
         for (let i = 0; i < 8; ++i) {
             const cel = deel(view, "kopCel" + i)
-            compare(cel.width, breedtes[i], "header cell " + i)
+            if (vast[i] !== undefined)
+                compare(cel.width, vast[i], "header cell " + i)
             if (i === 0 || i === 2 || i === 4)
                 compare(cel.text, "", "header cell " + i)
             else
                 verify(cel.text.length > 0, "header cell " + i)
         }
+        fuzzyCompare(deel(view, "kopCel1").width, deel(view, "kopCel3").width, 0.5)
+        fuzzyCompare(deel(view, "kopCel5").width / deel(view, "kopCel1").width, 160 / 140, 0.01)
         compare(deel(view, "kopCel6").text, view.vm.Strings.KolOrb)
 
         // Beside the wheel the names give up room; the glyph, orb and direction columns keep
@@ -132,10 +137,40 @@ SchermTest {
         view = scherm(true)
         const lijst = deel(view, "aspectRijen")
         for (const i of [0, 2, 4, 6, 7])
-            compare(deel(view, "kopCel" + i).width, breedtes[i], "header cell " + i)
+            compare(deel(view, "kopCel" + i).width, i === 6 ? view.orbBreedte : vast[i], "header cell " + i)
         const richting = deel(view, "kopCel7")
         verify(richting.mapToItem(lijst, richting.width, 0).x <= lijst.width,
                "direction column inside a list " + lijst.width + " wide")
+    }
+
+    // Beside the side bar of the smallest window (900 × 600) in French and German no word of a
+    // cell is broken: an aspect's name keeps one line, a name wraps between its words only,
+    // and the direction column ends inside the list.
+    function test_inHetKleinsteVensterBreektGeenWoord_data() {
+        return [{ tag: "fr" }, { tag: "de" }]
+    }
+    function test_inHetKleinsteVensterBreektGeenWoord(d) {
+        TestFabriek.zetTaal(d.tag)
+        try {
+            const view = open(AnalyseFabriek.tekstlijst(true), 670, 488)
+            const lijst = deel(view, "aspectRijen")
+            tryVerify(() => lijst.count > 1)
+            for (let i = 0; i < lijst.count; ++i) {
+                const rij = lijst.itemAtIndex(i)
+                if (rij === null) continue
+                const aspect = deel(rij, "aspectNaam")
+                verify(aspect.lineCount === 1, "\"" + aspect.text + "\" in " + aspect.width + " px")
+                for (const naam of ["naamA", "naamB"]) {
+                    const cel = deel(rij, naam)
+                    verify(cel.lineCount <= cel.text.split(" ").length, "\"" + cel.text + "\" in " + cel.width + " px")
+                }
+            }
+            const richting = deel(view, "kopCel7")
+            verify(richting.mapToItem(lijst, richting.width, 0).x <= lijst.width,
+                   "direction column inside a list " + lijst.width + " wide")
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
     }
 
     function test_dePlatteTekstStaatInEenLettertypeMetVasteBreedte() {

@@ -34,7 +34,9 @@ TestCase {
         typ("abcdefgh")
         compare(bar.value, 1)
         compare(woord.text, "Zwak")
-        compare(woord.color, Qt.color("#E53935"))
+        // The word in a shade of the level's red that reads on the dialog (4.5:1).
+        compare(String(woord.color), String(Stijl.leesbaar("#E53935")))
+        verify(Stijl.contrast(woord.color, Stijl.tekstGrond) >= 4.5)
         // More than 7 characters and a digit: 2; more than 11 as well: 3; both cases: 4.
         typ("1")
         compare(woord.text, "Matig")

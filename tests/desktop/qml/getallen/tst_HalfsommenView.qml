@@ -37,6 +37,21 @@ SchermTest {
         verify(deel(view, "sorteerPlaneten").checked)
     }
 
+    // Beside the side bar of the smallest window (900 × 600) the wheel leaves the three
+    // cells room for their pairs and positions, and the occupants go under the position.
+    function test_inHetKleinsteVensterOverlaptGeenCel() {
+        const view = open(GetallenFabriek.halfsommen(""), 670, 488)
+        const zonMaan = kolom(view, 1)[0]
+        verify(zonMaan.width >= 150, "a cell of " + zonMaan.width)
+        verify(!deel(zonMaan, "bezetting").visible)
+        const onder = deel(zonMaan, "bezettingOnder")
+        verify(onder.visible)
+        compare(onder.text, "= \u2642")
+        verify(onder.y > 0)
+        const tweede = kolom(view, 2)[0]
+        verify(tweede.mapToItem(view, 0, 0).x >= zonMaan.mapToItem(view, 0, 0).x + 150)
+    }
+
     function test_filtersSorteringEnTaal() {
         const view = open(GetallenFabriek.halfsommen(""), 1280, 800)
         mouseClick(deel(view, "optieAlleenEchte"))

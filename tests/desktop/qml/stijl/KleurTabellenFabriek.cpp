@@ -1,9 +1,12 @@
 // The colour tables whose colours the layouts draw text in, for the contrast test of the
 // style, as `KleurTabellen`: the verdict colours of the horary judgement, the tones of the
-// horary rows and the planets' colours of the retrograde periods.
+// horary rows, the planets' colours of the retrograde periods, the categories of the transit
+// summary and the levels of a password's strength.
 #include "core/enums/VerdictSoort.h"
+#include "desktop/beveiliging/SterkteIndicator.h"
 #include "desktop/controls/RetrogradeKleuren.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/transits/SamenvattingItem.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/uurhoek/UurhoekRijen.h"
 
@@ -27,6 +30,18 @@ public:
     {
         QStringList uit;
         for (AstroPoint p : RetrogradeKleuren::Volgorde()) uit << QString::fromStdString(RetrogradeKleuren::Hex(p));
+        return uit;
+    }
+    Q_INVOKABLE QStringList transitSamenvattingKleuren() const
+    {
+        return {SamenvattingItem::KleurVan(true), SamenvattingItem::KleurVan(false)};
+    }
+    // Levels 1 to 4: eight characters, both cases, a digit, twelve characters.
+    Q_INVOKABLE QStringList sterkteKleuren() const
+    {
+        QStringList uit;
+        for (const char* wachtwoord : {"abcdefgh", "abcdEFGH", "abcDEF12", "abcDEF12ghij"})
+            uit << SterkteIndicator::Bepaal(wachtwoord).Kleur;
         return uit;
     }
 };

@@ -4,7 +4,8 @@ import Vededuvezi
 
 // Every text colour of the style reads at 4.5:1 (WCAG AA) on what it is drawn on, in the
 // light and the dark theme; so does every colour of the tables a view model hands to a layout
-// for text (the verdicts, the horary rows' tones, the planets of the retrograde lanes) once
+// for text (the verdicts, the horary rows' tones, the planets of the retrograde lanes, the
+// categories of the transit summary, a password's strength) once
 // the layout has made it readable with Stijl.leesbaar, and the label on a badge filled with
 // one. WCAG 2's relative luminance and contrast ratio are written out here.
 TestCase {
@@ -43,7 +44,7 @@ TestCase {
         for (const naam of ["foutTekst", "waarschuwingTekst", "aandachtTekst", "getuigenisVoor", "getuigenisTegen",
                             "boomLus", "boomPeregrien", "nabijHoek", "cazimi", "bezettingTekst", "inSekte",
                             "maltreatie", "losmaking", "waardigheidPositief", "waardigheidNegatief", "accentLicht1",
-                            "kaartOverrideBadgeBrush"])
+                            "kaartOverrideBadgeBrush", "transitPersoon"])
             leest(Stijl[naam], grond, naam)
         // The notice bands keep their pale fill in both themes, and their text with them.
         leest(Stijl.waarschuwingBandTekst, Stijl.waarschuwingBand, "waarschuwingBandTekst")
@@ -59,7 +60,9 @@ TestCase {
     function test_deKleurtabellenWordenLeesbaar(data) {
         const grond = thema(data.donker)
         const tabellen = { verdict: KleurTabellen.verdictKleuren(), uurhoek: KleurTabellen.uurhoekRijKleuren(),
-                           retrograde: KleurTabellen.retrogradeKleuren() }
+                           retrograde: KleurTabellen.retrogradeKleuren(),
+                           transitSamenvatting: KleurTabellen.transitSamenvattingKleuren(),
+                           wachtwoordSterkte: KleurTabellen.sterkteKleuren() }
         let onleesbaar = 0
         for (const tabel in tabellen) {
             verify(tabellen[tabel].length > 0, tabel)

@@ -32,8 +32,10 @@ public:
                                  {utc(13, 1, 30), A::Maan, A::Venus, AspectType::Trigon, 0.0, false},
                                  {utc(15, 20, 0), A::Venus, A::Maan, AspectType::Sextiel, 0.0, true}};
         o.Efemeride->staties = {{utc(14, 10, 0), A::Saturnus, 349.25, StatieType::RetrogradeStation}};
-        o.Efemeride->ingressen = {{utc(11, 6, 0), A::Venus, Zodiac::Tweelingen, Zodiac::Kreeft, false},
-                                  {utc(16, 19, 7), A::Maan, Zodiac::Leeuw, Zodiac::Maagd, false}};
+        // The signs with the longest names in German and French (Steinbock, Wassermann; Sagittaire,
+        // Capricorne).
+        o.Efemeride->ingressen = {{utc(11, 6, 0), A::Venus, Zodiac::Steenbok, Zodiac::Waterman, false},
+                                  {utc(16, 19, 7), A::Maan, Zodiac::Boogschutter, Zodiac::Steenbok, false}};
         // A cusp in the sign with the longest name of most languages (16° 43' 57" Aquarius).
         o.Efemeride->huisIngressen = {{utc(13, 3, 0), A::Maan, 11, 12, 316.7325, false}};
         if (mislukt) o.Efemeride->faalt = "staties";

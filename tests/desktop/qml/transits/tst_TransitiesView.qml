@@ -136,10 +136,76 @@ SchermTest {
             verify(!cusp.truncated, "cusp elided at " + cusp.width + " px")
             for (const naam of ["vanHuisKop", "naarHuisKop", "cuspKop"]) {
                 const kop = deel(view, naam)
-                verify(!kop.truncated, "heading " + kop.text + " elided at " + kop.width + " px")
+                verify(!kop.truncated, "heading " + kop.text + " elided at " + kop.width + " px, needs " + kop.implicitWidth)
             }
         } finally {
             TestFabriek.zetTaal("nl")
+        }
+    }
+
+    // Beside the side bar of the smallest window (900 × 600) in German and French, on every
+    // table tab no heading and no cell is cut: the columns are as wide as their texts, the
+    // wheel gives up the room (all of it, where less than 100 pixels would be left).
+    function test_atTheSmallestWindowNoTableTextIsCut_data() {
+        return [{ tag: "de" }, { tag: "fr" }]
+    }
+    function test_atTheSmallestWindowNoTableTextIsCut(d) {
+        TestFabriek.zetTaal(d.tag)
+        try {
+            const view = scherm(false, 670, 488)
+            const tabs = [["tabTekenovergangen", "tekenovergangenPagina", "ingressen", 2],
+                          ["tabHuizenovergangen", "huizenovergangenPagina", "huisovergangen", 1],
+                          ["tabAspecten", "aspectenPagina", "transities", 3]]
+            for (const [tab, pagina, lijstNaam, aantal] of tabs) {
+                kiesTab(view, tab)
+                const lijst = deel(view, lijstNaam)
+                tryCompare(lijst, "count", aantal)
+                const teksten = []
+                verzamel(deel(view, pagina), teksten)
+                verify(teksten.length > 4 * aantal, lijstNaam + ": " + teksten.length + " texts")
+                for (const t of teksten)
+                    verify(!t.truncated, d.tag + " " + lijstNaam + ": \"" + t.text + "\" is cut off at " + t.width + ", needs " + t.implicitWidth)
+            }
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+    // The visible texts under `item`, the delegates of the lists with them.
+    function verzamel(item, uit) {
+        if (!item.visible) return
+        if (item.truncated !== undefined && item.text.length > 0) uit.push(item)
+        const kinderen = item.contentItem !== undefined && item.contentItem !== null && item instanceof ListView
+                       ? item.contentItem.children : item.children
+        for (let i = 0; i < kinderen.length; ++i) verzamel(kinderen[i], uit)
+    }
+
+    // The person's name and the lines of the summary read at 4.5:1 on the tab page, in the
+    // light and the dark theme (the categories' own colours are too bright for a light page).
+    function test_theSummaryTextsReadInBothThemes_data() {
+        return [{ tag: "licht", donker: false }, { tag: "donker", donker: true }]
+    }
+    function test_theSummaryTextsReadInBothThemes(d) {
+        TestFabriek.zetDonker(d.donker)
+        try {
+            tryCompare(Stijl, "donker", d.donker)
+            const view = scherm(false)
+            kiesTab(view, "tabSamenvatting")
+            TestFabriek.voerWerkUit()
+            const lijst = deel(view, "samenvatting")
+            tryVerify(() => lijst.visible && lijst.count > 4)
+            const teksten = []
+            verzamel(lijst, teksten)
+            let personen = 0, frasen = 0
+            for (const t of teksten) {
+                if (t.objectName === "samenvattingPersoon") ++personen
+                else if (t.objectName === "samenvattingFrase") ++frasen
+                else continue
+                const v = Stijl.contrast(t.color, Stijl.tabContentBg)
+                verify(v >= 4.5, t.objectName + " \"" + t.text + "\" " + t.color + " is " + v.toFixed(2) + ":1")
+            }
+            verify(personen > 0 && frasen > 0, personen + " names, " + frasen + " lines")
+        } finally {
+            TestFabriek.zetDonker(false)
         }
     }
 
@@ -234,12 +300,16 @@ SchermTest {
         fuzzyCompare(tabs.x, lichaam.height + 4, 1)
         fuzzyCompare(tabs.width, lichaam.width - lichaam.height - 4, 1)
 
-        // Tall: half each.
+        // Tall: half each, unless the tables need more (then they get what they need).
         view = open(TransitsFabriek.transities(false), 900, 1100)
         lichaam = deel(view, "lichaam")
         tabs = deel(view, "tabKolom")
         verify((lichaam.width - 4) / 2 < lichaam.height)
-        fuzzyCompare(tabs.x, (lichaam.width - 4) / 2 + 4, 1)
+        fuzzyCompare(tabs.x, Math.min((lichaam.width - 4) / 2, lichaam.width - 4 - view.tabelNodig) + 4, 1)
+        verify(tabs.width >= view.tabelNodig - 1, "the tables need " + view.tabelNodig + ", get " + tabs.width)
+        view = open(TransitsFabriek.transities(false), 1300, 1500)
+        lichaam = deel(view, "lichaam")
+        fuzzyCompare(deel(view, "tabKolom").x, (lichaam.width - 4) / 2 + 4, 1)
 
         // Low: the screen scrolls as a page, so the area stays high enough for a legible wheel
         // (220) beside the tables.
