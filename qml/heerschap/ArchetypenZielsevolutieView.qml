@@ -412,6 +412,21 @@ Item {
                                                 }
                                             }
                                         }
+                                        PlutoPolariteitCanvas {
+                                            objectName: "plutoCanvas"
+                                            width: parent.width
+                                            height: 260
+                                            visible: scherm.vm.heeftPluto
+                                            heeftPolariteit: scherm.vm.heeftPluto
+                                            plutoLengte: scherm.vm.plutoLengte
+                                            polariteitLengte: scherm.vm.polariteitLengte
+                                            knoopLengtes: scherm.vm.knoopAspectLengtes
+                                            knoopAspecten: scherm.vm.knoopAspectTypen
+                                            kleurenblindModus: scherm.vm.kleurenblindModus
+                                            hoogContrast: scherm.vm.hoogContrast
+                                            voorgrond: scherm.U.Universal.foreground
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
                                         Tekst { objectName: "plutoInfo"; width: parent.width; text: scherm.vm.plutoPolariteitInfoTekst; opacity: 0.75 }
                                         Duiding { width: parent.width; text: scherm.vm.plutoPolariteitInterpretatie }
                                         Row {
@@ -475,6 +490,18 @@ Item {
                             TabPagina {
                                 pagina: Component {
                                     Pagina {
+                                        MaansknoopAsCanvas {
+                                            objectName: "knoopCanvas"
+                                            width: parent.width
+                                            height: 200
+                                            visible: scherm.vm.heeftMaansknoop
+                                            heeftAs: scherm.vm.heeftMaansknoop
+                                            planetenOpZuid: scherm.vm.puntenOpZuid
+                                            planetenOpNoord: scherm.vm.puntenOpNoord
+                                            kleurenblindModus: scherm.vm.kleurenblindModus
+                                            hoogContrast: scherm.vm.hoogContrast
+                                            omgeving: scherm.vm.wielOmgeving
+                                        }
                                         Titel { width: parent.width; text: scherm.vm.Strings.ArchetypenMaansknoopAsTitel }
                                         Tekst { objectName: "knoopInfo"; width: parent.width; text: scherm.vm.maansknoopAsInfoTekst; opacity: 0.75 }
                                         Duiding { width: parent.width; text: scherm.vm.maansknoopAsInterpretatie }
@@ -658,6 +685,17 @@ Item {
                                         Pagina {
                                             Layout.fillWidth: true
                                             Layout.fillHeight: true
+                                            GeneratieTijdlijnCanvas {
+                                                objectName: "generatieTijdlijn"
+                                                width: parent.width
+                                                height: 4 * 48 + 16
+                                                visible: scherm.vm.generationeleLagen.count > 0
+                                                lagen: scherm.vm.generationeleLagenBron
+                                                referentieDatum: scherm.vm.referentieMoment
+                                                geboorteDatum: scherm.vm.geboorteDatum
+                                                schaalKleur: scherm.U.Universal.baseMediumHighColor
+                                                omgeving: scherm.vm.wielOmgeving
+                                            }
                                             Repeater {
                                                 objectName: "generationeleLagen"
                                                 model: scherm.vm.generationeleLagen
@@ -759,6 +797,17 @@ Item {
                                             Layout.fillWidth: true
                                             Layout.fillHeight: true
                                             Tekst { width: parent.width; text: scherm.vm.Strings.ArchetypenZudoziIntroTekst; opacity: 0.65 }
+                                            WereldcyclusTijdlijnCanvas {
+                                                objectName: "wereldcyclusTijdlijn"
+                                                width: parent.width
+                                                height: 7 * 24 + 16
+                                                visible: scherm.vm.zudoziCycli.count > 0
+                                                cycli: scherm.vm.zudoziCycliData
+                                                referentieDatum: scherm.vm.referentieMoment
+                                                horizonJaren: 20
+                                                labelKleur: scherm.U.Universal.baseMediumHighColor
+                                                omgeving: scherm.vm.wielOmgeving
+                                            }
                                             Repeater {
                                                 objectName: "zudoziCycli"
                                                 model: scherm.vm.zudoziCycli

@@ -11,6 +11,7 @@
 #include "core/values/ZodiacHelper.h"
 #include "desktop/heerschap/ArchetypenRijen.h"
 #include "desktop/heerschap/HeersersEducatieContent.h"
+#include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/Scherm.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vdv {
 
@@ -465,6 +467,7 @@ void ArchetypenZielsevolutieViewModel::Herbereken()
         [this](Lezing l) { ToonLezing(std::move(l)); });
 
     const DateTimeOffset referentie = ReferentieMoment();
+    referentieMoment_ = referentie;
     StartLagen(e, referentie);
     StartZudozi(e, referentie);
     StartKnopen(e);
@@ -640,7 +643,7 @@ void ArchetypenZielsevolutieViewModel::StartLagen(const EvolutionaireInstellinge
                 lagen.push_back(QVariant::fromValue(GeneratieLaagDisplayRij(
                     QTekst(AstroTeksten::PuntNaam(laag.Planeet, t)), laag, geboorte.UtcDateTime(), zone, nu, t)));
             lagen_->Vervang(std::move(lagen));
-            lagenBron_ = std::move(u.Lagen);
+            lagenBron_ = std::make_shared<const std::vector<GeneratieLaag>>(std::move(u.Lagen));
             if (u.Proxies) {
                 QList<QVariant> rijen;
                 for (std::size_t i = 0; i < u.Proxies->size(); ++i) {
@@ -698,7 +701,7 @@ void ArchetypenZielsevolutieViewModel::StartZudozi(const EvolutionaireInstelling
                 rijen.push_back(QVariant::fromValue(r));
             }
             zudozi_->Vervang(std::move(rijen));
-            cycliBron_ = std::move(u.Cycli);
+            cycliBron_ = std::make_shared<const std::vector<WereldcyclusPaar>>(std::move(u.Cycli));
             emit tijdRijenChanged();
         },
         [this](std::exception_ptr f) { MeldTijdFout(f); });
@@ -799,6 +802,52 @@ QString ArchetypenZielsevolutieViewModel::ZuidKnoopCoActorDisplay() const
 QString ArchetypenZielsevolutieViewModel::NoordKnoopCoActorDisplay() const
 {
     return knoopAs_ ? CoActor(knoopAs_->HeerserNoord) : streep;
+}
+
+QList<double> ArchetypenZielsevolutieViewModel::KnoopAspectLengtes() const
+{
+    QList<double> uit;
+    if (!polariteit_) return uit;
+    for (const Aspect& a : polariteit_->AspectenNaarMaansknopen) {
+        const A knoop = a.PuntA == A::Pluto ? a.PuntB : a.PuntA;
+        const auto p = Zoek(polariteit_->KnoopPosities.Vector(), knoop);
+        uit.push_back(p ? p->Longitude : std::numeric_limits<double>::quiet_NaN());
+    }
+    return uit;
+}
+
+QList<int> ArchetypenZielsevolutieViewModel::KnoopAspectTypen() const
+{
+    QList<int> uit;
+    if (polariteit_)
+        for (const Aspect& a : polariteit_->AspectenNaarMaansknopen) uit.push_back(static_cast<int>(a.Type));
+    return uit;
+}
+
+QList<int> ArchetypenZielsevolutieViewModel::PuntenOpZuid() const
+{
+    QList<int> uit;
+    if (knoopAs_)
+        for (const PuntPositie& p : knoopAs_->PlanetenOpZuid) uit.push_back(static_cast<int>(p.Punt));
+    return uit;
+}
+
+QList<int> ArchetypenZielsevolutieViewModel::PuntenOpNoord() const
+{
+    QList<int> uit;
+    if (knoopAs_)
+        for (const PuntPositie& p : knoopAs_->PlanetenOpNoord) uit.push_back(static_cast<int>(p.Punt));
+    return uit;
+}
+
+QDateTime ArchetypenZielsevolutieViewModel::GeboorteDatum() const
+{
+    return QtMoment(Kaart()->Kaart()->GeboorteTijdUtc);
+}
+
+QDateTime ArchetypenZielsevolutieViewModel::ReferentieMomentQt() const
+{
+    return QtMoment(referentieMoment_);
 }
 
 QString ArchetypenZielsevolutieViewModel::CoActor(std::optional<AstroPoint> heerser) const

@@ -32,9 +32,12 @@
 #include "core/models/technieken/PreNatalSyzygyResultaat.h"
 #include "core/models/technieken/WereldcyclusPaar.h"
 #include "core/settings/EvolutionaireInstellingen.h"
+#include "desktop/controls/Tijdlagen.h"
 #include "desktop/heerschap/RulershipOpening.h"
 #include "desktop/scherm/SchermOpening.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
@@ -100,12 +103,27 @@ class ArchetypenZielsevolutieViewModel : public vdv::RulershipBaseViewModel {
     Q_PROPERTY(QString lunatieInterpretatie READ LunatieInterpretatie NOTIFY lezingChanged)
     Q_PROPERTY(bool heeftLunatie READ HeeftLunatie NOTIFY lezingChanged)
     Q_PROPERTY(bool heeftOntbrekendeBuitenplaneet READ HeeftOntbrekendeBuitenplaneet CONSTANT)
+    // What the Pluto and node drawings take: the longitudes of Pluto and its polarity point,
+    // per aspect of Pluto to a node the node's longitude (NaN when not known) and the aspect
+    // type, and the points on each node.
+    Q_PROPERTY(double plutoLengte READ PlutoLengte NOTIFY lezingChanged)
+    Q_PROPERTY(double polariteitLengte READ PolariteitLengte NOTIFY lezingChanged)
+    Q_PROPERTY(QList<double> knoopAspectLengtes READ KnoopAspectLengtes NOTIFY lezingChanged)
+    Q_PROPERTY(QList<int> knoopAspectTypen READ KnoopAspectTypen NOTIFY lezingChanged)
+    Q_PROPERTY(QList<int> puntenOpZuid READ PuntenOpZuid NOTIFY lezingChanged)
+    Q_PROPERTY(QList<int> puntenOpNoord READ PuntenOpNoord NOTIFY lezingChanged)
 
     // The work at the reference date, each part with its own busy flag.
     Q_PROPERTY(bool isBezigLagen READ IsBezigLagen NOTIFY bezigChanged)
     Q_PROPERTY(bool isBezigZudozi READ IsBezigZudozi NOTIFY bezigChanged)
     Q_PROPERTY(bool isBezigKnopen READ IsBezigKnopen NOTIFY bezigChanged)
     Q_PROPERTY(bool geenPlutoProxies READ GeenPlutoProxies NOTIFY tijdRijenChanged)
+    // The layers and cycles as computed, for the two time lines; the birth and the reference
+    // moment they are drawn against.
+    Q_PROPERTY(vdv::GeneratieLagenPtr generationeleLagenBron READ GenerationeleLagenBronPtr NOTIFY tijdRijenChanged)
+    Q_PROPERTY(vdv::WereldcycliPtr zudoziCycliData READ ZudoziCycliDataPtr NOTIFY tijdRijenChanged)
+    Q_PROPERTY(QDateTime geboorteDatum READ GeboorteDatum CONSTANT)
+    Q_PROPERTY(QDateTime referentieMoment READ ReferentieMomentQt NOTIFY tijdRijenChanged)
 
     // Options of the screen.
     Q_PROPERTY(bool toonPlutoPolariteitTab READ ToonPlutoPolariteitTab WRITE SetToonPlutoPolariteitTab NOTIFY
@@ -246,9 +264,19 @@ public:
     QString LunatieInterpretatie() const { return lunatieDuiding_; }
     bool HeeftLunatie() const noexcept { return heeftLunatie_; }
     bool HeeftOntbrekendeBuitenplaneet() const noexcept { return ontbrekendeBuitenplaneet_; }
+    double PlutoLengte() const noexcept { return polariteit_ ? polariteit_->Pluto.Longitude : 0.0; }
+    double PolariteitLengte() const noexcept { return polariteit_ ? polariteit_->PolariteitsLongitude : 0.0; }
+    QList<double> KnoopAspectLengtes() const;
+    QList<int> KnoopAspectTypen() const;
+    QList<int> PuntenOpZuid() const;
+    QList<int> PuntenOpNoord() const;
     // The layers and cycles as computed, for the time-line drawings.
-    const std::vector<GeneratieLaag>& GenerationeleLagenBron() const noexcept { return lagenBron_; }
-    const std::vector<WereldcyclusPaar>& ZudoziCycliData() const noexcept { return cycliBron_; }
+    const std::vector<GeneratieLaag>& GenerationeleLagenBron() const noexcept { return *lagenBron_; }
+    const std::vector<WereldcyclusPaar>& ZudoziCycliData() const noexcept { return *cycliBron_; }
+    const GeneratieLagenPtr& GenerationeleLagenBronPtr() const noexcept { return lagenBron_; }
+    const WereldcycliPtr& ZudoziCycliDataPtr() const noexcept { return cycliBron_; }
+    QDateTime GeboorteDatum() const;
+    QDateTime ReferentieMomentQt() const;
 
     bool IsBezigLagen() const noexcept;
     bool IsBezigZudozi() const noexcept;
@@ -368,8 +396,9 @@ private:
     bool heeftChiron_ = false, heeftZwarteMaan_ = false, heeftVertex_ = false, heeftLunatie_ = false;
     bool ontbrekendeBuitenplaneet_ = false;
     std::vector<PuntPositie> gebruikt_; // the positions of the last reading
-    std::vector<GeneratieLaag> lagenBron_;
-    std::vector<WereldcyclusPaar> cycliBron_;
+    GeneratieLagenPtr lagenBron_ = std::make_shared<const std::vector<GeneratieLaag>>();
+    WereldcycliPtr cycliBron_ = std::make_shared<const std::vector<WereldcyclusPaar>>();
+    DateTimeOffset referentieMoment_;
 
     WaardeLijst* huisHeersers_;
     WaardeLijst* buitenplaneten_;
