@@ -114,11 +114,12 @@ QString Graden1(double graden)
     return QTekst(FormatteerGetal(graden, "F1")) + QStringLiteral("\u00B0");
 }
 
-// The positions at a reference moment of the four slow planets the layers and cycles read.
+// The positions at a reference moment of the slow planets the layers and cycles read: Saturn
+// to Pluto for the layers, and Jupiter too, which two of the seven world-cycle pairs need.
 std::vector<PuntPositie> ReferentiePosities(IEphemerisService& ephemeris, const DateTimeOffset& moment, ZodiacSystem z,
                                             Ayanamsa a, double offset, std::stop_token ct)
 {
-    const std::array<A, 4> punten = {A::Saturnus, A::Uranus, A::Neptunus, A::Pluto};
+    const std::array<A, 5> punten = {A::Jupiter, A::Saturnus, A::Uranus, A::Neptunus, A::Pluto};
     return ephemeris.CalculatePositions(moment, punten, z, a, offset, ct);
 }
 

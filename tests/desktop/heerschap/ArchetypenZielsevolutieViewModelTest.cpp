@@ -162,7 +162,9 @@ TEST_F(ArchetypenZielsevolutieViewModelTest, ANewUserSeesTheDefaultsAndThePlutoS
     EXPECT_EQ(vm->PlutoNaarKnoopOrb(), 8.0);
     EXPECT_EQ(vm->PlutoNaarPlaneetOrb(), 6.0);
     EXPECT_EQ(vm->PlutoVierkantKnopenOrb(), 8.0);
-    EXPECT_FALSE(vm->ToonPlanetenKnopen());
+    // The archetypes screen's default record (the evolutionary preset) has the planetary
+    // nodes on.
+    EXPECT_TRUE(vm->ToonPlanetenKnopen());
     EXPECT_TRUE(vm->ToonZudoziWereldcycliTab());
 
     vm->SetPlutoVierkantModusIndex(2);
