@@ -219,9 +219,11 @@ Item {
                     SplitView.minimumWidth: 320
                     spacing: 0
 
+                    // The right margin keeps the last tab clear of the page's scroll bar.
                     Flow {
                         objectName: "tabs"
                         Layout.fillWidth: true
+                        Layout.rightMargin: 12
                         Repeater {
                             model: [ { tekst: scherm.vm.Strings.ArchetypenTabHuisheersers, getoond: true },
                                      { tekst: scherm.vm.Strings.ArchetypenTabHierarchie, getoond: true },
@@ -343,7 +345,7 @@ Item {
                                             onToggled: scherm.vm.toonKlassiekeCoHeersers = checked
                                         }
                                         Repeater {
-                                            objectName: "buitenplaneten"
+                                            objectName: "buitenplanetenRijen"
                                             model: scherm.vm.buitenplanetenItems
                                             delegate: Column {
                                                 id: bp
@@ -415,7 +417,7 @@ Item {
                                         PlutoPolariteitCanvas {
                                             objectName: "plutoCanvas"
                                             width: parent.width
-                                            height: 260
+                                            height: 240
                                             visible: scherm.vm.heeftPluto
                                             heeftPolariteit: scherm.vm.heeftPluto
                                             plutoLengte: scherm.vm.plutoLengte
@@ -824,7 +826,13 @@ Item {
                                                             font.pixelSize: 13
                                                             font.weight: Font.Medium
                                                         }
-                                                        Tekst { text: paar.modelData.faseNaam + " (" + paar.modelData.orbDisplay + ")"; opacity: 0.75; topPadding: 2 }
+                                                        Tekst {
+                                                            text: paar.modelData.orbDisplay.length > 0
+                                                                  ? paar.modelData.faseNaam + " (" + paar.modelData.orbDisplay + ")"
+                                                                  : paar.modelData.faseNaam
+                                                            opacity: 0.75
+                                                            topPadding: 2
+                                                        }
                                                     }
                                                     Duiding { width: paar.width; text: paar.modelData.interpretatie; opacity: 0.85 }
                                                     Notitie {

@@ -191,7 +191,7 @@ public:
     QString PlaneetANaam;
     QString PlaneetBNaam;
     QString FaseNaam;
-    QString OrbDisplay;
+    QString OrbDisplay; // empty while no phase is in orb
     QString Interpretatie;
     QVariantList Tijdlijn;
 

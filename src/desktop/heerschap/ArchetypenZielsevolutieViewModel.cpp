@@ -679,9 +679,14 @@ void ArchetypenZielsevolutieViewModel::StartZudozi(const EvolutionaireInstelling
             const std::vector<PuntPositie> ref = ReferentiePosities(*ephemeris, referentie, z, a, offset, ct);
             u.Cycli = dienst->Bereken(ref, referentie, horizon, z, a, ct, offset);
             const ArchetypaalInterpretatieService duiding(logger);
-            for (const WereldcyclusPaar& p : u.Cycli)
-                u.Duidingen.push_back(
-                    duiding.InterpreteerBuitenplaneetCyclus(p.PlaneetA, p.PlaneetB, p.HuidigeFase, taal));
+            // The readings exist for the conjunction, the squares and the opposition; for a
+            // trine or no phase in orb the service names the phase's code, which no user reads.
+            for (const WereldcyclusPaar& p : u.Cycli) {
+                const int fase = static_cast<int>(p.HuidigeFase);
+                u.Duidingen.push_back(fase >= 0 && fase <= 3 ? duiding.InterpreteerBuitenplaneetCyclus(
+                                                                   p.PlaneetA, p.PlaneetB, p.HuidigeFase, taal)
+                                                             : std::string());
+            }
             return u;
         },
         [this](Uitkomst u) {
@@ -693,7 +698,7 @@ void ArchetypenZielsevolutieViewModel::StartZudozi(const EvolutionaireInstelling
                 r.PlaneetANaam = QTekst(AstroTeksten::PuntNaam(p.PlaneetA, t));
                 r.PlaneetBNaam = QTekst(AstroTeksten::PuntNaam(p.PlaneetB, t));
                 r.FaseNaam = FaseNaam(p.HuidigeFase, true, t);
-                r.OrbDisplay = Graden1(p.HuidigOrb);
+                r.OrbDisplay = p.HuidigeFase == WereldcyclusFase::Onbekend ? QString() : Graden1(p.HuidigOrb);
                 r.Interpretatie = QTekst(u.Duidingen[i]);
                 if (p.Tijdlijn)
                     for (const WereldcyclusAspect& m : *p.Tijdlijn)

@@ -25,7 +25,7 @@ SchermTest {
         compare(deel(view, "huisHeersersRijen").count, 12)
         // The outer planets: three rows, the co-ruler part follows its check box.
         mouseClick(deel(view, "tab2"))
-        const planeten = items(deel(view, "buitenplaneten"))
+        const planeten = items(deel(view, "buitenplanetenRijen"))
         compare(planeten.length, 3)
         verify(deel(view, "buitenplanetenBand").visible) // Uranus and Neptune are missing
         // Pluto: the Sun 90° ahead of Pluto, the waxing square.
@@ -36,11 +36,11 @@ SchermTest {
         // The nodes: south node in Libra.
         mouseClick(deel(view, "tab4"))
         compare(deel(view, "knoopInfo").text, "Zuid Weegschaal \u2194 Noord Ram")
-        // Skipped steps: Mars at 20° Cancer squares the axis.
+        // Skipped steps, within the 10° orb of the squares to the axis at 110° and 290°: the
+        // Sun (290°) and Mars (110°) exactly, Chiron (100°) at the orb's edge.
         mouseClick(deel(view, "tab5"))
-        const stappen = items(deel(view, "skippedSteps"))
-        compare(stappen.length, 1)
-        compare(stappen[0].modelData.planeetNaam, "Mars")
+        const stappen = items(deel(view, "skippedSteps")).map(r => r.modelData.planeetNaam).sort()
+        compare(stappen, ["Chiron", "Mars", "Zon"])
         verify(!deel(view, "geenSkippedSteps").visible)
         // Wound and desire: Chiron at 10° Cancer in house 4.
         mouseClick(deel(view, "tab6"))
@@ -52,7 +52,6 @@ SchermTest {
     function test_eenTabUitzettenHaaltHemUitDeStrook() {
         const view = open(ArchetypenFabriek.scherm(), 1280, 800)
         werk()
-        verify(!deel(view, "tab7").visible) // planetary nodes are off for a new user
         mouseClick(deel(view, "tab3"))
         mouseClick(deel(view, "tab11"))
         const vakje = deel(view, "toonPlutoPolariteit")
@@ -61,5 +60,10 @@ SchermTest {
         verify(!deel(view, "tab3").visible)
         verify(deel(view, "tab4").visible)
         compare(view.vm.actieveTabIndex, 11)
+        // The planetary nodes' switch hides their tab, which keeps its index.
+        verify(deel(view, "tab7").visible)
+        mouseClick(deel(view, "toonPlanetenKnopen"))
+        verify(!deel(view, "tab7").visible)
+        verify(deel(view, "tab8").visible)
     }
 }
