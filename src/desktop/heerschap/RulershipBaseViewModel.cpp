@@ -332,9 +332,14 @@ KaartTijdzone RulershipBaseViewModel::Zone() const
     return KaartTijdzoneBron::Voor(*kaart_->Kaart());
 }
 
+DateTimeOffset RulershipBaseViewModel::Nu() const
+{
+    return nu_ ? nu_() : DateTimeOffset::UtcNow();
+}
+
 QDate RulershipBaseViewModel::ZoneVandaag() const
 {
-    const DateTime klok = Zone().NaarKaartTijd(nu_ ? nu_() : DateTimeOffset::UtcNow()).Wandklok;
+    const DateTime klok = Zone().NaarKaartTijd(Nu()).Wandklok;
     return QDate(klok.Year(), klok.Month(), klok.Day());
 }
 

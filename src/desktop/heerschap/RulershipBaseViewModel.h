@@ -345,6 +345,8 @@ protected:
     void VulStromingsgeschiedenisIn();
     // The chart's zone: its own, or universal time for a composite.
     KaartTijdzone Zone() const;
+    // The present moment of the screen's clock.
+    DateTimeOffset Nu() const;
 
     // Runs `werk` on the pool as the screen's current computation; `klaar` gets its result on
     // the user-interface thread, only when no newer run started. A failure is logged as

@@ -24,6 +24,7 @@ const char* CommandoVoorSleutel(const QString& sleutel)
     if (sleutel == QStringLiteral("Heerschap")) return "toonHeerschapCommand";
     if (sleutel == QStringLiteral("Digniteiten")) return "toonDigniteitenCommand";
     if (sleutel == QStringLiteral("Tijdsheren")) return "toonTijdsherenCommand";
+    if (sleutel == QStringLiteral("Archetypen")) return "toonArchetypenZielsevolutieCommand";
     return nullptr;
 }
 

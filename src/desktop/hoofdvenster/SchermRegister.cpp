@@ -13,6 +13,7 @@
 #include "desktop/getallen/DecanatenViewModel.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/getallen/HarmonicsViewModel.h"
+#include "desktop/heerschap/ArchetypenZielsevolutieViewModel.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
 #include "desktop/heerschap/TijdsherenViewModel.h"
@@ -184,6 +185,9 @@ const SchermRij schermen[] = {
     {&TijdsherenViewModel::staticMetaObject, "toonTijdsherenCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Tijdsheren]",
      &TijdsherenViewModel::Open, nullptr, ChartStateCache::Slot::Tijdsheren},
+    {&ArchetypenZielsevolutieViewModel::staticMetaObject, "toonArchetypenZielsevolutieCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Archetypen]",
+     &ArchetypenZielsevolutieViewModel::Open, nullptr, ChartStateCache::Slot::Archetypen},
     {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
      "[Kleuren]", &KleurenAanpassenViewModel::Open},
     {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,

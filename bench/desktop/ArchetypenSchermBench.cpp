@@ -1,0 +1,49 @@
+// The archetypes and soul-evolution screen as the user meets it, in the main window at
+// 1280 × 800 on the program's renderer (Frame.h), on the ephemeris files the program ships
+// and the program's worker pool: the chart of 21 June 1990 12:00 in Amsterdam. From its menu
+// command on the chart screen, back to the chart between openings (not timed), until every
+// part of its work has been delivered and shown: the chart's reading with the house rulers
+// and the hierarchy, the generational layers with the Pluto milestones, and the world cycles
+// (this window has no planetary-node service). The wait handles the window's events, its
+// frames among them (the basic render loop draws on the user-interface thread); a further
+// frame is not asked for: on a scene that no longer changes it comes only with the next
+// change, seconds later, and would time the idle window.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench
+//   --benchmark_filter=ArchetypenOpenen
+
+#include "KaartMetMenu.h"
+#include "desktop/heerschap/ArchetypenZielsevolutieViewModel.h"
+#include "desktop/kit/WaardeLijst.h"
+
+namespace vdv {
+namespace {
+
+ArchetypenZielsevolutieViewModel* OpenArchetypen(KaartMetMenu& k)
+{
+    auto* vm = k.Open<ArchetypenZielsevolutieViewModel>("toonArchetypenZielsevolutieCommand");
+    if (vm == nullptr) return nullptr;
+    KaartMetMenu::WachtTot([vm] { return !vm->IsBezig() && !vm->IsBezigLagen() && !vm->IsBezigZudozi(); });
+    return vm;
+}
+
+void BM_ArchetypenOpenen(benchmark::State& state)
+{
+    KaartMetMenu k;
+    if (!k.Vereist(state)) return;
+    const ArchetypenZielsevolutieViewModel* vm = OpenArchetypen(k);
+    if (vm == nullptr || vm->ZudoziLijst()->count() == 0 || vm->GenerationeleLagenLijst()->count() == 0) {
+        state.SkipWithError("archetypenscherm niet geopend");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.TerugNaarKaart<ArchetypenZielsevolutieViewModel>();
+        state.ResumeTiming();
+        vm = OpenArchetypen(k);
+    }
+    state.counters["cycli"] = vm != nullptr ? vm->ZudoziLijst()->count() : 0;
+}
+BENCHMARK(BM_ArchetypenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+} // namespace vdv

@@ -1,0 +1,167 @@
+#include "desktop/controls/GeneratieTijdlijnCanvas.h"
+
+#include "core/format/Formatteer.h"
+#include "core/rendering/IWielTekenVlak.h"
+#include "desktop/kit/QtMoment.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
+
+#include <cmath>
+
+namespace vdv {
+
+namespace {
+
+constexpr float labelKolom = 64.0f;
+constexpr float rijHoogte = 48.0f;
+
+double Leeftijd(const DateTime& moment, const DateTime& geboorte)
+{
+    return static_cast<double>(moment.Ticks() - geboorte.Ticks()) / static_cast<double>(TimeSpan::TicksPerDay) /
+           365.2425;
+}
+
+void TekenMarker(IWielTekenVlak& vlak, std::uint32_t kleur, int leeftijd, float x, float yb, double graden)
+{
+    const std::uint32_t vul = WielVerf::MetAlpha(kleur, 208);
+    const float cy = yb + 5.0f;
+    switch (static_cast<int>(std::nearbyint(graden))) {
+    case 0:
+        vlak.TekenCirkel(x, cy, 4.0f, WielVerf::Vulling(vul));
+        break;
+    case 90:
+    case 270:
+        vlak.TekenRechthoek({x - 3.0f, cy - 3.0f, x + 3.0f, cy + 3.0f}, WielVerf::Vulling(vul));
+        break;
+    case 180:
+        vlak.BewaarStaat();
+        vlak.Verplaats(x, cy);
+        vlak.RoteerGraden(45.0f);
+        vlak.TekenRechthoek({-2.83f, -2.83f, 2.83f, 2.83f}, WielVerf::Vulling(vul));
+        vlak.HerstelStaat();
+        break;
+    default: {
+        const WielVerf lijn = WielVerf::Streek(vul, 1.5f);
+        const WielPunt top{x, cy - 4.0f}, rechts{x + 4.0f, cy + 4.0f}, links{x - 4.0f, cy + 4.0f};
+        vlak.TekenLijn(top, rechts, lijn);
+        vlak.TekenLijn(rechts, links, lijn);
+        vlak.TekenLijn(links, top, lijn);
+        break;
+    }
+    }
+    vlak.TekenTekst("~" + std::to_string(leeftijd), x, yb - 2.0f, TekstUitlijning::Midden, WielFont{.Grootte = 7.5f},
+                    WielVerf::Vulling(WielVerf::MetAlpha(kleur, 160)));
+}
+
+} // namespace
+
+GeneratieTijdlijnCanvas::GeneratieTijdlijnCanvas(QQuickItem* ouder) : DiagramControl(ouder) {}
+
+std::uint32_t GeneratieTijdlijnCanvas::PlaneetKleur(AstroPoint planeet) noexcept
+{
+    switch (planeet) {
+    case AstroPoint::Saturnus:
+        return 0xFF3F51B5u;
+    case AstroPoint::Uranus:
+        return 0xFF009688u;
+    case AstroPoint::Neptunus:
+        return 0xFF01579Bu;
+    case AstroPoint::Pluto:
+        return 0xFF8B0000u;
+    default:
+        return 0xFF78909Cu;
+    }
+}
+
+double GeneratieTijdlijnCanvas::CyclusJaren(AstroPoint planeet) noexcept
+{
+    switch (planeet) {
+    case AstroPoint::Saturnus:
+        return 29.4571;
+    case AstroPoint::Uranus:
+        return 84.0205;
+    case AstroPoint::Neptunus:
+        return 164.7913;
+    case AstroPoint::Pluto:
+        return 247.94;
+    default:
+        return 30.0;
+    }
+}
+
+void GeneratieTijdlijnCanvas::Gewijzigd()
+{
+    update();
+    emit gewijzigd();
+}
+
+void GeneratieTijdlijnCanvas::SetLagen(GeneratieLagenPtr lagen)
+{
+    if (lagen == lagen_) return;
+    lagen_ = std::move(lagen);
+    Gewijzigd();
+}
+
+void GeneratieTijdlijnCanvas::SetReferentieDatum(const QDateTime& moment)
+{
+    if (moment == referentie_) return;
+    referentie_ = moment;
+    Gewijzigd();
+}
+
+void GeneratieTijdlijnCanvas::SetGeboorteDatum(const QDateTime& moment)
+{
+    if (moment == geboorte_) return;
+    geboorte_ = moment;
+    Gewijzigd();
+}
+
+void GeneratieTijdlijnCanvas::SetSchaalKleur(const QColor& kleur)
+{
+    if (kleur == schaal_) return;
+    schaal_ = kleur;
+    Gewijzigd();
+}
+
+void GeneratieTijdlijnCanvas::Teken(IWielTekenVlak& vlak, float breedte, float)
+{
+    if (!lagen_ || lagen_->empty()) return;
+    const float t = breedte - labelKolom - 8.0f;
+    if (t < 40.0f) return;
+    const std::optional<DateTime> geboorte = UtcUitQt(geboorte_);
+    const IAppStrings& teksten = LocalizationService::Instance().Strings();
+    const auto xVan = [t](double leeftijd) { return labelKolom + static_cast<float>(leeftijd / SpanJaren) * t; };
+
+    for (std::size_t i = 0; i < lagen_->size(); ++i) {
+        const GeneratieLaag& laag = (*lagen_)[i];
+        const std::uint32_t kleur = PlaneetKleur(laag.Planeet);
+        const float yb = static_cast<float>(i) * rijHoogte + 8.0f + 15.0f;
+        vlak.TekenTekst(AstroTeksten::PuntNaam(laag.Planeet, teksten), 2.0f, yb + 9.0f, TekstUitlijning::Links,
+                        WielFont{.Grootte = 10.0f}, WielVerf::Vulling(kleur));
+        vlak.TekenRechthoek({labelKolom, yb, labelKolom + t, yb + 10.0f},
+                            WielVerf::Vulling(WielVerf::MetAlpha(kleur, 64)));
+        if (geboorte)
+            for (const KwartCyclusMoment& m : laag.KwartCyclusMomenten) {
+                const double a = Leeftijd(m.Datum, *geboorte);
+                if (a < 0.0 || a > SpanJaren) continue;
+                TekenMarker(vlak, kleur, static_cast<int>(std::trunc(a)), xVan(a), yb, m.GraadOffset);
+            }
+        const double stap = CyclusJaren(laag.Planeet) / 4.0;
+        for (double jaar = 0.0; jaar <= SpanJaren; jaar += stap)
+            vlak.TekenTekst(jaar < 1.0 ? std::string("0") : FormatteerGetal(jaar, "F0"), xVan(jaar), yb + 20.0f,
+                            TekstUitlijning::Midden, WielFont{.Grootte = 8.0f}, WielVerf::Vulling(schaal_.rgba()));
+    }
+
+    const std::optional<DateTime> referentie = UtcUitQt(referentie_);
+    if (geboorte && referentie) {
+        const double a = Leeftijd(*referentie, *geboorte);
+        if (a >= 0.0 && a <= SpanJaren) {
+            const float x = xVan(a);
+            const float streepjes[] = {4.0f, 3.0f};
+            vlak.TekenLijn({x, 4.0f}, {x, static_cast<float>(lagen_->size()) * rijHoogte + 8.0f},
+                           WielVerf::Streek(ReferentieArgb, 1.5f), streepjes);
+        }
+    }
+}
+
+} // namespace vdv

@@ -1,0 +1,61 @@
+#pragma once
+
+// The generational layers as a life line of 100 years from the birth: one row per layer with
+// its name and a track in the planet's colour, a marker at each moment of its quarter cycle
+// that falls in the span (a circle for a return, a square for the squares, a diamond for the
+// opposition, a triangle for the trines) with the age above it, an age scale under the track
+// every quarter of the cycle, and a dashed red line at the reference date. Nothing without
+// layers or when the track would be narrower than 40 pixels; no markers without a birth.
+
+#include "desktop/controls/DiagramControl.h"
+#include "desktop/controls/Tijdlagen.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QtQml/qqmlregistration.h>
+
+namespace vdv {
+
+class GeneratieTijdlijnCanvas : public vdv::DiagramControl {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vdv::GeneratieLagenPtr lagen READ Lagen WRITE SetLagen NOTIFY gewijzigd)
+    Q_PROPERTY(QDateTime referentieDatum READ ReferentieDatum WRITE SetReferentieDatum NOTIFY gewijzigd)
+    Q_PROPERTY(QDateTime geboorteDatum READ GeboorteDatum WRITE SetGeboorteDatum NOTIFY gewijzigd)
+    // The age scale's numbers (the theme's secondary text colour); #606060 at first.
+    Q_PROPERTY(QColor schaalKleur READ SchaalKleur WRITE SetSchaalKleur NOTIFY gewijzigd)
+
+public:
+    static constexpr double SpanJaren = 100.0;
+    static constexpr std::uint32_t ReferentieArgb = 0xD0E53935u;
+
+    explicit GeneratieTijdlijnCanvas(QQuickItem* ouder = nullptr);
+
+    const GeneratieLagenPtr& Lagen() const noexcept { return lagen_; }
+    void SetLagen(GeneratieLagenPtr lagen);
+    QDateTime ReferentieDatum() const { return referentie_; }
+    void SetReferentieDatum(const QDateTime& moment);
+    QDateTime GeboorteDatum() const { return geboorte_; }
+    void SetGeboorteDatum(const QDateTime& moment);
+    QColor SchaalKleur() const { return schaal_; }
+    void SetSchaalKleur(const QColor& kleur);
+
+    // The colour of a layer's planet, and its cycle in years.
+    static std::uint32_t PlaneetKleur(AstroPoint planeet) noexcept;
+    static double CyclusJaren(AstroPoint planeet) noexcept;
+
+    void Teken(IWielTekenVlak& vlak, float breedte, float hoogte) override;
+
+signals:
+    void gewijzigd();
+
+private:
+    void Gewijzigd();
+
+    GeneratieLagenPtr lagen_;
+    QDateTime referentie_;
+    QDateTime geboorte_;
+    QColor schaal_ = QColor(0x60, 0x60, 0x60);
+};
+
+} // namespace vdv

@@ -1,0 +1,118 @@
+// A small program that shows the archetypes and soul-evolution screen of a real chart (21
+// June 1990 in Amsterdam, 12:00 UT, Placidus) on the ephemeris, with the planetary nodes
+// switched on, for looking at the screen under Xvfb.
+//
+//   vdv_archetypen_proef [nl|en|de|fr] [picture.png] [tab] [width] [height]
+//
+// The tab is 0 to 12. With a picture name the window is saved to it once the screen's
+// work has come back and it has been drawn, and the program ends.
+#include "core/utilities/GraadNotatie.h"
+#include "desktop/diensten/ChartStateCache.h"
+#include "desktop/heerschap/ArchetypenZielsevolutieViewModel.h"
+#include "desktop/kit/WerkPool.h"
+#include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/Kaart1990.h"
+#include "desktop/support/KaartOmgeving.h"
+#include "desktop/support/ProefProgramma.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
+#include "services/evolutionair/PlanetenKnopenService.h"
+#include "services/klassiek/PlaneetPatroonAnalyzer.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
+
+using namespace vdv;
+
+namespace {
+
+const char* const kVenster = R"(
+import QtQuick
+import QtQuick.Controls
+import Vededuvezi
+
+ApplicationWindow {
+    width: breedte
+    height: hoogte
+    visible: true
+    title: scherm.vm.schermTitel
+    ArchetypenZielsevolutieView { id: scherm; anchors.fill: parent; vm: schermVm }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testhulp::ProefApplicatie app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
+    GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
+        return AstroTeksten::TekenSymbool(teken);
+    };
+    const int tab = args.size() > 3 ? args[3].toInt() : 0;
+    const int breedte = args.size() > 4 ? args[4].toInt() : 1280;
+    const int hoogte = args.size() > 5 ? args[5].toInt() : 800;
+
+    testhulp::KaartOmgeving omgeving;
+    auto radix = omgeving.Kaart("Anna de Vries");
+    radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+    radix->Latitude = 52.37;
+    radix->Longitude = 4.90;
+    AppSettings s;
+    const auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    ChartAssembler assembler{efemeride, std::make_shared<AspectEngine>()};
+    const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
+
+    ChartStateCache cache;
+    testhulp::GescripteDialogHost dialogen;
+    RulershipBaseViewModel::Argumenten a(kaart.Horizon);
+    a.Kaart = omgeving.Bewijs(radix);
+    a.Posities = kaart.ActievePosities;
+    a.Huizen = kaart.Huizen;
+    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Cache = &cache;
+    a.Instellingen = omgeving.Instellingen;
+    a.WielData = testhulp::WielDataVan(kaart);
+    a.Dialogen = &dialogen;
+
+    auto motor = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *motor;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
+    engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
+
+    auto knopen = std::make_shared<PlanetenKnopenService>("/usr/share/libswe/ephe");
+    auto vm = std::make_unique<ArchetypenZielsevolutieViewModel>(std::move(a), efemeride, knopen, nullptr, std::nullopt,
+                                                                 WerkPool::Gedeeld());
+    vm->SetToonPlanetenKnopen(true);
+    vm->SetActieveTabIndex(tab);
+    engine.rootContext()->setContextProperty(QStringLiteral("schermVm"), vm.get());
+
+    engine.loadData(QByteArray(kVenster));
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png"))) {
+        // Waits for the four parts of the screen's work, then for the frame that shows them.
+        auto* wacht = new QTimer(venster);
+        wacht->setInterval(100);
+        QObject::connect(wacht, &QTimer::timeout, venster, [venster, wacht, model = vm.get(), pad = args[2]] {
+            if (model->IsBezig() || model->IsBezigLagen() || model->IsBezigZudozi() || model->IsBezigKnopen()) return;
+            wacht->stop();
+            QTimer::singleShot(300, venster, [venster, pad] { testhulp::BewaarNaTekenen(venster, pad); });
+        });
+        wacht->start();
+    }
+    const int uitkomst = app.exec();
+    motor.reset();
+    vm->Dispose();
+    knopen->Sluit();
+    return uitkomst;
+}
