@@ -126,15 +126,17 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
     }
 
     std::vector<GeoResultaat> steden;
-    geo.EnumereerSteden(
-        [&](const GeoResultaat& stad) {
-            steden.push_back(stad);
-            return !ct.stop_requested();
-        },
-        minInwoners, ct);
-    if (ct.stop_requested()) {
+    try {
+        geo.EnumereerSteden(
+            [&](const GeoResultaat& stad) {
+                steden.push_back(stad);
+                return !ct.stop_requested();
+            },
+            minInwoners, ct);
+        if (ct.stop_requested()) throw GeannuleerdFout();
+    } catch (const GeannuleerdFout&) {
         logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
-        throw GeannuleerdFout();
+        throw;
     }
 
     const int totaal = static_cast<int>(steden.size());
