@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <stop_token>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ public:
     std::function<bool(const GeoLocation&)> HuizenFalen; // true: this house computation throws
     std::function<void()> BijHuizen;                     // runs before every house computation
     bool GeenReturns = false;
+    bool ReturnGooit = false; // the return search fails outright
     std::atomic<int> Huizen{0};
     std::atomic<int> Returns{0};
 
@@ -66,6 +68,7 @@ public:
                                              Ayanamsa a, double o, std::stop_token ct) override
     {
         ++Returns;
+        if (ReturnGooit) throw std::logic_error("stuk");
         if (GeenReturns) return std::nullopt;
         return Echt().FindReturn(p, doel, vanaf, z, a, o, ct);
     }

@@ -5,9 +5,13 @@
 #include "core/base/Fouten.h"
 #include "core/calculation/LocatieZoekerNietBeschikbaarException.h"
 #include "services/ephemeris/EfemerideTestOmgeving.h"
+#include "services/ephemeris/SwetestUitvoer.h"
+#include "services/locatiezoeker/DiscepoloRegelset.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
 #include "services/locatiezoeker/LocatieZoekerOmgeving.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -257,6 +261,66 @@ TEST_F(LocatieZoeker, LunaireReturnsVanHetJaarEnHunBestePlaatsen)
     EXPECT_EQ(voortgang[12], std::make_tuple(3, v.AantalReturns, 3, 5));
     EXPECT_FALSE(logger_->Met("", "[Discepolo][LR]").empty());
     EXPECT_TRUE(logger_->Met("", "[Discepolo][SR]").empty());
+}
+
+// The three best places of the year, judged again from swetest's houses at each place and
+// its positions at the return moment (and its natal Ascendant, MC, Sun and Moon): the same
+// rules with the same points.
+TEST_F(LocatieZoeker, DeBesteDrieKloppenMetSwetest)
+{
+    if (!test::SwetestAanwezig()) GTEST_SKIP() << "swetest ontbreekt";
+    std::vector<LocatieScore> scores;
+    const auto v = ZoekSolaar(Geboortekaart(), &scores);
+    ASSERT_TRUE(v.Moment.has_value());
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const LocatieScore& a, const LocatieScore& b) { return a.TotaalScore > b.TotaalScore; });
+    ASSERT_GE(scores.size(), 3U);
+
+    const auto getal = [](const std::vector<std::string>& rij) { return std::stod(rij.at(1)); };
+    const auto jd = [](const DateTimeOffset& t) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.8f",
+                      2440587.5 + (t - DateTimeOffset(1970, 1, 1, 0, 0, 0, TimeSpan::Zero())).TotalDays());
+        return std::string(b);
+    };
+    const auto huizen = [&](const std::string& moment, double lat, double lon) {
+        const auto rijen = test::Swetest("-bj" + moment + " -ut -p -house" + std::to_string(lon) + "," +
+                                         std::to_string(lat) + ",P -fPl");
+        std::vector<HuisCusp> cusps;
+        for (int n = 1; n <= 12; ++n) cusps.push_back(HuisCusp{n, getal(rijen.at(static_cast<std::size_t>(n - 1)))});
+        return std::make_tuple(cusps, getal(rijen.at(12)), getal(rijen.at(13)));
+    };
+    const auto [natalCusps, natalAsc, natalMc] = huizen(jd(Geboortekaart().GeboorteTijdUtc), 52.37, 4.89);
+    const auto natal = test::Swetest("-bj" + jd(Geboortekaart().GeboorteTijdUtc) + " -ut -p01 -fPl");
+    const auto ret = test::Swetest("-bj" + jd(*v.Moment) + " -ut -p0123456789D -fPl");
+    ASSERT_EQ(ret.size(), 11U);
+    const AstroPoint punten[] = {AstroPoint::Zon,      AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
+                                 AstroPoint::Mars,     AstroPoint::Jupiter, AstroPoint::Saturnus,  AstroPoint::Uranus,
+                                 AstroPoint::Neptunus, AstroPoint::Pluto,   AstroPoint::Chiron};
+    std::vector<PuntPositie> posities;
+    for (std::size_t i = 0; i < 11; ++i) {
+        PuntPositie p;
+        p.Punt = punten[i];
+        p.Longitude = getal(ret[i]);
+        posities.push_back(p);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const LocatieScore& s = scores[i];
+        SCOPED_TRACE(s.Locatie.Name);
+        const auto [cusps, asc, mc] = huizen(jd(*v.Moment), s.Locatie.Latitude, s.Locatie.Longitude);
+        const auto regels = DiscepoloRegelset::Evalueer(cusps, posities, SolaarThema::Geen, 0, asc, mc, natalAsc,
+                                                        getal(natal.at(0)), natalMc, getal(natal.at(1)));
+        std::string verwacht;
+        int totaal = 0;
+        for (const auto& r : regels) {
+            verwacht += r.Id + "(" + std::to_string(r.Score) + ") ";
+            totaal += r.Score;
+        }
+        std::string gevonden;
+        for (const auto& r : s.ToegepasteRegels) gevonden += r.Id + "(" + std::to_string(r.Score) + ") ";
+        EXPECT_EQ(gevonden, verwacht);
+        EXPECT_EQ(s.TotaalScore, totaal);
+    }
 }
 
 TEST(BesteLocaties, HoudtDeBesteEnBijGelijkeStandDeEerste)
