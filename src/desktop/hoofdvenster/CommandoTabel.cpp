@@ -58,6 +58,7 @@ constexpr CommandoRij tabel[] = {
     {"toonWindroosCommand", nullptr, Kaart},
     {"toonLocalSpaceCommand", nullptr, Kaart},
     {"toonAstrocartografieCommand", nullptr, Kaart},
+    {"toonSolaarLocatieZoekerCommand", nullptr, Kaart},
     {"toonHarmonicsCommand", nullptr, Kaart},
     {"toonAntiscionenCommand", nullptr, Kaart},
     {"toonDecanatenCommand", nullptr, Kaart},

@@ -130,6 +130,7 @@ constexpr MenuRij weergave[] = {
     Optie("MenuTweeWielen", "toonTweeWielenCommand"),
     Scheiding(),
     Optie("MenuAstrocartografie", "toonAstrocartografieCommand"),
+    Optie("AcgSolaarZoekerKnop", "toonSolaarLocatieZoekerCommand"),
     Optie("MenuLocalSpace", "toonLocalSpaceCommand"),
     Optie("MenuWindroos", "toonWindroosCommand"),
     Scheiding(),

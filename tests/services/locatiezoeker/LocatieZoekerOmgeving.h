@@ -5,6 +5,7 @@
 // computation, a stop after a number of house computations and no returns at all.
 
 #include "services/ephemeris/DoorgeefEfemeride.h"
+#include "support/VastleggendeLogger.h"
 
 #include <atomic>
 #include <functional>
