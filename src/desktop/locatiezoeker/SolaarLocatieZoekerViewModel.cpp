@@ -17,6 +17,7 @@
 #include "desktop/locatiezoeker/LocatieScoreRij.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerEducatieContent.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "infrastructure/places/NullGeoService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/relocatie/DiscepoloRegelTeksten.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
@@ -42,8 +43,11 @@ void SolaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
     try {
         auto logger = o.Diensten.GeefAlsEr<ISternwaldLogger>();
         Argumenten a;
+        // Without a places service the finder runs and says the places database is missing.
+        std::shared_ptr<IGeoService> geo = o.Diensten.GeefAlsEr<IGeoService>();
+        if (!geo) geo = std::make_shared<NullGeoService>();
         a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(o.Diensten.Geef<IEphemerisService>(),
-                                                                     o.Diensten.Geef<IGeoService>(), logger);
+                                                                     std::move(geo), logger);
         a.Kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
         a.Naam = o.Cache.ActievePersoonNaam();
         a.Instellingen = o.Instellingen;
