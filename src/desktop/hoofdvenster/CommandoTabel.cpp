@@ -59,6 +59,7 @@ constexpr CommandoRij tabel[] = {
     {"toonLocalSpaceCommand", nullptr, Kaart},
     {"toonAstrocartografieCommand", nullptr, Kaart},
     {"toonSolaarLocatieZoekerCommand", nullptr, Kaart},
+    {"toonLunaarLocatieZoekerCommand", nullptr, Kaart},
     {"toonHarmonicsCommand", nullptr, Kaart},
     {"toonAntiscionenCommand", nullptr, Kaart},
     {"toonDecanatenCommand", nullptr, Kaart},

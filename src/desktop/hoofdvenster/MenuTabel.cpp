@@ -131,6 +131,7 @@ constexpr MenuRij weergave[] = {
     Scheiding(),
     Optie("MenuAstrocartografie", "toonAstrocartografieCommand"),
     Optie("AcgSolaarZoekerKnop", "toonSolaarLocatieZoekerCommand"),
+    Optie("AcgLunaarZoekerKnop", "toonLunaarLocatieZoekerCommand"),
     Optie("MenuLocalSpace", "toonLocalSpaceCommand"),
     Optie("MenuWindroos", "toonWindroosCommand"),
     Scheiding(),
