@@ -58,6 +58,8 @@ constexpr CommandoRij tabel[] = {
     {"toonWindroosCommand", nullptr, Kaart},
     {"toonLocalSpaceCommand", nullptr, Kaart},
     {"toonAstrocartografieCommand", nullptr, Kaart},
+    {"toonSolaarLocatieZoekerCommand", nullptr, Kaart},
+    {"toonLunaarLocatieZoekerCommand", nullptr, Kaart},
     {"toonHarmonicsCommand", nullptr, Kaart},
     {"toonAntiscionenCommand", nullptr, Kaart},
     {"toonDecanatenCommand", nullptr, Kaart},

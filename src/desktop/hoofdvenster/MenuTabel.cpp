@@ -130,6 +130,8 @@ constexpr MenuRij weergave[] = {
     Optie("MenuTweeWielen", "toonTweeWielenCommand"),
     Scheiding(),
     Optie("MenuAstrocartografie", "toonAstrocartografieCommand"),
+    Optie("AcgSolaarZoekerKnop", "toonSolaarLocatieZoekerCommand"),
+    Optie("AcgLunaarZoekerKnop", "toonLunaarLocatieZoekerCommand"),
     Optie("MenuLocalSpace", "toonLocalSpaceCommand"),
     Optie("MenuWindroos", "toonWindroosCommand"),
     Scheiding(),

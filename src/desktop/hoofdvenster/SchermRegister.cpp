@@ -30,6 +30,8 @@
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
+#include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
+#include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 #include "desktop/maandatums/MaandatumsViewModel.h"
 #include "desktop/naslag/AstrologischeBegrippenViewModel.h"
 #include "desktop/naslag/GeschiedenisViewModel.h"
@@ -198,6 +200,12 @@ const SchermRij schermen[] = {
     {&UurhoekAnalyseViewModel::staticMetaObject, "toonUurhoekAnalyseCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Uurhoek]",
      &UurhoekAnalyseViewModel::Open},
+    // Built at once on the active chart; it searches when the user asks.
+    {&SolaarLocatieZoekerViewModel::staticMetaObject, "toonSolaarLocatieZoekerCommand", Opent::MetEen, V::Kaart,
+     "[ActiveAstro]", &SolaarLocatieZoekerViewModel::Open},
+    // The same for the lunar returns of a year; the newest is kept with the chart.
+    {&LunaarLocatieZoekerViewModel::staticMetaObject, "toonLunaarLocatieZoekerCommand", Opent::MetEen, V::Kaart,
+     "[Discepolo][LR]", &LunaarLocatieZoekerViewModel::Open, nullptr, ChartStateCache::Slot::LunaarLocatieZoeker},
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},

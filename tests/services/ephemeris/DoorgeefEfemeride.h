@@ -71,6 +71,9 @@ public:
         return echt_->BerekenVolgendeMaansverduistering(vanaf, terug, ct);
     }
 
+protected:
+    EphemerisService& Echt() { return *echt_; }
+
 private:
     std::shared_ptr<EphemerisService> echt_;
 };

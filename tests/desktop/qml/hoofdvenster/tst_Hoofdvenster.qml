@@ -113,6 +113,8 @@ TestCase {
             ["MenuTweeWielen", "toonTweeWielenCommand", undefined, "hasActiveChart"],
             "-",
             ["MenuAstrocartografie", "toonAstrocartografieCommand", undefined, "hasActiveChart"],
+            ["AcgSolaarZoekerKnop", "toonSolaarLocatieZoekerCommand", undefined, "hasActiveChart"],
+            ["AcgLunaarZoekerKnop", "toonLunaarLocatieZoekerCommand", undefined, "hasActiveChart"],
             ["MenuLocalSpace", "toonLocalSpaceCommand", undefined, "hasActiveChart"],
             ["MenuWindroos", "toonWindroosCommand", undefined, "hasActiveChart"],
             "-",
@@ -209,7 +211,7 @@ TestCase {
         compare(w.vm.isComposietOfCombine, d.composiet)
         compare(w.vm.duidingBeschikbaar, d.duiding)
         const telling = loopMenuBalk(w)
-        compare(telling.items, 75)
+        compare(telling.items, 77)
         compare(telling.scheidingen, 24)
         compare(telling.subs, 4)
     }

@@ -1,0 +1,176 @@
+#include "services/locatiezoeker/DiscepoloLocatieScorer.h"
+
+#include "core/base/Enum.h"
+#include "core/base/FoutBericht.h"
+#include "core/base/Fouten.h"
+#include "core/calculation/ComposietVertrouwen.h"
+#include "core/format/Cultuur.h"
+#include "core/format/Formatteer.h"
+#include "core/models/chart/PuntPositieExtensions.h"
+#include "services/locatiezoeker/DiscepoloRegelset.h"
+
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace vdv {
+
+namespace {
+
+constexpr std::array<AstroPoint, 11> kReturnPunten = {AstroPoint::Zon,      AstroPoint::Maan,   AstroPoint::Mercurius,
+                                                      AstroPoint::Venus,    AstroPoint::Mars,   AstroPoint::Jupiter,
+                                                      AstroPoint::Saturnus, AstroPoint::Uranus, AstroPoint::Neptunus,
+                                                      AstroPoint::Pluto,    AstroPoint::Chiron};
+
+std::string Datum(const Radix& radix)
+{
+    return FormatteerDatum(radix.GeboorteTijdUtc, "yyyy-MM-dd", Cultuur::Invariant());
+}
+
+std::string Getal(int n)
+{
+    return FormatteerGetal(static_cast<std::int64_t>(n), {}, Cultuur::Huidig());
+}
+
+} // namespace
+
+std::optional<NataleReceivers>
+DiscepoloLocatieScorer::ExtractNatalePunten(const Radix& radix, IEphemerisService& ephemeris, ISternwaldLogger& logger,
+                                            HouseSystem huizenSysteem, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                            double zodiacOffset, std::stop_token ct)
+{
+    const Lijst<PuntPositie> opgeslagen = radix.Posities.has_value() ? *radix.Posities : Lijst<PuntPositie>();
+    if (radix.Type == ChartType::Composiet) {
+        const auto reden = ComposietVertrouwen::BepaalReden(radix, zodiac, ayanamsa, zodiacOffset);
+        if (reden != ComposietVertrouwenReden::Vertrouwd) {
+            logger.Fout("[Discepolo] Composietkaart niet vertrouwd (" + NaamOfGetal(reden) + ", geboorte " +
+                        Datum(radix) +
+                        ") — geen huizenberekening als terugval (die zou een andere, onjuiste hoek opleveren, zie "
+                        "de toelichting bij ExtractNatalePuntenAsync).");
+            return std::nullopt;
+        }
+        PuntPositie zon;
+        PuntPositie maan;
+        if (radix.Asc && radix.Mc && PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Zon, zon) &&
+            PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Maan, maan))
+            return NataleReceivers{*radix.Asc, zon.Longitude, *radix.Mc, maan.Longitude};
+        logger.Fout("[Discepolo] Vertrouwde composietkaart mist opgeslagen Ascendant/MC/Zon/Maan (geboorte " +
+                    Datum(radix) + ") — geen terugval.");
+        return std::nullopt;
+    }
+
+    double asc = 0.0;
+    double mc = 0.0;
+    try {
+        const HuizenResultaat h =
+            ephemeris.CalculateHouses(radix.GeboorteTijdUtc, GeoLocation{radix.Latitude, radix.Longitude, radix.Hoogte},
+                                      huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct);
+        asc = h.Asc;
+        mc = h.Mc;
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (...) {
+        const auto fout = std::current_exception();
+        logger.Fout("[Discepolo] Natale huizenberekening mislukt voor geboorte " + Datum(radix) + " op (" +
+                        FormatteerGetal(radix.Latitude, "F4", Cultuur::Huidig()) + ", " +
+                        FormatteerGetal(radix.Longitude, "F4", Cultuur::Huidig()) + "): " + FoutBericht(fout),
+                    fout);
+        return std::nullopt;
+    }
+
+    std::optional<double> zon;
+    std::optional<double> maan;
+    for (const PuntPositie& p : opgeslagen) {
+        if (p.Punt == AstroPoint::Zon) zon = p.Longitude;
+        if (p.Punt == AstroPoint::Maan) maan = p.Longitude;
+    }
+    if (!zon || !maan) {
+        const std::array<AstroPoint, 2> lichten = {AstroPoint::Zon, AstroPoint::Maan};
+        const auto berekend =
+            ephemeris.CalculatePositions(radix.GeboorteTijdUtc, lichten, zodiac, ayanamsa, zodiacOffset, ct);
+        PuntPositie p;
+        if (!zon && PuntPositieExtensions::TryFindByPunt(berekend, AstroPoint::Zon, p)) zon = p.Longitude;
+        if (!maan && PuntPositieExtensions::TryFindByPunt(berekend, AstroPoint::Maan, p)) maan = p.Longitude;
+    }
+    if (zon && maan) return NataleReceivers{asc, *zon, mc, *maan};
+    logger.Fout("[Discepolo] Natale Zon/Maan niet berekenbaar voor geboorte " + Datum(radix) + " (Zon " +
+                (zon ? "ok" : "ontbreekt") + ", Maan " + (maan ? "ok" : "ontbreekt") + ") — geen verzonnen 0°-punt.");
+    return std::nullopt;
+}
+
+LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTimeOffset& moment, int soort,
+                                                SolaarThema thema, HouseSystem huizenSysteem, int minInwoners,
+                                                IGeoService& geo, IEphemerisService& ephemeris,
+                                                ISternwaldLogger& logger, const Voortgang& voortgang,
+                                                const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                double zodiacOffset, std::stop_token ct)
+{
+    const std::string prefix = soort == 1 ? "[Discepolo][LR]" : "[Discepolo][SR]";
+
+    const std::vector<PuntPositie> posities =
+        ephemeris.CalculatePositions(moment, kReturnPunten, zodiac, ayanamsa, zodiacOffset, ct);
+
+    const auto natal = ExtractNatalePunten(radix, ephemeris, logger, huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct);
+    if (!natal) {
+        logger.Fout(prefix + " Natale Ascendant/MC niet berekenbaar voor geboorte " + Datum(radix) +
+                    " — evaluatie afgebroken (geen verzonnen 0°-Ascendant; R4a/R13/R14/R16 zouden anders op "
+                    "onjuiste waarden draaien).");
+        return {LocatieZoekUitkomst::NatalePuntenOnberekenbaar, 0, 0, moment};
+    }
+
+    // A missing places database is no empty list of places: it has an outcome of its own.
+    if (!geo.IsBeschikbaar()) {
+        logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
+        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment};
+    }
+
+    std::vector<GeoResultaat> steden;
+    try {
+        geo.EnumereerSteden(
+            [&](const GeoResultaat& stad) {
+                steden.push_back(stad);
+                return !ct.stop_requested();
+            },
+            minInwoners, ct);
+        if (ct.stop_requested()) throw GeannuleerdFout();
+    } catch (const GeannuleerdFout&) {
+        logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
+        throw;
+    }
+
+    const int totaal = static_cast<int>(steden.size());
+    logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");
+
+    int verwerkt = 0;
+    for (const GeoResultaat& stad : steden) {
+        if (ct.stop_requested()) {
+            logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
+            throw GeannuleerdFout();
+        }
+        std::optional<LocatieScore> score;
+        try {
+            const HuizenResultaat h = ephemeris.CalculateHouses(moment, GeoLocation{stad.Latitude, stad.Longitude, 0.0},
+                                                                huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct);
+            std::vector<DiscepoloRegel> regels = DiscepoloRegelset::Evalueer(
+                h.Huizen.Vector(), posities, thema, soort, h.Asc, h.Mc, natal->Asc, natal->Sun, natal->Mc, natal->Moon);
+            int som = 0;
+            for (const DiscepoloRegel& r : regels) som += r.Score;
+            score = LocatieScore{stad, som, Lijst<DiscepoloRegel>(std::move(regels))};
+        } catch (const GeannuleerdFout&) {
+            // A stop that surfaces inside one place is the stop, not a failure of that place.
+            logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
+            throw;
+        } catch (...) {
+            logger.Fout(prefix + " Fout bij evaluatie van " + stad.Name, std::current_exception());
+        }
+        ++verwerkt;
+        if (voortgang) voortgang(verwerkt, totaal);
+        if (score && ontvanger) ontvanger(*score);
+    }
+
+    logger.Info(prefix + " Evaluatie voltooid: " + Getal(verwerkt) + "/" + Getal(totaal) + " steden verwerkt");
+    return {LocatieZoekUitkomst::Voltooid, verwerkt, totaal, moment};
+}
+
+} // namespace vdv

@@ -1,0 +1,64 @@
+#pragma once
+
+// Judges every candidate place of the places database for one return moment: the return
+// positions and the natal receivers once, then per place its houses and the rule set.
+// Each score goes to the receiver as soon as it exists; nothing is sorted or limited here.
+// Runs on the caller's thread; a stop request ends it with GeannuleerdFout between two
+// places.
+
+#include "core/base/Record.h"
+#include "core/calculation/LocatieScore.h"
+#include "core/calculation/LocatieZoekUitkomst.h"
+#include "core/calculation/NataleReceivers.h"
+#include "core/calculation/SolaarThema.h"
+#include "core/enums/Ayanamsa.h"
+#include "core/enums/HouseSystem.h"
+#include "core/enums/ZodiacSystem.h"
+#include "core/interfaces/IEphemerisService.h"
+#include "core/interfaces/IGeoService.h"
+#include "core/interfaces/ISternwaldLogger.h"
+#include "core/models/entiteiten/Radix.h"
+#include "core/time/DateTimeOffset.h"
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+
+namespace vdv {
+
+// The end of one scoring run: its outcome, how many places it judged of how many, and
+// the return moment judged (none when no return was found).
+struct LocatieZoekVerloop {
+    LocatieZoekUitkomst Uitkomst = LocatieZoekUitkomst::Voltooid;
+    int Verwerkt = 0;
+    int Totaal = 0;
+    std::optional<DateTimeOffset> Moment;
+    VDV_RECORD(LocatieZoekVerloop, Uitkomst, Verwerkt, Totaal, Moment)
+};
+
+class DiscepoloLocatieScorer {
+public:
+    using Voortgang = std::function<void(int verwerkt, int totaal)>;
+    using ScoreOntvanger = std::function<void(const LocatieScore&)>;
+
+    DiscepoloLocatieScorer() = delete;
+
+    // `soort` 0 for a solar return, 1 for a lunar return. Without natal receivers the run
+    // ends as NatalePuntenOnberekenbaar, without a places database as GeenPlaatsenDatabase,
+    // both before any place is judged. A place whose houses fail is logged and skipped (and
+    // still counted); a stop is logged once as a stop and ends the run with GeannuleerdFout.
+    static LocatieZoekVerloop Zoek(const Radix& radix, const DateTimeOffset& moment, int soort, SolaarThema thema,
+                                   HouseSystem huizenSysteem, int minInwoners, IGeoService& geo,
+                                   IEphemerisService& ephemeris, ISternwaldLogger& logger, const Voortgang& voortgang,
+                                   const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                   double zodiacOffset, std::stop_token ct = {});
+
+    // The natal Ascendant, Sun, MC and Moon, or none (with the reason logged); never a
+    // made-up 0°.
+    static std::optional<NataleReceivers> ExtractNatalePunten(const Radix& radix, IEphemerisService& ephemeris,
+                                                              ISternwaldLogger& logger, HouseSystem huizenSysteem,
+                                                              ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                              double zodiacOffset, std::stop_token ct = {});
+};
+
+} // namespace vdv

@@ -1,0 +1,91 @@
+#pragma once
+
+// The return-location searches of one year: the solar one finds the solar return of the
+// year and judges every place for it; the lunar one finds every lunar return whose moment
+// falls in the year and keeps the best places of each. Both run on the caller's thread
+// and end with GeannuleerdFout on a stop; a composite chart that cannot be searched
+// raises LocatieZoekerNietBeschikbaarException.
+
+#include "core/calculation/LunaarReturnResultaat.h"
+#include "services/locatiezoeker/DiscepoloLocatieScorer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace vdv {
+
+// The natal longitude a return search aims at: the point at the birth moment, or for a
+// trusted composite its stored position; none (with a warning) where there is none.
+std::optional<double> NataleDoelLongitude(const Radix& radix, AstroPoint punt, IEphemerisService& ephemeris,
+                                          ISternwaldLogger& logger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                          double zodiacOffset, std::stop_token ct = {});
+
+class SolaarLocatieEvaluator {
+public:
+    SolaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris, std::shared_ptr<IGeoService> geo,
+                           std::shared_ptr<ISternwaldLogger> logger);
+
+    // No solar return in the year ends as GeenReturnGevonden without judging a place.
+    LocatieZoekVerloop Zoek(const Radix& radix, int jaar, SolaarThema thema, HouseSystem huizenSysteem, int minInwoners,
+                            const DiscepoloLocatieScorer::Voortgang& voortgang,
+                            const DiscepoloLocatieScorer::ScoreOntvanger& ontvanger, ZodiacSystem zodiac,
+                            Ayanamsa ayanamsa, double zodiacOffset, std::stop_token ct = {}) const;
+
+private:
+    std::shared_ptr<IEphemerisService> ephemeris_;
+    std::shared_ptr<IGeoService> geo_;
+    std::shared_ptr<ISternwaldLogger> logger_;
+};
+
+// The end of a lunar search: its outcome and the number of returns in the year.
+struct LunaarZoekVerloop {
+    LocatieZoekUitkomst Uitkomst = LocatieZoekUitkomst::Voltooid;
+    int AantalReturns = 0;
+    VDV_RECORD(LunaarZoekVerloop, Uitkomst, AantalReturns)
+};
+
+class LunaarLocatieEvaluator {
+public:
+    // The return's number (from 1), the number of returns of the year, and the places
+    // judged of that return so far out of its total.
+    using Voortgang = std::function<void(int volgnummer, int aantalReturns, int verwerkt, int totaal)>;
+    using ResultaatOntvanger = std::function<void(const LunaarReturnResultaat&)>;
+
+    LunaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris, std::shared_ptr<IGeoService> geo,
+                           std::shared_ptr<ISternwaldLogger> logger);
+
+    // Each return's best `topPerReturn` places, best first (equal totals in the places'
+    // order), handed over return by return. A search that cannot judge places (no natal
+    // points, no places database) ends with that outcome at the first return.
+    LunaarZoekVerloop ZoekJaar(const Radix& radix, int jaar, SolaarThema thema, HouseSystem huizenSysteem,
+                               int minInwoners, int topPerReturn, const Voortgang& voortgang,
+                               const ResultaatOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                               double zodiacOffset, std::stop_token ct = {}) const;
+
+    // The lunar returns whose moment falls in the year, in time order.
+    std::vector<DateTimeOffset> BerekenLrMomenten(const Radix& radix, int jaar, ZodiacSystem zodiac, Ayanamsa ayanamsa,
+                                                  std::stop_token ct, double zodiacOffset) const;
+
+private:
+    std::shared_ptr<IEphemerisService> ephemeris_;
+    std::shared_ptr<IGeoService> geo_;
+    std::shared_ptr<ISternwaldLogger> logger_;
+};
+
+// Keeps the best `grootte` scores, highest total first; an equal total goes after those
+// already kept, so the places' own order decides ties.
+class BesteLocaties {
+public:
+    explicit BesteLocaties(int grootte) : grootte_(grootte < 0 ? 0 : static_cast<std::size_t>(grootte)) {}
+    void Voeg(const LocatieScore& score);
+    const std::vector<LocatieScore>& Scores() const noexcept { return scores_; }
+
+private:
+    std::size_t grootte_;
+    std::vector<LocatieScore> scores_;
+};
+
+} // namespace vdv

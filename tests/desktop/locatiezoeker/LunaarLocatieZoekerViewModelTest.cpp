@@ -1,0 +1,114 @@
+// The lunar-return location finder screen: one row per lunar return of the year, the progress
+// bar divided by the year's number of returns (never above 100 %, also in a year with
+// fourteen), a stop that keeps the rows shown, and the status line of each ending.
+#include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
+
+#include "desktop/kit/Command.h"
+#include "desktop/kit/ObjectLijst.h"
+#include "desktop/locatiezoeker/LocatieScoreRij.h"
+#include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
+#include "services/locatiezoeker/LocatieZoekerOmgeving.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vdv {
+namespace {
+
+using test::Stad;
+using testhulp::HandmatigeUitvoerder;
+
+class LunaarLocatieZoekerViewModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        geo_->Steden = {Stad("Tokio", 35.69, 139.69, 8000000), Stad("Lima", -12.05, -77.04, 6000000)};
+        // Nineteen years before 3 January 2026 the Moon stood within a degree of where it
+        // stands then, so 2026 opens with a lunar return and holds fourteen.
+        kaart_->Label = "Proefkaart";
+        kaart_->GeboorteTijdUtc = DateTimeOffset(2007, 1, 3, 0, 0, 0, TimeSpan::Zero());
+        kaart_->Latitude = 52.37;
+        kaart_->Longitude = 4.89;
+    }
+
+    std::unique_ptr<LunaarLocatieZoekerViewModel> Maak()
+    {
+        LunaarLocatieZoekerViewModel::Argumenten a;
+        a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(ephemeris_, geo_, logger_);
+        a.Kaart = kaart_;
+        a.Logger = logger_;
+        a.Jaar = 2026;
+        a.SolaarZoekerOpenen = [this] { ++solaarGeopend_; };
+        return std::make_unique<LunaarLocatieZoekerViewModel>(std::move(a), pool_);
+    }
+
+    test::Taal taal_{"nl"};
+    std::shared_ptr<test::VastleggendeLogger> logger_ = std::make_shared<test::VastleggendeLogger>();
+    std::shared_ptr<test::ZoekerEfemeride> ephemeris_ = std::make_shared<test::ZoekerEfemeride>(logger_);
+    std::shared_ptr<test::StedenLijst> geo_ = std::make_shared<test::StedenLijst>();
+    std::shared_ptr<Radix> kaart_ = std::make_shared<Radix>();
+    HandmatigeUitvoerder pool_;
+    int solaarGeopend_ = 0;
+};
+
+TEST_F(LunaarLocatieZoekerViewModelTest, VeertienReturnsEnDeBalkNooitBovenHonderd)
+{
+    auto vm = Maak();
+    double hoogste = 0.0;
+    QObject::connect(vm.get(), &LunaarLocatieZoekerViewModel::voortgangChanged,
+                     [&] { hoogste = std::max(hoogste, vm->Voortgang()); });
+    vm->ZoekBesteLunaarLocaties();
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(vm->IsBezig());
+    ASSERT_EQ(vm->Returns()->Grootte(), 14U);
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("14 lunaar-returns berekend"));
+    EXPECT_LE(hoogste, 100.0);
+    EXPECT_EQ(vm->Voortgang(), 100.0);
+    auto* eerste = vm->Returns()->Op<LunaarReturnRij>(0);
+    EXPECT_EQ(eerste->Volgnummer(), 1);
+    EXPECT_EQ(eerste->NummerTekst(), QStringLiteral("LR 1"));
+    EXPECT_TRUE(eerste->DatumTekst().startsWith(QStringLiteral("2026-01-0"))) << eerste->DatumTekst().toStdString();
+    EXPECT_EQ(eerste->TopLocaties()->Grootte(), 2U);
+    vm->KlapUitCommand()->execute(QVariant::fromValue<QObject*>(eerste));
+    EXPECT_TRUE(eerste->IsUitgeklapt());
+    auto* plaats = eerste->TopLocaties()->Op<LocatieScoreRij>(0);
+    vm->KlapUitCommand()->execute(QVariant::fromValue<QObject*>(plaats));
+    EXPECT_TRUE(plaats->IsUitgeklapt());
+    vm->SolaarZoekerOpenenCommand()->execute();
+    EXPECT_EQ(solaarGeopend_, 1);
+
+    test::Taal duits("de");
+    EXPECT_EQ(eerste->NummerTekst(), QStringLiteral("MR 1"));
+}
+
+// The fourteenth return of fourteen, half done, is at 96.4 %; with thirteen it would be 103.8.
+TEST(LunaarVoortgang, DeeltDoorHetAantalReturnsVanHetJaar)
+{
+    EXPECT_NEAR(LunaarLocatieZoekerViewModel::VoortgangVan(14, 14, 1, 2), 100.0 * 13.5 / 14.0, 1e-9);
+    EXPECT_NEAR(LunaarLocatieZoekerViewModel::VoortgangVan(3, 13, 120, 480), 100.0 * 2.25 / 13.0, 1e-9);
+    EXPECT_EQ(LunaarLocatieZoekerViewModel::VoortgangVan(2, 13, 5, 0), 100.0 / 13.0);
+    EXPECT_EQ(LunaarLocatieZoekerViewModel::VoortgangVan(1, 0, 0, 0), 0.0);
+}
+
+TEST_F(LunaarLocatieZoekerViewModelTest, ZonderPlaatsendatabaseEenEigenStatusEnStoppenHoudtDeRijen)
+{
+    geo_->Beschikbaar = false;
+    auto vm = Maak();
+    vm->ZoekBesteLunaarLocaties();
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Geo-database (geonames.db) niet gevonden."));
+    EXPECT_TRUE(vm->Returns()->IsLeeg());
+
+    geo_->Beschikbaar = true;
+    vm->ZoekBesteLunaarLocaties();
+    vm->StopZoeken();
+    EXPECT_FALSE(vm->IsBezig());
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Geannuleerd"));
+    pool_.VoerUitEnLever();
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Geannuleerd"));
+}
+
+} // namespace
+} // namespace vdv

@@ -1,0 +1,66 @@
+// The solar-return location finder for its layout tests, as `LocatieZoekerFabriek`: a chart
+// of 14 June 1987, 07:30 UT, Amsterdam, searched for 2026 on the real ephemeris over five
+// cities (Tokyo, Lagos, Lima, Oslo, Perth), or without a places database.
+#include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
+#include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
+#include "desktop/qml/TestFabriek.h"
+#include "services/locatiezoeker/LocatieZoekerOmgeving.h"
+
+#include <memory>
+
+namespace vdv {
+
+class LocatieZoekerFabriek : public QObject {
+    Q_OBJECT
+public:
+    LocatieZoekerFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
+
+    Q_INVOKABLE QObject* scherm(bool metDatabase = true)
+    {
+        auto geo = std::make_shared<test::StedenLijst>();
+        geo->Beschikbaar = metDatabase;
+        geo->Steden = {test::Stad("Tokio", 35.69, 139.69, 8000000), test::Stad("Lagos", 6.45, 3.39, 7000000),
+                       test::Stad("Lima", -12.05, -77.04, 6000000), test::Stad("Oslo", 59.91, 10.75, 600000),
+                       test::Stad("Perth", -31.95, 115.86, 500000)};
+        auto kaart = std::make_shared<Radix>();
+        kaart->Label = "Proefkaart";
+        kaart->GeboorteTijdUtc = DateTimeOffset(1987, 6, 14, 7, 30, 0, TimeSpan::Zero());
+        kaart->Latitude = 52.37;
+        kaart->Longitude = 4.89;
+        SolaarLocatieZoekerViewModel::Argumenten a;
+        a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(
+            std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
+        a.Kaart = kaart;
+        a.Jaar = 2026;
+        return new SolaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
+    }
+
+    // The lunar-return finder on the same chart and two of the cities.
+    Q_INVOKABLE QObject* lunaar()
+    {
+        auto geo = std::make_shared<test::StedenLijst>();
+        geo->Steden = {test::Stad("Tokio", 35.69, 139.69, 8000000), test::Stad("Lima", -12.05, -77.04, 6000000)};
+        auto kaart = std::make_shared<Radix>();
+        kaart->Label = "Proefkaart";
+        kaart->GeboorteTijdUtc = DateTimeOffset(1987, 6, 14, 7, 30, 0, TimeSpan::Zero());
+        kaart->Latitude = 52.37;
+        kaart->Longitude = 4.89;
+        LunaarLocatieZoekerViewModel::Argumenten a;
+        a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(
+            std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
+        a.Kaart = kaart;
+        a.Jaar = 2026;
+        return new LunaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
+    }
+
+private:
+    ITaakUitvoerder& uitvoerder_;
+};
+
+namespace {
+const TestFabriekRegistratie<LocatieZoekerFabriek> registratie("LocatieZoekerFabriek");
+} // namespace
+
+} // namespace vdv
+
+#include "LocatieZoekerFabriek.moc"

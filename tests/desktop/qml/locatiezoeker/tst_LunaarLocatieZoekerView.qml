@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "LunaarLocatieZoekerView"
+
+    function test_eenRijPerReturnDieUitklaptInPlaatsenEnRegels() {
+        const view = open(LocatieZoekerFabriek.lunaar(), 1280, 800)
+        verify(deel(view, "waarschuwingsBand").visible)
+        mouseClick(deel(view, "zoekKnop"))
+        verify(deel(view, "stopKnop").visible)
+        werk()
+        verify(deel(view, "zoekKnop").visible)
+        const lijst = deel(view, "returnsLijst")
+        verify(lijst.count >= 13 && lijst.count <= 14)
+        compare(deel(view, "statusTekst").text, lijst.count + " lunaar-returns berekend")
+        tryVerify(() => lijst.itemAtIndex(0) !== null)
+        const eerste = lijst.itemAtIndex(0)
+        verify(!deel(eerste, "plaatsenPaneel").visible)
+        mouseClick(deel(eerste, "returnKnop"))
+        verify(deel(eerste, "plaatsenPaneel").visible)
+        const plaats = deel(eerste, "plaatsRij")
+        verify(!deel(plaats, "regelsPaneel").visible)
+        // The folded-out places are laid out on the next frame; click once they are in place.
+        waitForRendering(view)
+        mouseClick(deel(plaats, "plaatsKnop"))
+        verify(deel(plaats, "regelsPaneel").visible)
+        verify(deel(eerste, "plaatsenPaneel").visible)
+    }
+}
