@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,38 @@ std::vector<Punt> Ring(const json& boogIndices, const std::vector<std::vector<Pu
     return ring;
 }
 
+// A ring that crosses the antimeridian jumps by about 360 degrees of longitude between
+// two points; drawn as it is, its fill runs across the whole map. Such a ring is made
+// continuous (longitudes beyond 180 on its eastern side), which the maps draw in place
+// and in their world copies. A ring around a pole (Antarctica) does not close when made
+// continuous and stays as it is.
+std::vector<Punt> Doorlopend(const std::vector<Punt>& ring)
+{
+    std::vector<Punt> uit;
+    uit.reserve(ring.size());
+    double verschuiving = 0;
+    bool gesprongen = false;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0) {
+            const double stap = ring[i].first - ring[i - 1].first;
+            if (stap > 180) {
+                verschuiving -= 360;
+                gesprongen = true;
+            } else if (stap < -180) {
+                verschuiving += 360;
+                gesprongen = true;
+            }
+        }
+        uit.emplace_back(ring[i].first + verschuiving, ring[i].second);
+    }
+    if (!gesprongen || std::abs(verschuiving) > 1e-9) return ring;
+    // Keep the western side in [-180, 180]: shift the whole ring when it lies beyond.
+    double min = uit.front().first;
+    for (const auto& p : uit) min = std::min(min, p.first);
+    if (min < -180) for (auto& p : uit) p.first += 360;
+    return uit;
+}
+
 double Afgerond(double v)
 {
     return std::round(v * 1e5) / 1e5;
@@ -125,7 +158,7 @@ int main(int argc, char** argv)
                 const auto type = geometrie.at("type").get<std::string>();
                 const auto polygoon = [&](const json& ringen) {
                     if (ringen.empty()) return;
-                    const auto ring = Ring(ringen.at(0), bogen);
+                    const auto ring = Doorlopend(Ring(ringen.at(0), bogen));
                     if (ring.size() < 4) return;
                     punten += ring.size();
                     features.push_back(Feature(ring));

@@ -141,10 +141,11 @@ void TekenReferentielijnen(QPainter& painter, const AstrocartoMomentopname& b)
     const Projector proj{b};
     for (std::size_t i = 0; i < 5; ++i) {
         const double lat = AstrocartoTekening::ReferentieBreedtes()[i];
-        const auto links = proj(lat, -180.0), rechts = proj(lat, 180.0);
+        const auto links = proj(lat, 0.0);
         if (links.Y < -10.0F || links.Y > b.Hoogte + 10.0F) continue;
         painter.setPen(Pen(kleuren[i], 0.8, 5, 4));
-        painter.drawLine(QPointF(links.X, links.Y), QPointF(rechts.X, rechts.Y));
+        // A latitude runs across the whole map, world copies included.
+        painter.drawLine(QPointF(0.0, links.Y), QPointF(b.Breedte, links.Y));
         if (links.Y >= 0.0F && links.Y <= b.Hoogte)
             Tekst(painter, b.Lettertypen, b.ReferentieNamen[i], 4.0F, links.Y - 3.0F, 8.0F, kleuren[i]);
     }
@@ -162,10 +163,10 @@ void TekenParans(QPainter& painter, const AstrocartoMomentopname& b)
         const auto a = AstrocartoTekening::PlaneetKleur(paran.PuntA), c = AstrocartoTekening::PlaneetKleur(paran.PuntB);
         const auto kanaal = [&](int shift) { return ((((a >> shift) & 0xFFU) + ((c >> shift) & 0xFFU)) / 2U) << shift; };
         const std::uint32_t kleur = 0xB4000000U | kanaal(16) | kanaal(8) | kanaal(0);
-        const auto links = proj(paran.Latitude, -180.0), rechts = proj(paran.Latitude, 180.0);
+        const auto links = proj(paran.Latitude, 0.0);
         if (links.Y < -5.0F || links.Y > b.Hoogte + 5.0F) continue;
         painter.setPen(Pen(kleur, 1.2, 3, 5));
-        painter.drawLine(QPointF(links.X, links.Y), QPointF(rechts.X, rechts.Y));
+        painter.drawLine(QPointF(0.0, links.Y), QPointF(b.Breedte, links.Y));
         if (gekozen && !b.Gesleept && links.Y >= 0.0F && links.Y <= b.Hoogte) {
             const std::string label = Glyph(b, paran.PuntA) + AstrocartoTekening::LijntypeAfk(paran.TypeA) + " " +
                                       Glyph(b, paran.PuntB) + AstrocartoTekening::LijntypeAfk(paran.TypeB);
