@@ -20,10 +20,9 @@ namespace {
 
 const std::vector<AstroPoint>& Tien()
 {
-    static const std::vector<AstroPoint> punten{AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius,
-                                                AstroPoint::Venus,   AstroPoint::Mars,     AstroPoint::Jupiter,
-                                                AstroPoint::Saturnus, AstroPoint::Uranus,  AstroPoint::Neptunus,
-                                                AstroPoint::Pluto};
+    static const std::vector<AstroPoint> punten{
+        AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+        AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
     return punten;
 }
 

@@ -8,14 +8,13 @@
 //
 // Writes through a ".tmp" beside the target; exits non-zero on any failure.
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,7 +97,8 @@ std::vector<Punt> Doorlopend(const std::vector<Punt>& ring)
     // Keep the western side in [-180, 180]: shift the whole ring when it lies beyond.
     double min = uit.front().first;
     for (const auto& p : uit) min = std::min(min, p.first);
-    if (min < -180) for (auto& p : uit) p.first += 360;
+    if (min < -180)
+        for (auto& p : uit) p.first += 360;
     return uit;
 }
 
@@ -163,7 +163,8 @@ int main(int argc, char** argv)
                     punten += ring.size();
                     features.push_back(Feature(ring));
                 };
-                if (type == "Polygon") polygoon(geometrie.at("arcs"));
+                if (type == "Polygon")
+                    polygoon(geometrie.at("arcs"));
                 else if (type == "MultiPolygon")
                     for (const auto& p : geometrie.at("arcs")) polygoon(p);
             };

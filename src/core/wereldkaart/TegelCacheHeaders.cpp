@@ -90,8 +90,8 @@ std::int64_t TegelCacheHeaders::Bewaartermijn(std::int64_t nuTicks) const
 std::optional<std::int64_t> TegelCacheHeaders::LeesHttpDatum(std::string_view t)
 {
     // "Sun, 06 Nov 1994 08:49:37 GMT": 29 characters at fixed places.
-    if (t.size() != 29 || t[3] != ',' || t[4] != ' ' || t[7] != ' ' || t[11] != ' ' || t[16] != ' ' ||
-        t[19] != ':' || t[22] != ':' || t.substr(25) != " GMT")
+    if (t.size() != 29 || t[3] != ',' || t[4] != ' ' || t[7] != ' ' || t[11] != ' ' || t[16] != ' ' || t[19] != ':' ||
+        t[22] != ':' || t.substr(25) != " GMT")
         return std::nullopt;
     static constexpr std::array<std::string_view, 12> maanden{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -99,11 +99,11 @@ std::optional<std::int64_t> TegelCacheHeaders::LeesHttpDatum(std::string_view t)
     while (maand < 12 && maanden[static_cast<std::size_t>(maand)] != t.substr(8, 3)) ++maand;
     int dag = 0, jaar = 0, uur = 0, minuut = 0, seconde = 0;
     if (maand == 12 || !LeesGetal(t.substr(5, 2), dag) || !LeesGetal(t.substr(12, 4), jaar) ||
-        !LeesGetal(t.substr(17, 2), uur) || !LeesGetal(t.substr(20, 2), minuut) ||
-        !LeesGetal(t.substr(23, 2), seconde))
+        !LeesGetal(t.substr(17, 2), uur) || !LeesGetal(t.substr(20, 2), minuut) || !LeesGetal(t.substr(23, 2), seconde))
         return std::nullopt;
     if (uur > 23 || minuut > 59 || seconde > 60 || jaar < 1) return std::nullopt;
-    const std::chrono::year_month_day datum{std::chrono::year{jaar}, std::chrono::month{static_cast<unsigned>(maand + 1)},
+    const std::chrono::year_month_day datum{std::chrono::year{jaar},
+                                            std::chrono::month{static_cast<unsigned>(maand + 1)},
                                             std::chrono::day{static_cast<unsigned>(dag)}};
     if (!datum.ok()) return std::nullopt;
     const auto dagen = std::chrono::sys_days{datum}.time_since_epoch().count();

@@ -123,8 +123,8 @@ public:
     static const std::vector<int>& WrapOffsets(int z);
 
     // The change of centre (dLat, dLon) that moves the map content by (dx, dy) pixels.
-    static LatLon PixelsDeltaNaarLatLon(int z, KaartProjectie projectie, double dx, double dy, double cLat,
-                                        double cLon, double w, double h);
+    static LatLon PixelsDeltaNaarLatLon(int z, KaartProjectie projectie, double dx, double dy, double cLat, double cLon,
+                                        double w, double h);
 };
 
 } // namespace vdv

@@ -44,8 +44,8 @@ std::int64_t SchrijfTicks(const fs::path& pad, std::error_code& fout)
 
 void ZetSchrijfTicks(const fs::path& pad, std::int64_t ticks)
 {
-    const std::chrono::system_clock::time_point sys{
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds{(ticks - UnixEpochTicks) * 100})};
+    const std::chrono::system_clock::time_point sys{std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::nanoseconds{(ticks - UnixEpochTicks) * 100})};
     std::error_code fout;
     fs::last_write_time(pad, fs::file_time_type::clock::from_sys(sys), fout);
 }
@@ -140,8 +140,7 @@ std::optional<std::vector<std::uint8_t>> TileDiskCache::ProbeerLezen(int z, int 
     }
 }
 
-void TileDiskCache::Schrijf(int z, int x, int y, const std::vector<std::uint8_t>& png,
-                            const TegelCacheHeaders& headers)
+void TileDiskCache::Schrijf(int z, int x, int y, const std::vector<std::uint8_t>& png, const TegelCacheHeaders& headers)
 {
     if (map_.empty() || headers.GeenOpslaan) return;
     const auto nu = klok_();
@@ -154,7 +153,8 @@ void TileDiskCache::Schrijf(int z, int x, int y, const std::vector<std::uint8_t>
         const auto tijdelijk = doel + ".tmp." + WillekeurigeNaam();
         const std::int64_t verval = nu + termijn;
         std::vector<std::uint8_t> buffer(png);
-        for (int i = 0; i < 8; ++i) buffer.push_back(static_cast<std::uint8_t>((static_cast<std::uint64_t>(verval) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 8; ++i)
+            buffer.push_back(static_cast<std::uint8_t>((static_cast<std::uint64_t>(verval) >> (8 * i)) & 0xFF));
         {
             PriveOpslag::MaakBestand(tijdelijk);
             std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);

@@ -41,8 +41,7 @@ struct Projector {
     const AstrocartoMomentopname& b;
     SchermPunt operator()(double lat, double lon) const
     {
-        return TileProjectie::NaarScherm(b.Zoom, b.Projectie, lat, lon, b.CenterLat, b.CenterLon, b.Breedte,
-                                         b.Hoogte);
+        return TileProjectie::NaarScherm(b.Zoom, b.Projectie, lat, lon, b.CenterLat, b.CenterLon, b.Breedte, b.Hoogte);
     }
 };
 
@@ -51,8 +50,8 @@ struct Projector {
 class SnelleProjectie {
 public:
     explicit SnelleProjectie(const AstrocartoMomentopname& b)
-        : mercator_(b.Projectie == KaartProjectie::WebMercator), n_(std::ldexp(1.0, b.Zoom)),
-          halfW_(b.Breedte * 0.5), halfH_(b.Hoogte * 0.5)
+        : mercator_(b.Projectie == KaartProjectie::WebMercator), n_(std::ldexp(1.0, b.Zoom)), halfW_(b.Breedte * 0.5),
+          halfH_(b.Hoogte * 0.5)
     {
         const auto c = mercator_ ? TileProjectie::NaarTegelF(b.Zoom, b.CenterLat, b.CenterLon)
                                  : TileProjectie::NaarTegelFEqui(b.Zoom, b.CenterLat, b.CenterLon);
@@ -161,7 +160,9 @@ void TekenParans(QPainter& painter, const AstrocartoMomentopname& b)
     for (const auto& paran : *b.Parans) {
         if (gekozen && paran.PuntA != gekozen->Punt && paran.PuntB != gekozen->Punt) continue;
         const auto a = AstrocartoTekening::PlaneetKleur(paran.PuntA), c = AstrocartoTekening::PlaneetKleur(paran.PuntB);
-        const auto kanaal = [&](int shift) { return ((((a >> shift) & 0xFFU) + ((c >> shift) & 0xFFU)) / 2U) << shift; };
+        const auto kanaal = [&](int shift) {
+            return ((((a >> shift) & 0xFFU) + ((c >> shift) & 0xFFU)) / 2U) << shift;
+        };
         const std::uint32_t kleur = 0xB4000000U | kanaal(16) | kanaal(8) | kanaal(0);
         const auto links = proj(paran.Latitude, 0.0);
         if (links.Y < -5.0F || links.Y > b.Hoogte + 5.0F) continue;
@@ -233,18 +234,30 @@ const std::array<double, 5>& AstrocartoTekening::ReferentieBreedtes()
 std::uint32_t AstrocartoTekening::PlaneetKleur(AstroPoint punt)
 {
     switch (punt) {
-    case AstroPoint::Zon: return 0xFFFFC040U;
-    case AstroPoint::Maan: return 0xFFC0C0E0U;
-    case AstroPoint::Mercurius: return 0xFF80E0E0U;
-    case AstroPoint::Venus: return 0xFFFF80C0U;
-    case AstroPoint::Mars: return 0xFFE04040U;
-    case AstroPoint::Jupiter: return 0xFFFFA060U;
-    case AstroPoint::Saturnus: return 0xFFA08040U;
-    case AstroPoint::Uranus: return 0xFF80C0FFU;
-    case AstroPoint::Neptunus: return 0xFF6080FFU;
-    case AstroPoint::Pluto: return 0xFFA04080U;
-    case AstroPoint::Chiron: return 0xFFC0A0FFU;
-    default: return Terugval;
+    case AstroPoint::Zon:
+        return 0xFFFFC040U;
+    case AstroPoint::Maan:
+        return 0xFFC0C0E0U;
+    case AstroPoint::Mercurius:
+        return 0xFF80E0E0U;
+    case AstroPoint::Venus:
+        return 0xFFFF80C0U;
+    case AstroPoint::Mars:
+        return 0xFFE04040U;
+    case AstroPoint::Jupiter:
+        return 0xFFFFA060U;
+    case AstroPoint::Saturnus:
+        return 0xFFA08040U;
+    case AstroPoint::Uranus:
+        return 0xFF80C0FFU;
+    case AstroPoint::Neptunus:
+        return 0xFF6080FFU;
+    case AstroPoint::Pluto:
+        return 0xFFA04080U;
+    case AstroPoint::Chiron:
+        return 0xFFC0A0FFU;
+    default:
+        return Terugval;
     }
 }
 
@@ -253,10 +266,14 @@ std::uint32_t AstrocartoTekening::KiesKleur(const AstrocartografieLijn& lijn, As
     if (modus == AstrocartografieKleurmodus::PerPlaneet) return PlaneetKleur(lijn.Punt);
     if (modus == AstrocartografieKleurmodus::PerLijntype) {
         switch (lijn.Type) {
-        case LijnType::AC: return 0xFF40E080U;
-        case LijnType::DC: return 0xFFE08040U;
-        case LijnType::MC: return 0xFFFFC040U;
-        case LijnType::IC: return 0xFF6080E0U;
+        case LijnType::AC:
+            return 0xFF40E080U;
+        case LijnType::DC:
+            return 0xFFE08040U;
+        case LijnType::MC:
+            return 0xFFFFC040U;
+        case LijnType::IC:
+            return 0xFF6080E0U;
         }
     }
     return Terugval;
@@ -265,10 +282,14 @@ std::uint32_t AstrocartoTekening::KiesKleur(const AstrocartografieLijn& lijn, As
 const char* AstrocartoTekening::LijntypeAfk(LijnType type)
 {
     switch (type) {
-    case LijnType::AC: return "AC";
-    case LijnType::DC: return "DC";
-    case LijnType::MC: return "MC";
-    case LijnType::IC: return "IC";
+    case LijnType::AC:
+        return "AC";
+    case LijnType::DC:
+        return "DC";
+    case LijnType::MC:
+        return "MC";
+    case LijnType::IC:
+        return "IC";
     }
     return "?";
 }

@@ -31,9 +31,8 @@ bool TegelPng::MoetTegelAfkeuren(std::optional<std::string_view> contentType, st
     if (contentType) {
         constexpr std::string_view png = "image/png";
         const bool gelijk = contentType->size() == png.size() &&
-                            std::equal(png.begin(), png.end(), contentType->begin(), [](char a, char b) {
-                                return a == std::tolower(static_cast<unsigned char>(b));
-                            });
+                            std::equal(png.begin(), png.end(), contentType->begin(),
+                                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
         if (!gelijk) return true;
     }
     return bytes.size() > MaxBytes || !IsGeldigePng(bytes);
@@ -47,8 +46,8 @@ std::optional<QImage> TegelPng::Decodeer(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     const auto breedte = BigEndian(bytes, 16), hoogte = BigEndian(bytes, 20);
     if (breedte == 0 || hoogte == 0 || breedte > MaxZijde || hoogte > MaxZijde) return std::nullopt;
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size()));
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader lezer(&buffer, "png");

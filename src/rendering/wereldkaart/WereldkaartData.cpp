@@ -130,8 +130,7 @@ void WereldkaartData::Teken(QPainter& painter, int zoom, bool webMercator, doubl
     const auto& polygonen = Polygonen();
     const auto projectie = webMercator ? KaartProjectie::WebMercator : KaartProjectie::Equirectangular;
     const auto linksOnder = TileProjectie::SchermNaarLatLon(zoom, projectie, 0, hoogte, cLat, cLon, breedte, hoogte);
-    const auto rechtsBoven =
-        TileProjectie::SchermNaarLatLon(zoom, projectie, breedte, 0, cLat, cLon, breedte, hoogte);
+    const auto rechtsBoven = TileProjectie::SchermNaarLatLon(zoom, projectie, breedte, 0, cLat, cLon, breedte, hoogte);
     const auto offsets = BepaalZichtbareOffsets(zoom, cLon, breedte);
     const double wereld = std::ldexp(1.0, zoom) * TileProjectie::TegelGrootte;
 
@@ -161,8 +160,10 @@ void WereldkaartData::Teken(QPainter& painter, int zoom, bool webMercator, doubl
             double lat = c[i + 1];
             if (webMercator) lat = std::clamp(lat, -MercatorGrens, MercatorGrens);
             const auto s = TileProjectie::NaarScherm(zoom, projectie, lat, c[i], cLat, cLon, breedte, hoogte);
-            if (i == 0) pad.moveTo(s.X, s.Y);
-            else pad.lineTo(s.X, s.Y);
+            if (i == 0)
+                pad.moveTo(s.X, s.Y);
+            else
+                pad.lineTo(s.X, s.Y);
         }
         pad.closeSubpath();
         for (int offset : offsets) {

@@ -28,9 +28,7 @@ bool Transiterend(AstroPoint p)
 
 } // namespace
 
-CcgLijnBerekenaar::CcgLijnBerekenaar(std::shared_ptr<IEphemerisService> efemeride) : efemeride_(std::move(efemeride))
-{
-}
+CcgLijnBerekenaar::CcgLijnBerekenaar(std::shared_ptr<IEphemerisService> efemeride) : efemeride_(std::move(efemeride)) {}
 
 std::pair<double, double> CcgLijnBerekenaar::NaarEquatoriaal(double lengte, double breedte, double obliquiteit)
 {
@@ -47,12 +45,14 @@ std::vector<AstrocartografieLijn> CcgLijnBerekenaar::Bereken(const Radix& radix,
                                                              std::stop_token ct) const
 {
     const double gst = efemeride_->BerekenGstGraden(moment, ct);
-    const double leeftijd = static_cast<double>(moment.UtcTicks() - radix.GeboorteTijdUtc.UtcTicks()) /
-                            864'000'000'000.0 / DagenPerJaar;
+    const double leeftijd =
+        static_cast<double>(moment.UtcTicks() - radix.GeboorteTijdUtc.UtcTicks()) / 864'000'000'000.0 / DagenPerJaar;
     std::vector<AstroPoint> progressie, transit;
     for (AstroPoint p : punten) {
-        if (Geprogresseerd(p)) progressie.push_back(p);
-        else if (Transiterend(p)) transit.push_back(p);
+        if (Geprogresseerd(p))
+            progressie.push_back(p);
+        else if (Transiterend(p))
+            transit.push_back(p);
     }
     std::vector<PuntPositie> geprogresseerd, transiterend;
     if (!progressie.empty())

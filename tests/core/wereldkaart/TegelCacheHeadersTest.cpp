@@ -49,8 +49,7 @@ TEST(TegelCacheHeadersTest, BewaartermijnVolgtDeKoppen)
     };
     for (const auto& g : gevallen) {
         const auto h = TegelCacheHeaders::UitKoppen(g.CacheControl, g.Expires);
-        EXPECT_EQ(h.Bewaartermijn(nu), g.Termijn)
-            << g.CacheControl.value_or("-") << " | " << g.Expires.value_or("-");
+        EXPECT_EQ(h.Bewaartermijn(nu), g.Termijn) << g.CacheControl.value_or("-") << " | " << g.Expires.value_or("-");
     }
     EXPECT_TRUE(TegelCacheHeaders::UitKoppen("private, no-store", std::nullopt).GeenOpslaan);
 }

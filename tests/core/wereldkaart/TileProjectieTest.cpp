@@ -1,8 +1,9 @@
 // The map projection against hand calculations: the tile grid of slippy-map servers
 // (x = (lon + 180) / 360 · 2^z, y = (1 − ln(tan φ + sec φ) / π) / 2 · 2^z), its inverse, and
 // the map state's zoom, pan and clamps.
-#include "core/wereldkaart/KaartToestand.h"
 #include "core/wereldkaart/TileProjectie.h"
+
+#include "core/wereldkaart/KaartToestand.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -28,8 +29,8 @@ TEST(TileProjectieTest, TegelcoordinatenVolgenDeHandformule)
         double Lat, Lon;
         int X, Y;
     };
-    for (const auto& g : std::vector<Geval>{{0.0, 179.0, 3, 2}, {0.0, -181.0, 3, 2}, {89.9, 0.0, 2, 0},
-                                            {-89.9, 0.0, 2, 3}}) {
+    for (const auto& g :
+         std::vector<Geval>{{0.0, 179.0, 3, 2}, {0.0, -181.0, 3, 2}, {89.9, 0.0, 2, 0}, {-89.9, 0.0, 2, 3}}) {
         const auto t = TileProjectie::NaarTegelXY(2, g.Lat, g.Lon);
         EXPECT_EQ(t.X, g.X) << g.Lat << " " << g.Lon;
         EXPECT_EQ(t.Y, g.Y) << g.Lat << " " << g.Lon;
@@ -67,11 +68,11 @@ TEST(TileProjectieTest, ZichtbareTegelsEnWereldkopieen)
     std::vector<ZichtbareTegel> tegels;
     for (const auto t : TileProjectie::ZichtbareTegels(1, 0.0, 0.0, 1000, 600)) tegels.push_back(t);
     ASSERT_EQ(tegels.size(), 14U);
-    EXPECT_EQ(tegels[0], (ZichtbareTegel{0, 0, -1}));  // column -2
-    EXPECT_EQ(tegels[1], (ZichtbareTegel{1, 0, -1}));  // column -1
-    EXPECT_EQ(tegels[4], (ZichtbareTegel{0, 0, 1}));   // column 2
-    EXPECT_EQ(tegels[6], (ZichtbareTegel{0, 0, 2}));   // column 4
-    EXPECT_EQ(tegels[7], (ZichtbareTegel{0, 1, -1}));  // second row begins
+    EXPECT_EQ(tegels[0], (ZichtbareTegel{0, 0, -1})); // column -2
+    EXPECT_EQ(tegels[1], (ZichtbareTegel{1, 0, -1})); // column -1
+    EXPECT_EQ(tegels[4], (ZichtbareTegel{0, 0, 1}));  // column 2
+    EXPECT_EQ(tegels[6], (ZichtbareTegel{0, 0, 2}));  // column 4
+    EXPECT_EQ(tegels[7], (ZichtbareTegel{0, 1, -1})); // second row begins
     EXPECT_EQ(TileProjectie::WrapOffsets(3), (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(TileProjectie::WrapOffsets(4), (std::vector<int>{0}));
 

@@ -20,9 +20,8 @@ class TileDiskCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        map_ = fs::temp_directory_path() /
-               ("tegels-" + std::to_string(std::random_device{}()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        map_ = fs::temp_directory_path() / ("tegels-" + std::to_string(std::random_device{}()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override { fs::remove_all(map_); }
     fs::path map_;
@@ -102,7 +101,8 @@ TEST_F(TileDiskCacheTest, OnderhoudNaVijftigSchrijfbeurten)
     for (int i = 0; i < 8; ++i) oud.push_back(0);
     std::ofstream(map_ / "9_9_9.tile", std::ios::binary)
         .write(reinterpret_cast<const char*>(oud.data()), static_cast<std::streamsize>(oud.size()));
-    for (const auto& [naam, minuten] : {std::pair{"1_1_1.tile.tmp.abcdefgh.ijk", 59}, {"1_1_2.tile.tmp.abcdefgh.ijk", 61}}) {
+    for (const auto& [naam, minuten] :
+         {std::pair{"1_1_1.tile.tmp.abcdefgh.ijk", 59}, {"1_1_2.tile.tmp.abcdefgh.ijk", 61}}) {
         std::ofstream(map_ / naam) << "x";
         fs::last_write_time(map_ / naam, nu - std::chrono::minutes(minuten));
     }

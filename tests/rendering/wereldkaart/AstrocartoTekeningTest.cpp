@@ -1,11 +1,11 @@
 // The map's frame: the land shows where tiles are missing, missing tiles are asked for
 // (Web Mercator only), and arrived tiles cover the land.
 #include "rendering/wereldkaart/AstrocartoTekening.h"
+
+#include "core/wereldkaart/TileProjectie.h"
 #include "rendering/wereldkaart/ITegelBron.h"
 #include "rendering/wereldkaart/TileCache.h"
 #include "rendering/wereldkaart/WereldkaartData.h"
-
-#include "core/wereldkaart/TileProjectie.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // What counts as a tile: the PNG signature (89 50 4E 47 0D 0A 1A 0A), the media type
 // image/png and the size limits.
 #include "rendering/wereldkaart/TegelPng.h"
+
 #include "rendering/wereldkaart/TileCache.h"
 
 #include <QBuffer>
@@ -40,7 +41,7 @@ TEST(TegelPngTest, AlleenEenPngWordtAanvaard)
     };
     const std::vector<std::uint8_t> zeven(png.begin(), png.begin() + 7);
     const std::vector<Geval> gevallen{
-        {"image/png", &png, false},  {"IMAGE/PNG", &png, false}, {std::nullopt, &png, false},
+        {"image/png", &png, false},  {"IMAGE/PNG", &png, false},  {std::nullopt, &png, false},
         {"text/html", &html, true},  {std::nullopt, &html, true}, {"text/html", &png, true},
         {"image/png", &zeven, true}, {"image/jpeg", &png, true},
     };

@@ -1,10 +1,10 @@
 // The cyclocartography lines and the moment of an astrocartography map: which ephemeris
 // calls they make (on a stand-in), and the lines' geometry on the real ephemeris checked
 // against the Swiss Ephemeris directly (right ascension, sidereal time, swe_azalt).
-#include "services/astrocartography/AstrocartoMomentResolver.h"
 #include "services/astrocartography/CcgLijnBerekenaar.h"
 
 #include "ephe/EpheBouwPad.h"
+#include "services/astrocartography/AstrocartoMomentResolver.h"
 #include "services/chart/NepEfemeride.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "support/VastleggendeLogger.h"
@@ -37,8 +37,8 @@ public:
         return uit;
     }
     std::vector<PuntPositie> CalculateSecundaireProgressies(const DateTimeOffset&, double leeftijd,
-                                                            std::span<const AstroPoint> punten, ZodiacSystem,
-                                                            Ayanamsa, double, std::stop_token) override
+                                                            std::span<const AstroPoint> punten, ZodiacSystem, Ayanamsa,
+                                                            double, std::stop_token) override
     {
         leeftijden.push_back(leeftijd);
         std::vector<PuntPositie> uit;
@@ -68,18 +68,18 @@ Radix Kaart(ChartType type = ChartType::Geboortekaart)
 TEST(CcgLijnBerekenaarTest, VierLijnenPerPlaneetEerstDeGeprogresseerde)
 {
     auto ef = std::make_shared<OpgenomenEfemeride>();
-    const std::vector<AstroPoint> tien{AstroPoint::Pluto, AstroPoint::Zon,     AstroPoint::Jupiter, AstroPoint::Maan,
-                                       AstroPoint::Mercurius, AstroPoint::Venus, AstroPoint::Mars,   AstroPoint::Saturnus,
-                                       AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Chiron};
+    const std::vector<AstroPoint> tien{AstroPoint::Pluto,    AstroPoint::Zon,       AstroPoint::Jupiter,
+                                       AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,
+                                       AstroPoint::Mars,     AstroPoint::Saturnus,  AstroPoint::Uranus,
+                                       AstroPoint::Neptunus, AstroPoint::Chiron};
     // 36.5242 days before the birth: an age of -0.1 year.
     const auto moment = Kaart().GeboorteTijdUtc.AddTicks(-TimeSpan::TicksPerDay * 365242 / 10000);
     const auto lijnen = CcgLijnBerekenaar(ef).Bereken(Kaart(), moment, tien);
     ASSERT_EQ(lijnen.size(), 40U);
     EXPECT_EQ(ef->geprogresseerd, (std::vector<AstroPoint>{AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mercurius,
                                                            AstroPoint::Venus, AstroPoint::Mars}));
-    EXPECT_EQ(ef->transiterend,
-              (std::vector<AstroPoint>{AstroPoint::Pluto, AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,
-                                       AstroPoint::Neptunus}));
+    EXPECT_EQ(ef->transiterend, (std::vector<AstroPoint>{AstroPoint::Pluto, AstroPoint::Jupiter, AstroPoint::Saturnus,
+                                                         AstroPoint::Uranus, AstroPoint::Neptunus}));
     ASSERT_EQ(ef->leeftijden.size(), 1U);
     EXPECT_NEAR(ef->leeftijden[0], -0.1, 1e-6);
     EXPECT_EQ(lijnen[0].Punt, AstroPoint::Zon);
@@ -113,12 +113,10 @@ TEST(AstrocartoMomentResolverTest, MomentPerBronEnComposiet)
     EXPECT_EQ(ef->returnStarts[0], DateTimeOffset(2030, 1, 1, 0, 0, 0, TimeSpan{}));
     EXPECT_DOUBLE_EQ(ef->returnDoelen[0], 0.0); // the stand-in's Sun stands at 10 · 0
 
-    EXPECT_FALSE(
-        resolver.Resolve(Kaart(ChartType::Composiet), AstrocartografieBronModus::Nataal, 2030, ZodiacSystem::Tropisch,
-                         Ayanamsa{}));
-    EXPECT_FALSE(
-        resolver.Resolve(Kaart(ChartType::Composiet), AstrocartografieBronModus::Solaar, 2030, ZodiacSystem::Tropisch,
-                         Ayanamsa{}));
+    EXPECT_FALSE(resolver.Resolve(Kaart(ChartType::Composiet), AstrocartografieBronModus::Nataal, 2030,
+                                  ZodiacSystem::Tropisch, Ayanamsa{}));
+    EXPECT_FALSE(resolver.Resolve(Kaart(ChartType::Composiet), AstrocartografieBronModus::Solaar, 2030,
+                                  ZodiacSystem::Tropisch, Ayanamsa{}));
     const auto regels = log->Met("WARN");
     ASSERT_EQ(regels.size(), 2U);
     EXPECT_EQ(regels[0].Tekst, "[Astrocartografie] Composietkaart (tijd/ruimte-middelpunt 1990-06-15) heeft geen "
@@ -133,9 +131,9 @@ TEST(AstrocartoMomentResolverTest, MomentPerBronEnComposiet)
     vertrouwd.Posities = std::vector<PuntPositie>{PuntPositie{AstroPoint::Zon, 123.5}};
     EXPECT_EQ(resolver.ResolveerNataleDoelLongitude(vertrouwd, AstroPoint::Zon, ZodiacSystem::Tropisch, Ayanamsa{}),
               123.5);
-    EXPECT_THROW((void)resolver.Resolve(Kaart(), AstrocartografieBronModus::Solaar, 0, ZodiacSystem::Tropisch,
-                                        Ayanamsa{}),
-                 std::out_of_range);
+    EXPECT_THROW(
+        (void)resolver.Resolve(Kaart(), AstrocartografieBronModus::Solaar, 0, ZodiacSystem::Tropisch, Ayanamsa{}),
+        std::out_of_range);
 }
 
 // ---- Geometry against the Swiss Ephemeris ------------------------------------------------
@@ -183,17 +181,16 @@ TEST(CcgLijnBerekenaarTest, LijnenVallenSamenMetDeEchteHemel)
     auto logger = std::make_shared<test::VastleggendeLogger>();
     auto ef = std::make_shared<EphemerisService>("/usr/share/libswe/ephe", logger);
     const Radix kaart = Kaart();
-    const std::vector<AstroPoint> punten{AstroPoint::Zon,     AstroPoint::Maan,    AstroPoint::Mercurius,
-                                         AstroPoint::Venus,   AstroPoint::Mars,    AstroPoint::Jupiter,
-                                         AstroPoint::Saturnus, AstroPoint::Uranus, AstroPoint::Neptunus,
-                                         AstroPoint::Pluto};
+    const std::vector<AstroPoint> punten{
+        AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+        AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus,    AstroPoint::Neptunus, AstroPoint::Pluto};
     const auto lijnen = CcgLijnBerekenaar(ef).Bereken(kaart, kaart.GeboorteTijdUtc, punten);
     ASSERT_EQ(lijnen.size(), 40U);
 
     swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
     const double jd = swe_julday(1990, 6, 15, 8.5, SE_GREG_CAL);
-    const int bodies[] = {SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE,
-                          SE_PLUTO};
+    const int bodies[] = {SE_SUN,     SE_MOON,   SE_MERCURY, SE_VENUS,   SE_MARS,
+                          SE_JUPITER, SE_SATURN, SE_URANUS,  SE_NEPTUNE, SE_PLUTO};
     for (std::size_t i = 0; i < 10; ++i) {
         const Hemel h = SweHemel(bodies[i], jd);
         const auto& mc = lijnen[4 * i];
@@ -226,8 +223,10 @@ TEST(CcgLijnBerekenaarTest, LijnenVallenSamenMetDeEchteHemel)
                 const double flo = f(lo);
                 for (int k = 0; k < 60; ++k) {
                     const double mid = 0.5 * (lo + hi);
-                    if ((f(mid) > 0.0) == (flo > 0.0)) lo = mid;
-                    else hi = mid;
+                    if ((f(mid) > 0.0) == (flo > 0.0))
+                        lo = mid;
+                    else
+                        hi = mid;
                 }
                 EXPECT_LT(LengteVerschil(*onze, 0.5 * (lo + hi)), 0.05)
                     << (opkomst ? "AC " : "DC ") << i << " lat " << lat << " ons " << *onze << " swe "
