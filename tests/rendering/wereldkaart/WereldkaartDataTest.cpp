@@ -3,6 +3,7 @@
 #include "rendering/wereldkaart/WereldkaartData.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -51,6 +52,14 @@ TEST(WereldkaartDataTest, DeIngebouwdeLandkaart)
     std::size_t punten = 0;
     for (const auto& p : land) punten += p.Coords->size() / 2;
     EXPECT_GT(punten, 4000U);
+    // No ring jumps across the map from one point to the next (its fill would run across
+    // the whole map), except one around the pole that spans every longitude.
+    for (const auto& p : land) {
+        if (p.MaxLon - p.MinLon >= 350.0F) continue;
+        const auto& c = *p.Coords;
+        for (std::size_t i = 2; i + 1 < c.size(); i += 2)
+            ASSERT_LT(std::abs(c[i] - c[i - 2]), 180.0F) << "polygon at " << p.MinLon << ", " << p.MinLat;
+    }
 }
 
 TEST(WereldkaartDataTest, WereldkopieenEnVakkentest)
