@@ -104,6 +104,10 @@ public:
     bool ToonUtcTijd = false;
     std::optional<SchemaLijst> KleurenSchemas = SchemaLijst{}; // the user's own schemes
     std::optional<std::string> ActiefSchemaNaam;
+    // The base address of the world maps' tile server (https; a loopback address may use
+    // http, for tests); the tile path z/x/y.png follows it. Unset: the public OpenStreetMap
+    // tile server.
+    std::optional<std::string> TegelServerAdres;
     bool TonenInTekeningGemigreerd = false;
 
     // The settings of a first start and the fallback when the file cannot be read: the
@@ -168,6 +172,7 @@ public:
         VDV_JSON_VELD(StandaardLatitude);
         VDV_JSON_VELD(StandaardLongitude);
         VDV_JSON_VELD(StandaardTijdzoneId);
+        VDV_JSON_VELD(TegelServerAdres);
         v.Veld("ZodiacSysteem", r.ZodiacSysteem);
         v.Veld("ZodiacSystemeem", r.ZodiacSysteemOudeNaam);
         // ZodiacSysteemDubbeleNaamGevonden: never stored.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/wereldkaart/TegelCacheHeaders.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vdv {
+
+class IPlatformService;
+
+// The process's folder of map tiles: one file per tile, named "<z>_<x>_<y>.tile", holding
+// the PNG bytes as received followed by the expiry moment (signed 64-bit little-endian,
+// 100-nanosecond ticks since 0001-01-01 UTC). A tile is written atomically (a temporary
+// file moved over the final name) and only for as long as the server allows. Every 50th
+// write removes expired files, the least recently used beyond 5,000 and temporary files
+// older than an hour. Safe for concurrent use; failures are logged ("[TileFetcher]") and
+// never thrown.
+class TileDiskCache {
+public:
+    using Klok = std::function<std::int64_t()>;
+
+    static constexpr int MaxBestanden = 5000;
+    static constexpr int OnderhoudElke = 50;
+
+    // An empty folder switches the disk cache off. `klok` gives the current UTC time in
+    // ticks (the system clock when not given).
+    explicit TileDiskCache(std::string map, Klok klok = {});
+
+    // The user data folder's "tilecache", or "Sternwald/tilecache" in the per-user data
+    // folder when there is no platform service or it cannot say.
+    static std::string BepaalStandaardMap(IPlatformService* platform);
+
+    const std::string& Map() const { return map_; }
+    std::optional<std::vector<std::uint8_t>> ProbeerLezen(int z, int x, int y);
+    void Schrijf(int z, int x, int y, const std::vector<std::uint8_t>& png, const TegelCacheHeaders& headers);
+    void Verwijder(int z, int x, int y);
+    void RuimVerlopenEnOverschotOp();
+    std::string Bestandspad(int z, int x, int y) const;
+
+    static std::optional<std::int64_t> LeesVervalTicks(const std::string& pad);
+    static std::int64_t SysteemTicks();
+
+private:
+    std::string map_;
+    Klok klok_;
+    std::atomic<int> schrijfteller_{0};
+};
+
+} // namespace vdv
