@@ -92,12 +92,13 @@ TEST(PrintExport, ANewSettingsFileOpensWithTheDefaults)
     // 14:00 in Amsterdam's summer time by zdump.
     EXPECT_EQ(vm->GeboorteInfo(), QStringLiteral("21-06-1990 14:00 CEST · Amsterdam"));
     // The date in the numeric form of the language shown.
-    for (const auto& [taal, info] : {std::pair{"de", "21.06.1990 14:00 CEST · Amsterdam"},
-                                     std::pair{"fr", "21/06/1990 14:00 CEST · Amsterdam"}}) {
+    for (const auto& [taal, info] :
+         {std::pair{"de", "21.06.1990 14:00 CEST · Amsterdam"}, std::pair{"fr", "21/06/1990 14:00 CEST · Amsterdam"}}) {
         LocalizationService::Instance().SetLanguage(taal);
         EXPECT_EQ(vm->GeboorteInfo(), QString::fromUtf8(info)) << taal;
-        EXPECT_EQ(vm->DashboardDatumTijd(), QString::fromUtf8(info).section(QStringLiteral(" · "), 0, 0).replace(
-                                                QStringLiteral(" 14:00"), QStringLiteral("  14:00")))
+        EXPECT_EQ(vm->DashboardDatumTijd(), QString::fromUtf8(info)
+                                                .section(QStringLiteral(" · "), 0, 0)
+                                                .replace(QStringLiteral(" 14:00"), QStringLiteral("  14:00")))
             << taal;
     }
     LocalizationService::Instance().SetLanguage("nl");
