@@ -8,14 +8,54 @@ import Vededuvezi
 // copy button and the status), then the wheel on the left and beside it three tabs: the
 // positions (natal and harmonic longitude of each point), the aspects between the harmonic
 // positions and the education panel. A selected position marks its point on the wheel, a
-// selected aspect both of its points. Without a wheel the tabs keep the right half.
+// selected aspect both of its points. Without a wheel the tabs keep the right half; every
+// column is as wide as its texts and the wheel gives way to the table shown.
 Item {
     id: scherm
     objectName: "harmonicsView"
     required property HarmonicsViewModel vm
     readonly property var s: scherm.vm.Strings
-    readonly property var positieBreedtes: [200, 170, 170]
-    readonly property var aspectBreedtes: [200, 200, 120, 60]
+    // A column is as wide as its heading and its longest cell in the language shown (a switch
+    // of language makes the rows anew): `maten` gives per column of a list the width it needs,
+    // from the headings and the widths `breedtes(rij)` gives of a row's cells; 12 pixels apart.
+    // The version counters follow the lists, which are replaced whole or grow at the end.
+    Cel { id: celVoorbeeld; visible: false }
+    Kop { id: kopVoorbeeld; visible: false }
+    FontMetrics { id: celMaat; font: celVoorbeeld.font }
+    FontMetrics { id: kopMaat; font: kopVoorbeeld.font }
+    function maat(tekst) { return celMaat.advanceWidth(tekst) }
+    function maten(lijst, versie, koppen, breedtes) {
+        const uit = koppen.map(k => Math.ceil(kopMaat.advanceWidth(k)) + 12)
+        for (let i = 0; versie >= 0 && i < lijst.count; ++i) {
+            const rij = breedtes(lijst.at(i))
+            for (let k = 0; k < rij.length; ++k)
+                uit[k] = Math.max(uit[k], Math.ceil(rij[k]) + 15)
+        }
+        return uit
+    }
+    function som(lijst) { return lijst.reduce((a, b) => a + b, 0) }
+    property int positiesVersie: 0
+    property int aspectenVersie: 0
+    Connections {
+        target: scherm.vm.posities
+        function onModelReset() { ++scherm.positiesVersie }
+        function onRowsInserted() { ++scherm.positiesVersie }
+    }
+    Connections {
+        target: scherm.vm.aspecten
+        function onModelReset() { ++scherm.aspectenVersie }
+        function onRowsInserted() { ++scherm.aspectenVersie }
+    }
+    // The glyph, 6 pixels and the name; the natal and the harmonic longitude.
+    readonly property var positieBreedtes: maten(vm.posities, positiesVersie,
+        [s.KolPlaneet, s.HarmonicsRadix, s.HarmonicsHarmonisch],
+        r => [maat(r.puntSymbool) + 6 + maat(r.puntNaam), maat(r.radixLengte), maat(r.harmonicsLengte)])
+    readonly property var aspectBreedtes: maten(vm.aspecten, aspectenVersie,
+        [s.KolPlaneetA, s.KolPlaneetB, s.KolAspect, s.KolOrb],
+        r => [maat(r.puntA), maat(r.puntB), maat(r.aspect), maat(r.orb)])
+    // The table of the tab shown with the margins of its list (12 on either side) and of the tab
+    // column (8 on the right); the education wraps its lines.
+    readonly property real tabelNodig: [som(positieBreedtes), som(aspectBreedtes)][tabs.currentIndex] + 24 + 8 || 0
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -86,12 +126,20 @@ Item {
         }
 
         KolomRaster {
+            id: lichaam
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: 0 },
+            // The wheel takes no more width than it can fill (it is round) and gives up room to
+            // the table of the tab shown; where less than 100 pixels would be left, or the body
+            // is too low for a legible wheel, the table takes the whole width.
+            readonly property real wielRuimte: width - 4 - scherm.tabelNodig
+            readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
+                                              : height < 220 || wielRuimte < 100 ? 0
+                                              : Math.min((width - 4) / 2, height, wielRuimte)
+            kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 600 : 0 } ]
+                        KolomDefinitie { minimum: 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -188,8 +236,8 @@ Item {
                                         Row {
                                             width: scherm.positieBreedtes[0]
                                             spacing: 6
-                                            Cel { text: positie.modelData.puntSymbool }
-                                            Cel { text: positie.modelData.puntNaam; width: Math.min(implicitWidth, scherm.positieBreedtes[0] - 26) }
+                                            Cel { id: symbool; text: positie.modelData.puntSymbool }
+                                            Cel { text: positie.modelData.puntNaam; width: Math.min(implicitWidth, scherm.positieBreedtes[0] - symbool.width - 6) }
                                         }
                                         Cel { width: scherm.positieBreedtes[1]; text: positie.modelData.radixLengte }
                                         Cel { width: scherm.positieBreedtes[2]; text: positie.modelData.harmonicsLengte }

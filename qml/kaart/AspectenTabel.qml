@@ -10,8 +10,10 @@ ColumnLayout {
     id: tabel
     required property ChartViewModel vm
     readonly property int orbBreedte: 56
-    // A glyph's width, or the heading's where that is wider.
-    readonly property int glyphBreedte: Math.max(30, kopA.implicitWidth + 6, kopB.implicitWidth + 6)
+    // A glyph's width, or the heading's where that is wider, with room on either side; the
+    // aspect's heading and names stand a little in from their column, clear of "Point A".
+    readonly property int glyphBreedte: Math.max(30, kopA.implicitWidth + 12, kopB.implicitWidth + 12)
+    readonly property int naamInspringing: 6
     spacing: 0
 
     KolomRaster {
@@ -24,9 +26,9 @@ ColumnLayout {
         kolommen: [ KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels }, KolomDefinitie {},
                     KolomDefinitie { breedte: tabel.glyphBreedte; eenheid: KolomDefinitie.Pixels },
                     KolomDefinitie { breedte: tabel.orbBreedte; eenheid: KolomDefinitie.Pixels } ]
-        KolomKop { id: kopA; KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPuntA; horizontalAlignment: Text.AlignHCenter }
-        KolomKop { KolomRaster.kolom: 1; text: tabel.vm.Strings.KolAspect }
-        KolomKop { id: kopB; KolomRaster.kolom: 2; text: tabel.vm.Strings.KolPuntB; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { id: kopA; objectName: "kopPuntA"; KolomRaster.kolom: 0; text: tabel.vm.Strings.KolPuntA; horizontalAlignment: Text.AlignHCenter }
+        KolomKop { objectName: "kopAspect"; KolomRaster.kolom: 1; text: tabel.vm.Strings.KolAspect; leftPadding: tabel.naamInspringing }
+        KolomKop { id: kopB; objectName: "kopPuntB"; KolomRaster.kolom: 2; text: tabel.vm.Strings.KolPuntB; horizontalAlignment: Text.AlignHCenter }
         KolomKop { KolomRaster.kolom: 3; text: tabel.vm.Strings.KolOrb; leftPadding: 4; rightPadding: 4 }
     }
     ListView {
@@ -60,6 +62,7 @@ ColumnLayout {
                 KolomRaster.kolom: 1
                 text: rij.modelData.type
                 font.pixelSize: Stijl.tekstGrootte
+                leftPadding: tabel.naamInspringing
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
             }

@@ -39,6 +39,39 @@ Item {
         font.pixelSize: 12
         elide: Text.ElideRight
     }
+    // The positions table's columns are as wide as their headings and their longest cells in
+    // the language shown (a switch of language makes the rows anew); the wheel gives up room to
+    // the table. The version counter follows the list, which is replaced whole or grows.
+    Cel { id: celVoorbeeld; visible: false }
+    Cel { id: tekenVoorbeeld; visible: false; font.bold: true }
+    Kop { id: kopVoorbeeld; visible: false }
+    FontMetrics { id: celMaat; font: celVoorbeeld.font }
+    FontMetrics { id: tekenMaat; font: tekenVoorbeeld.font }
+    FontMetrics { id: kopMaat; font: kopVoorbeeld.font }
+    property int positiesVersie: 0
+    Connections {
+        target: scherm.vm.posities
+        function onModelReset() { ++scherm.positiesVersie }
+        function onRowsInserted() { ++scherm.positiesVersie }
+    }
+    // Name, progressed longitude (its figures, 4 pixels and the sign glyph), natal longitude;
+    // 8 pixels apart and 2 for the last glyph's overhang.
+    readonly property var positieMaten: {
+        const s = scherm.vm.Strings
+        const uit = [s.KolPlaneet, s.KolGeprogresseerd, s.LabelRadix].map(k => Math.ceil(kopMaat.advanceWidth(k)) + 8)
+        const lijst = scherm.vm.posities
+        for (let i = 0; scherm.positiesVersie >= 0 && i < lijst.count; ++i) {
+            const r = lijst.at(i)
+            uit[0] = Math.max(uit[0], Math.ceil(celMaat.advanceWidth(r.puntNaam)) + 10)
+            uit[1] = Math.max(uit[1], Math.ceil(celMaat.advanceWidth(r.lengteTekst) + 4 + tekenMaat.advanceWidth(r.lengteTeken)) + 10)
+            uit[2] = Math.max(uit[2], Math.ceil(celMaat.advanceWidth(r.radixLengte) + 4 + tekenMaat.advanceWidth(r.radixTeken)) + 10)
+        }
+        return uit
+    }
+    // The glyph column, the three above, the two marks, the rows' margins (12 on either side)
+    // and the scroll bar (14).
+    readonly property real positiesNodig: 24 + positieMaten[0] + positieMaten[1] + positieMaten[2] + 40 + 24 + 14
+
     // A selectable row of a result list: the list's `gekozen` row is highlighted, a click
     // chooses it.
     component Rij: Item {
@@ -241,7 +274,8 @@ Item {
             }
         }
 
-        // Wheel | splitter | tabs. A double tap on the splitter makes both halves equal again.
+        // Wheel | splitter | tabs. The wheel gives up room to the positions table; a double tap
+        // on the splitter gives it its width again.
         SplitView {
             id: lichaam
             objectName: "progressiesLichaam"
@@ -253,12 +287,14 @@ Item {
                 implicitWidth: 4
                 color: "transparent"
                 visible: scherm.vm.heeftWiel // qmllint disable unqualified
-                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 } // qmllint disable unqualified
+                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.wielVoorkeur } // qmllint disable unqualified
             }
+            // Half the width, less where the positions table needs more than the other half.
+            readonly property real wielVoorkeur: Math.max(120, Math.min(width / 2, width - 4 - scherm.positiesNodig))
 
             Item {
                 id: wielKolom
-                SplitView.preferredWidth: lichaam.width / 2
+                SplitView.preferredWidth: lichaam.wielVoorkeur
                 SplitView.minimumWidth: 120
                 Horoscoopwiel {
                     objectName: "progressiesWiel"
@@ -315,9 +351,9 @@ Item {
                                 Layout.bottomMargin: 2
                                 implicitHeight: 16
                                 kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 2; minimum: 110 },
-                                            KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: 2; minimum: scherm.positieMaten[0] },
+                                            KolomDefinitie { breedte: scherm.positieMaten[1]; eenheid: KolomDefinitie.Pixels },
+                                            KolomDefinitie { breedte: scherm.positieMaten[2]; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 1 } ]
@@ -341,9 +377,9 @@ Item {
                                     gekozen: scherm.vm.geselecteerdeProgressieIndex // qmllint disable unqualified
                                     onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeProgressieIndex = i
                                     kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 2; minimum: 110 },
-                                                KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 115; eenheid: KolomDefinitie.Pixels },
+                                                KolomDefinitie { breedte: 2; minimum: scherm.positieMaten[0] }, // qmllint disable unqualified
+                                                KolomDefinitie { breedte: scherm.positieMaten[1]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
+                                                KolomDefinitie { breedte: scherm.positieMaten[2]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
                                                 KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
                                                 KolomDefinitie { breedte: 1 } ]

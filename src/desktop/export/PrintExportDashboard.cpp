@@ -2,6 +2,8 @@
 // statistics style, what the zone designer draws with, the preview and the export.
 
 #include "core/base/FoutBericht.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/rendering/ChartRenderDataExtensions.h"
 #include "core/rendering/DashboardLayoutRecept.h"
@@ -399,7 +401,8 @@ QString PrintExportViewModel::DashboardDatumTijd() const
 {
     if (!g_.Radix_) return {};
     return QTekst(KaartTijdzone::FormatteerLokaal(KaartTijdzone::KaartTijdVanRadix(*g_.Radix_, d_.Tijdzones),
-                                                  "d-M-yyyy  HH:mm", nullptr, " "));
+                                                  DatumOpmaak::DatumPatroon(Cultuur::Huidig()) + "  HH:mm", nullptr,
+                                                  " "));
 }
 
 QString PrintExportViewModel::DashboardPlaatsnaam() const

@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/levenslijn/LevenslijnLabelContent.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::string DatumTekst(const DateTimeOffset& moment, const KaartTijdzone& zone)
 {
-    return FormatteerDatum(zone.NaarKaartTijd(moment).Wandklok, "dd-MM-yyyy", Cultuur::Huidig());
+    return DatumOpmaak::Datum(zone.NaarKaartTijd(moment).Wandklok);
 }
 
 } // namespace

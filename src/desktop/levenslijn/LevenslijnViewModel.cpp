@@ -5,6 +5,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/LevenslijnNietBeschikbaarException.h"
@@ -415,7 +416,7 @@ QString LevenslijnViewModel::SchermTitel() const
 
 QString LevenslijnViewModel::GeboorteDatum() const
 {
-    return QTekst(FormatteerDatum(zone_.NaarKaartTijd(geboorte_).Wandklok, "dd-MM-yyyy", Cultuur::Huidig()));
+    return QTekst(DatumOpmaak::Datum(zone_.NaarKaartTijd(geboorte_).Wandklok));
 }
 
 bool LevenslijnViewModel::IsFoutSoort(StatusSoort soort) noexcept

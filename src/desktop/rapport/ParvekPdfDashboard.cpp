@@ -11,6 +11,8 @@
 // settings, no distribution without one, no bar chart without counts.
 
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/rendering/DashboardLayoutRecept.h"
@@ -188,7 +190,8 @@ private:
             regels.push_back(label);
         if (o_.InclDatumTijd && radix.GeboorteTijdUtc != DateTimeOffset())
             regels.push_back(KaartTijdzone::FormatteerLokaal(KaartTijdzone::KaartTijdVanRadix(radix, om_.Tijdzones),
-                                                             "d-M-yyyy HH:mm", nullptr, " "));
+                                                             DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig()), nullptr,
+                                                             " "));
         const std::string plaats = TekstOpmaak::SchoonRegel(radix.Plaatsnaam, 80);
         if (o_.InclGeboorteplaats && !plaats.empty())
             regels.push_back(PlaatsLabelLokalisatie::Vertaal(plaats, radix.Latitude, radix.Longitude));

@@ -3,6 +3,8 @@
 #include "core/base/Fouten.h"
 #include "core/calculation/EssentieleDigniteiten.h"
 #include "core/calculation/HoroscoopStatistieken.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/text/ZoekVorm.h"
@@ -568,9 +570,9 @@ std::string ParvekPdfExportService::KopDatumTijdTekst(const Radix& radix, bool m
                                                       std::shared_ptr<ITimezoneService> tijdzones)
 {
     const KaartTijd tijd = KaartTijdzone::KaartTijdVanRadix(radix, std::move(tijdzones));
-    if (metUtc)
-        return KaartTijdzone::FormatteerMetUtc(tijd, "d-M-yyyy HH:mm", "HH:mm", "  \u2022  ", scheiding, nullptr);
-    return KaartTijdzone::FormatteerLokaal(tijd, "d-M-yyyy HH:mm", nullptr, scheiding);
+    const std::string formaat = DatumOpmaak::DatumTijdPatroon(Cultuur::Huidig());
+    if (metUtc) return KaartTijdzone::FormatteerMetUtc(tijd, formaat, "HH:mm", "  \u2022  ", scheiding, nullptr);
+    return KaartTijdzone::FormatteerLokaal(tijd, formaat, nullptr, scheiding);
 }
 
 std::pair<ChartRenderData, ChartDisplaySettings>

@@ -7,6 +7,7 @@
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
+#include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
@@ -74,6 +75,7 @@ std::string Tekst(const PrintExportGegevens& g, const DashboardExportOpties& o, 
 
 TEST(DashboardPdfTest, TheStandardDashboardOfARealChartReadsBackAsWritten)
 {
+    test::Taal engels{"en"}; // the texts of the report and the date form of its language
     TempFolder map;
     Kaart kaart;
     DashboardExportOpties o;
@@ -91,7 +93,7 @@ TEST(DashboardPdfTest, TheStandardDashboardOfARealChartReadsBackAsWritten)
 
     const std::string tekst = PdfToText(bestand);
     EXPECT_EQ(tekst.find('?'), std::string::npos) << tekst;
-    for (const char* stuk : {"Antonín Dvořák", "Geboortehoroscoop Dvořák", "21-6-1990 14:00 CEST", "Amsterdam",
+    for (const char* stuk : {"Antonín Dvořák", "Geboortehoroscoop Dvořák", "21/06/1990 14:00 CEST", "Amsterdam",
                              "Placidus", "Planet positions",
                              // swetest: the Sun at 89°51'32.1" (29°51'32" Gemini) between the
                              // cusps of houses 9 (57.44°) and 10 (93.97°).
@@ -144,6 +146,7 @@ TEST(DashboardPdfTest, MissingCountsLeaveTheirZonesEmpty)
 
 TEST(DashboardPdfTest, TheMetadataBlockShowsTheLinesThatFitItsZone)
 {
+    test::Taal engels{"en"};
     // The name's baseline lies 9 below the top, the next line's 21, and a line is drawn while
     // its baseline plus 9.5 stays inside the zone: 30 points hold the name alone, 31 one line
     // more (the label: it differs from the name).
@@ -154,7 +157,7 @@ TEST(DashboardPdfTest, TheMetadataBlockShowsTheLinesThatFitItsZone)
     } gevallen[] = {
         {30, "Radix", {"Antonín Dvořák"}, {"Radix", "1990"}},
         {31, "Radix", {"Antonín Dvořák", "Radix"}, {"1990"}},
-        {60, "Radix", {"Radix", "21-6-1990 14:00 CEST", "Amsterdam", "Placidus"}, {}},
+        {60, "Radix", {"Radix", "21/06/1990 14:00 CEST", "Amsterdam", "Placidus"}, {}},
         // The label equal to the name but for the letter case: no label line.
         {60, "ANTONÍN DVOŘÁK", {"Antonín Dvořák", "Placidus"}, {"ANTONÍN"}},
     };

@@ -10,6 +10,7 @@
 #include "core/base/Fouten.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/rapport/RapportOpbouw.h"
+#include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/io/MemoryOutputStream.h"
@@ -88,6 +89,7 @@ std::string Pagina(const fs::path& bestand, int n)
 
 TEST(ParvekPdfExportServiceTest, TheFullReportOfARealChartReadsBackAsWritten)
 {
+    test::Taal engels{"en"}; // the texts of the report and the date form of its language
     TempFolder map;
     Kaart kaart;
     const fs::path bestand = map.Path() / "rapport.pdf";
@@ -105,7 +107,7 @@ TEST(ParvekPdfExportServiceTest, TheFullReportOfARealChartReadsBackAsWritten)
     for (const char* stuk :
          {"Antonín Dvořák", "Geboortehoroscoop Dvořák",
           // zdump: CEST from 25 March 1990, so 12:00 UT is 14:00 local.
-          "21-6-1990 14:00 CEST", "12:00 UTC", "Amsterdam", "52°22'N 04°54'E", "Placidus",
+          "21/06/1990 14:00 CEST", "12:00 UTC", "Amsterdam", "52°22'N 04°54'E", "Placidus",
           // swetest -b21.6.1990 -ut12:00: Sun 89°51'32.1", Moon 71°45'56.4", Saturn 293°39'46.8".
           "29° Gemini 51' 32\"", "11° Gemini 45' 56\"", "23° Capricorn 39' 47\"",
           // The Sun's antiscion: 180 - 89°51'32.1" = 90°08'27.9".

@@ -90,7 +90,18 @@ TEST(PrintExport, ANewSettingsFileOpensWithTheDefaults)
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Exporteer PDF"));
     EXPECT_EQ(vm->RadixNaam(), QStringLiteral("Antonín Dvořák"));
     // 14:00 in Amsterdam's summer time by zdump.
-    EXPECT_EQ(vm->GeboorteInfo(), QStringLiteral("21-6-1990 14:00 CEST · Amsterdam"));
+    EXPECT_EQ(vm->GeboorteInfo(), QStringLiteral("21-06-1990 14:00 CEST · Amsterdam"));
+    // The date in the numeric form of the language shown.
+    for (const auto& [taal, info] :
+         {std::pair{"de", "21.06.1990 14:00 CEST · Amsterdam"}, std::pair{"fr", "21/06/1990 14:00 CEST · Amsterdam"}}) {
+        LocalizationService::Instance().SetLanguage(taal);
+        EXPECT_EQ(vm->GeboorteInfo(), QString::fromUtf8(info)) << taal;
+        EXPECT_EQ(vm->DashboardDatumTijd(), QString::fromUtf8(info)
+                                                .section(QStringLiteral(" · "), 0, 0)
+                                                .replace(QStringLiteral(" 14:00"), QStringLiteral("  14:00")))
+            << taal;
+    }
+    LocalizationService::Instance().SetLanguage("nl");
     EXPECT_EQ(vm->GeselecteerdWielSchema().Code, "print");
     EXPECT_EQ(vm->WielSchemaNamen(),
               (QStringList{"Afdrukken", "Huidig scherm", "Licht", "Neutraal (donker)", "Zwart-wit"}));
@@ -350,7 +361,7 @@ TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
     EXPECT_TRUE(e.Log->Met("ERROR").empty());
     // The chart data as the designer shows them: 14:00 summer time in Amsterdam (zdump),
     // the label beside the name, the house system by name.
-    EXPECT_EQ(vm->DashboardDatumTijd(), QStringLiteral("21-6-1990  14:00 CEST"));
+    EXPECT_EQ(vm->DashboardDatumTijd(), QStringLiteral("21-06-1990  14:00 CEST"));
     EXPECT_TRUE(vm->DashboardHeeftRadixLabel());
     EXPECT_EQ(vm->DashboardHuisSystemNaam(), QStringLiteral("Placidus"));
     PrintExportGegevens g = EchteGegevens();
@@ -520,7 +531,7 @@ TEST(PrintExportDashboard, TheExportWritesThePageAndAFailureIsShown)
     EXPECT_EQ(pdf::test::QpdfCheck(pad).ExitCode, 0);
     const std::string tekst = pdf::test::PdfToText(pad);
     EXPECT_NE(tekst.find("Antonín Dvořák"), std::string::npos);
-    EXPECT_NE(tekst.find("21-6-1990 14:00 CEST"), std::string::npos);
+    EXPECT_NE(tekst.find("21-06-1990 14:00 CEST"), std::string::npos);
     EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Dashboard export gestart").size(), 1u);
     EXPECT_EQ(e.Log->Met("INFO", "[Pdf] Dashboard export voltooid: ").size(), 1u);
 

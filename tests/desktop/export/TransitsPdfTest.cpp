@@ -147,10 +147,10 @@ TEST(TransitsPdfTest, TheCombinedDocumentOfARealChartReadsBackAsWritten)
          {"Antonín Dvořák", "1-1-2025 — 31-12-2025", "Times in CET/CEST",
           // zdump: CEST from 25 March 1990, so 12:00 UT is 14:00 local (pdftotext reads the
           // double spaces as one).
-          "21-6-1990 14:00 CEST • 12:00 UTC • Amsterdam • Geboortehoroscoop Dvořák", "Sign ingresses", "Celestial body",
-          "From sign", "To sign", "☉ Sun", "♓ Pisces", "→", "♈ Aries", "℞", "House ingresses", "From house", "To house",
-          "Cusp", "♃ Jupiter", "23° Aries 51' 12\"", "Transits", "Transit planet", "Natal point", "Orb", "Mars",
-          "Trine", "Venus", "Sternwald"})
+          "21-06-1990 14:00 CEST • 12:00 UTC • Amsterdam • Geboortehoroscoop Dvořák", "Sign ingresses",
+          "Celestial body", "From sign", "To sign", "☉ Sun", "♓ Pisces", "→", "♈ Aries", "℞", "House ingresses",
+          "From house", "To house", "Cusp", "♃ Jupiter", "23° Aries 51' 12\"", "Transits", "Transit planet",
+          "Natal point", "Orb", "Mars", "Trine", "Venus", "Sternwald"})
         EXPECT_NE(tekst.find(stuk), std::string::npos) << stuk;
     // The orb as the row holds it.
     const auto& eersteAspect = std::get<TransitsExportSectie::Aspecten>(secties[2].Soort).Rijen[0];
@@ -265,7 +265,7 @@ TEST(TransitsPdfTest, TheMetaRowAndTheMeasuresOfTheFirstPage)
     TransitsExportOpties o;
     // A part switched on with an empty text keeps its separators.
     EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()),
-              "21-6-1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
+              "21-06-1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
     o.InclDatumTijd = o.InclGeboorteplaats = o.InclKaartType = false;
     EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()), "");
 

@@ -151,7 +151,7 @@ TEST(TweeWielenPdfTest, AComparisonOfTwoRealChartsReadsBackAsWritten)
     EXPECT_EQ(tekst.find('?'), std::string::npos) << tekst;
     for (const char* stuk : {"Antonín Dvořák", "Geboortehoroscoop Dvořák", "Clara Schütz",
                              // zdump Europe/Amsterdam and Europe/Paris
-                             "21-6-1990 14:00 CEST • 12:00 UTC", "10-3-1985 09:30 CET • 08:30 UTC",
+                             "21/06/1990 14:00 CEST • 12:00 UTC", "10/03/1985 09:30 CET • 08:30 UTC",
                              "Amsterdam • 52°22'N 04°54'E", "Paris • 48°51'N 02°21'E", "Placidus • Natal chart",
                              "Koch • Natal chart", "Planets that change house", "☉ 10 → 11", "☽ 9 → 10"})
         EXPECT_NE(tekst.find(stuk), std::string::npos) << stuk << "\n" << tekst;

@@ -76,7 +76,7 @@ TEST(LevenslijnRijTest, TheDateIsMarkedAndExplainedByItsTooltip)
     EXPECT_TRUE(
         r.TooltipTekst.startsWith(QStringLiteral("This target degree is actually crossed exactly more than once")));
     EXPECT_TRUE(
-        r.TooltipTekst.endsWith(QStringLiteral("\nExact passages (in order): 15-11-2009, 07-04-2010, 30-07-2010")));
+        r.TooltipTekst.endsWith(QStringLiteral("\nExact passages (in order): 15/11/2009, 07/04/2010, 30/07/2010")));
 
     // An estimate shows "~" and its own tooltip, and its passages do not count.
     LevenslijnMijlpaal geschat = meerdere;
@@ -93,11 +93,26 @@ TEST(LevenslijnRijTest, TheDateIsMarkedAndExplainedByItsTooltip)
 
 TEST(LevenslijnRijTest, TheDateIsTheWallClockDateOfTheChartsZone)
 {
+    test::Taal nl("nl");
     LevenslijnMijlpaal m = Mijlpaal(T::NodalReturn, 0);
     m.Datum = DateTimeOffset(1999, 1, 10, 0, 30, 0, TimeSpan::Zero()); // 19:30 on the 9th in New York
     const auto zone = KaartTijdzone::VoorZone("America/New_York", std::make_shared<TimezoneService>(), -74.0);
     EXPECT_EQ(LevenslijnRij::Maak(m, Geboorte, zone, Teksten()).Datum, QStringLiteral("09-01-1999"));
     EXPECT_EQ(LevenslijnRij::Maak(m, Geboorte, Utc(), Teksten()).Datum, QStringLiteral("10-01-1999"));
+}
+
+TEST(LevenslijnRijTest, TheDateHasTheNumericFormOfTheLanguage)
+{
+    LevenslijnMijlpaal m = Mijlpaal(T::NodalReturn, 0);
+    m.Datum = DateTimeOffset(1985, 3, 21, 12, 0, 0, TimeSpan::Zero());
+    const struct {
+        const char* taal;
+        const char* datum;
+    } gevallen[] = {{"nl", "21-03-1985"}, {"en", "21/03/1985"}, {"de", "21.03.1985"}, {"fr", "21/03/1985"}};
+    for (const auto& g : gevallen) {
+        test::Taal taal(g.taal);
+        EXPECT_EQ(LevenslijnRij::Maak(m, Geboorte, Utc(), Teksten()).Datum, QString::fromUtf8(g.datum)) << g.taal;
+    }
 }
 
 TEST(LevenslijnRijTest, OnlyTheMainMilestonesOfTheSlowCyclesCountTheirPassages)

@@ -39,6 +39,42 @@ SchermTest {
         compare(view.vm.geselecteerdAspect, -1)
     }
 
+    // Beside the side bar of the smallest window (900 × 600), in German and French, the
+    // table of the tab shown keeps its texts whole and the wheel keeps a legible size.
+    function test_inHetKleinsteVensterDelenTabelEnWielDeBreedte() {
+        const view = open(GetallenFabriek.harmonics(""), 670, 488)
+        for (const taal of ["de", "fr"]) {
+            TestFabriek.zetTaal(taal)
+            for (const tab of ["tabPosities", "tabAspecten"]) {
+                mouseClick(deel(view, tab))
+                waitForRendering(view)
+                const wiel = deel(view, "wiel")
+                verify(wiel.width >= 200, taal + " " + tab + ": a wheel of " + wiel.width)
+                const kolom = deel(view, "tabKolom")
+                verify(kolom.x >= wiel.x + wiel.width, taal + " " + tab)
+                const kop = deel(view, tab === "tabPosities" ? "positieKop" : "aspectKop")
+                for (let k = 0; k < kop.children.length; ++k) {
+                    const c = kop.children[k]
+                    if (c.text === undefined) continue
+                    verify(c.implicitWidth <= c.width, taal + ": heading " + c.text + " " + c.implicitWidth + " > " + c.width)
+                    verify(c.mapToItem(view, c.width, 0).x <= view.width, taal + ": heading " + c.text + " past the edge")
+                }
+                const lijst = deel(view, tab === "tabPosities" ? "positieLijst" : "aspectLijst")
+                const rij = lijst.itemAtIndex(0)
+                verify(rij !== null)
+                const cellen = []
+                const zoek = it => { for (let k = 0; k < it.children.length; ++k) { const c = it.children[k]; if (c.text !== undefined && c.elide !== undefined) cellen.push(c); else zoek(c) } }
+                zoek(rij)
+                verify(cellen.length >= 3)
+                for (const c of cellen) {
+                    verify(!c.truncated, taal + ": cell " + c.text + " cut")
+                    verify(c.mapToItem(view, c.width, 0).x <= view.width, taal + ": cell " + c.text + " past the edge")
+                }
+            }
+        }
+        TestFabriek.zetTaal("nl")
+    }
+
     function test_taalEnZonderWiel() {
         let view = open(GetallenFabriek.harmonics(""), 1280, 800)
         TestFabriek.zetTaal("fr")

@@ -50,6 +50,12 @@ SchermTest {
         verify(deel(view, "stromingIntroductie").text.length > 0)
         mouseClick(deel(view, "tab7"))
         compare(paginas.currentIndex, 7)
+        // A tab's title ends without a colon in German and French.
+        TestFabriek.zetTaal("de")
+        compare(deel(view, "tab4").text, "Eingeschlossene / doppelte Zeichen")
+        TestFabriek.zetTaal("fr")
+        compare(deel(view, "tab4").text, "Signes interceptés / dupliqués")
+        TestFabriek.zetTaal("nl")
     }
 
     function test_deOnderschepteTabVerdwijntEnDeIndexTeltHemMee() {

@@ -193,6 +193,32 @@ TestCase {
         }
     }
 
+    // The aspects' headings stand apart at the smallest window: "Point A", "Aspect", "Point B"
+    // and "Orb" each with at least 8 pixels between their texts.
+    function test_theAspectHeadingsStandApart_data() {
+        return test_noNameInTheTablesIsCutOff_data()
+    }
+    function test_theAspectHeadingsStandApart(data) {
+        TestFabriek.zetTaal(data.taal)
+        const w = venster()
+        w.width = 900
+        w.height = 600
+        scherm(w).vm.actieveTab = 1
+        const a = deel(w, "kopPuntA")
+        const aspect = deel(w, "kopAspect")
+        const b = deel(w, "kopPuntB")
+        tryVerify(() => a.width > 0 && aspect.width > 0)
+        waitForRendering(w.contentItem)
+        // The text of a centred heading ends half its free room before its right edge.
+        const eindA = a.mapToItem(null, a.width - (a.width - a.contentWidth) / 2, 0).x
+        const beginAspect = aspect.mapToItem(null, aspect.leftPadding, 0).x
+        verify(beginAspect - eindA >= 8, data.taal + ": " + a.text + " ends at " + eindA + ", " + aspect.text + " begins at " + beginAspect)
+        const eindAspect = aspect.mapToItem(null, aspect.leftPadding + aspect.contentWidth, 0).x
+        const beginB = b.mapToItem(null, (b.width - b.contentWidth) / 2, 0).x
+        verify(beginB - eindAspect >= 8, data.taal + ": " + aspect.text + " and " + b.text)
+        TestFabriek.zetTaal("nl")
+    }
+
     function test_tablesShowTheRowsOfTheChart() {
         const w = venster()
         const vm = scherm(w).vm

@@ -82,6 +82,12 @@ SchermTest {
         const eerste = deel(view, "mijlpalenLijst").itemAtIndex(0)
         compare(findChild(eerste, "type").text, eerste.modelData.type)
         verify(deel(view, "statusTekst").text.indexOf("jalons") > 0)
+        // The birth date and the rows' dates in the language's own numeric form.
+        compare(deel(view, "geboorteDatum").text, "15/06/1990")
+        verify(/^~?\d\d\/\d\d\/\d{4}$/.test(findChild(deel(view, "mijlpalenLijst").itemAtIndex(0), "datum").text))
+        TestFabriek.zetTaal("de")
+        compare(deel(view, "geboorteDatum").text, "15.06.1990")
+        verify(/^~?\d\d\.\d\d\.\d{4}$/.test(findChild(deel(view, "mijlpalenLijst").itemAtIndex(0), "datum").text))
         mouseClick(deel(view, "tabEducatie"))
         verify(deel(view, "educatiePagina").visible)
         TestFabriek.zetTaal("nl")

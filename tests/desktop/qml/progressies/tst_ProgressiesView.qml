@@ -107,6 +107,36 @@ SchermTest {
         compare(ProgressiesFabriek.exportNaam(), "Vera_Directietabel_RA-boog.csv")
     }
 
+    // Beside the side bar of the smallest window (900 × 600), in German and French, every cell
+    // of the positions table, the natal sign glyph last, ends inside the list.
+    function test_inHetKleinsteVensterPastDePositieTabel() {
+        const vm = ProgressiesFabriek.scherm(false, false)
+        const view = open(vm, 670, 488)
+        vm.berekenProgressiesCommand.execute()
+        werk()
+        for (const taal of ["de", "fr"]) {
+            TestFabriek.zetTaal(taal)
+            werk()
+            waitForRendering(view)
+            const lijst = deel(view, "positiesLijst")
+            const rechts = lijst.mapToItem(view, lijst.width, 0).x
+            verify(deel(view, "progressiesWiel").width >= 150, taal + ": a wheel of " + deel(view, "progressiesWiel").width)
+            for (let i = 0; i < lijst.count; ++i) {
+                lijst.positionViewAtIndex(i, ListView.Contain)
+                const rij = lijst.itemAtIndex(i)
+                verify(rij !== null)
+                const radix = findChild(rij, "radixTekst")
+                const teken = radix.parent.children[1]
+                verify(teken.text.length > 0)
+                verify(teken.mapToItem(view, teken.width, 0).x <= rechts - 14,
+                       taal + " " + rij.modelData.puntNaam + ": the natal sign ends at " + teken.mapToItem(view, teken.width, 0).x + " of " + rechts)
+                for (const naam of ["puntNaam", "lengteTekst", "radixTekst"])
+                    verify(!findChild(rij, naam).truncated, taal + " " + rij.modelData.puntNaam + " " + naam)
+            }
+        }
+        TestFabriek.zetTaal("nl")
+    }
+
     function test_educatieEnTaal() {
         const view = geladen(false, false)
         mouseClick(deel(view, "tab3"))
