@@ -256,10 +256,7 @@ Sie sagen Ja zur Veränderung und lassen los, was seine Zeit gehabt hat. Es blei
 Das ist am häufigsten. Sie nehmen einen Teil der Veränderung an und lassen einen anderen, wie er war. Sie ziehen zum Beispiel um und fangen neu an, landen aber immer wieder in derselben Art von Beziehung. Was Sie nicht verändert haben, kommt später zurück, bis Sie auch das anschauen.
 
 #Was zeigt das Horoskop?
-Das Horoskop zeigt, welche Themen nach Veränderung verlangen, vor allem über Pluto und die Mondknoten. Wie Sie antworten, steht nicht darin: Das ist Ihre Wahl, und sie kann von Jahr zu Jahr und von Thema zu Thema verschieden sein.
-
-#Eine Frage an sich selbst:
-Wo in meinem Leben gehe ich mit der Veränderung mit, und wo halte ich mich zurück? Die Antwort zeigt oft, wo Ihr nächster Schritt liegt.)"},
+Das Horoskop zeigt, welche Themen nach Veränderung verlangen, vor allem über Pluto und die Mondknoten. Wie Sie antworten, steht nicht darin: Das ist Ihre Wahl, und sie kann von Jahr zu Jahr und von Thema zu Thema verschieden sein.)"},
         {25, "Vier Entwicklungszustände — wo steht die Seele jetzt?",
          R"(Die evolutionäre Astrologie unterscheidet vier Zustände im Wachstum einer Seele. Den Zustand sieht man nicht im Horoskop: Zwei Menschen mit demselben Horoskop können in verschiedenen Zuständen sein. Er zeigt sich darin, wie jemand lebt, was ihm wichtig ist und welche Fragen er stellt. Die Prozentzahlen sind grobe Schätzungen dieser Schule.
 

@@ -256,10 +256,7 @@ You say yes to the change and let go of what has had its time. It is still inten
 This is the most common. You accept part of the change and keep another part as it was. You move house and start afresh, for example, but keep falling into the same kind of relationship. What you did not change returns later, until you face it as well.
 
 #What does the chart show?
-The chart shows which themes ask for change, mainly through Pluto and the lunar nodes. How you respond is not in the chart: it is your choice, and it can differ from year to year and from theme to theme.
-
-#A question to ask yourself:
-Where in my life do I cooperate with change, and where do I hold back? The answer often shows where your next step lies.)"},
+The chart shows which themes ask for change, mainly through Pluto and the lunar nodes. How you respond is not in the chart: it is your choice, and it can differ from year to year and from theme to theme.)"},
         {25, "Four evolutionary stages — where does the soul stand?",
          R"(Evolutionary astrology distinguishes four stages in the growth of a soul. You cannot see the stage in the chart: two people with the same chart can be in different stages. The stage shows in how someone lives, what they value and which questions they ask. The percentages are rough estimates of this school.
 

@@ -256,10 +256,7 @@ Vous dites oui au changement et laissez partir ce qui a fait son temps. Cela res
 C'est le cas le plus fréquent. Vous acceptez une partie du changement et gardez une autre partie telle qu'elle était. Vous déménagez et repartez de zéro, par exemple, mais retombez sans cesse dans le même genre de relation. Ce que vous n'avez pas changé revient plus tard, jusqu'à ce que vous y fassiez face aussi.
 
 #Que montre le thème ?
-Le thème montre quels sujets demandent un changement, surtout à travers Pluton et les nœuds lunaires. Votre façon de réagir n'y figure pas : c'est votre choix, et il peut varier d'une année à l'autre et d'un sujet à l'autre.
-
-#Une question à vous poser :
-Où, dans ma vie, est-ce que je coopère avec le changement, et où est-ce que je me retiens ? La réponse montre souvent où se trouve votre prochaine étape.)"},
+Le thème montre quels sujets demandent un changement, surtout à travers Pluton et les nœuds lunaires. Votre façon de réagir n'y figure pas : c'est votre choix, et il peut varier d'une année à l'autre et d'un sujet à l'autre.)"},
         {25, "Quatre états évolutifs — où en est l'âme ?",
          R"(L'astrologie évolutive distingue quatre états dans la croissance d'une âme. L'état ne se voit pas dans le thème : deux personnes au thème identique peuvent se trouver dans des états différents. Il se révèle dans la façon de vivre, dans ce qui compte pour la personne et dans les questions qu'elle se pose. Les pourcentages sont des estimations grossières de cette école.
 

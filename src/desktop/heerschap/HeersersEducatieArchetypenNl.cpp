@@ -256,10 +256,7 @@ Je zegt ja tegen de verandering en laat los wat zijn tijd gehad heeft. Het blijf
 Dit komt het meest voor. Je aanvaardt een deel van de verandering en laat een ander deel zoals het was. Je verhuist en begint opnieuw, bijvoorbeeld, maar belandt steeds weer in dezelfde soort relatie. Wat je niet veranderde, komt later terug, tot je ook dat onder ogen ziet.
 
 #Wat toont de kaart?
-De kaart toont welke thema's om verandering vragen, vooral via Pluto en de maansknopen. Hoe je reageert, staat er niet in: dat is jouw keuze, en die kan per jaar en per thema verschillen.
-
-#Een vraag voor jezelf:
-Waar in mijn leven werk ik mee met verandering, en waar houd ik me in? Het antwoord laat vaak zien waar je volgende stap ligt.)"},
+De kaart toont welke thema's om verandering vragen, vooral via Pluto en de maansknopen. Hoe je reageert, staat er niet in: dat is jouw keuze, en die kan per jaar en per thema verschillen.)"},
         {25, "Vier evolutiestaten — waar staat de ziel nu?",
          R"(De evolutionaire astrologie onderscheidt vier staten in de groei van een ziel. Je ziet de staat niet in de kaart: twee mensen met dezelfde kaart kunnen in verschillende staten zijn. De staat blijkt uit hoe iemand leeft, wat hij belangrijk vindt en welke vragen hij stelt. De percentages zijn ruwe schattingen van deze school.
 
