@@ -28,18 +28,24 @@ std::vector<HeersersEducatieItem> SamenOpNummer(std::vector<HeersersEducatieItem
 
 std::vector<HeersersEducatieItem> HeersersEducatieContent::Astroloog(std::string_view taal)
 {
-    if (taal == "en") return SamenOpNummer(AstroloogEn(), DigniteitenAstroloogEn());
-    if (taal == "de") return SamenOpNummer(AstroloogDe(), DigniteitenAstroloogDe());
-    if (taal == "fr") return SamenOpNummer(AstroloogFr(), DigniteitenAstroloogFr());
-    return SamenOpNummer(AstroloogNl(), DigniteitenAstroloogNl());
+    if (taal == "en")
+        return SamenOpNummer(SamenOpNummer(AstroloogEn(), DigniteitenAstroloogEn()), ArchetypenAstroloogEn());
+    if (taal == "de")
+        return SamenOpNummer(SamenOpNummer(AstroloogDe(), DigniteitenAstroloogDe()), ArchetypenAstroloogDe());
+    if (taal == "fr")
+        return SamenOpNummer(SamenOpNummer(AstroloogFr(), DigniteitenAstroloogFr()), ArchetypenAstroloogFr());
+    return SamenOpNummer(SamenOpNummer(AstroloogNl(), DigniteitenAstroloogNl()), ArchetypenAstroloogNl());
 }
 
 std::vector<HeersersEducatieItem> HeersersEducatieContent::Beginner(std::string_view taal)
 {
-    if (taal == "en") return SamenOpNummer(BeginnerEn(), DigniteitenBeginnerEn());
-    if (taal == "de") return SamenOpNummer(BeginnerDe(), DigniteitenBeginnerDe());
-    if (taal == "fr") return SamenOpNummer(BeginnerFr(), DigniteitenBeginnerFr());
-    return SamenOpNummer(BeginnerNl(), DigniteitenBeginnerNl());
+    if (taal == "en")
+        return SamenOpNummer(SamenOpNummer(BeginnerEn(), DigniteitenBeginnerEn()), ArchetypenBeginnerEn());
+    if (taal == "de")
+        return SamenOpNummer(SamenOpNummer(BeginnerDe(), DigniteitenBeginnerDe()), ArchetypenBeginnerDe());
+    if (taal == "fr")
+        return SamenOpNummer(SamenOpNummer(BeginnerFr(), DigniteitenBeginnerFr()), ArchetypenBeginnerFr());
+    return SamenOpNummer(SamenOpNummer(BeginnerNl(), DigniteitenBeginnerNl()), ArchetypenBeginnerNl());
 }
 
 EducatieSecties HeersersEducatieContent::Filter(const std::vector<HeersersEducatieItem>& items,
@@ -103,6 +109,16 @@ EducatieSecties HeersersEducatieContent::AstroloogDigniteiten(std::string_view t
 EducatieSecties HeersersEducatieContent::BeginnerDigniteiten(std::string_view taal)
 {
     return Filter(Beginner(taal), beginnerDigniteiten);
+}
+
+EducatieSecties HeersersEducatieContent::AstroloogArchetypen(std::string_view taal)
+{
+    return Filter(Astroloog(taal), astroloogArchetypen);
+}
+
+EducatieSecties HeersersEducatieContent::BeginnerArchetypen(std::string_view taal)
+{
+    return Filter(Beginner(taal), beginnerArchetypen);
 }
 
 } // namespace vdv

@@ -46,6 +46,8 @@ public:
     static EducatieSecties BeginnerHeerschap(std::string_view taalCode);
     static EducatieSecties AstroloogDigniteiten(std::string_view taalCode);
     static EducatieSecties BeginnerDigniteiten(std::string_view taalCode);
+    static EducatieSecties AstroloogArchetypen(std::string_view taalCode);
+    static EducatieSecties BeginnerArchetypen(std::string_view taalCode);
 
     // The tables of one language.
     static std::vector<HeersersEducatieItem> AstroloogNl();
@@ -66,6 +68,15 @@ public:
     static std::vector<HeersersEducatieItem> DigniteitenBeginnerEn();
     static std::vector<HeersersEducatieItem> DigniteitenBeginnerDe();
     static std::vector<HeersersEducatieItem> DigniteitenBeginnerFr();
+    // The archetypes screen's entries of one language, merged in the same way.
+    static std::vector<HeersersEducatieItem> ArchetypenAstroloogNl();
+    static std::vector<HeersersEducatieItem> ArchetypenAstroloogEn();
+    static std::vector<HeersersEducatieItem> ArchetypenAstroloogDe();
+    static std::vector<HeersersEducatieItem> ArchetypenAstroloogFr();
+    static std::vector<HeersersEducatieItem> ArchetypenBeginnerNl();
+    static std::vector<HeersersEducatieItem> ArchetypenBeginnerEn();
+    static std::vector<HeersersEducatieItem> ArchetypenBeginnerDe();
+    static std::vector<HeersersEducatieItem> ArchetypenBeginnerFr();
 };
 
 } // namespace vdv

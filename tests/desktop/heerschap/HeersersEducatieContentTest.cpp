@@ -78,6 +78,39 @@ TEST(HeersersEducatieContentTest, TheDignitiesScreenShowsItsTopicsInEveryLanguag
     }
 }
 
+TEST(HeersersEducatieContentTest, TheArchetypesScreenShowsItsTopicsInEveryLanguage)
+{
+    struct Geval {
+        const char* Taal;
+        const char* EersteAstroloog; // the title of entry 37 of the astrologer level
+        const char* EersteBeginner;  // the title of entry 20 of the beginner level
+    };
+    const Geval gevallen[] = {
+        {"nl", "Pluto-polariteit — Rure Diziz's evolutionaire kern", "Wat is evolutionaire astrologie?"},
+        {"en", "Pluto polarity — Rure Diziz's evolutionary core", "What is evolutionary astrology?"},
+        {"de", "Pluto-Polarität — der evolutionäre Kern bei Rure Diziz", "Was ist evolutionäre Astrologie?"},
+        {"fr", "Polarité de Pluton — le cœur évolutif selon Rure Diziz", "Qu'est-ce que l'astrologie évolutive\u00a0?"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Taal);
+        const EducatieSecties astroloog = HeersersEducatieContent::AstroloogArchetypen(g.Taal);
+        const EducatieSecties beginner = HeersersEducatieContent::BeginnerArchetypen(g.Taal);
+        ASSERT_EQ(astroloog.size(), 8u);
+        ASSERT_EQ(beginner.size(), 6u);
+        EXPECT_EQ(astroloog.front().Titel, g.EersteAstroloog);
+        EXPECT_EQ(beginner.front().Titel, g.EersteBeginner);
+        for (const auto& s : astroloog) EXPECT_GE(EducatieRij::ParseAlineas(s.Tekst).size(), 3u) << s.Titel;
+        for (const auto& s : beginner) EXPECT_GE(EducatieRij::ParseAlineas(s.Tekst).size(), 3u) << s.Titel;
+    }
+    // The beginner level, too, holds the same entries in every language.
+    for (const char* taal : {"en", "de", "fr"}) {
+        const auto nl = HeersersEducatieContent::Beginner("nl");
+        const auto ander = HeersersEducatieContent::Beginner(taal);
+        ASSERT_EQ(ander.size(), nl.size());
+        for (std::size_t i = 0; i < nl.size(); ++i) EXPECT_EQ(ander[i].Positie, nl[i].Positie);
+    }
+}
+
 TEST(HeersersEducatieContentTest, AFilterKeepsOnlyTheListedEntriesThatExist)
 {
     const std::vector<HeersersEducatieItem> items{{0, "a", "x"}, {3, "b", "y"}, {28, "c", "z"}};

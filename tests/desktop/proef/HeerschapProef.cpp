@@ -2,16 +2,19 @@
 // 1990 in Amsterdam, at 12:00 UT by day or at 23:00 UT by night, Placidus) on the ephemeris,
 // for looking at the screen under Xvfb.
 //
-//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten] [open]
+//   vdv_heerschap_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [hour] [digniteiten|archetypen] [open]
 //
 // The tab is 0 to 7 (the dignities screen: 0 to 9), 30 the receptions' network (with the
 // network switched on in the screen's settings). With a
 // picture name the window is saved to it once it has been drawn, and the program ends. With a
-// number n as the last argument the first n explanations of the education tab are open.
+// number n as the last argument the first n explanations of the education tab are open. With
+// "archetypen" the rulership screen's education tab holds the archetypes screen's explanations, to
+// read them in the same panel.
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
 #include "desktop/heerschap/HeerschapViewModel.h"
+#include "desktop/heerschap/HeersersEducatieContent.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -107,6 +110,12 @@ int main(int argc, char** argv)
         vm = std::move(heerschap);
     }
     vm->SetActieveTabIndex(tab == 30 ? 3 : tab);
+    if (args.size() > 7 && args[7] == QStringLiteral("archetypen"))
+        if (auto* niveaus = vm->property("educatie").value<EducatieNiveaus*>()) {
+            const std::string taal = LocalizationService::Instance().LanguageCode();
+            niveaus->Vul(HeersersEducatieContent::AstroloogArchetypen(taal),
+                         HeersersEducatieContent::BeginnerArchetypen(taal));
+        }
     if (args.size() > 8)
         if (auto* niveaus = vm->property("educatie").value<EducatieNiveaus*>())
             for (int i = 0; i < args[8].toInt() && i < niveaus->AstroloogItems()->rowCount(); ++i)
