@@ -10,6 +10,7 @@
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TransitsPagina.h"
+#include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
@@ -128,6 +129,7 @@ std::size_t Tel(const std::string& tekst, const std::string& stuk)
 
 TEST(TransitsPdfTest, TheCombinedDocumentOfARealChartReadsBackAsWritten)
 {
+    test::Taal engels{"en"}; // the report's texts are English, and so is the form of its dates
     TempFolder map;
     Kaart kaart;
     const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Tekenovergangen{Ingressen(2)},
@@ -147,7 +149,7 @@ TEST(TransitsPdfTest, TheCombinedDocumentOfARealChartReadsBackAsWritten)
          {"Antonín Dvořák", "1-1-2025 — 31-12-2025", "Times in CET/CEST",
           // zdump: CEST from 25 March 1990, so 12:00 UT is 14:00 local (pdftotext reads the
           // double spaces as one).
-          "21-06-1990 14:00 CEST • 12:00 UTC • Amsterdam • Geboortehoroscoop Dvořák", "Sign ingresses",
+          "21/06/1990 14:00 CEST • 12:00 UTC • Amsterdam • Geboortehoroscoop Dvořák", "Sign ingresses",
           "Celestial body", "From sign", "To sign", "☉ Sun", "♓ Pisces", "→", "♈ Aries", "℞", "House ingresses",
           "From house", "To house", "Cusp", "♃ Jupiter", "23° Aries 51' 12\"", "Transits", "Transit planet",
           "Natal point", "Orb", "Mars", "Trine", "Venus", "Sternwald"})
@@ -258,6 +260,7 @@ TEST(TransitsPdfTest, AnEmptyDocumentIsOnePageWithTheTransitsHeader)
 
 TEST(TransitsPdfTest, TheMetaRowAndTheMeasuresOfTheFirstPage)
 {
+    test::Taal engels{"en"};
     Kaart kaart;
     auto radix = std::make_shared<Radix>(*kaart.g.Radix_);
     radix->Plaatsnaam = "";
@@ -265,7 +268,7 @@ TEST(TransitsPdfTest, TheMetaRowAndTheMeasuresOfTheFirstPage)
     TransitsExportOpties o;
     // A part switched on with an empty text keeps its separators.
     EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()),
-              "21-06-1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
+              "21/06/1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
     o.InclDatumTijd = o.InclGeboorteplaats = o.InclKaartType = false;
     EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()), "");
 
