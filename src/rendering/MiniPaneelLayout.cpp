@@ -13,12 +13,12 @@ float Meet(IWielTekenVlak& vlak, std::string_view tekst, float grootte)
 
 } // namespace
 
-float MiniPaneelLayout::GedeeldeLabelBreedte(IWielTekenVlak& vlak, const MiniPaneelLabels& labels)
+float MiniPaneelLayout::GedeeldeLabelBreedte(IWielTekenVlak& vlak, const MiniPaneelLabels& labels, float grootte)
 {
     float breedste = 0.0f;
-    for (const auto& l : labels.Polariteiten) breedste = std::max(breedste, Meet(vlak, l, TekstGrootteMax));
-    for (const auto& l : labels.Elementen) breedste = std::max(breedste, Meet(vlak, l, TekstGrootteMax));
-    for (const auto& l : labels.Modaliteiten) breedste = std::max(breedste, Meet(vlak, l, TekstGrootteMax));
+    for (const auto& l : labels.Polariteiten) breedste = std::max(breedste, Meet(vlak, l, grootte));
+    for (const auto& l : labels.Elementen) breedste = std::max(breedste, Meet(vlak, l, grootte));
+    for (const auto& l : labels.Modaliteiten) breedste = std::max(breedste, Meet(vlak, l, grootte));
     return breedste + LabelMinMarge;
 }
 

@@ -31,8 +31,12 @@ public:
     static constexpr float TekstGrootteMax = 14; // largest label size; the size labels are measured at
     static constexpr float MaxHeaderFont = 28;   // largest title size when titles scale
 
-    // The widest of the nine labels at size 14, plus 4.
-    static float GedeeldeLabelBreedte(IWielTekenVlak& vlak, const MiniPaneelLabels& labels);
+    // The widest of the nine labels at the given size (14 unless said), plus 4.
+    static float GedeeldeLabelBreedte(IWielTekenVlak& vlak, const MiniPaneelLabels& labels,
+                                      float grootte = TekstGrootteMax);
+    // The share of a panel's room (right of the labels' margin and left of the percentages)
+    // its bars keep at least, as long as the labels at their drawn size leave it.
+    static constexpr float MinimaalBalkAandeel = 0.4f;
     // Room at the right for "100%" at the percentage size, plus 4; 0 when none are shown.
     static float PercentageMarge(IWielTekenVlak& vlak, float pctGrootte, bool toon);
     // 9, or 0.11 × the panel height kept to 9 … 28 when titles scale with the panel.

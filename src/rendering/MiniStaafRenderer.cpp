@@ -69,8 +69,14 @@ void MiniStaafRenderer::Teken(IWielTekenVlak& vlak, float breedte, float hoogte,
     const float p = std::max(l * 0.75f, 7.0f);
     const bool percentages = settings.ToonMiniPaneelPercentages && totaal > 0;
     const float K = MiniPaneelLayout::PercentageMarge(vlak, p, percentages);
-    const float L = MiniPaneelLayout::GedeeldeLabelBreedte(vlak, labels);
-    const float M = std::max(breedte - 10.0f - L - K, 1.0f);
+    // One column of labels for the three panels, measured at the largest label size; in a
+    // narrow panel (the smallest window, German labels) that column would leave the bars a
+    // pixel or two, so there it is as wide as the labels are drawn.
+    const float ruimte = breedte - 10.0f - K;
+    float L = MiniPaneelLayout::GedeeldeLabelBreedte(vlak, labels);
+    if (ruimte - L < MiniPaneelLayout::MinimaalBalkAandeel * ruimte)
+        L = MiniPaneelLayout::GedeeldeLabelBreedte(vlak, labels, l);
+    const float M = std::max(ruimte - L, 1.0f);
 
     float N = 0.0f;
     for (const StaafRij& r : rijen) N = std::max(N, r.Aandeel);

@@ -102,5 +102,31 @@ TEST(MiniStaafRenderer, BalkenLabelsEnPercentages)
     EXPECT_TRUE(vlak.opnames.empty());
 }
 
+TEST(MiniStaafRenderer, EenSmalPaneelHoudtZijnBalken)
+{
+    ChartDisplaySettings s;
+    const std::vector<StaafRij> rijen{
+        {"Kardinal", 2, 0xFF112233u}, {"Fix", 4, 0xFF445566u}, {"Veränderlich", 1, 0xFF778899u}};
+    struct Geval {
+        float breedte;
+        float kolom;       // where the bars begin: the label column plus 5
+        float langsteBalk; // the bar of the largest count
+    };
+    // 60 high, three rows: rows (60 − 21 − 5 − 4) / 3 = 10, labels at 0.6 × 10 kept to 8.
+    // 130 wide: the column at size 14 ("Veränderlich" 12 × 7 + 4 = 88) would leave 120 − 88 =
+    // 32 of 120, under 0.4; at the drawn 8 it is 12 × 4 + 4 = 52, leaving 68.
+    // 200 wide: 190 − 88 = 102 of 190 is room enough; the column stays at 88.
+    for (const Geval& g : {Geval{130, 57, 68}, Geval{200, 93, 102}}) {
+        OpnameTekenVlak vlak;
+        MiniStaafRenderer::Teken(vlak, g.breedte, 60, "Qualitäten", rijen, 7, s, Duits);
+        const auto balken = vlak.Van(Opname::Rechthoek);
+        ASSERT_EQ(balken.size(), 5u) << g.breedte;
+        EXPECT_FLOAT_EQ(balken[3].a.X, g.kolom) << g.breedte;
+        EXPECT_NEAR(balken[3].b.X - balken[3].a.X, g.langsteBalk, 1e-4) << g.breedte;
+        // The longest label, drawn at 8 from x = 5, ends before the bars begin.
+        EXPECT_LE(5 + 12 * 4.0f, balken[2].a.X) << g.breedte;
+    }
+}
+
 } // namespace
 } // namespace vdv::test
