@@ -133,17 +133,16 @@ Item {
             font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.WordWrap
         }
-        CompacteSpinBox {
+        // The program's own decimal form (10,0 in Dutch, German and French).
+        DecimaalSpinBox {
             id: orbVeld
             Layout.preferredWidth: 90
-            from: 0
-            to: Math.round(orbRij.maximum * 10)
-            stepSize: 5
-            editable: true
-            value: Math.round(orbRij.waarde * 10)
-            textFromValue: (v, loc) => Number(v / 10).toLocaleString(loc, "f", 1)
-            valueFromText: (t, loc) => Math.round(Number.fromLocaleString(loc, t) * 10)
-            onValueModified: orbRij.gewijzigd(value / 10)
+            van: 0
+            tot: orbRij.maximum
+            stap: 0.5
+            decimalen: 1
+            waarde: orbRij.waarde
+            onBewerkt: (w) => orbRij.gewijzigd(w)
             Accessible.name: orbLabel.text
         }
     }
