@@ -46,6 +46,29 @@ void KaartToestand::PanPixels(double dx, double dy, double w, double h)
     CenterLon = NormaliseerLon(CenterLon + d.Lon);
 }
 
+double KaartToestand::WereldHoogte(int z, KaartProjectie projectie)
+{
+    // Web Mercator: n tiles from 85.05° N to 85.05° S; flat: n/2 tiles from pole to pole.
+    return std::ldexp(1.0, z) * (projectie == KaartProjectie::WebMercator ? 256.0 : 128.0);
+}
+
+void KaartToestand::Begrens(double w, double h)
+{
+    (void)w;
+    if (!(h > 0.0) || !std::isfinite(h)) return;
+    while (Zoom < MaxZoom && WereldHoogte(Zoom, Projectie) < h) ++Zoom;
+    const double n = std::ldexp(1.0, Zoom);
+    const bool mercator = Projectie == KaartProjectie::WebMercator;
+    const double yMax = mercator ? n : n * 0.5;
+    const double half = h * 0.5 / TileProjectie::TegelGrootte;
+    double y = mercator ? TileProjectie::NaarTegelF(Zoom, CenterLat, CenterLon).Y : (90.0 - CenterLat) / 360.0 * n;
+    y = yMax <= 2.0 * half ? yMax * 0.5 : std::clamp(y, half, yMax - half);
+    const double lat = mercator
+                           ? std::atan(std::sinh(3.141592653589793 * (1.0 - 2.0 * y / n))) * 180.0 / 3.141592653589793
+                           : 90.0 - y * 360.0 / n;
+    CenterLat = std::clamp(lat, -MaxLat, MaxLat);
+}
+
 SchermPunt KaartToestand::NaarScherm(double lat, double lon, double w, double h) const
 {
     return TileProjectie::NaarScherm(Zoom, Projectie, lat, lon, CenterLat, CenterLon, w, h);

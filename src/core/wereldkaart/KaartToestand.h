@@ -29,6 +29,12 @@ public:
     void ZoomRondSchermpunt(bool zoomIn, double x, double y, double w, double h);
     // Moves the map content by (dx, dy) pixels.
     void PanPixels(double dx, double dy, double w, double h);
+    // Keeps the world over the whole height of a w × h view: the zoom at least the one at
+    // which the world is as tall as the view, and the centre's latitude where the world's
+    // top and bottom edges stay outside it (the longitude wraps, so the width needs nothing).
+    void Begrens(double w, double h);
+    // The height of the whole world in pixels at zoom `z`.
+    static double WereldHoogte(int z, KaartProjectie projectie);
 
     SchermPunt NaarScherm(double lat, double lon, double w, double h) const;
     LatLon SchermNaarLatLon(double x, double y, double w, double h) const;

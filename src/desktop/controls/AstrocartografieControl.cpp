@@ -68,6 +68,14 @@ void AstrocartografieControl::SetProjectie(int projectie)
     if (kaart_.Projectie == nieuw) return;
     kaart_.Projectie = nieuw;
     emit projectieGewijzigd();
+    Herteken();
+}
+
+void AstrocartografieControl::SetLabelVrij(QRectF rect)
+{
+    if (labelVrij_ == rect) return;
+    labelVrij_ = rect;
+    emit labelVrijGewijzigd();
     update();
 }
 
@@ -81,6 +89,7 @@ void AstrocartografieControl::SetOmgeving(WielOmgeving* omgeving)
 
 void AstrocartografieControl::Herteken()
 {
+    kaart_.Begrens(width(), height());
     emit kaartGewijzigd();
     update();
 }
@@ -123,6 +132,7 @@ AstrocartoMomentopname AstrocartografieControl::Momentopname() const
     b.OverlayLijnen = overlayActief_ && overlay_ ? overlay_ : leeg;
     b.CcgLijnen = ccg_ ? ccg_ : leeg;
     b.Gesleept = gesleept_;
+    b.LabelVrij = labelVrij_;
     const auto& t = LocalizationService::Instance().Strings();
     b.ReferentieNamen = {std::string(t.KaartReferentieEvenaar()), std::string(t.KaartReferentieKreeftskeerkring()),
                          std::string(t.KaartReferentieSteenbokskeerkring()),
@@ -205,6 +215,12 @@ void AstrocartografieControl::mouseReleaseEvent(QMouseEvent* event)
     gesleept_ = false;
     if (wasGesleept) update(); // the labels come back
     event->accept();
+}
+
+void AstrocartografieControl::geometryChange(const QRectF& nieuw, const QRectF& oud)
+{
+    QQuickPaintedItem::geometryChange(nieuw, oud);
+    if (nieuw.size() != oud.size()) Herteken();
 }
 
 void AstrocartografieControl::itemChange(ItemChange change, const ItemChangeData& data)

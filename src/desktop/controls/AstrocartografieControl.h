@@ -4,8 +4,10 @@
 // cyclocartography lines, paran latitudes and the reference latitudes (equator, tropics,
 // polar circles, named in the current language) over the land outline, with the tile
 // server's tiles in the Web Mercator projection. Drag to pan (from 5 pixels on), wheel
-// to zoom about the pointer, click near a line (6 pixels) to select it. Every frame
-// paints a snapshot of the properties (AstrocartoTekening); tiles that arrive redraw it.
+// to zoom about the pointer, click near a line (6 pixels) to select it. The world always
+// fills the view: the map zooms no further out than the zoom at which the world is as tall
+// as the view, and pans no further north or south than its edges. Every frame paints a
+// snapshot of the properties (AstrocartoTekening); tiles that arrive redraw it.
 
 #include "core/wereldkaart/KaartToestand.h"
 #include "desktop/controls/KaartWaarden.h"
@@ -15,6 +17,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -40,6 +43,8 @@ class AstrocartografieControl : public QQuickPaintedItem {
     Q_PROPERTY(vdv::LijnenPtr ccgLijnen READ CcgLijnen WRITE SetCcgLijnen NOTIFY ccgLijnenGewijzigd)
     Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY omgevingGewijzigd)
     Q_PROPERTY(int zoom READ Zoom NOTIFY kaartGewijzigd)
+    // The part of the map that its labels leave free: the buttons a layout puts over it.
+    Q_PROPERTY(QRectF labelVrij READ LabelVrij WRITE SetLabelVrij NOTIFY labelVrijGewijzigd)
 
 public:
     explicit AstrocartografieControl(QQuickItem* ouder = nullptr);
@@ -70,6 +75,8 @@ public:
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
     int Zoom() const { return kaart_.Zoom; }
+    QRectF LabelVrij() const { return labelVrij_; }
+    void SetLabelVrij(QRectF rect);
 
     Q_INVOKABLE void zoomIn();
     Q_INVOKABLE void zoomUit();
@@ -95,6 +102,7 @@ signals:
     void ccgLijnenGewijzigd();
     void omgevingGewijzigd();
     void kaartGewijzigd();
+    void labelVrijGewijzigd();
     // A click without a drag: the index of the line nearest to it, or -1.
     void lijnGeklikt(int index);
 
@@ -104,8 +112,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
 
 private:
+    // The world fills the view (KaartToestand::Begrens), then a new frame.
     void Herteken();
 
     KaartToestand kaart_;
@@ -123,6 +133,7 @@ private:
     bool ingedrukt_ = false;
     bool gesleept_ = false;
     QPointF drukPunt_;
+    QRectF labelVrij_;
     double drukLat_ = 0, drukLon_ = 0;
     LocalizationService::AbonnementId taalAbonnement_{};
 };

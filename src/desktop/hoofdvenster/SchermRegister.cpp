@@ -4,6 +4,7 @@
 #include "desktop/analyse/TekstlijstViewModel.h"
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
 #include "desktop/aspectraster/AspectGridViewModel.h"
+#include "desktop/astrocartografie/AstrocartografieViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/duiding/DuidingenViewModel.h"
@@ -200,6 +201,10 @@ const SchermRij schermen[] = {
     {&UurhoekAnalyseViewModel::staticMetaObject, "toonUurhoekAnalyseCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Uurhoek]",
      &UurhoekAnalyseViewModel::Open},
+    // The chart's lines on the world map, computed once it is built; the newest is kept with the chart.
+    {&AstrocartografieViewModel::staticMetaObject, "toonAstrocartografieCommand", Opent::MetEen,
+     V::NietBezig | V::Kaart, "[Astrocarto]", &AstrocartografieViewModel::Open, nullptr,
+     ChartStateCache::Slot::Astrocartografie},
     // Built at once on the active chart; it searches when the user asks.
     {&SolaarLocatieZoekerViewModel::staticMetaObject, "toonSolaarLocatieZoekerCommand", Opent::MetEen, V::Kaart,
      "[ActiveAstro]", &SolaarLocatieZoekerViewModel::Open},

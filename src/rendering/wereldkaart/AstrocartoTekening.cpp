@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QPen>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -76,19 +77,92 @@ private:
     double n_, halfW_, halfH_, cx_ = 0, cy_ = 0;
 };
 
-void Tekst(QPainter& painter, const std::shared_ptr<const WielLettertypen>& lettertypen, const std::string& tekst,
-           float x, float y, float grootte, std::uint32_t kleur, TekstUitlijning uitlijning = TekstUitlijning::Links,
-           bool glyphs = false)
+WielFont LabelFont(const std::shared_ptr<const WielLettertypen>& lettertypen, const std::string& tekst, float grootte,
+                   bool glyphs)
 {
-    QPainterWielTekenVlak vlak(painter);
     WielFont font;
     font.Grootte = grootte;
     if (glyphs && lettertypen) {
         font.Typeface = lettertypen->TypefaceVoor(tekst);
         font.Grootte = grootte * lettertypen->FontSchaalVoor(font.Typeface);
     }
-    vlak.TekenTekst(tekst, x, y, uitlijning, font, WielVerf::Vulling(kleur));
+    return font;
 }
+
+// A label waiting to be drawn: its text at (x, baseline) in its font, on its plate.
+struct Label {
+    AstrocartoLabel Uit;
+    float X = 0, Basis = 0;
+    WielFont Font;
+};
+
+// Places labels without overlap inside the view and draws them, plates first.
+class LabelPlaatser {
+public:
+    LabelPlaatser(QPainter& painter, const AstrocartoMomentopname& b) : vlak_(painter), painter_(painter), b_(b) {}
+
+    void Reserveer(const QRectF& r)
+    {
+        if (!r.isEmpty()) bezet_.push_back(r);
+    }
+
+    float Breedte(const std::string& tekst, const WielFont& font) { return vlak_.MeetTekst(tekst, font); }
+
+    static QRectF Plaat(float x, float basis, float breedte, float grootte)
+    {
+        return {x - 2.0, basis - grootte * 0.95 - 1.0, breedte + 4.0, grootte * 1.25 + 2.0};
+    }
+
+    bool IsVrij(const QRectF& r) const
+    {
+        if (r.left() < 0 || r.top() < 0 || r.right() > b_.Breedte || r.bottom() > b_.Hoogte) return false;
+        for (const auto& q : bezet_)
+            if (q.intersects(r)) return false;
+        return true;
+    }
+    // The first of the rectangles taken that `r` meets, or null.
+    const QRectF* Botsing(const QRectF& r) const
+    {
+        for (const auto& q : bezet_)
+            if (q.intersects(r)) return &q;
+        return nullptr;
+    }
+
+    void Zet(AstrocartoLabel::Soort wat, std::string tekst, float x, float basis, const WielFont& font, float grootte,
+             float breedte, std::uint32_t kleur)
+    {
+        Label l;
+        l.Uit.Wat = wat;
+        l.Uit.Plaat = Plaat(x, basis, breedte, grootte);
+        l.Uit.Kleur = kleur;
+        l.Uit.Tekst = std::move(tekst);
+        l.X = x;
+        l.Basis = basis;
+        l.Font = font;
+        bezet_.push_back(l.Uit.Plaat);
+        labels_.push_back(std::move(l));
+    }
+
+    std::vector<AstrocartoLabel> Teken()
+    {
+        std::vector<AstrocartoLabel> uit;
+        uit.reserve(labels_.size());
+        painter_.setPen(Qt::NoPen);
+        for (const auto& l : labels_) painter_.fillRect(l.Uit.Plaat, Kleur(AstrocartoTekening::LabelPlaat));
+        for (auto& l : labels_) {
+            vlak_.TekenTekst(l.Uit.Tekst, l.X, l.Basis, TekstUitlijning::Links, l.Font, WielVerf::Vulling(l.Uit.Kleur));
+            uit.push_back(std::move(l.Uit));
+        }
+        return uit;
+    }
+
+private:
+    QPainterWielTekenVlak vlak_;
+    QPainter& painter_;
+    const AstrocartoMomentopname& b_;
+    std::vector<QRectF> bezet_;
+    std::vector<Label> labels_;
+};
 
 std::string Glyph(const AstrocartoMomentopname& b, AstroPoint punt)
 {
@@ -133,30 +207,48 @@ void TekenOsmTegels(QPainter& painter, const AstrocartoMomentopname& b)
     });
 }
 
-void TekenReferentielijnen(QPainter& painter, const AstrocartoMomentopname& b)
+void TekenReferentielijnen(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaatser& labels)
 {
-    static constexpr std::array<std::uint32_t, 5> kleuren{0xA0A0A0A0U, 0x8CFFCC66U, 0x8CFFCC66U, 0x8280C0FFU,
-                                                          0x8280C0FFU};
     const Projector proj{b};
     for (std::size_t i = 0; i < 5; ++i) {
         const double lat = AstrocartoTekening::ReferentieBreedtes()[i];
         const auto links = proj(lat, 0.0);
         if (links.Y < -10.0F || links.Y > b.Hoogte + 10.0F) continue;
-        painter.setPen(Pen(kleuren[i], 0.8, 5, 4));
+        painter.setPen(Pen(AstrocartoTekening::ReferentieLijnKleuren()[i], 0.8, 5, 4));
         // A latitude runs across the whole map, world copies included.
         painter.drawLine(QPointF(0.0, links.Y), QPointF(b.Breedte, links.Y));
-        if (links.Y >= 0.0F && links.Y <= b.Hoogte)
-            Tekst(painter, b.Lettertypen, b.ReferentieNamen[i], 4.0F, links.Y - 3.0F, 8.0F, kleuren[i]);
+        if (links.Y < 0.0F || links.Y > b.Hoogte) continue;
+        const std::string& naam = b.ReferentieNamen[i];
+        if (naam.empty()) continue;
+        const WielFont font = LabelFont(b.Lettertypen, naam, 8.0F, false);
+        const float breedte = labels.Breedte(naam, font);
+        // Above its line, or below it where the top of the view leaves no room.
+        for (const float basis : {links.Y - 3.0F, links.Y + 11.0F}) {
+            if (labels.IsVrij(LabelPlaatser::Plaat(4.0F, basis, breedte, 8.0F))) {
+                labels.Zet(AstrocartoLabel::Soort::Referentie, naam, 4.0F, basis, font, 8.0F, breedte,
+                           AstrocartoTekening::ReferentieLabelKleuren()[i]);
+                break;
+            }
+        }
     }
 }
 
-void TekenParans(QPainter& painter, const AstrocartoMomentopname& b)
+const AstrocartografieLijn* GekozenLijn(const AstrocartoMomentopname& b)
 {
-    const AstrocartografieLijn* gekozen =
-        b.Geselecteerd >= 0 && b.Lijnen && static_cast<std::size_t>(b.Geselecteerd) < b.Lijnen->size()
-            ? &(*b.Lijnen)[static_cast<std::size_t>(b.Geselecteerd)]
-            : nullptr;
+    return b.Geselecteerd >= 0 && b.Lijnen && static_cast<std::size_t>(b.Geselecteerd) < b.Lijnen->size()
+               ? &(*b.Lijnen)[static_cast<std::size_t>(b.Geselecteerd)]
+               : nullptr;
+}
+
+void TekenParans(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaatser& labels)
+{
+    const AstrocartografieLijn* gekozen = GekozenLijn(b);
     const Projector proj{b};
+    struct Wachtend {
+        std::string Tekst;
+        float Basis;
+    };
+    std::vector<Wachtend> wachtend;
     for (const auto& paran : *b.Parans) {
         if (gekozen && paran.PuntA != gekozen->Punt && paran.PuntB != gekozen->Punt) continue;
         const auto a = AstrocartoTekening::PlaneetKleur(paran.PuntA), c = AstrocartoTekening::PlaneetKleur(paran.PuntB);
@@ -168,11 +260,28 @@ void TekenParans(QPainter& painter, const AstrocartoMomentopname& b)
         if (links.Y < -5.0F || links.Y > b.Hoogte + 5.0F) continue;
         painter.setPen(Pen(kleur, 1.2, 3, 5));
         painter.drawLine(QPointF(0.0, links.Y), QPointF(b.Breedte, links.Y));
-        if (gekozen && !b.Gesleept && links.Y >= 0.0F && links.Y <= b.Hoogte) {
-            const std::string label = Glyph(b, paran.PuntA) + AstrocartoTekening::LijntypeAfk(paran.TypeA) + " " +
-                                      Glyph(b, paran.PuntB) + AstrocartoTekening::LijntypeAfk(paran.TypeB);
-            Tekst(painter, b.Lettertypen, label, 4.0F, links.Y - 3.0F, 9.5F, AstrocartoTekening::Terugval,
-                  TekstUitlijning::Links, true);
+        if (gekozen && !b.Gesleept && links.Y >= 0.0F && links.Y <= b.Hoogte)
+            wachtend.push_back({Glyph(b, paran.PuntA) + AstrocartoTekening::LijntypeAfk(paran.TypeA) + " " +
+                                    Glyph(b, paran.PuntB) + AstrocartoTekening::LijntypeAfk(paran.TypeB),
+                                links.Y - 3.0F});
+    }
+    // Each label on its latitude, moved right past the reference names and the labels
+    // already there; one that reaches the right edge is left out.
+    for (auto& w : wachtend) {
+        const WielFont font = LabelFont(b.Lettertypen, w.Tekst, 9.5F, true);
+        const float breedte = labels.Breedte(w.Tekst, font);
+        float x = 4.0F;
+        while (x + breedte + 2.0F <= b.Breedte) {
+            const QRectF plaat = LabelPlaatser::Plaat(x, w.Basis, breedte, 9.5F);
+            if (labels.IsVrij(plaat)) {
+                labels.Zet(AstrocartoLabel::Soort::Paran, std::move(w.Tekst), x, w.Basis, font, 9.5F, breedte,
+                           AstrocartoTekening::Terugval);
+                break;
+            }
+            const QRectF* botsing = labels.Botsing(plaat);
+            // Outside the view at the top or bottom: no place on this latitude.
+            if (botsing == nullptr) break;
+            x = static_cast<float>(botsing->right()) + 4.0F;
         }
     }
 }
@@ -188,26 +297,48 @@ void TekenLijnen(QPainter& painter, const AstrocartoMomentopname& b, const std::
         painter.setPen(gekozen ? Pen(AstrocartoTekening::Markering, 3.5)
                                : Pen(AstrocartoTekening::KiesKleur(lijn, b.Kleurmodus), 1.8));
         TekenLijnSegmenten(painter, lijn, proj, offsets, buffer);
-        if (b.Gesleept) continue;
-        // The label goes to the point of the line nearest to the middle of the map.
-        double beste = std::numeric_limits<double>::infinity();
-        QPointF plek;
+    }
+}
+
+// Each line's label at the point of the line nearest to the middle of the map where the
+// label is free of the others and inside the view (beside the point, on its right or its
+// left); the selected line's first. A line without such a point goes without a label.
+void ZetLijnLabels(const AstrocartoMomentopname& b, const std::vector<int>& offsets, LabelPlaatser& labels)
+{
+    const SnelleProjectie proj(b);
+    std::vector<std::size_t> volgorde;
+    volgorde.reserve(b.Lijnen->size());
+    if (b.Geselecteerd >= 0 && static_cast<std::size_t>(b.Geselecteerd) < b.Lijnen->size())
+        volgorde.push_back(static_cast<std::size_t>(b.Geselecteerd));
+    for (std::size_t i = 0; i < b.Lijnen->size(); ++i)
+        if (static_cast<int>(i) != b.Geselecteerd) volgorde.push_back(i);
+    std::vector<std::pair<double, QPointF>> punten;
+    for (const std::size_t i : volgorde) {
+        const auto& lijn = (*b.Lijnen)[i];
+        punten.clear();
         for (const auto& seg : lijn.Segmenten)
             for (int offset : offsets)
                 for (const auto& p : seg) {
                     const QPointF q = proj(p.Latitude, p.Longitude + offset * 360.0);
                     if (q.x() < 0 || q.x() > b.Breedte || q.y() < 0 || q.y() > b.Hoogte) continue;
                     const double dx = q.x() - b.Breedte * 0.5, dy = q.y() - b.Hoogte * 0.5;
-                    const double d = dx * dx + dy * dy;
-                    if (d < beste) {
-                        beste = d;
-                        plek = q;
-                    }
+                    punten.emplace_back(dx * dx + dy * dy, q);
                 }
-        if (std::isfinite(beste)) {
-            const std::string label = Glyph(b, lijn.Punt) + " " + AstrocartoTekening::LijntypeAfk(lijn.Type);
-            Tekst(painter, b.Lettertypen, label, static_cast<float>(plek.x() + 4), static_cast<float>(plek.y() - 4),
-                  11.0F, AstrocartoTekening::Terugval, TekstUitlijning::Links, true);
+        if (punten.empty()) continue;
+        std::stable_sort(punten.begin(), punten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::string tekst = Glyph(b, lijn.Punt) + " " + AstrocartoTekening::LijntypeAfk(lijn.Type);
+        const WielFont font = LabelFont(b.Lettertypen, tekst, 11.0F, true);
+        const float breedte = labels.Breedte(tekst, font);
+        for (const auto& [afstand, q] : punten) {
+            const auto basis = static_cast<float>(q.y() - 4.0);
+            const float rechts = static_cast<float>(q.x() + 4.0), links = static_cast<float>(q.x() - 4.0) - breedte;
+            const float x = labels.IsVrij(LabelPlaatser::Plaat(rechts, basis, breedte, 11.0F))  ? rechts
+                            : labels.IsVrij(LabelPlaatser::Plaat(links, basis, breedte, 11.0F)) ? links
+                                                                                                : -1.0F;
+            if (x < 0.0F) continue;
+            labels.Zet(AstrocartoLabel::Soort::Lijn, std::move(tekst), x, basis, font, 11.0F, breedte,
+                       AstrocartoTekening::Terugval);
+            break;
         }
     }
 }
@@ -224,6 +355,21 @@ void TekenBijlijnen(QPainter& painter, const AstrocartoMomentopname& b, const st
 }
 
 } // namespace
+
+const std::array<std::uint32_t, 5>& AstrocartoTekening::ReferentieLijnKleuren()
+{
+    static constexpr std::array<std::uint32_t, 5> kleuren{0xA0A0A0A0U, 0x8CFFCC66U, 0x8CFFCC66U, 0x8280C0FFU,
+                                                          0x8280C0FFU};
+    return kleuren;
+}
+
+const std::array<std::uint32_t, 5>& AstrocartoTekening::ReferentieLabelKleuren()
+{
+    // The lines' hues, opaque: on the label plate each reads at 4.5:1 or more.
+    static constexpr std::array<std::uint32_t, 5> kleuren{0xFFA0A0A0U, 0xFFFFCC66U, 0xFFFFCC66U, 0xFF80C0FFU,
+                                                          0xFF80C0FFU};
+    return kleuren;
+}
 
 const std::array<double, 5>& AstrocartoTekening::ReferentieBreedtes()
 {
@@ -296,7 +442,12 @@ const char* AstrocartoTekening::LijntypeAfk(LijnType type)
 
 void AstrocartoTekening::Render(QPainter& painter, const AstrocartoMomentopname& b)
 {
-    if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return;
+    RenderMetLabels(painter, b);
+}
+
+std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& painter, const AstrocartoMomentopname& b)
+{
+    if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return {};
     painter.save();
     painter.setClipRect(QRectF(0, 0, b.Breedte, b.Hoogte));
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -311,16 +462,25 @@ void AstrocartoTekening::Render(QPainter& painter, const AstrocartoMomentopname&
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         TekenOsmTegels(painter, b);
     }
-    if (b.ReferentieLijnenZichtbaar) TekenReferentielijnen(painter, b);
-    if (b.ParansZichtbaar && b.Parans && !b.Parans->empty()) TekenParans(painter, b);
+    LabelPlaatser labels(painter, b);
+    // The attribution's corner and the buttons over the map are taken first.
+    const WielFont attributieFont = LabelFont(b.Lettertypen, Attributie, 9.0F, false);
+    const float attributieBreedte = labels.Breedte(Attributie, attributieFont);
+    const float attributieX = b.Breedte - 4.0F - attributieBreedte;
+    labels.Zet(AstrocartoLabel::Soort::Attributie, Attributie, attributieX, b.Hoogte - 4.0F, attributieFont, 9.0F,
+               attributieBreedte, AttributieKleur);
+    labels.Reserveer(b.LabelVrij);
+    if (b.ReferentieLijnenZichtbaar) TekenReferentielijnen(painter, b, labels);
+    if (b.ParansZichtbaar && b.Parans && !b.Parans->empty()) TekenParans(painter, b, labels);
     const auto& offsets = TileProjectie::WrapOffsets(b.Zoom);
     if (b.Lijnen) TekenLijnen(painter, b, offsets);
     if (b.OverlayLijnen && !b.OverlayLijnen->empty())
         TekenBijlijnen(painter, b, *b.OverlayLijnen, 0x99U, 1.5, 6, 4, offsets);
     if (b.CcgLijnen && !b.CcgLijnen->empty()) TekenBijlijnen(painter, b, *b.CcgLijnen, 0xB2U, 1.2, 4, 3, offsets);
-    Tekst(painter, b.Lettertypen, Attributie, b.Breedte - 4.0F, b.Hoogte - 4.0F, 9.0F, 0xC8A0A0A0U,
-          TekstUitlijning::Rechts);
+    if (b.Lijnen && !b.Gesleept) ZetLijnLabels(b, offsets, labels);
+    auto uit = labels.Teken();
     painter.restore();
+    return uit;
 }
 
 } // namespace vdv

@@ -7,6 +7,7 @@
 #include "core/wereldkaart/KaartProjectie.h"
 
 #include <QPainter>
+#include <QRectF>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ struct AstrocartoMomentopname {
     LijnenPtr OverlayLijnen; // empty unless the overlay is on
     LijnenPtr CcgLijnen;
     bool Gesleept = false;
+    // A part of the view that the labels leave free (the buttons laid over the map); empty: none.
+    QRectF LabelVrij;
     // Equator, tropics of Cancer and Capricorn, Arctic and Antarctic circles, in the
     // current language.
     std::array<std::string, 5> ReferentieNamen;
@@ -53,20 +56,46 @@ struct AstrocartoMomentopname {
     std::shared_ptr<ISternwaldLogger> Logger;
 };
 
+// Where a label was drawn: its text and the plate behind it, in view coordinates.
+struct AstrocartoLabel {
+    enum class Soort { Referentie, Paran, Lijn, Attributie };
+    Soort Wat = Soort::Lijn;
+    std::string Tekst;
+    QRectF Plaat;
+    std::uint32_t Kleur = 0;
+};
+
 // Paints the astrocartography map of a snapshot: background, land outline, tiles (Web
 // Mercator only; missing ones are requested and leave the land visible), reference
-// latitudes, parans, the lines with their labels, overlay and cyclocartography lines,
+// latitudes, parans, the lines, overlay and cyclocartography lines, and then the labels
 // and the tiles' attribution.
+//
+// Every label stands on a plate of the map's background colour, so it reads the same over
+// sea, land, a tile or a line; the label colours are opaque and reach 4.5:1 on that plate.
+// Labels never overlap each other nor leave the view: the reference names stand at the left
+// edge, a paran's label moves right along its latitude past what is there, and a line's
+// label takes the point of the line nearest to the middle of the map where it is free;
+// one that finds no free place is left out.
 class AstrocartoTekening {
 public:
     AstrocartoTekening() = delete;
 
     static constexpr std::uint32_t Achtergrond = 0xFF0A1520U;
+    // The plate behind every label.
+    static constexpr std::uint32_t LabelPlaat = Achtergrond;
     static constexpr std::uint32_t Terugval = 0xFFC8C8E0U;
     static constexpr std::uint32_t Markering = 0xFFFFFF80U;
+    static constexpr std::uint32_t AttributieKleur = 0xFFA0A0A0U;
     static constexpr const char* Attributie = "© OpenStreetMap contributors";
 
     static void Render(QPainter& painter, const AstrocartoMomentopname& beeld);
+    // The same frame, handing back where each label went.
+    static std::vector<AstrocartoLabel> RenderMetLabels(QPainter& painter, const AstrocartoMomentopname& beeld);
+
+    // The colours of the reference latitudes' dashed lines (semi-transparent) and of their
+    // names (opaque), in the order of ReferentieNamen.
+    static const std::array<std::uint32_t, 5>& ReferentieLijnKleuren();
+    static const std::array<std::uint32_t, 5>& ReferentieLabelKleuren();
 
     static std::uint32_t PlaneetKleur(AstroPoint punt);
     static std::uint32_t KiesKleur(const AstrocartografieLijn& lijn, AstrocartografieKleurmodus modus);

@@ -6,6 +6,7 @@
 #include "desktop/analyse/AspectenlijstEducatieContent.h"
 #include "desktop/aspectpatronen/AspectPatronenEducatieContent.h"
 #include "desktop/aspectraster/AspectGridEducatieContent.h"
+#include "desktop/astrocartografie/AstrocartografieEducatieContent.h"
 #include "desktop/composiet/ComposietEducatieContent.h"
 #include "desktop/dispositoren/DispositoriesEducatieContent.h"
 #include "desktop/duiding/DuidingenEducatieContent.h"
@@ -133,6 +134,10 @@ const std::vector<Inhoud>& AlleInhoud()
              return uit;
          }},
         {"horary", [](std::string_view t) -> EducatieSecties { return UurhoekEducatieContent::Items(t); }},
+        {"astrocartography, astrologer",
+         [](std::string_view t) -> EducatieSecties { return AstrocartografieEducatieContent::Astroloog(t); }},
+        {"astrocartography, beginner",
+         [](std::string_view t) -> EducatieSecties { return AstrocartografieEducatieContent::Beginner(t); }},
     };
     return lijst;
 }

@@ -8,6 +8,7 @@
 #include "rendering/wereldkaart/WereldkaartData.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -95,6 +96,141 @@ TEST(AstrocartoTekeningTest, KleurenEnKleineKaart)
     b.Hoogte = 50;
     const auto beeld = Teken(b);
     EXPECT_EQ(beeld.pixel(4, 25), 0U); // nothing drawn
+}
+
+// WCAG 2 contrast of two opaque sRGB colours (relative luminance of each channel
+// linearised by the sRGB curve, weights 0.2126, 0.7152, 0.0722; (L1 + 0.05) / (L2 + 0.05)).
+double Luminantie(std::uint32_t argb)
+{
+    const auto lin = [](std::uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin((argb >> 16) & 0xFFU) + 0.7152 * lin((argb >> 8) & 0xFFU) + 0.0722 * lin(argb & 0xFFU);
+}
+
+double Contrast(std::uint32_t a, std::uint32_t b)
+{
+    const double la = Luminantie(a), lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+AstrocartografieLijn Meridiaan(AstroPoint punt, LijnType type, double lon)
+{
+    AstrocartografieLijn l;
+    l.Punt = punt;
+    l.Type = type;
+    std::vector<GeoPunt> punten;
+    for (int lat = -80; lat <= 80; lat += 2) punten.push_back({static_cast<double>(lat), lon});
+    l.Segmenten = Lijst<Lijst<GeoPunt>>({Lijst<GeoPunt>(punten)});
+    return l;
+}
+
+// The map beside the side bar of the smallest window, flat, zoom 2 (the whole world):
+// eleven MC lines within a few degrees of each other, their IC lines, parans at the
+// latitudes of the reference lines and close to each other, Venus' MC selected.
+AstrocartoMomentopname Druk()
+{
+    AstrocartoMomentopname b;
+    std::vector<AstrocartografieLijn> lijnen;
+    const AstroPoint punten[] = {AstroPoint::Zon,      AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
+                                 AstroPoint::Mars,     AstroPoint::Jupiter, AstroPoint::Saturnus,  AstroPoint::Uranus,
+                                 AstroPoint::Neptunus, AstroPoint::Pluto,   AstroPoint::Chiron};
+    double lon = 2.0;
+    for (AstroPoint p : punten) {
+        lijnen.push_back(Meridiaan(p, LijnType::MC, lon));
+        lijnen.push_back(Meridiaan(p, LijnType::IC, lon - 180.0));
+        lon += 0.7;
+    }
+    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(lijnen);
+    b.Geselecteerd = 6; // Venus MC
+    std::vector<Paran> parans;
+    for (double lat : {0.0, 0.4, 23.44, 24.0, -23.0, 66.56, 66.0, 40.0, 40.5, 41.0})
+        parans.push_back(Paran{AstroPoint::Venus, LijnType::MC, AstroPoint::Mars, LijnType::AC, lat});
+    b.Parans = std::make_shared<const std::vector<Paran>>(parans);
+    b.ParansZichtbaar = true;
+    b.ReferentieLijnenZichtbaar = true;
+    b.ReferentieNamen = {"Evenaar", "Kreeftskeerkring", "Steenbokskeerkring", "Noordpoolcirkel", "Zuidpoolcirkel"};
+    b.Zoom = 2;
+    b.Projectie = KaartProjectie::Equirectangular;
+    b.CenterLat = 4.21875;
+    b.CenterLon = 4.9;
+    b.Breedte = 670;
+    b.Hoogte = 488;
+    b.LabelVrij = QRectF(620, 10, 36, 92); // the zoom buttons
+    return b;
+}
+
+TEST(AstrocartoTekeningTest, LabelsOverlappenNietEnBlijvenInBeeld)
+{
+    const auto b = Druk();
+    QImage beeld(670, 488, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&beeld);
+    const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
+    painter.end();
+
+    int lijnLabels = 0, paranLabels = 0, referentieLabels = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& l = labels[i];
+        EXPECT_GE(l.Plaat.left(), 0.0) << l.Tekst;
+        EXPECT_GE(l.Plaat.top(), 0.0) << l.Tekst;
+        EXPECT_LE(l.Plaat.right(), 670.0) << l.Tekst;
+        EXPECT_LE(l.Plaat.bottom(), 488.0) << l.Tekst;
+        EXPECT_FALSE(l.Plaat.intersects(b.LabelVrij)) << l.Tekst;
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(l.Plaat.intersects(labels[j].Plaat)) << l.Tekst << " / " << labels[j].Tekst;
+        lijnLabels += l.Wat == AstrocartoLabel::Soort::Lijn;
+        paranLabels += l.Wat == AstrocartoLabel::Soort::Paran;
+        referentieLabels += l.Wat == AstrocartoLabel::Soort::Referentie;
+    }
+    // All five reference names (the whole world shows), the selected line's label first,
+    // labels spread over the close lines rather than stacked, every paran but none hidden.
+    EXPECT_EQ(referentieLabels, 5);
+    ASSERT_FALSE(labels.empty());
+    const auto venus =
+        std::find_if(labels.begin(), labels.end(), [](const auto& l) { return l.Wat == AstrocartoLabel::Soort::Lijn; });
+    ASSERT_NE(venus, labels.end());
+    EXPECT_NE(venus->Tekst.find("MC"), std::string::npos);
+    EXPECT_EQ(venus->Tekst.rfind("Ve", 0), 0U) << venus->Tekst; // no glyph font: the name's first letters
+    EXPECT_GE(lijnLabels, 11);
+    EXPECT_GE(paranLabels, 8);
+}
+
+TEST(AstrocartoTekeningTest, ElkeTekstLeesbaarOpZijnPlaat)
+{
+    // The plate is the map's dark background; every label colour reaches 4.5:1 on it,
+    // the reference names included (their lines are semi-transparent, the names are not).
+    for (std::uint32_t kleur : AstrocartoTekening::ReferentieLabelKleuren()) {
+        EXPECT_EQ(kleur >> 24, 0xFFU);
+        EXPECT_GE(Contrast(kleur, AstrocartoTekening::LabelPlaat), 4.5) << std::hex << kleur;
+    }
+    EXPECT_GE(Contrast(AstrocartoTekening::Terugval, AstrocartoTekening::LabelPlaat), 4.5);
+    EXPECT_GE(Contrast(AstrocartoTekening::AttributieKleur, AstrocartoTekening::LabelPlaat), 4.5);
+    // Semi-transparent #8280C0FF over the background would have read about 3.4:1 (its blend).
+    EXPECT_LT(Contrast(0xFF4A6C97U, AstrocartoTekening::LabelPlaat), 4.5);
+
+    // Drawn: each label's colour is one the test knows, and its plate is the plate colour
+    // also over land and over a tile (Web Mercator, a white tile under the whole view).
+    auto b = Druk();
+    b.Projectie = KaartProjectie::WebMercator;
+    b.Zoom = 2;
+    b.CenterLat = 0.0;
+    auto cache = std::make_shared<TileCache>();
+    QImage wit(256, 256, QImage::Format_ARGB32_Premultiplied);
+    wit.fill(Qt::white);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) cache->Sla(2, x, y, wit);
+    b.Cache = cache;
+    QImage beeld(670, 488, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&beeld);
+    const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
+    painter.end();
+    ASSERT_FALSE(labels.empty());
+    for (const auto& l : labels) {
+        EXPECT_GE(Contrast(l.Kleur, AstrocartoTekening::LabelPlaat), 4.5) << l.Tekst;
+        const QPoint hoek = l.Plaat.topLeft().toPoint() + QPoint(1, 1);
+        EXPECT_EQ(beeld.pixel(hoek), AstrocartoTekening::LabelPlaat) << l.Tekst;
+    }
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+// The astrocartography screen as the user meets it, in the main window at 1280 × 800, on the
+// ephemeris files the program ships: the chart of 21 June 1990 12:00 in Amsterdam. From the
+// menu command to the first frame with the lines of the ten planets and Chiron and their
+// parans on the map, opened from the chart screen:
+//   AstrocartografieOpenen
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=Astrocartografie
+
+#include "KaartMetMenu.h"
+#include "desktop/astrocartografie/AstrocartografieViewModel.h"
+
+namespace vdv {
+namespace {
+
+bool LijnenGetoond(const QObject* huidig)
+{
+    const auto* scherm = qobject_cast<const AstrocartografieViewModel*>(huidig);
+    return scherm != nullptr && !scherm->IsBezig() && scherm->ZichtbareLijnen() && !scherm->ZichtbareLijnen()->empty();
+}
+
+void BM_AstrocartografieOpenen(benchmark::State& state)
+{
+    OpenVanafKaart(state, SchermVanMenu{"toonAstrocartografieCommand", &LijnenGetoond});
+}
+BENCHMARK(BM_AstrocartografieOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+} // namespace vdv
