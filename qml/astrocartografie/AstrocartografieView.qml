@@ -9,7 +9,7 @@ import QtQuick.Controls.Universal as U
 // (natal chart, solar return, comparison, cyclocartography) and the inputs of the chosen
 // source; then two tabs. The map tab holds the planets and display options on the left, the
 // world map with its zoom buttons and status box, and the explanation of the clicked line
-// (on the right, or below the map where the window is narrow). The education tab holds the
+// (on the right, or below the map where the window is narrow, only while a line is chosen). The education tab holds the
 // explanations at two levels.
 //
 // The layout forwards only: the map's clicks to selecteerLijnCommand, the view model's
@@ -474,7 +474,8 @@ Item {
 
                         Rectangle {
                             objectName: "detailOnder"
-                            visible: !scherm.detailErnaast
+                            // Only for a clicked line: the map keeps its height otherwise.
+                            visible: !scherm.detailErnaast && scherm.vm.detailKop.length > 0
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(detailOnder.implicitHeight + 16, 96)
                             radius: 4

@@ -214,9 +214,9 @@ QString AstrocartografieViewModel::StatusTekst() const
         return QTekst(FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen));
     }
     case StatusSoort::Fout:
-        return QTekst(t.AcgLijnenMislukt());
     case StatusSoort::ParansFout:
-        return QTekst(t.AcgParansMislukt());
+        // "The chart of this moment could not be computed. The log file holds the details."
+        return QTekst(t.TijdAnimatieBerekenMislukt());
     default:
         return {};
     }
@@ -265,8 +265,13 @@ QString AstrocartografieViewModel::CcgLeeftijdTekst() const
 
 QStringList AstrocartografieViewModel::CcgSnelheidOpties() const
 {
+    // "0,5 d/s": the number in the language's form, the first letter of its word for a day
+    // ("dag", "day", "Tag", "jour"), per second.
+    const QString dag = QTekst(Teksten().SnelheidDag()).left(1).toLower();
     QStringList opties;
-    for (double v : CcgSnelheden) opties << QTekst(FormatteerTekst(Cultuur::Huidig(), Teksten().CcgSnelheidOptie(), v));
+    for (double v : CcgSnelheden)
+        opties << QTekst(FormatteerTekst(Cultuur::Huidig(), "{0}", v)) + QStringLiteral(" ") + dag +
+                      QStringLiteral("/s");
     return opties;
 }
 

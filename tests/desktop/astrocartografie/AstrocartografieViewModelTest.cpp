@@ -152,8 +152,8 @@ TEST_F(AstrocartografieViewModelTest, EenVervangenBerekeningPubliceertNiets)
     ASSERT_TRUE(vm->OverlayLijnen());
     EXPECT_EQ(vm->OverlayLijnen()->size(), 44U);
     EXPECT_EQ(vm->ZichtbareLijnen()->size(), 44U);
-    // The solar return of 2027 (the Sun back at 29°20' Gemini on 21 June 2027, a few hours
-    // off the birthday's time of day), shown in the chart's zone.
+    // The solar return of 2027: the Sun, at about 29°52' Gemini at birth (three and a half hours
+    // before the solstice of 1990), comes back to it on 21 June 2027; shown in the chart's zone.
     ASSERT_TRUE(vm->GebruiktMoment());
     EXPECT_EQ(vm->GebruiktMoment()->ToUniversalTime().Year(), 2027);
     EXPECT_EQ(vm->GebruiktMoment()->ToUniversalTime().Month(), 6);
@@ -173,14 +173,15 @@ TEST_F(AstrocartografieViewModelTest, EenFoutIsEenTekstVanDeCatalogusEnStaatInHe
     pool_.VoerUitEnLever();
     EXPECT_FALSE(vm->IsBezig());
     EXPECT_EQ(vm->StatusTekst(),
-              QStringLiteral("De lijnen konden niet worden berekend. Het logbestand bevat de details."));
+              QStringLiteral("De kaart van dit moment kon niet worden berekend. Het logbestand bevat de details."));
     EXPECT_FALSE(vm->StatusTekst().contains(QStringLiteral("motorfout")));
     EXPECT_EQ(logger_->Met("ERROR", "[Astrocarto] laden mislukt").size(), 1U);
     // The lines of before do not stay under the failed inputs.
     EXPECT_TRUE(vm->ZichtbareLijnen()->empty());
     EXPECT_TRUE(vm->Parans()->empty());
     test::Taal en("en");
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("The lines could not be computed. The log file holds the details."));
+    EXPECT_EQ(vm->StatusTekst(),
+              QStringLiteral("The chart of this moment could not be computed. The log file holds the details."));
 }
 
 TEST_F(AstrocartografieViewModelTest, EenComposietkaartHeeftGeenRadixkaart)
@@ -201,9 +202,9 @@ TEST_F(AstrocartografieViewModelTest, CcgDatumSchuifEnAnimatie)
 {
     auto vm = Maak();
     const DateTimeOffset geboorte = kaart_->GeboorteTijdUtc;
-    // 1 March 2026 is 13 037.5 days after noon of 21 June 1990 (hand count: 35 years to
+    // 1 March 2026 is 13 036.5 days after noon of 21 June 1990 (hand count: 35 years to
     // 21 June 2025 hold 12 784 days with 9 leap days, then 252.5 days to midnight of 1 March).
-    EXPECT_NEAR(vm->CcgSliderWaarde(), 13037.5, 1e-9);
+    EXPECT_NEAR(vm->CcgSliderWaarde(), 13036.5, 1e-9);
     EXPECT_EQ(vm->CcgDatumTekst(), QStringLiteral("1 maart 2026"));
     vm->SetCcgSliderWaarde(0.0);
     EXPECT_EQ(vm->CcgDatum(), geboorte);

@@ -118,6 +118,15 @@ TEST(AstrocartografieControlTest, KlikKiestEenLijnSlepenPant)
     EXPECT_EQ(kaart.Zoom(), 2);
 }
 
+// Offline by default: a new map is flat, draws the land outline and asks no tile server.
+TEST(AstrocartografieControlTest, EenNieuweKaartIsPlatEnVraagtGeenTegels)
+{
+    TestKaart kaart;
+    const auto b = kaart.Momentopname();
+    EXPECT_EQ(b.Projectie, KaartProjectie::Equirectangular);
+    EXPECT_EQ(b.Bron, nullptr);
+}
+
 // The map of the screen beside the side bar of the smallest window (about 670 × 488): the
 // world covers the whole view in both projections, however far out it is zoomed or north
 // it is dragged. The world's edges: the poles in the flat projection (512 pixels tall at

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+SchermTest {
+    name: "AstrocartografieView"
+
+    function test_deBronBepaaltDeWerkbalkEnDeKaartKrijgtDeLijnen() {
+        const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+        werk()
+        const kaart = deel(view, "KaartControl")
+        verify(kaart.lijnen !== null)
+        verify(!deel(view, "statusVak").visible)
+        // Natal: no year, no date; the finder button the view model has, not the other.
+        verify(!deel(view, "solaarGroep").visible)
+        verify(!deel(view, "ccgGroep").visible)
+        verify(deel(view, "solaarZoeker").visible)
+        verify(!deel(view, "lunaarZoeker").visible)
+        // Comparison: the year, the moment and the legend.
+        mouseClick(deel(view, "bron2"))
+        compare(view.vm.bronModus, 2)
+        verify(deel(view, "solaarGroep").visible)
+        verify(deel(view, "legendaSolaar").visible)
+        verify(!deel(view, "ccgGroep").visible)
+        // Cyclocartography: exactly one of play and pause.
+        mouseClick(deel(view, "bron3"))
+        verify(deel(view, "ccgGroep").visible)
+        verify(deel(view, "ccgStart").visible)
+        verify(!deel(view, "ccgStop").visible)
+        mouseClick(deel(view, "ccgStart"))
+        verify(!deel(view, "ccgStart").visible)
+        verify(deel(view, "ccgStop").visible)
+        mouseClick(deel(view, "ccgStop"))
+        verify(deel(view, "ccgStart").visible)
+    }
+
+    function test_eenPlaneetUitEnDeUitlegInDeTweedeTab() {
+        const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+        werk()
+        const mars = deel(view, "planeet4")
+        verify(mars.checked)
+        mouseClick(mars)
+        verify(!mars.checked)
+        mouseClick(deel(view, "tabEducatie"))
+        verify(deel(view, "educatiePagina").visible)
+        TestFabriek.zetTaal("en")
+        compare(deel(view, "tabKaart").text, "Map")
+        compare(deel(view, "detailTekst").text, "Click a line for details.")
+        TestFabriek.zetTaal("nl")
+    }
+
+    // Beside the side bar of the smallest window the explanation of a clicked line goes
+    // below the map, which otherwise keeps the whole height.
+    function test_smalVensterZetDeUitlegOnderDeKaart() {
+        const view = open(AstrocartografieFabriek.scherm(), 670, 488)
+        werk()
+        verify(!deel(view, "detailErnaast").visible)
+        verify(!deel(view, "detailOnder").visible)
+        const hoog = deel(view, "kaartVlak").height
+        verify(deel(view, "kaartVlak").width > 300)
+        view.vm.selecteerLijnCommand.execute(0)
+        verify(deel(view, "detailOnder").visible)
+        tryVerify(() => deel(view, "kaartVlak").height < hoog)
+    }
+
+    // The texts beside the map read at 4.5:1 on their panels in both themes (WCAG 2's
+    // relative luminance and contrast ratio written out); the map's own labels are the
+    // drawing's (AstrocartoTekeningTest).
+    function luminantie(kleur) {
+        const k = Qt.lighter(kleur, 1.0)
+        const l = c => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        return 0.2126 * l(k.r) + 0.7152 * l(k.g) + 0.0722 * l(k.b)
+    }
+    function verhouding(a, b) {
+        const la = luminantie(a), lb = luminantie(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function test_tekstenLeesbaarInBeideThemas_data() {
+        return [{ tag: "licht", donker: false }, { tag: "donker", donker: true }]
+    }
+    function test_tekstenLeesbaarInBeideThemas(data) {
+        TestFabriek.zetDonker(data.donker)
+        tryCompare(Stijl, "donker", data.donker)
+        const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+        werk()
+        const paren = [["detailTekst", "detailErnaast"], ["detailKop", "detailErnaast"], ["statusTekst", "statusVak"]]
+        for (const [tekst, grond] of paren) {
+            const v = verhouding(deel(view, tekst).color, deel(view, grond).color)
+            verify(v >= 4.5, tekst + " on " + grond + " is " + v.toFixed(2) + ":1")
+        }
+        TestFabriek.zetDonker(false)
+    }
+}
