@@ -534,9 +534,16 @@ void AstrocartografieViewModel::Mislukt(std::exception_ptr fout)
 
 void AstrocartografieViewModel::VulToggles(const std::vector<AstrocartografieLijn>& lijnen)
 {
+    // The points of the lines in the order of the list (Sun to Pluto, then Chiron), whatever
+    // order the ephemeris handed its lines in.
     std::vector<AstroPoint> punten;
     for (const auto& l : lijnen)
         if (std::find(punten.begin(), punten.end(), l.Punt) == punten.end()) punten.push_back(l.Punt);
+    const auto rang = [](AstroPoint p) {
+        const auto& lijst = StandaardPunten();
+        return std::find(lijst.begin(), lijst.end(), p) - lijst.begin();
+    };
+    std::stable_sort(punten.begin(), punten.end(), [&](AstroPoint a, AstroPoint b) { return rang(a) < rang(b); });
     const auto oud = toggles_->Items();
     std::vector<AstrocartoPlaneetToggle*> nieuw;
     nieuw.reserve(punten.size());

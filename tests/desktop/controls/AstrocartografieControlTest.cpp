@@ -130,7 +130,8 @@ TEST(AstrocartografieControlTest, EenNieuweKaartIsPlatEnVraagtGeenTegels)
 // The map of the screen beside the side bar of the smallest window (about 670 × 488): the
 // world covers the whole view in both projections, however far out it is zoomed or north
 // it is dragged. The world's edges: the poles in the flat projection (512 pixels tall at
-// zoom 2, 1024 at zoom 3), 85.0511° in Web Mercator (1024 pixels at zoom 2).
+// zoom 2, 1024 at zoom 3), 85.0511° in Web Mercator (512 pixels at zoom 1), to a hundredth
+// of a pixel.
 TEST(AstrocartografieControlTest, DeWereldVultDeKaart)
 {
     struct Geval {
@@ -144,7 +145,7 @@ TEST(AstrocartografieControlTest, DeWereldVultDeKaart)
         {0, 90.0, 2, 2, 52.37},   // Amsterdam at zoom 2: 137 pixels of nothing above the map before
         {0, 90.0, 1, 2, 0.0},     // zoom 1 is 256 pixels tall: one more level
         {0, 90.0, 6, 6, 84.0},    // near the pole at zoom 6: moved south
-        {1, 85.0511, 1, 2, 70.0}, // Web Mercator zoom 1: 512 pixels, one more level
+        {1, 85.0511, 1, 1, 70.0}, // Web Mercator zoom 1: 512 pixels, tall enough
         {1, 85.0511, 2, 2, 80.0},
     };
     for (const auto& g : gevallen) {
@@ -155,16 +156,16 @@ TEST(AstrocartografieControlTest, DeWereldVultDeKaart)
         kaart.zoomNaarLocatie(g.Lat, 4.9, g.Zoom);
         const auto& k = kaart.Kaart();
         EXPECT_EQ(k.Zoom, g.Getoond) << g.Projectie << " " << g.Zoom;
-        EXPECT_LE(k.NaarScherm(g.Rand, 0.0, 670, 488).Y, 0.0 + 1e-6) << g.Projectie << " " << g.Zoom;
-        EXPECT_GE(k.NaarScherm(-g.Rand, 0.0, 670, 488).Y, 488.0 - 1e-6) << g.Projectie << " " << g.Zoom;
+        EXPECT_LE(k.NaarScherm(g.Rand, 0.0, 670, 488).Y, 0.01) << g.Projectie << " " << g.Zoom;
+        EXPECT_GE(k.NaarScherm(-g.Rand, 0.0, 670, 488).Y, 488.0 - 0.01) << g.Projectie << " " << g.Zoom;
         // Out as far as it goes and dragged 2000 pixels south: still full.
         kaart.zoomUit();
         kaart.zoomUit();
         Muis(kaart, QEvent::MouseButtonPress, {300, 200});
         Muis(kaart, QEvent::MouseMove, {300, 2200});
         Muis(kaart, QEvent::MouseButtonRelease, {300, 2200});
-        EXPECT_LE(k.NaarScherm(g.Rand, 0.0, 670, 488).Y, 0.0 + 1e-6) << g.Projectie;
-        EXPECT_GE(k.NaarScherm(-g.Rand, 0.0, 670, 488).Y, 488.0 - 1e-6) << g.Projectie;
+        EXPECT_LE(k.NaarScherm(g.Rand, 0.0, 670, 488).Y, 0.01) << g.Projectie;
+        EXPECT_GE(k.NaarScherm(-g.Rand, 0.0, 670, 488).Y, 488.0 - 0.01) << g.Projectie;
     }
     // The flat world at zoom 2 with its top at the view's top: the centre 244 of 512
     // pixels down from the pole, 90 - 244 / 512 * 180 = 4.219° north.

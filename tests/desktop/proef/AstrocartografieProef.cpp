@@ -14,6 +14,7 @@
 #include "desktop/astrocartografie/AstrocartografieViewModel.h"
 #include "desktop/controls/AstrocartografieControl.h"
 #include "desktop/controls/wereldkaart/TileFetcher.h"
+#include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/ProefProgramma.h"
