@@ -24,6 +24,9 @@ Item {
     readonly property string plusGeometrie: "M11 5h2v14h-2zM5 11h14v2H5z"
     readonly property string minGeometrie: "M5 11h14v2H5z"
     readonly property string huisGeometrie: "M12 3 2 12h3v8h6v-6h2v6h6v-8h3z"
+    // The colour modes and the projections are two choices of their own, in one column.
+    readonly property ButtonGroup kleurGroep: ButtonGroup {}
+    readonly property ButtonGroup projectieGroep: ButtonGroup {}
 
     // Where the window is low (the cyclocartography inputs wrap onto three lines beside the
     // side bar) the page scrolls, so the map keeps room for a map.
@@ -304,6 +307,7 @@ Item {
                                     }
                                     RadioButton {
                                         objectName: "kleurPerPlaneet"
+                                        ButtonGroup.group: scherm.kleurGroep
                                         width: parent.width
                                         text: scherm.s.KleurmodusPerPlaneet
                                         checked: scherm.vm.kleurmodus === 0
@@ -312,6 +316,7 @@ Item {
                                     }
                                     RadioButton {
                                         objectName: "kleurPerLijntype"
+                                        ButtonGroup.group: scherm.kleurGroep
                                         width: parent.width
                                         text: scherm.s.KleurmodusPerLijntype
                                         checked: scherm.vm.kleurmodus === 1
@@ -327,6 +332,7 @@ Item {
                                     }
                                     RadioButton {
                                         objectName: "projectiePlat"
+                                        ButtonGroup.group: scherm.projectieGroep
                                         width: parent.width
                                         text: scherm.s.ProjectieEquirectangular
                                         checked: scherm.vm.projectie === 0
@@ -335,6 +341,7 @@ Item {
                                     }
                                     RadioButton {
                                         objectName: "projectieMercator"
+                                        ButtonGroup.group: scherm.projectieGroep
                                         width: parent.width
                                         text: scherm.s.ProjectieMercator
                                         checked: scherm.vm.projectie === 1
