@@ -1,8 +1,8 @@
 // The astrocartography screen as the user meets it, in the main window at 1280 × 800, on the
 // ephemeris files the program ships: the chart of 21 June 1990 12:00 in Amsterdam. From the
 // menu command to the first frame with the lines of the ten planets and Chiron and their
-// parans on the map, opened from the chart screen:
-//   AstrocartografieOpenen
+// parans on the map (AstrocartografieOpenen), and to the screen's first frame, its lines
+// still on their way (AstrocartografieTonen), opened from the chart screen:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=Astrocartografie
 
 #include "KaartMetMenu.h"
@@ -22,6 +22,14 @@ void BM_AstrocartografieOpenen(benchmark::State& state)
     OpenVanafKaart(state, SchermVanMenu{"toonAstrocartografieCommand", &LijnenGetoond});
 }
 BENCHMARK(BM_AstrocartografieOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Up to the screen's first frame: the map with its land, the lines still being computed.
+void BM_AstrocartografieTonen(benchmark::State& state)
+{
+    OpenVanafKaart(state,
+                   SchermVanMenu{"toonAstrocartografieCommand", VanType(AstrocartografieViewModel::staticMetaObject)});
+}
+BENCHMARK(BM_AstrocartografieTonen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace vdv

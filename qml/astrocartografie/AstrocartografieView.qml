@@ -261,7 +261,7 @@ Item {
 
                         Rectangle {
                             objectName: "opties"
-                            Layout.preferredWidth: 190
+                            Layout.preferredWidth: 220
                             Layout.fillHeight: true
                             radius: 4
                             color: scherm.U.Universal.chromeMediumLowColor
