@@ -80,7 +80,7 @@ EducatieSecties SolaarLocatieZoekerEducatieContent::BeginnerNl()
          "Mars of je geboorte-ascendant daar terechtkomt, krijgt minpunten.\n\n"
          "Jupiter, Venus en de Zon dicht bij het MC, bovenin de kaart, geven pluspunten."},
         {"Kies eerst één thema",
-         "Met een thema beschermt je één levensgebied: geld, familie, gezondheid, carrière of liefde. Kies er "
+         "Met een thema bescherm je één levensgebied: geld, familie, gezondheid, carrière of liefde. Kies er "
          "één per jaar.\n\n"
          "Zonder thema telt alleen de algemene veiligheid van de plaats."},
         {"Hoe je de lijst leest",
