@@ -213,10 +213,10 @@ EducatieSecties ProgressiesEducatieContent::AstroloogDe()
     return {
         {"Was zeigt dieser Bildschirm?",
          "Links steht das Radixrad; die angeklickte Zeile wird darin markiert. Die Trennlinie lässt sich "
-         "verschieben, ein Doppelklick macht beide Hälften wieder gleich breit.\n\nOben wählst du eine der fünf "
-         "Methoden, bei Primärdirektionen auch das Rechenverfahren, und ob konvers gerechnet wird. Darunter gibst "
-         "du ein Alter oder ein Datum ein. Rechts stehen die Reiter Positionen und Aspekte; bei Primärdirektionen "
-         "kommt die Direktionstabelle hinzu."},
+         "verschieben, ein Doppelklick macht beide Hälften wieder gleich breit.\n\nOben wählen Sie eine der fünf "
+         "Methoden, bei Primärdirektionen auch das Rechenverfahren, und ob konvers gerechnet wird. Darunter geben "
+         "Sie ein Alter oder ein Datum ein. Rechts stehen die Reiter Positionen und Aspekte; bei "
+         "Primärdirektionen kommt die Direktionstabelle hinzu."},
         {"Sekundärprogressionen",
          "Ein Tag der Ephemeride nach der Geburt entspricht einem Lebensjahr. Mit dreißigeinhalb Jahren schaut "
          "man auf den Stand der Planeten gut dreißig Tage nach der Geburt; ein gebrochenes Alter ergibt einen "
@@ -253,10 +253,10 @@ EducatieSecties ProgressiesEducatieContent::AstroloogDe()
          "rückwärts gelesen, vor die Geburt. Das gilt für alle fünf Methoden.\n\nKonverse Direktionen werden "
          "ergänzend zu den direkten gedeutet; manche Astrologen geben ihnen das gleiche Gewicht."},
         {"Alter oder Datum: wie der Bogen entsteht",
-         "Das Alter reicht von 0 bis 120 Jahren in Schritten von 0,1. Wählst du ein Datum, berechnet der "
+         "Das Alter reicht von 0 bis 120 Jahren in Schritten von 0,1. Wählen Sie ein Datum, berechnet der "
          "Bildschirm das genaue Alter: die Tage seit der Geburt geteilt durch 365,2422. Für heute ist das das "
          "Alter in diesem Augenblick, für einen anderen Tag das Alter um 12 Uhr mittags am Ort des "
-         "Horoskops.\n\nDie Berechnung beginnt kurz nachdem du das Alter nicht mehr änderst."},
+         "Horoskops.\n\nDie Berechnung beginnt kurz nachdem Sie das Alter nicht mehr ändern."},
         {"Zeichenwechsel (⊕) und Hauswechsel (⌂)",
          "⊕ bedeutet, dass der Punkt in einem anderen Zeichen steht als in der Radix; ⌂, dass er in einem anderen "
          "Radixhaus steht. Beide kennzeichnen ein neues Kapitel: das Thema des Punktes bekommt eine andere "
@@ -276,7 +276,7 @@ EducatieSecties ProgressiesEducatieContent::AstroloogDe()
          "aus diesem dirigierten MC."},
         {"Welche Punkte erscheinen?",
          "Nur die Punkte, die in der Einstellung der aktiven Punkte eingeschaltet sind, werden berechnet und "
-         "gezeigt, auch auf der progressiven Seite der Aspekte. Schaltest du einen Punkt aus, verschwindet er "
+         "gezeigt, auch auf der progressiven Seite der Aspekte. Schalten Sie einen Punkt aus, verschwindet er "
          "auch hier."},
     };
 }
@@ -286,25 +286,26 @@ EducatieSecties ProgressiesEducatieContent::BeginnerDe()
     return {
         {"Was ist eine Direktion?",
          "Eine Direktion oder Progression lässt das Geburtshoroskop symbolisch in der Zeit weiterlaufen. Transite "
-         "vergleichen die wirklichen Planeten von heute mit deiner Radix; hier entfaltet sich die Radix selbst: ein "
-         "fester Zeitschlüssel verbindet ein kleines Stück Himmelsbewegung mit einem Lebensjahr."},
-        {"Welche Methode wählst du?",
-         "Die fünf Methoden unterscheiden sich in ihrem Zeitschlüssel. Beginne mit den Sekundärprogressionen: ein "
-         "Tag nach der Geburt ist ein Jahr deines Lebens. Sonnenbogen und Primärdirektionen lassen alle Punkte "
-         "gemeinsam vorrücken; tertiäre und Minor-Progressionen arbeiten mit kürzeren Zeiträumen."},
+         "vergleichen die wirklichen Planeten von heute mit Ihrer Radix; hier entfaltet sich die Radix selbst: "
+         "ein fester Zeitschlüssel verbindet ein kleines Stück Himmelsbewegung mit einem Lebensjahr."},
+        {"Welche Methode wählen Sie?",
+         "Die fünf Methoden unterscheiden sich in ihrem Zeitschlüssel. Beginnen Sie mit den "
+         "Sekundärprogressionen: Ein Tag nach der Geburt ist ein Jahr Ihres Lebens. Sonnenbogen und "
+         "Primärdirektionen lassen alle Punkte gemeinsam vorrücken; tertiäre und Minor-Progressionen arbeiten mit "
+         "kürzeren Zeiträumen."},
         {"Der progressive Mond als Gefühlsuhr",
-         "Der progressive Mond bewegt sich um etwa einen Grad pro Monat und braucht so rund zweieinhalb Jahre für ein "
-         "Zeichen. Sein Zeichen und Haus zeigen, wohin sich Gefühle und Bedürfnisse in diesen Jahren richten."},
+         "Der progressive Mond bewegt sich um etwa einen Grad pro Monat und braucht so rund zweieinhalb Jahre für "
+         "ein Zeichen. Sein Zeichen und Haus zeigen, wohin sich Gefühle und Bedürfnisse in diesen Jahren richten."},
         {"Zeichen- und Hauswechsel: Schwellen",
-         "Tritt ein Punkt in ein neues Zeichen (⊕) oder ein neues Haus (⌂), beginnt für sein Thema eine neue Phase. "
-         "Solche Übergänge fallen oft mit spürbaren Veränderungen zusammen."},
+         "Tritt ein Punkt in ein neues Zeichen (⊕) oder ein neues Haus (⌂), beginnt für sein Thema eine neue "
+         "Phase. Solche Übergänge fallen oft mit spürbaren Veränderungen zusammen."},
         {"Konvers: zurückschauen statt vorwärts",
          "Eine konverse Direktion rechnet von der Geburt aus rückwärts statt vorwärts. Sie liefert eine zweite, "
          "ergänzende Reihe von Zeitpunkten, die man neben die übliche legen kann."},
-        {"Was fängst du mit den Aspekten an?",
-         "Je kleiner der Orbis, desto aktueller der Aspekt. Quadrat und Opposition verlangen eine Entscheidung oder "
-         "Anstrengung; Trigon und Sextil öffnen eine Gelegenheit. Klicke auf eine Zeile, und der Punkt wird im Rad "
-         "markiert."},
+        {"Was fangen Sie mit den Aspekten an?",
+         "Je kleiner der Orbis, desto aktueller der Aspekt. Quadrat und Opposition verlangen eine Entscheidung "
+         "oder Anstrengung; Trigon und Sextil öffnen eine Gelegenheit. Klicke auf eine Zeile, und der Punkt wird "
+         "im Rad markiert."},
     };
 }
 
