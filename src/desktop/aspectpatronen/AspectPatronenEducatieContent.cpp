@@ -62,9 +62,8 @@ EducatieSecties AspectPatronenEducatieContent::ItemsNl()
         {"Grote Leerdriehoek (Huber-school)",
          "Een vierkant, een kwinkunx en een sextiel tussen drie planeten. In de Huber-school een leersituatie met "
          "grote reikwijdte: lessen die een levensfase kunnen bepalen."},
-        {"Gouden Yod",
-         "Twee planeten in kwintiel (72°) staan allebei in bikwintiel (144°) met een derde, de apex. Een "
-         "creatieve gave: het talent om iets vorm te geven dat eigen is."},
+        {"Gouden Yod", "Twee planeten in kwintiel (72°) staan allebei in bikwintiel (144°) met een derde, de apex. Een "
+                       "creatieve gave: het talent om iets vorm te geven dat eigen is."},
         {"Wieg (Cradle)",
          "Vier planeten zijn in een rij verbonden door drie sextielen boven een oppositie, met twee driehoeken "
          "ertussen. De harmonische aspecten dragen de spanning van de oppositie als een wieg; talenten helpen "
@@ -129,9 +128,8 @@ EducatieSecties AspectPatronenEducatieContent::ItemsEn()
         {"Yod (Finger of God)",
          "Two planets in sextile (60°) are both quincunx (150°) a third, the apex. The apex points to a special "
          "task that keeps asking for adjustment; what meets there wants to be shaped consciously."},
-        {"Kite",
-         "A grand trine with a fourth planet opposite one corner and sextile the other two; the fourth is the "
-         "apex. The opposition gives the talents of the trine a direction and a purpose."},
+        {"Kite", "A grand trine with a fourth planet opposite one corner and sextile the other two; the fourth is the "
+                 "apex. The opposition gives the talents of the trine a direction and a purpose."},
         {"Minor Grand Trine",
          "Two planets in trine are both sextile a third, the apex. A talent with a practical outlet: milder than "
          "the grand trine and easier to use."},
@@ -385,9 +383,8 @@ EducatieSecties AspectPatronenEducatieContent::ItemsFr()
         {"Pentagramme",
          "Cinq planètes forment cinq quintiles tout autour du zodiaque. Une figure rare et créative, centrée sur "
          "le talent et une forme bien à soi."},
-        {"Coin",
-         "Face à une opposition, une troisième planète est en trigone avec une extrémité et en sextile avec "
-         "l'autre\u00A0; elle en est le sommet. Cette planète offre une issue à la tension de l'opposition."},
+        {"Coin", "Face à une opposition, une troisième planète est en trigone avec une extrémité et en sextile avec "
+                 "l'autre\u00A0; elle en est le sommet. Cette planète offre une issue à la tension de l'opposition."},
         {"Trapèze",
          "Une opposition et un trigone forment les deux côtés parallèles. Les côtés obliques sont des "
          "semi-sextiles et les diagonales des quinconces. Le trigone adoucit la tension de l'opposition, et de "
