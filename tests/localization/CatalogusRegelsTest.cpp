@@ -126,6 +126,13 @@ TEST(CatalogusRegels, PunctuationInsideTimesPlaceholdersAndAddressesIsNoSentence
     EXPECT_TRUE(TypografieFouten("Quoi\u00A0?! Voir «\u00A0ici\u00A0»", "fr", false).empty());
     EXPECT_TRUE(TypografieFouten("Grad 0°59'08\" pro Jahr, „so“", "de", false).empty());
     EXPECT_FALSE(TypografieFouten("Er sagte “so”", "de", false).empty());
+    // Quotation marks and apostrophes as each language writes them; a straight double quote
+    // after a digit is the mark of arc seconds.
+    EXPECT_TRUE(TypografieFouten("Grad 0°59'08\" pro Jahr, “so”, l'app", "en", false).empty());
+    EXPECT_FALSE(TypografieFouten("Zo \"zei\" hij", "nl", false).empty());
+    EXPECT_FALSE(TypografieFouten("Il dit «\u00A0oui\u00A0» puis “non”", "fr", false).empty());
+    EXPECT_FALSE(TypografieFouten("Il dit \"non\"", "fr", false).empty());
+    EXPECT_FALSE(TypografieFouten("Impossible d’écrire", "fr", false).empty());
     // "u" inside a word or a placeholder is no address.
     EXPECT_TRUE(TypografieFouten("Je uur, {0} duwt? Nu", "nl", false).empty());
     // Nor is a "u" joined to a digit or a hyphen: an hour unit, a prefix.

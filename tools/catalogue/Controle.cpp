@@ -137,12 +137,17 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
         if (frans && c == U'»' && (i == 0 || t[i - 1] != kNbsp)) {
             f.push_back("no no-break space (U+00A0) before '»'");
         }
+        // A straight double quote after a digit is the mark of arc seconds or inches.
+        const bool rechtAanhalingsteken = c == U'"' && (i == 0 || t[i - 1] < U'0' || t[i - 1] > U'9');
         if (taal == "de") {
-            if (c == U'"' && (i == 0 || t[i - 1] < U'0' || t[i - 1] > U'9')) {
-                f.push_back("a straight double quote: German quotes „…“");
-            }
+            if (rechtAanhalingsteken) f.push_back("a straight double quote: German quotes „…“");
             if (c == U'”') f.push_back("'”' in German: German quotes „…“");
+        } else if (rechtAanhalingsteken) {
+            f.push_back(frans ? "a straight double quote: French quotes « … »"
+                              : "a straight double quote: the texts quote with “…”");
         }
+        if (frans && (c == U'“' || c == U'”')) f.push_back("'“' or '”' in French: French quotes « … »");
+        if (c == U'\u2018' || c == U'\u2019') f.push_back("a curly apostrophe: the texts write the straight one (')");
     }
     if (taal == "nl") {
         // The interface speaks to the user as "je"; a formal "u" or "uw" is a text from elsewhere.

@@ -125,6 +125,7 @@ std::vector<std::string> CelFouten(const Tabel& tabel, std::size_t index, int ta
         case U':':
         case U';':
         case U'?':
+        case U'!':
             if (frans && (i == 0 || t[i - 1] != kNbsp))
                 fouten.push_back(std::string("French puts a no-break space (U+00A0) before '") + static_cast<char>(c) +
                                  "'");
@@ -132,8 +133,9 @@ std::vector<std::string> CelFouten(const Tabel& tabel, std::size_t index, int ta
                 fouten.push_back(std::string("no space before '") + static_cast<char>(c) + "'");
             break;
         case kNbsp:
-            if (!frans || i + 1 >= t.size() || (t[i + 1] != U':' && t[i + 1] != U';' && t[i + 1] != U'?'))
-                fouten.push_back("a no-break space stands only before a French ':', ';' or '?'");
+            if (!frans || i + 1 >= t.size() ||
+                (t[i + 1] != U':' && t[i + 1] != U';' && t[i + 1] != U'?' && t[i + 1] != U'!'))
+                fouten.push_back("a no-break space stands only before a French ':', ';', '?' or '!'");
             break;
         default:
             if (IsControl(c) || c == 0x202F || c == 0x200B) fouten.push_back("a control or invisible character");

@@ -532,19 +532,6 @@ std::vector<std::string> TekstFouten(std::string_view tekst, std::string_view ta
             p = blokEind + 2;
         }
     }
-    const std::u32string t = DecodeerUtf8(tekst);
-    if (std::find(t.begin(), t.end(), U'\u2019') != t.end() || std::find(t.begin(), t.end(), U'\u2018') != t.end())
-        f.push_back("a curly apostrophe: the texts write the straight one (')");
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != U'"' || taal == "de") continue; // German has its own rule in the catalogue's typography
-        if (i > 0 && t[i - 1] >= U'0' && t[i - 1] <= U'9') continue;
-        f.push_back(taal == "fr" ? "a straight double quote: French quotes « … »"
-                                 : "a straight double quote: the texts quote with “…”");
-        break;
-    }
-    if (taal == "fr" &&
-        (std::find(t.begin(), t.end(), U'“') != t.end() || std::find(t.begin(), t.end(), U'”') != t.end()))
-        f.push_back("'“' or '”' in French: French quotes « … »");
     for (auto& x : catalogus::TypografieFouten(tekst, taal, false)) f.push_back(std::move(x));
     for (auto& x : catalogus::TermFouten(termen, tekst, taal)) f.push_back(std::move(x));
     return f;

@@ -99,90 +99,77 @@ AspectenlijstEducatieContent::Set AspectenlijstEducatieContent::ItemsDe()
 {
     return {
         {"Was ist die Aspektliste?",
-         "Die Aspektliste zeigt jeden aktiven Aspekt des Horoskops in einer eigenen Zeile. Jede Zeile nennt Punkt A, "
-         "Punkt B, die Aspektart mit ihrem Symbol, den Orbis in Grad, Minuten und Sekunden und die Richtung: ↗ für "
-         "einen applikativen, ↘ für einen separativen Aspekt."
-         "\r\n\r\n"
-         "Standardmäßig sind die Zeilen nach Punkt A und danach nach Punkt B sortiert, in der festen Reihenfolge der "
-         "Punkte: Sonne, Mond, Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun, Pluto, danach die übrigen Punkte "
-         "wie die Mondknoten, Chiron, die Asteroiden und die Achsen (AC, MC). Mit der Option „Aspektart“ unter "
-         "„Sortierung“ stehen die Aspekte einer Art beieinander."},
+         "Die Aspektliste zeigt jeden aktiven Aspekt des Horoskops in einer eigenen Zeile. Jede Zeile nennt Punkt "
+         "A, Punkt B, die Aspektart mit ihrem Symbol, den Orbis in Grad, Minuten und Sekunden und die Richtung: ↗ "
+         "für einen applikativen, ↘ für einen separativen Aspekt.\r\n\r\nStandardmäßig sind die Zeilen nach Punkt "
+         "A und danach nach Punkt B sortiert, in der festen Reihenfolge der Punkte: Sonne, Mond, Merkur, Venus, "
+         "Mars, Jupiter, Saturn, Uranus, Neptun, Pluto, danach die übrigen Punkte wie die Mondknoten, Chiron, die "
+         "Asteroiden und die Achsen (AC, MC). Mit der Option „Aspektart“ unter „Sortierung“ stehen die Aspekte "
+         "einer Art beieinander."},
         {"Zunehmend versus Abnehmend (↗ / ↘)",
-         "Ein Pfeil ↗ bedeutet, dass der Aspekt applikativ (zunehmend) ist: Die beiden Punkte bewegen sich auf den "
-         "exakten Winkel zu, der Orbis wird kleiner, und der exakte Moment steht noch bevor."
-         "\r\n\r\n"
-         "Ein Pfeil ↘ bedeutet, dass der Aspekt separativ (abnehmend) ist: Die Punkte haben den exakten Winkel schon "
-         "hinter sich, der Orbis wird größer, und der exakte Moment ist vorbei. Das Programm bestimmt die Richtung "
-         "aus den Geschwindigkeiten beider Punkte zum Zeitpunkt des Horoskops, sodass auch eine rückläufige Bewegung "
-         "zählt."
-         "\r\n\r\n"
-         "Die klassische Astrologie gibt einem applikativen Aspekt mehr Gewicht: Er weist auf etwas, das noch im "
-         "Werden ist und auf seinen Höhepunkt zuwächst. Ein separativer Aspekt beschreibt etwas, das seine Wirkung "
-         "schon entfaltet hat und langsam abklingt. In der Stundenastrologie ist dieser Unterschied oft entscheidend: "
-         "Nur ein applikativer Aspekt kann eine Sache noch zustande bringen."},
+         "Ein Pfeil ↗ bedeutet, dass der Aspekt applikativ (zunehmend) ist: Die beiden Punkte bewegen sich auf "
+         "den exakten Winkel zu, der Orbis wird kleiner, und der exakte Moment steht noch bevor.\r\n\r\nEin Pfeil "
+         "↘ bedeutet, dass der Aspekt separativ (abnehmend) ist: Die Punkte haben den exakten Winkel schon hinter "
+         "sich, der Orbis wird größer, und der exakte Moment ist vorbei. Das Programm bestimmt die Richtung aus "
+         "den Geschwindigkeiten beider Punkte zum Zeitpunkt des Horoskops, sodass auch eine rückläufige Bewegung "
+         "zählt.\r\n\r\nDie klassische Astrologie gibt einem applikativen Aspekt mehr Gewicht: Er weist auf "
+         "etwas, das noch im Werden ist und auf seinen Höhepunkt zuwächst. Ein separativer Aspekt beschreibt "
+         "etwas, das seine Wirkung schon entfaltet hat und langsam abklingt. In der Stundenastrologie ist dieser "
+         "Unterschied oft entscheidend: Nur ein applikativer Aspekt kann eine Sache noch zustande bringen."},
         {"Orbtoleranz",
          "Zwei Punkte bilden nur dann einen Aspekt, wenn ihr Abstand nahe genug am exakten Winkel liegt. Diese "
          "erlaubte Abweichung heißt Orbis. Stehen zwei Planeten 94° auseinander, bilden sie ein Quadrat mit einem "
-         "Orbis von 4°; liegt der Abstand außerhalb des Orbis, erscheint das Paar nicht in der Liste."
-         "\r\n\r\n"
-         "Standardmäßig beträgt der Orbis 7° für Konjunktion, Quadrat, Trigon und Opposition, 6° für das Sextil, 3° "
-         "für den Quincunx (Inkonjunktion) und 2° für das Halbquadrat. Die übrigen Nebenaspekte erhalten 1° bis 2°: "
-         "1° für Vigintil und Septil, 2° für die anderen. Du änderst die Orben in den Aspekt-Einstellungen (Menü "
-         "Einstellungen › Aspekte)."},
+         "Orbis von 4°; liegt der Abstand außerhalb des Orbis, erscheint das Paar nicht in der "
+         "Liste.\r\n\r\nStandardmäßig beträgt der Orbis 7° für Konjunktion, Quadrat, Trigon und Opposition, 6° "
+         "für das Sextil, 3° für den Quincunx (Inkonjunktion) und 2° für das Halbquadrat. Die übrigen "
+         "Nebenaspekte erhalten 1° bis 2°: 1° für Vigintil und Septil, 2° für die anderen. Du änderst die Orben "
+         "in den Aspekt-Einstellungen (Menü Einstellungen › Aspekte)."},
         {"Welche Aspekte werden angezeigt?",
-         "Die Liste zeigt die Aspekte, die in den Aspekt-Einstellungen eingeschaltet sind, zwischen den Punkten, die "
-         "das Horoskoprad zeigt. Standardmäßig eingeschaltet sind Konjunktion, Sextil, Quadrat, Trigon, Opposition "
-         "und Halbquadrat."
-         "\r\n\r\n"
-         "Standardmäßig ausgeschaltet sind der Quincunx (Inkonjunktion) und die übrigen Nebenaspekte wie Halbsextil, "
-         "Quintil und Anderthalbquadrat. Schalte sie unter Einstellungen › Aspekte ein, wenn du mit ihnen arbeitest. "
-         "Mit den Kästchen unter „Aspekte anzeigen“ blendest du eine Art vorübergehend in der Liste aus, ohne deine "
-         "Einstellungen zu ändern."},
+         "Die Liste zeigt die Aspekte, die in den Aspekt-Einstellungen eingeschaltet sind, zwischen den Punkten, "
+         "die das Horoskoprad zeigt. Standardmäßig eingeschaltet sind Konjunktion, Sextil, Quadrat, Trigon, "
+         "Opposition und Halbquadrat.\r\n\r\nStandardmäßig ausgeschaltet sind der Quincunx (Inkonjunktion) und "
+         "die übrigen Nebenaspekte wie Halbsextil, Quintil und Anderthalbquadrat. Schalten Sie sie unter "
+         "Einstellungen › Aspekte ein, wenn Sie mit ihnen arbeiten. Mit den Kästchen unter „Aspekte anzeigen“ "
+         "blenden Sie eine Art vorübergehend in der Liste aus, ohne Ihre Einstellungen zu ändern."},
     };
 }
 
 AspectenlijstEducatieContent::Set AspectenlijstEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce que la liste d'aspects ?",
-         "La liste d'aspects place chaque aspect actif du thème sur sa propre ligne. Chaque ligne montre le point A, "
-         "le point B, le type d'aspect avec son symbole, l'orbe en degrés, minutes et secondes, et la direction : ↗ "
-         "pour un aspect appliquant, ↘ pour un aspect séparant."
-         "\r\n\r\n"
-         "Par défaut, les lignes sont triées par point A, puis par point B, dans l'ordre fixe des points : Soleil, "
-         "Lune, Mercure, Vénus, Mars, Jupiter, Saturne, Uranus, Neptune, Pluton, puis les autres points comme les "
-         "nœuds lunaires, Chiron, les astéroïdes et les angles (AS, MC). L'option « Type d'aspect » sous « Tri » "
-         "regroupe les aspects d'une même sorte."},
+        {"Qu'est-ce que la liste d'aspects\u00A0?",
+         "La liste d'aspects place chaque aspect actif du thème sur sa propre ligne. Chaque ligne montre le point "
+         "A, le point B, le type d'aspect avec son symbole, l'orbe en degrés, minutes et secondes, et la "
+         "direction\u00A0: ↗ pour un aspect appliquant, ↘ pour un aspect séparant.\r\n\r\nPar défaut, les lignes "
+         "sont triées par point A, puis par point B, dans l'ordre fixe des points\u00A0: Soleil, Lune, Mercure, "
+         "Vénus, Mars, Jupiter, Saturne, Uranus, Neptune, Pluton, puis les autres points comme les nœuds "
+         "lunaires, Chiron, les astéroïdes et les angles (AS, MC). L'option «\u00A0Type d'aspect\u00A0» sous "
+         "«\u00A0Tri\u00A0» regroupe les aspects d'une même sorte."},
         {"Applicant versus Séparant (↗ / ↘)",
-         "Une flèche ↗ indique que l'aspect est appliquant : les deux points se rapprochent de l'angle exact, l'orbe "
-         "diminue et le moment exact est encore à venir."
-         "\r\n\r\n"
-         "Une flèche ↘ indique que l'aspect est séparant : les points ont déjà dépassé l'angle exact, l'orbe augmente "
-         "et le moment exact est derrière toi. Le programme déduit la direction des vitesses des deux points au "
-         "moment du thème, de sorte qu'un mouvement rétrograde compte aussi."
-         "\r\n\r\n"
-         "L'astrologie classique donne plus de poids à un aspect appliquant : il annonce quelque chose qui se prépare "
-         "encore et grandit vers son point culminant. Un aspect séparant décrit quelque chose qui a déjà fait son "
-         "œuvre et s'estompe peu à peu. En astrologie horaire, la différence est souvent décisive : seul un aspect "
-         "appliquant peut encore faire aboutir une affaire."},
+         "Une flèche ↗ indique que l'aspect est appliquant\u00A0: les deux points se rapprochent de l'angle "
+         "exact, l'orbe diminue et le moment exact est encore à venir.\r\n\r\nUne flèche ↘ indique que l'aspect "
+         "est séparant\u00A0: les points ont déjà dépassé l'angle exact, l'orbe augmente et le moment exact est "
+         "passé. Le programme déduit la direction des vitesses des deux points au moment du thème, de sorte qu'un "
+         "mouvement rétrograde compte aussi.\r\n\r\nL'astrologie classique donne plus de poids à un aspect "
+         "appliquant\u00A0: il annonce quelque chose qui se prépare encore et grandit vers son point culminant. "
+         "Un aspect séparant décrit quelque chose qui a déjà fait son œuvre et s'estompe peu à peu. En astrologie "
+         "horaire, la différence est souvent décisive\u00A0: seul un aspect appliquant peut encore faire aboutir "
+         "une affaire."},
         {"Tolérance d'orbe",
-         "Deux points ne forment un aspect que si la distance entre eux est assez proche de l'angle exact. Cet écart "
-         "permis s'appelle l'orbe. Deux planètes distantes de 94° forment un carré avec un orbe de 4° ; si la "
-         "distance sort de l'orbe, la paire n'apparaît pas dans la liste."
-         "\r\n\r\n"
-         "Par défaut, l'orbe est de 7° pour la conjonction, le carré, le trigone et l'opposition, de 6° pour le "
-         "sextile, de 3° pour le quinconce (inconjonction) et de 2° pour le semi-carré. Les autres aspects mineurs "
-         "reçoivent de 1° à 2° : 1° pour le vigintile et le septile, 2° pour les autres. Tu modifies les orbes dans "
+         "Deux points ne forment un aspect que si la distance entre eux est assez proche de l'angle exact. Cet "
+         "écart permis s'appelle l'orbe. Deux planètes distantes de 94° forment un carré avec un orbe de "
+         "4°\u00A0; si la distance sort de l'orbe, la paire n'apparaît pas dans la liste.\r\n\r\nPar défaut, "
+         "l'orbe est de 7° pour la conjonction, le carré, le trigone et l'opposition, de 6° pour le sextile, de "
+         "3° pour le quinconce (inconjonction) et de 2° pour le semi-carré. Les autres aspects mineurs reçoivent "
+         "de 1° à 2°\u00A0: 1° pour le vigintile et le septile, 2° pour les autres. Tu modifies les orbes dans "
          "les paramètres des aspects (menu Paramètres › Aspects)."},
-        {"Quels aspects sont affichés ?",
-         "La liste montre les aspects activés dans les paramètres des aspects, entre les points que la roue du thème "
-         "affiche. Par défaut sont activés la conjonction, le sextile, le carré, le trigone, l'opposition et le "
-         "semi-carré."
-         "\r\n\r\n"
-         "Par défaut sont désactivés le quinconce (inconjonction) et les autres aspects mineurs, comme le "
-         "semi-sextile, le quintile et le sesqui-carré. Active-les sous Paramètres › Aspects si tu travailles avec "
-         "eux. Les cases sous « Afficher les aspects » masquent un type dans la liste pour un moment, sans changer "
-         "tes paramètres."},
+        {"Quels aspects sont affichés\u00A0?",
+         "La liste montre les aspects activés dans les paramètres des aspects, entre les points que la roue du "
+         "thème affiche. Par défaut sont activés la conjonction, le sextile, le carré, le trigone, l'opposition "
+         "et le semi-carré.\r\n\r\nPar défaut sont désactivés le quinconce (inconjonction) et les autres aspects "
+         "mineurs, comme le semi-sextile, le quintile et le sesqui-carré. Activez-les sous Paramètres › Aspects "
+         "si vous travaillez avec eux. Les cases sous «\u00A0Afficher les aspects\u00A0» masquent un type dans la "
+         "liste pour un moment, sans changer vos paramètres."},
     };
 }
 

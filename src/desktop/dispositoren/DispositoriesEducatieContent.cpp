@@ -37,8 +37,8 @@ EducatieSecties DispositoriesEducatieContent::ItemsNl()
          "traditie zelfs van plaats ruilen; de samenwerking is vlot, ook zonder aspect."
          "\n\n"
          "Receptie per domicilie weegt het zwaarst, daarna die per verhoging en een gemengde (de een per domicilie, "
-         "de ander per verhoging). De lichtere vormen, per triplicitiet, term of decanaat (gezicht), staan er ook "
-         "bij. Voor de triplicitiet telt of het een dag- of een nachthoroscoop is; zonder Zon of Ascendant rekent "
+         "de ander per verhoging). De lichtere vormen, per tripliciteit, term of decanaat (gezicht), staan er ook "
+         "bij. Voor de tripliciteit telt of het een dag- of een nachthoroscoop is; zonder Zon of Ascendant rekent "
          "het scherm met een nachthoroscoop. De schakelaar 'Ptolemeïsche termen' kiest de termentabel van Ptolemeus "
          "in plaats van de Egyptische."},
         {"Klassieke vs. moderne heersers",

@@ -111,33 +111,30 @@ EducatieSecties HalfsommenEducatieContent::ItemsDe()
 EducatieSecties HalfsommenEducatieContent::ItemsFr()
 {
     return {
-        {"Qu'est-ce qu'un mi-point ?",
-         "Le mi-point de deux points se trouve exactement à mi-chemin, sur l'arc le plus court. Avec le Soleil à 10° "
-         "Bélier et la Lune à 20° Gémeaux, leur mi-point est à 15° Taureau. On parle aussi de demi-somme, d'après le "
-         "calcul : la somme des deux longitudes divisée par deux."
-         "\n\n"
-         "À l'opposé de chaque mi-point se trouve son point opposé sur l'axe, 180° plus loin ; il agit lui aussi. Un "
-         "mi-point relie les deux planètes même sans aspect entre elles."},
+        {"Qu'est-ce qu'un mi-point\u00A0?",
+         "Le mi-point de deux points se trouve exactement à mi-chemin, sur l'arc le plus court. Avec le Soleil à "
+         "10° Bélier et la Lune à 20° Gémeaux, leur mi-point est à 15° Taureau. On parle aussi de demi-somme, "
+         "d'après le calcul\u00A0: la somme des deux longitudes divisée par deux.\n\nÀ l'opposé de chaque "
+         "mi-point se trouve son point opposé sur l'axe, 180° plus loin\u00A0; il agit lui aussi. Un mi-point "
+         "relie les deux planètes même sans aspect entre elles."},
         {"Mi-points occupés",
-         "Un mi-point est occupé quand un troisième point s'y trouve ou lui fait un aspect dur : conjonction, "
-         "semi-carré (45°), carré (90°), sesqui-carré (135°) ou opposition, ici à moins de 1,5°. La conjonction est "
-         "l'occupation la plus forte et la seule qui rende le mi-point réel (=) ; les angles durs (par exemple /90°) "
-         "agissent plus faiblement."
-         "\n\n"
-         "« Réels seulement » et « Occupés » n'affichent que ces mi-points ; « Occupés d'abord » les place en tête."},
+         "Un mi-point est occupé quand un troisième point s'y trouve ou lui fait un aspect dur\u00A0: "
+         "conjonction, semi-carré (45°), carré (90°), sesqui-carré (135°) ou opposition, ici à moins de 1,5°. La "
+         "conjonction est l'occupation la plus forte et la seule qui rende le mi-point réel (=)\u00A0; les angles "
+         "durs (par exemple /90°) agissent plus faiblement.\n\n«\u00A0Réels seulement\u00A0» et "
+         "«\u00A0Occupés\u00A0» n'affichent que ces mi-points\u00A0; «\u00A0Occupés d'abord\u00A0» les place en "
+         "tête."},
         {"Lire les mi-points",
-         "Lisez un mi-point occupé comme une phrase : la planète qui l'occupe exprime le couple. Mars sur Soleil/Lune "
-         "fait du lien entre volonté et sensibilité de l'énergie d'action, ou des disputes au foyer ; Vénus sur "
-         "Mars/Jupiter apporte chaleur et réussite dans ce que l'on entreprend."
-         "\n\n"
-         "Un mi-point vide est un point sensible qui ne parle que lorsqu'un transit ou une direction le touche."},
+         "Lisez un mi-point occupé comme une phrase\u00A0: la planète qui l'occupe exprime le couple. Mars sur "
+         "Soleil/Lune change le lien entre volonté et sensibilité en énergie d'action, ou en disputes au "
+         "foyer\u00A0; Vénus sur Mars/Jupiter apporte chaleur et réussite dans ce que l'on entreprend.\n\nUn "
+         "mi-point vide est un point sensible qui ne parle que lorsqu'un transit ou une direction le touche."},
         {"La méthode des mi-points en pratique",
          "La méthode vient de l'école de Hambourg d'Alfred Witte, au début du XXe siècle, et Reinhold Ebertin l'a "
          "développée dans la cosmobiologie. On y travaille avec de petits orbes et surtout avec les angles durs, "
-         "souvent sur un cadran de 90° où tous les aspects durs se confondent."
-         "\n\n"
-         "En pratique, on regarde d'abord les mi-points du Soleil, de la Lune, de l'Ascendant et du MC, puis ce que "
-         "les transits et les directions déclenchent sur les mi-points occupés."},
+         "souvent sur un cadran de 90° où tous les aspects durs se confondent.\n\nEn pratique, on regarde d'abord "
+         "les mi-points du Soleil, de la Lune, de l'Ascendant et du MC, puis ce que les transits et les "
+         "directions déclenchent sur les mi-points occupés."},
     };
 }
 

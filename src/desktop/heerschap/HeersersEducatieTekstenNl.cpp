@@ -313,7 +313,7 @@ De derden hangen af van de levensduur die je invult: 90 jaar geeft grenzen op 30
 #Duiding:
 Een goed geplaatste tripliciteitsheer belooft een stabiele periode; een zwakke vraagt meer inspanning. Samen laten de drie zien of het leven met de jaren lichter of zwaarder wordt.)"},
         {45, "Circumambulatie — Loslater, Verdeler en Partner",
-         R"(Bij circumambulatie wordt een punt van de kaart, de loslater, door primaire beweging door de termen (grenzen) van de dierenriem gedirigeerd, met ongeveer één graad per jaar. De heerser van de term waar de loslater doorheen gaat, is de verdeler: hij zet de toon van dat stuk leven. Elke planeet wiens lichaam of straal de loslater onderweg ontmoet, is een partner die de periode vanaf dat moment mee kleurt.
+         R"(Bij circumambulatie wordt een punt van de kaart, de loslater, door primaire beweging door de termen (grenzen) van de dierenriem gedirigeerd, met ongeveer één graad per jaar. De heerser van de term waar de loslater doorheen gaat, is de verdeler: hij zet de toon van dat stuk leven. Elke planeet waarvan het lichaam of de straal de loslater onderweg ontmoet, is een partner die de periode vanaf dat moment mee kleurt.
 
 #Het verschil met de andere technieken:
 Profecties springen een teken per jaar en zodiacal releasing gaat met vaste tekenperioden. Circumambulatie gaat langzaam en gelijkmatig: een term van zes graden duurt zo'n zes jaar, een heel teken zo'n dertig.

@@ -208,46 +208,35 @@ PrenataleEducatieContent::Set PrenataleEducatieContent::BeginnerDe()
 {
     return {
         {"Was ist ein pränatales Horoskop?",
-         "Ein pränatales Horoskop ist das Horoskop des letzten Neumonds oder Vollmonds kurz vor deiner Geburt. Es wird "
-         "für diesen Augenblick berechnet, aber für deinen Geburtsort, sodass seine Häuser auf demselben Horizont "
-         "liegen wie die deines Radix. Astrologen betrachten diesen Moment seit Jahrhunderten als eine Art Vorspiel: "
-         "Kurz vor deiner Ankunft trafen sich Sonne und Mond oder standen einander gegenüber."
-         "\r\n\r\n#"
-         "Der Mond vor deinem ersten Atemzug"
-         "\r\n"
-         "Sieh es als die Mondphase, die in Gang gekommen war, als du unterwegs warst. Es ersetzt dein Geburtshoroskop "
-         "nicht; es zeigt den Rhythmus des Mondes, in den du hineingeboren wurdest."},
+         "Ein pränatales Horoskop ist das Horoskop des letzten Neumonds oder Vollmonds kurz vor Ihrer Geburt. Es "
+         "wird für diesen Augenblick berechnet, aber für Ihren Geburtsort, sodass seine Häuser auf demselben "
+         "Horizont liegen wie die Ihres Radix. Astrologen betrachten diesen Moment seit Jahrhunderten als eine "
+         "Art Vorspiel: Kurz vor Ihrer Ankunft trafen sich Sonne und Mond oder standen einander "
+         "gegenüber.\r\n\r\n#Der Mond vor Ihrem ersten Atemzug\r\nSehen Sie es als die Mondphase, die in Gang "
+         "gekommen war, als Sie unterwegs waren. Es ersetzt Ihr Geburtshoroskop nicht; es zeigt den Rhythmus des "
+         "Mondes, in den Sie hineingeboren wurden."},
         {"Neumond oder Vollmond?",
-         "Welcher der beiden es ist, hängt vom Mond bei deiner Geburt ab. War der Mond zunehmend, dann war die letzte "
-         "Begegnung von Sonne und Mond vor deiner Geburt ein Neumond. War der Mond abnehmend, dann war die letzte "
-         "Syzygie ein Vollmond, als Sonne und Mond einander am Himmel gegenüberstanden."
-         "\r\n\r\n#"
-         "Zunehmend oder abnehmend"
-         "\r\n"
-         "Eine Geburt bei zunehmendem Mond wird oft als Aufbauen und Beginnen gelesen, eine Geburt bei abnehmendem "
-         "Mond als Reifen, Teilen und Loslassen. Nimm das als Färbung, nicht als Urteil: Der Rest des Horoskops sagt "
-         "weit mehr."},
+         "Welcher der beiden es ist, hängt vom Mond bei Ihrer Geburt ab. War der Mond zunehmend, dann war die "
+         "letzte Begegnung von Sonne und Mond vor Ihrer Geburt ein Neumond. War der Mond abnehmend, dann war die "
+         "letzte Syzygie ein Vollmond, als Sonne und Mond einander am Himmel gegenüberstanden.\r\n\r\n#Zunehmend "
+         "oder abnehmend\r\nEine Geburt bei zunehmendem Mond wird oft als Aufbauen und Beginnen gelesen, eine "
+         "Geburt bei abnehmendem Mond als Reifen, Teilen und Loslassen. Nehmen Sie das als Färbung, nicht als "
+         "Urteil: Der Rest des Horoskops sagt weit mehr."},
         {"Syzygie, Lunation und Finsternis — was ist der Unterschied?",
-         "Das Programm bietet drei verwandte Horoskope. Die Syzygie ist der letzte Neu- oder Vollmond vor der Geburt, "
-         "je nachdem, welcher später kam. Die Lunation ist immer der letzte Neumond, auch wenn danach noch ein "
-         "Vollmond folgte. Das Finsternishoroskop gilt der letzten Sonnen- oder Mondfinsternis vor deiner Geburt."
-         "\r\n\r\n#"
-         "Drei nahe Momente"
-         "\r\n"
-         "Oft fallen zwei davon zusammen, etwa wenn die letzte Syzygie ein Neumond war: Dann sind Syzygie und Lunation "
-         "derselbe Moment. Die Finsternis kann bis zu etwa einem halben Jahr vor der Geburt liegen, denn Finsternisse "
-         "kommen in Zeiträumen."},
+         "Das Programm bietet drei verwandte Horoskope. Die Syzygie ist der letzte Neu- oder Vollmond vor der "
+         "Geburt, je nachdem, welcher später kam. Die Lunation ist immer der letzte Neumond, auch wenn danach "
+         "noch ein Vollmond folgte. Das Finsternishoroskop gilt der letzten Sonnen- oder Mondfinsternis vor Ihrer "
+         "Geburt.\r\n\r\n#Drei nahe Momente\r\nOft fallen zwei davon zusammen, etwa wenn die letzte Syzygie ein "
+         "Neumond war: Dann sind Syzygie und Lunation derselbe Moment. Die Finsternis kann bis zu etwa einem "
+         "halben Jahr vor der Geburt liegen, denn Finsternisse kommen in Zeiträumen."},
         {"Was kann man damit anfangen?",
-         "Nutze das pränatale Horoskop als Hintergrundhoroskop neben deinem Radix. Achte auf Zeichen und Grad des "
-         "Syzygiepunkts, auf den Planeten, der dieses Zeichen beherrscht, und darauf, wo dieser Herrscher in deinem "
-         "Geburtshoroskop steht. Planeten im Radix, die einen engen Aspekt zum Punkt bilden, tragen nach der "
-         "Überlieferung sein Thema."
-         "\r\n\r\n#"
-         "Ein empfindlicher Punkt"
-         "\r\n"
-         "Der Grad der Syzygie wirkt oft als empfindlicher Punkt: Erreicht ihn ein laufender oder progressiver Planet, "
-         "können die Dinge, für die er steht, in den Vordergrund treten. Halte die Orben klein, ein bis zwei Grad, und "
-         "achte auf wiederholte Kontakte."},
+         "Nutzen Sie das pränatale Horoskop als Hintergrundhoroskop neben Ihrem Radix. Achten Sie auf Zeichen und "
+         "Grad des Syzygiepunkts, auf den Planeten, der dieses Zeichen beherrscht, und darauf, wo dieser "
+         "Herrscher in Ihrem Geburtshoroskop steht. Planeten im Radix, die einen engen Aspekt zum Punkt bilden, "
+         "tragen nach der Überlieferung sein Thema.\r\n\r\n#Ein empfindlicher Punkt\r\nDer Grad der Syzygie wirkt "
+         "oft als empfindlicher Punkt: Erreicht ihn ein laufender oder progressiver Planet, können die Dinge, für "
+         "die er steht, in den Vordergrund treten. Halten Sie die Orben klein, ein bis zwei Grad, und achten Sie "
+         "auf wiederholte Kontakte."},
     };
 }
 
@@ -304,47 +293,37 @@ PrenataleEducatieContent::Set PrenataleEducatieContent::AstroloogDe()
 PrenataleEducatieContent::Set PrenataleEducatieContent::BeginnerFr()
 {
     return {
-        {"Qu'est-ce qu'un thème prénatal ?",
-         "Un thème prénatal est le thème de la dernière Nouvelle Lune ou Pleine Lune juste avant ta naissance. Il est "
-         "calculé pour ce moment, mais pour ton lieu de naissance, de sorte que ses maisons reposent sur le même "
-         "horizon que celles de ton thème natal. Depuis des siècles, les astrologues voient ce moment comme un "
-         "prélude : peu avant ton arrivée, le Soleil et la Lune se rencontraient ou se faisaient face."
-         "\r\n\r\n#"
-         "La lune avant ton premier souffle"
-         "\r\n"
-         "Vois-le comme la phase lunaire qui était en cours pendant que tu étais en route. Il ne remplace pas ton "
-         "thème natal ; il montre le rythme de la Lune dans lequel tu es né."},
-        {"Nouvelle Lune ou Pleine Lune ?",
-         "Lequel des deux tu obtiens dépend de la Lune à ta naissance. Si la Lune était croissante, la dernière "
-         "rencontre du Soleil et de la Lune avant ta naissance était une Nouvelle Lune. Si la Lune était décroissante, "
-         "la dernière syzygie était une Pleine Lune, quand le Soleil et la Lune se trouvaient face à face dans le ciel."
-         "\r\n\r\n#"
-         "Croissante ou décroissante"
-         "\r\n"
-         "Une naissance sous une Lune croissante se lit souvent comme construire et commencer ; une naissance sous une "
-         "Lune décroissante comme mûrir, partager et lâcher prise. Prends-le comme une nuance, non comme un verdict : "
-         "le reste du thème en dit bien plus."},
-        {"Syzygie, lunaison et éclipse — quelle différence ?",
-         "Le programme propose trois thèmes apparentés. La syzygie est la dernière Nouvelle ou Pleine Lune avant la "
-         "naissance, celle des deux qui est venue en dernier. La lunaison est toujours la dernière Nouvelle Lune, même "
-         "si une Pleine Lune l'a suivie. Le thème d'éclipse est dressé pour la dernière éclipse de Soleil ou de Lune "
-         "avant ta naissance."
-         "\r\n\r\n#"
-         "Trois moments proches"
-         "\r\n"
-         "Souvent deux d'entre eux coïncident, par exemple quand la dernière syzygie était une Nouvelle Lune : syzygie "
-         "et lunaison sont alors le même moment. L'éclipse peut se situer jusqu'à environ six mois avant la naissance, "
-         "car les éclipses viennent par saisons."},
-        {"Qu'en faire ?",
-         "Utilise le thème prénatal comme thème de fond à côté de ton thème natal. Observe le signe et le degré du "
-         "point de syzygie, la planète qui gouverne ce signe et la place de ce maître dans ton thème natal. Les "
-         "planètes natales en aspect étroit avec le point en portent, selon la tradition, le thème."
-         "\r\n\r\n#"
-         "Un point sensible"
-         "\r\n"
-         "Le degré de la syzygie agit souvent comme un point sensible : quand une planète en transit ou progressée "
-         "l'atteint, les domaines qu'il représente peuvent passer au premier plan. Garde des orbes serrés, un ou deux "
-         "degrés, et cherche les contacts répétés."},
+        {"Qu'est-ce qu'un thème prénatal\u00A0?",
+         "Un thème prénatal est le thème de la dernière Nouvelle Lune ou Pleine Lune juste avant votre naissance. "
+         "Il est calculé pour ce moment, mais pour votre lieu de naissance, de sorte que ses maisons reposent sur "
+         "le même horizon que celles de votre thème natal. Depuis des siècles, les astrologues voient ce moment "
+         "comme un prélude\u00A0: peu avant votre arrivée, le Soleil et la Lune se rencontraient ou se faisaient "
+         "face.\r\n\r\n#La lune avant votre premier souffle\r\nVoyez-le comme la phase lunaire qui était en cours "
+         "pendant que vous étiez en route. Il ne remplace pas votre thème natal\u00A0; il montre le rythme de la "
+         "Lune dans lequel vous êtes né."},
+        {"Nouvelle Lune ou Pleine Lune\u00A0?",
+         "Lequel des deux vous obtenez dépend de la Lune à votre naissance. Si la Lune était croissante, la "
+         "dernière rencontre du Soleil et de la Lune avant votre naissance était une Nouvelle Lune. Si la Lune "
+         "était décroissante, la dernière syzygie était une Pleine Lune, quand le Soleil et la Lune se trouvaient "
+         "face à face dans le ciel.\r\n\r\n#Croissante ou décroissante\r\nUne naissance sous une Lune croissante "
+         "se lit souvent comme construire et commencer\u00A0; une naissance sous une Lune décroissante comme "
+         "mûrir, partager et lâcher prise. Prenez-le comme une nuance, non comme un verdict\u00A0: le reste du "
+         "thème en dit bien plus."},
+        {"Syzygie, lunaison et éclipse — quelle différence\u00A0?",
+         "Le programme propose trois thèmes apparentés. La syzygie est la dernière Nouvelle ou Pleine Lune avant "
+         "la naissance, celle des deux qui est venue en dernier. La lunaison est toujours la dernière Nouvelle "
+         "Lune, même si une Pleine Lune l'a suivie. Le thème d'éclipse est dressé pour la dernière éclipse de "
+         "Soleil ou de Lune avant votre naissance.\r\n\r\n#Trois moments proches\r\nSouvent deux d'entre eux "
+         "coïncident, par exemple quand la dernière syzygie était une Nouvelle Lune\u00A0: syzygie et lunaison "
+         "sont alors le même moment. L'éclipse peut se situer jusqu'à environ six mois avant la naissance, car "
+         "les éclipses viennent par saisons."},
+        {"Qu'en faire\u00A0?",
+         "Utilisez le thème prénatal comme thème de fond à côté de votre thème natal. Observez le signe et le "
+         "degré du point de syzygie, la planète qui gouverne ce signe et la place de ce maître dans votre thème "
+         "natal. Les planètes natales en aspect étroit avec le point en portent, selon la tradition, le "
+         "thème.\r\n\r\n#Un point sensible\r\nLe degré de la syzygie agit souvent comme un point sensible\u00A0: "
+         "quand une planète en transit ou progressée l'atteint, les domaines qu'il représente peuvent passer au "
+         "premier plan. Gardez des orbes serrés, un ou deux degrés, et cherchez les contacts répétés."},
     };
 }
 

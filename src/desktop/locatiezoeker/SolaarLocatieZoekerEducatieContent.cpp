@@ -72,21 +72,28 @@ EducatieSecties SolaarLocatieZoekerEducatieContent::BeginnerNl()
     return {
         {"Wat dit scherm voor je doet",
          "Elk jaar keert de Zon terug naar de plaats waar ze bij je geboorte stond: dat is je zonnereturn. De "
-         "kaart van dat moment zegt iets over het jaar dat komt.\n\n"
-         "De planeten staan dan overal hetzelfde, maar de huizen hangen af van waar je bent. Dit scherm zoekt "
-         "de steden waar die huizen het gunstigst vallen."},
+         "kaart van dat moment zegt iets over het jaar dat komt.\n\nDe planeten staan dan overal hetzelfde, maar "
+         "de huizen hangen af van waar je bent. Dit scherm zoekt de steden waar die huizen het gunstigst "
+         "vallen.\n\nKies het jaar en klik op zoeken. Het scherm rekent de zonnereturn dan door voor elke stad "
+         "met minstens het gekozen aantal inwoners (standaard 30.000). Dat duurt even; de balk toont hoever de "
+         "zoektocht is, en met Stop breek je hem af."},
         {"Waarom de ene plek beter scoort dan de andere",
          "De huizen 1, 6 en 12 gelden hier als moeilijk: lichaam, zorgen en verborgen lasten. Een plaats waar "
-         "Mars of je geboorte-ascendant daar terechtkomt, krijgt minpunten.\n\n"
-         "Jupiter, Venus en de Zon dicht bij het MC, bovenin de kaart, geven pluspunten."},
+         "Mars of je geboorte-ascendant daar terechtkomt, krijgt minpunten.\n\nJupiter, Venus en de Zon dicht bij "
+         "het MC, bovenin de kaart, geven pluspunten.\n\nHet gaat daarbij om de huizen van de zonnereturn op die "
+         "plaats, niet om je geboortehoroscoop. Een stad met een hoge score belooft geen goed jaar: ze vermijdt "
+         "vooral de standen die deze methode als zwaar ziet."},
         {"Kies eerst één thema",
-         "Met een thema beschermt je één levensgebied: geld, familie, gezondheid, carrière of liefde. Kies er "
-         "één per jaar.\n\n"
-         "Zonder thema telt alleen de algemene veiligheid van de plaats."},
+         "Met een thema bescherm je één levensgebied: geld, familie, gezondheid, carrière of liefde. Kies er één "
+         "per jaar.\n\nZonder thema telt alleen de algemene veiligheid van de plaats.\n\nElk thema kijkt naar "
+         "zijn eigen huizen: huis 10 voor je carrière, de huizen 5 en 7 voor de liefde, huis 5 voor je familie en "
+         "de huizen 6 en 1 voor je gezondheid. Bij geld telt vooral Jupiter in huis 2 of 8, die daar juist punten "
+         "kost."},
         {"Hoe je de lijst leest",
          "Bovenaan staan de steden met de hoogste score. Klik op een stad om te zien welke regels meetelden en "
-         "hoeveel punten elk gaf.\n\n"
-         "Groene getallen zijn pluspunten, rode minpunten; het totaal staat in de kolom Σ."},
+         "hoeveel punten elk gaf.\n\nGroene getallen zijn pluspunten, rode minpunten; het totaal staat in de "
+         "kolom Σ.\n\nHoeveel steden de lijst toont, stel je zelf in bij Top (standaard 500). Bekijk bij de beste "
+         "steden ook de kaart zelf, en denk aan de praktische kant: de reis moet ook te maken zijn."},
     };
 }
 
@@ -146,20 +153,27 @@ EducatieSecties SolaarLocatieZoekerEducatieContent::BeginnerEn()
     return {
         {"What this screen does for you",
          "Every year the Sun comes back to the place it held at your birth: that is your solar return. The chart "
-         "of that moment speaks of the year ahead.\n\n"
-         "The planets are the same everywhere then, but the houses depend on where you are. This screen looks "
-         "for the cities where those houses fall best."},
+         "of that moment speaks of the year ahead.\n\nThe planets are the same everywhere then, but the houses "
+         "depend on where you are. This screen looks for the cities where those houses fall best.\n\nChoose the "
+         "year and start the search. The screen then works out the solar return for every city with at least the "
+         "chosen population (30,000 by default). That takes a while; the bar shows how far the search has come, "
+         "and Stop breaks it off."},
         {"Why one place scores better than another",
          "Houses 1, 6 and 12 count as difficult here: body, worries and hidden burdens. A place that puts Mars or "
-         "your birth Ascendant there gets minus points.\n\n"
-         "Jupiter, Venus and the Sun close to the MC, at the top of the chart, give plus points."},
+         "your birth Ascendant there gets minus points.\n\nJupiter, Venus and the Sun close to the MC, at the top "
+         "of the chart, give plus points.\n\nWhat counts are the houses of the solar return at that place, not "
+         "your birth chart. A city with a high score does not promise a good year: above all it avoids the "
+         "placements this method sees as heavy."},
         {"Choose one theme first",
-         "A theme protects one area of life: money, family, health, career or love. Choose one per year.\n\n"
-         "Without a theme only the general safety of the place counts."},
+         "A theme protects one area of life: money, family, health, career or love. Choose one per "
+         "year.\n\nWithout a theme only the general safety of the place counts.\n\nEach theme looks at its own "
+         "houses: house 10 for your career, houses 5 and 7 for love, house 5 for your family and houses 6 and 1 "
+         "for your health. For money the main rule is Jupiter in house 2 or 8, which costs points there."},
         {"How to read the list",
          "The cities with the highest score stand at the top. Click a city to see which rules counted and how "
-         "many points each gave.\n\n"
-         "Green numbers are plus points, red ones minus points; the total is in the Σ column."},
+         "many points each gave.\n\nGreen numbers are plus points, red ones minus points; the total is in the Σ "
+         "column.\n\nHow many cities the list shows is up to you under Top (500 by default). For the best cities, "
+         "also look at the chart itself and at the practical side: the journey has to be possible too."},
     };
 }
 
@@ -207,21 +221,29 @@ EducatieSecties SolaarLocatieZoekerEducatieContent::BeginnerDe()
     return {
         {"Was dieser Bildschirm für Sie tut",
          "Jedes Jahr kehrt die Sonne an den Ort zurück, an dem sie bei Ihrer Geburt stand: Das ist Ihr "
-         "Solarhoroskop. Es beschreibt das kommende Jahr.\n\n"
-         "Die Planeten stehen dann überall gleich, doch die Häuser hängen vom Aufenthaltsort ab. Dieser "
-         "Bildschirm sucht die Städte, an denen die Häuser am günstigsten fallen."},
+         "Solarhoroskop. Es beschreibt das kommende Jahr.\n\nDie Planeten stehen dann überall gleich, doch die "
+         "Häuser hängen vom Aufenthaltsort ab. Dieser Bildschirm sucht die Städte, an denen die Häuser am "
+         "günstigsten fallen.\n\nWählen Sie das Jahr und starten Sie die Suche. Der Bildschirm berechnet dann das "
+         "Solar für jede Stadt mit mindestens der gewählten Einwohnerzahl (voreingestellt 30.000). Das dauert "
+         "eine Weile; der Balken zeigt, wie weit die Suche ist, und mit Stopp brechen Sie sie ab."},
         {"Warum ein Ort besser abschneidet als ein anderer",
-         "Die Häuser 1, 6 und 12 gelten hier als schwierig. Ein Ort, an dem Mars oder Ihr Geburtsaszendent "
-         "dorthin fällt, erhält Minuspunkte.\n\n"
-         "Jupiter, Venus und die Sonne nahe am MC, oben im Horoskop, bringen Pluspunkte."},
+         "Die Häuser 1, 6 und 12 gelten hier als schwierig. Ein Ort, an dem Mars oder Ihr Geburtsaszendent in "
+         "eines dieser Häuser fällt, erhält Minuspunkte.\n\nJupiter, Venus und die Sonne nahe am MC, oben im "
+         "Horoskop, bringen Pluspunkte.\n\nEs geht dabei um die Häuser des Solars an diesem Ort, nicht um Ihr "
+         "Geburtshoroskop. Eine Stadt mit hoher Punktzahl verspricht kein gutes Jahr: Sie vermeidet vor allem die "
+         "Stellungen, die diese Methode als schwer ansieht."},
         {"Wählen Sie zuerst ein Thema",
          "Ein Thema schützt einen Lebensbereich: Geld, Familie, Gesundheit, Karriere oder Liebe. Wählen Sie eines "
-         "pro Jahr.\n\n"
-         "Ohne Thema zählt nur die allgemeine Sicherheit des Ortes."},
+         "pro Jahr.\n\nOhne Thema zählt nur die allgemeine Sicherheit des Ortes.\n\nJedes Thema schaut auf seine "
+         "eigenen Häuser: Haus 10 für die Karriere, die Häuser 5 und 7 für die Liebe, Haus 5 für die Familie und "
+         "die Häuser 6 und 1 für die Gesundheit. Beim Geld zählt vor allem Jupiter in Haus 2 oder 8, der dort "
+         "Punkte kostet."},
         {"So lesen Sie die Liste",
          "Oben stehen die Städte mit der höchsten Punktzahl. Klicken Sie auf eine Stadt, um die Regeln und ihre "
-         "Punkte zu sehen.\n\n"
-         "Grüne Zahlen sind Pluspunkte, rote Minuspunkte; die Summe steht in der Spalte Σ."},
+         "Punkte zu sehen.\n\nGrüne Zahlen sind Pluspunkte, rote Minuspunkte; die Summe steht in der Spalte "
+         "Σ.\n\nWie viele Städte die Liste zeigt, stellen Sie unter Top ein (voreingestellt 500). Sehen Sie sich "
+         "bei den besten Städten auch das Horoskop selbst an und denken Sie an die praktische Seite: Die Reise "
+         "muss auch machbar sein."},
     };
 }
 
@@ -268,22 +290,29 @@ EducatieSecties SolaarLocatieZoekerEducatieContent::BeginnerFr()
     return {
         {"Ce que cet écran fait pour vous",
          "Chaque année, le Soleil revient à la place qu'il occupait à votre naissance. C'est votre révolution "
-         "solaire, et son thème parle de l'année qui vient.\n\n"
-         "Les planètes sont alors partout les mêmes, mais les maisons dépendent du lieu où vous êtes. Cet écran "
-         "cherche les villes où ces maisons tombent le mieux."},
+         "solaire, et son thème parle de l'année qui vient.\n\nLes planètes sont alors partout les mêmes, mais "
+         "les maisons dépendent du lieu où vous êtes. Cet écran cherche les villes où ces maisons tombent le "
+         "mieux.\n\nChoisissez l'année et lancez la recherche. L'écran calcule alors la révolution solaire pour "
+         "chaque ville comptant au moins la population choisie (30\u00A0000 par défaut). Cela prend un "
+         "moment\u00A0; la barre montre où en est la recherche, et Arrêter l'interrompt."},
         {"Pourquoi un lieu obtient un meilleur score",
-         "Les maisons 1, 6 et 12 passent ici pour difficiles. Un lieu qui y place Mars ou votre ascendant de "
-         "naissance reçoit des points en moins.\n\n"
-         "Jupiter, Vénus et le Soleil près du MC, en haut du thème, donnent des points en plus."},
+         "Les maisons 1, 6 et 12 passent ici pour difficiles. Un lieu qui y place Mars ou votre Ascendant natal "
+         "reçoit des points en moins.\n\nJupiter, Vénus et le Soleil près du MC, en haut du thème, donnent des "
+         "points en plus.\n\nCe qui compte, ce sont les maisons de la révolution solaire en ce lieu, non votre "
+         "thème natal. Une ville au score élevé ne promet pas une bonne année\u00A0: elle évite surtout les "
+         "positions que cette méthode juge lourdes."},
         {"Choisissez d'abord un thème",
          "Un thème protège un domaine de la vie — argent, famille, santé, carrière ou amour. Choisissez-en un par "
-         "année.\n\n"
-         "Sans thème, seule compte la sécurité générale du lieu."},
+         "année.\n\nSans thème, seule compte la sécurité générale du lieu.\n\nChaque thème regarde ses propres "
+         "maisons\u00A0: la maison 10 pour la carrière, les maisons 5 et 7 pour l'amour, la maison 5 pour la "
+         "famille et les maisons 6 et 1 pour la santé. Pour l'argent, la règle principale est Jupiter en maison 2 "
+         "ou 8, qui y coûte des points."},
         {"Comment lire la liste",
          "Les villes au meilleur score figurent en haut. Cliquez sur une ville pour voir les règles qui ont "
-         "compté et leurs points.\n\n"
-         "Les chiffres verts sont des points en plus, les rouges des points en moins, et le total se trouve dans "
-         "la colonne Σ."},
+         "compté et leurs points.\n\nLes chiffres verts sont des points en plus, les rouges des points en moins, "
+         "et le total se trouve dans la colonne Σ.\n\nLe nombre de villes affichées se règle sous Top (500 par "
+         "défaut). Pour les meilleures villes, regardez aussi le thème lui-même et le côté pratique\u00A0: le "
+         "voyage doit aussi être possible."},
     };
 }
 

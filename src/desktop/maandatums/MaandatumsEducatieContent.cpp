@@ -65,26 +65,27 @@ EducatieSecties MaandatumsEducatieContent::ItemsDe()
 {
     return {
         {"Mondphasen und ihre Bedeutung",
-         "Der synodische Mondzyklus dauert etwa 29,5 Tage. Neumond (0°): Anfang, Saat legen, neue Vorsätze. Erstes "
-         "Viertel (90°): Handeln, Wachstum, Hindernisse überwinden. Vollmond (180°): Höhepunkt, Vollendung, "
-         "Erleuchtung, Bewusstwerdung. Letztes Viertel (270°): Abschluss, Loslassen, Auswertung, Rückzug.\n\n"
-         "Das Zeichen des Mondes färbt die Qualität jeder Phase."},
+         "Der synodische Mondzyklus dauert etwa 29,5 Tage. Neumond (0°): Anfang, Saat legen, neue Vorsätze. "
+         "Erstes Viertel (90°): Handeln, Wachstum, Hindernisse überwinden. Vollmond (180°): Höhepunkt, "
+         "Vollendung, Erleuchtung, Bewusstwerdung. Letztes Viertel (270°): Abschluss, Loslassen, Auswertung, "
+         "Rückzug.\n\nDas Zeichen des Mondes färbt die Qualität jeder Phase."},
         {"Finsternisse",
          "Eine Sonnenfinsternis fällt auf einen Neumond, wenn der Mond nahe einem Mondknoten steht. Eine "
          "Mondfinsternis fällt auf einen Vollmond nahe einem Knoten. Totale Finsternisse wirken stärker als "
          "partielle; ringförmige liegen dazwischen.\n\nFinsternisse aktivieren Horoskopfaktoren nahe dem Grad der "
          "Knoten. Sie können Monate vorher und lange danach wirken."},
         {"Void of Course Mond",
-         "Der Mond ist „Void of Course“ (VoC), vom letzten exakten Aspekt in einem Zeichen an, bis er das nächste "
-         "Zeichen betritt. Klassischer Rat: Beginnen Sie während VoC keine wichtigen neuen Vorhaben. Laufende "
-         "Angelegenheiten gehen normal weiter.\n\nVoC ist vor allem in der Stundenastrologie und der "
-         "Elektionsastrologie wichtig. Die Dauer reicht von wenigen Minuten bis über 24 Stunden."},
+         "Der Mond läuft leer (Leerlauf des Mondes, kurz VoC nach dem englischen Ausdruck) vom letzten exakten "
+         "Aspekt in einem Zeichen an, bis er das nächste Zeichen betritt. Klassischer Rat: Beginnen Sie im "
+         "Leerlauf keine wichtigen neuen Vorhaben. Laufende Angelegenheiten gehen normal weiter.\n\nDer Leerlauf "
+         "ist vor allem in der Stundenastrologie und der Elektionsastrologie wichtig. Die Dauer reicht von "
+         "wenigen Minuten bis über 24 Stunden."},
         {"Verwendung der Monddaten",
          "Prüfen Sie, welche Mondphasen starke Stellen Ihres Horoskops treffen. Ein Neumond in Konjunktion mit "
          "Ihrem Aszendenten oder einem Geburtsplaneten ist persönlich bedeutsam. Finsternisse auf oder nahe Ihrer "
-         "Sonne, Ihrem Mond oder Ihrer Knotenachse sind besonders wichtig.\n\nNutzen Sie VoC-Zeiten für "
+         "Sonne, Ihrem Mond oder Ihrer Knotenachse sind besonders wichtig.\n\nNutzen Sie die Leerlaufzeiten für "
          "Besinnung, Abschluss und Ruhe statt für Neuanfänge. Verbinden Sie die Monddaten mit Ihrer Übersicht der "
-         "Transite und Progressionen für das beste Timing."},
+         "Transite und Progressionen, um den besten Zeitpunkt zu finden."},
     };
 }
 
@@ -92,29 +93,29 @@ EducatieSecties MaandatumsEducatieContent::ItemsFr()
 {
     return {
         {"Phases lunaires et leur signification",
-         "Le cycle synodique de la Lune dure environ 29,5 jours. Nouvelle Lune (0°)\u00a0: commencement, semer, "
-         "poser de nouvelles intentions. Premier quartier (90°)\u00a0: action, croissance, surmonter les obstacles. "
-         "Pleine Lune (180°)\u00a0: apogée, accomplissement, illumination, prise de conscience. Dernier quartier "
-         "(270°)\u00a0: achèvement, lâcher-prise, évaluation, retrait.\n\nLe signe de la Lune colore la qualité de "
-         "chaque phase."},
+         "Le cycle synodique de la Lune dure environ 29,5 jours. Nouvelle Lune (0°)\u00A0: commencement, semer, "
+         "poser de nouvelles intentions. Premier quartier (90°)\u00A0: action, croissance, surmonter les "
+         "obstacles. Pleine Lune (180°)\u00A0: apogée, accomplissement, illumination, prise de conscience. "
+         "Dernier quartier (270°)\u00A0: achèvement, lâcher-prise, évaluation, retrait.\n\nLe signe de la Lune "
+         "colore la qualité de chaque phase."},
         {"Éclipses",
          "Une éclipse solaire se produit à une Nouvelle Lune lorsque la Lune est proche d'un nœud. Une éclipse "
          "lunaire se produit à une Pleine Lune près d'un nœud. Les éclipses totales sont plus fortes que les "
-         "partielles\u00a0; les annulaires se situent entre les deux.\n\nLes éclipses activent les facteurs du "
+         "partielles\u00A0; les annulaires se situent entre les deux.\n\nLes éclipses activent les facteurs du "
          "thème proches du degré des nœuds. Elles peuvent agir des mois avant et longtemps après l'événement."},
         {"Lune Hors Cours (Void of Course)",
-         "La Lune est «\u00a0hors cours\u00a0» (VoC) depuis son dernier aspect exact dans un signe jusqu'à son "
-         "entrée dans le signe suivant. Conseil classique\u00a0: ne commencez pas d'activité nouvelle importante "
-         "pendant la Lune hors cours. Les affaires en cours suivent leur chemin.\n\nLa Lune hors cours compte "
-         "surtout en astrologie horaire et en astrologie élective. Sa durée va de quelques minutes à plus de 24 "
-         "heures."},
+         "La Lune est «\u00A0vide de course\u00A0» (VoC) depuis son dernier aspect exact dans un signe jusqu'à "
+         "son entrée dans le signe suivant. Conseil classique\u00A0: ne commencez pas d'activité nouvelle "
+         "importante pendant la Lune vide de course. Les affaires en cours suivent leur chemin.\n\nLa Lune vide "
+         "de course compte surtout en astrologie horaire et en astrologie élective. Sa durée va de quelques "
+         "minutes à plus de 24 heures."},
         {"Utiliser les dates lunaires",
          "Regardez quelles phases lunaires touchent des positions fortes de votre thème. Une Nouvelle Lune "
          "conjointe à votre Ascendant ou à une planète natale vous concerne personnellement. Les éclipses sur ou "
-         "près de votre Soleil, de votre Lune ou de votre axe des nœuds sont particulièrement importantes.\n\n"
-         "Réservez les périodes de Lune hors cours à la réflexion, à l'achèvement et au repos plutôt qu'aux "
-         "commencements. Associez les dates lunaires à votre vue d'ensemble des transits et des progressions pour "
-         "choisir le meilleur moment."},
+         "près de votre Soleil, de votre Lune ou de votre axe des nœuds sont particulièrement "
+         "importantes.\n\nRéservez les périodes de Lune vide de course à la réflexion, à l'achèvement et au repos "
+         "plutôt qu'aux commencements. Associez les dates lunaires à votre vue d'ensemble des transits et des "
+         "progressions pour choisir le meilleur moment."},
     };
 }
 

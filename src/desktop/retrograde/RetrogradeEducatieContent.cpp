@@ -263,48 +263,46 @@ EducatieSecties RetrogradeEducatieContent::BeginnerDe()
 {
     return {
         {"Was bedeutet 'rückläufig'?",
-         "Rückläufig (retrograd) heißt: Ein Planet scheint, von der Erde aus gesehen, eine Zeit lang rückwärts durch "
-         "den Tierkreis zu wandern. Tatsächlich kehrt kein Planet um; es ist eine scheinbare Bewegung, so wie ein Zug "
-         "neben dem eigenen rückwärts zu fahren scheint, wenn man ihn überholt.\r\n\r\nIn der Astrologie gilt eine "
-         "solche Phase als Zeit der Rückschau: Themen des Planeten kommen wieder, werden "
+         "Rückläufig (retrograd) heißt: Ein Planet scheint, von der Erde aus gesehen, eine Zeit lang rückwärts "
+         "durch den Tierkreis zu wandern. Tatsächlich kehrt kein Planet um; es ist eine scheinbare Bewegung, so "
+         "wie ein Zug neben dem eigenen rückwärts zu fahren scheint, wenn man ihn überholt.\r\n\r\nIn der "
+         "Astrologie gilt eine solche Phase als Zeit der Rückschau: Themen des Planeten kommen wieder, werden "
          "überprüft und bekommen eine zweite Chance."},
         {"Warum scheint ein Planet rückwärts zu laufen?",
-         "Die Erde umrundet die Sonne schneller als die äußeren Planeten von Mars bis Pluto. Überholt die Erde einen "
-         "von ihnen, scheint er vor dem Sternenhintergrund eine Weile zurückzuweichen und dann wieder vorwärts zu "
-         "gehen.\r\n\r\nMerkur und Venus stehen der Sonne näher und sind schneller als die Erde. Sie werden scheinbar "
-         "rückläufig, "
-         "wenn sie zwischen Erde und Sonne hindurchziehen und uns dabei überholen."},
+         "Die Erde umrundet die Sonne schneller als die äußeren Planeten von Mars bis Pluto. Überholt die Erde "
+         "einen von ihnen, scheint er vor dem Sternenhintergrund eine Weile zurückzuweichen und dann wieder "
+         "vorwärts zu gehen.\r\n\r\nMerkur und Venus stehen der Sonne näher und sind schneller als die Erde. Sie "
+         "werden scheinbar rückläufig, wenn sie zwischen Erde und Sonne hindurchziehen und uns dabei überholen."},
         {"Die drei Phasen einer Rückläufigkeit",
          "Zuerst wird der Planet langsamer, bis er stillzustehen scheint: die rückläufige Station. Es folgt die "
          "rückläufige Phase, in der er ein Stück des Tierkreises noch einmal durchläuft. In der direktläufigen "
-         "Station steht er wieder still, danach geht es vorwärts.\r\n\r\nDarum herum liegt die Schattenphase: Vor der "
-         "rückläufigen Station überquert der Planet schon die Grade, "
-         "die er dann zurückläuft, und nach der direktläufigen Station durchläuft er sie ein drittes Mal. Auf diesem "
-         "Bildschirm ist der Schatten der hellere Balken zu beiden Seiten des rückläufigen Balkens."},
+         "Station steht er wieder still, danach geht es vorwärts.\r\n\r\nDarum herum liegt die Schattenphase: Vor "
+         "der rückläufigen Station überquert der Planet schon die Grade, die er dann zurückläuft, und nach der "
+         "direktläufigen Station durchläuft er sie ein drittes Mal. Auf diesem Bildschirm ist der Schatten der "
+         "hellere Balken zu beiden Seiten des rückläufigen Balkens."},
         {"Wie oft und wie lange je Planet?",
          "#Merkur, Venus und Mars\r\nMerkur ist drei- bis viermal im Jahr rund drei Wochen rückläufig, Venus etwa "
-         "alle anderthalb Jahre sechs "
-         "Wochen lang, Mars alle gut zwei Jahre für zwei bis zweieinhalb Monate.\r\n\r\n#Die äußeren "
-         "Planeten\r\nJupiter und Saturn sind jedes Jahr vier bis fünf Monate rückläufig, Uranus, Neptun und Pluto "
-         "jedes Jahr "
-         "etwa fünf Monate. Bei ihnen ist Rückläufigkeit ganz alltäglich."},
+         "alle anderthalb Jahre sechs Wochen lang, Mars alle gut zwei Jahre für zwei bis zweieinhalb "
+         "Monate.\r\n\r\n#Die äußeren Planeten\r\nJupiter und Saturn sind jedes Jahr vier bis fünf Monate "
+         "rückläufig, Uranus, Neptun und Pluto jedes Jahr etwa fünf Monate. Bei ihnen ist Rückläufigkeit ganz "
+         "alltäglich."},
         {"Mythen und Nüchternheit",
          "Ein rückläufiger Merkur bedeutet nicht, dass alles schiefgeht. Fehler bei Absprachen, Reisen, Post und "
-         "Geräten fallen aber leichter auf, und es lohnt sich, nachzulesen und zu prüfen.\r\n\r\nMan muss das Leben "
-         "nicht anhalten. Rückläufige Phasen eignen sich zum Abschließen, Reparieren und "
-         "Wiederaufnehmen; ganz Neues beginnt man oft besser danach."},
-        {"Hast du einen rückläufigen Planeten?",
-         "Fast jeder hat einen oder mehrere im Geburtshoroskop, denn die äußeren Planeten sind etwa 40 Prozent der "
-         "Zeit rückläufig. Merkur ist es rund ein Fünftel der Zeit, Venus und Mars viel seltener.\r\n\r\nEin "
+         "Geräten fallen aber leichter auf, und es lohnt sich, nachzulesen und zu prüfen.\r\n\r\nMan muss das "
+         "Leben nicht anhalten. Rückläufige Phasen eignen sich zum Abschließen, Reparieren und Wiederaufnehmen; "
+         "ganz Neues beginnt man oft besser danach."},
+        {"Haben Sie einen rückläufigen Planeten?",
+         "Fast jeder hat einen oder mehrere im Geburtshoroskop, denn die äußeren Planeten sind etwa 40 Prozent "
+         "der Zeit rückläufig. Merkur ist es rund ein Fünftel der Zeit, Venus und Mars viel seltener.\r\n\r\nEin "
          "rückläufiger Geburtsplanet wirkt stärker nach innen: Man lebt sein Thema auf eigene Weise, oft später "
          "oder gründlicher als andere. Das ist keine Schwäche, sondern eine eigene Färbung."},
         {"Wie liest man diesen Bildschirm?",
          "Oben wählt man das Jahr; gezeigt wird jede Phase, die dieses Jahr berührt, auch wenn sie im Vorjahr "
-         "begann. Alle Zeiten gelten in der angezeigten Zeitzone.\r\n\r\nAuf der Jahreszeitleiste ist der volle Balken "
-         "die rückläufige Phase, die helleren, schmaleren Enden sind "
-         "Vor- und Nachschatten; die rote gestrichelte Linie ist heute. Die Monatszeitleiste zeigt einen Monat mit "
-         "einer Linie je Tag. Die Tabelle nennt die Stationen auf die Minute mit Position, Dauer, Bogen und "
-         "Schattenphase, und dieser Reiter erklärt alles."},
+         "begann. Alle Zeiten gelten in der angezeigten Zeitzone.\r\n\r\nAuf der Jahreszeitleiste ist der volle "
+         "Balken die rückläufige Phase, die helleren, schmaleren Enden sind Vor- und Nachschatten; die rote "
+         "gestrichelte Linie ist heute. Die Monatszeitleiste zeigt einen Monat mit einer Linie je Tag. Die "
+         "Tabelle nennt die Stationen auf die Minute mit Position, Dauer, Bogen und Schattenphase, und dieser "
+         "Reiter erklärt alles."},
     };
 }
 

@@ -132,7 +132,8 @@ TransitsEducatieContent::Set TransitsEducatieContent::ItemsFr()
          "un transit se fait le plus nettement sentir. Une planète lente reste des semaines dans ce degré, des mois "
          "autour d'une station ; la Lune le traverse en quelques heures."
          "\r\n\r\n"
-         "Cet écran cherche avec les orbes de vos réglages d'aspects et donne chaque transit au moment où il approche "
+         "Cet écran cherche les transits avec les orbes des paramètres des aspects et donne chaque transit au moment "
+         "où il approche "
          "le plus de l'angle exact, avec l'orbe restant. Un transit appliquant (↗) pèse plus qu'un transit séparant "
          "(↘) : son effet monte jusqu'à l'exactitude puis s'estompe."},
         {"Choisir la période",

@@ -38,14 +38,25 @@ constexpr std::array<Woorden, 10> PlaneetNamen = {{
     {"Zon", "Sun", "Sonne", "Soleil"},
     {"Maan", "Moon", "Mond", "Lune"},
     {"Mercurius", "Mercury", "Merkur", "Mercure"},
-    {"Venus", "Venus", "Venus", "Venus"},
+    {"Venus", "Venus", "Venus", "Vénus"},
     {"Mars", "Mars", "Mars", "Mars"},
     {"Jupiter", "Jupiter", "Jupiter", "Jupiter"},
     {"Saturnus", "Saturn", "Saturn", "Saturne"},
     {"Uranus", "Uranus", "Uranus", "Uranus"},
     {"Neptunus", "Neptune", "Neptun", "Neptune"},
-    {"Pluto", "Pluto", "Pluto", "Pluto"},
+    {"Pluto", "Pluto", "Pluto", "Pluton"},
 }};
+
+// German names a sign with its article: "im Widder", "in der Waage", "in den Fischen".
+constexpr std::array<const char*, 12> TekenImDe = {
+    "im Widder",    "im Stier",    "in den Zwillingen", "im Krebs",     "im Löwen",      "in der Jungfrau",
+    "in der Waage", "im Skorpion", "im Schützen",       "im Steinbock", "im Wassermann", "in den Fischen"};
+
+std::string TekenIn(Zodiac teken)
+{
+    const int n = AlsGetal(teken);
+    return n >= 0 && n < 12 ? TekenImDe[static_cast<std::size_t>(n)] : "in " + std::to_string(n);
+}
 
 constexpr std::array<Woorden, 12> TekenNamen = {{
     {"Ram", "Aries", "Widder", "Bélier"},
@@ -286,10 +297,12 @@ std::string KlassiekeInterpretatieService::InterpreteerHuisHeerser(int huis, Ast
         return "House " + h + " (" + betekenis + ") is ruled by " + p + ", placed in " + tk + " (House " + hh + ").\n" +
                p + " principle: " + principe + "\nIn " + tk + ": " + kwaliteit + "\nPlacement in House " + hh + ": " +
                gebied + " becomes the domain of expression.";
-    case De:
-        return "Haus " + h + " (" + betekenis + ") wird von " + p + " regiert, in " + tk + " stehend (Haus " + hh +
-               ").\nPrinzip von " + p + ": " + principe + "\nIn " + tk + ": " + kwaliteit + "\nStellung in Haus " + hh +
-               ": " + gebied + " wird zum Feld des Ausdrucks.";
+    case De: {
+        const std::string in = TekenIn(heerserTeken);
+        return "Haus " + h + " (" + betekenis + ") wird von " + p + " regiert, " + in + " stehend (Haus " + hh +
+               ").\nPrinzip von " + p + ": " + principe + "\nI" + in.substr(1) + ": " + kwaliteit +
+               "\nStellung in Haus " + hh + ": " + gebied + " wird zum Feld des Ausdrucks.";
+    }
     case Fr:
         return "La maison " + h + " (" + betekenis + ") est gouvernée par " + p + ", en " + tk + " (maison " + hh +
                ").\n" + p + " — principe" + Nbsp + ": " + principe + "\nEn " + tk + Nbsp + ": " + kwaliteit +

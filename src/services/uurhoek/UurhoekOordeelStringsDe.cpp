@@ -291,12 +291,12 @@ std::string UurhoekOordeelStringsDe::MaanVoidOfCourse() const
 
 std::string UurhoekOordeelStringsDe::Detriment(Tekst naam, Tekst teken) const
 {
-    return Plak({naam, " in ", teken, " (Exil) — kann seine Versprechen schwer einlösen"});
+    return Plak({naam, " im Zeichen ", teken, " (Exil) — kann seine Versprechen schwer einlösen"});
 }
 
 std::string UurhoekOordeelStringsDe::Val(Tekst naam, Tekst teken) const
 {
-    return Plak({naam, " in ", teken, " (Fall) — stark geschwächter Signifikator"});
+    return Plak({naam, " im Zeichen ", teken, " (Fall) — stark geschwächter Signifikator"});
 }
 
 std::string UurhoekOordeelStringsDe::MaanSnel(double snelheid) const
@@ -519,7 +519,7 @@ std::string UurhoekOordeelStringsDe::WaarschuwingenKop() const
 std::string UurhoekOordeelStringsDe::GevraagdeHuisRegel(int huis, std::optional<Tekst> teken) const
 {
     if (!teken) return Plak({"Befragtes Haus: ", Heel(huis), "."});
-    return Plak({"Befragtes Haus: ", Heel(huis), " — steht in ", *teken, "."});
+    return Plak({"Befragtes Haus: ", Heel(huis), " — steht im Zeichen ", *teken, "."});
 }
 
 std::string UurhoekOordeelStringsDe::MaanFaseRegel(bool wassend) const
@@ -572,7 +572,7 @@ std::string UurhoekOordeelStringsDe::SignificatorRegel(Tekst rol, Tekst naam, Te
                                                        int waardigheidsScore, Tekst accidenteelLabel,
                                                        int accidenteelScore, Teksten kenmerken) const
 {
-    std::string uit = Plak({rol, ": ", naam, " in ", teken, " — ", "essentiell: ", waardigheidsLabel, " (",
+    std::string uit = Plak({rol, ": ", naam, " im Zeichen ", teken, " — ", "essentiell: ", waardigheidsLabel, " (",
                             MetTeken(waardigheidsScore), ")", ", ", "akzidentiell: ", accidenteelLabel, " (",
                             MetTeken(accidenteelScore), ")"});
     if (!kenmerken.empty()) uit += Plak({" [", Verbind(kenmerken, ", "), "]"});
@@ -1123,12 +1123,12 @@ std::string UurhoekOordeelStringsDe::HuisLabel(int huis) const
 
 std::string UurhoekOordeelStringsDe::DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const
 {
-    return Plak({naam, " in ", teken, " → ", heerser});
+    return Plak({naam, " im Zeichen ", teken, " → ", heerser});
 }
 
 std::string UurhoekOordeelStringsDe::DispositorStapEigenTeken(Tekst naam, Tekst teken) const
 {
-    return Plak({naam, " in ", teken, " (eigenes Zeichen)"});
+    return Plak({naam, " im Zeichen ", teken, " (eigenes Zeichen)"});
 }
 
 std::string UurhoekOordeelStringsDe::OmsingelingOmschrijving(Tekst naam, double afstandTotMars,

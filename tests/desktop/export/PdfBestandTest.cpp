@@ -156,11 +156,11 @@ TEST(PdfBestandTest, TheStatusTextNamesFileAndReasonInEachLanguage)
          "Anna.pdf konnte nicht gespeichert werden: Sie dürfen in diesem Ordner nicht schreiben.",
          "Anna.pdf konnte nicht gespeichert werden: das System meldete Fehler 5.",
          "Das PDF konnte nicht erstellt werden. Die Ursache steht in der Protokolldatei."},
-        {"fr", "Impossible d\u2019enregistrer Anna.pdf\u00A0: le disque est plein.",
-         "Impossible d\u2019enregistrer Anna.pdf\u00A0: le dossier se trouve sur un disque en lecture seule.",
-         "Impossible d\u2019enregistrer Anna.pdf\u00A0: vous n\u2019avez pas le droit d\u2019écrire dans ce dossier.",
-         "Impossible d\u2019enregistrer Anna.pdf\u00A0: le système a signalé l\u2019erreur 5.",
-         "Le PDF n\u2019a pas pu être créé. La cause figure dans le journal."},
+        {"fr", "Impossible d'enregistrer Anna.pdf\u00A0: le disque est plein.",
+         "Impossible d'enregistrer Anna.pdf\u00A0: le dossier se trouve sur un disque en lecture seule.",
+         "Impossible d'enregistrer Anna.pdf\u00A0: vous n'avez pas le droit d'écrire dans ce dossier.",
+         "Impossible d'enregistrer Anna.pdf\u00A0: le système a signalé l'erreur 5.",
+         "Le PDF n'a pas pu être créé. La cause figure dans le journal."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.taal);

@@ -4,7 +4,8 @@
 //
 //   vdv_lunaarlocatiezoeker_proef [nl|en|de|fr] [picture.png] [tab] [folded-out row] [width] [height]
 //
-// The tab is 0 (places) or 1 (explanations); the row, counted from 0, is shown folded out.
+// The tab is 0 (places) or 1 (explanations); the row, counted from 0, is shown folded out;
+// VDV_PROEF_UITLEG=<n> (b<n>: of the beginner) opens explanation n.
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -12,6 +13,7 @@
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/PlacesDatabase.h"
 #include "infrastructure/places/PlacesGeoService.h"
 #include "localization/LocalizationService.h"
@@ -24,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdlib>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -77,6 +80,15 @@ int main(int argc, char** argv)
     vm.SetTopPerReturn(10);
     vm.ZoekBesteLunaarLocaties();
     pool.VoerUitEnLever();
+    // VDV_PROEF_UITLEG=<n> opens explanation n of the astrologer's level, b<n> of the beginner's.
+    if (const char* uitleg = std::getenv("VDV_PROEF_UITLEG")) {
+        const bool beginner = uitleg[0] == 'b';
+        const auto n = static_cast<std::size_t>(std::atoi(uitleg + (beginner ? 1 : 0)));
+        EducatieNiveaus& niveaus = *vm.Educatie();
+        niveaus.SetToonBeginner(beginner);
+        ObjectLijst& lijst = beginner ? *niveaus.BeginnerItems() : *niveaus.AstroloogItems();
+        if (n < lijst.Grootte()) lijst.Op<EducatieRij>(n)->SetIsGeopend(true);
+    }
     if (uitgeklapt >= 0 && static_cast<std::size_t>(uitgeklapt) < vm.Returns()->Grootte()) {
         auto* rij = vm.Returns()->Op<LunaarReturnRij>(static_cast<std::size_t>(uitgeklapt));
         rij->SetIsUitgeklapt(true);

@@ -3,7 +3,8 @@
 //
 //   vdv_progressies_proef [nl|en|de|fr] [picture.png] [method] [tab] [width] [height]
 //
-// The method is a member name ("Secundair", "Primair" ...), the tab 0 to 3. With a picture
+// The method is a member name ("Secundair", "Primair" ...), the tab 0 to 3; VDV_PROEF_UITLEG=<n>
+// (b<n>: of the beginner) opens explanation n of the education tab. With a picture
 // name the window is saved to it once it has been drawn, and the program ends.
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/WielOmgeving.h"
@@ -11,6 +12,7 @@
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/support/ProefProgramma.h"
 #include "desktop/support/Progressies1990.h"
+#include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "rendering/GlyphLettertypen.h"
 
@@ -20,6 +22,7 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -77,6 +80,15 @@ int main(int argc, char** argv)
     vm.Laad();
     vm.SetGeselecteerdTabIndex(tab);
     vm.SetGeselecteerdeProgressieIndex(0);
+    // VDV_PROEF_UITLEG=<n> opens explanation n of the astrologer's level, b<n> of the beginner's.
+    if (const char* uitleg = std::getenv("VDV_PROEF_UITLEG")) {
+        const bool beginner = uitleg[0] == 'b';
+        const auto n = static_cast<std::size_t>(std::atoi(uitleg + (beginner ? 1 : 0)));
+        EducatieNiveaus& niveaus = *vm.Educatie();
+        niveaus.SetToonBeginner(beginner);
+        ObjectLijst& lijst = beginner ? *niveaus.BeginnerItems() : *niveaus.AstroloogItems();
+        if (n < lijst.Grootte()) lijst.Op<EducatieRij>(n)->SetIsGeopend(true);
+    }
     engine.rootContext()->setContextProperty(QStringLiteral("progressiesVm"), &vm);
 
     engine.loadData(kVenster);

@@ -18,6 +18,8 @@
 #include "desktop/invoer/PrenataleEducatieContent.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensEducatieContent.h"
 #include "desktop/levenslijn/LevenslijnEducatieContent.h"
+#include "desktop/locatiezoeker/LunaarLocatieZoekerEducatieContent.h"
+#include "desktop/locatiezoeker/SolaarLocatieZoekerEducatieContent.h"
 #include "desktop/maandatums/MaandatumsEducatieContent.h"
 #include "desktop/planeten/PlaneetPatronenEducatieContent.h"
 #include "desktop/planeten/PlaneetverdelingEducatieContent.h"
@@ -110,6 +112,14 @@ const std::vector<Inhoud>& AlleInhoud()
         {"chart data, beginner",
          [](std::string_view t) -> EducatieSecties { return HoroscoopgegevensEducatieContent::Beginner(t); }},
         {"life timeline", [](std::string_view t) -> EducatieSecties { return LevenslijnEducatieContent::Items(t); }},
+        {"lunar-return finder, astrologer",
+         [](std::string_view t) -> EducatieSecties { return LunaarLocatieZoekerEducatieContent::Astroloog(t); }},
+        {"lunar-return finder, beginner",
+         [](std::string_view t) -> EducatieSecties { return LunaarLocatieZoekerEducatieContent::Beginner(t); }},
+        {"solar-return finder, astrologer",
+         [](std::string_view t) -> EducatieSecties { return SolaarLocatieZoekerEducatieContent::Astroloog(t); }},
+        {"solar-return finder, beginner",
+         [](std::string_view t) -> EducatieSecties { return SolaarLocatieZoekerEducatieContent::Beginner(t); }},
         {"moon dates", [](std::string_view t) -> EducatieSecties { return MaandatumsEducatieContent::Items(t); }},
         {"planet patterns",
          [](std::string_view t) -> EducatieSecties { return PlaneetPatronenEducatieContent::Items(t); }},

@@ -21,6 +21,8 @@ TEST(KlassiekeInterpretatie, LanguageChoiceAndWords)
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "en"), "Saturn");
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "de"), "Saturn");
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "fr"), "Saturne");
+    EXPECT_EQ(K::PlaneetNaam(P::Venus, "fr"), "Vénus");
+    EXPECT_EQ(K::PlaneetNaam(P::Pluto, "fr"), "Pluton");
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "nl"), "Saturnus");
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "es"), "Saturnus");
     EXPECT_EQ(K::PlaneetNaam(P::Saturnus, "EN"), "Saturnus");
@@ -122,7 +124,13 @@ TEST(KlassiekeInterpretatie, GermanAndFrench)
 {
     const K s;
     const std::string haus = s.InterpreteerHuisHeerser(7, P::Venus, Z::Stier, 8, "de");
-    EXPECT_EQ(haus.rfind("Haus 7 (Partnerschaft) wird von Venus regiert, in Stier", 0), 0u) << haus;
+    EXPECT_EQ(haus.rfind("Haus 7 (Partnerschaft) wird von Venus regiert, im Stier stehend (Haus 8).", 0), 0u) << haus;
+    // The sign takes its article and case: Mars in den Fischen, not in Fische.
+    const std::string fische = s.InterpreteerHuisHeerser(1, P::Mars, Z::Vissen, 12, "de");
+    EXPECT_NE(fische.find("regiert, in den Fischen stehend (Haus 12)"), std::string::npos) << fische;
+    EXPECT_NE(fische.find("\nIn den Fischen: "), std::string::npos) << fische;
+    EXPECT_NE(s.InterpreteerHuisHeerser(7, P::Venus, Z::Weegschaal, 7, "de").find("\nIn der Waage: "),
+              std::string::npos);
     EXPECT_EQ(s.InterpreteerReleasingPeriode(Z::Ram, P::Mars, false, false, "fr").rfind("Période Bélier", 0), 0u);
     EXPECT_EQ(s.InterpreteerReleasingPeriode(Z::Ram, P::Mars, false, false, "de").rfind("Periode Widder", 0), 0u);
     EXPECT_NE(s.InterpreteerHuisAlmuten(1, P::Mars, 4, "fr").find("score\u00A0: +4"), std::string::npos);

@@ -368,7 +368,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.NatuurlijkeSignificatorHuis(7, "Venus", "onbekend", 0, false),
               "Natürlicher Signifikator Haus 7 (onbekend): Venus — wesenhaft 0 (schwache Bestätigung)");
     EXPECT_EQ(De.GevraagdeHuisRegel(7, std::nullopt), "Befragtes Haus: 7.");
-    EXPECT_EQ(De.GevraagdeHuisRegel(7, "Waage"), "Befragtes Haus: 7 — steht in Waage.");
+    EXPECT_EQ(De.GevraagdeHuisRegel(7, "Waage"), "Befragtes Haus: 7 — steht im Zeichen Waage.");
     EXPECT_EQ(De.TotaalGewicht(0), "  Gesamtgewicht: +0");
     EXPECT_EQ(De.TotaalGewicht(-5), "  Gesamtgewicht: -5");
     EXPECT_EQ(De.SterNaam("Betelgeuze"), "Beteigeuze");
