@@ -25,6 +25,7 @@
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/uurhoek/UurhoekEducatieContent.h"
+#include "desktop/windroos/WindroosEducatieContent.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -133,6 +134,10 @@ const std::vector<Inhoud>& AlleInhoud()
              return uit;
          }},
         {"horary", [](std::string_view t) -> EducatieSecties { return UurhoekEducatieContent::Items(t); }},
+        {"wind rose, astrologer",
+         [](std::string_view t) -> EducatieSecties { return WindroosEducatieContent::Astroloog(t); }},
+        {"wind rose, beginner",
+         [](std::string_view t) -> EducatieSecties { return WindroosEducatieContent::Beginner(t); }},
     };
     return lijst;
 }
