@@ -36,20 +36,20 @@ public:
     }
 
     std::vector<PuntAzimut> BerekenAzimutten(const DateTimeOffset& moment, const GeoLocation& plaats,
-                                             std::span<const PuntPositie> posities, ZodiacSystem zodiac,
-                                             Ayanamsa ayanamsa, double offset, std::stop_token) override
+                                             std::span<const PuntPositie> punten, ZodiacSystem zodiac,
+                                             Ayanamsa ayanamsaKeuze, double offset, std::stop_token) override
     {
         double verschuiving = 0.0;
         {
             std::scoped_lock slot(slot_);
-            Aanroep a{moment, plaats, {}, zodiac, ayanamsa, offset};
-            for (const PuntPositie& p : posities) a.Punten.push_back(p.Punt);
+            Aanroep a{moment, plaats, {}, zodiac, ayanamsaKeuze, offset};
+            for (const PuntPositie& p : punten) a.Punten.push_back(p.Punt);
             aanroepen_.push_back(std::move(a));
             verschuiving = 100.0 * static_cast<double>(aanroepen_.size() - 1);
         }
         if (falen) throw std::runtime_error("swe_azalt: interne fout 42");
         std::vector<PuntAzimut> uit;
-        for (const PuntPositie& p : posities) {
+        for (const PuntPositie& p : punten) {
             const double azimut = zonderRichting == p.Punt ? std::numeric_limits<double>::quiet_NaN()
                                                            : std::fmod(p.Longitude + verschuiving, 360.0);
             uit.push_back({p.Punt, azimut, 10.0 * p.Latitude});

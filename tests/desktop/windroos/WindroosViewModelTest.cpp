@@ -142,9 +142,10 @@ TEST_F(WindroosViewModelTest, ASupersededRunPublishesNothing)
     auto vm = Maak(Posities({{A::Zon, 30.0}}));
     QSignalSpy gezet(vm.get(), &WindroosViewModel::renderDataChanged);
     vm->Laad();
+    // The first run works to its end (azimuth 30), its answer not yet handed back; then a
+    // second run starts and answers 130: only the second reaches the rose.
+    pool_.VoerUit();
     vm->Laad();
-    // Both runs work (the first asked to stop too late); the first answers with azimuth 30,
-    // the second with 130: only the second reaches the rose.
     pool_.VoerUitEnLever();
     ASSERT_EQ(efemeride_->Aanroepen().size(), 2u);
     ASSERT_NE(vm->RenderData(), nullptr);

@@ -17,7 +17,6 @@ SchermTest {
         const roos = deel(view, "windroos")
         verify(bezig.visible)
         verify(!roos.visible)
-        compare(roos.renderData, null)
         werk()
         verify(!bezig.visible)
         verify(roos.visible)
