@@ -79,7 +79,11 @@ void WindroosViewModel::Laden(const Scherm& scherm, std::function<void(std::exce
         if (klaar) klaar(nullptr);
         return;
     }
-    vm->Laad(std::move(klaar));
+    // The screen logs and shows its own failure in its language; the window hears only that
+    // the run is over (its status line would show the engine's message).
+    vm->Laad([klaar = std::move(klaar)](std::exception_ptr) {
+        if (klaar) klaar(nullptr);
+    });
 }
 
 WindroosViewModel::WindroosViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)

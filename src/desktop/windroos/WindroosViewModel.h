@@ -85,7 +85,8 @@ public:
     using LocalizedViewModel::Dispose;
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);
-    // The opener's step after showing: the first run, `klaar` when it came back.
+    // The opener's step after showing: the first run, `klaar` (always without an error: the
+    // screen shows its own) when it came back.
     static void Laden(const Scherm& scherm, std::function<void(std::exception_ptr)> klaar);
 
     // Computes the azimuths anew; `klaar` runs once the screen is at rest (with the error of
