@@ -52,6 +52,7 @@
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
+#include "desktop/windroos/WindroosViewModel.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -205,6 +206,10 @@ const SchermRij schermen[] = {
     {&AstrocartografieViewModel::staticMetaObject, "toonAstrocartografieCommand", Opent::MetEen,
      V::NietBezig | V::Kaart, "[Astrocarto]", &AstrocartografieViewModel::Open, nullptr,
      ChartStateCache::Slot::Astrocartografie},
+    // The sky over the chart's place: shown, then the window is busy while the azimuths come.
+    {&WindroosViewModel::staticMetaObject, "toonWindroosCommand", Opent::Sectie,
+     V::NietBezig | V::Kaart | V::Posities | V::GeenHarmonischeComposiet, "[Windroos]", &WindroosViewModel::Open,
+     &WindroosViewModel::Laden},
     // Built at once on the active chart; it searches when the user asks.
     {&SolaarLocatieZoekerViewModel::staticMetaObject, "toonSolaarLocatieZoekerCommand", Opent::MetEen, V::Kaart,
      "[ActiveAstro]", &SolaarLocatieZoekerViewModel::Open},

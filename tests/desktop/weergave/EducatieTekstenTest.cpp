@@ -28,6 +28,7 @@
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/uurhoek/UurhoekEducatieContent.h"
+#include "desktop/windroos/WindroosEducatieContent.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -148,6 +149,10 @@ const std::vector<Inhoud>& AlleInhoud()
          [](std::string_view t) -> EducatieSecties { return AstrocartografieEducatieContent::Astroloog(t); }},
         {"astrocartography, beginner",
          [](std::string_view t) -> EducatieSecties { return AstrocartografieEducatieContent::Beginner(t); }},
+        {"wind rose, astrologer",
+         [](std::string_view t) -> EducatieSecties { return WindroosEducatieContent::Astroloog(t); }},
+        {"wind rose, beginner",
+         [](std::string_view t) -> EducatieSecties { return WindroosEducatieContent::Beginner(t); }},
     };
     return lijst;
 }
