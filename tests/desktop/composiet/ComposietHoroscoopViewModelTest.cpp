@@ -4,6 +4,7 @@
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/support/ComposietTestHulp.h"
 #include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -340,7 +341,8 @@ TEST(ComposietHoroscoopViewModelTest, PrintingSendsTheCompositesReportToThePrint
             EXPECT_EQ(vm->statusTekst(), QStringLiteral("Naar de printer gestuurd"));
             EXPECT_FALSE(vm->heeftFoutmelding());
         } else {
-            EXPECT_TRUE(vm->foutmelding().startsWith(QStringLiteral("Fout: "))) << vm->foutmelding().toStdString();
+            // The printer's own message is for the log.
+            EXPECT_EQ(vm->foutmelding(), FoutTekst::Algemeen().Tekst()) << vm->foutmelding().toStdString();
             EXPECT_EQ(o.Log->Met("ERROR", "[Composiet] Afdrukken mislukt").size(), 1u);
         }
         EXPECT_TRUE(vm->afdrukkenCommand()->canExecute());

@@ -36,6 +36,11 @@ public:
         return g.Add(std::move(m), ct);
     }
     void Update(const PersoonMap& m, std::stop_token ct = {}) override { g.Update(m, ct); }
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                    std::stop_token ct = {}) override
+    {
+        return g.WerkPincodeStandBij(id, wijzig, ct);
+    }
     void Delete(int id, std::stop_token ct = {}) override
     {
         Verwijderd.push_back(id);
