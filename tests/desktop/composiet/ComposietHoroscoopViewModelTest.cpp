@@ -252,7 +252,8 @@ TEST(ComposietHoroscoopViewModelTest, AFailingComputationIsLoggedAndShownAndTheR
     vm->setGewichtP1(0.3);
     o.Rust();
     EXPECT_TRUE(vm->heeftFoutmelding());
-    EXPECT_TRUE(vm->foutmelding().contains("efemeride weg"));
+    EXPECT_FALSE(vm->foutmelding().contains("efemeride weg")) << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     const auto fouten = o.Log->Met("ERROR", "[Composiet]");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_TRUE(fouten[0].HeeftFout);
@@ -295,7 +296,8 @@ TEST(ComposietHoroscoopViewModelTest, AFailedSaveIsLoggedAndAReopenedChartCannot
     vm->Bereken();
     o.Rust();
     vm->opslaanBijPersoon1Command()->execute({});
-    EXPECT_TRUE(vm->foutmelding().contains("schijf vol"));
+    EXPECT_FALSE(vm->foutmelding().contains("schijf vol")) << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     EXPECT_EQ(o.Log->Met("ERROR", "[Composiet] Opslaan composiet/Davison faalde").size(), 1u);
     EXPECT_TRUE(vm->opslaanBijPersoon1Command()->canExecute()); // free for another try
 

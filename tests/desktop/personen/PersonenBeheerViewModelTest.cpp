@@ -687,7 +687,7 @@ TEST_F(PersonenBeheerTest, AFailedReadOfTheFolderPersonsOrChartsIsShownAndLogged
         g.breek->store(true);
         g.lees(*vm);
         g.breek->store(false);
-        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: database niet leesbaar"));
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
         EXPECT_EQ(logger->Met("ERROR", g.logregel).size(), 1u);
         EXPECT_EQ(Namen(vm->personenPaneel()->personen()), g.personenNa);
         EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),

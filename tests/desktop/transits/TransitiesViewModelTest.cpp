@@ -265,9 +265,9 @@ TEST_F(TransitiesViewModelTest, FailedHouseIngressesLeaveTheOtherListsAndSayWhy)
     EXPECT_EQ(vm->Ingressen().size(), 1U);
     EXPECT_TRUE(vm->Huisovergangen().empty());
     EXPECT_EQ(vm->HuisovergangenLeegTekst(),
-              QStringLiteral("Huizenovergangen konden niet worden berekend: efemeridebestand ontbreekt"));
-    EXPECT_EQ(logger_->Met("ERROR", "[Transits] Huisovergangen berekenen mislukt: efemeridebestand ontbreekt").size(),
-              1U);
+              QStringLiteral(
+                  "Huizenovergangen konden niet worden berekend: Er ging iets mis. Het logbestand bevat de details."));
+    EXPECT_EQ(logger_->Met("ERROR", "[Transits] Huisovergangen berekenen mislukt").size(), 1U);
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("1 transities gevonden"));
 }
 
