@@ -67,6 +67,11 @@ public:
     std::shared_ptr<PersoonMap> GetById(int id, std::stop_token) override { return tabel.Zoek(id); }
     std::shared_ptr<PersoonMap> Add(std::shared_ptr<PersoonMap> m, std::stop_token) override { return m; }
     void Update(const PersoonMap&, std::stop_token) override {}
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int, const std::function<void(PersoonMap&)>&,
+                                                    std::stop_token) override
+    {
+        return nullptr;
+    }
     void Delete(int, std::stop_token) override {}
     Tabel<PersoonMap> tabel;
 };

@@ -1,5 +1,6 @@
 #include "rendering/PlaneetpositiesRenderer.h"
 
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/rendering/KleurTekst.h"
 #include "core/rendering/WielVerf.h"
 #include "core/utilities/GraadDelen.h"
@@ -30,17 +31,11 @@ std::vector<PuntPositie> PlaneetpositiesRenderer::Rijen(std::span<const PuntPosi
 int PlaneetpositiesRenderer::BepaalHuis(double lengte, std::span<const HuisCusp> huizen)
 {
     if (huizen.empty()) return 0;
-    std::vector<HuisCusp> cusps(huizen.begin(), huizen.end());
-    std::stable_sort(cusps.begin(), cusps.end(), [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
-    const std::size_t n = cusps.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double c = cusps[i].Longitude;
-        const double b = cusps[(i + 1) % n].Longitude;
-        const double d = lengte < c ? lengte + 360.0 : lengte;
-        const double e = c > b ? b + 360.0 : b;
-        if (c <= d && d < e) return cusps[i].Huis;
-    }
-    return cusps.front().Huis;
+    if (const auto huis = HuisPlaatsing::HuisVan(huizen, lengte)) return *huis;
+    // No span holds it: the lowest house number, as before.
+    return std::min_element(huizen.begin(), huizen.end(),
+                            [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; })
+        ->Huis;
 }
 
 std::string PlaneetpositiesRenderer::FormatDms(double lengte)

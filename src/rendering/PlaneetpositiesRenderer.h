@@ -29,8 +29,8 @@ public:
 
     // The rows: the visible points by ascending point value.
     static std::vector<PuntPositie> Rijen(std::span<const PuntPositie> posities, const ChartDisplaySettings& s);
-    // The house of a longitude among cusps in any order (ordered by house number first); a
-    // longitude on a cusp belongs to the house that begins there; 0 without cusps.
+    // The house of a longitude (HuisPlaatsing::HuisVan: a longitude on a cusp belongs to the
+    // house that begins there); the lowest house number when no span holds it; 0 without cusps.
     static int BepaalHuis(double lengte, std::span<const HuisCusp> huizen);
     // "15°59'59\"" within the sign, rounded to whole seconds (GraadDelen), each number at
     // least two digits.

@@ -54,6 +54,17 @@ public:
         if (Faal) throw IoFout("database niet schrijfbaar");
         if (const auto r = rijen_.find(rij.Id); r != rijen_.end() && r->second.get() != &rij) *r->second = rij;
     }
+    // Reads, changes and writes a row under one hold of the table, as a transaction would;
+    // a copy of the row as written, null for no row.
+    template <class F> std::shared_ptr<T> WerkBij(int id, F&& wijzig)
+    {
+        std::lock_guard slot(slot_);
+        if (Faal) throw IoFout("database niet schrijfbaar");
+        const auto r = rijen_.find(id);
+        if (r == rijen_.end()) return nullptr;
+        wijzig(*r->second);
+        return std::make_shared<T>(*r->second);
+    }
     void Wis(int id)
     {
         std::lock_guard slot(slot_);
@@ -149,6 +160,11 @@ public:
         return Tabel.Voeg(m);
     }
     void Update(const PersoonMap& m, std::stop_token = {}) override { Tabel.Schrijf(m); }
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                    std::stop_token = {}) override
+    {
+        return Tabel.WerkBij(id, wijzig);
+    }
     void Delete(int id, std::stop_token = {}) override { Tabel.Wis(id); }
 
     // A folder; `pincodeHash` is stored as it is (tests of who is asked need no real hash).

@@ -1,5 +1,7 @@
 #include "core/calculation/HoroscoopStatistieken.h"
 
+#include "core/calculation/HuisPlaatsing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,17 +15,7 @@ bool HoroscoopStatistieken::IsStatistiekPunt(const PuntPositie& positie) noexcep
 
 int HoroscoopStatistieken::BepaalHuis(std::span<const HuisCusp> cusps, double lengte)
 {
-    std::vector<HuisCusp> geordend(cusps.begin(), cusps.end());
-    std::stable_sort(geordend.begin(), geordend.end(),
-                     [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
-    const std::size_t n = geordend.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double begin = geordend[i].Longitude;
-        const double eind = geordend[(i + 1) % n].Longitude;
-        const bool binnen = begin <= eind ? (lengte >= begin && lengte < eind) : (lengte >= begin || lengte < eind);
-        if (binnen) return geordend[i].Huis;
-    }
-    return 1;
+    return HuisPlaatsing::HuisVan(cusps, lengte).value_or(1);
 }
 
 HoroscoopStatistieken HoroscoopStatistieken::Bereken(std::span<const PuntPositie> posities,

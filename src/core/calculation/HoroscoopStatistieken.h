@@ -25,9 +25,7 @@ struct HoroscoopStatistieken {
     static HoroscoopStatistieken Bereken(std::span<const PuntPositie> posities, std::span<const HuisCusp> cusps);
     // The Sun to Pluto.
     static bool IsStatistiekPunt(const PuntPositie& positie) noexcept;
-    // The house whose range [cusp, next cusp) holds the longitude, the cusps taken in the order
-    // of their house numbers and the last range running on to the first cusp; house 1 when no
-    // range holds it (also without cusps).
+    // The house of HuisPlaatsing::HuisVan; house 1 when no range holds it (also without cusps).
     static int BepaalHuis(std::span<const HuisCusp> cusps, double lengte);
 
     VDV_RECORD(HoroscoopStatistieken, Vuur, Aarde, Lucht, Water, Hoofd, Vast, Beweeglijk, Positief, Negatief, VuurO,

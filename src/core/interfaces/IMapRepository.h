@@ -4,6 +4,7 @@
 
 #include "core/models/entiteiten/PersoonMap.h"
 
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <vector>
@@ -25,6 +26,13 @@ public:
 
     // Writes name, parent, PIN hash, failure count and lock end.
     virtual void Update(const PersoonMap& map, std::stop_token ct = {}) = 0;
+
+    // Reads the folder, lets `wijzig` change it and writes its PIN failure count and lock
+    // end, all in one write transaction, so a change made meanwhile by another writer is
+    // neither lost nor overwritten. Returns the folder as written; null, with nothing
+    // written, when there is no such folder.
+    virtual std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                            std::stop_token ct = {}) = 0;
 
     // Removes the folder with everything under it (sub-folders recursively, their persons,
     // charts and notes), then repairs references to removed charts and compacts the

@@ -2,6 +2,7 @@
 
 #include "core/base/Enum.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/format/Formatteer.h"
 #include "core/utilities/GraadDelen.h"
 #include "localization/IAppStrings.h"
@@ -306,19 +307,7 @@ int AiDuidingPrompt::Rang(AstroPoint punt) noexcept
 
 int AiDuidingPrompt::BepaalHuis(double lengte, std::span<const HuisCusp> huizen)
 {
-    if (!std::isfinite(lengte) || huizen.empty()) return 0;
-    std::vector<HuisCusp> cuspen(huizen.begin(), huizen.end());
-    std::stable_sort(cuspen.begin(), cuspen.end(),
-                     [](const HuisCusp& x, const HuisCusp& y) { return x.Huis < y.Huis; });
-    double l = std::fmod(lengte, 360.0);
-    if (l < 0) l += 360.0;
-    for (std::size_t i = 0; i < cuspen.size(); ++i) {
-        const double begin = cuspen[i].Longitude;
-        const double volgende = cuspen[(i + 1) % cuspen.size()].Longitude;
-        const bool binnen = begin <= volgende ? (begin <= l && l < volgende) : (l >= begin || l < volgende);
-        if (binnen) return cuspen[i].Huis;
-    }
-    return 0;
+    return HuisPlaatsing::HuisVan(huizen, lengte).value_or(0);
 }
 
 std::string AiDuidingPrompt::SchoneVraag(std::string_view vraag)

@@ -62,8 +62,8 @@ public:
     // midpoints and last the four angles; 55 for a point the order does not name.
     static int Rang(AstroPoint punt) noexcept;
 
-    // The house of a longitude among the cusps (in any order): the cusp at or before it up to
-    // the next cusp, a house over 0° Aries included; 0 without cusps or without a match.
+    // The house of a longitude among the cusps (HuisPlaatsing::HuisVan); 0 without cusps or
+    // without a match.
     static int BepaalHuis(double lengte, std::span<const HuisCusp> huizen);
 
     // The focus question as it goes into the prompt: line breaks and tabs become spaces and

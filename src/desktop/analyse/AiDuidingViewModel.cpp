@@ -89,7 +89,7 @@ void AiDuidingViewModel::HergenereerPrompt()
     prompt_ = std::move(tekst);
     emit promptTekstChanged();
     // What was copied before is no longer what is shown.
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 void AiDuidingViewModel::SetFocusvraag(const QString& vraag)
@@ -135,17 +135,9 @@ void AiDuidingViewModel::OnLanguageChanged()
     HergenereerPrompt();
 }
 
-void AiDuidingViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void AiDuidingViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        prompt_, this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(prompt_, klembord_);
 }
 
 } // namespace vdv

@@ -18,6 +18,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -89,7 +90,7 @@ public:
     void SetMetToepassing(bool aan);
     bool MetHuiscuspen() const noexcept { return opties_.MetHuiscuspen; }
     void SetMetHuiscuspen(bool aan);
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -112,14 +113,13 @@ protected:
 private:
     void HergenereerPrompt();
     void ZetOptie(bool AiDuidingOpties::*optie, bool aan);
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     AiDuidingKaart kaart_;
     AiDuidingOpties opties_;
     QString focusvraag_;
     QString prompt_;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
     std::function<void()> terug_;
     IKlembord* klembord_;
 

@@ -176,6 +176,7 @@ int TekstlijstViewModel::SorteerRangVanType(AspectType type) noexcept
 
 void TekstlijstViewModel::OnLanguageChanged()
 {
+    statusRegel_.Vernieuw();
     if (toonAspectenKolommen_) {
         titel_ = SchermTitel();
         emit schermTitelChanged();
@@ -309,13 +310,6 @@ void TekstlijstViewModel::VulEducatieIn()
 
 // ---- Copy ----------------------------------------------------------------------------------
 
-void TekstlijstViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void TekstlijstViewModel::Afdrukken()
 {
     if (!afdrukken_->canExecute()) return;
@@ -334,11 +328,11 @@ void TekstlijstViewModel::Afdrukken()
         mislukt(std::current_exception());
         return;
     }
-    ZetStatusTekst(QTekst(Teksten().StatusBezig()));
+    statusRegel_.Zet(QTekst(Teksten().StatusBezig()));
     afdruk_.Start(
         SchermTitel(), std::move(bron),
         [this](int paginas) {
-            ZetStatusTekst(paginas > 0 ? QTekst(Teksten().StatusAfgedrukt()) : QString());
+            statusRegel_.Zet(paginas > 0 ? QTekst(Teksten().StatusAfgedrukt()) : QString());
             afdrukken_->VerversKanUitvoeren();
         },
         mislukt);
@@ -347,8 +341,7 @@ void TekstlijstViewModel::Afdrukken()
 
 void TekstlijstViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        inhoud_, this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(inhoud_, klembord_);
 }
 
 } // namespace vdv

@@ -30,6 +30,7 @@
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/rapport/PrintExportOpties.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
@@ -140,7 +141,7 @@ public:
     void SetSorteringIsPlaneten(bool ja);
     bool SorteringIsAspectType() const noexcept { return sortering_ == AspectlijstSortering::AspectType; }
     void SetSorteringIsAspectType(bool ja);
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
     const std::vector<AspectenRijDisplay>& AspectRijen() const noexcept { return rijen_; }
     QVariantList AspectRijenVoorQml() const;
     WaardeLijst* AspectRijLijst() noexcept { return &aspectRijLijst_; }
@@ -178,7 +179,7 @@ protected:
     // Nothing here shows a time of day.
     void OnTijdWeergaveChanged() override {}
     // A failure shows in the status line.
-    void ToonFout(const QString& tekst) override { ZetStatusTekst(tekst); }
+    void ToonFout(const FoutTekst& tekst) override { statusRegel_.Zet(tekst); }
 
 private:
     WaardeLijst aspectRijLijst_;
@@ -189,7 +190,6 @@ private:
     void BouwAspectFilters();
     void HerbouwAspectRijen();
     void VulEducatieIn();
-    void ZetStatusTekst(QString tekst);
 
     AchtergrondStappen stappen_;
     std::function<void()> terugActie_;
@@ -208,7 +208,7 @@ private:
     bool isBezig_ = true;
     bool toonAspectenKolommen_ = false;
     AspectlijstSortering sortering_ = AspectlijstSortering::Planeten;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
     std::vector<AspectenRijDisplay> rijen_;
     ObjectLijst* filters_ = nullptr;
     ObjectLijst* educatie_ = nullptr;

@@ -285,7 +285,7 @@ void AspectPatronenViewModel::OnLanguageChanged()
     for (PatroonFilter* f : filterItems_) f->MeldNaamGewijzigd();
     Herfilter();
     EducatieRij::Vul(*educatie_, AspectPatronenEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString AspectPatronenViewModel::KopieerTekst() const
@@ -296,17 +296,9 @@ QString AspectPatronenViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void AspectPatronenViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void AspectPatronenViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

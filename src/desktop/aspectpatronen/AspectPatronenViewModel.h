@@ -24,6 +24,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/rapport/IRapportSectie.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "services/aspects/AspectPatroonDetector.h"
 
@@ -140,7 +141,7 @@ public:
     bool DetectieMislukt() const noexcept { return detectieMislukt_; }
     bool IsBezig() const noexcept { return taak_.IsBezig(); }
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -180,7 +181,6 @@ private:
     void ZetKeuze(bool PatroonPuntKeuze::*veld, bool aan);
     void ZetDetectieMislukt(bool mislukt);
     void VerversWiel();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<Aspect> aspecten_;
@@ -201,7 +201,7 @@ private:
     std::vector<AspectPatroon> zichtbaar_;
     std::vector<int> zichtbaarIndex_; // place of each visible row in alle_
     int geselecteerd_ = -1;           // place in alle_
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     std::vector<PatroonFilter*> filterItems_;
     ObjectLijst* filters_;

@@ -208,7 +208,7 @@ void AspectGridViewModel::OnLanguageChanged()
     VulRijen();
     VulLegenda();
     EducatieRij::Vul(*educatie_, AspectGridEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString AspectGridViewModel::KopieerTekst() const
@@ -224,17 +224,9 @@ QString AspectGridViewModel::KopieerTekst() const
     return tekst;
 }
 
-void AspectGridViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void AspectGridViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

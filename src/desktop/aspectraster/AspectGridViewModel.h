@@ -19,6 +19,7 @@
 #include "desktop/controls/ControlWaarden.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
@@ -145,7 +146,7 @@ public:
     WaardeLijst* RijLijst() const noexcept { return rijen_; }
     WaardeLijst* LegendaLijst() const noexcept { return legenda_; }
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -167,7 +168,6 @@ protected:
 private:
     void VulRijen();
     void VulLegenda();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<PuntPositie> posities_;
@@ -177,7 +177,7 @@ private:
     ChartDisplaySettingsPtr displaySettings_;
     IKlembord* klembord_;
     QStringList kolomKoppen_;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* rijen_;
     WaardeLijst* legenda_;

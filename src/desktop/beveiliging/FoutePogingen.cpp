@@ -1,30 +1,22 @@
 #include "desktop/beveiliging/FoutePogingen.h"
 
-#include "core/security/PincodeHelper.h"
+#include "services/beveiliging/FoutePogingenTeller.h"
 
 namespace vdv {
 
 PogingDialogViewModel::FoutStand FoutePogingen::LegMapVast(IMapRepository& mappen, PersoonMap& inHand, int aantal,
                                                            const PogingDialogViewModel::Klok& nu, std::stop_token ct)
 {
-    auto vers = mappen.GetById(inHand.Id, ct);
-    PersoonMap& doel = vers ? *vers : inHand;
-    doel.RegistreerFoutePogingen(aantal, [&nu](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu); });
-    mappen.Update(doel, ct);
-    if (vers) inHand = *vers;
-    return {doel.PincodeMislukt, doel.PincodeVergrendeldTot};
+    const auto stand = FoutePogingenTeller::TelMap(mappen, inHand, aantal, nu, ct);
+    return {stand.Mislukt, stand.VergrendeldTot};
 }
 
 PogingDialogViewModel::FoutStand FoutePogingen::LegMasterVast(IBeveiligingRepository& beveiliging,
                                                               BeveiligingInstellingen& inHand, int aantal,
                                                               const PogingDialogViewModel::Klok& nu, std::stop_token ct)
 {
-    auto vers = beveiliging.Get(ct);
-    BeveiligingInstellingen& doel = vers ? *vers : inHand;
-    doel.RegistreerMasterFouten(aantal, [&nu](int n) { return PincodeHelper::BerekenVergrendelingTot(n, nu); });
-    beveiliging.Upsert(doel, ct);
-    if (vers) inHand = *vers;
-    return {doel.MasterMislukt, doel.MasterVergrendeldTot};
+    const auto stand = FoutePogingenTeller::TelMaster(beveiliging, inHand, aantal, nu, ct);
+    return {stand.Mislukt, stand.VergrendeldTot};
 }
 
 PogingDialogViewModel::RegistreerFout FoutePogingen::VoorMap(std::shared_ptr<IMapRepository> mappen,

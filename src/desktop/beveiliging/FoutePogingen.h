@@ -1,8 +1,8 @@
 #pragma once
 
-// Writing failed PIN and master-password attempts: read the row again, add the failures
-// with the lock-out rule at the clock's time, write it. When the row is gone (deleted while
-// a dialog was open) the copy in hand counts on, so repeated failures still add up.
+// Writing failed PIN and master-password attempts for the dialogs: the security service's
+// FoutePogingenTeller counts them in one transaction of the user database (a row gone
+// meanwhile: the copy in hand counts on, nothing is written).
 
 #include "core/interfaces/IBeveiligingRepository.h"
 #include "core/interfaces/IMapRepository.h"

@@ -5,6 +5,7 @@
 #include "core/calculation/PlaneetverdelingBerekenaar.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/TerugkeerSnapshot.h"
+#include "desktop/kit/SchermFout.h"
 #include "services/klassiek/HuisHeerschappij.h"
 
 #include <cmath>
@@ -207,7 +208,7 @@ void ChartStateCache::Wis()
 PrintExportGegevens ChartStateCache::MaakBasisGegevens(HouseSystem globaalHuisSysteem) const
 {
     const auto radix = ActieveRadix();
-    if (!radix) throw OngeldigeBewerkingFout("Geen actieve horoscoop.");
+    if (!radix) throw SchermFout(SchermFoutSoort::GeenActieveKaart, "Geen actieve horoscoop.");
     const std::vector<PuntPositie> leeg;
     const std::vector<PuntPositie>& posities = posities_ ? posities_->Vector() : leeg;
     const std::vector<HuisCusp> geenHuizen;

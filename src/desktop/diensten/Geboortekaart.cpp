@@ -7,6 +7,7 @@
 #include "core/settings/AppSettings.h"
 #include "core/values/GeoLocation.h"
 #include "desktop/beveiliging/ISecurityOrchestrator.h"
+#include "desktop/kit/SchermFout.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const Vrijgegev
                                            const AppSettings& instellingen, std::stop_token ct)
 {
     const std::shared_ptr<Radix> kaart = actief ? actief->Kaart() : nullptr;
-    if (!kaart) throw OngeldigeBewerkingFout("Geen actieve horoscoop.");
+    if (!kaart) throw SchermFout(SchermFoutSoort::GeenActieveKaart, "Geen actieve horoscoop.");
     auto bewijs = VolgGeboortekaart(*kaart, kaarten, toegang, ct);
     if (!bewijs) return {actief, actievePosities};
     Lijst<PuntPositie> posities = BerekenPosities(*bewijs->Kaart(), ephemeris, instellingen, ct);

@@ -104,9 +104,10 @@ void PlaatsZoeker::Zoek(const QString& tekst, bool knop)
             } catch (const GeannuleerdFout&) {
                 ZetStatus(std::nullopt);
             } catch (...) {
+                // The database's own message is for the log; the user reads that the search failed.
                 const std::string bericht = FoutBericht(fout);
-                logger_->Waarschuwing((knop ? "[Geo] Zoek mislukt: " : "[Geo] Typeahead-zoek mislukt: ") + bericht);
-                if (foutTekst_ && status_) ZetStatus(foutTekst_() + QStringLiteral(": ") + QTekst(bericht));
+                logger_->Fout((knop ? "[Geo] Zoek mislukt: " : "[Geo] Typeahead-zoek mislukt: ") + bericht);
+                if (foutTekst_ && status_) ZetStatus(foutTekst_());
             }
             einde();
         });

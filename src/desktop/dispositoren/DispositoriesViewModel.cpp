@@ -220,7 +220,7 @@ void DispositoriesViewModel::OnLanguageChanged()
     emit schermTitelChanged();
     VulDisplayRijen();
     VulEducatieIn();
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 void DispositoriesViewModel::VulEducatieIn()
@@ -246,17 +246,9 @@ QString DispositoriesViewModel::KopieerTekst() const
     return tekst;
 }
 
-void DispositoriesViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void DispositoriesViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

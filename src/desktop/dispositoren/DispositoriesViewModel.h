@@ -29,6 +29,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
@@ -151,7 +152,7 @@ public:
     bool GebruikPtolemaeischeTermen() const noexcept { return ptolemaeischeTermen_; }
     void SetGebruikPtolemaeischeTermen(bool aan);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -179,7 +180,6 @@ private:
     void VulDisplayRijen();
     void VulEducatieIn();
     void VerversWielMarkering();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<PuntPositie> posities_;
@@ -198,7 +198,7 @@ private:
     bool ptolemaeischeTermen_ = false;
     int geselecteerd_ = -1;
     std::optional<Uitkomst> uitkomst_;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* keten_;
     WaardeLijst* recepties_;

@@ -258,7 +258,7 @@ void DuidingenViewModel::OnLanguageChanged()
     emit schermTitelChanged();
     HerbouwDuiding();
     VulEducatieIn();
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 // ---- Options -------------------------------------------------------------------------------
@@ -332,17 +332,9 @@ QString DuidingenViewModel::KopieerTekst() const
     return tekst;
 }
 
-void DuidingenViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void DuidingenViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

@@ -34,6 +34,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 
 #include <QString>
@@ -184,7 +185,7 @@ public:
     int ActieveTabIndex() const noexcept { return actieveTab_; }
     void SetActieveTabIndex(int index);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -228,7 +229,6 @@ private:
     void ZetRapport(std::shared_ptr<const DuidingRapport> rapport);
     void ZetVerhaal(const DuidingVerhaal* verhaal);
     void VulEducatieIn();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<PuntPositie> posities_;
@@ -255,7 +255,7 @@ private:
     bool moderneHeersers_ = true;
     bool heersersRelevant_ = false;
     int actieveTab_ = TabRapport;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* rapportRegels_;
     WaardeLijst* verhaalRegels_;

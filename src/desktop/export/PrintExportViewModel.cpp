@@ -242,6 +242,7 @@ void PrintExportViewModel::OnLanguageChanged()
     // report's own texts are those of the language at the time it is made.
     emit tekstenChanged();
     emit layoutKnopLabelChanged();
+    if (status_.Vernieuw()) emit statusTekstChanged();
     VraagVoorvertoning();
 }
 
@@ -484,9 +485,12 @@ void PrintExportViewModel::ZetBezig(bool bezig)
 
 void PrintExportViewModel::ZetStatus(QString tekst)
 {
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
+}
+
+void PrintExportViewModel::ZetStatus(FoutTekst tekst)
+{
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
 }
 
 void PrintExportViewModel::Exporteer()
@@ -542,7 +546,7 @@ void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
             }
             const IAppStrings& t = Teksten();
             if (u.Fout) {
-                ZetStatus(QTekst(ExportFoutTekst::Van(u.Fout, t)));
+                ZetStatus(ExportFoutTekst::Als(u.Fout));
                 d_.Logger->Fout(foutRegel + ExportFoutSanering::SaneerExportFoutBericht(u.Fout, *u.Pad));
                 return;
             }
@@ -550,7 +554,7 @@ void PrintExportViewModel::VoerExportUit(std::string titel, std::string naam,
         },
         [this, foutRegel](std::exception_ptr fout) {
             ZetBezig(false);
-            ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+            ZetStatus(ExportFoutTekst::Als(fout));
             d_.Logger->Fout(foutRegel + ExportFoutSanering::SaneerExportFoutBericht(fout, ""));
         });
 }
@@ -575,7 +579,7 @@ void PrintExportViewModel::BerekenSecties()
     const QPointer<PrintExportViewModel> zelf(this);
     const auto mislukt = [zelf, run](std::exception_ptr fout) {
         if (!zelf || zelf->sectieRun_ != run) return;
-        zelf->ZetStatus(QTekst(std::string(zelf->Teksten().Fout()) + ": " + FoutBericht(fout)));
+        zelf->ZetStatus(FoutTekst::Van(fout));
         zelf->d_.Logger->Fout("[PdfExport] BerekenSecties mislukt", fout);
         zelf->ZetBerekenen(false);
     };

@@ -34,6 +34,7 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
+#include "desktop/kit/StatusRegel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/rapport/DashboardExportOpties.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
@@ -348,7 +349,7 @@ public:
     bool HeeftBuitenRing() const noexcept;
     bool BedrijfsgegevensBeschikbaar() const noexcept { return bedrijf_; }
     bool IsBezig() const noexcept { return bezig_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return status_.Tekst(); }
     bool KanBerekenSecties() const noexcept { return static_cast<bool>(sectieBerekening_); }
     bool IsBerekenen() const noexcept { return berekenen_; }
     // The export data the report is made from now.
@@ -570,6 +571,8 @@ private:
     void OptiesGewijzigd();
     void ZetBezig(bool bezig);
     void ZetStatus(QString tekst);
+    // A failure, shown again in the new language after a switch.
+    void ZetStatus(FoutTekst tekst);
     void Exporteer();
     void BerekenSecties();
     void NeemSectiesOver(PrintExportGegevens gegevens);
@@ -608,7 +611,7 @@ private:
     bool progressies_ = false, transities_ = false, levenslijn_ = false, halfsommen_ = false, aspectPatronen_ = false;
     bool bedrijf_ = false;
     bool bezig_ = false;
-    QString statusTekst_;
+    StatusRegel status_;
     std::shared_ptr<ObliquiteitCache> obliquiteit_;
     SectieBerekening sectieBerekening_;
     bool berekenen_ = false;

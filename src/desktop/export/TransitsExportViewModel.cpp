@@ -301,6 +301,7 @@ void TransitsExportViewModel::OnLanguageChanged()
     std::vector<std::pair<TransitsExportModus, bool>> rijen;
     for (const ExportSectieKeuze* r : secties_) rijen.emplace_back(r->Type(), r->Geselecteerd());
     BouwSecties(rijen);
+    if (status_.Vernieuw()) emit statusTekstChanged();
     emit tekstenChanged();
 }
 
@@ -666,9 +667,12 @@ QString TransitsExportViewModel::BouwStatusTekst(const Rijen& r, bool ingekort) 
 
 void TransitsExportViewModel::ZetStatus(QString tekst)
 {
-    if (tekst == status_) return;
-    status_ = std::move(tekst);
-    emit statusTekstChanged();
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
+}
+
+void TransitsExportViewModel::ZetStatus(FoutTekst tekst)
+{
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
 }
 
 void TransitsExportViewModel::ZetVoortgang(QString tekst)
@@ -717,8 +721,8 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
     try {
         bereik = BerekeningsPeriode();
     } catch (...) {
-        logger_->Fout("TransitsExportVoorvertoning", std::current_exception());
-        ZetStatus(QTekst(std::string(t.Fout()) + ": " + FoutBericht(std::current_exception())));
+        logger_->Fout("[TransitsExportPdf] Periode voor de voorvertoning mislukt", std::current_exception());
+        ZetStatus(FoutTekst::Van(std::current_exception()));
         return {};
     }
     ZetStatus({});
@@ -865,8 +869,8 @@ void TransitsExportViewModel::Exporteer()
         },
         [this](std::exception_ptr fout) {
             ZetBezig(false);
-            logger_->Fout("[TransitsExportPdf] export mislukt \u2014 " + FoutBericht(fout));
-            ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+            logger_->Fout("[TransitsExportPdf] export mislukt", fout);
+            ZetStatus(ExportFoutTekst::Als(fout));
         });
 }
 
@@ -879,7 +883,8 @@ void TransitsExportViewModel::ExporteerNaar(std::string pad)
         bereik = BerekeningsPeriode();
     } catch (...) {
         ZetBezig(false);
-        ZetStatus(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(std::current_exception())));
+        logger_->Fout("[TransitsExportPdf] Periode voor de export mislukt", std::current_exception());
+        ZetStatus(ExportFoutTekst::Als(std::current_exception()));
         return;
     }
     const TransitsExportOpties opties = BouwOpties(BerekeningsPeriodeLabel(bereik, rijen_.Momenten));
@@ -898,7 +903,7 @@ void TransitsExportViewModel::ExporteerNaar(std::string pad)
             },
             [this, pad](std::exception_ptr fout) {
                 ZetBezig(false);
-                ZetStatus(QTekst(ExportFoutTekst::Van(fout, Teksten())));
+                ZetStatus(ExportFoutTekst::Als(fout));
                 logger_->Fout("[TransitsExportPdf] export mislukt \u2014 " +
                               ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
             });

@@ -39,6 +39,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/StatusRegel.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TransitsExportModus.h"
@@ -218,7 +219,7 @@ public:
     void SectieOmlaag(const ExportSectieKeuze* rij);
 
     bool IsBezig() const noexcept { return bezig_; }
-    QString StatusTekst() const { return status_; }
+    QString StatusTekst() const { return status_.Tekst(); }
     QString VoortgangTekst() const { return voortgang_; }
 
     Command* SectieOmhoogCommand() const { return omhoog_; }
@@ -311,6 +312,8 @@ private:
     void Zet(bool& veld, bool waarde);
     void Gewijzigd();
     void ZetStatus(QString tekst);
+    // A failure, shown again in the new language after a switch.
+    void ZetStatus(FoutTekst tekst);
     void ZetVoortgang(QString tekst);
     void ZetBezig(bool bezig);
     void LeesVoortgang();
@@ -344,7 +347,7 @@ private:
     Rijen rijen_;
     std::optional<Invoer> rijenInvoer_;
     std::shared_ptr<Uitslag> laatste_;
-    QString status_;
+    StatusRegel status_;
     QString voortgang_;
     bool bezig_ = false;
     bool weggegooid_ = false;

@@ -194,7 +194,7 @@ void DecanatenViewModel::OnLanguageChanged()
     emit schermTitelChanged();
     Herbereken();
     EducatieRij::Vul(*educatie_, DecanatenEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString DecanatenViewModel::KopieerTekst() const
@@ -207,17 +207,9 @@ QString DecanatenViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void DecanatenViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void DecanatenViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

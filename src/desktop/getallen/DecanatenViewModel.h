@@ -20,6 +20,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -124,7 +125,7 @@ public:
     int GeselecteerdeIndex() const noexcept { return geselecteerd_; }
     void SetGeselecteerdeIndex(int index);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -148,7 +149,6 @@ protected:
 private:
     void Herbereken();
     void VerversWiel();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<PuntPositie> posities_;
@@ -160,7 +160,7 @@ private:
     DecanatenSysteem systeem_ = DecanatenSysteem::Modern;
     bool alleZichtbaar_ = false;
     int geselecteerd_ = -1;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* rijen_;
     ObjectLijst* educatie_;

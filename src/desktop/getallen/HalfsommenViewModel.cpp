@@ -212,7 +212,7 @@ void HalfsommenViewModel::OnLanguageChanged()
     BerekenAlle();
     PasFilter();
     EducatieRij::Vul(*educatie_, HalfsommenEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString HalfsommenViewModel::KopieerTekst() const
@@ -226,17 +226,9 @@ QString HalfsommenViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void HalfsommenViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void HalfsommenViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

@@ -21,6 +21,7 @@
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/rapport/IRapportSectie.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -164,7 +165,7 @@ public:
     void SetSorteringIsGraden(bool aan);
     void SetSorteringIsBezetting(bool aan);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     // Every midpoint, before the filters, in pair order.
     const std::vector<HalfsomRij>& AlleRijen() const noexcept { return alle_; }
@@ -190,7 +191,6 @@ protected:
 private:
     void BerekenAlle();
     void PasFilter();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     std::vector<HalfsomData> halfsommen_;
@@ -202,7 +202,7 @@ private:
     bool alleenBezet_ = false;
     Sortering sortering_ = Sortering::Planeten;
     std::vector<HalfsomRij> alle_;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* kolommen_[3];
     WaardeLijst* regels_;

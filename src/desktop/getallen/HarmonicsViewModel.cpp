@@ -134,8 +134,8 @@ HarmonicsViewModel::HarmonicsViewModel(Argumenten a, QObject* ouder)
     kopieMelding_.setSingleShot(true);
     kopieMelding_.setInterval(KopieMeldingMs);
     connect(&kopieMelding_, &QTimer::timeout, this,
-            [this] { ZetStatusTekst(QStringLiteral("H") + QString::number(factor_)); });
-    statusTekst_ = QStringLiteral("H") + QString::number(factor_);
+            [this] { statusRegel_.Zet(QStringLiteral("H") + QString::number(factor_)); });
+    statusRegel_.Zet(QStringLiteral("H") + QString::number(factor_));
     Herbereken();
     EducatieRij::Vul(*educatie_, HarmonicsEducatieContent::Items(Teksten().TaalCode()));
 }
@@ -203,7 +203,7 @@ void HarmonicsViewModel::SetHarmonieFactor(int factor)
     factor_ = factor;
     Herbereken();
     // The copied message stays for its time; the status follows the factor after it.
-    if (!kopieMelding_.isActive()) ZetStatusTekst(QStringLiteral("H") + QString::number(factor_));
+    if (!kopieMelding_.isActive()) statusRegel_.Zet(QStringLiteral("H") + QString::number(factor_));
     emit harmonieFactorChanged();
     emit schermTitelChanged();
 }
@@ -271,19 +271,12 @@ QString HarmonicsViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void HarmonicsViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void HarmonicsViewModel::Kopieer()
 {
     ClipboardHelper::KopieerMetStatus(
         KopieerTekst(), this,
         [this](bool gelukt, QString status) {
-            ZetStatusTekst(std::move(status));
+            statusRegel_.Zet(std::move(status));
             if (gelukt) kopieMelding_.start();
         },
         klembord_);

@@ -20,6 +20,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -141,7 +142,7 @@ public:
     int GeselecteerdAspect() const noexcept { return aspectKeuze_; }
     void SetGeselecteerdAspect(int index);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -164,7 +165,6 @@ protected:
 private:
     void Herbereken();
     void VerversWiel();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     std::vector<PuntPositie> punten_; // the active points with a value, by point
@@ -176,7 +176,7 @@ private:
     int factor_ = StandaardFactor;
     int positieKeuze_ = -1;
     int aspectKeuze_ = -1;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
     QTimer kopieMelding_;
 
     WaardeLijst* posities_;

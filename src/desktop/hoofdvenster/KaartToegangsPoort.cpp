@@ -11,9 +11,9 @@ namespace vdv {
 
 namespace {
 
-QString FoutBijLaden(std::string_view detail)
+FoutTekst FoutBijLaden(std::exception_ptr fout)
 {
-    return QTekst(std::string(LocalizedViewModel::Teksten().FoutBijLaden()) + ": " + std::string(detail));
+    return FoutTekst::Van(fout, &IAppStrings::FoutBijLaden);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ KaartToegangsPoort::KaartToegangsPoort(std::shared_ptr<ISecurityOrchestrator> or
 
 KaartToegangsPoort::~KaartToegangsPoort() = default;
 
-void KaartToegangsPoort::ZetStatus(const QString& tekst) const
+void KaartToegangsPoort::ZetStatus(const FoutTekst& tekst) const
 {
     if (venster_.ZetStatus) venster_.ZetStatus(tekst);
 }
@@ -57,7 +57,7 @@ void KaartToegangsPoort::RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bew
         if (fout) std::rethrow_exception(fout);
         if (!bewijs) {
             logger_->Info("[Pincode] Navigatie geblokkeerd, radixId=" + id, waar);
-            ZetStatus(QTekst(LocalizedViewModel::Teksten().FoutPincodeNietBevestigd()));
+            ZetStatus(FoutTekst(&IAppStrings::FoutPincodeNietBevestigd));
             geef(nullptr);
             return;
         }
@@ -69,7 +69,7 @@ void KaartToegangsPoort::RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bew
         }
     } catch (...) {
         const auto e = std::current_exception();
-        ZetStatus(FoutBijLaden(FoutBericht(e)));
+        ZetStatus(FoutBijLaden(e));
         logger_->Fout("[Pincode] Kaartpoort mislukt, radixId=" + id, e, waar);
         geef(nullptr);
         return;
@@ -90,7 +90,9 @@ void KaartToegangsPoort::VraagKaartToegangOpId(int radixId, std::function<void(B
         [radices = radices_, radixId](std::stop_token ct) { return radices->GetById(radixId, ct); },
         [this, radixId, klaar](std::shared_ptr<Radix> kaart) {
             if (!kaart) {
-                ZetStatus(FoutBijLaden(LocalizedViewModel::Teksten().MeldingNietGevonden()));
+                ZetStatus(FoutTekst([](const IAppStrings& t) {
+                    return std::string(t.FoutBijLaden()) + ": " + std::string(t.MeldingNietGevonden());
+                }));
                 logger_->Waarschuwing("[Pincode] Kaart niet gevonden voor de poort, radixId=" +
                                       std::to_string(radixId));
                 if (klaar) klaar(nullptr);
@@ -99,7 +101,7 @@ void KaartToegangsPoort::VraagKaartToegangOpId(int radixId, std::function<void(B
             VraagKaartToegang(kaart, klaar);
         },
         [this, radixId, klaar](std::exception_ptr fout) {
-            ZetStatus(FoutBijLaden(FoutBericht(fout)));
+            ZetStatus(FoutBijLaden(fout));
             logger_->Fout("[Pincode] Kaart lezen voor de poort mislukt, radixId=" + std::to_string(radixId), fout);
             if (klaar) klaar(nullptr);
         });

@@ -22,6 +22,7 @@
 #include "desktop/beveiliging/ISecurityOrchestrator.h"
 #include "desktop/hoofdvenster/IKaartPoort.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ public:
 
     struct Venster {
         // The status line (the main window's ZetStatus).
-        std::function<void(const QString&)> ZetStatus;
+        std::function<void(const FoutTekst&)> ZetStatus;
         // Reloads the chart list of the person selected in the side bar; `klaar` with the
         // error when it failed. Empty when there is no side bar.
         std::function<void(Afgerond klaar)> HerlaadZijbalkHoroscopen;
@@ -96,7 +97,7 @@ private:
     struct Anker {};
     void RondAanvraagAf(const std::shared_ptr<Radix>& kaart, Bewijs bewijs, std::exception_ptr fout,
                         std::function<void(Bewijs)> klaar, std::source_location waar);
-    void ZetStatus(const QString& tekst) const;
+    void ZetStatus(const FoutTekst& tekst) const;
 
     std::shared_ptr<ISecurityOrchestrator> orchestrator_;
     std::shared_ptr<IRadixRepository> radices_;

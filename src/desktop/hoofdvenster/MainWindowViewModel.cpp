@@ -86,7 +86,7 @@ MainWindowViewModel::MainWindowViewModel(Diensten diensten, QObject* ouder)
         assembler_ = std::make_shared<ChartAssembler>(d_.Fabriek.Ephemeris, d_.Fabriek.Aspects);
 
     KaartToegangsPoort::Venster venster;
-    venster.ZetStatus = [this](const QString& t) { ZetStatus(t); };
+    venster.ZetStatus = [this](const FoutTekst& t) { ZetStatus(t); };
     venster.HerlaadZijbalkHoroscopen = [this](KaartToegangsPoort::Afgerond klaar) {
         if (IPersonenLijst* lijst = PersonenLijst())
             lijst->HerlaadHoroscopenVanGeselecteerde(std::move(klaar));
@@ -297,6 +297,13 @@ void MainWindowViewModel::OnLanguageChanged()
             emit statusTekstChanged();
         }
     }
+    if (statusFout_) {
+        const QString tekst = statusFout_->Tekst();
+        if (tekst != statusTekst_) {
+            statusTekst_ = tekst;
+            emit statusTekstChanged();
+        }
+    }
     ZetRekenwijzeWaarschuwing(BouwRekenwijzeWaarschuwing());
 }
 
@@ -321,9 +328,16 @@ void MainWindowViewModel::setSidebarVisible(bool w)
 void MainWindowViewModel::ZetStatus(QString tekst)
 {
     composietBlokkade_.reset();
+    statusFout_.reset();
     if (tekst == statusTekst_) return;
     statusTekst_ = std::move(tekst);
     emit statusTekstChanged();
+}
+
+void MainWindowViewModel::ZetStatus(const FoutTekst& tekst)
+{
+    ZetStatus(tekst.Tekst());
+    statusFout_ = tekst;
 }
 
 QString MainWindowViewModel::ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const

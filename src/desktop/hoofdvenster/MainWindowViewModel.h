@@ -236,6 +236,8 @@ public:
 
     // ---- State ---------------------------------------------------------------------------
     void ZetStatus(QString tekst);
+    // A failure's text in the status line, written out again after a language switch.
+    void ZetStatus(const FoutTekst& tekst);
     void ZetKaartHerkomst(PositieHerkomst herkomst);
     QString BouwRekenwijzeWaarschuwing() const;
     bool BlokkeerAfgeleidSchermVoorHarmonischeComposiet();
@@ -311,7 +313,7 @@ public:
 protected:
     void OnLanguageChanged() override;
     void Dispose(bool disposing) override;
-    void ToonFout(const QString& tekst) override { ZetStatus(tekst); }
+    void ToonFout(const FoutTekst& tekst) override { ZetStatus(tekst); }
 
 private:
     struct VorigeStaat {
@@ -409,6 +411,7 @@ private:
     PositieHerkomst herkomst_;
     bool harmonischeComposiet_ = false;
     std::optional<ComposietVertrouwenReden> composietBlokkade_;
+    std::optional<FoutTekst> statusFout_;
     bool behoudTerugkeer_ = false;
     bool laatsteToonUtcTijd_ = false;
     AppSettingsService::AbonnementId instellingenAbonnement_ = 0;

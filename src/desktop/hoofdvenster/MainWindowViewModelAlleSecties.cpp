@@ -11,6 +11,7 @@
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/SchermFout.h"
 #include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/transits/TransitiesViewModel.h"
@@ -50,7 +51,7 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
     const ChartStateCache& c = *d_.Cache;
     const Bewijs kaart = c.ActieveKaart();
     if (!kaart || !kaart->Kaart() || !c.ActievePosities() || !c.ActieveHuizen() || !c.ActieveAspecten()) {
-        fout(std::make_exception_ptr(OngeldigeBewerkingFout("Geen actieve horoscoop.")));
+        fout(std::make_exception_ptr(SchermFout(SchermFoutSoort::GeenActieveKaart, "Geen actieve horoscoop.")));
         return;
     }
 
@@ -78,7 +79,8 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
             if (meld) meld(f);
         };
         try {
-            if (!nogActief(*r)) throw OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd.");
+            if (!nogActief(*r))
+                throw SchermFout(SchermFoutSoort::ActieveKaartGewijzigd, "De actieve horoscoop is gewijzigd.");
             if (i == SectieStappen().size()) {
                 ChartStateCache& cache = *d_.Cache;
                 PrintExportGegevens g = MaakBasisGegevens();
@@ -116,7 +118,8 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
                     try {
                         if (!nogActief(*r)) {
                             DisposeScherm(gebouwd.View);
-                            throw OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd.");
+                            throw SchermFout(SchermFoutSoort::ActieveKaartGewijzigd,
+                                             "De actieve horoscoop is gewijzigd.");
                         }
                         if (stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, gebouwd.View);
                         if (laad == nullptr) {
@@ -127,8 +130,8 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
                         laad(scherm, [levend, r, nogActief, stap, scherm, verder, mislukt, this](std::exception_ptr f) {
                             if (!levend.lock()) return;
                             if (!f && !nogActief(*r))
-                                f = std::make_exception_ptr(
-                                    OngeldigeBewerkingFout("De actieve horoscoop is gewijzigd."));
+                                f = std::make_exception_ptr(SchermFout(SchermFoutSoort::ActieveKaartGewijzigd,
+                                                                       "De actieve horoscoop is gewijzigd."));
                             if (f) {
                                 // Not kept: it goes with its failure.
                                 if (!stap.BewaarVoorLaden) DisposeScherm(scherm);

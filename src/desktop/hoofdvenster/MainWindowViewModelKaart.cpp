@@ -140,7 +140,7 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
                         d_.Logger->Waarschuwing("[Chart] Composietkaart niet vertrouwd (" + NaamOfGetal(e.Reden()) +
                                                 ") \u2014 navigatie afgebroken.");
                     } catch (...) {
-                        ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
+                        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
                         d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
                     }
                     RolTerugNaarVorigeStaat(vorige);
@@ -151,7 +151,7 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
             });
     } catch (...) {
         const auto fout = std::current_exception();
-        ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
+        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
         try {
             RolTerugNaarVorigeStaat(vorige);
@@ -208,7 +208,7 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
     } catch (...) {
         const auto fout = std::current_exception();
         if (vm) vm->Dispose(); // built but never shown
-        ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
+        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
         try {
             RolTerugNaarVorigeStaat(vorige);
@@ -341,7 +341,7 @@ void MainWindowViewModel::LaadBuitenRingIn(const std::shared_ptr<ChartViewModel>
 {
     setIsBusy(true);
     const auto fouteRing = [this, logTekst](std::exception_ptr fout) {
-        ZetStatus(QTekst(std::string(Teksten().FoutBijLaden()) + ": " + FoutBericht(fout)));
+        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         d_.Logger->Fout(logTekst, fout);
     };
     const auto rondAf = [this, vm, na] {

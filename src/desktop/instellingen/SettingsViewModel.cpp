@@ -567,8 +567,7 @@ void SettingsViewModel::Opslaan()
                       // The screen stays with the values as edited, so the user can try again.
                       ZetOpslaanBezig(false);
                       logger_->Fout("[Instellingen] Instellingen opslaan mislukt", fout);
-                      ZetFoutmelding(
-                          QTekst(std::string(Teksten().InstellingenOpslaanMislukt()) + ": " + FoutBericht(fout)));
+                      ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::InstellingenOpslaanMislukt));
                   });
 }
 

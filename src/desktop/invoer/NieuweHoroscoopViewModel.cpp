@@ -29,11 +29,6 @@ QString Getal(double w, std::string_view formaat)
     return QTekst(FormatteerGetal(w, formaat));
 }
 
-QString Foutbericht(std::exception_ptr fout)
-{
-    return InvoerHulp::Melding(fout, LocalizedViewModel::Teksten());
-}
-
 QDate Vandaag()
 {
     const DateTime lokaal = DateTime::Now();
@@ -196,7 +191,7 @@ void NieuweHoroscoopViewModel::Laad(std::function<void(std::exception_ptr)> klaa
         [this](std::exception_ptr fout) {
             // Whoever opened the screen hears of it too (below).
             d_.Logger->Fout("[NieuweHoroscoop] Personen laden mislukt", fout);
-            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
+            ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         });
     if (klaar) laden_.NaAfloop(std::move(klaar));
 }
@@ -325,15 +320,14 @@ void NieuweHoroscoopViewModel::LeesGeboortekaart(std::shared_ptr<Persoon> persoo
                 // The kind proposes its moment from the natal chart.
                 soort_->OpGeboortekaart(kaart);
                 HerzieLabel();
-            } catch (const std::exception& e) {
-                d_.Logger->Fout(std::string("[NieuweHoroscoop] Geboortekaart laden mislukt: ") + e.what(),
-                                std::current_exception());
-                ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + QTekst(e.what()));
+            } catch (const std::exception&) {
+                d_.Logger->Fout("[NieuweHoroscoop] Geboortekaart laden mislukt", std::current_exception());
+                ZetFoutTekst(FoutTekst::Van(std::current_exception(), &IAppStrings::FoutBijLaden));
             }
         },
         [this](std::exception_ptr fout) {
-            d_.Logger->Fout("[NieuweHoroscoop] Geboortekaart laden mislukt: " + StdTekst(Foutbericht(fout)), fout);
-            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()) + QStringLiteral(": ") + Foutbericht(fout));
+            d_.Logger->Fout("[NieuweHoroscoop] Geboortekaart laden mislukt", fout);
+            ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         });
 }
 
@@ -570,9 +564,9 @@ void NieuweHoroscoopViewModel::Opslaan()
         kaart->Longitude = lon;
         kaart->Plaatsnaam = plaats ? InvoerHulp::OpgeslagenPlaatsnaam(*plaats) : std::string();
         soort_->VulKaart(*kaart, moment);
-    } catch (const std::exception& e) {
-        d_.Logger->Fout(std::string("[NieuweHoroscoop] Opslaan mislukt: ") + e.what(), std::current_exception());
-        ZetFoutmelding(QTekst(t.Fout()) + QStringLiteral(": ") + QTekst(e.what()));
+    } catch (const std::exception&) {
+        d_.Logger->Fout("[NieuweHoroscoop] Opslaan mislukt", std::current_exception());
+        ZetFoutTekst(FoutTekst::Van(std::current_exception(), &IAppStrings::FoutKaartOpslaan));
         return;
     }
     opslaan_.Start<std::shared_ptr<Radix>>(
@@ -581,9 +575,8 @@ void NieuweHoroscoopViewModel::Opslaan()
             if (d_.Opgeslagen) d_.Opgeslagen(std::move(opgeslagen));
         },
         [this](std::exception_ptr fout) {
-            const QString bericht = Foutbericht(fout);
-            d_.Logger->Fout("[NieuweHoroscoop] Opslaan mislukt: " + StdTekst(bericht), fout);
-            ZetFoutmelding(QTekst(Teksten().Fout()) + QStringLiteral(": ") + bericht);
+            d_.Logger->Fout("[NieuweHoroscoop] Opslaan mislukt", fout);
+            ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutKaartOpslaan));
         });
 }
 

@@ -250,6 +250,7 @@ private:
     void ZetStatusBouwer(HoroscoopSoort::StatusBouwer bouwer) override { statusHerbouw_ = std::move(bouwer); }
     void ZetIsBerekend(bool b) override;
     void ZetFoutmelding(std::optional<QString> tekst) override;
+    void ZetFoutTekst(FoutTekst tekst) override { LocalizedViewModel::ZetFoutmelding(std::move(tekst)); }
     void NeemGeboorteplaats(const Radix& kaart) override;
     void HerzieLabel() override;
     QString MomentTekst(const DateTimeOffset& moment) const override;

@@ -244,13 +244,7 @@ void NieuweKaartViewModel::MaakNieuweMap()
         [this](std::exception_ptr fout) {
             maakNieuweMap_->VerversKanUitvoeren();
             d_.Logger->Fout("[NieuweKaart] Map aanmaken mislukt", fout);
-            try {
-                std::rethrow_exception(fout);
-            } catch (const std::exception& e) {
-                ZetFoutmelding(QTekst(e.what()));
-            } catch (...) {
-                ZetFoutmelding(QTekst(Teksten().Fout()));
-            }
+            ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::FoutMapAanmaken));
         });
     maakNieuweMap_->VerversKanUitvoeren();
 }
@@ -298,9 +292,9 @@ void NieuweKaartViewModel::SlaOp()
         kaart->Latitude = plaats.Latitude;
         kaart->Longitude = plaats.Longitude;
         kaart->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(plaats);
-    } catch (const std::exception& e) {
-        d_.Logger->Fout("Fout bij opslaan radix", std::current_exception());
-        ZetFoutmelding(QTekst(e.what()));
+    } catch (const std::exception&) {
+        d_.Logger->Fout("[NieuweKaart] Opslaan mislukt", std::current_exception());
+        ZetFoutmelding(FoutTekst::Van(std::current_exception(), &IAppStrings::FoutKaartOpslaan));
         return;
     }
     opslaan_.Start<std::shared_ptr<Radix>>(
@@ -312,8 +306,8 @@ void NieuweKaartViewModel::SlaOp()
             if (d_.Opgeslagen) d_.Opgeslagen(std::move(opgeslagen));
         },
         [this](std::exception_ptr fout) {
-            d_.Logger->Fout("Fout bij opslaan radix", fout);
-            ZetFoutmelding(InvoerHulp::Melding(fout, Teksten()));
+            d_.Logger->Fout("[NieuweKaart] Opslaan mislukt", fout);
+            ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::FoutKaartOpslaan));
         });
 }
 

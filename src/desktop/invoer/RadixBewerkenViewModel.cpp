@@ -195,9 +195,9 @@ void RadixBewerkenViewModel::Opslaan()
         // The computed positions belong to the old birth data: they go before the write,
         // so the stored chart is computed anew from the new data.
         kopie->WisCache();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         d_.Logger->Fout("[RadixBewerken] Opslaan mislukt", std::current_exception());
-        ZetFoutmelding(QTekst(e.what()));
+        ZetFoutmelding(FoutTekst::Van(std::current_exception(), &IAppStrings::FoutKaartOpslaan));
         return;
     }
     opslaan_.Start([kaarten = d_.Kaarten, kopie](std::stop_token ct) { kaarten->Update(*kopie, ct); },
@@ -208,7 +208,7 @@ void RadixBewerkenViewModel::Opslaan()
                    },
                    [this](std::exception_ptr fout) {
                        d_.Logger->Fout("[RadixBewerken] Opslaan mislukt", fout);
-                       ZetFoutmelding(InvoerHulp::Melding(fout, Teksten()));
+                       ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::FoutKaartOpslaan));
                    });
 }
 

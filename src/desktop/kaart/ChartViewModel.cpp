@@ -436,8 +436,8 @@ void ChartViewModel::Bereken()
                                   ? ChartTitelKind::NietBeschikbaarComposietOngeverifieerd
                                   : ChartTitelKind::NietBeschikbaarComposiet);
             } catch (...) {
-                logger_->Fout("BerekenAsync mislukt", fout);
-                ZetChartTitle(ChartTitelKind::Fout, QTekst(FoutBericht(fout)));
+                logger_->Fout("[Chart] Berekening mislukt", fout);
+                ZetChartTitle(ChartTitelKind::Fout, FoutTekst::Van(fout));
             }
             emit berekeningAfgerond();
         });
@@ -676,7 +676,7 @@ QString ChartViewModel::BouwChartTitle() const
     case ChartTitelKind::NietBeschikbaarComposietOngeverifieerd:
         return QTekst(Teksten().ComposietWielContextOntbreektMelding());
     case ChartTitelKind::Fout:
-        return QTekst(Teksten().Fout()) + QStringLiteral(": ") + titelFoutmelding_.value_or(QString());
+        return titelFoutmelding_ ? QTekst(titelFoutmelding_->In(Teksten())) : QTekst(Teksten().FoutZieLogboek());
     default:
         return titelBasis_;
     }
@@ -692,7 +692,7 @@ void ChartViewModel::ZetChartTitleTekst()
     emit opslaanBijLabel1Changed();
 }
 
-void ChartViewModel::ZetChartTitle(ChartTitelKind kind, std::optional<QString> foutmelding)
+void ChartViewModel::ZetChartTitle(ChartTitelKind kind, std::optional<FoutTekst> foutmelding)
 {
     titelKind_ = kind;
     titelFoutmelding_ = std::move(foutmelding);

@@ -197,7 +197,7 @@ public:
     void OpslaanSynastrieMetPersoonId(int persoonId);
 
     // ---- Title --------------------------------------------------------------------------
-    void ZetChartTitle(ChartTitelKind kind, std::optional<QString> foutmelding = std::nullopt);
+    void ZetChartTitle(ChartTitelKind kind, std::optional<FoutTekst> foutmelding = std::nullopt);
     void ZetTitelBasis(QString titelBasis);
     QString BouwChartTitle() const;
     QString SchermTitel() const override;
@@ -374,7 +374,7 @@ private:
     LaadContext context_;
 
     ChartTitelKind titelKind_ = ChartTitelKind::RadixLabel;
-    std::optional<QString> titelFoutmelding_;
+    std::optional<FoutTekst> titelFoutmelding_;
     QString titelBasis_;
     QSizeF canvas_{800, 600};
 

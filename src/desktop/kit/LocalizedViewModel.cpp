@@ -1,6 +1,5 @@
 #include "desktop/kit/LocalizedViewModel.h"
 
-#include "core/base/FoutBericht.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/StringsObject.h"
 #include "desktop/kit/TijdWeergaveMelder.h"
@@ -17,6 +16,7 @@ LocalizedViewModel::LocalizedViewModel(QObject* ouder) : QObject(ouder), anker_(
         auto anker = zwak.lock();
         if (!anker || anker->ViewModel == nullptr) return;
         emit anker->ViewModel->StringsChanged();
+        if (anker->ViewModel != nullptr) anker->ViewModel->VernieuwFoutmelding();
         if (anker->ViewModel != nullptr) anker->ViewModel->OnLanguageChanged();
     });
     tijdVerbinding_ = connect(&TijdWeergaveMelder::Instance(), &TijdWeergaveMelder::Gewijzigd, this,
@@ -25,14 +25,39 @@ LocalizedViewModel::LocalizedViewModel(QObject* ouder) : QObject(ouder), anker_(
 
 void LocalizedViewModel::MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout)
 {
+    MeldFout(log, regel, fout, FoutTekst::Algemeen());
+}
+
+void LocalizedViewModel::MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout,
+                                  FoutTekst anders)
+{
     log.Fout(regel, fout);
-    ToonFout(QTekst(std::string(Teksten().Fout()) + ": " + FoutBericht(fout)));
+    ToonFout(FoutTekst::Van(fout, std::move(anders)));
 }
 
 void LocalizedViewModel::ZetFoutmelding(std::optional<QString> tekst)
 {
+    foutBron_.reset();
     if (tekst == foutmelding_) return;
     foutmelding_ = std::move(tekst);
+    emit foutmeldingChanged();
+}
+
+void LocalizedViewModel::ZetFoutmelding(FoutTekst tekst)
+{
+    QString uit = tekst.Tekst();
+    foutBron_ = std::move(tekst);
+    if (uit == foutmelding_) return;
+    foutmelding_ = std::move(uit);
+    emit foutmeldingChanged();
+}
+
+void LocalizedViewModel::VernieuwFoutmelding()
+{
+    if (!foutBron_) return;
+    QString uit = foutBron_->Tekst();
+    if (uit == foutmelding_) return;
+    foutmelding_ = std::move(uit);
     emit foutmeldingChanged();
 }
 

@@ -10,16 +10,19 @@
 // display change calls OnTijdWeergaveChanged, which by default does the same.
 //
 // A screen's failures reach the user and the log the same way everywhere: MeldFout logs the
-// line at error level with the error and shows "Fout: <its message>" as the screen's error
-// line (`foutmelding`, empty when nothing went wrong; `heeftFoutmelding` while one is shown).
-// A view model whose failures show elsewhere (the main window's status line) overrides
-// ToonFout.
+// line at error level with the error (its own message, for the log only) and shows what went
+// wrong as a text of the user's language (FoutTekst: the failure's kind, or the screen's own
+// sentence) as the screen's error line (`foutmelding`, empty when nothing went wrong;
+// `heeftFoutmelding` while one is shown). The error line is written out again in the new
+// language after a switch. A view model whose failures show elsewhere (the main window's
+// status line) overrides ToonFout.
 //
 // The subscriptions end at Dispose or, for a view model dropped without it, when it is
 // destroyed; a notification that is under way when that happens no longer reaches it.
 // Everything here runs on the user-interface thread.
 
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/kit/FoutTekst.h"
 #include "localization/IAppStrings.h"
 #include "localization/LocalizationService.h"
 
@@ -84,18 +87,23 @@ protected:
     virtual void Dispose(bool disposing);
 
     // A failure of the screen's work: `regel` ("[Notities] Toevoegen mislukt") is logged at
-    // error level with the error, and the error's message is shown (ToonFout).
+    // error level with the error, and the failure's kind is shown (ToonFout) or, for a
+    // failure without one, `anders` (by default FoutTekst::Algemeen).
     void MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout);
-    // Sets the error line; none clears it.
+    void MeldFout(ISternwaldLogger& log, std::string_view regel, std::exception_ptr fout, FoutTekst anders);
+    // Sets the error line; none clears it. A FoutTekst is written out again after a
+    // language switch; a QString stands as it is.
     void ZetFoutmelding(std::optional<QString> tekst);
+    void ZetFoutmelding(FoutTekst tekst);
     // Shows a failure's text; the error line unless the view model shows it elsewhere.
-    virtual void ToonFout(const QString& tekst) { ZetFoutmelding(tekst); }
+    virtual void ToonFout(const FoutTekst& tekst) { ZetFoutmelding(tekst); }
 
 private:
     struct Anker {
         LocalizedViewModel* ViewModel;
     };
     void Opzeggen();
+    void VernieuwFoutmelding();
 
     std::shared_ptr<Anker> anker_;
     LocalizationService::AbonnementId taalAbonnement_ = 0;
@@ -103,6 +111,7 @@ private:
     bool disposed_ = false;
     bool getoond_ = true;
     std::optional<QString> foutmelding_;
+    std::optional<FoutTekst> foutBron_;
 };
 
 } // namespace vdv

@@ -1,5 +1,6 @@
 #include "desktop/live/LiveHoroscoopTabellen.h"
 
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
@@ -36,16 +37,9 @@ bool LiveHoroscoopTabellen::IsInactieveNode(AstroPoint punt, bool gebruikWareNod
     return PointCatalog::IsInactieveKnoopVariant(punt, gebruikWareNode, gebruikWareZwarteMaan);
 }
 
-int LiveHoroscoopTabellen::BepaalHuis(std::span<const HuisCusp> huizen, double lengte) noexcept
+int LiveHoroscoopTabellen::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
 {
-    const std::size_t n = huizen.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double a = huizen[i].Longitude;
-        const double b = huizen[(i + 1) % n].Longitude;
-        const bool binnen = a <= b ? (lengte >= a && lengte < b) : (lengte >= a || lengte < b);
-        if (binnen) return huizen[i].Huis;
-    }
-    return 1;
+    return HuisPlaatsing::HuisVan(huizen, lengte).value_or(1);
 }
 
 std::string LiveHoroscoopTabellen::FormatLengteLive(double lengte)

@@ -48,10 +48,9 @@ public:
     // the other way round, and likewise the mean and the true Black Moon. Every other point
     // (the corrected Black Moon too) stays.
     static bool IsInactieveNode(AstroPoint punt, bool gebruikWareNode, bool gebruikWareZwarteMaan) noexcept;
-    // The house whose cusp opens the arc that holds the longitude, the cusps taken in the
-    // order given (by house number); a house that spans 0° Aries holds both ends. A longitude
-    // on a cusp belongs to the house the cusp opens. 1 when no arc holds it (no cusps).
-    static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte) noexcept;
+    // The house of HuisPlaatsing::HuisVan (a longitude on a cusp belongs to the house the
+    // cusp opens); 1 when no arc holds it (no cusps).
+    static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte);
 
     // The texts of the planets table, from the one split of an angle (GraadDelen): rounded to
     // the precision shown first, then split, so the parts carry.

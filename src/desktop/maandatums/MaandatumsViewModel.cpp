@@ -173,7 +173,7 @@ void MaandatumsViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
     ZetUitslag(std::nullopt);
     fout_ = nullptr;
     ZetFoutmelding(std::nullopt);
-    ZetStatus({});
+    statusRegel_.Wis();
     const int jaar = jaar_;
     try {
         const DateTimeOffset van = JaarBegin(jaar);
@@ -302,13 +302,6 @@ QString MaandatumsViewModel::TijdenInZoneTekst() const
     return QTekst(FormatteerTekst(Teksten().TijdenInZoneFormaat(), zone_.ZoneTekstVoorMomenten(momenten)));
 }
 
-void MaandatumsViewModel::ZetStatus(QString tekst)
-{
-    if (tekst == status_) return;
-    status_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 QString MaandatumsViewModel::KopieerTekst() const
 {
     const IAppStrings& t = Teksten();
@@ -343,8 +336,7 @@ QString MaandatumsViewModel::KopieerTekst() const
 
 void MaandatumsViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatus(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 void MaandatumsViewModel::OnLanguageChanged()
@@ -352,7 +344,7 @@ void MaandatumsViewModel::OnLanguageChanged()
     VulRijen();
     EducatieRij::Vul(*educatie_, MaandatumsEducatieContent::Items(Teksten().TaalCode()));
     ToonMislukt();
-    ZetStatus({});
+    statusRegel_.Wis();
     emit tekstenChanged();
 }
 

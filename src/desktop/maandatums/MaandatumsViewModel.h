@@ -23,6 +23,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "services/astronomie/MaandatumsBerekening.h"
 
 #include <QString>
@@ -156,7 +157,7 @@ public:
     std::vector<VocRij> VocRijen() const { return voc_->Als<VocRij>(); }
     QString TijdenInZoneTekst() const;
     QString EclipsNotitie() const;
-    QString StatusTekst() const { return status_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
     ObjectLijst* EducatieItems() const noexcept { return educatie_; }
 
     Command* VorigJaarCommand() const { return vorigJaar_; }
@@ -191,7 +192,6 @@ private:
     void VulRijen();
     void Mislukt(int jaar, std::exception_ptr fout);
     void ToonMislukt();
-    void ZetStatus(QString tekst);
     void Kopieer();
     void VerversCommandos();
 
@@ -206,7 +206,7 @@ private:
     // The failure of the year shown, kept to be said again in a new language.
     std::exception_ptr fout_;
     int foutJaar_ = 0;
-    QString status_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
     WaardeLijst* datums_ = nullptr;
     WaardeLijst* eclipsen_ = nullptr;
     WaardeLijst* voc_ = nullptr;

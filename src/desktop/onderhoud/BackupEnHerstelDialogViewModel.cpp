@@ -6,6 +6,7 @@
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/BestandOpener.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
@@ -36,7 +37,7 @@ ITaakUitvoerder& UitvoerderVan(const BackupEnHerstelDialogViewModel::Diensten& d
 
 QString MetOorzaak(std::string_view tekst, const std::exception_ptr& fout)
 {
-    return QTekst(tekst) + QStringLiteral("\n") + QTekst(FoutBericht(fout));
+    return QTekst(tekst) + QStringLiteral("\n") + QTekst(FoutTekst::Van(fout).In(T()));
 }
 
 // An absolute path of this machine, normalised; none for a relative answer or a device path.

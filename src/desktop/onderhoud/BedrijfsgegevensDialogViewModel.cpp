@@ -3,6 +3,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
@@ -165,7 +166,7 @@ void BedrijfsgegevensDialogViewModel::Opslaan()
                       // The dialog stays with what was typed; the user may try again or cancel.
                       d_.Logger->Fout("[Bedrijfsgegevens] Bedrijfsgegevens opslaan mislukt", fout);
                       fout_ = QTekst(LocalizedViewModel::Teksten().BedrijfsgegevensOpslaanMislukt()) +
-                              QStringLiteral("\n") + QTekst(FoutBericht(fout));
+                              QStringLiteral("\n") + FoutTekst::Van(fout).Tekst();
                       emit foutmeldingChanged();
                   });
 }

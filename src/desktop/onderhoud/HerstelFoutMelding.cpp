@@ -1,6 +1,6 @@
 #include "desktop/onderhoud/HerstelFoutMelding.h"
 
-#include "core/base/FoutBericht.h"
+#include "desktop/kit/FoutTekst.h"
 #include "services/backup/BackupService.h"
 
 namespace vdv {
@@ -13,7 +13,7 @@ std::string HerstelFoutMelding::Voor(const IAppStrings& teksten, const std::exce
         return std::string(teksten.BackupMeldingVeiligheidsBackupMislukt());
     } catch (...) {
     }
-    return std::string(teksten.BackupMeldingHerstelMislukt()) + "\n" + FoutBericht(fout);
+    return std::string(teksten.BackupMeldingHerstelMislukt()) + "\n" + FoutTekst::Van(fout).In(teksten);
 }
 
 } // namespace vdv

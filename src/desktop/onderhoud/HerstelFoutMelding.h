@@ -3,7 +3,9 @@
 // The message a screen shows for a restore that failed. When the copy of the current
 // database could not be made, the restore stopped before anything was replaced, and the
 // message says so in the user's language; any other failure is the general message with
-// the failure's own text on the next line.
+// what went wrong on the next line: the refusal's kind (a damaged backup, a file in use, ...)
+// in the user's language, or that the log file holds the details. The failure's own message
+// is for the log only.
 
 #include "localization/IAppStrings.h"
 

@@ -142,11 +142,6 @@ Command* PersonenBeheerViewModel::StappenCommand(QObject* ouder, const char* naa
     return c;
 }
 
-std::string PersonenBeheerViewModel::FoutTekst(std::exception_ptr fout)
-{
-    return FoutBericht(fout, "");
-}
-
 void PersonenBeheerViewModel::MeldFout(const char* operatie, std::exception_ptr fout)
 {
     LocalizedViewModel::MeldFout(*log_, std::string("[Personen] ") + operatie + " mislukt", fout);

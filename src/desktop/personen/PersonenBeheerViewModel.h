@@ -142,8 +142,6 @@ private:
     static Afgerond ZonderHerlaadFout(Afgerond gedaan);
     void MeldGewijzigd();
     void VerversBezig();
-    // The message of an error, empty when it has none.
-    static std::string FoutTekst(std::exception_ptr fout);
 
     Diensten d_;
     std::shared_ptr<ISternwaldLogger> log_;

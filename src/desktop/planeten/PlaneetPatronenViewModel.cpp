@@ -211,7 +211,7 @@ void PlaneetPatronenViewModel::OnLanguageChanged()
     // The figures are texts of the shape found: they follow the language without classifying again.
     VulVeldenIn();
     EducatieRij::Vul(*educatie_, PlaneetPatronenEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString PlaneetPatronenViewModel::KopieerTekst() const
@@ -228,18 +228,10 @@ QString PlaneetPatronenViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void PlaneetPatronenViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void PlaneetPatronenViewModel::Kopieer()
 {
     if (!resultaat_) return;
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

@@ -26,6 +26,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -141,7 +142,7 @@ public:
     int ModBeweeglijk() const noexcept { return modaliteiten_.Beweeglijk; }
     bool HeeftVerdeling() const noexcept { return elementen_.Totaal() > 0; }
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -169,7 +170,6 @@ private:
     void VulVeldenIn();
     void WisVelden();
     void UpdateWiel();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     std::shared_ptr<IPlaneetPatroonAnalyzer> analyzer_;
@@ -192,7 +192,7 @@ private:
     QString leegSegment_;
     ElementTelling elementen_;
     ModaliteitTelling modaliteiten_;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     ObjectLijst* educatie_;
     Command* terugCommand_;

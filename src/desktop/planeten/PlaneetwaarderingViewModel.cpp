@@ -178,7 +178,7 @@ void PlaneetwaarderingViewModel::OnLanguageChanged()
     emit schermTitelChanged();
     Bereken();
     EducatieRij::Vul(*educatie_, PlaneetwaarderingEducatieContent::Items(Teksten().TaalCode()));
-    ZetStatusTekst({});
+    statusRegel_.Wis();
 }
 
 QString PlaneetwaarderingViewModel::KopieerTekst() const
@@ -193,17 +193,9 @@ QString PlaneetwaarderingViewModel::KopieerTekst() const
     return regels.join(QLatin1Char('\n'));
 }
 
-void PlaneetwaarderingViewModel::ZetStatusTekst(QString tekst)
-{
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 void PlaneetwaarderingViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatusTekst(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 } // namespace vdv

@@ -23,6 +23,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 
@@ -129,7 +130,7 @@ public:
     bool ToonMineure() const noexcept { return toonMineure_; }
     void SetToonMineure(bool aan);
     ObjectLijst* EducatieLijst() const noexcept { return educatie_; }
-    QString StatusTekst() const { return statusTekst_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
 
     Command* TerugCommand() const noexcept { return terugCommand_; }
     Command* KopieerCommand() const noexcept { return kopieerCommand_; }
@@ -152,7 +153,6 @@ protected:
 private:
     void Bereken();
     void VerversWiel();
-    void ZetStatusTekst(QString tekst);
 
     QString naam_;
     Lijst<PuntPositie> posities_;
@@ -165,7 +165,7 @@ private:
     IKlembord* klembord_;
     int geselecteerd_ = -1;
     bool toonMineure_ = false;
-    QString statusTekst_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
 
     WaardeLijst* rijen_;
     ObjectLijst* educatie_;

@@ -1,5 +1,6 @@
 #include "desktop/progressies/ProgressieRij.h"
 
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/kit/QtTekst.h"
@@ -55,15 +56,10 @@ QString ProgressieRij::FormatTeken(double lengte)
 int ProgressieRij::HuisVoor(double lengte, std::span<const HuisCusp> huisCusps)
 {
     if (huisCusps.empty()) return 0;
-    std::vector<HuisCusp> cusps(huisCusps.begin(), huisCusps.end());
-    std::sort(cusps.begin(), cusps.end(), [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
-    for (std::size_t i = 0; i < cusps.size(); ++i) {
-        const double a = cusps[i].Longitude;
-        const double b = cusps[(i + 1) % cusps.size()].Longitude;
-        const bool binnen = a < b ? (lengte >= a && lengte < b) : (lengte >= a || lengte < b);
-        if (binnen) return cusps[i].Huis;
-    }
-    return cusps.front().Huis;
+    if (const auto huis = HuisPlaatsing::HuisVan(huisCusps, lengte)) return *huis;
+    return std::min_element(huisCusps.begin(), huisCusps.end(),
+                            [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; })
+        ->Huis;
 }
 
 } // namespace vdv

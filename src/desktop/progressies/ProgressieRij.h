@@ -43,8 +43,9 @@ public:
     static QString FormatGetal(double lengte);
     // The glyph of the sign of the longitude as FormatGetal rounds it.
     static QString FormatTeken(double lengte);
-    // The natal house (1..12) of a longitude; the cusps in any order. A span that crosses 0°
-    // Aries wraps; a longitude on a cusp belongs to that cusp's house. 0 without cusps.
+    // The natal house (1..12) of a longitude (HuisPlaatsing::HuisVan: a longitude on a cusp
+    // belongs to that cusp's house); the lowest house number when no span holds it; 0
+    // without cusps.
     static int HuisVoor(double lengte, std::span<const HuisCusp> huisCusps);
 
     QString WisselMark() const { return IsTekenwissel ? QStringLiteral("\u2295") : QString(); }

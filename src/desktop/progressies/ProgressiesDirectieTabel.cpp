@@ -56,7 +56,7 @@ void ProgressiesViewModel::BerekenDirectieTabel()
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Progressies][Directietabel] Berekening mislukt", e);
             WisDirectieTabel();
-            directieFout_ = FoutBericht(e, "");
+            directieFout_ = e;
             ZetDirectieStatus(DirectieStatusSoort::Fout);
         });
 }
@@ -250,7 +250,7 @@ QString ProgressiesViewModel::DirectieStatus() const
     case DirectieStatusSoort::Klaar:
         return QTekst(FormatteerTekst(t.DirectieAantalFormaat(), static_cast<int>(directieRijen_->count())));
     case DirectieStatusSoort::Fout:
-        return QTekst(t.Fout()) + QStringLiteral(": ") + QTekst(directieFout_);
+        return QTekst(FoutTekst::Van(directieFout_).In(t));
     case DirectieStatusSoort::GeenRijenInFilter:
         return QTekst(t.DirectieGeenResultaten());
     case DirectieStatusSoort::WielWijktAf:

@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
@@ -432,9 +433,10 @@ void ProgressiesViewModel::Bereken()
             for (const PuntPositie& p : natal)
                 if (std::isfinite(p.Longitude)) natalePunten.insert(p.Punt);
             // A point without a number or without its natal position is no row at 0°.
+            std::vector<AstroPoint> ontbrekend;
             for (const PuntPositie& p : u.Posities)
-                if (!std::isfinite(p.Longitude) || !natalePunten.contains(p.Punt))
-                    throw OngeldigeBewerkingFout("Geen positie voor " + std::string(NaamOfGetal(p.Punt)));
+                if (!std::isfinite(p.Longitude) || !natalePunten.contains(p.Punt)) ontbrekend.push_back(p.Punt);
+            if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
             u.Aspecten = aspects->CalculateSynastry(u.Posities, natal.Vector(), configuratie);
             return u;
         },

@@ -462,7 +462,7 @@ private:
     std::vector<std::shared_ptr<const PrimaireDirectieRij>> directieGefilterd_;
     int directieCircumpolair_ = 0;
     DirectieStatusSoort directieStatus_ = DirectieStatusSoort::Leeg;
-    std::string directieFout_;
+    std::exception_ptr directieFout_;
     std::shared_ptr<const PrimaireDirectieRij> wielToelichtingRij_;
     bool selectieAchterLeeftijd_ = false;
     int geselecteerdeDirectie_ = -1;

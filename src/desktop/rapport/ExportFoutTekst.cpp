@@ -50,6 +50,11 @@ std::string ExportFoutTekst::Van(const std::exception_ptr& fout, const IAppStrin
     return std::string(t.PdfMakenMislukt());
 }
 
+FoutTekst ExportFoutTekst::Als(const std::exception_ptr& fout)
+{
+    return FoutTekst([fout](const IAppStrings& t) { return Van(fout, t); });
+}
+
 std::string ExportFoutTekst::Opgeslagen(const std::string& pad, const OntbrekendeTekens* ontbrekend,
                                         const IAppStrings& t)
 {

@@ -6,6 +6,7 @@
 // failure says that the PDF could not be made and points to the log, where the screen writes
 // the original message.
 
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/rapport/OntbrekendeTekens.h"
 #include "localization/IAppStrings.h"
 
@@ -19,6 +20,9 @@ public:
     ExportFoutTekst() = delete;
 
     static std::string Van(const std::exception_ptr& fout, const IAppStrings& teksten);
+    // The same text, written out in whichever language it is shown in (a screen's status
+    // line shows it again after a switch).
+    static FoutTekst Als(const std::exception_ptr& fout);
     // "PDF opgeslagen: <pad>", and after it which characters no font had, when any.
     static std::string Opgeslagen(const std::string& pad, const OntbrekendeTekens* ontbrekend,
                                   const IAppStrings& teksten);

@@ -116,7 +116,7 @@ void RetrogradePeriodesViewModel::Laad(std::function<void(std::exception_ptr)> k
     ZetPerioden(nullptr);
     fout_ = nullptr;
     ZetFoutmelding(std::nullopt);
-    ZetStatus({});
+    statusRegel_.Wis();
     const int jaar = jaar_;
     try {
         const DateTimeOffset van = JaarStart();
@@ -153,8 +153,15 @@ void RetrogradePeriodesViewModel::Mislukt(std::exception_ptr fout)
 void RetrogradePeriodesViewModel::ToonMislukt()
 {
     if (!fout_) return;
-    ZetFoutmelding(
-        QTekst(FormatteerTekst(Teksten().RetrogradeMislukt(), std::to_string(foutJaar_)) + " " + FoutBericht(fout_)));
+    // The year's sentence, and after it the failure's kind when it has one (the failure's own
+    // message is in the log). Shown again in the new language after a switch.
+    const std::string jaar = std::to_string(foutJaar_);
+    const std::exception_ptr fout = fout_;
+    ZetFoutmelding(FoutTekst([jaar, fout](const IAppStrings& t) {
+        std::string tekst = FormatteerTekst(t.RetrogradeMislukt(), jaar);
+        if (FoutTekst::HeeftSoort(fout)) tekst += " " + FoutTekst::Van(fout).In(t);
+        return tekst;
+    }));
 }
 
 void RetrogradePeriodesViewModel::ZetPerioden(RetrogradePerioden perioden)
@@ -326,13 +333,6 @@ QString RetrogradePeriodesViewModel::TijdenInZoneTekst() const
     return QTekst(FormatteerTekst(Teksten().TijdenInZoneFormaat(), zone_.ZoneTekstVoorMomenten(momenten)));
 }
 
-void RetrogradePeriodesViewModel::ZetStatus(QString tekst)
-{
-    if (tekst == status_) return;
-    status_ = std::move(tekst);
-    emit statusTekstChanged();
-}
-
 QString RetrogradePeriodesViewModel::KopieerTekst() const
 {
     QStringList regels;
@@ -347,8 +347,7 @@ QString RetrogradePeriodesViewModel::KopieerTekst() const
 
 void RetrogradePeriodesViewModel::Kopieer()
 {
-    ClipboardHelper::KopieerMetStatus(
-        KopieerTekst(), this, [this](bool, QString status) { ZetStatus(std::move(status)); }, klembord_);
+    statusRegel_.Kopieer(KopieerTekst(), klembord_);
 }
 
 void RetrogradePeriodesViewModel::OnLanguageChanged()
@@ -357,7 +356,7 @@ void RetrogradePeriodesViewModel::OnLanguageChanged()
     educatie_->Vul(RetrogradeEducatieContent::Astroloog(Teksten().TaalCode()),
                    RetrogradeEducatieContent::Beginner(Teksten().TaalCode()));
     ToonMislukt();
-    ZetStatus({});
+    statusRegel_.Wis();
     emit tekstenChanged();
     emit periodenChanged();
 }

@@ -24,6 +24,7 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/scherm/SchermOpening.h"
+#include "desktop/scherm/SchermStatus.h"
 #include "desktop/weergave/EducatieRij.h"
 
 #include <QDateTime>
@@ -168,7 +169,7 @@ public:
     QVariantList PlaneetLabels() const;
     QString TijdenInZoneTekst() const;
     bool IsBezig() const noexcept { return taak_.IsBezig(); }
-    QString StatusTekst() const { return status_; }
+    QString StatusTekst() const { return statusRegel_.Tekst(); }
     EducatieNiveaus* Educatie() const noexcept { return educatie_; }
 
     Command* VorigJaarCommand() const { return vorigJaar_; }
@@ -200,7 +201,6 @@ private:
     void VulRijen();
     void Mislukt(std::exception_ptr fout);
     void ToonMislukt();
-    void ZetStatus(QString tekst);
     void Kopieer();
     QString DatumTijdTekst(const DateTimeOffset& moment) const;
     QString DatumTekst(const DateTimeOffset& moment) const;
@@ -216,7 +216,7 @@ private:
     // The failure of the current year's run, kept to be shown again in a new language.
     std::exception_ptr fout_;
     int foutJaar_ = 0;
-    QString status_;
+    SchermStatus statusRegel_{this, [this] { emit statusTekstChanged(); }};
     WaardeLijst* rijen_ = nullptr;
     EducatieNiveaus* educatie_ = nullptr;
     Command* vorigJaar_ = nullptr;

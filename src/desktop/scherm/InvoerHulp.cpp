@@ -146,22 +146,4 @@ int InvoerHulp::MapIndex(const std::vector<std::shared_ptr<PersoonMap>>& mappen,
     return it == mappen.end() ? -1 : static_cast<int>(it - mappen.begin());
 }
 
-QString InvoerHulp::Melding(std::exception_ptr fout, const IAppStrings& teksten)
-{
-    try {
-        std::rethrow_exception(fout);
-    } catch (const std::exception& e) {
-        try {
-            std::rethrow_if_nested(e);
-        } catch (const std::exception& binnen) {
-            return QTekst(binnen.what());
-        } catch (...) {
-        }
-        const QString eigen = QTekst(e.what());
-        return eigen.isEmpty() ? QTekst(teksten.Fout()) : eigen;
-    } catch (...) {
-        return QTekst(teksten.Fout());
-    }
-}
-
 } // namespace vdv

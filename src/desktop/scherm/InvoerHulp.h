@@ -67,10 +67,6 @@ struct InvoerHulp {
     static QVariantList MapRijen(const std::vector<std::shared_ptr<PersoonMap>>& mappen);
     // The place of `map` in `mappen`; -1 when it is not there.
     static int MapIndex(const std::vector<std::shared_ptr<PersoonMap>>& mappen, const std::shared_ptr<PersoonMap>& map);
-
-    // The message of the error's inner error when it has one, else its own; the text "Fout"
-    // for an error without a message.
-    static QString Melding(std::exception_ptr fout, const IAppStrings& teksten);
 };
 
 } // namespace vdv

@@ -162,19 +162,9 @@ void TijdAnimatieViewModel::MeldBerekenFout(ISternwaldLogger& log, std::string_v
     StopSpelen();
     StopKlok();
     log.Fout(regel, fout);
-    // The engine's own message goes to the log only; the user reads what went wrong.
-    const IAppStrings& t = Teksten();
-    std::string bericht;
-    try {
-        std::rethrow_exception(fout);
-    } catch (const OntbrekendePuntenFout& ontbrekend) {
-        std::string namen;
-        for (AstroPoint p : ontbrekend.Punten()) namen += (namen.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
-        bericht = FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen);
-    } catch (...) {
-        bericht = std::string(t.TijdAnimatieBerekenMislukt());
-    }
-    ToonFout(QTekst(bericht));
+    // The engine's own message goes to the log only; the user reads what went wrong, and reads
+    // it again in the new language after a switch.
+    ToonFout(FoutTekst::Van(fout, &IAppStrings::TijdAnimatieBerekenMislukt));
 }
 
 // ---- Steps and play -----------------------------------------------------------------------

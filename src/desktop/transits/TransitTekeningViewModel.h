@@ -7,7 +7,7 @@
 // at the chosen place, the aspects and the tables on the worker pool.
 //
 // The first run (Laad) also computes the natal chart's obliquity and ayanamsa for its
-// rows. A run that fails shows "Fout: …" as the error line and is logged with "[Transits]";
+// rows. A run that fails shows what went wrong as the error line and is logged with "[Transits]";
 // the wheel and the tables keep what the last good run showed. The Ascendant and the
 // Midheaven of the natal wheel come from the natal positions: a chart without them fails
 // the computation rather than drawing them at 0°.

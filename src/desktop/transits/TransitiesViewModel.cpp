@@ -5,6 +5,7 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/calculation/PeriodeBereik.h"
 #include "core/calculation/TransitAspecten.h"
 #include "core/calculation/TransitSamenvattingGroepering.h"
@@ -588,7 +589,7 @@ std::vector<PuntPositie> TransitiesViewModel::EffectieveRadixPosities() const
 void TransitiesViewModel::WisResultaten()
 {
     uitslag_.reset();
-    huisFout_.reset();
+    huisFout_ = nullptr;
     VulRijen();
 }
 
@@ -611,12 +612,12 @@ void TransitiesViewModel::BerekenTransities()
     std::pair<DateTimeOffset, DateTimeOffset> bereik;
     try {
         bereik = Bereik();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         berekening_.Annuleer();
         WisResultaten();
         logger_->Fout("[Transits] Transit berekening mislukt", std::current_exception());
         ZetVoortgang({});
-        ZetStatus({StatusSoort::Fout, 0, e.what()});
+        ZetStatus({StatusSoort::Fout, 0, std::current_exception()});
         return;
     }
 
@@ -644,9 +645,9 @@ void TransitiesViewModel::BerekenTransities()
                 u.HuisIngressen = huizen.Zoek(*ephemeris, *radix, lichamen, van, tot, ct, voortgang);
             } catch (const GeannuleerdFout&) {
                 throw;
-            } catch (const std::exception& e) {
+            } catch (const std::exception&) {
                 if (ct.stop_requested()) throw GeannuleerdFout();
-                u.HuisFout = e.what();
+                u.HuisFout = std::current_exception();
             }
             return u;
         },
@@ -654,7 +655,7 @@ void TransitiesViewModel::BerekenTransities()
             ZetVoortgang(QTekst(FormatteerTekst(Teksten().TransitVoortgangPlanetenFormaat(), v.Voltooid, v.Totaal)));
         },
         [this, lichamen, bereik](Uitslag u) {
-            if (u.HuisFout) logger_->Fout("[Transits] Huisovergangen berekenen mislukt: " + *u.HuisFout);
+            if (u.HuisFout) logger_->Fout("[Transits] Huisovergangen berekenen mislukt", u.HuisFout);
             huisFout_ = u.HuisFout;
             uitslag_ = std::move(u);
             laatsteLichamen_ = lichamen;
@@ -667,7 +668,7 @@ void TransitiesViewModel::BerekenTransities()
             ZetVoortgang({});
             if (IsGeannuleerd(e)) return ZetStatus({});
             logger_->Fout("[Transits] Transit berekening mislukt", e);
-            ZetStatus({StatusSoort::Fout, 0, FoutBericht(e, "")});
+            ZetStatus({StatusSoort::Fout, 0, e});
             emit leegTekstenChanged();
         });
 }
@@ -691,7 +692,7 @@ void TransitiesViewModel::BerekenHuisovergangen()
             ZetVoortgang(QTekst(FormatteerTekst(Teksten().TransitVoortgangPlanetenFormaat(), v.Voltooid, v.Totaal)));
         },
         [this](HuisUitslag u) {
-            huisFout_.reset();
+            huisFout_ = nullptr;
             if (uitslag_) uitslag_->HuisIngressen = std::move(u.HuisIngressen);
             VulHuisovergangen();
             WerkTijdenInZoneBij();
@@ -701,7 +702,7 @@ void TransitiesViewModel::BerekenHuisovergangen()
             ZetVoortgang({});
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Transits] Huisovergangen herberekenen mislukt", e);
-            huisFout_ = FoutBericht(e, "");
+            huisFout_ = e;
             if (uitslag_) uitslag_->HuisIngressen.clear();
             VulHuisovergangen();
             WerkTijdenInZoneBij();
@@ -807,7 +808,10 @@ QString TransitiesViewModel::IngressenLeegTekst() const
 QString TransitiesViewModel::HuisovergangenLeegTekst() const
 {
     if (IsBezig()) return {};
-    if (huisFout_) return QTekst(FormatteerTekst(Teksten().TransitsHuisovergangenMislukt(), *huisFout_));
+    if (huisFout_) {
+        const IAppStrings& t = Teksten();
+        return QTekst(FormatteerTekst(t.TransitsHuisovergangenMislukt(), FoutTekst::Van(huisFout_).In(t)));
+    }
     if (!uitslag_) return TransitiesLeegTekst();
     return QTekst(Teksten().TransitsGeenHuisovergangen());
 }
@@ -837,7 +841,7 @@ QString TransitiesViewModel::StatusTekst() const
     case StatusSoort::GeenLichaam:
         return QTekst(t.FoutGeenHemellichaamGekozen());
     case StatusSoort::Fout:
-        return QTekst(std::string(t.Fout()) + ": " + status_.Bericht);
+        return QTekst(FoutTekst::Van(status_.Fout).In(t));
     case StatusSoort::Gekopieerd:
         return QTekst(t.StatusGekopieerd());
     case StatusSoort::KlembordBezet:
@@ -892,7 +896,7 @@ void TransitiesViewModel::WerkWielBij()
             auto posities = ephemeris->CalculatePositions(moment, punten, zodiac, ayanamsa, offset, ct);
             // A body the ephemeris cannot give is not drawn at 0°.
             if (std::none_of(posities.begin(), posities.end(), [punt](const PuntPositie& p) { return p.Punt == punt; }))
-                throw OngeldigeBewerkingFout("Geen positie voor " + std::string(NaamOfGetal(punt)));
+                throw OntbrekendePuntenFout({punt});
             return posities;
         },
         [this, rij, markering](std::vector<PuntPositie> posities) {
@@ -1026,10 +1030,10 @@ void TransitiesViewModel::LaadSamenvatting()
         const auto [van, tot] = Bereik();
         opties = {instellingen_, lichamen, van.AddDays(-SamenvattingDagenVooraf), tot, huisSysteem_, -1};
         vandaag = zone_.NaarKaartTijd(PeilMoment()).Wandklok;
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         samenvatting_.Annuleer();
         logger_->Fout("[Transits] Transitsamenvatting berekenen mislukt", std::current_exception());
-        ZetSamenvattingFout(e.what());
+        ZetSamenvattingFout(std::current_exception());
         emit samenvattingChanged();
         return;
     }
@@ -1058,7 +1062,7 @@ void TransitiesViewModel::LaadSamenvatting()
                 std::string berichten;
                 for (const std::string& m : u.Mislukt) berichten += (berichten.empty() ? "" : "; ") + m;
                 logger_->Fout("[Transits] Transitsamenvatting berekenen mislukt: " + berichten);
-                ZetSamenvattingFout(berichten);
+                ZetSamenvattingFout(nullptr);
             }
             HerbouwSamenvattingLijst();
             WerkTijdenInZoneBij();
@@ -1066,15 +1070,16 @@ void TransitiesViewModel::LaadSamenvatting()
         [this](std::exception_ptr e) {
             if (IsGeannuleerd(e)) return;
             logger_->Fout("[Transits] Transitsamenvatting berekenen mislukt", e);
-            ZetSamenvattingFout(FoutBericht(e, ""));
+            ZetSamenvattingFout(e);
             emit samenvattingChanged();
         });
     emit samenvattingChanged();
 }
 
-void TransitiesViewModel::ZetSamenvattingFout(const std::string& bericht)
+void TransitiesViewModel::ZetSamenvattingFout(const std::exception_ptr& fout)
 {
-    samenvattingFout_ = QTekst(std::string(Teksten().FoutTransitSamenvatting()) + ": " + bericht);
+    // The summary is computed anew after a language switch, so the line is written once.
+    samenvattingFout_ = FoutTekst::Van(fout, &IAppStrings::FoutTransitSamenvatting).Tekst();
 }
 
 TransitSamenvattingRij TransitiesViewModel::BouwSamenvattingRij(const TransitSamenvattingGebeurtenis& g,

@@ -398,7 +398,7 @@ private:
     struct Status {
         StatusSoort Soort = StatusSoort::Geen;
         int Aantal = 0;
-        std::string Bericht;
+        std::exception_ptr Fout; // for StatusSoort::Fout: shown as its kind (FoutTekst)
     };
     // The results of one complete run.
     struct Uitslag {
@@ -406,7 +406,7 @@ private:
         std::vector<StatieGebeurtenis> Staties;
         std::vector<IngresGebeurtenis> Ingressen;
         std::vector<HuisIngresGebeurtenis> HuisIngressen;
-        std::optional<std::string> HuisFout; // the house ingresses failed with this message
+        std::exception_ptr HuisFout; // the house ingresses failed with this error
     };
     // The house ingress search of the chosen house system, its cusps in the settings' zodiac.
     HuisIngresZoektocht HuisZoektocht() const;
@@ -439,7 +439,8 @@ private:
     void HerbouwSamenvattingLijst();
     void VulEducatieIn();
     void MeldPeriodeGeldig();
-    void ZetSamenvattingFout(const std::string& bericht);
+    // The summary failed (with this error; none when a phase failed and the list is incomplete).
+    void ZetSamenvattingFout(const std::exception_ptr& fout);
     QString DatumTijdTekst(const DateTimeOffset& moment) const;
 
     Bewijs kaart_;
@@ -479,7 +480,7 @@ private:
     std::optional<Uitslag> uitslag_;
     std::optional<std::vector<AstroPoint>> laatsteLichamen_;
     std::optional<std::pair<DateTimeOffset, DateTimeOffset>> laatstePeriode_;
-    std::optional<std::string> huisFout_;
+    std::exception_ptr huisFout_;
     QString tijdenInZone_;
 
     WaardeLijst* transities_ = nullptr;

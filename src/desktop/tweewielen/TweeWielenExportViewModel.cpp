@@ -58,11 +58,6 @@ std::shared_ptr<LayerVisibility> EigenLagen(const std::shared_ptr<LayerVisibilit
     return lagen;
 }
 
-std::string Tekst(std::string_view a, std::string_view b)
-{
-    return std::string(a) + ": " + std::string(b);
-}
-
 } // namespace
 
 std::span<const std::string_view> TweeWielenExportViewModel::SchemaCodes()
@@ -137,6 +132,7 @@ void TweeWielenExportViewModel::OnLanguageChanged()
 {
     // The names follow the language; the chosen scheme stays the one of the same code.
     emit schermTitelChanged();
+    if (status_.Vernieuw()) emit statusTekstChanged();
 }
 
 void TweeWielenExportViewModel::setWielSchemaIndex(int index)
@@ -287,9 +283,12 @@ RapportOmgeving TweeWielenExportViewModel::Omgeving() const
 
 void TweeWielenExportViewModel::ZetStatus(QString tekst)
 {
-    if (tekst == statusTekst_) return;
-    statusTekst_ = std::move(tekst);
-    emit statusTekstChanged();
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
+}
+
+void TweeWielenExportViewModel::ZetStatus(FoutTekst tekst)
+{
+    if (status_.Zet(std::move(tekst))) emit statusTekstChanged();
 }
 
 void TweeWielenExportViewModel::ZetExportBezig(bool bezig)
@@ -331,7 +330,7 @@ void TweeWielenExportViewModel::ExporteerPdf()
         },
         [this](std::exception_ptr fout) {
             logger_->Fout("[TweeWielenExport] opslagvenster mislukt", fout);
-            ZetStatus(QTekst(Tekst(Teksten().Fout(), FoutBericht(fout))));
+            ZetStatus(FoutTekst::Van(fout));
         });
 }
 
@@ -363,7 +362,7 @@ void TweeWielenExportViewModel::SchrijfPdf(std::string pad)
                     ZetExportBezig(false);
                 },
                 [this, pad](std::exception_ptr fout) {
-                    ZetStatus(QTekst(ExportFoutTekst::Van(fout, Teksten())));
+                    ZetStatus(ExportFoutTekst::Als(fout));
                     logger_->Fout("[TweeWielenExport] export mislukt \u2014 " +
                                   ExportFoutSanering::SaneerExportFoutBericht(fout, pad));
                     ZetExportBezig(false);

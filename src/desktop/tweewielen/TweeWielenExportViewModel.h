@@ -24,6 +24,7 @@
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
+#include "desktop/kit/StatusRegel.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TweeWielenExportOpties.h"
@@ -150,7 +151,7 @@ public:
     bool heeftHuisVerschillen() const { return !a_.HuisVerschillen.empty(); }
     bool bedrijfsgegevensBeschikbaar() const { return bedrijf_; }
     bool isBezig() const { return exportBezig_; }
-    QString statusTekst() const { return statusTekst_; }
+    QString statusTekst() const { return status_.Tekst(); }
 
     Command* wielGroterCommand() const { return wielGroter_; }
     Command* wielKleinerCommand() const { return wielKleiner_; }
@@ -197,6 +198,8 @@ protected:
 private:
     void Zet(bool& veld, bool waarde);
     void ZetStatus(QString tekst);
+    // A failure, shown again in the new language after a switch.
+    void ZetStatus(FoutTekst tekst);
     void ZetExportBezig(bool bezig);
     void SchrijfPdf(std::string pad);
     RapportOmgeving Omgeving() const;
@@ -210,7 +213,7 @@ private:
     int schemaIndex_ = 0;
     bool bedrijf_ = false;
     InstellingenVerschil<TweeWielenExportInstellingen> verschil_;
-    QString statusTekst_;
+    StatusRegel status_;
 
     Command* wielGroter_ = nullptr;
     Command* wielKleiner_ = nullptr;

@@ -551,16 +551,22 @@ void UurhoekAnalyseViewModel::Mislukt(std::exception_ptr fout)
 {
     if (IsGeannuleerd(fout)) return;
     WisAnalyseResultaten();
-    QString reden;
+    logger_->Fout("[Uurhoek] Analyse mislukt", fout);
+    // The reason in the user's language (the failure's own message is in the log), written
+    // out again after a language switch.
+    std::optional<AstroPoint> ongeldig;
     try {
         std::rethrow_exception(fout);
     } catch (const OngeldigePuntFout& f) {
-        reden = QTekst(FormatteerTekst(Teksten().UurhoekPuntOngeldig(), StdTekst(PuntNaamQ(f.Punt))));
+        ongeldig = f.Punt;
     } catch (...) {
-        reden = QTekst(FoutBericht(fout));
     }
-    logger_->Fout("[Uurhoek] Analyse mislukt", fout);
-    ZetFoutmelding(QTekst(FormatteerTekst(Teksten().UurhoekAnalyseMislukt(), StdTekst(reden))));
+    ZetFoutmelding(FoutTekst([ongeldig, fout](const IAppStrings& t) {
+        const std::string reden = ongeldig
+                                      ? FormatteerTekst(t.UurhoekPuntOngeldig(), AstroTeksten::PuntNaam(*ongeldig, t))
+                                      : FoutTekst::Van(fout).In(t);
+        return FormatteerTekst(t.UurhoekAnalyseMislukt(), reden);
+    }));
 }
 
 void UurhoekAnalyseViewModel::ToonUitslag()

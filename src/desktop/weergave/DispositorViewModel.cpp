@@ -1,5 +1,6 @@
 #include "desktop/weergave/DispositorViewModel.h"
 
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "desktop/kit/QtTekst.h"
@@ -111,16 +112,7 @@ void DispositorViewModel::HerberekeenStatistieken()
 
 int DispositorViewModel::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
 {
-    std::vector<HuisCusp> geordend(huizen.begin(), huizen.end());
-    std::stable_sort(geordend.begin(), geordend.end(),
-                     [](const HuisCusp& a, const HuisCusp& b) { return a.Huis < b.Huis; });
-    for (std::size_t i = 0; i < geordend.size() && geordend.size() > 1; ++i) {
-        const double a = geordend[i].Longitude;
-        const double b = geordend[(i + 1) % geordend.size()].Longitude;
-        const bool binnen = a <= b ? (a <= lengte && lengte < b) : (lengte >= a || lengte < b);
-        if (binnen) return geordend[i].Huis;
-    }
-    return 0;
+    return HuisPlaatsing::HuisVan(huizen, lengte).value_or(0);
 }
 
 std::string DispositorViewModel::PuntSymbool(AstroPoint punt)

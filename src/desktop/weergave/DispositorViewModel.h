@@ -163,7 +163,7 @@ public:
     void HerberekeenStatistieken();
 
     static bool IsStatistiekPunt(AstroPoint punt) noexcept { return static_cast<int>(punt) < 10; }
-    // The house whose cusp arc holds the longitude (cusp inclusive), 0 when none does.
+    // The house of HuisPlaatsing::HuisVan (cusp inclusive), 0 when none does.
     static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte);
     // The catalogue's glyph; "?" for a point without one.
     static std::string PuntSymbool(AstroPoint punt);

@@ -1,6 +1,7 @@
 #include "infrastructure/repositories/BeveiligingRepository.h"
 
 #include "infrastructure/database/SqliteHelpers.h"
+#include "infrastructure/database/SqliteTransactie.h"
 #include "infrastructure/repositories/BeveiligingMapper.h"
 #include "infrastructure/repositories/RepositoryHelpers.h"
 
@@ -42,6 +43,34 @@ void BeveiligingRepository::Upsert(const BeveiligingInstellingen& instellingen, 
     if (bestaand > 0) SqliteHelpers::Param(cmd, "$Id", bestaand);
     cmd.VoerUit();
     RepositoryHelpers::Markeer(tracker_);
+}
+
+std::shared_ptr<BeveiligingInstellingen>
+BeveiligingRepository::WerkMasterStandBij(const std::function<void(BeveiligingInstellingen&)>& wijzig,
+                                          std::stop_token ct)
+{
+    const auto conn = factory_->OpenWrite(ct);
+    // Immediate: the write lock is taken before the read, so no other writer comes between.
+    SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
+    std::shared_ptr<BeveiligingInstellingen> rij;
+    {
+        auto r =
+            SqliteOpdracht(*conn, "SELECT Id, MasterWachtwoordHash, MasterWachtwoordSalt, Iteraties, AangemaaktOp, "
+                                  "MasterMislukt, MasterVergrendeldTot FROM BeveiligingInstellingen LIMIT 1")
+                .Lees();
+        if (r.Stap()) rij = BeveiligingMapper::Map(r, 0);
+    }
+    if (!rij) return nullptr;
+    wijzig(*rij);
+    SqliteOpdracht cmd(*conn, "UPDATE BeveiligingInstellingen SET MasterMislukt = $MasterMislukt, "
+                              "MasterVergrendeldTot = $MasterVergrendeldTot WHERE Id = $Id");
+    SqliteHelpers::Param(cmd, "$MasterMislukt", rij->MasterMislukt);
+    SqliteHelpers::ParamDt(cmd, "$MasterVergrendeldTot", rij->MasterVergrendeldTot);
+    SqliteHelpers::Param(cmd, "$Id", rij->Id);
+    cmd.VoerUit();
+    tx.Commit();
+    RepositoryHelpers::Markeer(tracker_);
+    return rij;
 }
 
 void BeveiligingRepository::Verwijder(std::stop_token ct)

@@ -19,6 +19,8 @@ public:
 
     std::shared_ptr<BeveiligingInstellingen> Get(std::stop_token ct = {}) override;
     void Upsert(const BeveiligingInstellingen& instellingen, std::stop_token ct = {}) override;
+    std::shared_ptr<BeveiligingInstellingen>
+    WerkMasterStandBij(const std::function<void(BeveiligingInstellingen&)>& wijzig, std::stop_token ct = {}) override;
     void Verwijder(std::stop_token ct = {}) override;
 
 private:

@@ -95,6 +95,32 @@ void MapRepository::Update(const PersoonMap& map, std::stop_token ct)
     if (gewijzigd > 0) RepositoryHelpers::Markeer(tracker_);
 }
 
+std::shared_ptr<PersoonMap> MapRepository::WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                               std::stop_token ct)
+{
+    const auto conn = factory_->OpenWrite(ct);
+    // Immediate: the write lock is taken before the read, so no other writer comes between.
+    SqliteTransactie tx(*conn, SqliteTransactie::Soort::Direct);
+    std::shared_ptr<PersoonMap> map;
+    {
+        SqliteOpdracht lees(*conn, std::string("SELECT ") + PersoonMapMapper::Kolommen + " FROM Mappen WHERE Id = $id");
+        lees.Param("$id", id);
+        auto r = lees.Lees();
+        if (r.Stap()) map = PersoonMapMapper::Map(r, 0, logger_.get());
+    }
+    if (!map) return nullptr;
+    wijzig(*map);
+    SqliteOpdracht cmd(*conn, "UPDATE Mappen SET PincodeMislukt = $PincodeMislukt, PincodeVergrendeldTot = "
+                              "$PincodeVergrendeldTot WHERE Id = $Id");
+    SqliteHelpers::Param(cmd, "$PincodeMislukt", map->PincodeMislukt);
+    SqliteHelpers::ParamDt(cmd, "$PincodeVergrendeldTot", map->PincodeVergrendeldTot);
+    SqliteHelpers::Param(cmd, "$Id", id);
+    cmd.VoerUit();
+    tx.Commit();
+    RepositoryHelpers::Markeer(tracker_);
+    return map;
+}
+
 int MapRepository::VerwijderMapRecursief(const IDbVerbinding& conn, int id, int niveau,
                                          std::unordered_set<int>& bezocht)
 {

@@ -35,6 +35,8 @@ public:
     std::shared_ptr<PersoonMap> GetById(int id, std::stop_token ct = {}) override;
     std::shared_ptr<PersoonMap> Add(std::shared_ptr<PersoonMap> map, std::stop_token ct = {}) override;
     void Update(const PersoonMap& map, std::stop_token ct = {}) override;
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                    std::stop_token ct = {}) override;
     void Delete(int id, std::stop_token ct = {}) override;
 
     // One folder with its subtree, inside the caller's transaction; the number of Mappen

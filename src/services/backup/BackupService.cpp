@@ -6,6 +6,7 @@
 #include "core/bestanden/PriveOpslag.h"
 #include "core/bestanden/TijdelijkeBestanden.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "services/backup/HerstelWeigering.h"
 #include "services/settings/FoutTypeNaam.h"
 
 #include <algorithm>
@@ -28,6 +29,12 @@ namespace vdv {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The file name a refusal shows the user (the full path goes to the log).
+std::string BestandsNaam(const std::string& pad)
+{
+    return fs::path(pad).filename().string();
+}
 
 std::string Stempel(DateTime t)
 {
@@ -602,8 +609,10 @@ void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
 {
     const auto bronGrootte = Grootte(backupPad);
     if (bronGrootte < 1024) {
-        throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
-                                     std::to_string(bronGrootte) + " bytes): " + backupPad);
+        throw HerstelGeweigerdFout(HerstelWeigering::TeKlein,
+                                   "Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
+                                       std::to_string(bronGrootte) + " bytes): " + backupPad,
+                                   {BestandsNaam(backupPad)});
     }
     // Every check reads the backup itself, before anything of the live database is
     // touched; a file that SQLite cannot open at all is refused like a damaged one.
@@ -614,22 +623,30 @@ void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
         if (meting.Resultaat == std::optional<std::string>("ok")) afwijking = bestanden_->SchemaAfwijking(backupPad);
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e)) throw;
-        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is geen leesbare database (" +
-                                     std::string(e.what()) + "): " + backupPad);
+        throw HerstelGeweigerdFout(HerstelWeigering::Onleesbaar,
+                                   "Herstel geweigerd: de backup is geen leesbare database (" + std::string(e.what()) +
+                                       "): " + backupPad,
+                                   {BestandsNaam(backupPad)});
     }
     if (meting.VergrendeldCode != 0) {
-        throw IoFout("Herstel geweigerd: de backup is vergrendeld door een ander programma (code " +
-                     std::to_string(meting.VergrendeldCode) + "): " + backupPad);
+        throw HerstelIoFout(HerstelWeigering::BackupVergrendeld,
+                            "Herstel geweigerd: de backup is vergrendeld door een ander programma (code " +
+                                std::to_string(meting.VergrendeldCode) + "): " + backupPad,
+                            {BestandsNaam(backupPad)});
     }
     if (meting.Resultaat != std::optional<std::string>("ok")) {
-        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is beschadigd (integriteitscontrole: " +
-                                     meting.Resultaat.value_or("geen antwoord") + "): " + backupPad);
+        throw HerstelGeweigerdFout(HerstelWeigering::Beschadigd,
+                                   "Herstel geweigerd: de backup is beschadigd (integriteitscontrole: " +
+                                       meting.Resultaat.value_or("geen antwoord") + "): " + backupPad,
+                                   {BestandsNaam(backupPad)});
     }
     // A file with a schema of its own (a trigger that deletes rows on every save, a table
     // too few) would run as the user database: only the program's own is taken.
     if (afwijking) {
-        throw OngeldigeBewerkingFout("Herstel geweigerd: de backup is geen database van Vededuvezi (" + *afwijking +
-                                     "): " + backupPad);
+        throw HerstelGeweigerdFout(HerstelWeigering::VreemdeDatabase,
+                                   "Herstel geweigerd: de backup is geen database van Vededuvezi (" + *afwijking +
+                                       "): " + backupPad,
+                                   {BestandsNaam(backupPad)});
     }
     ValideerSchemaVersieBackup(backupPad);
 }
@@ -677,7 +694,9 @@ BackupBestand BackupService::KopieerBeschadigdeDatabase(const std::string& live,
 
 void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
 {
-    if (!fs::exists(backup.Pad)) throw IoFout("Backup niet gevonden: " + backup.Pad);
+    if (!fs::exists(backup.Pad))
+        throw HerstelIoFout(HerstelWeigering::BackupNietGevonden, "Backup niet gevonden: " + backup.Pad,
+                            {BestandsNaam(backup.Pad)});
     const auto slot = NeemSlot(ct);
     // Reading a backup in write-ahead mode makes its "-wal" and "-shm" beside it; those
     // that were not there before the restore go again when it ends, however it ends.
@@ -754,9 +773,11 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
                 stop.reset();
                 if (!IsBestandsfout(e)) throw;
                 if (poging >= 10) {
-                    throw IoFout(std::string("Database vergrendeld na 10 pogingen. Sluit alle andere tabbladen of "
-                                             "vensters die de database gebruiken en probeer opnieuw. (") +
-                                 e.what() + ")");
+                    throw HerstelIoFout(HerstelWeigering::DatabaseVergrendeld,
+                                        std::string("Database vergrendeld na 10 pogingen. Sluit alle andere "
+                                                    "tabbladen of vensters die de database gebruiken en probeer "
+                                                    "opnieuw. (") +
+                                            e.what() + ")");
                 }
                 const auto einde = std::chrono::steady_clock::now() + herstelWachttijd_;
                 while (std::chrono::steady_clock::now() < einde) {
@@ -835,8 +856,10 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
                 } catch (const fs::filesystem_error&) {
                     logger_->Fout("[Backup] Rollback mislukt — originele database staat op: " + *opzij,
                                   std::current_exception());
-                    throw IoFout("Herstel mislukt én rollback mislukt. Originele database staat op: " + *opzij +
-                                 ". Herstel fout: " + eerste.what());
+                    throw HerstelIoFout(HerstelWeigering::TerugzettenMislukt,
+                                        "Herstel mislukt én rollback mislukt. Originele database staat op: " + *opzij +
+                                            ". Herstel fout: " + eerste.what(),
+                                        {*opzij});
                 }
             }
             throw;

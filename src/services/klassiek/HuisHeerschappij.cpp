@@ -2,6 +2,7 @@
 
 #include "core/base/Enum.h"
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/format/Formatteer.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -33,14 +34,11 @@ bool IsBuitenplaneet(AstroPoint p)
 
 std::optional<int> HuisHeerschappij::ZoekHuis(std::span<const HuisCusp> cusps, double lengte) noexcept
 {
-    const std::size_t n = cusps.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double van = cusps[i].Longitude;
-        const double tot = cusps[(i + 1) % n].Longitude;
-        const bool binnen = van <= tot ? (lengte >= van && lengte < tot) : (lengte >= van || lengte < tot);
-        if (binnen) return cusps[i].Huis;
+    try {
+        return HuisPlaatsing::HuisVan(cusps, lengte);
+    } catch (...) {
+        return std::nullopt; // no memory for the ordered copy
     }
-    return std::nullopt;
 }
 
 int HuisHeerschappij::BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte)

@@ -25,13 +25,13 @@ class HuisHeerschappij {
 public:
     HuisHeerschappij() = delete;
 
-    // The `Huis` of the first cusp (in list order) whose span up to the next cusp holds
-    // the longitude (the last span wraps to the first cusp, and a span across 0° wraps
-    // too). The longitude is taken as it is, not normalised. No match (no cusps, a
-    // value outside 0..360, NaN) gives house 1, with a warning when a logger is given.
+    // The house HuisPlaatsing::HuisVan gives (core/calculation/HuisPlaatsing.h: a longitude
+    // on a cusp belongs to the house that cusp begins). No house (no cusps, NaN) gives
+    // house 1, with a warning when a logger is given.
     static int BepaalHuis(std::span<const HuisCusp> cusps, ISternwaldLogger* logger, double lengte);
 
-    // The house BepaalHuis finds, or nothing where it falls back on house 1.
+    // HuisPlaatsing::HuisVan: the house BepaalHuis finds, or nothing where it falls back on
+    // house 1.
     static std::optional<int> ZoekHuis(std::span<const HuisCusp> cusps, double lengte) noexcept;
 
     // Each position for which `telt` holds, with its house, in position order: the angles

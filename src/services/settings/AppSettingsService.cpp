@@ -10,6 +10,7 @@
 #include "core/settings/AangepastPreset.h"
 #include "core/time/LokaleTijdzone.h"
 #include "services/settings/FoutTypeNaam.h"
+#include "services/settings/InstellingenOpslaanFout.h"
 #include "services/settings/InstellingenTeGrootFout.h"
 
 #include <algorithm>
@@ -233,10 +234,16 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
         ::unlink(tmpPad_.c_str());
         PriveOpslag::MaakBestand(tmpPad_.string());
         std::ofstream uit(tmpPad_, std::ios::binary | std::ios::trunc);
-        if (!uit) throw IoFout("Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string());
+        if (!uit)
+            throw InstellingenOpslaanFout(
+                InstellingenOpslaanStap::NietAangemaakt,
+                "Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string(), {tmpPad_.string()});
         uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
         uit.flush();
-        if (!uit) throw IoFout("Tijdelijk instellingenbestand kon niet worden geschreven: " + tmpPad_.string());
+        if (!uit)
+            throw InstellingenOpslaanFout(
+                InstellingenOpslaanStap::NietGeschreven,
+                "Tijdelijk instellingenbestand kon niet worden geschreven: " + tmpPad_.string(), {tmpPad_.string()});
     }
     if (ct.stop_requested()) throw GeannuleerdFout();
     Synchroniseer(tmpPad_, O_RDONLY);
@@ -247,7 +254,9 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
         std::stringstream terug;
         terug << in.rdbuf();
         if (terug.str() != tekst)
-            throw IoFout("Tijdelijk instellingenbestand wijkt af na schrijven: " + tmpPad_.string());
+            throw InstellingenOpslaanFout(InstellingenOpslaanStap::WijktAf,
+                                          "Tijdelijk instellingenbestand wijkt af na schrijven: " + tmpPad_.string(),
+                                          {tmpPad_.string()});
         contract.Lees(terug.str());
     }
     if (ct.stop_requested()) throw GeannuleerdFout();

@@ -1,6 +1,7 @@
 #include "services/uurhoek/UurhoekHelpers.h"
 
 #include "core/base/Fouten.h"
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/models/uurhoek/MaanVolgendAspect.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/klassiek/AccidenteleWaardigheidService.h"
@@ -93,15 +94,7 @@ std::optional<int> UurhoekHelpers::HuisVan(std::span<const HuisCusp> cusps, doub
         if (it == cusps.end() || !std::isfinite(it->Longitude)) return std::nullopt;
         geordend[static_cast<std::size_t>(h - 1)] = HuisCusp{h, HoekWiskunde::Normaliseer360(it->Longitude)};
     }
-    const double x = HoekWiskunde::Normaliseer360(lon);
-    const int huis = HuisHeerschappij::BepaalHuis(geordend, nullptr, x);
-    // That routine falls back on house 1 when no span holds the longitude (a division
-    // whose cusps coincide); here that is no house.
-    const double van = geordend[static_cast<std::size_t>(huis - 1)].Longitude;
-    const double tot = geordend[static_cast<std::size_t>(huis % 12)].Longitude;
-    const bool binnen = van <= tot ? (x >= van && x < tot) : (x >= van || x < tot);
-    if (!binnen) return std::nullopt;
-    return huis;
+    return HuisPlaatsing::HuisVan(geordend, lon);
 }
 
 bool UurhoekHelpers::IsGunstigAspect(AstroPoint planeet, AspectType aspect) noexcept

@@ -11,6 +11,7 @@
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
+#include "services/backup/HerstelWeigering.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -380,6 +381,8 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
         const char* Naam;
         void (*Maak)(const std::string& pad, const std::string& goed);
         const char* Melding;
+        // The kind a screen names; most are a schema of another program.
+        HerstelWeigering Soort = HerstelWeigering::VreemdeDatabase;
     };
     const Geval gevallen[] = {
         {"a page is damaged",
@@ -391,7 +394,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
              c.reset();
              BeschadigLaatstePagina(pad);
          },
-         "Herstel geweigerd: de backup is beschadigd (integriteitscontrole: "},
+         "Herstel geweigerd: de backup is beschadigd (integriteitscontrole: ", HerstelWeigering::Beschadigd},
         {"the places database",
          [](const std::string& pad, const std::string&) {
              OpenTest(pad)->Exec("CREATE TABLE meta (key TEXT, value TEXT); CREATE TABLE places (id INTEGER PRIMARY "
@@ -403,7 +406,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
          "Herstel geweigerd: de backup is geen database van Vededuvezi (tabel Personen ontbreekt)"},
         {"not a database at all",
          [](const std::string& pad, const std::string&) { std::ofstream(pad) << std::string(8192, 'x'); },
-         "Herstel geweigerd: de backup is geen leesbare database"},
+         "Herstel geweigerd: de backup is geen leesbare database", HerstelWeigering::Onleesbaar},
         // The program's tables with a trigger that empties the person list at the next save.
         {"a trigger of its own",
          [](const std::string& pad, const std::string& goed) {
@@ -492,6 +495,10 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
             ADD_FAILURE() << "restored";
         } catch (const OngeldigeBewerkingFout& e) {
             EXPECT_NE(std::string(e.what()).find(g.Melding), std::string::npos) << e.what();
+            const auto* soort = dynamic_cast<const HerstelGeweigerdFout*>(&e);
+            ASSERT_NE(soort, nullptr) << "a refusal a screen can name";
+            EXPECT_EQ(soort->GeefSoort(), g.Soort);
+            EXPECT_EQ(soort->Waarden(), std::vector<std::string>{fs::path(pad).filename().string()});
         }
         // Nothing was touched: the live rows, no safety backup, no temporary copy.
         EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);

@@ -368,7 +368,7 @@ TEST(TekstlijstAfdrukkenTest, HetRapportVanDeLijstGaatNaarDePrinter)
             EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Sent to the printer"));
             EXPECT_TRUE(log->Met("ERROR").empty());
         } else {
-            EXPECT_TRUE(vm->StatusTekst().startsWith(QStringLiteral("Error: "))) << vm->StatusTekst().toStdString();
+            EXPECT_EQ(vm->StatusTekst(), FoutTekst::Algemeen().Tekst()) << "the printer's own message is for the log";
             EXPECT_EQ(log->Met("ERROR", "[Aspect] Afdrukken mislukt").size(), 1u);
         }
         EXPECT_TRUE(vm->AfdrukkenCommand()->canExecute()) << g.naam;

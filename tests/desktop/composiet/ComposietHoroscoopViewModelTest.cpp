@@ -4,6 +4,7 @@
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 
 #include "core/utilities/GraadNotatie.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/support/ComposietTestHulp.h"
 #include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -251,7 +252,8 @@ TEST(ComposietHoroscoopViewModelTest, AFailingComputationIsLoggedAndShownAndTheR
     vm->setGewichtP1(0.3);
     o.Rust();
     EXPECT_TRUE(vm->heeftFoutmelding());
-    EXPECT_TRUE(vm->foutmelding().contains("efemeride weg"));
+    EXPECT_FALSE(vm->foutmelding().contains("efemeride weg")) << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     const auto fouten = o.Log->Met("ERROR", "[Composiet]");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_TRUE(fouten[0].HeeftFout);
@@ -294,7 +296,8 @@ TEST(ComposietHoroscoopViewModelTest, AFailedSaveIsLoggedAndAReopenedChartCannot
     vm->Bereken();
     o.Rust();
     vm->opslaanBijPersoon1Command()->execute({});
-    EXPECT_TRUE(vm->foutmelding().contains("schijf vol"));
+    EXPECT_FALSE(vm->foutmelding().contains("schijf vol")) << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     EXPECT_EQ(o.Log->Met("ERROR", "[Composiet] Opslaan composiet/Davison faalde").size(), 1u);
     EXPECT_TRUE(vm->opslaanBijPersoon1Command()->canExecute()); // free for another try
 
@@ -340,7 +343,8 @@ TEST(ComposietHoroscoopViewModelTest, PrintingSendsTheCompositesReportToThePrint
             EXPECT_EQ(vm->statusTekst(), QStringLiteral("Naar de printer gestuurd"));
             EXPECT_FALSE(vm->heeftFoutmelding());
         } else {
-            EXPECT_TRUE(vm->foutmelding().startsWith(QStringLiteral("Fout: "))) << vm->foutmelding().toStdString();
+            // The printer's own message is for the log.
+            EXPECT_EQ(vm->foutmelding(), FoutTekst::Algemeen().Tekst()) << vm->foutmelding().toStdString();
             EXPECT_EQ(o.Log->Met("ERROR", "[Composiet] Afdrukken mislukt").size(), 1u);
         }
         EXPECT_TRUE(vm->afdrukkenCommand()->canExecute());

@@ -151,15 +151,15 @@ TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)
         o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
         o.Pool.VoerUitEnLever();
         ASSERT_FALSE(o.Statussen.empty());
-        EXPECT_EQ(o.Statussen.back(), QStringLiteral("Zoeken mislukt: database is locked"));
+        EXPECT_EQ(o.Statussen.back(), QStringLiteral("Zoeken mislukt"));
         EXPECT_EQ(o.Bezig, (std::vector<bool>{true, false}));
-        EXPECT_EQ(o.Logger->Lijnen(), (std::vector<std::string>{"WARN [Geo] Zoek mislukt: database is locked"}));
+        EXPECT_EQ(o.Logger->Lijnen(), (std::vector<std::string>{"ERROR [Geo] Zoek mislukt: database is locked"}));
 
         o.Logger->Wis();
         o.Zoeker.OnZoektermChanged(QStringLiteral("Amersfoort"));
         o.WachtOpZoeken();
         EXPECT_EQ(o.Logger->Lijnen(),
-                  (std::vector<std::string>{"WARN [Geo] Typeahead-zoek mislukt: database is locked"}));
+                  (std::vector<std::string>{"ERROR [Geo] Typeahead-zoek mislukt: database is locked"}));
     }
 }
 

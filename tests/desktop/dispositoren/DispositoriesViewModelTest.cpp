@@ -6,6 +6,7 @@
 #include "core/rendering/ChartRenderData.h"
 #include "desktop/dispositoren/DispositoriesEducatieContent.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WaardeLijst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -318,7 +319,7 @@ TEST_F(DispositoriesViewModelTest, AFailedRunIsLoggedAndShownAndLeavesNoRowsThat
                          if (gooi) throw std::runtime_error("tabel kapot");
                          return DispositoriesViewModel::Bereken(p, h, m, t);
                      });
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: tabel kapot"));
+    EXPECT_EQ(vm->foutmelding(), FoutTekst::Algemeen().Tekst()) << "the failure's own message is for the log";
     EXPECT_TRUE(vm->KetenLijst()->IsLeeg());
     EXPECT_FALSE(vm->GeenRecepties());
     EXPECT_TRUE(vm->EindHeersersSamenvatting().isEmpty());

@@ -340,7 +340,7 @@ TEST_F(DuidingenViewModelTest, AFailedRunIsLoggedAndShownAndLeavesNoRows)
     EXPECT_FALSE(vm->Beschikbaar());
     EXPECT_TRUE(vm->RapportRegels()->IsLeeg());
     EXPECT_TRUE(vm->heeftFoutmelding());
-    EXPECT_TRUE(vm->foutmelding().contains(QStringLiteral("tabel onleesbaar"))) << vm->foutmelding().toStdString();
+    EXPECT_EQ(vm->foutmelding(), FoutTekst::Algemeen().Tekst()) << "the failure's own message is for the log";
     const auto regels = logger_->Met("ERROR", "[Duidingen] Duiding maken mislukt");
     ASSERT_EQ(regels.size(), 1u);
     EXPECT_TRUE(regels[0].HeeftFout);

@@ -3,6 +3,7 @@
 // chosen and its obliquity computed anew, a failure shown and logged with the old data
 // kept, and an answer that comes after the screen was disposed or deleted taken by no one.
 #include "desktop/export/PrintExportViewModel.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/Taal.h"
@@ -155,7 +156,8 @@ TEST(PrintExportSecties, AFailureIsShownAndLoggedAndTheOldDataStays)
         vm->berekenSectiesCommand()->execute();
         if (!geval.GooitMeteen) s.Secties.Fout(std::make_exception_ptr(std::runtime_error("ephemeride onleesbaar")));
 
-        EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Fout: ephemeride onleesbaar")) << geval.Naam;
+        // The failure's own message is for the log.
+        EXPECT_EQ(vm->StatusTekst(), FoutTekst::Algemeen().Tekst()) << geval.Naam;
         EXPECT_FALSE(vm->IsBerekenen()) << geval.Naam;
         EXPECT_TRUE(vm->berekenSectiesCommand()->canExecute()) << geval.Naam;
         EXPECT_FALSE(vm->HeeftHalfsommen() || vm->HeeftTransities()) << geval.Naam;

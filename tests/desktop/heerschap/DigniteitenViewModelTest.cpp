@@ -390,7 +390,7 @@ TEST_F(DigniteitenViewModelTest, WithoutTheSectTheSectTablesStayEmptyAndAFailedR
 
     auto kapot = Scherm({{A::Zon, 100}, {A::Ascendant, 10}}, Gelijk(10), nullptr, std::make_shared<GooiendeAnalyzer>());
     EXPECT_TRUE(kapot->heeftFoutmelding());
-    EXPECT_TRUE(kapot->foutmelding().contains(QStringLiteral("patroon kapot")));
+    EXPECT_EQ(kapot->foutmelding(), FoutTekst::Algemeen().Tekst()) << "the failure's own message is for the log";
     EXPECT_EQ(logger_->Met("ERROR", "[Digniteiten] HerberekenAsync mislukt").size(), 1u);
     EXPECT_FALSE(kapot->IsBezig());
 }

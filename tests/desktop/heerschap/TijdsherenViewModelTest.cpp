@@ -614,7 +614,7 @@ TEST_F(TijdsherenViewModelTest, WithoutTheSectAndAfterAFailedRun)
 
     auto kapot = Scherm(DagPosities(), Gelijk(15), NaJaren(30, 10), std::make_shared<GooiendeAnalyzer>());
     EXPECT_TRUE(kapot->heeftFoutmelding());
-    EXPECT_TRUE(kapot->foutmelding().contains(QStringLiteral("patroon kapot")));
+    EXPECT_EQ(kapot->foutmelding(), FoutTekst::Algemeen().Tekst()) << "the failure's own message is for the log";
     EXPECT_EQ(logger_->Met("ERROR", "[Tijdsheren] HerberekenAsync mislukt").size(), 1u);
     EXPECT_FALSE(kapot->IsBezig());
 }

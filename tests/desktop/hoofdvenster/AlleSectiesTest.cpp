@@ -122,7 +122,8 @@ TEST(AlleSectiesTest, AFailingStepEndsTheRunAndWhatWasKeptStays)
     o.Kaarten.Personen->Tabel.Faal = true;
     scherm->berekenSectiesCommand()->execute();
     o.Draai();
-    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: database niet leesbaar"));
+    // The database's own message is for the log.
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
     EXPECT_FALSE(scherm->IsBerekenen());
     EXPECT_FALSE(scherm->HeeftHalfsommen()) << "the screen keeps its old data";
     EXPECT_EQ(o.Logger->Met("ERROR", "[PdfExport] BerekenSecties mislukt").size(), 1u);
@@ -142,7 +143,7 @@ TEST(AlleSectiesTest, WithoutAnActiveChartItFailsWithItsMessage)
     o.Cache->Wis(); // the chart was closed meanwhile
     scherm->berekenSectiesCommand()->execute();
     o.Draai();
-    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: Geen actieve horoscoop."));
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Er is geen horoscoop geopend. Open eerst een horoscoop."));
     EXPECT_FALSE(scherm->IsBerekenen());
     EXPECT_EQ(o.Cache->Last(Slot::Halfsommen), nullptr);
 }
@@ -159,7 +160,12 @@ TEST(AlleSectiesTest, AnotherChartOpenedMeanwhileEndsTheRunAndGetsNoneOfItsScree
     o.Cache->StartLaden(o.Kaarten.Bewijs(o.Kaarten.Kaart("Bram")));
     o.Cache->WisAfgeleideCaches();
     o.Draai();
-    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("Fout: De actieve horoscoop is gewijzigd."));
+    EXPECT_EQ(scherm->StatusTekst(),
+              QStringLiteral("De actieve horoscoop is intussen gewijzigd. Probeer het opnieuw."));
+    // Said again in the language the user switches to.
+    LocalizationService::Instance().SetLanguage("en");
+    EXPECT_EQ(scherm->StatusTekst(), QStringLiteral("The active chart changed in the meantime. Please try again."));
+    LocalizationService::Instance().SetLanguage("nl");
     EXPECT_FALSE(scherm->IsBerekenen());
     EXPECT_FALSE(scherm->HeeftProgressies() || scherm->HeeftTransities());
     for (Slot slot : {Slot::Halfsommen, Slot::AspectPatronen, Slot::Levenslijn, Slot::Progressies, Slot::Transities})

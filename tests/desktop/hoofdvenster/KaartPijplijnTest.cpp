@@ -37,7 +37,7 @@ TEST(KaartPijplijnTest, EveryEndOfAChartRunLeavesTheWindowInAKnownState)
         // The chart shown before is disposed with the cache, so it cannot stay on screen.
         {Afloop::VerlopenTijdens, false, Geval::Geen, Geval::Startscherm, true, "",
          "[Pincode] Navigatie afgebroken: bewijs verlopen tijdens het berekenen"},
-        {Afloop::RekenFout, false, Geval::Vorig, Geval::VorigScherm, false, "Fout bij laden: ephemeride onleesbaar",
+        {Afloop::RekenFout, false, Geval::Vorig, Geval::VorigScherm, false, "Fout bij laden",
          "[Chart] NavigateToChartAsync mislukt"},
         {Afloop::ComposietGeweigerd, false, Geval::Vorig, Geval::VorigScherm, false, "zijn berekencontext bijhield",
          "[Chart] Composietkaart niet vertrouwd (GeenContext)"},

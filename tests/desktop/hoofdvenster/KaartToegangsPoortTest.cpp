@@ -61,7 +61,7 @@ public:
     KaartToegangsPoort::Venster Venster()
     {
         KaartToegangsPoort::Venster v;
-        v.ZetStatus = [this](const QString& t) { statussen.push_back(t); };
+        v.ZetStatus = [this](const FoutTekst& t) { statussen.push_back(t.Tekst()); };
         v.HerlaadZijbalkHoroscopen = [this](KaartToegangsPoort::Afgerond klaar) {
             gebeurd.push_back("zijbalk");
             klaar(zijbalkFout);
@@ -193,13 +193,13 @@ TEST_F(KaartToegangsPoortTest, FailuresBecomeAStatusAndAnErrorLineNeverAnError)
              t.kaarten->Tabel.Faal = true;
              return t.VraagOpId(1);
          },
-         "Fout bij laden: database niet leesbaar", "ERROR", "[Pincode] Kaart lezen voor de poort mislukt, radixId=1"},
+         "Fout bij laden", "ERROR", "[Pincode] Kaart lezen voor de poort mislukt, radixId=1"},
         {"the request fails",
          [](auto& t) {
              t.orchestrator->Fout = std::make_exception_ptr(IoFout("schijf kwijt"));
              return t.Vraag(t.kaarten->Maak(t.personen->Maak("Eva")->Id));
          },
-         "Fout bij laden: schijf kwijt", "ERROR", "[Pincode] Kaartpoort mislukt, radixId="},
+         "Fout bij laden", "ERROR", "[Pincode] Kaartpoort mislukt, radixId="},
     };
     for (const Case& c : cases) {
         KaartToegangsPoortTest& t = *this;

@@ -32,14 +32,14 @@ TEST(SchermOpenenTest, AStoreThatFailsWhileAScreenOpensIsShownAndLogged)
     const Geval gevallen[] = {
         // At once: the new person's screen is shown and then cannot read its folders.
         {"at once", "newChartCommand", QVariant(), [](HoofdvensterOmgeving& o) { o.Kaarten.Mappen->Tabel.Faal = true; },
-         "Fout: database niet leesbaar", "[Invoer] NewChart mislukt", true},
+         "Er ging iets mis. Het logbestand bevat de details.", "[Invoer] NewChart mislukt", true},
         // After loading: persons management cannot read its folders and is never shown.
         {"after loading", "personenBeheerCommand", QVariant(),
-         [](HoofdvensterOmgeving& o) { o.Kaarten.Mappen->Tabel.Faal = true; }, "Fout: database niet leesbaar",
-         "[Personen] PersonenBeheer mislukt", false},
+         [](HoofdvensterOmgeving& o) { o.Kaarten.Mappen->Tabel.Faal = true; },
+         "Er ging iets mis. Het logbestand bevat de details.", "[Personen] PersonenBeheer mislukt", false},
         // Behind the busy mark: the notes cannot be read; the screen is not built.
         {"section", "toonNotitiesCommand", QVariant(), [](HoofdvensterOmgeving& o) { o.Notities->leesFaal = true; },
-         "Fout: notities onleesbaar", "[Notities] ToonNotities mislukt", false},
+         "Er ging iets mis. Het logbestand bevat de details.", "[Notities] ToonNotities mislukt", false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Vorm);

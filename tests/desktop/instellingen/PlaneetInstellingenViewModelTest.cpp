@@ -165,7 +165,9 @@ TEST(PlaneetInstellingenViewModelTest, AFailedSaveKeepsTheScreenWithItsEditsAndS
     o.Uitvoerder.VoerUitEnLever();
 
     EXPECT_EQ(o.Terug, 0);
-    EXPECT_NE(vm->foutmelding().toStdString().find("Geen ruimte meer op het apparaat"), std::string::npos);
+    EXPECT_EQ(vm->foutmelding().toStdString().find("Geen ruimte meer op het apparaat"), std::string::npos)
+        << "the system's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     const auto fouten = o.Log->Met("ERROR", "[Planeten] Planeet-instellingen opslaan mislukt");
     ASSERT_EQ(fouten.size(), 1u);
     EXPECT_TRUE(fouten[0].HeeftFout);

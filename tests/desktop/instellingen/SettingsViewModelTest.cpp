@@ -180,7 +180,7 @@ TEST(SettingsViewModelTest, AFailedSaveKeepsTheScreenOpenShowsAndLogsIt)
     EXPECT_EQ(o.Gesloten, 0);
     EXPECT_FALSE(vm->IsBezig());
     EXPECT_TRUE(vm->OpslaanCommand()->canExecute());
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("De instellingen konden niet worden opgeslagen: schijf vol"));
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("De instellingen konden niet worden opgeslagen"));
     EXPECT_EQ(vm->HuisSysteem(), HouseSystem::Koch) << "the edit stays on the form";
     EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Placidus);
     const auto fouten = o.Logger->Met("ERROR", "[Instellingen] Instellingen opslaan mislukt");

@@ -129,7 +129,7 @@ TEST(NieuweKaartOpslaan, AFailedStoreShowsWhyAndLeavesNeitherPersonNorChart)
     vm.opslaanCommand()->execute();
     o.pool.VoerUitEnLever();
     EXPECT_TRUE(o.opgeslagen.empty());
-    EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
+    EXPECT_EQ(vm.foutmelding(), FoutTekst(&IAppStrings::FoutKaartOpslaan).Tekst());
     EXPECT_FALSE(vm.isBezig());
     o.kaarten->Tabel.Faal = false;
     EXPECT_TRUE(o.personen->GetAll().empty());
@@ -147,7 +147,7 @@ TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
     vm.KiesPlaats(plaats);
     vm.opslaanCommand()->execute();
     EXPECT_EQ(o.pool.Wachtend(), 0u);
-    EXPECT_TRUE(vm.foutmelding().contains(QStringLiteral("Europe/Atlantis")));
+    EXPECT_EQ(vm.foutmelding(), FoutTekst(&IAppStrings::FoutKaartOpslaan).Tekst());
     EXPECT_TRUE(o.personen->GetAll().empty());
 }
 

@@ -142,7 +142,7 @@ TEST(RadixBewerken, AFailedStoreLeavesTheSharedChartAsItWas)
     o.kaarten->Tabel.Faal = true;
     o.SlaOp();
     EXPECT_TRUE(o.opgeslagen.empty());
-    EXPECT_EQ(vm.foutmelding(), QStringLiteral("database niet schrijfbaar"));
+    EXPECT_EQ(vm.foutmelding(), FoutTekst(&IAppStrings::FoutKaartOpslaan).Tekst());
     EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2)));
     EXPECT_TRUE(o.kaart->Posities.has_value());
     EXPECT_TRUE(vm.kanOpslaan());

@@ -5,6 +5,7 @@
 #include "desktop/kaart/ChartViewModel.h"
 
 #include "core/calculation/ComposietVertrouwenReden.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/rendering/StandaardLayoutRecept.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -232,8 +233,14 @@ TEST(ChartViewModelTest, TheNewestRecalculationWinsAndRefusedCompositesShowInThe
         EXPECT_FALSE(c.Vm->isBezig());
     }
     Scherm f;
-    f.Vm->ZetChartTitle(ChartTitelKind::Fout, QStringLiteral("stuk"));
-    EXPECT_EQ(f.Vm->chartTitle(), QStringLiteral("Fout: stuk"));
+    // A point the ephemeris did not give is named in the title, in the language shown.
+    f.Vm->ZetChartTitle(ChartTitelKind::Fout,
+                        FoutTekst::Van(std::make_exception_ptr(OntbrekendePuntenFout({AstroPoint::Mercurius}))));
+    {
+        test::Taal en("en");
+        EXPECT_EQ(f.Vm->chartTitle(), QStringLiteral("Cannot be computed for this moment: Mercury"));
+    }
+    EXPECT_EQ(f.Vm->chartTitle(), QStringLiteral("Niet te berekenen voor dit moment: Mercurius"));
 }
 
 TEST(ChartViewModelTest, SwitchingToTheTrueNodeMovesAVisibleMeanNode)

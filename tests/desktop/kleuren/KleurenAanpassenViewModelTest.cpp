@@ -335,7 +335,9 @@ TEST(KleurenAanpassenViewModelTest, AFailedSaveIsLoggedAndShownAndTheEditorStays
     EXPECT_EQ(o.Terug, 0);
     EXPECT_EQ(o.Berichten, std::vector<QString>{QStringLiteral("Fout bij opslaan")});
     EXPECT_TRUE(vm->heeftFoutmelding());
-    EXPECT_TRUE(vm->foutmelding().contains(QStringLiteral("schijf vol")));
+    EXPECT_FALSE(vm->foutmelding().contains(QStringLiteral("schijf vol")))
+        << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     const auto regels = o.Log->Met("ERROR", "[Kleuren] Kleurenschema opslaan mislukt");
     ASSERT_EQ(regels.size(), 1u);
     EXPECT_TRUE(regels[0].HeeftFout);

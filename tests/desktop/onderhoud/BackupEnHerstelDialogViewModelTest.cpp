@@ -114,7 +114,8 @@ TEST(BackupEnHerstelDialogViewModelTest, TheSettingsAreStoredOnlyBySaveAndAFaile
     vm->setBewaarDagen(60);
     vm->opslaanCommand()->execute();
     o.pool.VoerUitEnLever();
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Backup-instellingen niet opgeslagen\nschijf vol"))
+    EXPECT_EQ(vm->foutmelding(),
+              QStringLiteral("Backup-instellingen niet opgeslagen\nEr ging iets mis. Het logbestand bevat de details."))
         << "not the text of a failed backup";
     EXPECT_TRUE(vm->statusTekst().isEmpty());
     EXPECT_EQ(o.log->Met("ERROR", "[Backup] Backup-instellingen opslaan mislukt").size(), 1u);
@@ -246,7 +247,7 @@ TEST(BackupEnHerstelDialogViewModelTest, NewBackupsComeInAtTheTopAndTheChoiceSta
     o.backup->Fouten["maak"] = std::make_exception_ptr(IoFout("Database niet gevonden: /x.db"));
     vm->backupNuCommand()->execute();
     o.pool.VoerUitEnLever();
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Backup mislukt\nDatabase niet gevonden: /x.db"));
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Backup mislukt\nEr ging iets mis. Het logbestand bevat de details."));
     EXPECT_EQ(o.log->Met("ERROR", "[Backup] Backup aanmaken mislukt").size(), 1u);
 }
 
@@ -296,7 +297,8 @@ TEST(BackupEnHerstelDialogViewModelTest, TheCheckSaysWhatItFound)
         {IntegriteitResultaat::NietBereikbaar, false, "",
          "Database is niet bereikbaar (vergrendeld of niet gevonden)."},
         {IntegriteitResultaat::Corrupt, false, "", "Database heeft problemen. Maak een backup en herstel."},
-        {IntegriteitResultaat::Ok, true, "", "Database heeft problemen. Maak een backup en herstel.\nweg"},
+        {IntegriteitResultaat::Ok, true, "",
+         "Database heeft problemen. Maak een backup en herstel.\nEr ging iets mis. Het logbestand bevat de details."},
     };
     for (const Geval& g : gevallen) {
         Opstelling o;

@@ -100,7 +100,10 @@ TEST(BedrijfsgegevensDialogViewModelTest, SavingStoresTheBlockAndClosesAFailedSa
     EXPECT_FALSE(vm->opslaanCommand()->canExecute()) << "one save at a time";
     o.pool.VoerUitEnLever();
     EXPECT_FALSE(vm->IsGesloten()) << "never closed as if saved";
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("De bedrijfsgegevens konden niet worden opgeslagen.\nschijf vol"));
+    EXPECT_EQ(
+        vm->foutmelding(),
+        QStringLiteral(
+            "De bedrijfsgegevens konden niet worden opgeslagen.\nEr ging iets mis. Het logbestand bevat de details."));
     EXPECT_EQ(o.log->Met("ERROR", "[Bedrijfsgegevens] Bedrijfsgegevens opslaan mislukt").size(), 1u);
     EXPECT_EQ(vm->website(), QStringLiteral("sterrenwacht.nl")) << "what was typed stays";
     EXPECT_FALSE(o.instellingen->Opgeslagen()->Bedrijfsgegevens->Website.has_value() &&

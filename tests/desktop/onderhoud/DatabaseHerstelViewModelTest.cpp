@@ -13,6 +13,7 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepBackupService.h"
 #include "desktop/support/Taal.h"
+#include "services/backup/HerstelWeigering.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
@@ -168,9 +169,12 @@ TEST(DatabaseHerstelViewModelTest, RestoringTheChosenBackupRunsAloneAndContinues
 
 TEST(DatabaseHerstelViewModelTest, AFailedRestoreIsLoggedShownAndLeavesEveryWayOpen)
 {
+    test::Taal taal("nl");
     Opstelling o;
     o.backup->Lijst = {Backup(14)};
-    o.backup->Fouten["herstel"] = std::make_exception_ptr(IoFout("Herstel geweigerd: de backup is beschadigd"));
+    o.backup->Fouten["herstel"] = std::make_exception_ptr(
+        HerstelGeweigerdFout(HerstelWeigering::Beschadigd,
+                             "Herstel geweigerd: de backup is beschadigd (integriteitscontrole: x)", {"b.db"}));
     auto vm = o.Maak(DatabaseStatus::Corrupt);
     vm->backups()->setGekozen(0);
     vm->herstelCommand()->execute();
@@ -180,7 +184,10 @@ TEST(DatabaseHerstelViewModelTest, AFailedRestoreIsLoggedShownAndLeavesEveryWayO
     EXPECT_EQ(o.log->Met("ERROR", "[Herstel] Database herstellen mislukt").size(), 1u);
     auto* melding = o.host.Laatste<BerichtDialogViewModel>();
     ASSERT_NE(melding, nullptr);
-    EXPECT_EQ(melding->bericht(), QStringLiteral("Herstel mislukt\nHerstel geweigerd: de backup is beschadigd"));
+    // The refusal in the user's words; its details are in the log.
+    EXPECT_EQ(
+        melding->bericht(),
+        QStringLiteral("Herstel mislukt\nDe backup b.db is beschadigd. Er is niets hersteld; kies een andere backup."));
     for (Command* c : {vm->herstelCommand(), vm->repareerCommand(), vm->nieuweDatabaseCommand()})
         EXPECT_TRUE(c->canExecute());
 }

@@ -36,6 +36,11 @@ public:
         return g.Add(std::move(m), ct);
     }
     void Update(const PersoonMap& m, std::stop_token ct = {}) override { g.Update(m, ct); }
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                    std::stop_token ct = {}) override
+    {
+        return g.WerkPincodeStandBij(id, wijzig, ct);
+    }
     void Delete(int id, std::stop_token ct = {}) override
     {
         Verwijderd.push_back(id);
@@ -682,7 +687,7 @@ TEST_F(PersonenBeheerTest, AFailedReadOfTheFolderPersonsOrChartsIsShownAndLogged
         g.breek->store(true);
         g.lees(*vm);
         g.breek->store(false);
-        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout: database niet leesbaar"));
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
         EXPECT_EQ(logger->Met("ERROR", g.logregel).size(), 1u);
         EXPECT_EQ(Namen(vm->personenPaneel()->personen()), g.personenNa);
         EXPECT_EQ(Namen(vm->mappenPaneel()->mappen()),

@@ -90,7 +90,7 @@ int main(int argc, char** argv)
                                        opslag.Sessie, opslag.db.logger},
         host, WerkPool::Gedeeld());
     KaartToegangsPoort::Venster v;
-    v.ZetStatus = [](const QString& t) { Meld("status: " + t.toStdString()); };
+    v.ZetStatus = [](const FoutTekst& t) { Meld("status: " + t.Tekst().toStdString()); };
     KaartToegangsPoort poort(orchestrator, opslag.Radices, opslag.Personen, opslag.Mappen, opslag.db.logger,
                              WerkPool::Gedeeld(), v);
 

@@ -16,6 +16,7 @@
 #include "infrastructure/places/GeoServiceRegistratie.h"
 #include "localization/LocalizationService.h"
 #include "services/settings/AppSettingsService.h"
+#include "services/settings/InstellingenOpslaanFout.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 
@@ -101,8 +102,12 @@ int main(int argc, char** argv)
         vm.Plaats()->zoekCommand()->execute(QStringLiteral("Utr"));
         wacht = 2500;
     } else if (scenario == QStringLiteral("fout")) {
-        instellingen->ZetVoorSchrijfHaak(
-            [](const AppSettings&, std::stop_token) { throw std::runtime_error("No space left on device"); });
+        // As the settings service fails when the folder refuses the temporary file.
+        instellingen->ZetVoorSchrijfHaak([](const AppSettings&, std::stop_token) {
+            throw InstellingenOpslaanFout(InstellingenOpslaanStap::NietAangemaakt,
+                                          "Tijdelijk instellingenbestand kon niet worden aangemaakt",
+                                          {"/home/anna/.config/Sternwald/instellingen.json.tmp"});
+        });
         vm.OpslaanCommand()->execute();
         wacht = 1000;
     }

@@ -290,13 +290,14 @@ TEST_F(ProgressiesViewModelTest, AFailedRunOrAPointWithoutPositionIsShownAndLogg
         std::optional<std::vector<PuntPositie>> Radix; // none: the fixture's natal positions
     };
     const Geval gevallen[] = {
-        {true, {}, "Fout: efemeridebestand ontbreekt"},
-        {false, {{A::Zon, 100.0}, {A::Mars, std::nan("")}}, "Fout: Geen positie voor Mars"},
+        // The ephemeris' own message is for the log: the user reads what went wrong.
+        {true, {}, "Er ging iets mis. Het logbestand bevat de details."},
+        {false, {{A::Zon, 100.0}, {A::Mars, std::nan("")}}, "Niet te berekenen voor dit moment: Mars"},
         // Mars progresses, but the chart has no natal Mars (the ephemeris gave none at the
         // birth) to measure him against.
         {false,
          {{A::Zon, 100.0}, {A::Mars, 10.0}},
-         "Fout: Geen positie voor Mars",
+         "Niet te berekenen voor dit moment: Mars",
          std::vector<PuntPositie>{{A::Zon, 89.86}, {A::Mars, std::nan("")}}},
     };
     for (const Geval& g : gevallen) {
@@ -499,7 +500,7 @@ TEST_F(ProgressiesViewModelTest, AFailedTableIsShownAndLoggedWithItsOwnTag)
     vm->SetType(ProgressieType::Primair);
     pool_.VoerUitTotRust();
     EXPECT_TRUE(vm->DirectieStatusIsFout());
-    EXPECT_EQ(vm->DirectieStatus(), QStringLiteral("Fout: tabel kapot"));
+    EXPECT_EQ(vm->DirectieStatus(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
     EXPECT_TRUE(vm->HeeftGeenDirectieRijen());
     EXPECT_EQ(logger_->Met("ERROR", "[Progressies][Directietabel] Berekening mislukt").size(), 1U);
     EXPECT_FALSE(vm->heeftFoutmelding()) << "the positions did not fail";

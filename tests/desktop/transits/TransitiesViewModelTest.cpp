@@ -236,7 +236,8 @@ TEST_F(TransitiesViewModelTest, AFailedSearchIsLoggedAndShownNeverAnEmptyResult)
     ASSERT_EQ(fouten.size(), 1U);
     EXPECT_TRUE(fouten[0].HeeftFout);
     EXPECT_TRUE(vm->StatusIsFout());
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Fout: efemeridebestand ontbreekt"));
+    // The ephemeris' own message is for the log.
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
     // Nothing of the failed run is shown, and the empty lists say it failed.
     EXPECT_TRUE(vm->Transities().empty());
     EXPECT_EQ(vm->TransitiesLeegTekst(), vm->StatusTekst());
@@ -264,9 +265,9 @@ TEST_F(TransitiesViewModelTest, FailedHouseIngressesLeaveTheOtherListsAndSayWhy)
     EXPECT_EQ(vm->Ingressen().size(), 1U);
     EXPECT_TRUE(vm->Huisovergangen().empty());
     EXPECT_EQ(vm->HuisovergangenLeegTekst(),
-              QStringLiteral("Huizenovergangen konden niet worden berekend: efemeridebestand ontbreekt"));
-    EXPECT_EQ(logger_->Met("ERROR", "[Transits] Huisovergangen berekenen mislukt: efemeridebestand ontbreekt").size(),
-              1U);
+              QStringLiteral(
+                  "Huizenovergangen konden niet worden berekend: Er ging iets mis. Het logbestand bevat de details."));
+    EXPECT_EQ(logger_->Met("ERROR", "[Transits] Huisovergangen berekenen mislukt").size(), 1U);
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("1 transities gevonden"));
 }
 
@@ -545,9 +546,7 @@ TEST_F(TransitiesViewModelTest, TheSummarySaysWhenAPartFailedOrWhenItsInputsChan
     efemeride_->faalt = "staties";
     vm->SetSelectedTabIndex(3);
     Voltooi();
-    EXPECT_EQ(
-        vm->SamenvattingFoutmelding(),
-        QStringLiteral("Fout bij berekenen van transitsamenvatting: Staties mislukt: efemeridebestand ontbreekt"));
+    EXPECT_EQ(vm->SamenvattingFoutmelding(), QStringLiteral("Fout bij berekenen van transitsamenvatting"));
     EXPECT_FALSE(vm->SamenvattingIsLeeg()) << "what was found is still shown";
     EXPECT_EQ(logger_->Met("ERROR", "[Transits] Transitsamenvatting berekenen mislukt").size(), 1U);
 

@@ -276,7 +276,7 @@ TEST(TweeWielen, AFailedComputationIsShownAndLoggedAndTheSideKeepsItsWheel)
     s.Pool.VoerUitTotRust();
     EXPECT_FALSE(vm->IsBezig());
     EXPECT_TRUE(vm->heeftFoutmelding());
-    EXPECT_NE(vm->foutmelding().indexOf(QStringLiteral("huizen onberekenbaar")), -1) << vm->foutmelding().toStdString();
+    EXPECT_EQ(vm->foutmelding(), FoutTekst::Algemeen().Tekst()) << "the failure's own message is for the log";
     EXPECT_EQ(vm->RenderDataRechts(), voor);
     const auto regels = s.Logger->Met("ERROR", "[TweeWielen] HerrekenWiel mislukt");
     ASSERT_EQ(regels.size(), 1u);

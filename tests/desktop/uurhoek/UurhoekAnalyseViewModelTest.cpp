@@ -236,8 +236,9 @@ TEST_F(UurhoekAnalyseViewModelTest, EenMislukteHerberekeningLaatGeenOudOordeelSt
                                vm->VasteSterItems(), vm->OordeelVoorItems(), vm->OordeelTegenItems()})
         EXPECT_EQ(lijst->count(), 0);
     EXPECT_EQ(vm->OordeelSecties()->count(), 0);
-    EXPECT_TRUE(vm->foutmelding().contains(QStringLiteral("rekenfout in de analyse")))
-        << vm->foutmelding().toStdString();
+    EXPECT_FALSE(vm->foutmelding().contains(QStringLiteral("rekenfout in de analyse")))
+        << "the failure's own message is for the log";
+    EXPECT_FALSE(vm->foutmelding().isEmpty());
     EXPECT_TRUE(FoutGelogd("Analyse mislukt"));
 
     // A good run afterwards clears the error line.

@@ -45,8 +45,8 @@ TEST(HuisHeerschappij, NoMatchFallsBackToHouseOneWithAWarning)
     const auto cusps = CuspsVanaf(0.0);
     EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, &logger, std::numeric_limits<double>::quiet_NaN()), 1);
     EXPECT_EQ(logger.Met("WARN").size(), 2u);
-    // Out-of-range values are not normalised: the span that wraps through 0° takes them.
-    EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, nullptr, 400.0), 12);
+    // A longitude counts modulo 360: 400° is 40°, in house 2 (30° to 60°).
+    EXPECT_EQ(HuisHeerschappij::BepaalHuis(cusps, nullptr, 400.0), 2);
 }
 
 TEST(DagNachtBepaling, WithoutAHorizonTheSunPastTheDescendantIsDay)

@@ -19,6 +19,7 @@
 #include "core/models/entiteiten/Radix.h"
 #include "core/settings/AppSettings.h"
 #include "core/time/DateTimeOffset.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QDate>
@@ -84,6 +85,8 @@ public:
         virtual void ZetStatusBouwer(StatusBouwer bouwer) = 0;
         virtual void ZetIsBerekend(bool berekend) = 0;
         virtual void ZetFoutmelding(std::optional<QString> tekst) = 0;
+        // A failure's text in the error line, shown again in the new language after a switch.
+        virtual void ZetFoutTekst(FoutTekst tekst) = 0;
         // The natal chart's place becomes the chart's place, its zone the moment's.
         virtual void NeemGeboorteplaats(const Radix& kaart) = 0;
         // The proposed label anew (it replaces the label unless the user typed one).

@@ -97,7 +97,7 @@ void IngresSoort::Zoek()
         [this, jaar](std::exception_ptr fout) {
             const auto& t = LocalizedViewModel::Teksten();
             Scherm().Logger().Fout("[NieuweHoroscoop] Ingres-berekening mislukt", fout);
-            Scherm().ZetFoutmelding(QTekst(t.Fout()) + QStringLiteral(": ") + soorthulp::Foutbericht(fout));
+            Scherm().ZetFoutTekst(FoutTekst::Van(fout));
             Scherm().ZetStatus(QTekst(t.StatusExactMomentNietGevonden()) + QStringLiteral(": ") + SeizoenNaam() +
                                QStringLiteral(" %1").arg(jaar));
             Scherm().ZetIsBerekend(true);

@@ -85,7 +85,7 @@ void PrenataalSoort::BerekenMoment(const Radix& kaart)
         [this](std::exception_ptr fout) {
             const auto& t = LocalizedViewModel::Teksten();
             Scherm().Logger().Fout("[NieuweHoroscoop] Prenatale berekening mislukt", fout);
-            Scherm().ZetFoutmelding(QTekst(t.Fout()) + QStringLiteral(": ") + soorthulp::Foutbericht(fout));
+            Scherm().ZetFoutTekst(FoutTekst::Van(fout));
             Scherm().ZetStatus(QTekst(t.StatusExactMomentNietGevonden()));
             Scherm().ZetIsBerekend(true);
         });

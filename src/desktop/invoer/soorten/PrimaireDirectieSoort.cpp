@@ -97,9 +97,12 @@ void PrimaireDirectieSoort::BerekenStatus(const Radix& kaart)
         };
         Scherm().ZetStatus(bouwer(), bouwer);
         Scherm().HerzieLabel();
-    } catch (const std::exception& e) {
-        Scherm().Logger().Fout("[NieuweHoroscoop] Primaire directies herberekenen mislukt", std::current_exception());
-        Scherm().ZetStatus(QTekst(LocalizedViewModel::Teksten().Fout()) + QStringLiteral(": ") + QTekst(e.what()));
+    } catch (const std::exception&) {
+        const std::exception_ptr fout = std::current_exception();
+        Scherm().Logger().Fout("[NieuweHoroscoop] Primaire directies herberekenen mislukt", fout);
+        // Rebuilt in the new language after a switch, as the status line it stands in.
+        StatusBouwer bouwer = [fout] { return FoutTekst::Van(fout).Tekst(); };
+        Scherm().ZetStatus(bouwer(), bouwer);
     }
 }
 

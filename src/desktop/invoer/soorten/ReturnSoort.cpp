@@ -120,9 +120,8 @@ void ReturnSoort::ZoekReturn(std::shared_ptr<Radix> kaart, std::optional<DateTim
         },
         [this](std::exception_ptr fout) {
             const auto& t = LocalizedViewModel::Teksten();
-            Scherm().Logger().Fout(
-                "[NieuweHoroscoop] Geboortekaart laden mislukt: " + StdTekst(soorthulp::Foutbericht(fout)), fout);
-            Scherm().ZetFoutmelding(QTekst(t.FoutBijLaden()) + QStringLiteral(": ") + soorthulp::Foutbericht(fout));
+            Scherm().Logger().Fout("[NieuweHoroscoop] Geboortekaart laden mislukt", fout);
+            Scherm().ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
             Scherm().ZetStatus(QTekst(t.StatusExactMomentNietGevonden()));
             Scherm().ZetIsBerekend(true);
         });

@@ -40,9 +40,4 @@ inline QString LabelDatum(const QDate& d)
     return QStringLiteral("%1-%2-%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
 
-inline QString Foutbericht(std::exception_ptr fout)
-{
-    return InvoerHulp::Melding(fout, LocalizedViewModel::Teksten());
-}
-
 } // namespace vdv::soorthulp

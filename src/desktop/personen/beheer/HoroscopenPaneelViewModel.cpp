@@ -44,6 +44,13 @@ void HoroscopenPaneelViewModel::OpPersoonGewijzigd()
 void HoroscopenPaneelViewModel::OpTaalGewijzigd()
 {
     for (auto* rij : kaartRijen_) rij->VerversTaal();
+    if (composietHerstelBron_) {
+        QString tekst = composietHerstelBron_->Tekst();
+        if (tekst != composietHerstelMelding_) {
+            composietHerstelMelding_ = std::move(tekst);
+            emit composietHerstelMeldingChanged();
+        }
+    }
 }
 
 void HoroscopenPaneelViewModel::ZetBevestigVerwijdering(bool waarde)
@@ -76,8 +83,11 @@ void HoroscopenPaneelViewModel::ZetComposietHerstelBezig(bool waarde)
     emit composietHerstelBezigChanged();
 }
 
-void HoroscopenPaneelViewModel::ZetComposietHerstelMelding(std::optional<QString> tekst)
+void HoroscopenPaneelViewModel::ZetComposietHerstelMelding(std::optional<vdv::FoutTekst> bron)
 {
+    std::optional<QString> tekst;
+    if (bron) tekst = bron->Tekst();
+    composietHerstelBron_ = std::move(bron);
     if (tekst == composietHerstelMelding_) return;
     composietHerstelMelding_ = std::move(tekst);
     emit composietHerstelMeldingChanged();
@@ -236,8 +246,7 @@ void HoroscopenPaneelViewModel::VoerComposietHerstelUit(KaartRij* composiet, Afg
     ZetComposietHerstelBezig(true);
     const auto gedaan = [this, klaar](std::exception_ptr f) {
         if (f) {
-            ZetComposietHerstelMelding(QTekst(LocalizedViewModel::Teksten().Fout()) + QStringLiteral(": ") +
-                                       QTekst(PersonenBeheerViewModel::FoutTekst(f)));
+            ZetComposietHerstelMelding(vdv::FoutTekst::Van(f));
             s_.log_->Fout("[Composiet] Herstel mislukt", f);
         }
         ZetComposietHerstelBezig(false);
@@ -251,10 +260,9 @@ void HoroscopenPaneelViewModel::VoerComposietHerstelUit(KaartRij* composiet, Afg
             [herstel = s_.d_.ComposietHerstel, bewijs](std::stop_token ct) { return herstel->Herstel(bewijs, ct); },
             [this, gedaan, id](ComposietHerstelResultaat r) {
                 if (!r.Succes) {
-                    ZetComposietHerstelMelding(
-                        r.Fout == ComposietHerstelFout::GeenComposiet
-                            ? QTekst(LocalizedViewModel::Teksten().ComposietHerstelGeenComposiet())
-                            : QTekst(LocalizedViewModel::Teksten().ComposietHerstelOuderOntbreekt()));
+                    ZetComposietHerstelMelding(vdv::FoutTekst(r.Fout == ComposietHerstelFout::GeenComposiet
+                                                                  ? &IAppStrings::ComposietHerstelGeenComposiet
+                                                                  : &IAppStrings::ComposietHerstelOuderOntbreekt));
                     return gedaan(nullptr);
                 }
                 s_.MeldGewijzigd();
@@ -264,7 +272,7 @@ void HoroscopenPaneelViewModel::VoerComposietHerstelUit(KaartRij* composiet, Afg
                         if (rij->Id() == id) zelfde = rij;
                     // Selecting clears the message, so it is set after.
                     ZetGeselecteerdeHoroscoop(zelfde);
-                    ZetComposietHerstelMelding(QTekst(LocalizedViewModel::Teksten().ComposietHersteldMelding()));
+                    ZetComposietHerstelMelding(vdv::FoutTekst(&IAppStrings::ComposietHersteldMelding));
                     // A failed reload is shown by the reload itself; the repair went through.
                     gedaan(nullptr);
                 });

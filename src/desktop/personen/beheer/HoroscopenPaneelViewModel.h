@@ -10,6 +10,7 @@
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/weergave/KaartRij.h"
 
@@ -124,7 +125,8 @@ private:
     void ZetBevestigComposietHerstel(bool waarde);
     void ZetComposietHerstelBevestigingsTekst(QString tekst);
     void ZetComposietHerstelBezig(bool waarde);
-    void ZetComposietHerstelMelding(std::optional<QString> tekst);
+    // Written out again in the new language after a switch.
+    void ZetComposietHerstelMelding(std::optional<vdv::FoutTekst> bron);
     void WisHoroscopen();
     void VoerComposietHerstelUit(KaartRij* composiet, Afgerond klaar);
 
@@ -139,6 +141,7 @@ private:
     QString composietHerstelBevestigingsTekst_;
     bool composietHerstelBezig_ = false;
     std::optional<QString> composietHerstelMelding_;
+    std::optional<vdv::FoutTekst> composietHerstelBron_;
 
     Command* cVraagVerwijderHoroscoop_ = nullptr;
     Command* cBevestigVerwijderingHoroscoop_ = nullptr;

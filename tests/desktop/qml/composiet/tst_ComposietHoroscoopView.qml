@@ -135,6 +135,7 @@ SchermTest {
         ComposietFabriek.bereken(vm)
         werk()
         verify(deel(view, "foutmelding").visible)
-        verify(deel(view, "foutmelding").text.indexOf("efemeride weg") >= 0)
+        // The ephemeris' own message is for the log.
+        compare(deel(view, "foutmelding").text, "Er ging iets mis. Het logbestand bevat de details.")
     }
 }

@@ -84,7 +84,9 @@ SchermTest {
         compare(AspectPlaneetFabriek.terug(), 0)
         const fout = deel(view, "foutmelding")
         verify(fout.visible)
-        verify(fout.text.indexOf("Geen ruimte meer op het apparaat") >= 0)
+        // The system's own message is for the log.
+        verify(fout.text.length > 0)
+        verify(fout.text.indexOf("Geen ruimte meer op het apparaat") < 0)
         verify(deel(view, "opslaanKnop").enabled)
         verify(deel(view, "tekenVink").checked)
     }

@@ -78,7 +78,7 @@ SchermTest {
         werk()
         compare(SettingsFabriek.gesloten(), 0)
         verify(fout.visible)
-        compare(fout.text, "De instellingen konden niet worden opgeslagen: schijf vol")
+        compare(fout.text, "De instellingen konden niet worden opgeslagen")
         compare(deel(view, "huisSysteemKeuze").currentText, "Koch")
         verify(deel(view, "opslaanKnop").enabled)
     }

@@ -110,7 +110,7 @@ SchermTest {
         mouseClick(deel(view, "opslaanKnop"))
         werk()
         verify(melding.visible, "the failed write is shown")
-        compare(melding.text, "Fout: schijf vol")
+        compare(melding.text, "Er ging iets mis. Het logbestand bevat de details.")
         compare(view.vm.editorTekst, "een notitie", "what was typed stays")
         verify(deel(view, "geenNotitiesTekst").visible)
 

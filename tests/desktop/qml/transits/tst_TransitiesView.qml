@@ -261,7 +261,7 @@ SchermTest {
     function test_aFailedSearchIsShownInRedAndInTheEmptyLists() {
         const view = scherm(true)
         const status = deel(view, "statusTekst")
-        compare(status.text, "Fout: efemeridebestand ontbreekt")
+        compare(status.text, "Er ging iets mis. Het logbestand bevat de details.")
         verify(view.vm.statusIsFout)
         kiesTab(view, "tabAspecten")
         compare(deel(view, "transities").count, 0)

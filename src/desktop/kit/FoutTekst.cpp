@@ -1,0 +1,140 @@
+#include "desktop/kit/FoutTekst.h"
+
+#include "core/calculation/OntbrekendePuntenFout.h"
+#include "core/format/Formatteer.h"
+#include "desktop/kit/QtTekst.h"
+#include "desktop/kit/SchermFout.h"
+#include "localization/LocalizationService.h"
+#include "localization/astro/AstroTeksten.h"
+#include "services/backup/BackupService.h"
+#include "services/backup/HerstelWeigering.h"
+#include "services/settings/InstellingenOpslaanFout.h"
+#include "services/settings/InstellingenTeGrootFout.h"
+
+#include <optional>
+
+namespace vdv {
+
+namespace {
+
+std::string Vul(const IAppStrings& t, FoutTekst::Lid patroon, const std::vector<std::string>& waarden)
+{
+    std::vector<FormaatArgument> argumenten(waarden.begin(), waarden.end());
+    return FormatteerTekstLijst(Cultuur::Huidig(), (t.*patroon)(), argumenten);
+}
+
+FoutTekst::Lid HerstelLid(HerstelWeigering soort)
+{
+    switch (soort) {
+    case HerstelWeigering::TeKlein:
+        return &IAppStrings::HerstelWeigeringTeKlein;
+    case HerstelWeigering::Onleesbaar:
+        return &IAppStrings::HerstelWeigeringOnleesbaar;
+    case HerstelWeigering::BackupVergrendeld:
+        return &IAppStrings::HerstelWeigeringBackupVergrendeld;
+    case HerstelWeigering::Beschadigd:
+        return &IAppStrings::HerstelWeigeringBeschadigd;
+    case HerstelWeigering::VreemdeDatabase:
+        return &IAppStrings::HerstelWeigeringVreemdeDatabase;
+    case HerstelWeigering::BackupNietGevonden:
+        return &IAppStrings::HerstelWeigeringBackupNietGevonden;
+    case HerstelWeigering::DatabaseVergrendeld:
+        return &IAppStrings::HerstelWeigeringDatabaseVergrendeld;
+    case HerstelWeigering::TerugzettenMislukt:
+        return &IAppStrings::HerstelWeigeringTerugzettenMislukt;
+    }
+    return &IAppStrings::BackupMeldingHerstelMislukt;
+}
+
+FoutTekst::Lid InstellingenLid(InstellingenOpslaanStap stap)
+{
+    switch (stap) {
+    case InstellingenOpslaanStap::NietAangemaakt:
+        return &IAppStrings::InstellingenFoutNietAangemaakt;
+    case InstellingenOpslaanStap::NietGeschreven:
+        return &IAppStrings::InstellingenFoutNietGeschreven;
+    case InstellingenOpslaanStap::WijktAf:
+        return &IAppStrings::InstellingenFoutWijktAf;
+    }
+    return &IAppStrings::FoutZieLogboek;
+}
+
+FoutTekst::Lid SchermLid(SchermFoutSoort soort)
+{
+    switch (soort) {
+    case SchermFoutSoort::ActieveKaartGewijzigd:
+        return &IAppStrings::FoutActieveKaartGewijzigd;
+    case SchermFoutSoort::GeenActieveKaart:
+        return &IAppStrings::FoutGeenActieveKaart;
+    }
+    return &IAppStrings::FoutZieLogboek;
+}
+
+// The kind's text of a failure, or nothing for a failure without a kind.
+std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
+{
+    if (!fout) return std::nullopt;
+    try {
+        std::rethrow_exception(fout);
+    } catch (const OntbrekendePuntenFout& e) {
+        const Lijst<AstroPoint> punten = e.Punten();
+        return FoutTekst([punten](const IAppStrings& t) {
+            std::string namen;
+            for (AstroPoint p : punten) namen += (namen.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
+            return FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen);
+        });
+    } catch (const HerstelGeweigerdFout& e) {
+        return FoutTekst(HerstelLid(e.GeefSoort()), e.Waarden());
+    } catch (const HerstelIoFout& e) {
+        return FoutTekst(HerstelLid(e.GeefSoort()), e.Waarden());
+    } catch (const VeiligheidsBackupMisluktFout&) {
+        return FoutTekst(&IAppStrings::BackupMeldingVeiligheidsBackupMislukt);
+    } catch (const InstellingenOpslaanFout& e) {
+        return FoutTekst(InstellingenLid(e.GeefSoort()), e.Waarden());
+    } catch (const InstellingenTeGrootFout&) {
+        return FoutTekst(&IAppStrings::InstellingenFoutTeGroot);
+    } catch (const SchermFout& e) {
+        return FoutTekst(SchermLid(e.GeefSoort()), e.Waarden());
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FoutTekst::FoutTekst(Lid lid) : maker_([lid](const IAppStrings& t) { return std::string((t.*lid)()); }) {}
+
+FoutTekst::FoutTekst(Lid patroon, std::vector<std::string> waarden)
+    : maker_([patroon, waarden = std::move(waarden)](const IAppStrings& t) { return Vul(t, patroon, waarden); })
+{
+}
+
+FoutTekst::FoutTekst(Maker maker) : maker_(std::move(maker)) {}
+
+FoutTekst FoutTekst::Van(const std::exception_ptr& fout, FoutTekst anders)
+{
+    if (auto soort = SoortTekst(fout)) return *std::move(soort);
+    return anders;
+}
+
+FoutTekst FoutTekst::Algemeen()
+{
+    return FoutTekst(&IAppStrings::FoutZieLogboek);
+}
+
+bool FoutTekst::HeeftSoort(const std::exception_ptr& fout)
+{
+    return SoortTekst(fout).has_value();
+}
+
+std::string FoutTekst::In(const IAppStrings& teksten) const
+{
+    return maker_ ? maker_(teksten) : std::string();
+}
+
+QString FoutTekst::Tekst() const
+{
+    return QTekst(In(LocalizationService::Instance().Strings()));
+}
+
+} // namespace vdv

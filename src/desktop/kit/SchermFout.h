@@ -1,0 +1,16 @@
+#pragma once
+
+// What the desktop itself refuses while a screen works, as a kind its text names
+// (desktop/kit/FoutTekst.h). The message is the Dutch line for the log.
+
+#include "core/base/Enum.h"
+#include "core/base/SoortFout.h"
+
+namespace vdv {
+
+#define VDV_SCHERMFOUTSOORT_LEDEN(X) X(ActieveKaartGewijzigd, 0) X(GeenActieveKaart, 1)
+VDV_ENUM(SchermFoutSoort, VDV_SCHERMFOUTSOORT_LEDEN)
+
+using SchermFout = SoortFout<SchermFoutSoort, OngeldigeBewerkingFout>;
+
+} // namespace vdv
