@@ -86,7 +86,9 @@ TEST_F(MiniAspectGridTest, Geometrie)
         EXPECT_FLOAT_EQ(m.Y0, 28);
         EXPECT_FLOAT_EQ(m.X1, 18 + g.c);
         // The last row ends inside the bounds where they are large enough to hold anything.
-        if (g.hoogte > 16) EXPECT_LE(m.Y0 + static_cast<float>(g.n) * m.c, 20 + g.hoogte - 8) << g.hoogte;
+        if (g.hoogte > 16) {
+            EXPECT_LE(m.Y0 + static_cast<float>(g.n) * m.c, 20 + g.hoogte - 8) << g.hoogte;
+        }
     }
 }
 
@@ -112,8 +114,9 @@ TEST_F(MiniAspectGridTest, HeelRasterPastInHetPaneel)
         float onderste = 0;
         for (const Opname& o : vlak.opnames) onderste = std::max({onderste, o.a.Y, o.b.Y});
         EXPECT_LE(onderste, hoogte - 8) << hoogte;
-        // The staircase's twelve glyphs and the eleven row headers, the MC's last.
-        EXPECT_EQ(vlak.Van(Opname::Tekst).size(), 23u) << hoogte;
+        // Eleven glyphs on the staircase (the Sun to Pluto and the Ascendant) and eleven row
+        // headers (the Moon to the MC, the MC's last).
+        EXPECT_EQ(vlak.Van(Opname::Tekst).size(), 22u) << hoogte;
     }
 }
 

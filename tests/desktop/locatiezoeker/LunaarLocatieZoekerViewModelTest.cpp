@@ -115,7 +115,7 @@ TEST_F(LunaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnInDeTaalVanDeGebrui
               QStringLiteral("Het zoeken naar locaties voor 2026 is mislukt; het logbestand noemt de oorzaak."));
     const auto regels = logger_->Met("ERROR", "[Discepolo][LR] Zoeken mislukt");
     ASSERT_EQ(regels.size(), 1U);
-    EXPECT_NE(regels[0].Tekst.find("stuk"), std::string::npos) << regels[0].Tekst;
+    EXPECT_TRUE(regels[0].HeeftFout); // the exception, with its message, goes along to the log
     test::Taal engels("en");
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("The location search for 2026 failed; the log file names the cause."));
 }

@@ -156,7 +156,7 @@ TEST_F(SolaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnInDeTaalVanDeGebrui
               QStringLiteral("Het zoeken naar locaties voor 2026 is mislukt; het logbestand noemt de oorzaak."));
     const auto regels = logger_->Met("ERROR", "[ActiveAstro] Zoeken mislukt");
     ASSERT_EQ(regels.size(), 1U);
-    EXPECT_NE(regels[0].Tekst.find("stuk"), std::string::npos) << regels[0].Tekst;
+    EXPECT_TRUE(regels[0].HeeftFout); // the exception, with its message, goes along to the log
 
     int gemeld = 0;
     QObject::connect(vm.get(), &SolaarLocatieZoekerViewModel::statusTekstChanged, [&] { ++gemeld; });
