@@ -42,7 +42,7 @@ void Teken(benchmark::State& state, DiagramControl& canvas, int breedte, int hoo
     for (auto _ : state) {
         beeld.fill(Qt::white);
         QPainter painter(&beeld);
-        canvas.paint(&painter);
+        canvas.TekenOp(painter);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -60,9 +61,14 @@ MiniAspectGridRenderer::Maten MiniAspectGridRenderer::Geometrie(const WielRechth
 {
     Maten m;
     m.n = n;
-    m.s = grootte;
-    if (bounds.Breedte() - 16.0f > 0.0f) m.s = std::min(m.s, bounds.Breedte() - 16.0f);
-    m.s = std::max(m.s, 220.0f);
+    // The grid with its header row is s high and wide, 8 inside the corner; 8 more keep it
+    // off the far edges. The room of the bounds limits it in both directions; the least
+    // size of 220 holds as far as the bounds give room for it, so the whole grid (its last
+    // row too) stays inside.
+    float ruimte = std::numeric_limits<float>::max();
+    if (bounds.Breedte() - 16.0f > 0.0f) ruimte = std::min(ruimte, bounds.Breedte() - 16.0f);
+    if (bounds.Hoogte() - 16.0f > 0.0f) ruimte = std::min(ruimte, bounds.Hoogte() - 16.0f);
+    m.s = std::min(std::max(std::min(grootte, ruimte), 220.0f), ruimte);
     m.c = n > 0 ? std::min(m.s / static_cast<float>(n), 60.0f) : 0.0f;
     m.X0 = bounds.Links + 8.0f;
     m.Y0 = bounds.Boven + 8.0f;

@@ -37,8 +37,9 @@ public:
     static bool IsGridPunt(AstroPoint punt) noexcept;
     // The visible grid points of the chart, by ascending point value.
     static std::vector<AstroPoint> GridPunten(const ChartRenderData& data, const ChartDisplaySettings& s);
-    // The grid size for a bounds rectangle: the settings' size, limited by the width less
-    // 16 when that is positive, never below 220; cells of that size over n, at most 60.
+    // The grid size for a bounds rectangle: the settings' size, at least 220, limited by the
+    // width less 16 and the height less 16 (each when positive), so the grid with its margins
+    // fits the bounds; cells of that size over n, at most 60.
     static Maten Geometrie(const WielRechthoek& bounds, std::size_t n, float grootte);
     // The orb's weight in the cell and glyph alphas: 1 − orb / 10, kept to 0.3 … 0.85.
     static float OrbGewicht(double orb) noexcept;

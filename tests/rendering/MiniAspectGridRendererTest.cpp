@@ -62,22 +62,61 @@ TEST_F(MiniAspectGridTest, PuntZonderZichtbaarheidIsZichtbaar)
 TEST_F(MiniAspectGridTest, Geometrie)
 {
     struct Geval {
-        float breedte;
+        float breedte, hoogte;
         std::size_t n;
         float grootte, s, c;
     };
     for (const Geval& g : {
-             Geval{1000, 2, 300, 300, 60},           // two points: min(300 / 2, 60)
-             Geval{16, 10, 300, 300, 30},            // width 16: its limit is ignored
-             Geval{200, 10, 300, 220, 22},           // 200 − 16 = 184, raised to 220
-             Geval{1000, 19, 1200, 984, 984 / 19.0f} // 1000 − 16 limits 1200
+             Geval{1000, 1000, 2, 300, 300, 60},            // two points: min(300 / 2, 60)
+             Geval{16, 1000, 10, 300, 300, 30},             // width 16: its limit is ignored
+             Geval{1000, 16, 10, 300, 300, 30},             // height 16: likewise
+             Geval{300, 1000, 10, 200, 220, 22},            // a size below 220 is raised to it
+             Geval{200, 1000, 10, 300, 184, 18.4f},         // 200 − 16 = 184: the least 220 gives way
+             Geval{1000, 1000, 19, 1200, 984, 984 / 19.0f}, // 1000 − 16 limits 1200
+             // The dashboard's panel at its least, 220 high: 220 − 16 = 204, so the grid with
+             // its header row ends at 8 + 204 = 212, inside the panel (before: 228).
+             Geval{400, 220, 12, 300, 204, 17},
+             Geval{400, 260, 12, 300, 244, 244 / 12.0f}, // room for 220 and more: the height limits
          }) {
-        const auto m = MiniAspectGridRenderer::Geometrie(WielRechthoek{10, 20, 10 + g.breedte, 500}, g.n, g.grootte);
-        EXPECT_FLOAT_EQ(m.s, g.s) << g.breedte;
-        EXPECT_FLOAT_EQ(m.c, g.c) << g.breedte;
+        const auto m =
+            MiniAspectGridRenderer::Geometrie(WielRechthoek{10, 20, 10 + g.breedte, 20 + g.hoogte}, g.n, g.grootte);
+        EXPECT_FLOAT_EQ(m.s, g.s) << g.breedte << "x" << g.hoogte;
+        EXPECT_FLOAT_EQ(m.c, g.c) << g.breedte << "x" << g.hoogte;
         EXPECT_FLOAT_EQ(m.X0, 18);
         EXPECT_FLOAT_EQ(m.Y0, 28);
         EXPECT_FLOAT_EQ(m.X1, 18 + g.c);
+        // The last row ends inside the bounds where they are large enough to hold anything.
+        if (g.hoogte > 16) {
+            EXPECT_LE(m.Y0 + static_cast<float>(g.n) * m.c, 20 + g.hoogte - 8) << g.hoogte;
+        }
+    }
+}
+
+// The dashboard's grid panel at its least height (220) with the twelve points of a chart
+// (the ten planets, the Ascendant and the MC): every cell, line and glyph of the last row
+// (the MC's) lies inside the panel; before, the grid stood 228 high and its last row was cut.
+TEST_F(MiniAspectGridTest, HeelRasterPastInHetPaneel)
+{
+    std::vector<PuntPositie> posities;
+    for (AstroPoint p : {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mercurius, AstroPoint::Venus, AstroPoint::Mars,
+                         AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Uranus, AstroPoint::Neptunus,
+                         AstroPoint::Pluto, AstroPoint::Ascendant, AstroPoint::Midhemel})
+        posities.push_back(PuntPositie{p, 10.0 * static_cast<double>(posities.size())});
+    data.Posities = Lijst<PuntPositie>(posities);
+    GeordendeMap<AstroPoint, bool> zichtbaar;
+    for (const PuntPositie& p : posities) zichtbaar.Zet(p.Punt, true);
+    settings.PlanetVisible = zichtbaar;
+    ASSERT_EQ(MiniAspectGridRenderer::GridPunten(data, settings).size(), 12u);
+    for (const float hoogte : {220.0f, 236.0f, 300.0f}) {
+        vlak.opnames.clear();
+        MiniAspectGridRenderer::Render(context, vlak, WielRechthoek{0, 0, 400, hoogte}, data, settings, false);
+        ASSERT_FALSE(vlak.opnames.empty());
+        float onderste = 0;
+        for (const Opname& o : vlak.opnames) onderste = std::max({onderste, o.a.Y, o.b.Y});
+        EXPECT_LE(onderste, hoogte - 8) << hoogte;
+        // Eleven glyphs on the staircase (the Sun to Pluto and the Ascendant) and eleven row
+        // headers (the Moon to the MC, the MC's last).
+        EXPECT_EQ(vlak.Van(Opname::Tekst).size(), 22u) << hoogte;
     }
 }
 

@@ -8,8 +8,12 @@
 // control with a tooltip sets `tooltipTekst`, `tooltipOpen` and `tooltipPositie`, which
 // DiagramTooltip.qml shows.
 //
-// paint() runs during the scene graph's synchronisation, while the user-interface thread
-// waits, so the properties it reads do not change under it.
+// The picture is drawn on the user-interface thread, in the polish step before each frame
+// (updatePolish), into an image of the control's size at the window's pixel ratio; paint(),
+// which the threaded render loop runs on its render thread, only copies that image. So no
+// font, glyph cache or property of the control is ever used on the render thread (a font
+// engine used by two threads at once crashed the bar charts). Every redraw goes through
+// update(), which asks for a new polish.
 
 #include "core/settings/ToegankelijkheidsInstellingen.h"
 #include "desktop/controls/ControlWaarden.h"
@@ -17,6 +21,7 @@
 #include "localization/LocalizationService.h"
 #include "rendering/WielContext.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -42,7 +47,14 @@ public:
     explicit DiagramControl(QQuickItem* ouder = nullptr);
     ~DiagramControl() override;
 
+    // Copies the picture drawn in the last polish step; nothing else (render thread).
     void paint(QPainter* painter) override;
+    // Draws the picture at the control's size with `painter` now, on the calling thread (the
+    // polish step; tests and benchmarks that draw into an image of their own).
+    void TekenOp(QPainter& painter);
+    // Asks for the picture to be drawn anew before the next frame. It hides the painted
+    // item's update() so that every redraw of a control is drawn on this thread.
+    void update();
 
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
@@ -67,6 +79,11 @@ signals:
     void tooltipGewijzigd();
 
 protected:
+    // Draws the picture (user-interface thread) and hands it to the scene graph.
+    void updatePolish() override;
+    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
+    void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
+
     // A tooltip text, or none to close it; the position is where the pointer was.
     void ZetTooltip(std::optional<QString> tekst, QPointF positie = {});
     // After a language switch, before the redraw.
@@ -88,6 +105,7 @@ private:
     std::shared_ptr<const WielContext> context_;
     ChartDisplaySettingsPtr settings_;
     LocalizationService::AbonnementId abonnement_ = 0;
+    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
     QString tooltipTekst_;
     bool tooltipOpen_ = false;
     QPointF tooltipPositie_;

@@ -146,8 +146,12 @@ LevenslijnRij LevenslijnRij::Maak(const LevenslijnMijlpaal& m, const DateTimeOff
     else if (r.HeeftMeerdereDoorgangen)
         r.TooltipTekst = BouwMeerdereDoorgangenTooltip(m, zone, s);
 
-    const auto jaren = static_cast<long long>(std::trunc(r.LeeftijdD));
-    const auto maanden = static_cast<long long>(std::trunc((r.LeeftijdD - static_cast<double>(jaren)) * 12.0));
+    // Whole years and months completed, truncated; an age less than half a day short of a
+    // month's end counts as that month reached. A solar return comes minutes or hours before
+    // the exact mean year (the Sun's own motion), and is the year completed, not 2y 11m.
+    const double leeftijd = r.LeeftijdD + 0.5 / LevenslijnMijlpaal::DagenPerJaar;
+    const auto jaren = static_cast<long long>(std::trunc(leeftijd));
+    const auto maanden = static_cast<long long>(std::trunc((leeftijd - static_cast<double>(jaren)) * 12.0));
     r.JarenStr = QTekst(FormatteerGetal(jaren) + std::string(s.LevenslijnJaarAfkorting()));
     r.MaandenStr =
         maanden > 0 ? QTekst(FormatteerGetal(maanden) + std::string(s.LevenslijnMaandAfkorting())) : QString();

@@ -13,14 +13,15 @@
 
 namespace vdv {
 
-RegelBreakdownRij RegelBreakdownRij::Van(const DiscepoloRegel& regel, const IAppStrings& teksten)
+RegelBreakdownRij RegelBreakdownRij::Van(const DiscepoloRegel& regel, const IAppStrings& teksten,
+                                         LocatieReturnSoort soort)
 {
     RegelBreakdownRij r;
     r.Id = QTekst(regel.Id);
     r.Score = regel.Score;
     r.ScoreDisplay = LocatieScoreRij::MetTeken(regel.Score);
     try {
-        r.Omschrijving = QTekst(DiscepoloRegelTeksten::Omschrijving(regel.Tekst, teksten));
+        r.Omschrijving = QTekst(DiscepoloRegelTeksten::Omschrijving(regel.Tekst, teksten, soort));
     } catch (...) {
         // A kind the texts do not know: the rule set's own working text.
         r.Omschrijving = QTekst(regel.Omschrijving);
@@ -28,8 +29,8 @@ RegelBreakdownRij RegelBreakdownRij::Van(const DiscepoloRegel& regel, const IApp
     return r;
 }
 
-LocatieScoreRij::LocatieScoreRij(const LocatieScore& score, int rang, QObject* ouder)
-    : QObject(ouder), score_(score), rang_(rang), regels_(new WaardeLijst(this))
+LocatieScoreRij::LocatieScoreRij(const LocatieScore& score, int rang, LocatieReturnSoort soort, QObject* ouder)
+    : QObject(ouder), score_(score), rang_(rang), soort_(soort), regels_(new WaardeLijst(this))
 {
     stad_ = QTekst(score.Locatie.PlaatsMetRegio());
     latLon_ = FormatLatLon(score.Locatie.Latitude, score.Locatie.Longitude);
@@ -99,7 +100,7 @@ void LocatieScoreRij::VernieuwTeksten(const IAppStrings& teksten)
 {
     std::vector<RegelBreakdownRij> rijen;
     rijen.reserve(score_.ToegepasteRegels.size());
-    for (const DiscepoloRegel& r : score_.ToegepasteRegels) rijen.push_back(RegelBreakdownRij::Van(r, teksten));
+    for (const DiscepoloRegel& r : score_.ToegepasteRegels) rijen.push_back(RegelBreakdownRij::Van(r, teksten, soort_));
     regels_->Vervang(WaardeLijst::Van(rijen));
     emit tekstenChanged();
 }

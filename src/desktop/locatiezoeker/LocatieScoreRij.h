@@ -6,6 +6,7 @@
 // built anew on a language change (VernieuwTeksten); everything else is fixed.
 
 #include "core/calculation/DiscepoloRegel.h"
+#include "core/calculation/LocatieReturnSoort.h"
 #include "core/calculation/LocatieScore.h"
 
 #include <QObject>
@@ -31,7 +32,8 @@ public:
     int Score = 0;
     bool operator==(const RegelBreakdownRij&) const = default;
 
-    static RegelBreakdownRij Van(const DiscepoloRegel& regel, const IAppStrings& teksten);
+    // The rule line names the points and houses of the return `soort`.
+    static RegelBreakdownRij Van(const DiscepoloRegel& regel, const IAppStrings& teksten, LocatieReturnSoort soort);
 };
 
 class LocatieScoreRij : public QObject {
@@ -55,7 +57,8 @@ class LocatieScoreRij : public QObject {
     Q_PROPERTY(bool isUitgeklapt READ IsUitgeklapt WRITE SetIsUitgeklapt NOTIFY isUitgeklaptChanged)
 
 public:
-    LocatieScoreRij(const LocatieScore& score, int rang, QObject* ouder = nullptr);
+    // `soort`: the return the place was judged for, which its rule lines name.
+    LocatieScoreRij(const LocatieScore& score, int rang, LocatieReturnSoort soort, QObject* ouder = nullptr);
 
     int Rang() const noexcept { return rang_; }
     QString Stad() const { return stad_; }
@@ -93,6 +96,7 @@ signals:
 private:
     LocatieScore score_;
     int rang_;
+    LocatieReturnSoort soort_;
     QString stad_;
     QString latLon_;
     int positief_ = 0;

@@ -1,15 +1,12 @@
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 
 #include "composition/ServiceContainer.h"
-#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
-#include "core/base/IsGeannuleerd.h"
-#include "core/calculation/LocatieZoekerNietBeschikbaarException.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -20,8 +17,6 @@
 #include "desktop/weergave/Converters.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/NullGeoService.h"
-#include "localization/astro/AstroTeksten.h"
-#include "localization/relocatie/DiscepoloRegelTeksten.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <algorithm>
@@ -36,6 +31,21 @@ std::string Getal(int n)
     return FormatteerGetal(static_cast<std::int64_t>(n), {}, Cultuur::Huidig());
 }
 
+LocatieZoekerBasisViewModel::Opties BasisOpties(const LunaarLocatieZoekerViewModel::Argumenten& a)
+{
+    if (!a.Evaluator) throw ArgumentNullFout("evaluator");
+    if (!a.Kaart) throw ArgumentNullFout("kaart");
+    LocatieZoekerBasisViewModel::Opties o;
+    o.Naam = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : a.Kaart->Label);
+    o.Jaar = a.Jaar;
+    o.StandaardTop = 25;
+    o.MaximumTop = 1000;
+    o.Sluiten = a.Sluiten;
+    o.Logger = a.Logger;
+    o.LogTag = "[Discepolo][LR]";
+    return o;
+}
+
 } // namespace
 
 // ---- The rows --------------------------------------------------------------------------------
@@ -45,14 +55,9 @@ LunaarReturnRij::LunaarReturnRij(const LunaarReturnResultaat& resultaat, QObject
 {
     std::vector<QObject*> rijen;
     int rang = 0;
-    for (const LocatieScore& s : resultaat.TopLocaties) rijen.push_back(new LocatieScoreRij(s, ++rang, this));
+    for (const LocatieScore& s : resultaat.TopLocaties)
+        rijen.push_back(new LocatieScoreRij(s, ++rang, LocatieReturnSoort::Lunaar, this));
     top_->Vervang(rijen);
-}
-
-QString LunaarReturnRij::DatumTekst() const
-{
-    return QTekst(FormatteerDatum(resultaat_.MomentUtc.ToUniversalTime(), "yyyy-MM-dd HH:mm", Cultuur::Invariant())) +
-           QStringLiteral(" UTC");
 }
 
 QString LunaarReturnRij::BesteLocatieTekst() const
@@ -81,6 +86,7 @@ QString LunaarReturnRij::MetNummer(const IAppStrings& teksten, int nummer)
 void LunaarReturnRij::VernieuwTeksten(const IAppStrings& teksten)
 {
     nummerTekst_ = MetNummer(teksten, resultaat_.Volgnummer);
+    datumTekst_ = QTekst(DatumOpmaak::DatumTijd(resultaat_.MomentUtc.UtcDateTime()));
     for (auto* rij : top_->Als<LocatieScoreRij>()) rij->VernieuwTeksten(teksten);
     emit tekstenChanged();
 }
@@ -117,164 +123,49 @@ void LunaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
 // ---- Construction ----------------------------------------------------------------------------
 
 LunaarLocatieZoekerViewModel::LunaarLocatieZoekerViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), evaluator_(std::move(a.Evaluator)), kaart_(std::move(a.Kaart)),
-      huisSysteem_(a.HuisSysteem),
+    : LocatieZoekerBasisViewModel(BasisOpties(a), uitvoerder, ouder), evaluator_(std::move(a.Evaluator)),
+      kaart_(std::move(a.Kaart)), huisSysteem_(a.HuisSysteem),
       instellingen_(a.Instellingen ? std::move(a.Instellingen) : std::make_shared<const AppSettings>()),
-      sluiten_(std::move(a.Sluiten)), solaarOpenen_(std::move(a.SolaarZoekerOpenen)),
-      logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), taak_(uitvoerder),
-      jaar_(a.Jaar != 0 ? a.Jaar : DateTimeOffset::Now().Year())
+      solaarOpenen_(std::move(a.SolaarZoekerOpenen))
 {
-    if (!evaluator_) throw ArgumentNullFout("evaluator");
-    if (!kaart_) throw ArgumentNullFout("kaart");
-    naam_ = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : kaart_->Label);
-    jaar_ = std::clamp(jaar_, MinimumJaar, MaximumJaar);
-
     returns_ = new ObjectLijst(this);
-    educatie_ = new EducatieNiveaus(this);
-    zoek_ =
-        new Command([this](const QVariant&) { ZoekBesteLunaarLocaties(); }, [this] { return !taak_.IsBezig(); }, this);
-    stop_ = new Command([this](const QVariant&) { StopZoeken(); }, this);
-    klapUit_ = new Command(
-        [](const QVariant& rij) {
-            QObject* o = rij.value<QObject*>();
-            if (auto* r = qobject_cast<LunaarReturnRij*>(o)) r->SetIsUitgeklapt(!r->IsUitgeklapt());
-            if (auto* r = qobject_cast<LocatieScoreRij*>(o)) r->SetIsUitgeklapt(!r->IsUitgeklapt());
-        },
-        this);
     solaar_ = new Command(
         [this](const QVariant&) {
             if (solaarOpenen_) solaarOpenen_();
         },
         this);
-    terug_ = new Command(
-        [this](const QVariant&) {
-            if (sluiten_) sluiten_();
-        },
-        this);
-    taak_.ZetBezigGewijzigd([this](bool) {
-        emit isBezigChanged();
-        zoek_->VerversKanUitvoeren();
-    });
-    educatie_->Vul(LunaarLocatieZoekerEducatieContent::Astroloog(Teksten().TaalCode()),
-                   LunaarLocatieZoekerEducatieContent::Beginner(Teksten().TaalCode()));
+    VulEducatie(Teksten().TaalCode());
 }
 
 LunaarLocatieZoekerViewModel::~LunaarLocatieZoekerViewModel() = default;
-
-void LunaarLocatieZoekerViewModel::Dispose(bool disposing)
-{
-    if (disposing) taak_.Annuleer();
-    LocalizedViewModel::Dispose(disposing);
-}
 
 // ---- Texts -----------------------------------------------------------------------------------
 
 QString LunaarLocatieZoekerViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().LunaarLocatieZoekerSchermTitel()) + QStringLiteral(" — ") + naam_;
+    return QTekst(Teksten().LunaarLocatieZoekerSchermTitel()) + QStringLiteral(" — ") + Naam();
 }
 
-QStringList LunaarLocatieZoekerViewModel::ThemaOpties() const
+void LunaarLocatieZoekerViewModel::VulEducatie(std::string_view taal)
 {
-    QStringList opties;
-    for (int i = 0; i <= 5; ++i)
-        opties << QTekst(DiscepoloRegelTeksten::ThemaNaam(static_cast<SolaarThema>(i), Teksten()));
-    return opties;
+    Educatie()->Vul(LunaarLocatieZoekerEducatieContent::Astroloog(taal),
+                    LunaarLocatieZoekerEducatieContent::Beginner(taal));
 }
 
-QString LunaarLocatieZoekerViewModel::ThemaUitleg() const
+std::string LunaarLocatieZoekerViewModel::VoortgangTekst(const StatusStand& status, const IAppStrings& t) const
 {
-    const IAppStrings& t = Teksten();
-    switch (thema_) {
-    case SolaarThema::Geld:
-        return QTekst(t.ThemaGeldUitleg());
-    case SolaarThema::Familie:
-        return QTekst(t.ThemaFamilieUitleg());
-    case SolaarThema::Gezondheid:
-        return QTekst(t.ThemaGezondheidUitleg());
-    case SolaarThema::Carriere:
-        return QTekst(t.ThemaCarriereUitleg());
-    case SolaarThema::Liefde:
-        return QTekst(t.ThemaLiefdeUitleg());
-    default:
-        return QTekst(t.ThemaGeenUitleg());
-    }
+    return LunaarReturnRij::MetNummer(t, status.A).toStdString() + " — " + Getal(status.B) + " / " + Getal(status.C);
 }
 
-QString LunaarLocatieZoekerViewModel::StatusTekst() const
+std::string LunaarLocatieZoekerViewModel::KlaarTekst(const StatusStand& status, const IAppStrings& t) const
 {
-    const IAppStrings& t = Teksten();
-    switch (status_) {
-    case StatusSoort::Bezig:
-        return QTekst(t.Bezig());
-    case StatusSoort::Voortgang:
-        return LunaarReturnRij::MetNummer(t, statusA_) + QTekst(" — " + Getal(statusB_) + " / " + Getal(statusC_));
-    case StatusSoort::Klaar:
-        return QTekst(FormatteerTekst(t.LunaarLocatieZoekerStatusFormaat(), Getal(statusA_)));
-    case StatusSoort::Geannuleerd:
-        return QTekst(t.LocatieZoekerGeannuleerd());
-    case StatusSoort::NietBeschikbaarComposiet:
-        return QTekst(t.ComposietGeenLocatiezoekerMelding());
-    case StatusSoort::NietBeschikbaarComposietOngeverifieerd:
-        return QTekst(t.ComposietLocatiezoekerContextOntbreektMelding());
-    case StatusSoort::GeenNatalePunten: {
-        std::string punten;
-        for (AstroPoint p : {AstroPoint::Ascendant, AstroPoint::Midhemel, AstroPoint::Zon, AstroPoint::Maan})
-            punten += (punten.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
-        return QTekst(FormatteerTekst(t.TijdAnimatiePuntenOntbreken(), punten));
-    }
-    case StatusSoort::GeenPlaatsendatabase:
-        return QTekst(t.FoutGeoDatabaseNietGevonden());
-    case StatusSoort::Fout:
-        return QTekst(std::string(t.Fout()) + ": " + statusDetail_);
-    default:
-        return {};
-    }
+    return FormatteerTekst(t.LunaarLocatieZoekerStatusFormaat(), Getal(status.A));
 }
 
 void LunaarLocatieZoekerViewModel::OnLanguageChanged()
 {
-    educatie_->Vul(LunaarLocatieZoekerEducatieContent::Astroloog(Teksten().TaalCode()),
-                   LunaarLocatieZoekerEducatieContent::Beginner(Teksten().TaalCode()));
+    LocatieZoekerBasisViewModel::OnLanguageChanged();
     for (auto* rij : returns_->Als<LunaarReturnRij>()) rij->VernieuwTeksten(Teksten());
-    emit tekstenChanged();
-    emit themaUitlegChanged();
-    emit statusTekstChanged();
-}
-
-// ---- Inputs ----------------------------------------------------------------------------------
-
-void LunaarLocatieZoekerViewModel::SetLunaarJaar(int jaar)
-{
-    jaar = std::clamp(jaar, MinimumJaar, MaximumJaar);
-    if (jaar == jaar_) return;
-    jaar_ = jaar;
-    emit optiesChanged();
-}
-
-void LunaarLocatieZoekerViewModel::SetThemaIndex(int index)
-{
-    const SolaarThema thema = index >= 0 && index <= 5 ? static_cast<SolaarThema>(index) : SolaarThema::Geen;
-    if (thema == thema_) return;
-    thema_ = thema;
-    emit optiesChanged();
-    emit themaUitlegChanged();
-}
-
-void LunaarLocatieZoekerViewModel::SetMinInwoners(int n)
-{
-    n = std::clamp(n, 0, 100000000);
-    if (n == minInwoners_) return;
-    minInwoners_ = n;
-    emit optiesChanged();
-}
-
-void LunaarLocatieZoekerViewModel::SetTopPerReturn(int n)
-{
-    n = std::clamp(n, 1, 1000);
-    if (n == topPerReturn_) return;
-    topPerReturn_ = n;
-    emit optiesChanged();
 }
 
 // ---- The search ------------------------------------------------------------------------------
@@ -286,17 +177,13 @@ double LunaarLocatieZoekerViewModel::VoortgangVan(int volgnummer, int aantal, in
     return std::clamp((volgnummer - 1 + deel) / aantal * 100.0, 0.0, 100.0);
 }
 
-void LunaarLocatieZoekerViewModel::ZoekBesteLunaarLocaties()
+void LunaarLocatieZoekerViewModel::StartZoeken()
 {
-    if (taak_.IsBezig()) return;
     WisRijen();
-    ZetVoortgang(0.0);
-    ZetStatus(StatusSoort::Bezig);
-
     const AppSettings& s = *instellingen_;
-    taak_.StartMetMeldingen<LunaarZoekVerloop, Melding>(
-        [evaluator = evaluator_, kaart = kaart_, jaar = jaar_, thema = thema_, huizen = huisSysteem_,
-         minInwoners = minInwoners_, top = topPerReturn_, zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
+    Taak().StartMetMeldingen<LunaarZoekVerloop, Melding>(
+        [evaluator = evaluator_, kaart = kaart_, jaar = Jaar(), thema = Thema(), huizen = huisSysteem_,
+         minInwoners = MinInwoners(), top = Top(), zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
          offset = s.ZodiacOffset](std::stop_token ct, const std::function<void(Melding)>& meld) {
             int gemeld = -1;
             int laatsteReturn = 0;
@@ -329,46 +216,15 @@ void LunaarLocatieZoekerViewModel::ZoekBesteLunaarLocaties()
             ZetStatus(StatusSoort::Voortgang, m.Volgnummer, m.Verwerkt, m.Totaal);
         },
         [this](LunaarZoekVerloop v) {
-            switch (v.Uitkomst) {
-            case LocatieZoekUitkomst::NatalePuntenOnberekenbaar:
-                ZetStatus(StatusSoort::GeenNatalePunten);
+            // A year without lunar returns (no natal Moon to return to) ends as a search of
+            // none; the other outcomes without places have their own lines.
+            if (v.Uitkomst != LocatieZoekUitkomst::GeenReturnGevonden &&
+                MeldUitkomstZonderPlaatsen(v.Uitkomst, v.OntbrekendePunten.Vector()))
                 return;
-            case LocatieZoekUitkomst::GeenPlaatsenDatabase:
-                ZetStatus(StatusSoort::GeenPlaatsendatabase);
-                return;
-            default:
-                break;
-            }
             ZetStatus(StatusSoort::Klaar, static_cast<int>(returns_->Grootte()));
             ZetVoortgang(100.0);
         },
         [this](std::exception_ptr fout) { Mislukt(fout); });
-}
-
-void LunaarLocatieZoekerViewModel::StopZoeken()
-{
-    if (!taak_.IsBezig()) return;
-    taak_.Annuleer();
-    ZetStatus(StatusSoort::Geannuleerd);
-}
-
-void LunaarLocatieZoekerViewModel::Mislukt(std::exception_ptr fout)
-{
-    if (IsGeannuleerd(fout)) {
-        ZetStatus(StatusSoort::Geannuleerd);
-        return;
-    }
-    try {
-        std::rethrow_exception(fout);
-    } catch (const LocatieZoekerNietBeschikbaarException& e) {
-        ZetStatus(e.Reden() == LocatieZoekerOnbeschikbaarReden::OngeverifieerdeContext
-                      ? StatusSoort::NietBeschikbaarComposietOngeverifieerd
-                      : StatusSoort::NietBeschikbaarComposiet);
-        return;
-    } catch (...) {
-    }
-    logger_->Fout("[Discepolo][LR] Zoeken mislukt", fout);
-    ZetStatus(StatusSoort::Fout, 0, 0, 0, FoutBericht(fout));
 }
 
 void LunaarLocatieZoekerViewModel::WisRijen()
@@ -376,24 +232,6 @@ void LunaarLocatieZoekerViewModel::WisRijen()
     const auto oud = returns_->Items();
     returns_->Wis();
     for (QObject* o : oud) o->deleteLater();
-}
-
-void LunaarLocatieZoekerViewModel::ZetStatus(StatusSoort soort, int a, int b, int c, std::string detail)
-{
-    status_ = soort;
-    statusA_ = a;
-    statusB_ = b;
-    statusC_ = c;
-    statusDetail_ = std::move(detail);
-    emit statusTekstChanged();
-}
-
-void LunaarLocatieZoekerViewModel::ZetVoortgang(double procent)
-{
-    procent = std::clamp(procent, 0.0, 100.0);
-    if (procent == voortgang_) return;
-    voortgang_ = procent;
-    emit voortgangChanged();
 }
 
 } // namespace vdv

@@ -10,16 +10,14 @@
 // The search runs on the worker pool; each return's row appears as soon as its places are
 // judged. The progress bar is divided by the number of returns of the year (thirteen or
 // fourteen), so it never passes 100 %. Every way a search ends has its own status line; a
-// stop keeps the rows already shown.
+// stop keeps the rows already shown. The options, the status line and the commands it
+// shares with the solar finder are LocatieZoekerBasisViewModel's.
 
 #include "core/calculation/LunaarReturnResultaat.h"
-#include "core/calculation/SolaarThema.h"
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/kit/AchtergrondTaak.h"
-#include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/locatiezoeker/LocatieZoekerBasisViewModel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
 
@@ -34,8 +32,7 @@
 
 namespace vdv {
 
-class Command;
-class EducatieNiveaus;
+class IAppStrings;
 class ObjectLijst;
 
 // One lunar return of the search: its number, its moment, its best place, and its best
@@ -48,7 +45,7 @@ class LunaarReturnRij : public QObject {
     Q_PROPERTY(int volgnummer READ Volgnummer CONSTANT)
     // "LR 3" ("MR 3" in German, "RL 3" in French): the column heading with its number.
     Q_PROPERTY(QString nummerTekst READ NummerTekst NOTIFY tekstenChanged)
-    Q_PROPERTY(QString datumTekst READ DatumTekst CONSTANT)
+    Q_PROPERTY(QString datumTekst READ DatumTekst NOTIFY tekstenChanged)
     Q_PROPERTY(QString besteLocatieTekst READ BesteLocatieTekst NOTIFY tekstenChanged)
     Q_PROPERTY(vdv::ObjectLijst* topLocaties READ TopLocaties CONSTANT)
     Q_PROPERTY(bool isUitgeklapt READ IsUitgeklapt WRITE SetIsUitgeklapt NOTIFY isUitgeklaptChanged)
@@ -60,8 +57,9 @@ public:
     QString NummerTekst() const { return nummerTekst_; }
     // The heading of the number column with `nummer` in place of its "#".
     static QString MetNummer(const IAppStrings& teksten, int nummer);
-    // "2026-03-05 14:22 UTC".
-    QString DatumTekst() const;
+    // The return's moment in universal time, in the language's numeric form ("05-03-2026 14:22"
+    // in Dutch, "05.03.2026 14:22" in German); the column heading says UTC.
+    QString DatumTekst() const { return datumTekst_; }
     // "Lima (PE) +12", "—" without places.
     QString BesteLocatieTekst() const;
     ObjectLijst* TopLocaties() const noexcept { return top_; }
@@ -77,57 +75,23 @@ private:
     LunaarReturnResultaat resultaat_;
     ObjectLijst* top_;
     QString nummerTekst_;
+    QString datumTekst_;
     bool uitgeklapt_ = false;
 };
 
-class LunaarLocatieZoekerViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class LunaarLocatieZoekerViewModel : public vdv::LocatieZoekerBasisViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The lunar-return location finder is opened by the main window.")
-    Q_MOC_INCLUDE("desktop/kit/Command.h")
     Q_MOC_INCLUDE("desktop/kit/ObjectLijst.h")
-    Q_MOC_INCLUDE("desktop/weergave/EducatieRij.h")
-    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY tekstenChanged)
-    Q_PROPERTY(QString naam READ Naam CONSTANT)
     Q_PROPERTY(int lunaarJaar READ LunaarJaar WRITE SetLunaarJaar NOTIFY optiesChanged)
-    Q_PROPERTY(int minJaar READ MinJaar CONSTANT)
-    Q_PROPERTY(int maxJaar READ MaxJaar CONSTANT)
-    Q_PROPERTY(int thema READ ThemaIndex WRITE SetThemaIndex NOTIFY optiesChanged)
-    Q_PROPERTY(QStringList themaOpties READ ThemaOpties NOTIFY tekstenChanged)
-    Q_PROPERTY(QString themaUitleg READ ThemaUitleg NOTIFY themaUitlegChanged)
-    Q_PROPERTY(int minInwoners READ MinInwoners WRITE SetMinInwoners NOTIFY optiesChanged)
     Q_PROPERTY(int topPerReturn READ TopPerReturn WRITE SetTopPerReturn NOTIFY optiesChanged)
-    Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
-    Q_PROPERTY(double voortgang READ Voortgang NOTIFY voortgangChanged)
-    Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
     // LunaarReturnRij rows in the order of the year.
     Q_PROPERTY(vdv::ObjectLijst* returns READ Returns CONSTANT)
-    Q_PROPERTY(vdv::EducatieNiveaus* educatie READ Educatie CONSTANT)
-
     Q_PROPERTY(vdv::Command* zoekBesteLunaarLocatiesCommand READ ZoekCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* stopZoekenCommand READ StopZoekenCommand CONSTANT)
-    // Its parameter is a lunar return row, or a place row: that row folds out or in.
-    Q_PROPERTY(vdv::Command* klapUitCommand READ KlapUitCommand CONSTANT)
     Q_PROPERTY(vdv::Command* solaarZoekerOpenenCommand READ SolaarZoekerOpenenCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
-    static constexpr int MinimumJaar = 1800;
-    static constexpr int MaximumJaar = 2400;
-
-    enum class StatusSoort {
-        Geen,
-        Bezig,
-        Voortgang,
-        Klaar,
-        Geannuleerd,
-        NietBeschikbaarComposiet,
-        NietBeschikbaarComposietOngeverifieerd,
-        GeenNatalePunten,
-        GeenPlaatsendatabase,
-        Fout,
-    };
-
     struct Argumenten {
         std::shared_ptr<const LunaarLocatieEvaluator> Evaluator; // required
         std::shared_ptr<const Radix> Kaart;                      // required
@@ -145,52 +109,27 @@ public:
     LunaarLocatieZoekerViewModel(Argumenten argumenten, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
     ~LunaarLocatieZoekerViewModel() override;
 
-    using LocalizedViewModel::Dispose;
-
     QString SchermTitel() const override;
-    QString Naam() const { return naam_; }
-    int LunaarJaar() const noexcept { return jaar_; }
-    void SetLunaarJaar(int jaar);
-    int MinJaar() const noexcept { return MinimumJaar; }
-    int MaxJaar() const noexcept { return MaximumJaar; }
-    int ThemaIndex() const noexcept { return static_cast<int>(thema_); }
-    void SetThemaIndex(int index);
-    QStringList ThemaOpties() const;
-    QString ThemaUitleg() const;
-    int MinInwoners() const noexcept { return minInwoners_; }
-    void SetMinInwoners(int n);
-    int TopPerReturn() const noexcept { return topPerReturn_; }
-    void SetTopPerReturn(int n);
-    bool IsBezig() const noexcept { return taak_.IsBezig(); }
-    double Voortgang() const noexcept { return voortgang_; }
-    QString StatusTekst() const;
-    StatusSoort Status() const noexcept { return status_; }
+    int LunaarJaar() const noexcept { return Jaar(); }
+    void SetLunaarJaar(int jaar) { SetJaar(jaar); }
+    int TopPerReturn() const noexcept { return Top(); }
+    void SetTopPerReturn(int n) { SetTop(n); }
+    StatusSoort Status() const noexcept { return StatusKind(); }
     ObjectLijst* Returns() const noexcept { return returns_; }
-    EducatieNiveaus* Educatie() const noexcept { return educatie_; }
 
-    Command* ZoekCommand() const noexcept { return zoek_; }
-    Command* StopZoekenCommand() const noexcept { return stop_; }
-    Command* KlapUitCommand() const noexcept { return klapUit_; }
     Command* SolaarZoekerOpenenCommand() const noexcept { return solaar_; }
-    Command* TerugCommand() const noexcept { return terug_; }
 
-    void ZoekBesteLunaarLocaties();
-    void StopZoeken();
+    void ZoekBesteLunaarLocaties() { Zoek(); }
 
     // The bar for the return `volgnummer` of `aantal`, `verwerkt` of `totaal` places judged.
     static double VoortgangVan(int volgnummer, int aantal, int verwerkt, int totaal);
 
-signals:
-    void tekstenChanged();
-    void optiesChanged();
-    void themaUitlegChanged();
-    void isBezigChanged();
-    void voortgangChanged();
-    void statusTekstChanged();
-
 protected:
+    void StartZoeken() override;
+    void VulEducatie(std::string_view taal) override;
+    std::string VoortgangTekst(const StatusStand& status, const IAppStrings& t) const override;
+    std::string KlaarTekst(const StatusStand& status, const IAppStrings& t) const override;
     void OnLanguageChanged() override;
-    void Dispose(bool disposing) override;
 
 private:
     struct Melding {
@@ -201,39 +140,16 @@ private:
         std::optional<LunaarReturnResultaat> Resultaat; // a return whose places are judged
     };
 
-    void ZetStatus(StatusSoort soort, int a = 0, int b = 0, int c = 0, std::string detail = {});
-    void ZetVoortgang(double procent);
-    void Mislukt(std::exception_ptr fout);
     void WisRijen();
 
     std::shared_ptr<const LunaarLocatieEvaluator> evaluator_;
     std::shared_ptr<const Radix> kaart_;
-    QString naam_;
     HouseSystem huisSysteem_;
     std::shared_ptr<const AppSettings> instellingen_;
-    std::function<void()> sluiten_;
     std::function<void()> solaarOpenen_;
-    std::shared_ptr<ISternwaldLogger> logger_;
-    AchtergrondTaak taak_;
-
-    int jaar_;
-    SolaarThema thema_ = SolaarThema::Geen;
-    int minInwoners_ = 30000;
-    int topPerReturn_ = 25;
-    double voortgang_ = 0.0;
-    StatusSoort status_ = StatusSoort::Geen;
-    int statusA_ = 0;
-    int statusB_ = 0;
-    int statusC_ = 0;
-    std::string statusDetail_;
 
     ObjectLijst* returns_;
-    EducatieNiveaus* educatie_;
-    Command* zoek_;
-    Command* stop_;
-    Command* klapUit_;
     Command* solaar_;
-    Command* terug_;
 };
 
 } // namespace vdv

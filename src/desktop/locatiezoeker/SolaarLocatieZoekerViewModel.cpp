@@ -1,15 +1,11 @@
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 
 #include "composition/ServiceContainer.h"
-#include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
-#include "core/base/IsGeannuleerd.h"
-#include "core/calculation/LocatieZoekerNietBeschikbaarException.h"
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
-#include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -18,8 +14,6 @@
 #include "desktop/locatiezoeker/SolaarLocatieZoekerEducatieContent.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/NullGeoService.h"
-#include "localization/astro/AstroTeksten.h"
-#include "localization/relocatie/DiscepoloRegelTeksten.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
 #include <algorithm>
@@ -32,6 +26,21 @@ namespace {
 std::string Getal(int n)
 {
     return FormatteerGetal(static_cast<std::int64_t>(n), {}, Cultuur::Huidig());
+}
+
+LocatieZoekerBasisViewModel::Opties BasisOpties(const SolaarLocatieZoekerViewModel::Argumenten& a)
+{
+    if (!a.Evaluator) throw ArgumentNullFout("evaluator");
+    if (!a.Kaart) throw ArgumentNullFout("kaart");
+    LocatieZoekerBasisViewModel::Opties o;
+    o.Naam = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : a.Kaart->Label);
+    o.Jaar = a.Jaar;
+    o.StandaardTop = SolaarLocatieZoekerViewModel::StandaardTopN;
+    o.MaximumTop = 10000;
+    o.Sluiten = a.Sluiten;
+    o.Logger = a.Logger;
+    o.LogTag = "[ActiveAstro]";
+    return o;
 }
 
 } // namespace
@@ -65,173 +74,54 @@ void SolaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
 // ---- Construction ----------------------------------------------------------------------------
 
 SolaarLocatieZoekerViewModel::SolaarLocatieZoekerViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), evaluator_(std::move(a.Evaluator)), kaart_(std::move(a.Kaart)),
-      huisSysteem_(a.HuisSysteem),
-      instellingen_(a.Instellingen ? std::move(a.Instellingen) : std::make_shared<const AppSettings>()),
-      sluiten_(std::move(a.Sluiten)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), taak_(uitvoerder),
-      jaar_(a.Jaar != 0 ? a.Jaar : DateTimeOffset::Now().Year())
+    : LocatieZoekerBasisViewModel(BasisOpties(a), uitvoerder, ouder), evaluator_(std::move(a.Evaluator)),
+      kaart_(std::move(a.Kaart)), huisSysteem_(a.HuisSysteem),
+      instellingen_(a.Instellingen ? std::move(a.Instellingen) : std::make_shared<const AppSettings>())
 {
-    if (!evaluator_) throw ArgumentNullFout("evaluator");
-    if (!kaart_) throw ArgumentNullFout("kaart");
-    naam_ = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : kaart_->Label);
-    jaar_ = std::clamp(jaar_, MinimumJaar, MaximumJaar);
-
     resultaten_ = new ObjectLijst(this);
-    educatie_ = new EducatieNiveaus(this);
-    zoek_ = new Command([this](const QVariant&) { ZoekBesteLocaties(); }, [this] { return !taak_.IsBezig(); }, this);
-    stop_ = new Command([this](const QVariant&) { StopZoeken(); }, this);
-    klapUit_ = new Command(
-        [](const QVariant& rij) {
-            if (auto* r = qobject_cast<LocatieScoreRij*>(rij.value<QObject*>())) r->SetIsUitgeklapt(!r->IsUitgeklapt());
-        },
-        this);
-    terug_ = new Command(
-        [this](const QVariant&) {
-            if (sluiten_) sluiten_();
-        },
-        this);
-    taak_.ZetBezigGewijzigd([this](bool) {
-        emit isBezigChanged();
-        zoek_->VerversKanUitvoeren();
-    });
-    educatie_->Vul(SolaarLocatieZoekerEducatieContent::Astroloog(Teksten().TaalCode()),
-                   SolaarLocatieZoekerEducatieContent::Beginner(Teksten().TaalCode()));
+    VulEducatie(Teksten().TaalCode());
 }
 
 SolaarLocatieZoekerViewModel::~SolaarLocatieZoekerViewModel() = default;
-
-void SolaarLocatieZoekerViewModel::Dispose(bool disposing)
-{
-    if (disposing) taak_.Annuleer();
-    LocalizedViewModel::Dispose(disposing);
-}
 
 // ---- Texts -----------------------------------------------------------------------------------
 
 QString SolaarLocatieZoekerViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().SolaarLocatieZoekerSchermTitel()) + QStringLiteral(" — ") + naam_;
+    return QTekst(Teksten().SolaarLocatieZoekerSchermTitel()) + QStringLiteral(" — ") + Naam();
 }
 
-QStringList SolaarLocatieZoekerViewModel::ThemaOpties() const
+void SolaarLocatieZoekerViewModel::VulEducatie(std::string_view taal)
 {
-    QStringList opties;
-    for (int i = 0; i <= 5; ++i)
-        opties << QTekst(DiscepoloRegelTeksten::ThemaNaam(static_cast<SolaarThema>(i), Teksten()));
-    return opties;
+    Educatie()->Vul(SolaarLocatieZoekerEducatieContent::Astroloog(taal),
+                    SolaarLocatieZoekerEducatieContent::Beginner(taal));
 }
 
-QString SolaarLocatieZoekerViewModel::ThemaUitleg() const
+std::string SolaarLocatieZoekerViewModel::VoortgangTekst(const StatusStand& status, const IAppStrings&) const
 {
-    const IAppStrings& t = Teksten();
-    switch (thema_) {
-    case SolaarThema::Geld:
-        return QTekst(t.ThemaGeldUitleg());
-    case SolaarThema::Familie:
-        return QTekst(t.ThemaFamilieUitleg());
-    case SolaarThema::Gezondheid:
-        return QTekst(t.ThemaGezondheidUitleg());
-    case SolaarThema::Carriere:
-        return QTekst(t.ThemaCarriereUitleg());
-    case SolaarThema::Liefde:
-        return QTekst(t.ThemaLiefdeUitleg());
-    default:
-        return QTekst(t.ThemaGeenUitleg());
-    }
+    return Getal(status.A) + " / " + Getal(status.B);
 }
 
-QString SolaarLocatieZoekerViewModel::StatusTekst() const
+std::string SolaarLocatieZoekerViewModel::KlaarTekst(const StatusStand& status, const IAppStrings& t) const
 {
-    const IAppStrings& t = Teksten();
-    switch (status_) {
-    case StatusSoort::Bezig:
-        return QTekst(t.Bezig());
-    case StatusSoort::Voortgang:
-        return QTekst(Getal(statusA_) + " / " + Getal(statusB_));
-    case StatusSoort::Klaar:
-        return QTekst(FormatteerTekst(t.SolaarLocatieZoekerStatusFormaat(), Getal(statusA_), Getal(statusB_)));
-    case StatusSoort::Geannuleerd:
-        return QTekst(t.LocatieZoekerGeannuleerd());
-    case StatusSoort::NietBeschikbaarComposiet:
-        return QTekst(t.ComposietGeenLocatiezoekerMelding());
-    case StatusSoort::NietBeschikbaarComposietOngeverifieerd:
-        return QTekst(t.ComposietLocatiezoekerContextOntbreektMelding());
-    case StatusSoort::GeenNatalePunten: {
-        // The four natal points the rules cannot do without, in the language of the screen.
-        std::string punten;
-        for (AstroPoint p : {AstroPoint::Ascendant, AstroPoint::Midhemel, AstroPoint::Zon, AstroPoint::Maan})
-            punten += (punten.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
-        return QTekst(FormatteerTekst(t.TijdAnimatiePuntenOntbreken(), punten));
-    }
-    case StatusSoort::GeenPlaatsendatabase:
-        return QTekst(t.FoutGeoDatabaseNietGevonden());
-    case StatusSoort::GeenSolaarReturn:
-        return QTekst(t.AcgSolaarNietGevonden());
-    case StatusSoort::Fout:
-        return QTekst(std::string(t.Fout()) + ": " + statusDetail_);
-    default:
-        return {};
-    }
+    return FormatteerTekst(t.SolaarLocatieZoekerStatusFormaat(), Getal(status.A), Getal(status.B));
 }
 
 void SolaarLocatieZoekerViewModel::OnLanguageChanged()
 {
-    educatie_->Vul(SolaarLocatieZoekerEducatieContent::Astroloog(Teksten().TaalCode()),
-                   SolaarLocatieZoekerEducatieContent::Beginner(Teksten().TaalCode()));
+    LocatieZoekerBasisViewModel::OnLanguageChanged();
     for (auto* rij : resultaten_->Als<LocatieScoreRij>()) rij->VernieuwTeksten(Teksten());
-    emit tekstenChanged();
-    emit themaUitlegChanged();
-    emit statusTekstChanged();
-}
-
-// ---- Inputs ----------------------------------------------------------------------------------
-
-void SolaarLocatieZoekerViewModel::SetSolaarJaar(int jaar)
-{
-    jaar = std::clamp(jaar, MinimumJaar, MaximumJaar);
-    if (jaar == jaar_) return;
-    jaar_ = jaar;
-    emit optiesChanged();
-}
-
-void SolaarLocatieZoekerViewModel::SetThemaIndex(int index)
-{
-    const SolaarThema thema = index >= 0 && index <= 5 ? static_cast<SolaarThema>(index) : SolaarThema::Geen;
-    if (thema == thema_) return;
-    thema_ = thema;
-    emit optiesChanged();
-    emit themaUitlegChanged();
-}
-
-void SolaarLocatieZoekerViewModel::SetMinInwoners(int n)
-{
-    n = std::clamp(n, 0, 100000000);
-    if (n == minInwoners_) return;
-    minInwoners_ = n;
-    emit optiesChanged();
-}
-
-void SolaarLocatieZoekerViewModel::SetTopN(int n)
-{
-    n = std::clamp(n, 1, 10000);
-    if (n == topN_) return;
-    topN_ = n;
-    emit optiesChanged();
 }
 
 // ---- The search ------------------------------------------------------------------------------
 
-void SolaarLocatieZoekerViewModel::ZoekBesteLocaties()
+void SolaarLocatieZoekerViewModel::StartZoeken()
 {
-    if (taak_.IsBezig()) return;
     VervangRijen({});
-    ZetVoortgang(0.0);
-    ZetStatus(StatusSoort::Bezig);
-
     const AppSettings& s = *instellingen_;
-    taak_.StartMetMeldingen<Uitslag, Stand>(
-        [evaluator = evaluator_, kaart = kaart_, jaar = jaar_, thema = thema_, huizen = huisSysteem_,
-         minInwoners = minInwoners_, topN = topN_, zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
+    Taak().StartMetMeldingen<Uitslag, Stand>(
+        [evaluator = evaluator_, kaart = kaart_, jaar = Jaar(), thema = Thema(), huizen = huisSysteem_,
+         minInwoners = MinInwoners(), topN = Top(), zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
          offset = s.ZodiacOffset](std::stop_token ct, const std::function<void(Stand)>& meld) {
             Uitslag u;
             BesteLocaties beste(topN);
@@ -261,33 +151,14 @@ void SolaarLocatieZoekerViewModel::ZoekBesteLocaties()
         [this](Uitslag u) { Klaar(std::move(u)); }, [this](std::exception_ptr fout) { Mislukt(fout); });
 }
 
-void SolaarLocatieZoekerViewModel::StopZoeken()
-{
-    if (!taak_.IsBezig()) return;
-    taak_.Annuleer();
-    ZetStatus(StatusSoort::Geannuleerd);
-}
-
 void SolaarLocatieZoekerViewModel::Klaar(Uitslag u)
 {
-    switch (u.Verloop.Uitkomst) {
-    case LocatieZoekUitkomst::NatalePuntenOnberekenbaar:
-        ZetStatus(StatusSoort::GeenNatalePunten);
-        return;
-    case LocatieZoekUitkomst::GeenPlaatsenDatabase:
-        ZetStatus(StatusSoort::GeenPlaatsendatabase);
-        return;
-    case LocatieZoekUitkomst::GeenReturnGevonden:
-        ZetStatus(StatusSoort::GeenSolaarReturn, jaar_);
-        return;
-    default:
-        break;
-    }
+    if (MeldUitkomstZonderPlaatsen(u.Verloop.Uitkomst, u.Verloop.OntbrekendePunten.Vector())) return;
     std::vector<LocatieScoreRij*> rijen;
     rijen.reserve(u.Beste.size());
     int rang = 0;
     for (const LocatieScore& s : u.Beste) {
-        auto* rij = new LocatieScoreRij(s, ++rang, this);
+        auto* rij = new LocatieScoreRij(s, ++rang, LocatieReturnSoort::Solaar, this);
         rij->VernieuwTeksten(Teksten());
         rijen.push_back(rij);
     }
@@ -296,48 +167,12 @@ void SolaarLocatieZoekerViewModel::Klaar(Uitslag u)
     ZetVoortgang(100.0);
 }
 
-void SolaarLocatieZoekerViewModel::Mislukt(std::exception_ptr fout)
-{
-    if (IsGeannuleerd(fout)) {
-        ZetStatus(StatusSoort::Geannuleerd);
-        return;
-    }
-    try {
-        std::rethrow_exception(fout);
-    } catch (const LocatieZoekerNietBeschikbaarException& e) {
-        ZetStatus(e.Reden() == LocatieZoekerOnbeschikbaarReden::OngeverifieerdeContext
-                      ? StatusSoort::NietBeschikbaarComposietOngeverifieerd
-                      : StatusSoort::NietBeschikbaarComposiet);
-        return;
-    } catch (...) {
-    }
-    logger_->Fout("[ActiveAstro] Zoeken mislukt", fout);
-    ZetStatus(StatusSoort::Fout, 0, 0, FoutBericht(fout));
-}
-
 void SolaarLocatieZoekerViewModel::VervangRijen(std::vector<LocatieScoreRij*> rijen)
 {
     const auto oud = resultaten_->Items();
     resultaten_->Vervang(rijen);
     for (QObject* o : oud)
         if (std::find(rijen.begin(), rijen.end(), o) == rijen.end()) o->deleteLater();
-}
-
-void SolaarLocatieZoekerViewModel::ZetStatus(StatusSoort soort, int a, int b, std::string detail)
-{
-    status_ = soort;
-    statusA_ = a;
-    statusB_ = b;
-    statusDetail_ = std::move(detail);
-    emit statusTekstChanged();
-}
-
-void SolaarLocatieZoekerViewModel::ZetVoortgang(double procent)
-{
-    procent = std::clamp(procent, 0.0, 100.0);
-    if (procent == voortgang_) return;
-    voortgang_ = procent;
-    emit voortgangChanged();
 }
 
 } // namespace vdv

@@ -11,15 +11,13 @@
 // ends has its own status line: the count of places judged, "stopped", a composite chart
 // that cannot be searched (two reasons), natal points that cannot be computed, a missing
 // places database, a year without a solar return, and a failure (logged with
-// "[ActiveAstro]"). An empty list never stands for any of these.
+// "[ActiveAstro]"). An empty list never stands for any of these. The options, the status
+// line and the commands they share with the lunar finder are LocatieZoekerBasisViewModel's.
 
-#include "core/calculation/SolaarThema.h"
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
-#include "desktop/kit/AchtergrondTaak.h"
-#include "desktop/kit/IHeeftSchermTitel.h"
-#include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/locatiezoeker/LocatieZoekerBasisViewModel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
 
@@ -33,62 +31,23 @@
 
 namespace vdv {
 
-class Command;
-class EducatieNiveaus;
 class ObjectLijst;
-class ServiceContainer;
+class LocatieScoreRij;
 
-class SolaarLocatieZoekerViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class SolaarLocatieZoekerViewModel : public vdv::LocatieZoekerBasisViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The solar-return location finder is opened by the main window.")
-    Q_MOC_INCLUDE("desktop/kit/Command.h")
     Q_MOC_INCLUDE("desktop/kit/ObjectLijst.h")
-    Q_MOC_INCLUDE("desktop/weergave/EducatieRij.h")
-    Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY tekstenChanged)
-    Q_PROPERTY(QString naam READ Naam CONSTANT)
     Q_PROPERTY(int solaarJaar READ SolaarJaar WRITE SetSolaarJaar NOTIFY optiesChanged)
-    Q_PROPERTY(int minJaar READ MinJaar CONSTANT)
-    Q_PROPERTY(int maxJaar READ MaxJaar CONSTANT)
-    // The theme's value, 0 (none) to 5 (love): the index in themaOpties.
-    Q_PROPERTY(int thema READ ThemaIndex WRITE SetThemaIndex NOTIFY optiesChanged)
-    Q_PROPERTY(QStringList themaOpties READ ThemaOpties NOTIFY tekstenChanged)
-    Q_PROPERTY(QString themaUitleg READ ThemaUitleg NOTIFY themaUitlegChanged)
-    Q_PROPERTY(int minInwoners READ MinInwoners WRITE SetMinInwoners NOTIFY optiesChanged)
     Q_PROPERTY(int topN READ TopN WRITE SetTopN NOTIFY optiesChanged)
-    Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
-    // Percent, 0 to 100.
-    Q_PROPERTY(double voortgang READ Voortgang NOTIFY voortgangChanged)
-    Q_PROPERTY(QString statusTekst READ StatusTekst NOTIFY statusTekstChanged)
     // LocatieScoreRij rows, best first.
     Q_PROPERTY(vdv::ObjectLijst* resultaten READ Resultaten CONSTANT)
-    Q_PROPERTY(vdv::EducatieNiveaus* educatie READ Educatie CONSTANT)
-
     Q_PROPERTY(vdv::Command* zoekBesteLocatiesCommand READ ZoekBesteLocatiesCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* stopZoekenCommand READ StopZoekenCommand CONSTANT)
-    // Its parameter is a result row: that row folds out or in.
-    Q_PROPERTY(vdv::Command* klapUitCommand READ KlapUitCommand CONSTANT)
-    Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
 
 public:
     static constexpr int StandaardMinInwoners = 30000;
     static constexpr int StandaardTopN = 500;
-    static constexpr int MinimumJaar = 1800;
-    static constexpr int MaximumJaar = 2400;
-
-    enum class StatusSoort {
-        Geen,
-        Bezig,
-        Voortgang,
-        Klaar,
-        Geannuleerd,
-        NietBeschikbaarComposiet,
-        NietBeschikbaarComposietOngeverifieerd,
-        GeenNatalePunten,
-        GeenPlaatsendatabase,
-        GeenSolaarReturn,
-        Fout,
-    };
 
     struct Argumenten {
         std::shared_ptr<const SolaarLocatieEvaluator> Evaluator; // required
@@ -108,50 +67,24 @@ public:
     SolaarLocatieZoekerViewModel(Argumenten argumenten, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
     ~SolaarLocatieZoekerViewModel() override;
 
-    using LocalizedViewModel::Dispose;
-
     QString SchermTitel() const override;
-    QString Naam() const { return naam_; }
-    int SolaarJaar() const noexcept { return jaar_; }
-    void SetSolaarJaar(int jaar);
-    int MinJaar() const noexcept { return MinimumJaar; }
-    int MaxJaar() const noexcept { return MaximumJaar; }
-    SolaarThema Thema() const noexcept { return thema_; }
-    int ThemaIndex() const noexcept { return static_cast<int>(thema_); }
-    void SetThemaIndex(int index);
-    QStringList ThemaOpties() const;
-    QString ThemaUitleg() const;
-    int MinInwoners() const noexcept { return minInwoners_; }
-    void SetMinInwoners(int n);
-    int TopN() const noexcept { return topN_; }
-    void SetTopN(int n);
-    bool IsBezig() const noexcept { return taak_.IsBezig(); }
-    double Voortgang() const noexcept { return voortgang_; }
-    QString StatusTekst() const;
-    StatusSoort Status() const noexcept { return status_; }
+    int SolaarJaar() const noexcept { return Jaar(); }
+    void SetSolaarJaar(int jaar) { SetJaar(jaar); }
+    int TopN() const noexcept { return Top(); }
+    void SetTopN(int n) { SetTop(n); }
+    StatusSoort Status() const noexcept { return StatusKind(); }
     ObjectLijst* Resultaten() const noexcept { return resultaten_; }
-    EducatieNiveaus* Educatie() const noexcept { return educatie_; }
 
-    Command* ZoekBesteLocatiesCommand() const noexcept { return zoek_; }
-    Command* StopZoekenCommand() const noexcept { return stop_; }
-    Command* KlapUitCommand() const noexcept { return klapUit_; }
-    Command* TerugCommand() const noexcept { return terug_; }
+    Command* ZoekBesteLocatiesCommand() const noexcept { return ZoekCommand(); }
 
-    // Starts a search with the present inputs; nothing while one runs.
-    void ZoekBesteLocaties();
-    void StopZoeken();
-
-signals:
-    void tekstenChanged();
-    void optiesChanged();
-    void themaUitlegChanged();
-    void isBezigChanged();
-    void voortgangChanged();
-    void statusTekstChanged();
+    void ZoekBesteLocaties() { Zoek(); }
 
 protected:
+    void StartZoeken() override;
+    void VulEducatie(std::string_view taal) override;
+    std::string VoortgangTekst(const StatusStand& status, const IAppStrings& t) const override;
+    std::string KlaarTekst(const StatusStand& status, const IAppStrings& t) const override;
     void OnLanguageChanged() override;
-    void Dispose(bool disposing) override;
 
 private:
     struct Uitslag {
@@ -164,37 +97,15 @@ private:
         int Totaal = 0;
     };
 
-    void ZetStatus(StatusSoort soort, int a = 0, int b = 0, std::string detail = {});
-    void ZetVoortgang(double procent);
     void Klaar(Uitslag uitslag);
-    void Mislukt(std::exception_ptr fout);
-    void VervangRijen(std::vector<class LocatieScoreRij*> rijen);
+    void VervangRijen(std::vector<LocatieScoreRij*> rijen);
 
     std::shared_ptr<const SolaarLocatieEvaluator> evaluator_;
     std::shared_ptr<const Radix> kaart_;
-    QString naam_;
     HouseSystem huisSysteem_;
     std::shared_ptr<const AppSettings> instellingen_;
-    std::function<void()> sluiten_;
-    std::shared_ptr<ISternwaldLogger> logger_;
-    AchtergrondTaak taak_;
-
-    int jaar_;
-    SolaarThema thema_ = SolaarThema::Geen;
-    int minInwoners_ = StandaardMinInwoners;
-    int topN_ = StandaardTopN;
-    double voortgang_ = 0.0;
-    StatusSoort status_ = StatusSoort::Geen;
-    int statusA_ = 0;
-    int statusB_ = 0;
-    std::string statusDetail_;
 
     ObjectLijst* resultaten_;
-    EducatieNiveaus* educatie_;
-    Command* zoek_;
-    Command* stop_;
-    Command* klapUit_;
-    Command* terug_;
 };
 
 } // namespace vdv

@@ -397,7 +397,7 @@ int Program::Main(int argc, char* argv[])
     // the database's own folder keeps a second start off the same database all the same.
     if (const std::string dbMap = fs::path(kaal->GetDatabasePath()).parent_path().string();
         !SingleInstanceGate::NeemDatabaseSlot(dbMap)) {
-        SternwaldLog::Error("[Opstart] Tweede start geweigerd: een ander proces van Vededuvezi gebruikt de database "
+        SternwaldLog::Error("[Opstart] Tweede start geweigerd: een ander proces van Sternwald gebruikt de database "
                             "al: " +
                             kaal->GetDatabasePath());
         ToonTweedeStartWeigering(*kaal);

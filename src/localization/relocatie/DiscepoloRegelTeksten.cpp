@@ -31,8 +31,11 @@ std::string DiscepoloRegelTeksten::ThemaNaam(SolaarThema thema, const IAppString
 namespace {
 
 // The sentence of the rule kind, or none for a kind the rule set does not know.
-std::optional<std::string> Regel(const DiscepoloRegelTekst& t, const IAppStrings& s, const Cultuur& cultuur)
+std::optional<std::string> Regel(const DiscepoloRegelTekst& t, const IAppStrings& s, const Cultuur& cultuur,
+                                 LocatieReturnSoort soort)
 {
+    // The lines of a lunar return name its points and houses as the lunar return's.
+    const bool lr = soort == LocatieReturnSoort::Lunaar;
     // Every argument is formatted once, in the current culture, and handed on as text, so
     // that each language may place it where its grammar wants it.
     const std::string graden = FormatteerGetal(t.Graden, "F1", cultuur);
@@ -46,49 +49,60 @@ std::optional<std::string> Regel(const DiscepoloRegelTekst& t, const IAppStrings
 
     switch (t.Soort) {
     case DiscepoloRegelSoort::NataleAscInSrHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloNataleAscInSrHuis(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloNataleAscInLrHuis() : s.DiscepoloNataleAscInSrHuis()), huis);
     case DiscepoloRegelSoort::StelliumInSrHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloStelliumInSrHuis(), aantal, huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloStelliumInLrHuis() : s.DiscepoloStelliumInSrHuis()), aantal,
+                               huis);
     case DiscepoloRegelSoort::SrPlaneetInSrHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloSrPlaneetInSrHuis(), punt(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloLrPlaneetInLrHuis() : s.DiscepoloSrPlaneetInSrHuis()), punt(),
+                               huis);
     case DiscepoloRegelSoort::JupiterBistabiel:
-        return std::string(s.DiscepoloSrJupiterBistabiel());
+        return std::string(lr ? s.DiscepoloLrJupiterBistabiel() : s.DiscepoloSrJupiterBistabiel());
     case DiscepoloRegelSoort::JupiterGeldThema:
-        return FormatteerTekst(cultuur, s.DiscepoloSrJupiterGeldThema(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloLrJupiterGeldThema() : s.DiscepoloSrJupiterGeldThema()), huis);
     case DiscepoloRegelSoort::PlanetenInHuis11:
-        return FormatteerTekst(cultuur, s.DiscepoloPlanetenInSrHuis11(), aantal);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloPlanetenInLrHuis11() : s.DiscepoloPlanetenInSrHuis11()),
+                               aantal);
     case DiscepoloRegelSoort::SplitStellium:
         return FormatteerTekst(cultuur, s.DiscepoloSplitStellium(), aantal, aantal2);
     case DiscepoloRegelSoort::MarsSaturnusSamen:
-        return FormatteerTekst(cultuur, s.DiscepoloSrMarsSaturnusSamen(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloLrMarsSaturnusSamen() : s.DiscepoloSrMarsSaturnusSamen()),
+                               huis);
     case DiscepoloRegelSoort::BeschermdHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloSrPlaneetInBeschermdHuis(), punt(), huis, thema());
+        return FormatteerTekst(cultuur,
+                               (lr ? s.DiscepoloLrPlaneetInBeschermdHuis() : s.DiscepoloSrPlaneetInBeschermdHuis()),
+                               punt(), huis, thema());
     case DiscepoloRegelSoort::ThemaHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloSrPlaneetInThemaHuis(), punt(), huis, thema());
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloLrPlaneetInThemaHuis() : s.DiscepoloSrPlaneetInThemaHuis()),
+                               punt(), huis, thema());
     case DiscepoloRegelSoort::R13HardAspect:
         return FormatteerTekst(cultuur, s.DiscepoloR13HardAspect(), punt(), punt2());
     case DiscepoloRegelSoort::SlechteSrVerdubbeld:
-        return std::string(s.DiscepoloSlechteSrBuitenplaneet());
+        return std::string(lr ? s.DiscepoloSlechteLrBuitenplaneet() : s.DiscepoloSlechteSrBuitenplaneet());
     case DiscepoloRegelSoort::JupiterConjunctMc:
-        return FormatteerTekst(cultuur, s.DiscepoloJupiterConjunctSrMc(), graden);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloJupiterConjunctLrMc() : s.DiscepoloJupiterConjunctSrMc()),
+                               graden);
     case DiscepoloRegelSoort::JupiterGunstigHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloJupiterInSrHuis(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloJupiterInLrHuis() : s.DiscepoloJupiterInSrHuis()), huis);
     case DiscepoloRegelSoort::BenefiekConjunctMc:
-        return FormatteerTekst(cultuur, s.DiscepoloPlaneetConjunctSrMc(), punt(), graden);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloPlaneetConjunctLrMc() : s.DiscepoloPlaneetConjunctSrMc()),
+                               punt(), graden);
     case DiscepoloRegelSoort::SaturnusDududeridZone:
         return FormatteerTekst(cultuur, s.DiscepoloSaturnusDududeridZone(), graden, punt(), graden2, punt2());
     case DiscepoloRegelSoort::SaturnusZelfdeHuis:
-        return FormatteerTekst(cultuur, s.DiscepoloSaturnusSamenInSrHuis(), punt(), huis);
+        return FormatteerTekst(cultuur, (lr ? s.DiscepoloSaturnusSamenInLrHuis() : s.DiscepoloSaturnusSamenInSrHuis()),
+                               punt(), huis);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::string DiscepoloRegelTeksten::Omschrijving(const DiscepoloRegelTekst& t, const IAppStrings& s)
+std::string DiscepoloRegelTeksten::Omschrijving(const DiscepoloRegelTekst& t, const IAppStrings& s,
+                                                LocatieReturnSoort soort)
 {
     const Cultuur& cultuur = Cultuur::Huidig();
-    std::optional<std::string> regel = Regel(t, s, cultuur);
+    std::optional<std::string> regel = Regel(t, s, cultuur, soort);
     if (!regel) {
         throw ArgumentBuitenBereikFout("Onbekende Discepolo-regelsoort: " + std::to_string(AlsGetal(t.Soort)), "Soort");
     }

@@ -4,9 +4,11 @@
 // object given: the rule kind's sentence with its houses, counts, point names, degrees and
 // theme filled in, and "(cancelled by R33)" around it when rule R33 cancels the rule.
 // Degrees have one decimal in the current culture (2,5 in Dutch, German and French; 2.5 in
-// English).
+// English). The return's points and houses are named for the return judged: the solar
+// return's ("SR", "Solar", "RS") or the lunar return's ("LR", "MR", "RL").
 
 #include "core/calculation/DiscepoloRegelTekst.h"
+#include "core/calculation/LocatieReturnSoort.h"
 #include "core/calculation/SolaarThema.h"
 #include "localization/IAppStrings.h"
 
@@ -20,7 +22,8 @@ public:
 
     // A kind outside the seventeen the rule set knows throws ArgumentBuitenBereikFout: only a
     // programming fault makes one.
-    static std::string Omschrijving(const DiscepoloRegelTekst& t, const IAppStrings& s);
+    static std::string Omschrijving(const DiscepoloRegelTekst& t, const IAppStrings& s,
+                                    LocatieReturnSoort soort = LocatieReturnSoort::Solaar);
     // "Geen", "Geld", … in the text object's language; a value outside Geen to Liefde throws
     // ArgumentBuitenBereikFout.
     static std::string ThemaNaam(SolaarThema thema, const IAppStrings& s);

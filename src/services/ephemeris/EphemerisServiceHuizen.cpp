@@ -6,6 +6,7 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/HuissysteemVervangingBundel.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/klassiek/LotFormules.h"
@@ -58,8 +59,16 @@ struct RuweHuizen {
     std::string Fout;
 };
 
+// `bundel`: where a substitution goes instead of the log while a run bundles them (the
+// speed steps of a place replaced already say nothing more).
+struct Vervanging {
+    HuissysteemVervangingBundel* Bundel = nullptr;
+    const std::string* Systeem = nullptr;
+    bool Zwijg = false;
+};
+
 RuweHuizen BerekenRuweHuizen(int vlaggen, const GeoLocation& locatie, char letter, const std::string& label, double jd,
-                             ISternwaldLogger& logger)
+                             ISternwaldLogger& logger, const Vervanging& vervanging = {})
 {
     RuweHuizen h;
     char fout[AS_MAXCH] = {};
@@ -88,7 +97,11 @@ RuweHuizen BerekenRuweHuizen(int vlaggen, const GeoLocation& locatie, char lette
     } else {
         // Placidus and Koch inside the polar circles: the library filled in Porphyry.
         h.Status = 1;
-        logger.Waarschuwing("[SE] swe_houses_ex2 heeft het huissysteem vervangen " + label + ": " + h.Fout);
+        if (vervanging.Bundel) {
+            if (!vervanging.Zwijg) vervanging.Bundel->Voeg(*vervanging.Systeem, locatie, h.Fout);
+        } else {
+            logger.Waarschuwing("[SE] swe_houses_ex2 heeft het huissysteem vervangen " + label + ": " + h.Fout);
+        }
     }
     return h;
 }
@@ -119,7 +132,12 @@ HuizenResultaat EphemerisService::CalculateHouses(const DateTimeOffset& utcMomen
             entry->Instantie().ZetSiderischeModus(SiderischeModus(ayanamsa));
             vlaggen = SEFLG_SIDEREAL;
         }
-        hoofd = BerekenRuweHuizen(vlaggen, location, letter, "voor " + systeem + " op " + plaats, jd, *logger_);
+        // A run over many places (the return-location finders) bundles the substitutions
+        // into one line of its own instead of three warnings a place.
+        HuissysteemVervangingBundel* bundel = HuissysteemVervangingBundel::Actief();
+        hoofd = BerekenRuweHuizen(vlaggen, location, letter, "voor " + systeem + " op " + plaats, jd, *logger_,
+                                  {bundel, &systeem, false});
+        const Vervanging stapVervanging{bundel, &systeem, true};
         if (hoofd.Status == 2)
             throw HuizenBerekeningException("Huizenberekening mislukt voor " + systeem + " op " + plaats + " (JD " +
                                             Getal(jd, "F5") + ") — zie voorgaande [SE]-log voor de reden.");
@@ -130,11 +148,13 @@ HuizenResultaat EphemerisService::CalculateHouses(const DateTimeOffset& utcMomen
         // by the nominal two seconds (which made every speed up to 1e-5 too slow).
         const double jdVoor = jd - EenSecondeInDagen;
         const double jdNa = jd + EenSecondeInDagen;
-        const RuweHuizen voor = BerekenRuweHuizen(
-            vlaggen, location, letter, "(snelheidsstap −1s) voor " + systeem + " op " + plaats, jdVoor, *logger_);
+        const RuweHuizen voor =
+            BerekenRuweHuizen(vlaggen, location, letter, "(snelheidsstap −1s) voor " + systeem + " op " + plaats,
+                              jdVoor, *logger_, stapVervanging);
         if (voor.Status != 2) {
-            const RuweHuizen na = BerekenRuweHuizen(
-                vlaggen, location, letter, "(snelheidsstap +1s) voor " + systeem + " op " + plaats, jdNa, *logger_);
+            const RuweHuizen na =
+                BerekenRuweHuizen(vlaggen, location, letter, "(snelheidsstap +1s) voor " + systeem + " op " + plaats,
+                                  jdNa, *logger_, stapVervanging);
             if (na.Status != 2) {
                 const double stap = jdNa - jdVoor;
                 for (std::size_t i = 1; i <= 12; ++i) snelheden[i] = Gevouwen(na.Cusps[i] - voor.Cusps[i]) / stap;

@@ -7,6 +7,7 @@
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
 #include "core/models/chart/PuntPositieExtensions.h"
+#include "services/ephemeris/HuissysteemVervangingBundel.h"
 #include "services/locatiezoeker/DiscepoloRegelset.h"
 
 #include <array>
@@ -38,8 +39,12 @@ std::string Getal(int n)
 std::optional<NataleReceivers>
 DiscepoloLocatieScorer::ExtractNatalePunten(const Radix& radix, IEphemerisService& ephemeris, ISternwaldLogger& logger,
                                             HouseSystem huizenSysteem, ZodiacSystem zodiac, Ayanamsa ayanamsa,
-                                            double zodiacOffset, std::stop_token ct)
+                                            double zodiacOffset, std::stop_token ct,
+                                            std::vector<AstroPoint>* ontbrekend)
 {
+    const auto mist = [ontbrekend](std::initializer_list<AstroPoint> punten) {
+        if (ontbrekend) ontbrekend->insert(ontbrekend->end(), punten.begin(), punten.end());
+    };
     const Lijst<PuntPositie> opgeslagen = radix.Posities.has_value() ? *radix.Posities : Lijst<PuntPositie>();
     if (radix.Type == ChartType::Composiet) {
         const auto reden = ComposietVertrouwen::BepaalReden(radix, zodiac, ayanamsa, zodiacOffset);
@@ -48,13 +53,19 @@ DiscepoloLocatieScorer::ExtractNatalePunten(const Radix& radix, IEphemerisServic
                         Datum(radix) +
                         ") — geen huizenberekening als terugval (die zou een andere, onjuiste hoek opleveren, zie "
                         "de toelichting bij ExtractNatalePuntenAsync).");
+            mist({AstroPoint::Ascendant, AstroPoint::Midhemel, AstroPoint::Zon, AstroPoint::Maan});
             return std::nullopt;
         }
         PuntPositie zon;
         PuntPositie maan;
-        if (radix.Asc && radix.Mc && PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Zon, zon) &&
-            PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Maan, maan))
+        const bool heeftZon = PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Zon, zon);
+        const bool heeftMaan = PuntPositieExtensions::TryFindByPunt(opgeslagen, AstroPoint::Maan, maan);
+        if (radix.Asc && radix.Mc && heeftZon && heeftMaan)
             return NataleReceivers{*radix.Asc, zon.Longitude, *radix.Mc, maan.Longitude};
+        if (!radix.Asc) mist({AstroPoint::Ascendant});
+        if (!radix.Mc) mist({AstroPoint::Midhemel});
+        if (!heeftZon) mist({AstroPoint::Zon});
+        if (!heeftMaan) mist({AstroPoint::Maan});
         logger.Fout("[Discepolo] Vertrouwde composietkaart mist opgeslagen Ascendant/MC/Zon/Maan (geboorte " +
                     Datum(radix) + ") — geen terugval.");
         return std::nullopt;
@@ -76,6 +87,7 @@ DiscepoloLocatieScorer::ExtractNatalePunten(const Radix& radix, IEphemerisServic
                         FormatteerGetal(radix.Latitude, "F4", Cultuur::Huidig()) + ", " +
                         FormatteerGetal(radix.Longitude, "F4", Cultuur::Huidig()) + "): " + FoutBericht(fout),
                     fout);
+        mist({AstroPoint::Ascendant, AstroPoint::Midhemel});
         return std::nullopt;
     }
 
@@ -94,6 +106,8 @@ DiscepoloLocatieScorer::ExtractNatalePunten(const Radix& radix, IEphemerisServic
         if (!maan && PuntPositieExtensions::TryFindByPunt(berekend, AstroPoint::Maan, p)) maan = p.Longitude;
     }
     if (zon && maan) return NataleReceivers{asc, *zon, mc, *maan};
+    if (!zon) mist({AstroPoint::Zon});
+    if (!maan) mist({AstroPoint::Maan});
     logger.Fout("[Discepolo] Natale Zon/Maan niet berekenbaar voor geboorte " + Datum(radix) + " (Zon " +
                 (zon ? "ok" : "ontbreekt") + ", Maan " + (maan ? "ok" : "ontbreekt") + ") — geen verzonnen 0°-punt.");
     return std::nullopt;
@@ -111,18 +125,20 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
     const std::vector<PuntPositie> posities =
         ephemeris.CalculatePositions(moment, kReturnPunten, zodiac, ayanamsa, zodiacOffset, ct);
 
-    const auto natal = ExtractNatalePunten(radix, ephemeris, logger, huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct);
+    std::vector<AstroPoint> ontbrekend;
+    const auto natal =
+        ExtractNatalePunten(radix, ephemeris, logger, huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct, &ontbrekend);
     if (!natal) {
         logger.Fout(prefix + " Natale Ascendant/MC niet berekenbaar voor geboorte " + Datum(radix) +
                     " — evaluatie afgebroken (geen verzonnen 0°-Ascendant; R4a/R13/R14/R16 zouden anders op "
                     "onjuiste waarden draaien).");
-        return {LocatieZoekUitkomst::NatalePuntenOnberekenbaar, 0, 0, moment};
+        return {LocatieZoekUitkomst::NatalePuntenOnberekenbaar, 0, 0, moment, Lijst<AstroPoint>(std::move(ontbrekend))};
     }
 
     // A missing places database is no empty list of places: it has an outcome of its own.
     if (!geo.IsBeschikbaar()) {
         logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
-        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment};
+        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
     }
 
     std::vector<GeoResultaat> steden;
@@ -142,10 +158,18 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
     const int totaal = static_cast<int>(steden.size());
     logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");
 
+    // Inside the polar circles the library replaces Placidus and Koch by Porphyry: one line
+    // for the whole run (with the count, the latitudes and the reason), not one per place.
+    HuissysteemVervangingBundel vervangen;
+    const auto meldVervangen = [&] {
+        if (const auto samenvatting = vervangen.Samenvatting())
+            logger.Waarschuwing(prefix + " Huissysteem " + *samenvatting);
+    };
     int verwerkt = 0;
     for (const GeoResultaat& stad : steden) {
         if (ct.stop_requested()) {
             logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
+            meldVervangen();
             throw GeannuleerdFout();
         }
         std::optional<LocatieScore> score;
@@ -160,6 +184,7 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         } catch (const GeannuleerdFout&) {
             // A stop that surfaces inside one place is the stop, not a failure of that place.
             logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
+            meldVervangen();
             throw;
         } catch (...) {
             logger.Fout(prefix + " Fout bij evaluatie van " + stad.Name, std::current_exception());
@@ -169,8 +194,9 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         if (score && ontvanger) ontvanger(*score);
     }
 
+    meldVervangen();
     logger.Info(prefix + " Evaluatie voltooid: " + Getal(verwerkt) + "/" + Getal(totaal) + " steden verwerkt");
-    return {LocatieZoekUitkomst::Voltooid, verwerkt, totaal, moment};
+    return {LocatieZoekUitkomst::Voltooid, verwerkt, totaal, moment, {}};
 }
 
 } // namespace vdv

@@ -6,6 +6,7 @@
 // Runs on the caller's thread; a stop request ends it with GeannuleerdFout between two
 // places.
 
+#include "core/base/Lijst.h"
 #include "core/base/Record.h"
 #include "core/calculation/LocatieScore.h"
 #include "core/calculation/LocatieZoekUitkomst.h"
@@ -23,17 +24,20 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace vdv {
 
-// The end of one scoring run: its outcome, how many places it judged of how many, and
-// the return moment judged (none when no return was found).
+// The end of one scoring run: its outcome, how many places it judged of how many, the
+// return moment judged (none when no return was found) and, for NatalePuntenOnberekenbaar,
+// the natal points that could not be had (Ascendant, MC, Sun, Moon in that order).
 struct LocatieZoekVerloop {
     LocatieZoekUitkomst Uitkomst = LocatieZoekUitkomst::Voltooid;
     int Verwerkt = 0;
     int Totaal = 0;
     std::optional<DateTimeOffset> Moment;
-    VDV_RECORD(LocatieZoekVerloop, Uitkomst, Verwerkt, Totaal, Moment)
+    Lijst<AstroPoint> OntbrekendePunten;
+    VDV_RECORD(LocatieZoekVerloop, Uitkomst, Verwerkt, Totaal, Moment, OntbrekendePunten)
 };
 
 class DiscepoloLocatieScorer {
@@ -54,11 +58,13 @@ public:
                                    double zodiacOffset, std::stop_token ct = {});
 
     // The natal Ascendant, Sun, MC and Moon, or none (with the reason logged); never a
-    // made-up 0°.
+    // made-up 0°. With none, `ontbrekend` (when given) receives the points that could not be
+    // had: Ascendant and MC when the natal houses fail, the Sun or the Moon without a position.
     static std::optional<NataleReceivers> ExtractNatalePunten(const Radix& radix, IEphemerisService& ephemeris,
                                                               ISternwaldLogger& logger, HouseSystem huizenSysteem,
                                                               ZodiacSystem zodiac, Ayanamsa ayanamsa,
-                                                              double zodiacOffset, std::stop_token ct = {});
+                                                              double zodiacOffset, std::stop_token ct = {},
+                                                              std::vector<AstroPoint>* ontbrekend = nullptr);
 };
 
 } // namespace vdv

@@ -103,7 +103,7 @@ LocatieZoekVerloop SolaarLocatieEvaluator::Zoek(const Radix& radix, int jaar, So
         }
         logger_->Waarschuwing("[Discepolo][SR] SR-moment niet gevonden voor radix " + std::to_string(radix.Id) +
                               ", jaar " + std::to_string(jaar));
-        return {LocatieZoekUitkomst::GeenReturnGevonden, 0, 0, std::nullopt};
+        return {LocatieZoekUitkomst::GeenReturnGevonden, 0, 0, std::nullopt, {}};
     }
     return DiscepoloLocatieScorer::Zoek(radix, *moment, 0, thema, huizenSysteem, minInwoners, *geo_, *ephemeris_,
                                         *logger_, voortgang, ontvanger, zodiac, ayanamsa, zodiacOffset, ct);
@@ -155,7 +155,7 @@ LunaarZoekVerloop LunaarLocatieEvaluator::ZoekJaar(const Radix& radix, int jaar,
     if (aantal == 0) {
         logger_->Waarschuwing("[Discepolo][LR] Geen lunaar-returns gevonden voor radix " + std::to_string(radix.Id) +
                               ", jaar " + std::to_string(jaar));
-        return {LocatieZoekUitkomst::GeenReturnGevonden, 0};
+        return {LocatieZoekUitkomst::GeenReturnGevonden, 0, {}};
     }
     logger_->Info("[Discepolo][LR] " + std::to_string(aantal) + " lunaar-returns voor jaar " + std::to_string(jaar));
 
@@ -172,10 +172,11 @@ LunaarZoekVerloop LunaarLocatieEvaluator::ZoekJaar(const Radix& radix, int jaar,
             },
             [&](const LocatieScore& s) { beste.Voeg(s); }, zodiac, ayanamsa, zodiacOffset, ct);
         // The natal points and the places database are the same for every return.
-        if (verloop.Uitkomst != LocatieZoekUitkomst::Voltooid) return {verloop.Uitkomst, aantal};
+        if (verloop.Uitkomst != LocatieZoekUitkomst::Voltooid)
+            return {verloop.Uitkomst, aantal, verloop.OntbrekendePunten};
         if (ontvanger) ontvanger(LunaarReturnResultaat{k, m.ToUniversalTime(), Lijst<LocatieScore>(beste.Scores())});
     }
-    return {LocatieZoekUitkomst::Voltooid, aantal};
+    return {LocatieZoekUitkomst::Voltooid, aantal, {}};
 }
 
 } // namespace vdv

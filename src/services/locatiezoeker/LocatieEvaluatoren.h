@@ -40,11 +40,13 @@ private:
     std::shared_ptr<ISternwaldLogger> logger_;
 };
 
-// The end of a lunar search: its outcome and the number of returns in the year.
+// The end of a lunar search: its outcome, the number of returns in the year and, for
+// NatalePuntenOnberekenbaar, the natal points that could not be had.
 struct LunaarZoekVerloop {
     LocatieZoekUitkomst Uitkomst = LocatieZoekUitkomst::Voltooid;
     int AantalReturns = 0;
-    VDV_RECORD(LunaarZoekVerloop, Uitkomst, AantalReturns)
+    Lijst<AstroPoint> OntbrekendePunten;
+    VDV_RECORD(LunaarZoekVerloop, Uitkomst, AantalReturns, OntbrekendePunten)
 };
 
 class LunaarLocatieEvaluator {

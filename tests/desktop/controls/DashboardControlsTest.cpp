@@ -21,7 +21,7 @@ QImage Teken(DiagramControl& c, int breedte, int hoogte)
     QImage beeld(breedte, hoogte, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
     QPainter p(&beeld);
-    c.paint(&p);
+    c.TekenOp(p);
     return beeld;
 }
 

@@ -62,6 +62,33 @@ TEST(LevenslijnRijTest, TheAgeIsWholeYearsAndMonthsTruncated)
     }
 }
 
+// A solar return comes when the Sun is back at its natal degree, which is a few hours
+// before or after the birthday's hour: born 14 June 1987 07:30 UT, the third return is on
+// 14 June 1990 at about 00:56 UT (swetest: the Sun at 82°44'02" natal, 82.6968° at 00:00
+// and 82.9356° at 06:00 that day), 2.999999 years of 365.2422 days later. It is the third
+// year of life completed, not 2 years and 11 months; an age less than half a day short of a
+// whole month counts as that month, so 29.99 years (3.7 days short of 30) stays 29y 11m.
+TEST(LevenslijnRijTest, ASolarReturnHoursBeforeTheBirthdayHourCompletesTheYear)
+{
+    test::Taal de("de");
+    const DateTimeOffset geboorte(1987, 6, 14, 7, 30, 0, TimeSpan::Zero());
+    LevenslijnMijlpaal m;
+    m.Type = T::ZonneReturn;
+    m.Planeet = A::Zon;
+    m.Ordinaal = 3;
+    m.Datum = DateTimeOffset(1990, 6, 14, 0, 56, 0, TimeSpan::Zero());
+    ASSERT_LT(m.LeeftijdJaren(geboorte), 3.0);
+    const auto r = LevenslijnRij::Maak(m, geboorte, Utc(), Teksten());
+    EXPECT_EQ(r.LeeftijdStr, QStringLiteral("3J"));
+    EXPECT_EQ(r.JarenStr, QStringLiteral("3J"));
+    EXPECT_EQ(r.MaandenStr, QString());
+    // Half a day short still counts; a day short does not.
+    m.Datum = geboorte + TimeSpan::FromDays(3.0 * J - 0.49);
+    EXPECT_EQ(LevenslijnRij::Maak(m, geboorte, Utc(), Teksten()).LeeftijdStr, QStringLiteral("3J"));
+    m.Datum = geboorte + TimeSpan::FromDays(3.0 * J - 1.0);
+    EXPECT_EQ(LevenslijnRij::Maak(m, geboorte, Utc(), Teksten()).LeeftijdStr, QStringLiteral("2J 11M"));
+}
+
 TEST(LevenslijnRijTest, TheDateIsMarkedAndExplainedByItsTooltip)
 {
     test::Taal en("en");

@@ -5,12 +5,14 @@
 
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
+#include "desktop/kit/WaardeLijst.h"
 #include "desktop/locatiezoeker/LocatieScoreRij.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "services/locatiezoeker/LocatieZoekerOmgeving.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,7 +71,9 @@ TEST_F(LunaarLocatieZoekerViewModelTest, VeertienReturnsEnDeBalkNooitBovenHonder
     auto* eerste = vm->Returns()->Op<LunaarReturnRij>(0);
     EXPECT_EQ(eerste->Volgnummer(), 1);
     EXPECT_EQ(eerste->NummerTekst(), QStringLiteral("LR 1"));
-    EXPECT_TRUE(eerste->DatumTekst().startsWith(QStringLiteral("2026-01-0"))) << eerste->DatumTekst().toStdString();
+    // The language's numeric date and time (universal time, as the column heading says).
+    const QRegularExpression nederlands(QStringLiteral("^0\\d-01-2026 \\d\\d:\\d\\d$"));
+    EXPECT_TRUE(nederlands.match(eerste->DatumTekst()).hasMatch()) << eerste->DatumTekst().toStdString();
     EXPECT_EQ(eerste->TopLocaties()->Grootte(), 2U);
     vm->KlapUitCommand()->execute(QVariant::fromValue<QObject*>(eerste));
     EXPECT_TRUE(eerste->IsUitgeklapt());
@@ -79,8 +83,41 @@ TEST_F(LunaarLocatieZoekerViewModelTest, VeertienReturnsEnDeBalkNooitBovenHonder
     vm->SolaarZoekerOpenenCommand()->execute();
     EXPECT_EQ(solaarGeopend_, 1);
 
+    // The places' rule lines speak of the lunar return, never of the solar one.
+    bool metLr = false;
+    for (auto* r : eerste->TopLocaties()->Als<LocatieScoreRij>()) {
+        for (const auto& regel : r->Regels()->Als<RegelBreakdownRij>()) {
+            EXPECT_FALSE(regel.Omschrijving.contains(QStringLiteral("SR"))) << regel.Omschrijving.toStdString();
+            metLr = metLr || regel.Omschrijving.contains(QStringLiteral("LR"));
+        }
+    }
+    EXPECT_TRUE(metLr);
+
+    const QString datum = eerste->DatumTekst();
     test::Taal duits("de");
     EXPECT_EQ(eerste->NummerTekst(), QStringLiteral("MR 1"));
+    EXPECT_EQ(eerste->DatumTekst(), QString(datum).replace(QLatin1Char('-'), QLatin1Char('.')));
+    for (auto* r : eerste->TopLocaties()->Als<LocatieScoreRij>())
+        for (const auto& regel : r->Regels()->Als<RegelBreakdownRij>())
+            EXPECT_FALSE(regel.Omschrijving.contains(QStringLiteral("Solar"))) << regel.Omschrijving.toStdString();
+}
+
+// A failure shows the lunar finder's line of its own in the user's language; the engine's
+// message goes to the log with the finder's tag.
+TEST_F(LunaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnInDeTaalVanDeGebruikerGetoond)
+{
+    ephemeris_->ReturnGooit = true;
+    auto vm = Maak();
+    vm->ZoekBesteLunaarLocaties();
+    pool_.VoerUitEnLever();
+    EXPECT_FALSE(vm->IsBezig());
+    EXPECT_EQ(vm->StatusTekst(),
+              QStringLiteral("Het zoeken naar locaties voor 2026 is mislukt; het logbestand noemt de oorzaak."));
+    const auto regels = logger_->Met("ERROR", "[Discepolo][LR] Zoeken mislukt");
+    ASSERT_EQ(regels.size(), 1U);
+    EXPECT_TRUE(regels[0].HeeftFout); // the exception, with its message, goes along to the log
+    test::Taal engels("en");
+    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("The location search for 2026 failed; the log file names the cause."));
 }
 
 // The fourteenth return of fourteen, half done, is at 96.4 %; with thirteen it would be 103.8.

@@ -107,7 +107,8 @@ TEST_F(SolaarLocatieZoekerViewModelTest, ElkeUitkomstZonderStedenHeeftEenEigenSt
          QStringLiteral("Solaar-return niet gevonden voor dit jaar")},
         {"natale huizen onberekenbaar",
          [this] { ephemeris_->HuizenFalen = [](const GeoLocation& g) { return g.Latitude == 52.37; }; },
-         QStringLiteral("Niet te berekenen voor dit moment: Ascendant, Midhemel, Zon, Maan")},
+         QStringLiteral("De regels hebben natale punten nodig die niet te berekenen zijn: Ascendant, Midhemel. "
+                        "Controleer de geboortetijd en de geboorteplaats.")},
         {"composiet zonder context", [this] { kaart_->Type = ChartType::Composiet; },
          QStringLiteral("De locatiezoeker is niet beschikbaar voor deze composietkaart")},
     };
@@ -142,14 +143,53 @@ TEST_F(SolaarLocatieZoekerViewModelTest, StoppenToontGeannuleerdEnLaatGeenRijen)
     EXPECT_TRUE(vm->ZoekBesteLocatiesCommand()->canExecute());
 }
 
-TEST_F(SolaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnGetoond)
+// A failure is a kind of its own: the line says in the user's language which search failed
+// and follows a language switch; the engine's words ("stuk") go to the log only.
+TEST_F(SolaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnInDeTaalVanDeGebruikerGetoond)
 {
     ephemeris_->ReturnGooit = true;
     auto vm = Maak();
     vm->ZoekBesteLocaties();
     pool_.VoerUitEnLever();
-    EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Fout: stuk"));
-    EXPECT_EQ(logger_->Met("ERROR", "[ActiveAstro] Zoeken mislukt").size(), 1U);
+    EXPECT_EQ(vm->Status(), SolaarLocatieZoekerViewModel::StatusSoort::Fout);
+    EXPECT_EQ(vm->StatusTekst(),
+              QStringLiteral("Het zoeken naar locaties voor 2026 is mislukt; het logbestand noemt de oorzaak."));
+    const auto regels = logger_->Met("ERROR", "[ActiveAstro] Zoeken mislukt");
+    ASSERT_EQ(regels.size(), 1U);
+    EXPECT_TRUE(regels[0].HeeftFout); // the exception, with its message, goes along to the log
+
+    int gemeld = 0;
+    QObject::connect(vm.get(), &SolaarLocatieZoekerViewModel::statusTekstChanged, [&] { ++gemeld; });
+    const struct {
+        const char* taal;
+        const char* tekst;
+    } talen[] = {
+        {"en", "The location search for 2026 failed; the log file names the cause."},
+        {"de", "Die Ortssuche für 2026 ist fehlgeschlagen; die Protokolldatei nennt die Ursache."},
+        {"fr", "La recherche de lieux pour 2026 a échoué\u00A0; le fichier journal en indique la cause."},
+    };
+    for (const auto& t : talen) {
+        test::Taal taal(t.taal);
+        EXPECT_EQ(vm->StatusTekst(), QString::fromUtf8(t.tekst)) << t.taal;
+        EXPECT_FALSE(vm->StatusTekst().contains(QStringLiteral("stuk")));
+    }
+    EXPECT_GE(gemeld, 3);
+}
+
+// The rule lines of a solar return's places name the solar return.
+TEST_F(SolaarLocatieZoekerViewModelTest, DeRegelsVanDeStedenNoemenDeSolaar)
+{
+    auto vm = Maak();
+    vm->ZoekBesteLocaties();
+    pool_.VoerUitEnLever();
+    bool metSr = false;
+    for (auto* rij : Rijen(*vm)) {
+        for (const auto& regel : rij->Regels()->Als<RegelBreakdownRij>()) {
+            EXPECT_FALSE(regel.Omschrijving.contains(QStringLiteral("LR"))) << regel.Omschrijving.toStdString();
+            metSr = metSr || regel.Omschrijving.contains(QStringLiteral("SR"));
+        }
+    }
+    EXPECT_TRUE(metSr);
 }
 
 TEST(LocatieScoreRij, TeltPlussenEnMinnenEnSchrijftDeKolommen)
@@ -161,7 +201,7 @@ TEST(LocatieScoreRij, TeltPlussenEnMinnenEnSchrijftDeKolommen)
     s.ToegepasteRegels =
         Lijst<DiscepoloRegel>{DiscepoloRegel{"R-JupPos", "", 12, {}}, DiscepoloRegel{"R-SunPos", "", 3, {}},
                               DiscepoloRegel{"R10", "", 0, {}}, DiscepoloRegel{"R5", "", -13, {}}};
-    LocatieScoreRij rij(s, 1);
+    LocatieScoreRij rij(s, 1, LocatieReturnSoort::Solaar);
     EXPECT_EQ(rij.ScoreDisplay(), QStringLiteral("+2"));
     EXPECT_EQ(rij.PositieveScore(), 15);
     EXPECT_EQ(rij.NegatieveScore(), -13);
@@ -173,7 +213,7 @@ TEST(LocatieScoreRij, TeltPlussenEnMinnenEnSchrijftDeKolommen)
     EXPECT_EQ(rij.InwonersTekst(), QStringLiteral("1,0M"));
 
     LocatieScore leeg;
-    LocatieScoreRij zonder(leeg, 2);
+    LocatieScoreRij zonder(leeg, 2, LocatieReturnSoort::Solaar);
     EXPECT_EQ(zonder.ScoreDisplay(), QStringLiteral("+0"));
     EXPECT_EQ(zonder.PositieveScoreDisplay(), QStringLiteral("—"));
     EXPECT_EQ(zonder.NegatieveScoreDisplay(), QStringLiteral("—"));

@@ -69,6 +69,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -188,20 +189,26 @@ int main(int argc, char** argv)
     if (scenario.rfind("menu", 0) == 0) {
         // A click on the menu's title, as the user opens it.
         QTimer::singleShot(600, venster.get(), [&] {
-            auto* balk = venster->contentItem()->findChild<QQuickItem*>(QStringLiteral("menuBalk"));
-            if (balk == nullptr) return;
+            // The bar is the window's menu bar, beside its content item, not inside it.
+            auto* balk = venster->findChild<QQuickItem*>(QStringLiteral("menuBalk"));
+            if (balk == nullptr) {
+                std::fprintf(stderr, "menu: no menu bar\n");
+                return;
+            }
             QVariant titel;
             QMetaObject::invokeMethod(balk, "itemAt", Q_RETURN_ARG(QVariant, titel),
                                       Q_ARG(QVariant, std::stoi(scenario.substr(4))));
             auto* kop = qvariant_cast<QQuickItem*>(titel);
-            if (kop == nullptr) return;
-            const QPointF punt = kop->mapToScene(QPointF(kop->width() / 2, kop->height() / 2));
-            QMouseEvent neer(QEvent::MouseButtonPress, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent op(QEvent::MouseButtonRelease, punt, punt, venster->mapToGlobal(punt), Qt::LeftButton,
-                           Qt::NoButton, Qt::NoModifier);
-            QGuiApplication::sendEvent(venster.get(), &neer);
-            QGuiApplication::sendEvent(venster.get(), &op);
+            if (kop == nullptr) {
+                std::fprintf(stderr, "menu: no title %s\n", scenario.c_str());
+                return;
+            }
+            // Through the window system's input queue, as the user's pointer: it comes over the
+            // title first, then presses and lets go (events sent straight to the window skip
+            // the pointer's state, and the menu did not open).
+            const QPoint punt = kop->mapToScene(QPointF(kop->width() / 2, kop->height() / 2)).toPoint();
+            QTest::mouseMove(venster.get(), punt);
+            QTest::mouseClick(venster.get(), Qt::LeftButton, Qt::NoModifier, punt);
         });
     }
     if (scenario.rfind("aspectenlijst", 0) == 0) {

@@ -134,7 +134,7 @@ TEST(ProgrammaStartTest, WithoutAPlaceForTheInstanceLockASecondStartIsStillRefus
     auto eerste = start();
     ASSERT_TRUE(thuis.WachtOpRegel("[Opstart] Hoofdvenster getoond")) << thuis.LogTekst();
     auto tweede = start();
-    ASSERT_TRUE(thuis.WachtOpRegel("[Opstart] Tweede start geweigerd: een ander proces van Vededuvezi gebruikt de "
+    ASSERT_TRUE(thuis.WachtOpRegel("[Opstart] Tweede start geweigerd: een ander proces van Sternwald gebruikt de "
                                    "database al: " +
                                    thuis.Database().string()))
         << thuis.LogTekst();

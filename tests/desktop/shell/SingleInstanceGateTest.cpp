@@ -3,7 +3,9 @@
 // temporary folder, so runs in other worktrees do not meet.
 #include "desktop/shell/SingleInstanceGate.h"
 
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/shell/ActivatieKanaal.h"
+#include "localization/LocalizationService.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QLocalSocket>
@@ -220,6 +222,24 @@ TEST(ActivatieKanaalTest, AcceptsOnlyItsOwnMessage)
     std::fclose(std::fopen(g.locatie.KanaalPad.c_str(), "w"));
     ActivatieKanaal opnieuw;
     EXPECT_TRUE(opnieuw.Luister(pad));
+}
+
+} // namespace
+} // namespace vdv
+
+namespace vdv {
+namespace {
+
+// The refusal of a second start on the same database calls the program what every window
+// title calls it, in each language, and never by its code name.
+TEST(TweedeStartMeldingTest, NoemtHetProgrammaZoalsDeVensters)
+{
+    for (const char* taal : {"nl", "en", "de", "fr"}) {
+        const QString melding =
+            QString::fromStdString(std::string(LocalizationService::StringsFor(taal).TweedeStartGeweigerdMelding()));
+        EXPECT_TRUE(melding.startsWith(VensterTitel() + QLatin1Char(' '))) << taal << ": " << melding.toStdString();
+        EXPECT_FALSE(melding.contains(QStringLiteral("Vededuvezi"))) << taal;
+    }
 }
 
 } // namespace

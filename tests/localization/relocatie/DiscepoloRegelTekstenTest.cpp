@@ -174,6 +174,60 @@ TEST_F(DiscepoloRegelTekstenTest, EveryKindShowsTheValuesItCarriesInEveryLanguag
     }
 }
 
+// A lunar return's rule lines name the lunar return where the solar return's name the solar
+// one, in the abbreviation each language's lunar rows carry ("LR 3", "MR 3", "RL 3").
+TEST_F(DiscepoloRegelTekstenTest, LunarReturnLinesNameTheLunarReturn)
+{
+    struct Geval {
+        const char* taal;
+        DiscepoloRegelTekst t;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {"nl", {.Soort = S::SrPlaneetInSrHuis, .Huis = 1, .Punt = P::Mars}, "LR Mars in LR huis 1"},
+        {"en", {.Soort = S::NataleAscInSrHuis, .Huis = 12}, "Natal Asc in LR house 12"},
+        {"de", {.Soort = S::SrPlaneetInSrHuis, .Huis = 6, .Punt = P::Saturnus}, "MR-Saturn im Haus 6"},
+        {"de", {.Soort = S::JupiterGunstigHuis, .Huis = 10}, "Jupiter im MR-Haus 10 (günstig)"},
+        {"fr", {.Soort = S::StelliumInSrHuis, .Huis = 10, .Aantal = 4}, "Stellium (4 planètes) en maison 10 de RL"},
+        {"fr",
+         {.Soort = S::JupiterConjunctMc, .Graden = 1.5},
+         "Jupiter en conjonction étroite avec le MC de RL (1,5°)\u00A0: meilleure combinaison"},
+        {"en",
+         {.Soort = S::SlechteSrVerdubbeld},
+         "Poor LR + outer planet in hard aspect to natal Sun/Asc/MC/Moon: "
+         "negative effect doubled"},
+    };
+    for (const auto& g : gevallen) {
+        LocalizationService::Instance().SetLanguage(g.taal);
+        EXPECT_EQ(DiscepoloRegelTeksten::Omschrijving(g.t, LocalizationService::StringsFor(g.taal),
+                                                      LocatieReturnSoort::Lunaar),
+                  g.verwacht)
+            << g.taal << " " << NaamOfGetal(g.t.Soort);
+    }
+
+    // No kind in any language names the solar return in a lunar line.
+    const struct {
+        const char* taal;
+        const char* solaar;
+        const char* lunaar;
+    } namen[] = {{"nl", "SR", "LR"}, {"en", "SR", "LR"}, {"de", "Solar", "MR"}, {"fr", "RS", "RL"}};
+    for (const auto& n : namen) {
+        LocalizationService::Instance().SetLanguage(n.taal);
+        const IAppStrings& s = LocalizationService::StringsFor(n.taal);
+        int metLunaar = 0;
+        for (int soort = 0; soort < 17; ++soort) {
+            const DiscepoloRegelTekst t{.Soort = static_cast<S>(soort), .Huis = 9, .Aantal = 4, .Punt = P::Venus};
+            const std::string lunaar = DiscepoloRegelTeksten::Omschrijving(t, s, LocatieReturnSoort::Lunaar);
+            const std::string solaar = DiscepoloRegelTeksten::Omschrijving(t, s, LocatieReturnSoort::Solaar);
+            EXPECT_EQ(lunaar.find(n.solaar), std::string::npos) << n.taal << " " << soort << ": " << lunaar;
+            EXPECT_EQ(lunaar.find(n.lunaar) != std::string::npos, solaar.find(n.solaar) != std::string::npos)
+                << n.taal << " " << soort << ": " << lunaar << " / " << solaar;
+            if (lunaar.find(n.lunaar) != std::string::npos) ++metLunaar;
+        }
+        EXPECT_EQ(metLunaar, 14) << n.taal; // all but the split stellium, R13 and the Dududerid zone
+    }
+}
+
 // The words come from the text object given, the number format from the current culture.
 TEST_F(DiscepoloRegelTekstenTest, WordsFollowTheTextObjectAndNumbersTheCurrentCulture)
 {

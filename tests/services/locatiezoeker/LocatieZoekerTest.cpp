@@ -123,7 +123,12 @@ TEST_F(LocatieZoeker, ZonderNatalePuntenEenEigenUitkomstEnGeenNulGraden)
                                             SolaarThema::Geen, HouseSystem::Placidus, 30000, *geo_, *ephemeris_,
                                             *logger_, nullptr, nullptr, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0);
     };
-    EXPECT_EQ(composiet().Uitkomst, LocatieZoekUitkomst::NatalePuntenOnberekenbaar);
+    const auto onvertrouwd = composiet();
+    EXPECT_EQ(onvertrouwd.Uitkomst, LocatieZoekUitkomst::NatalePuntenOnberekenbaar);
+    // An untrusted composite has none of the four points the rules need.
+    EXPECT_EQ(
+        onvertrouwd.OntbrekendePunten.Vector(),
+        (std::vector<AstroPoint>{AstroPoint::Ascendant, AstroPoint::Midhemel, AstroPoint::Zon, AstroPoint::Maan}));
     EXPECT_EQ(ephemeris_->Huizen.load(), 0);
     EXPECT_EQ(logger_->Met("ERROR", "Composietkaart niet vertrouwd (GeenContext").size(), 1U);
     EXPECT_EQ(geo_->Opgevraagd, 0);
@@ -133,8 +138,35 @@ TEST_F(LocatieZoeker, ZonderNatalePuntenEenEigenUitkomstEnGeenNulGraden)
     logger_->Wis();
     const auto v = ZoekSolaar(Geboortekaart());
     EXPECT_EQ(v.Uitkomst, LocatieZoekUitkomst::NatalePuntenOnberekenbaar);
+    // Without the natal houses the Ascendant and the MC are missing, the Sun and Moon are not.
+    EXPECT_EQ(v.OntbrekendePunten.Vector(), (std::vector<AstroPoint>{AstroPoint::Ascendant, AstroPoint::Midhemel}));
     EXPECT_EQ(logger_->Met("ERROR", "[Discepolo] Natale huizenberekening mislukt voor geboorte 1987-06-14").size(), 1U);
     EXPECT_EQ(logger_->Met("ERROR", "[Discepolo][SR] Natale Ascendant/MC niet berekenbaar").size(), 1U);
+}
+
+// Inside the polar circles the library gives Porphyry for Placidus: a run over many such
+// places logs that once, with the count, the latitudes and the library's reason, instead of
+// three warnings for every place (the place and its two speed steps).
+TEST_F(LocatieZoeker, PoolplaatsenGevenEenRegelPerRunVoorHetVervangenHuissysteem)
+{
+    geo_->Steden = {Stad("Tromsø", 69.65, 18.96, 77000), Stad("Lima", -12.05, -77.04, 6000000),
+                    Stad("Longyearbyen", 78.22, 15.65, 40000), Stad("Norilsk", 69.35, 88.2, 175000)};
+    std::vector<LocatieScore> scores;
+    const auto v = ZoekSolaar(Geboortekaart(), &scores);
+    EXPECT_EQ(v.Uitkomst, LocatieZoekUitkomst::Voltooid);
+    EXPECT_EQ(scores.size(), 4U); // the polar places are judged, on Porphyry's houses
+    EXPECT_TRUE(logger_->Met("WARN", "[SE] swe_houses_ex2 heeft het huissysteem vervangen").empty());
+    const auto regels = logger_->Met("WARN", "[Discepolo][SR] Huissysteem Placidus vervangen voor 3 plaatsen");
+    ASSERT_EQ(regels.size(), 1U);
+    EXPECT_NE(regels[0].Tekst.find("(breedte 69.3500 tot 78.2200, eerste: "), std::string::npos) << regels[0].Tekst;
+    EXPECT_NE(regels[0].Tekst.find("): within polar circle, switched to Porphyry"), std::string::npos)
+        << regels[0].Tekst;
+
+    // Outside a run the house calculation warns as before.
+    logger_->Wis();
+    ephemeris_->CalculateHouses(DateTimeOffset(2026, 6, 14, 0, 0, 0, TimeSpan::Zero()), GeoLocation{70.0, 5.0, 0.0},
+                                HouseSystem::Placidus, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, {});
+    EXPECT_EQ(logger_->Met("WARN", "[SE] swe_houses_ex2 heeft het huissysteem vervangen").size(), 3U);
 }
 
 TEST_F(LocatieZoeker, ZonderZonnereturnEenEigenUitkomst)

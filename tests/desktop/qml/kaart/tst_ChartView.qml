@@ -12,9 +12,14 @@ TestCase {
 
     function cleanup() { TestFabriek.zetTaal("nl") }
 
-    function venster() {
-        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("Geboortekaart", true),
-                                                       visible: true })
+    // The window of a natal chart; with a language code, switched to that language as the
+    // user switches it (the window starts in the language of its settings, whatever the
+    // process had before).
+    function venster(taal) {
+        const vm = HoofdvensterFabriek.venster("Geboortekaart", true)
+        if (taal !== undefined)
+            HoofdvensterFabriek.zetTaal(taal)
+        const w = createTemporaryObject(hoofd, null, { vm: vm, visible: true })
         waitForRendering(w.contentItem)
         return w
     }
@@ -146,8 +151,7 @@ TestCase {
     // In English the strip wraps; a selected tab's bolder text must not re-flow it, or the
     // tab under the pointer changes.
     function test_selectingATabMovesNoTabOfTheWrappingStrip() {
-        TestFabriek.zetTaal("en")
-        const w = venster()
+        const w = venster("en")
         const vm = scherm(w).vm
         const n = vm.tabNamen.length
         const plek = () => {
@@ -172,8 +176,7 @@ TestCase {
         return [ { tag: "nl", taal: "nl" }, { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
     }
     function test_noNameInTheTablesIsCutOff(data) {
-        TestFabriek.zetTaal(data.taal)
-        const w = venster()
+        const w = venster(data.taal)
         w.width = 900
         w.height = 600
         const vm = scherm(w).vm
@@ -196,11 +199,13 @@ TestCase {
     // The aspects' headings stand apart at the smallest window: "Point A", "Aspect", "Point B"
     // and "Orb" each with at least 8 pixels between their texts.
     function test_theAspectHeadingsStandApart_data() {
-        return test_noNameInTheTablesIsCutOff_data()
+        return [ { tag: "nl", taal: "nl", puntA: "Punt A", puntB: "Punt B" },
+                 { tag: "en", taal: "en", puntA: "Point A", puntB: "Point B" },
+                 { tag: "de", taal: "de", puntA: "Punkt A", puntB: "Punkt B" },
+                 { tag: "fr", taal: "fr", puntA: "Point A", puntB: "Point B" } ]
     }
     function test_theAspectHeadingsStandApart(data) {
-        TestFabriek.zetTaal(data.taal)
-        const w = venster()
+        const w = venster(data.taal)
         w.width = 900
         w.height = 600
         scherm(w).vm.actieveTab = 1
@@ -208,6 +213,9 @@ TestCase {
         const aspect = deel(w, "kopAspect")
         const b = deel(w, "kopPuntB")
         tryVerify(() => a.width > 0 && aspect.width > 0)
+        // The headings are those of the language chosen.
+        compare(a.text, data.puntA)
+        compare(b.text, data.puntB)
         waitForRendering(w.contentItem)
         // The text of a centred heading ends half its free room before its right edge.
         const eindA = a.mapToItem(null, a.width - (a.width - a.contentWidth) / 2, 0).x

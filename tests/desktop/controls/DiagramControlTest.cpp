@@ -1,0 +1,73 @@
+// The small canvases draw on the user-interface thread: the polish step before a frame draws
+// the picture into an image, and paint(), which the threaded render loop runs on its render
+// thread, only copies that image. A paint on another thread never reaches the drawing (its
+// fonts and glyph caches belong to the user-interface thread).
+
+#include "desktop/controls/DiagramControl.h"
+
+#include "core/rendering/IWielTekenVlak.h"
+#include "core/rendering/WielVerf.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace vdv {
+namespace {
+
+// Fills its whole area in one colour and notes the threads it drew on.
+class ProefDiagram final : public DiagramControl {
+public:
+    std::atomic<int> opGebruikersdraad{0};
+    std::atomic<int> elders{0};
+
+    void Teken(IWielTekenVlak& vlak, float breedte, float hoogte) override
+    {
+        ++(QThread::currentThread() == QCoreApplication::instance()->thread() ? opGebruikersdraad : elders);
+        vlak.TekenRechthoek(WielRechthoek{0, 0, breedte, hoogte}, WielVerf::Vulling(0xFF2060C0u));
+    }
+    void Herteken() { update(); }
+};
+
+TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleen)
+{
+    QQuickWindow venster;
+    venster.resize(120, 80);
+    ProefDiagram diagram;
+    diagram.setParentItem(venster.contentItem());
+    diagram.setSize(QSizeF(120, 80));
+    venster.show();
+
+    const QImage scherm = venster.grabWindow();
+    ASSERT_FALSE(scherm.isNull());
+    EXPECT_EQ(QColor(scherm.pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+    const int getekend = diagram.opGebruikersdraad.load();
+    EXPECT_GE(getekend, 1);
+    EXPECT_EQ(diagram.elders.load(), 0);
+
+    // paint() on another thread, as the render thread does: the picture, not a new drawing.
+    QImage kopie(120, 80, QImage::Format_ARGB32_Premultiplied);
+    kopie.fill(Qt::white);
+    std::thread([&] {
+        QPainter p(&kopie);
+        diagram.paint(&p);
+    }).join();
+    EXPECT_EQ(diagram.elders.load(), 0);
+    EXPECT_EQ(diagram.opGebruikersdraad.load(), getekend);
+    EXPECT_EQ(QColor(kopie.pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+
+    // A redraw and a new size are drawn again in the next polish step.
+    diagram.Herteken();
+    diagram.setSize(QSizeF(100, 60));
+    (void)venster.grabWindow();
+    EXPECT_GT(diagram.opGebruikersdraad.load(), getekend);
+    EXPECT_EQ(diagram.elders.load(), 0);
+}
+
+} // namespace
+} // namespace vdv
