@@ -210,7 +210,14 @@ void LocalSpaceKompasControl::mouseUngrabEvent()
 
 void LocalSpaceKompasControl::hoverMoveEvent(QHoverEvent* event)
 {
-    if (!sleept_) ZetTooltip(TooltipBij(event->position().x(), event->position().y()));
+    if (sleept_) return;
+    tooltipPlek_ = event->position();
+    const QString tekst = TooltipBij(tooltipPlek_.x(), tooltipPlek_.y());
+    if (tekst == tooltip_ && !tekst.isEmpty()) {
+        emit tooltipGewijzigd(); // the tip follows the pointer
+        return;
+    }
+    ZetTooltip(tekst);
 }
 
 void LocalSpaceKompasControl::hoverLeaveEvent(QHoverEvent*)

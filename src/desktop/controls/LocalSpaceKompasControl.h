@@ -40,6 +40,8 @@ class LocalSpaceKompasControl : public QQuickPaintedItem {
     Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY weergaveGewijzigd)
     // The point under the pointer ("Mars\nAzimut 123,4°"); empty when none.
     Q_PROPERTY(QString tooltipTekst READ TooltipTekst NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(bool tooltipOpen READ TooltipOpen NOTIFY tooltipGewijzigd)
+    Q_PROPERTY(QPointF tooltipPositie READ TooltipPositie NOTIFY tooltipGewijzigd)
     Q_PROPERTY(bool sleept READ Sleept NOTIFY sleeptGewijzigd)
 
 public:
@@ -74,6 +76,8 @@ public:
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
     QString TooltipTekst() const { return tooltip_; }
+    bool TooltipOpen() const { return !tooltip_.isEmpty(); }
+    QPointF TooltipPositie() const { return tooltipPlek_; }
     bool Sleept() const { return sleept_; }
 
     // The frame as the next paint would draw it.
@@ -118,6 +122,7 @@ private:
     double offsetY_ = 0.0;
     QPointer<WielOmgeving> omgeving_;
     QString tooltip_;
+    QPointF tooltipPlek_;
     bool sleept_ = false;
     QPointF drukPunt_;
     double drukX_ = 0, drukY_ = 0;
