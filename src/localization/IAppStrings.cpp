@@ -40,10 +40,10 @@ std::string IAppStrings::TooltipWielPunt(std::string_view naam, std::string_view
     return VulIn("TooltipWielPunt", {naam, positie, markering, snelheid});
 }
 
-std::vector<std::string> IAppStrings::KompasRichtingAfkortingen() const
+std::vector<std::string> IAppStrings::Windrichtingen() const
 {
     std::vector<std::string> richtingen;
-    const std::string_view cel = HandCel("KompasRichtingAfkortingen");
+    const std::string_view cel = HandCel("Windrichtingen");
     std::size_t begin = 0;
     while (begin < cel.size()) {
         std::size_t eind = cel.find(' ', begin);

@@ -44,7 +44,7 @@ public:
                                 std::string_view snelheid) const;
 
     // The sixteen compass abbreviations from north clockwise; a new list on every call.
-    std::vector<std::string> KompasRichtingAfkortingen() const;
+    std::vector<std::string> Windrichtingen() const;
 
     // The fixed pieces of the catalogue around the house-system names given.
     std::string HeersersAanbevolenHuisSysteemHint(std::string_view aanbevolen, std::string_view huidig) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -92,6 +93,29 @@ TEST(Strings, EnglishOrdinalSuffixesByTheLastTwoDigits)
     EXPECT_EQ(AstroTeksten::Rangtelwoord(22, &De), "22.");
     EXPECT_EQ(AstroTeksten::Rangtelwoord(22, &Fr), "22e");
     EXPECT_EQ(AstroTeksten::Rangtelwoord(1, nullptr), "1e");
+}
+
+// The sixteen compass points from north clockwise, each language with its own letters for east
+// and west (O is east in Dutch and German, west in French); every call hands a list of its own.
+TEST(Strings, TheSixteenWindDirectionsFromNorthClockwiseInEveryLanguage)
+{
+    using Lijst = std::vector<std::string>;
+    struct Geval {
+        const IAppStrings* taal;
+        Lijst verwacht;
+    };
+    const Geval gevallen[] = {
+        {&Nl, {"N", "NNO", "NO", "ONO", "O", "OZO", "ZO", "ZZO", "Z", "ZZW", "ZW", "WZW", "W", "WNW", "NW", "NNW"}},
+        {&En, {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"}},
+        {&De, {"N", "NNO", "NO", "ONO", "O", "OSO", "SO", "SSO", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"}},
+        {&Fr, {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"}},
+    };
+    for (const auto& g : gevallen) {
+        Lijst eerste = g.taal->Windrichtingen();
+        EXPECT_EQ(eerste, g.verwacht) << g.taal->TaalCode();
+        eerste[0] = "X";
+        EXPECT_EQ(g.taal->Windrichtingen(), g.verwacht) << g.taal->TaalCode();
+    }
 }
 
 } // namespace

@@ -113,10 +113,10 @@ QString StringsObject::TooltipWielPunt(const QString& naam, const QString& posit
     return QTekst(strings_->TooltipWielPunt(S(naam), S(positie), S(markering), S(snelheid)));
 }
 
-QStringList StringsObject::KompasRichtingAfkortingen() const
+QStringList StringsObject::Windrichtingen() const
 {
     QStringList lijst;
-    for (const auto& r : strings_->KompasRichtingAfkortingen()) lijst.append(QTekst(r));
+    for (const auto& r : strings_->Windrichtingen()) lijst.append(QTekst(r));
     return lijst;
 }
 

@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE QString GraadInTekenOpmaak(int graden, const QString& tekenNaam, int minuten, int seconden) const;
     Q_INVOKABLE QString TooltipWielPunt(const QString& naam, const QString& positie, const QString& markering,
                                         const QString& snelheid) const;
-    Q_INVOKABLE QStringList KompasRichtingAfkortingen() const;
+    Q_INVOKABLE QStringList Windrichtingen() const;
     Q_INVOKABLE QString HeersersAanbevolenHuisSysteemHint(const QString& aanbevolen, const QString& huidig) const;
     Q_INVOKABLE QString HeersersHuisSysteemGewijzigdMelding(const QString& huisSysteem) const;
 
