@@ -18,6 +18,7 @@ Item {
     readonly property bool smal: scherm.width < 1000
 
     component Kaartje: Rectangle {
+        id: kaartje
         default property alias inhoud: kolom.data
         property real afstand: 6
         Layout.fillWidth: true
@@ -28,8 +29,8 @@ Item {
             id: kolom
             x: 10
             y: 8
-            width: parent.width - 20
-            spacing: parent.afstand
+            width: kaartje.width - 20
+            spacing: kaartje.afstand
         }
     }
 

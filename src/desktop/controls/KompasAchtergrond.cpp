@@ -22,8 +22,7 @@ QImage KompasAchtergrond::DecodeerGeschaald(const std::string& pad, int maximum)
     QImageReader lezer(QString::fromStdString(pad));
     lezer.setAutoTransform(true);
     const QSize bron = lezer.size();
-    if (!bron.isValid() || bron.isEmpty())
-        throw IoFout("afbeelding onleesbaar: " + lezer.errorString().toStdString());
+    if (!bron.isValid() || bron.isEmpty()) throw IoFout("afbeelding onleesbaar: " + lezer.errorString().toStdString());
     if (static_cast<long long>(bron.width()) * bron.height() > MaximaalAantalPixels)
         throw IoFout("afbeelding te groot: " + std::to_string(bron.width()) + " x " + std::to_string(bron.height()));
     const QSize doel = DoelGrootte(bron, maximum);

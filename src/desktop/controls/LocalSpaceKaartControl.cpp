@@ -114,7 +114,8 @@ LocalSpaceKaartMomentopname LocalSpaceKaartControl::Momentopname() const
     b.HeeftLocatie = locatie_.has_value();
     b.LocatieLat = locatie_ ? locatie_->y() : 0.0;
     b.LocatieLon = locatie_ ? locatie_->x() : 0.0;
-    b.Geselecteerd = geselecteerd_ >= 0 && static_cast<std::size_t>(geselecteerd_) < lijnen_.size() ? geselecteerd_ : -1;
+    b.Geselecteerd =
+        geselecteerd_ >= 0 && static_cast<std::size_t>(geselecteerd_) < lijnen_.size() ? geselecteerd_ : -1;
     b.Zoom = kaart_.Zoom;
     b.Projectie = kaart_.Projectie;
     b.CenterLat = kaart_.CenterLat;

@@ -83,7 +83,7 @@ void LocalSpaceKompasControl::SetOmgeving(WielOmgeving* omgeving)
 
 std::array<std::string, 4> LocalSpaceKompasControl::Kardinalen(const IAppStrings& teksten)
 {
-    const auto richtingen = teksten.KompasRichtingAfkortingen();
+    const auto richtingen = teksten.Windrichtingen();
     std::array<std::string, 4> vier{"N", "E", "S", "W"};
     if (richtingen.size() == 16)
         for (std::size_t i = 0; i < 4; ++i) vier[i] = richtingen[i * 4];

@@ -29,8 +29,8 @@ class LocalSpaceKompasControl : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(vdv::PuntAzimutLijst azimuten READ Azimuten WRITE SetAzimuten NOTIFY azimutenGewijzigd)
     Q_PROPERTY(bool toonHulpringen READ ToonHulpringen WRITE SetToonHulpringen NOTIFY weergaveGewijzigd)
-    Q_PROPERTY(int aantalKompasrichtingen READ AantalKompasrichtingen WRITE SetAantalKompasrichtingen NOTIFY
-                   weergaveGewijzigd)
+    Q_PROPERTY(
+        int aantalKompasrichtingen READ AantalKompasrichtingen WRITE SetAantalKompasrichtingen NOTIFY weergaveGewijzigd)
     Q_PROPERTY(vdv::KompasBeeldPtr achtergrond READ Achtergrond WRITE SetAchtergrond NOTIFY weergaveGewijzigd)
     Q_PROPERTY(double achtergrondTransparantie READ Transparantie WRITE SetTransparantie NOTIFY weergaveGewijzigd)
     Q_PROPERTY(double achtergrondRotatie READ Rotatie WRITE SetRotatie NOTIFY weergaveGewijzigd)

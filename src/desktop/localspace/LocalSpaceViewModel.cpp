@@ -109,9 +109,8 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
       kaart_(std::move(a.Kaart)), posities_(std::move(a.Posities)), zodiac_(a.Zodiac), ayanamsa_(a.Ayanamsa),
       zodiacOffset_(a.ZodiacOffset), sluiten_(std::move(a.Sluiten)), dialogen_(a.Dialogen),
       logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))), klembord_(a.Klembord),
-      openBestand_(a.OpenBestand ? std::move(a.OpenBestand) : [](const std::string& pad) {
-          return BestandOpener::OpenBestand(pad);
-      }),
+      openBestand_(a.OpenBestand ? std::move(a.OpenBestand)
+                                 : [](const std::string& pad) { return BestandOpener::OpenBestand(pad); }),
       taak_(uitvoerder), beeldTaak_(uitvoerder), stappen_(uitvoerder)
 {
     if (!ephemeris_) throw ArgumentNullFout("ephemeris");
@@ -136,7 +135,8 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     regels.Tekst = [](const GeoResultaat& p) { return PlaatsResultaatConverter::Convert(p, Teksten().TaalCode()); };
     plaats_ = new PlaatsInvoer(std::move(regels), uitvoerder, this);
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
-        if (plaats_->Plaats()) KiesLocatie(plaats_->Plaats());
+        // A language switch announces the same choice again: only a new place moves the view.
+        if (plaats_->Plaats() && plaats_->Plaats() != gekozen_) KiesLocatie(plaats_->Plaats());
     });
 
     educatie_ = new EducatieNiveaus(this);
@@ -149,8 +149,8 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
             if (sluiten_) sluiten_();
         },
         this);
-    selecteer_ = altijd([this](const QVariant& p) { SelecteerAzimut(p.isValid() && !p.isNull() ? p.toInt() : -1); },
-                        this);
+    selecteer_ =
+        altijd([this](const QVariant& p) { SelecteerAzimut(p.isValid() && !p.isNull() ? p.toInt() : -1); }, this);
     reset_ = new Command([this](const QVariant&) { ResetNaarGeboorteplaats(); }, [this] { return IsGerelokaliseerd(); },
                          this);
     zoomIn_ = altijd([this](const QVariant&) { emit kaartZoomInGevraagd(); }, this);
@@ -237,7 +237,6 @@ void LocalSpaceViewModel::OnLanguageChanged()
                    LocalSpaceEducatieContent::Beginner(Teksten().TaalCode()));
     // The selection's texts and a shown failure follow the language.
     SelecteerAzimut(geselecteerd_);
-    plaats_->VerversTaal();
 }
 
 bool LocalSpaceViewModel::IsLocalSpacePunt(AstroPoint punt)
@@ -248,7 +247,7 @@ bool LocalSpaceViewModel::IsLocalSpacePunt(AstroPoint punt)
 
 QString LocalSpaceViewModel::KardinaalRichting(double azimut)
 {
-    const auto namen = Teksten().KompasRichtingAfkortingen();
+    const auto namen = Teksten().Windrichtingen();
     if (namen.size() != 16 || !std::isfinite(azimut)) return QStringLiteral("—");
     const auto i = static_cast<long long>(std::nearbyint(azimut / 22.5)); // halves to even
     const auto index = static_cast<std::size_t>(((i % 16) + 16) % 16);
@@ -540,9 +539,11 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
     const bool isPdf = soort == Export::Pdf;
     const auto& t = Teksten();
     auto kiezer = std::make_shared<BestandKiesDialogViewModel>(
-        BestandKiesDialogViewModel::Opslaan, QTekst(isPdf ? t.LocalSpaceKompasPdfTitel() : t.TitelSchermafdrukOpslaan()),
+        BestandKiesDialogViewModel::Opslaan,
+        QTekst(isPdf ? t.LocalSpaceKompasPdfTitel() : t.TitelSchermafdrukOpslaan()),
         std::vector<std::string>{isPdf ? "pdf" : "png"},
-        VeiligeNaam() + (isPdf ? QStringLiteral("-local-space-kompas.pdf") : QStringLiteral("-local-space-kompas.png")));
+        VeiligeNaam() +
+            (isPdf ? QStringLiteral("-local-space-kompas.pdf") : QStringLiteral("-local-space-kompas.png")));
     ZetExporteren(true);
     dialogen_->Toon(kiezer, [zelf, kiezer, beeld, isPdf] {
         if (!zelf) return;
@@ -551,7 +552,8 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
             zelf->ZetExporteren(false);
             return;
         }
-        const std::string regel = isPdf ? "[LocalSpace] Kompas PDF-export mislukt: " : "[LocalSpace] Kompas opslaan mislukt: ";
+        const std::string regel =
+            isPdf ? "[LocalSpace] Kompas PDF-export mislukt: " : "[LocalSpace] Kompas opslaan mislukt: ";
         zelf->stappen_.Voer(
             [beeld, pad = *pad, isPdf](std::stop_token) {
                 const pdf::PdfBytes png = AlsBytes(NaarPng(beeld));

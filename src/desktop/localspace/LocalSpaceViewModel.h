@@ -78,8 +78,8 @@ class LocalSpaceViewModel : public vdv::WielViewModel, public IHeeftSchermTitel 
     // 0 flat (equirectangular), 1 Web Mercator with the tile server's tiles.
     Q_PROPERTY(int projectie READ Projectie WRITE SetProjectie NOTIFY weergaveChanged)
     Q_PROPERTY(bool toonHulpringen READ ToonHulpringen WRITE SetToonHulpringen NOTIFY weergaveChanged)
-    Q_PROPERTY(int aantalKompasrichtingen READ AantalKompasrichtingen WRITE SetAantalKompasrichtingen NOTIFY
-                   weergaveChanged)
+    Q_PROPERTY(
+        int aantalKompasrichtingen READ AantalKompasrichtingen WRITE SetAantalKompasrichtingen NOTIFY weergaveChanged)
     // The choices of the directions box: 8 and 16.
     Q_PROPERTY(QVariantList kompasrichtingKeuzes READ KompasrichtingKeuzes CONSTANT)
     Q_PROPERTY(vdv::KompasBeeldPtr achtergrond READ Achtergrond NOTIFY achtergrondChanged)
@@ -120,10 +120,10 @@ public:
     static constexpr double AchtergrondZoomStap = 1.15;
 
     struct Argumenten {
-        std::shared_ptr<IEphemerisService> Ephemeris;           // required
-        std::shared_ptr<IGeoService> Geo;                       // null: no places database
+        std::shared_ptr<IEphemerisService> Ephemeris;              // required
+        std::shared_ptr<IGeoService> Geo;                          // null: no places database
         std::shared_ptr<ILocalSpaceLijnBerekening> LijnBerekening; // required
-        std::shared_ptr<const Radix> Kaart;                     // required
+        std::shared_ptr<const Radix> Kaart;                        // required
         Lijst<PuntPositie> Posities;
         std::optional<std::string> Naam; // none: the chart's label
         ZodiacSystem Zodiac = ZodiacSystem::Tropisch;

@@ -146,7 +146,8 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
         }
         const auto ax = static_cast<float>(anker.x()), ay = static_cast<float>(anker.y());
         Tekst(painter, GlyphVan(b, a.Punt), ax, ay + 5.0F, 14.0F, Glyph, b.Lettertypen);
-        Tekst(painter, b.HeleGraden ? b.HeleGraden(a.Azimut) : FormatteerTekst("{0:F0}°", a.Azimut), ax, ay + 18.0F, 9.0F, AzimutTekst);
+        Tekst(painter, b.HeleGraden ? b.HeleGraden(a.Azimut) : FormatteerTekst("{0:F0}°", a.Azimut), ax, ay + 18.0F,
+              9.0F, AzimutTekst);
         ankers.push_back({a, ax, ay});
     }
     painter.restore();

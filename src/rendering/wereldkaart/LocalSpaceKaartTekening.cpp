@@ -71,8 +71,7 @@ std::optional<QPointF> Dichtstbij(const LocalSpaceKaartMomentopname& b, const Lo
         for (int offset : offsets)
             for (const auto& p : seg.Vector()) {
                 const QPointF q = Projecteer(b, p.Latitude, p.Longitude + offset * 360.0);
-                if (q.x() < -marge || q.x() > b.Breedte + marge || q.y() < -marge || q.y() > b.Hoogte + marge)
-                    continue;
+                if (q.x() < -marge || q.x() > b.Breedte + marge || q.y() < -marge || q.y() > b.Hoogte + marge) continue;
                 const double dx = q.x() - doel.x(), dy = q.y() - doel.y();
                 const double d = dx * dx + dy * dy;
                 if (d <= minimumKwadraat) continue;
@@ -89,16 +88,16 @@ void TekenLabels(QPainter& painter, const LocalSpaceKaartMomentopname& b, const 
     const auto& lijnen = b.Lijnen.Vector();
     std::vector<std::optional<QPointF>> ankers(lijnen.size());
     const QPointF plaats = Projecteer(b, b.LocatieLat, b.LocatieLon);
-    const bool plaatsInBeeld = b.HeeftLocatie && plaats.x() >= 0 && plaats.x() <= b.Breedte && plaats.y() >= 0 &&
-                               plaats.y() <= b.Hoogte;
+    const bool plaatsInBeeld =
+        b.HeeftLocatie && plaats.x() >= 0 && plaats.x() <= b.Breedte && plaats.y() >= 0 && plaats.y() <= b.Hoogte;
     if (plaatsInBeeld) {
         std::vector<float> richtingen;
         std::vector<std::size_t> welke;
         for (std::size_t i = 0; i < lijnen.size(); ++i) {
             const auto p = Dichtstbij(b, lijnen[i], plaats, 20.0, 4.0, offsets);
             if (!p) continue;
-            richtingen.push_back(static_cast<float>(std::atan2(p->y() - plaats.y(), p->x() - plaats.x()) * 180.0 /
-                                                    3.141592653589793));
+            richtingen.push_back(
+                static_cast<float>(std::atan2(p->y() - plaats.y(), p->x() - plaats.x()) * 180.0 / 3.141592653589793));
             welke.push_back(i);
         }
         const auto gespreid = SymbolSpreider::Spreid(richtingen, {}, {}, std::nullopt, std::nullopt, 16.0F);
@@ -151,8 +150,9 @@ void TekenLijnen(QPainter& painter, const LocalSpaceKaartMomentopname& b, const 
             for (int offset : offsets) {
                 const auto& punten = seg.Vector();
                 for (std::size_t k = 1; k < punten.size(); ++k)
-                    buffer.append(QLineF(Projecteer(b, punten[k - 1].Latitude, punten[k - 1].Longitude + offset * 360.0),
-                                         Projecteer(b, punten[k].Latitude, punten[k].Longitude + offset * 360.0)));
+                    buffer.append(
+                        QLineF(Projecteer(b, punten[k - 1].Latitude, punten[k - 1].Longitude + offset * 360.0),
+                               Projecteer(b, punten[k].Latitude, punten[k].Longitude + offset * 360.0)));
             }
         painter.drawLines(buffer);
     }
@@ -209,8 +209,8 @@ int LocalSpaceKaartTekening::ZoekDichtstbijzijnde(const Lijst<LocalSpaceLijn>& l
             for (int offset : offsets) {
                 const auto& punten = seg.Vector();
                 for (std::size_t k = 1; k < punten.size(); ++k) {
-                    const auto a = kaart.NaarScherm(punten[k - 1].Latitude, punten[k - 1].Longitude + offset * 360.0,
-                                                    w, h);
+                    const auto a =
+                        kaart.NaarScherm(punten[k - 1].Latitude, punten[k - 1].Longitude + offset * 360.0, w, h);
                     const auto c = kaart.NaarScherm(punten[k].Latitude, punten[k].Longitude + offset * 360.0, w, h);
                     const double d = LijnTreffer::AfstandPuntTotSegmentKwadraat(x, y, a.X, a.Y, c.X, c.Y);
                     if (d < beste) {

@@ -63,8 +63,8 @@ public:
     static std::uint32_t KiesKleur(AstroPoint punt);
     // The line nearest to (x, y) within 8 pixels (strictly), over every segment and every
     // world copy the map draws; a tie keeps the earlier line. -1 for none.
-    static int ZoekDichtstbijzijnde(const Lijst<LocalSpaceLijn>& lijnen, const KaartToestand& kaart, double x,
-                                    double y, double w, double h);
+    static int ZoekDichtstbijzijnde(const Lijst<LocalSpaceLijn>& lijnen, const KaartToestand& kaart, double x, double y,
+                                    double w, double h);
 };
 
 } // namespace vdv

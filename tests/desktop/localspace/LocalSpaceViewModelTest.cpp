@@ -4,12 +4,13 @@
 // the newest choice winning) and the compass exports (written beside the target and renamed,
 // one at a time).
 
+#include "desktop/localspace/LocalSpaceViewModel.h"
+
 #include "core/base/Fouten.h"
 #include "desktop/controls/KompasAchtergrond.h"
 #include "desktop/controls/LocalSpaceKompasControl.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/kit/Command.h"
-#include "desktop/localspace/LocalSpaceViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Kaart1990.h"
@@ -116,8 +117,8 @@ TEST_F(LocalSpaceScherm, AzimutRijenGelijkAanSwetest)
         EXPECT_TRUE(LocalSpaceViewModel::IsLocalSpacePunt(a.Punt)) << static_cast<int>(a.Punt);
         perPunt[a.Punt] = &a;
     }
-    const AstroPoint volgorde[] = {AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius, AstroPoint::Venus,
-                                   AstroPoint::Mars,    AstroPoint::Jupiter,  AstroPoint::Saturnus,  AstroPoint::Uranus,
+    const AstroPoint volgorde[] = {AstroPoint::Zon,      AstroPoint::Maan,    AstroPoint::Mercurius, AstroPoint::Venus,
+                                   AstroPoint::Mars,     AstroPoint::Jupiter, AstroPoint::Saturnus,  AstroPoint::Uranus,
                                    AstroPoint::Neptunus, AstroPoint::Pluto};
     for (std::size_t i = 0; i < 10; ++i) {
         ASSERT_TRUE(perPunt.count(volgorde[i])) << rijen[i].at(0);
@@ -143,8 +144,8 @@ TEST_F(LocalSpaceScherm, NieuwstePlaatsWintVanEenLatereBerekening)
     HandmatigeUitvoerder::Lever(); // then Tromsø's
     EXPECT_FALSE(vm->IsBezig());
     EXPECT_DOUBLE_EQ(vm->ActieveLocatie().Latitude, -12.05);
-    const auto verwacht = ephemeris_->BerekenAzimutten(kaart_->GeboorteTijdUtc, GeoLocation{-12.05, -77.04, 0.0, {}},
-                                                       posities_.Vector());
+    const auto verwacht =
+        ephemeris_->BerekenAzimutten(kaart_->GeboorteTijdUtc, GeoLocation{-12.05, -77.04, 0.0, {}}, posities_.Vector());
     ASSERT_FALSE(vm->Azimuten().empty());
     for (const auto& a : vm->Azimuten())
         for (const auto& v : verwacht)
@@ -174,8 +175,8 @@ TEST_F(LocalSpaceScherm, KompasnamenPerTaal)
         double azimut;
         const char* naam;
     };
-    const Geval gevallen[] = {{"en", 11.25, "N"}, {"en", 33.75, "NE"}, {"en", 348.75, "N"}, {"en", 360.0, "N"},
-                              {"en", -22.5, "NNW"}, {"nl", 90.0, "O"},  {"nl", 146.25, "ZO"}, {"fr", 270.0, "O"},
+    const Geval gevallen[] = {{"en", 11.25, "N"},   {"en", 33.75, "NE"}, {"en", 348.75, "N"},  {"en", 360.0, "N"},
+                              {"en", -22.5, "NNW"}, {"nl", 90.0, "O"},   {"nl", 146.25, "ZO"}, {"fr", 270.0, "O"},
                               {"fr", 90.0, "E"},    {"de", 112.5, "OSO"}};
     for (const auto& g : gevallen) {
         test::Taal taal(g.taal);
