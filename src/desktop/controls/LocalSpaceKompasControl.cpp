@@ -130,9 +130,9 @@ QString LocalSpaceKompasControl::TooltipBij(double x, double y) const
     const KompasAnker* beste = nullptr;
     double besteAfstand = std::numeric_limits<double>::infinity();
     for (const auto& a : ankers) {
-        const double d = std::hypot(a.X - x, a.Y - y);
-        if (d < besteAfstand) {
-            besteAfstand = d;
+        const double afstand = std::hypot(a.X - x, a.Y - y);
+        if (afstand < besteAfstand) {
+            besteAfstand = afstand;
             beste = &a;
         }
     }
@@ -188,8 +188,8 @@ void LocalSpaceKompasControl::mousePressEvent(QMouseEvent* event)
 void LocalSpaceKompasControl::mouseMoveEvent(QMouseEvent* event)
 {
     if (!sleept_) return;
-    const QPointF d = event->position() - drukPunt_;
-    emit achtergrondVerschoven(drukX_ + d.x(), drukY_ + d.y());
+    const QPointF verschil = event->position() - drukPunt_;
+    emit achtergrondVerschoven(drukX_ + verschil.x(), drukY_ + verschil.y());
     event->accept();
 }
 

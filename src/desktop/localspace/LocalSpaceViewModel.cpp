@@ -143,7 +143,7 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     educatie_->Vul(LocalSpaceEducatieContent::Astroloog(Teksten().TaalCode()),
                    LocalSpaceEducatieContent::Beginner(Teksten().TaalCode()));
 
-    const auto altijd = [](auto werk, QObject* ouder) { return new Command(std::move(werk), ouder); };
+    const auto altijd = [](auto werk, QObject* eigenaar) { return new Command(std::move(werk), eigenaar); };
     terug_ = altijd(
         [this](const QVariant&) {
             if (sluiten_) sluiten_();
@@ -311,7 +311,7 @@ void LocalSpaceViewModel::NaBerekening(std::function<void(std::exception_ptr)> k
     taak_.NaAfloop(std::move(klaar));
 }
 
-void LocalSpaceViewModel::Fout(std::string_view regel, std::exception_ptr fout, const std::string& tekst)
+void LocalSpaceViewModel::Fout(std::string_view regel, std::exception_ptr fout, std::string_view tekst)
 {
     logger_->Fout(regel, fout);
     ZetFoutmelding(QTekst(tekst));

@@ -250,7 +250,7 @@ private:
     enum class Export { Kopie, Png, Pdf };
 
     void ZetActief(GeoLocation locatie, std::optional<GeoResultaat> gekozen);
-    void Fout(std::string_view regel, std::exception_ptr fout, const std::string& tekst);
+    void Fout(std::string_view regel, std::exception_ptr fout, std::string_view tekst);
     void Exporteer(Export soort, const QVariant& maat);
     void ZetExporteren(bool aan);
     void ZetStatus(QString tekst);

@@ -147,9 +147,13 @@ TEST_F(LocalSpaceScherm, NieuwstePlaatsWintVanEenLatereBerekening)
     const auto verwacht =
         ephemeris_->BerekenAzimutten(kaart_->GeboorteTijdUtc, GeoLocation{-12.05, -77.04, 0.0, {}}, posities_.Vector());
     ASSERT_FALSE(vm->Azimuten().empty());
-    for (const auto& a : vm->Azimuten())
-        for (const auto& v : verwacht)
-            if (v.Punt == a.Punt) EXPECT_DOUBLE_EQ(a.Azimut, v.Azimut);
+    for (const auto& a : vm->Azimuten()) {
+        for (const auto& v : verwacht) {
+            if (v.Punt == a.Punt) {
+                EXPECT_DOUBLE_EQ(a.Azimut, v.Azimut);
+            }
+        }
+    }
     for (const auto& l : vm->Kaartlijnen()) EXPECT_DOUBLE_EQ(l.Segmenten.front().front().Latitude, -12.05);
 }
 

@@ -13,6 +13,7 @@
 // Tiles are never fetched: the map shows the land outline.
 #include "desktop/controls/LocalSpaceKaartControl.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/kit/Command.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/localspace/LocalSpaceViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"

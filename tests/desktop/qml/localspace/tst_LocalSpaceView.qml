@@ -51,6 +51,7 @@ SchermTest {
         const zoeken = deel(view, "plaatsZoeken")
         mouseClick(zoeken.veld)
         keyClick("L")
+        keyClick("i")
         keyClick(Qt.Key_Return)
         werk()
         tryVerify(() => zoeken.lijst.count === 2)
