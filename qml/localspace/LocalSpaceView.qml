@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 // The local-space screen: back button and title band; a side column of four dark cards
 // (the birth place, the place the chart is seen from with the relocated badge and the way
@@ -20,6 +21,8 @@ Item {
     component Kaartje: Rectangle {
         id: kaartje
         default property alias inhoud: kolom.data
+        // The cards are dark in either theme, their controls with them.
+        U.Universal.theme: U.Universal.Dark
         property real afstand: 6
         Layout.fillWidth: true
         implicitHeight: kolom.implicitHeight + 16
@@ -263,6 +266,7 @@ Item {
 
                             Rectangle {
                                 objectName: "kompasWerkbalk"
+                                U.Universal.theme: U.Universal.Dark
                                 Layout.fillWidth: true
                                 implicitHeight: balk.implicitHeight + 14
                                 color: "#FF0A0A18"
@@ -410,6 +414,7 @@ Item {
                                 radius: 6
                                 color: "#FF161624"
                                 clip: true
+                                U.Universal.theme: U.Universal.Dark
                                 LocalSpaceKaartControl {
                                     id: kaart
                                     objectName: "LocalSpaceKaart"
@@ -476,6 +481,7 @@ Item {
 
                             Rectangle {
                                 objectName: "detailPaneel"
+                                U.Universal.theme: U.Universal.Dark
                                 Layout.preferredWidth: scherm.smal ? -1 : 260
                                 Layout.fillWidth: scherm.smal
                                 Layout.fillHeight: !scherm.smal

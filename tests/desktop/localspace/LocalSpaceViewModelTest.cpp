@@ -124,8 +124,10 @@ TEST_F(LocalSpaceScherm, AzimutRijenGelijkAanSwetest)
         ASSERT_TRUE(perPunt.count(volgorde[i])) << rijen[i].at(0);
         const double azimut = std::fmod(std::stod(rijen[i].at(1)) + 180.0, 360.0);
         EXPECT_LT(HoekVerschil(perPunt[volgorde[i]]->Azimut, azimut), 0.01) << rijen[i].at(0);
-        // The altitude without refraction, as swe_azalt gives it.
-        EXPECT_NEAR(perPunt[volgorde[i]]->Hoogte, std::stod(rijen[i].at(2)), 0.01) << rijen[i].at(0);
+        // The altitude without refraction. swetest's is topocentric, the service's geocentric:
+        // for the Moon they differ by its parallax in altitude (0.95° · cos 58° ≈ 0.5°).
+        const double grens = volgorde[i] == AstroPoint::Maan ? 0.6 : 0.01;
+        EXPECT_NEAR(perPunt[volgorde[i]]->Hoogte, std::stod(rijen[i].at(2)), grens) << rijen[i].at(0);
     }
     EXPECT_EQ(vm->Kaartlijnen().size(), vm->Azimuten().size());
 }
