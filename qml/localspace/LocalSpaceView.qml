@@ -81,6 +81,8 @@ Item {
                 id: zijkolom
                 objectName: "zijkolom"
                 Layout.preferredWidth: scherm.smal ? 230 : 320
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
                 Layout.fillHeight: true
                 Layout.leftMargin: scherm.smal ? 10 : 20
                 Layout.rightMargin: 12
@@ -231,8 +233,21 @@ Item {
                         currentIndex: tabs.currentIndex
 
                         // ---- Compass ----
+                        // In a low window the page scrolls, so the compass keeps its size and
+                        // every button stays reachable.
+                        ScrollView {
+                            id: kompasScroll
+                            objectName: "kompasScroll"
+                            clip: true
+                            contentWidth: availableWidth
+                            contentHeight: kompasPagina.height
+                            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
                         ColumnLayout {
+                            id: kompasPagina
                             objectName: "kompasPagina"
+                            width: kompasScroll.availableWidth
+                            height: Math.max(kompasScroll.availableHeight, 300 + balk.implicitHeight + 14)
                             spacing: 0
 
                             Rectangle {
@@ -398,6 +413,8 @@ Item {
                                     }
                                 }
                             }
+                        }
+
                         }
 
                         // ---- Map ----
