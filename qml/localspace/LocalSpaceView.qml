@@ -17,6 +17,7 @@ Item {
     required property LocalSpaceViewModel vm
     readonly property var s: scherm.vm.Strings
     readonly property bool smal: scherm.width < 1000
+    readonly property real zijBreedte: scherm.smal ? 230 : 320
 
     component Kaartje: Rectangle {
         id: kaartje
@@ -80,9 +81,10 @@ Item {
             ScrollView {
                 id: zijkolom
                 objectName: "zijkolom"
-                Layout.preferredWidth: scherm.smal ? 230 : 320
-                Layout.minimumWidth: Layout.preferredWidth
-                Layout.maximumWidth: Layout.preferredWidth
+                implicitWidth: scherm.zijBreedte
+                Layout.preferredWidth: scherm.zijBreedte
+                Layout.minimumWidth: scherm.zijBreedte
+                Layout.maximumWidth: scherm.zijBreedte
                 Layout.fillHeight: true
                 Layout.leftMargin: scherm.smal ? 10 : 20
                 Layout.rightMargin: 12
@@ -247,7 +249,7 @@ Item {
                             id: kompasPagina
                             objectName: "kompasPagina"
                             width: kompasScroll.availableWidth
-                            height: Math.max(kompasScroll.availableHeight, 300 + balk.implicitHeight + 14)
+                            height: Math.max(kompasScroll.height, 460)
                             spacing: 0
 
                             Rectangle {

@@ -8,6 +8,17 @@ import "../gedeeld"
 SchermTest {
     name: "LocalSpaceView"
 
+    function test_smalVensterSmallereZijkolom() {
+        const view = open(LocalSpaceFabriek.scherm(), 1280, 800)
+        werk()
+        compare(deel(view, "zijkolom").width, 320)
+        view.width = 670
+        view.height = 500
+        waitForRendering(view)
+        compare(deel(view, "zijkolom").width, 230)
+        verify(deel(view, "kompasScroll").width > 300)
+    }
+
     function test_kompasMetAchtergrondknoppenDieVolgenOpHetBeeld() {
         const view = open(LocalSpaceFabriek.scherm(), 1280, 800)
         werk()
