@@ -101,7 +101,8 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
     std::vector<KompasAnker> ankers;
     if (b.Breedte < 10.0F || b.Hoogte < 10.0F || b.Azimuten.empty()) return ankers;
     const double w = b.Breedte, h = b.Hoogte, cx = w / 2, cy = h / 2;
-    const double r = std::min(w, h) * 0.5 * 0.78;
+    // 0.78 of the half side; a small dial a little less, so the letters outside the labels fit.
+    const double r = std::max(1.0, std::min(std::min(w, h) * 0.5 * 0.78, (std::min(w, h) * 0.5 - 38.0) / 1.06));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, w, h), QColor::fromRgba(Achtergrond));
@@ -119,8 +120,10 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
     painter.drawEllipse(QPointF(cx, cy), r, r);
     painter.setPen(Pen(Kardinaalas, 1.2));
     for (double a : {0.0, 90.0, 180.0, 270.0}) painter.drawLine(QPointF(cx, cy), AzimutNaarXY(cx, cy, r, a));
+    // Outside the point labels (1.06 R and their text) also on a small dial.
+    const double letterStraal = std::max(r * 1.18, r * 1.06 + 24.0);
     for (int i = 0; i < 4; ++i) {
-        const QPointF p = AzimutNaarXY(cx, cy, r * 1.18, 90.0 * i);
+        const QPointF p = AzimutNaarXY(cx, cy, letterStraal, 90.0 * i);
         Tekst(painter, b.Kardinalen[static_cast<std::size_t>(i)], static_cast<float>(p.x()),
               static_cast<float>(p.y() + 6), i == 0 ? 18.0F : 16.0F, i == 0 ? Noord : Kardinaal);
     }
