@@ -31,6 +31,7 @@
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 #include "desktop/levenslijn/LevenslijnViewModel.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
+#include "desktop/localspace/LocalSpaceViewModel.h"
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 #include "desktop/maandatums/MaandatumsViewModel.h"
@@ -216,6 +217,10 @@ const SchermRij schermen[] = {
     // The same for the lunar returns of a year; the newest is kept with the chart.
     {&LunaarLocatieZoekerViewModel::staticMetaObject, "toonLunaarLocatieZoekerCommand", Opent::MetEen, V::Kaart,
      "[Discepolo][LR]", &LunaarLocatieZoekerViewModel::Open, nullptr, ChartStateCache::Slot::LunaarLocatieZoeker},
+    // The directions of the active chart's points from its birth place (or a place searched);
+    // shown once the first directions are computed.
+    {&LocalSpaceViewModel::staticMetaObject, "toonLocalSpaceCommand", Opent::NaLaden,
+     V::NietBezig | V::Kaart | V::Posities, "[LocalSpace]", &LocalSpaceViewModel::Open},
     // The active chart in two wheels; both are computed once the screen is shown.
     {&TweeWielenViewModel::staticMetaObject, "toonTweeWielenCommand", Opent::Sectie, V::NietBezig | V::Kaart,
      "[TweeWielen]", &TweeWielenViewModel::Open, &TweeWielenViewModel::NaTonen},

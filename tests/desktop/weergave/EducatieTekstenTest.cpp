@@ -20,6 +20,7 @@
 #include "desktop/levenslijn/LevenslijnEducatieContent.h"
 #include "desktop/locatiezoeker/LunaarLocatieZoekerEducatieContent.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerEducatieContent.h"
+#include "desktop/localspace/LocalSpaceEducatieContent.h"
 #include "desktop/maandatums/MaandatumsEducatieContent.h"
 #include "desktop/planeten/PlaneetPatronenEducatieContent.h"
 #include "desktop/planeten/PlaneetverdelingEducatieContent.h"
@@ -92,6 +93,11 @@ const std::vector<Inhoud>& AlleInhoud()
         {"composite, beginner",
          [](std::string_view t) -> EducatieSecties { return ComposietEducatieContent::Beginner(t); }},
         {"dispositors", [](std::string_view t) -> EducatieSecties { return DispositoriesEducatieContent::Items(t); }},
+        {"local space astrologer",
+         [](std::string_view t) -> EducatieSecties { return LocalSpaceEducatieContent::Astroloog(t); }},
+        {"local space beginner",
+         [](std::string_view t) -> EducatieSecties { return LocalSpaceEducatieContent::Beginner(t); }},
+
         {"interpretations", [](std::string_view t) -> EducatieSecties { return DuidingenEducatieContent::Items(t); }},
         {"antiscia, astrologer",
          [](std::string_view t) -> EducatieSecties { return AntiscionenEducatieContent::Astroloog(t); }},
