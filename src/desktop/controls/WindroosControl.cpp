@@ -25,41 +25,8 @@ constexpr float GraadgetalAfstand = 12.0f; // pixels outside the outer circle
 
 std::string Symbool(AstroPoint p)
 {
-    switch (p) {
-    case AstroPoint::Zon:
-        return "\u2609";
-    case AstroPoint::Maan:
-        return "\u263D";
-    case AstroPoint::Mercurius:
-        return "\u263F";
-    case AstroPoint::Venus:
-        return "\u2640";
-    case AstroPoint::Mars:
-        return "\u2642";
-    case AstroPoint::Jupiter:
-        return "\u2643";
-    case AstroPoint::Saturnus:
-        return "\u2644";
-    case AstroPoint::Uranus:
-        return "\u2645";
-    case AstroPoint::Neptunus:
-        return "\u2646";
-    case AstroPoint::Pluto:
-        return "\u2647";
-    case AstroPoint::Knoop:
-    case AstroPoint::NoordknoopWaar:
-        return "\u260A";
-    case AstroPoint::Zuidknoop:
-    case AstroPoint::ZuidknoopWaar:
-        return "\u260B";
-    case AstroPoint::Chiron:
-        return "\u26B7";
-    case AstroPoint::ZwarteMaanGemiddeld:
-    case AstroPoint::ZwarteMaanWaar:
-        return "\u26B8";
-    default:
-        return "?";
-    }
+    std::string glyph = AstroTeksten::PuntSymbool(p);
+    return glyph.empty() ? std::string("?") : glyph;
 }
 
 WielVerf Vul(std::uint32_t kleur)

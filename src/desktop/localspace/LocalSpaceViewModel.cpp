@@ -4,6 +4,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/controls/KompasAchtergrond.h"
@@ -280,7 +281,18 @@ void LocalSpaceViewModel::Herbereken()
             const auto alle = eph->BerekenAzimutten(moment, locatie, posities.Vector(), zodiac, ayanamsa, offset, ct);
             std::vector<PuntAzimut> getoond;
             for (const auto& a : alle)
-                if (IsLocalSpacePunt(a.Punt)) getoond.push_back(a);
+                if (IsLocalSpacePunt(a.Punt) && std::isfinite(a.Azimut) && std::isfinite(a.Hoogte))
+                    getoond.push_back(a);
+            // A point of the chart without a direction fails the computation by name; it never
+            // stands at north.
+            std::vector<AstroPoint> ontbrekend;
+            for (const auto& p : posities.Vector()) {
+                if (!IsLocalSpacePunt(p.Punt)) continue;
+                const bool gevonden =
+                    std::any_of(getoond.begin(), getoond.end(), [&](const PuntAzimut& a) { return a.Punt == p.Punt; });
+                if (!gevonden) ontbrekend.push_back(p.Punt);
+            }
+            if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
             Berekening b;
             b.Locatie = locatie;
             b.Azimuten = PuntAzimutLijst::Nieuw(std::move(getoond));
@@ -302,7 +314,7 @@ void LocalSpaceViewModel::Herbereken()
             emit resultaatChanged();
             SelecteerAzimut(-1);
             VerversExportCommands();
-            Fout("[LocalSpace] herberekening mislukt", fout, Teksten().LocalSpaceBerekeningMislukt());
+            Fout("[LocalSpace] herberekening mislukt", fout, &AppTekstLeden::LocalSpaceBerekeningMislukt);
         });
 }
 
@@ -311,10 +323,11 @@ void LocalSpaceViewModel::NaBerekening(std::function<void(std::exception_ptr)> k
     taak_.NaAfloop(std::move(klaar));
 }
 
-void LocalSpaceViewModel::Fout(std::string_view regel, std::exception_ptr fout, std::string_view tekst)
+void LocalSpaceViewModel::Fout(std::string_view regel, std::exception_ptr fout, FoutTekst::Lid tekst)
 {
     logger_->Fout(regel, fout);
-    ZetFoutmelding(QTekst(tekst));
+    // Written out again in the new language after a switch.
+    ZetFoutmelding(FoutTekst::Van(fout, tekst));
 }
 
 void LocalSpaceViewModel::ZetActief(GeoLocation locatie, std::optional<GeoResultaat> gekozen)
@@ -407,7 +420,7 @@ void LocalSpaceViewModel::ZetAchtergrondPad(std::optional<std::string> pad)
         },
         [this](std::exception_ptr fout) {
             if (IsGeannuleerd(fout)) return;
-            Fout("[LocalSpace] achtergrond laden mislukt", fout, Teksten().LocalSpaceAchtergrondLadenMislukt());
+            Fout("[LocalSpace] achtergrond laden mislukt", fout, &AppTekstLeden::LocalSpaceAchtergrondLadenMislukt);
         });
 }
 
@@ -525,13 +538,13 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
                     if (gelukt)
                         zelf->ZetStatus(QTekst(Teksten().StatusGekopieerd()));
                     else
-                        zelf->ZetFoutmelding(QTekst(Teksten().LocalSpaceKompasKlembordMislukt()));
+                        zelf->ZetFoutmelding(FoutTekst(&AppTekstLeden::LocalSpaceKompasKlembordMislukt));
                 },
                 {}, klembord_ != nullptr ? klembord_ : ClipboardHelper::Get());
         } catch (...) {
             ZetExporteren(false);
             Fout("[LocalSpace] Kompas kopiëren mislukt", std::current_exception(),
-                 Teksten().LocalSpaceKompasKlembordMislukt());
+                 &AppTekstLeden::LocalSpaceKompasKlembordMislukt);
         }
         return;
     }
@@ -579,7 +592,7 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
                 if (!zelf) return;
                 zelf->ZetExporteren(false);
                 zelf->logger_->Fout(regel + ExportFoutSanering::SaneerExportFoutBericht(fout, pad), fout);
-                zelf->ZetFoutmelding(QTekst(Teksten().LocalSpaceKompasExportMislukt()));
+                zelf->ZetFoutmelding(FoutTekst(&AppTekstLeden::LocalSpaceKompasExportMislukt));
             });
     });
 }

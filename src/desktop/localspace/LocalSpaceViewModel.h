@@ -30,6 +30,7 @@
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/WielViewModel.h"
@@ -250,7 +251,7 @@ private:
     enum class Export { Kopie, Png, Pdf };
 
     void ZetActief(GeoLocation locatie, std::optional<GeoResultaat> gekozen);
-    void Fout(std::string_view regel, std::exception_ptr fout, std::string_view tekst);
+    void Fout(std::string_view regel, std::exception_ptr fout, FoutTekst::Lid tekst);
     void Exporteer(Export soort, const QVariant& maat);
     void ZetExporteren(bool aan);
     void ZetStatus(QString tekst);

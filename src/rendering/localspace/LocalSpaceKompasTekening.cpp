@@ -132,8 +132,13 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
     std::vector<float> doelen;
     doelen.reserve(azimuten.size());
     for (const auto& a : azimuten) doelen.push_back(static_cast<float>(a.Azimut));
-    const std::vector<float> gespreid =
-        SymbolSpreider::Spreid(doelen, {}, {}, std::nullopt, std::nullopt, MinimaleLabelAfstand);
+    // Labels are a glyph over its degrees, about 26 px wide: on the label circle they keep that
+    // far apart (at least the 5 degrees of a large dial), as long as the circle holds them all.
+    const double labelStraal = r * 1.06;
+    const float minAfstand = std::min(
+        std::max(MinimaleLabelAfstand, static_cast<float>(LabelBreedte / labelStraal * 180.0 / 3.14159265358979)),
+        360.0F / static_cast<float>(std::max<std::size_t>(1, doelen.size())));
+    const std::vector<float> gespreid = SymbolSpreider::Spreid(doelen, {}, {}, std::nullopt, std::nullopt, minAfstand);
     QPen leider = Pen(Leider, 1.0);
     leider.setDashPattern({2.0, 2.0});
     for (std::size_t i = 0; i < azimuten.size(); ++i) {

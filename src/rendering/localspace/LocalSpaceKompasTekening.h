@@ -59,6 +59,8 @@ public:
     static constexpr float PaneelMarge = 6.0F;
     static constexpr float PaneelHoek = 6.0F;
     static constexpr float MinimaleLabelAfstand = 5.0F;
+    // The width a point label (glyph over its whole degrees) takes on the label circle, pixels.
+    static constexpr double LabelBreedte = 26.0;
 
     // Nothing below 10 pixels a side or without azimuths; returns the label anchors.
     static std::vector<KompasAnker> Render(QPainter& painter, const KompasMomentopname& beeld);

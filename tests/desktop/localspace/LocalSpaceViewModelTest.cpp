@@ -15,9 +15,11 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/Taal.h"
+#include "localization/LocalizationService.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 #include "services/localspace/LocalSpaceLijnBerekening.h"
+#include "support/NepHemel.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
@@ -65,10 +67,11 @@ protected:
         kaart_->Plaatsnaam = "Amsterdam, Nederland";
     }
 
-    std::unique_ptr<LocalSpaceViewModel> Maak(std::shared_ptr<ILocalSpaceLijnBerekening> lijnen = nullptr)
+    std::unique_ptr<LocalSpaceViewModel> Maak(std::shared_ptr<ILocalSpaceLijnBerekening> lijnen = nullptr,
+                                              std::shared_ptr<IEphemerisService> ephemeris = nullptr)
     {
         LocalSpaceViewModel::Argumenten a;
-        a.Ephemeris = ephemeris_;
+        a.Ephemeris = ephemeris ? std::move(ephemeris) : ephemeris_;
         a.LijnBerekening = lijnen ? std::move(lijnen) : std::make_shared<LocalSpaceLijnBerekening>();
         a.Kaart = kaart_;
         a.Posities = posities_;
@@ -172,6 +175,22 @@ TEST_F(LocalSpaceScherm, MisluktBerekeningToontEigenTekstEnLogt)
     EXPECT_TRUE(regels[0].HeeftFout);
     EXPECT_TRUE(vm->Azimuten().empty());
     EXPECT_FALSE(vm->KopieerKompasCommand()->canExecute());
+    // The line is written again in the language switched to.
+    LocalizationService::Instance().SetLanguage("de");
+    EXPECT_EQ(vm->foutmelding().toStdString(), "Die Richtungen der Punkte konnten nicht berechnet werden.");
+}
+
+// An ephemeris that gives the points no direction (the made-up sky answers no azimuths): the
+// computation fails naming them, and no row stands at north for them.
+TEST_F(LocalSpaceScherm, EenPuntZonderRichtingLaatDeBerekeningMislukken)
+{
+    test::Taal taal("en");
+    auto vm = Maak(nullptr, std::make_shared<test::NepHemel>(kaart_->GeboorteTijdUtc));
+    vm->Herbereken();
+    pool_.VoerUitTotRust();
+    EXPECT_TRUE(vm->Azimuten().empty());
+    EXPECT_NE(vm->foutmelding().indexOf(QStringLiteral("Mars")), -1) << vm->foutmelding().toStdString();
+    EXPECT_EQ(logger_->Met("ERROR", "[LocalSpace] herberekening mislukt").size(), 1U);
 }
 
 TEST_F(LocalSpaceScherm, KompasnamenPerTaal)
