@@ -42,7 +42,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "Oudere bronnen noemden enkele honderden mijlen; modernere werken rekenen eerder met zo'n 150 tot 300 "
          "kilometer, en soms met de helft daarvan voor een sterk gevoelde werking.\n\n"
          "Er is geen algemeen aanvaarde kernzone. Ook de duur van het verblijf telt: wie er woont, merkt een lijn "
-         "verder weg dan wie er een week doorbrengt. Sternwald tekent geen orbzone; beoordeel de afstand zelf."},
+         "verder weg dan wie er een week doorbrengt. Sternwald tekent geen orbzone; beoordeel de afstand zelf."
+         "\n\nMeet de afstand in kilometers en niet in graden op de kaart. Een graad lengte is aan de evenaar "
+         "ongeveer 111 km breed, maar op 52° breedte nog maar zo'n 68 km. Een lijn die op de kaart even ver "
+         "van twee steden lijkt te liggen, kan in werkelijkheid bij de noordelijkste van de twee dichterbij "
+         "liggen."},
         {"Paranen — planeet-kruisingen op latitude",
          "Een paran ontstaat wanneer twee planeten op hetzelfde moment elk op een hoek staan, op verschillende "
          "meridianen: de ene komt bijvoorbeeld op terwijl de andere culmineert. Dat gebeurt langs een hele "
@@ -65,19 +69,33 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "zuidpoolcirkel (ongeveer 66,5°).\n\n"
          "Tussen de keerkringen kan de Zon in het zenit culmineren. Voorbij de poolcirkels komen sommige graden "
          "van de dierenriem niet meer op of gaan ze niet meer onder: daar worden AC- en DC-lijnen onderbroken en "
-         "verliezen huizen hun gewone betekenis."},
+         "verliezen huizen hun gewone betekenis."
+         "\n\nEen planeet kan alleen in het zenit culmineren op de breedte die gelijk is aan zijn declinatie. "
+         "Voor de Zon ligt die tussen de keerkringen; de Maan kan tot ongeveer 28,5° declinatie komen en dus "
+         "iets verder. De AC- en DC-lijn van een planeet houden op waar hij niet meer opkomt of ondergaat, op "
+         "90° min zijn declinatie: daar raken ze zijn MC- of IC-lijn. Lees lijnen in het poolgebied daarom "
+         "met voorzichtigheid."},
         {"Relocation versus reizen — twee toepassingen",
          "Wonen op een plaats is iets anders dan er een tijd verblijven. Bij verhuizing werkt een lijn jaren "
          "door, als een vaste kleur van het dagelijks leven; op reis merk je haar eerder als een episode.\n\n"
          "Een lijn beschrijft een mogelijkheid, niet de enige factor: de radix zelf, de transits en de "
          "progressies van dat moment bepalen mee wat er gebeurt. Gebruik de kaart daarom samen met die "
-         "technieken."},
+         "technieken."
+         "\n\nKijk bij een verhuizing naar de lijnen binnen enkele honderden kilometers van de nieuwe "
+         "woonplaats en naar de gerelokaliseerde horoscoop van die plek: daar vallen de planeten in andere "
+         "huizen. Bij een reis telt ook het moment: een transit over de planeet van een lijn tijdens het "
+         "verblijf maakt het thema van die lijn merkbaarder."},
         {"Lijntype × planeet — hoe archetype en hoek zich vermengen",
          "Duid een lijn als de planeet gekleurd door het huis van de hoek. Venus op de AC maakt je aantrekkelijk "
          "en sociaal zichtbaar; op de MC helpt zij het beroep en de reputatie; op de DC trekt zij partners aan; "
          "op de IC maakt zij het thuis harmonieus.\n\n"
          "Liggen lijnen van twee planeten dicht bij elkaar (minder dan ongeveer 3°), dan vermengen hun werkingen "
-         "zich. Klik op een lijn: het paneel rechts geeft de duiding van die planeet op die hoek."},
+         "zich. Klik op een lijn: het paneel rechts geeft de duiding van die planeet op die hoek."
+         "\n\nZo gaat het met elke planeet. Saturnus op de MC vraagt geduldig werk aan een blijvende "
+         "positie; op het IC kan hij het huis als een plicht laten voelen of juist een stevige basis geven. "
+         "Mars op de AC geeft daadkracht en directheid, op de DC levendige maar soms strijdbare relaties. "
+         "Laat de staat van de planeet in de geboortehoroscoop, zijn teken en aspecten, de duiding mee "
+         "kleuren."},
         {"In-mundo vs. in-zodiaco — twee berekeningsmethoden",
          "In mundo rekent met de rechte klimming en de declinatie van de planeet: de werkelijke plaats aan de "
          "hemel. In zodiaco projecteert eerst op de ecliptica en gebruikt alleen de lengte, alsof de planeet "
@@ -190,7 +208,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "spoke of several hundred miles; more recent works rather count 150 to 300 kilometres, and sometimes half "
          "of that for a strongly felt effect.\n\n"
          "There is no agreed core zone. The length of stay matters too: someone who lives there feels a line "
-         "farther away than someone who spends a week. Sternwald draws no orb zone; judge the distance yourself."},
+         "farther away than someone who spends a week. Sternwald draws no orb zone; judge the distance yourself."
+         "\n\nMeasure the distance in kilometres, not in degrees on the map. A degree of longitude is about "
+         "111 km wide at the equator, but only some 68 km at 52° latitude. A line that seems equally far from "
+         "two cities on the map may in fact lie closer to the more northern of the two."},
         {"Parans — planet crossings at latitude",
          "A paran arises when two planets are each on an angle at the same moment, on different meridians: one "
          "rising, for instance, while the other culminates. This happens along a whole latitude. The word comes "
@@ -211,18 +232,31 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "The reference lines show the equator, the tropics of Cancer and Capricorn (about 23.5°) and the arctic "
          "and antarctic circles (about 66.5°).\n\n"
          "Between the tropics the Sun can culminate at the zenith. Beyond the polar circles some degrees of the "
-         "zodiac no longer rise or set: there AC and DC lines break off and the houses lose their usual meaning."},
+         "zodiac no longer rise or set: there AC and DC lines break off and the houses lose their usual meaning."
+         "\n\nA planet can culminate at the zenith only at the latitude equal to its declination. For the Sun "
+         "that lies between the tropics; the Moon can reach a declination of about 28.5° and so a little "
+         "farther. The AC and DC lines of a planet end where it no longer rises or sets, at 90° minus its "
+         "declination: there they touch its MC or IC line. Read lines in the polar regions with care for that "
+         "reason."},
         {"Relocation versus travel — two applications",
          "Living at a place is different from staying there for a while. After a move a line works for years, as "
          "a lasting colour of daily life; on a journey you rather notice it as an episode.\n\n"
          "A line describes a potential, not the only factor: the natal chart itself and the transits and "
-         "progressions of the time decide what happens as well. Use the map together with those techniques."},
+         "progressions of the time decide what happens as well. Use the map together with those techniques."
+         "\n\nFor a move, look at the lines within a few hundred kilometres of the new home and at the "
+         "relocated chart of that place: there the planets fall into other houses. For a journey the timing "
+         "counts as well: a transit to the planet of a line during the stay makes the theme of that line more "
+         "noticeable."},
         {"Line type × planet — how archetype and angle blend",
          "Interpret a line as the planet coloured by the house of the angle. Venus on the AC makes you attractive "
          "and socially visible; on the MC she helps career and reputation; on the DC she draws partners; on the "
          "IC she makes the home harmonious.\n\n"
          "When the lines of two planets lie close together (less than about 3°), their effects blend. Click a "
-         "line: the panel beside the map gives the interpretation of that planet on that angle."},
+         "line: the panel beside the map gives the interpretation of that planet on that angle."
+         "\n\nThe same holds for every planet. Saturn on the MC asks for patient work towards a lasting "
+         "position; on the IC it can make the home feel like a duty or give it a solid base. Mars on the AC "
+         "gives drive and directness, on the DC lively but at times combative relationships. Let the planet's "
+         "condition in the natal chart, its sign and aspects, colour the interpretation."},
         {"In-mundo vs. in-zodiaco — two calculation methods",
          "In mundo works with the planet's right ascension and declination: its real place in the sky. In "
          "zodiaco first projects onto the ecliptic and uses the longitude alone, as if the planet had no "
@@ -339,7 +373,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Kilometern, für eine deutlich spürbare Wirkung manchmal mit der Hälfte.\n\n"
          "Eine allgemein anerkannte Kernzone gibt es nicht. Auch die Dauer des Aufenthalts zählt: Wer dort wohnt, "
          "spürt eine Linie weiter entfernt als jemand, der eine Woche bleibt. Sternwald zeichnet keine Orbiszone; "
-         "beurteilen Sie den Abstand selbst."},
+         "beurteilen Sie den Abstand selbst."
+         "\n\nMessen Sie den Abstand in Kilometern und nicht in Grad auf der Karte. Ein Längengrad ist am "
+         "Äquator etwa 111 km breit, auf 52° Breite aber nur noch rund 68 km. Eine Linie, die auf der Karte "
+         "gleich weit von zwei Städten entfernt scheint, kann in Wirklichkeit näher an der nördlicheren der "
+         "beiden liegen."},
         {"Parans — Planetenkreuzungen auf einer Breite",
          "Ein Paran entsteht, wenn zwei Planeten im selben Augenblick jeweils auf einer Achse stehen, auf "
          "verschiedenen Meridianen: der eine geht zum Beispiel auf, während der andere kulminiert. Das geschieht "
@@ -364,19 +402,33 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "den nördlichen und südlichen Polarkreis (etwa 66,5°).\n\n"
          "Zwischen den Wendekreisen kann die Sonne im Zenit kulminieren. Jenseits der Polarkreise gehen manche "
          "Grade des Tierkreises nicht mehr auf oder unter: Dort brechen AC- und DC-Linien ab, und die Häuser "
-         "verlieren ihre gewohnte Bedeutung."},
+         "verlieren ihre gewohnte Bedeutung."
+         "\n\nEin Planet kann nur auf der Breite im Zenit kulminieren, die seiner Deklination gleich ist. Für "
+         "die Sonne liegt sie zwischen den Wendekreisen; der Mond kann eine Deklination von etwa 28,5° "
+         "erreichen und damit etwas weiter. Die AC- und DC-Linie eines Planeten enden dort, wo er nicht mehr "
+         "auf- oder untergeht, bei 90° minus seiner Deklination: Dort berühren sie seine MC- oder IC-Linie. "
+         "Lesen Sie Linien in den Polargebieten deshalb mit Vorsicht."},
         {"Umzug oder Reise — zwei Anwendungen",
          "An einem Ort zu wohnen ist etwas anderes, als eine Zeit lang dort zu sein. Nach einem Umzug wirkt eine "
          "Linie jahrelang, als bleibende Farbe des Alltags; auf einer Reise bemerkt man sie eher als Episode.\n\n"
          "Eine Linie beschreibt eine Möglichkeit, nicht den einzigen Faktor: Das Radix selbst sowie die Transite "
          "und Progressionen der Zeit bestimmen mit, was geschieht. Nutzen Sie die Karte zusammen mit diesen "
-         "Techniken."},
+         "Techniken."
+         "\n\nAchten Sie bei einem Umzug auf die Linien im Umkreis von einigen hundert Kilometern um den "
+         "neuen Wohnort und auf das relokalisierte Horoskop dieses Ortes: Dort fallen die Planeten in andere "
+         "Häuser. Bei einer Reise zählt auch der Zeitpunkt: Ein Transit über den Planeten einer Linie während "
+         "des Aufenthalts macht das Thema dieser Linie spürbarer."},
         {"Linientyp × Planet — wie Archetyp und Achse sich mischen",
          "Deuten Sie eine Linie als den Planeten, gefärbt vom Haus der Achse. Venus am AC macht anziehend und "
          "gesellschaftlich sichtbar; am MC fördert sie Beruf und Ansehen; am DC zieht sie Partner an; am IC macht "
          "sie das Zuhause harmonisch.\n\n"
          "Liegen die Linien zweier Planeten nahe beieinander (weniger als etwa 3°), mischen sich ihre Wirkungen. "
-         "Klicken Sie auf eine Linie: Das Feld neben der Karte gibt die Deutung dieses Planeten auf dieser Achse."},
+         "Klicken Sie auf eine Linie: Das Feld neben der Karte gibt die Deutung dieses Planeten auf dieser Achse."
+         "\n\nSo geht es mit jedem Planeten. Saturn am MC verlangt geduldige Arbeit an einer dauerhaften "
+         "Stellung; am IC kann er das Zuhause wie eine Pflicht erscheinen lassen oder ihm ein festes "
+         "Fundament geben. Mars am AC gibt Tatkraft und Direktheit, am DC lebhafte, zuweilen streitbare "
+         "Beziehungen. Lassen Sie den Zustand des Planeten im Geburtshoroskop, sein Zeichen und seine "
+         "Aspekte, die Deutung mitbestimmen."},
         {"In mundo oder in zodiaco — zwei Berechnungsweisen",
          "In mundo rechnet mit Rektaszension und Deklination des Planeten: seinem wirklichen Ort am Himmel. In "
          "zodiaco projiziert zuerst auf die Ekliptik und verwendet nur die Länge, als hätte der Planet keine "
@@ -499,7 +551,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "150 à 300 kilomètres, parfois la moitié pour un effet nettement ressenti.\n\n"
          "Il n'existe pas de zone centrale admise par tous. La durée du séjour compte aussi : qui habite un lieu "
          "ressent une ligne plus loin que qui y passe une semaine. Sternwald ne trace pas de zone d'orbe ; jugez "
-         "vous-même la distance."},
+         "vous-même la distance."
+         "\n\nMesurez la distance en kilomètres et non en degrés sur la carte. Un degré de longitude mesure "
+         "environ 111 km à l'équateur, mais seulement quelque 68 km à 52° de latitude. Une ligne qui semble à "
+         "égale distance de deux villes sur la carte peut en réalité être plus proche de la plus "
+         "septentrionale des deux."},
         {"Parans — croisements de planètes en latitude",
          "Un paran naît quand deux planètes sont chacune sur un angle au même moment, sur des méridiens "
          "différents : l'une se lève, par exemple, pendant que l'autre culmine. Cela se produit le long d'une "
@@ -524,19 +580,33 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "les cercles polaires arctique et antarctique (environ 66,5°).\n\n"
          "Entre les tropiques, le Soleil peut culminer au zénith. Au-delà des cercles polaires, certains degrés du "
          "zodiaque ne se lèvent ou ne se couchent plus : les lignes AC et DC s'y interrompent et les maisons "
-         "perdent leur sens habituel."},
+         "perdent leur sens habituel."
+         "\n\nUne planète ne peut culminer au zénith qu'à la latitude égale à sa déclinaison. Pour le Soleil, "
+         "elle se situe entre les tropiques\u00A0; la Lune peut atteindre une déclinaison d'environ 28,5° et "
+         "donc aller un peu au-delà. Les lignes AC et DC d'une planète s'arrêtent là où elle ne se lève ni ne "
+         "se couche plus, à 90° moins sa déclinaison\u00A0: elles y touchent sa ligne MC ou IC. Lisez donc "
+         "avec prudence les lignes des régions polaires."},
         {"S'installer ou voyager — deux usages",
          "Habiter un lieu n'est pas la même chose qu'y séjourner un temps. Après un déménagement, une ligne agit "
          "pendant des années, comme une couleur durable du quotidien ; en voyage, on la perçoit plutôt comme un "
          "épisode.\n\n"
          "Une ligne décrit un potentiel, non le seul facteur : le thème natal lui-même, les transits et les "
-         "progressions du moment décident aussi de ce qui arrive. Utilisez la carte avec ces techniques."},
+         "progressions du moment décident aussi de ce qui arrive. Utilisez la carte avec ces techniques."
+         "\n\nPour un déménagement, regardez les lignes à quelques centaines de kilomètres du nouveau "
+         "domicile et le thème relocalisé de ce lieu\u00A0: les planètes y tombent dans d'autres maisons. "
+         "Pour un voyage, le moment compte aussi\u00A0: un transit sur la planète d'une ligne pendant le "
+         "séjour rend le thème de cette ligne plus sensible."},
         {"Type de ligne × planète — quand archétype et angle se mêlent",
          "Interprétez une ligne comme la planète colorée par la maison de l'angle. Vénus à l'AC rend attirant et "
          "visible en société ; au MC elle sert la carrière et la réputation ; au DC elle attire des partenaires ; "
          "à l'IC elle rend le foyer harmonieux.\n\n"
          "Quand les lignes de deux planètes sont proches (moins d'environ 3°), leurs effets se mêlent. Cliquez sur "
-         "une ligne : le panneau à côté de la carte donne l'interprétation de cette planète sur cet angle."},
+         "une ligne : le panneau à côté de la carte donne l'interprétation de cette planète sur cet angle."
+         "\n\nIl en va de même pour chaque planète. Saturne au MC demande un travail patient vers une "
+         "position durable\u00A0; à l'IC, il peut faire du foyer un devoir ou lui donner une base solide. "
+         "Mars à l'AC donne de l'élan et de la franchise, au DC des relations vives mais parfois "
+         "conflictuelles. Laissez l'état de la planète dans le thème natal, son signe et ses aspects, colorer "
+         "l'interprétation."},
         {"In mundo ou in zodiaco — deux méthodes de calcul",
          "In mundo calcule avec l'ascension droite et la déclinaison de la planète : sa place réelle dans le ciel. "
          "In zodiaco projette d'abord sur l'écliptique et n'utilise que la longitude, comme si la planète n'avait "
