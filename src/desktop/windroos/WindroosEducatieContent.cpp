@@ -204,9 +204,9 @@ EducatieSecties WindroosEducatieContent::AstroloogEn()
          "same answer about day or night. Only close to the horizon does it matter that the wind rose gives "
          "the true altitude of the centre of the disc, without refraction: at a sunrise seen with the eye, "
          "the centre still lies a good half degree below the horizon. Mercury belongs to the day when it "
-         "rises before the Sun as a morning star and to the night when it sets after her as an evening star. "
+         "rises before the Sun as a morning star and to the night when it sets after the Sun as an evening star. "
          "As a morning star it runs ahead of the Sun in the daily motion: it rises, culminates and sets "
-         "before her."},
+         "before the Sun."},
         {"Reading the compass directions",
          "In the northern hemisphere a planet rises in the east, culminates in the south and sets in the west. The "
          "north is the region of what passes midnight below the horizon; only with a large northern declination does a "
