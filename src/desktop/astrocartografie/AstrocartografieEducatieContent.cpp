@@ -102,7 +102,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "geen breedte heeft.\n\n"
          "Meestal verschillen beide één of twee graden. Bij planeten met een grote breedte, zoals Pluto of de "
          "Maan op haar uiterste, kan het verschil groot worden. De gangbare astrocartografie en Sternwald rekenen "
-         "in mundo; kies in zodiaco alleen als je bewust met dierenriemgraden werkt."},
+         "in mundo; kies in zodiaco alleen als je bewust met dierenriemgraden werkt."
+         " Dit scherm biedt die keuze niet: het tekent de lijnen altijd in mundo."},
         {"Cyclo*Carto*Graphy — wanneer is een locatie actief?",
          "Cyclocartografie voegt tijd toe aan de kaart. De geprogresseerde persoonlijke planeten (Zon tot Mars) "
          "en de transiterende buitenplaneten (Jupiter tot Pluto) krijgen lijnen die over de wereld schuiven.\n\n"
@@ -115,7 +116,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "De horoscoop van dat moment beschrijft het komende jaar.\n\n"
          "Solaar-ACG tekent de lijnen van de solaarplaneten op de wereldkaart. Natale lijnen beschrijven "
          "blijvende thema's van een plaats; solaarlijnen die van dit ene jaar. Waar een natale lijn en een "
-         "solaarlijn elkaar ontmoeten, spreekt een plaats dubbel: kies daarvoor de bron Vergelijken."},
+         "solaarlijn elkaar ontmoeten, spreekt een plaats dubbel: kies daarvoor de bron Vergelijken."
+         "\n\nHet moment van de solaar is overal op aarde hetzelfde; alleen de hoeken en de huizen "
+         "verschillen per plaats. De kaart laat daarom in één beeld zien waar elke solaarplaneet hoekig zou "
+         "staan. Dat is precies de vraag van Solaar-gericht reizen in de twee volgende onderwerpen."},
         {"Active Astrology (Solaar-gericht reizen) — de beste locatie voor je verjaardag",
          "Deze school kiest de plaats waar je het moment van de solaar doorbrengt, zodat gunstige planeten op de "
          "hoeken van de solaar vallen. Jupiter en Venus op de MC of de AC gelden als gunstig; Mars, Saturnus en "
@@ -263,7 +267,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "latitude.\n\n"
          "Usually the two differ by one or two degrees. For planets of high latitude, such as Pluto or the Moon at "
          "her extremes, the difference can become large. Common astrocartography and Sternwald compute in mundo; "
-         "choose in zodiaco only when you deliberately work with zodiac degrees."},
+         "choose in zodiaco only when you deliberately work with zodiac degrees."
+         " This screen does not offer that choice: it always draws the lines in mundo."},
         {"Cyclo•Carto•Graphy — when is a location active?",
          "Cyclocartography adds time to the map. The progressed personal planets (Sun to Mars) and the transiting "
          "outer planets (Jupiter to Pluto) get lines that move across the world.\n\n"
@@ -276,7 +281,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "The chart of that moment describes the year ahead.\n\n"
          "Solar return ACG draws the lines of the return's planets on the world map. Natal lines describe lasting "
          "themes of a place, solar return lines those of this one year. Where a natal line and a solar return "
-         "line meet, a place is doubly significant: choose the source Comparison for that."},
+         "line meet, a place is doubly significant: choose the source Comparison for that."
+         "\n\nThe moment of the solar return is the same everywhere on earth; only the angles and the houses "
+         "differ from place to place. The map therefore shows in one picture where each planet of the return "
+         "would be angular. That is exactly the question of Active Astrology in the next two topics."},
         {"Active Astrology — choosing the best location for your birthday",
          "This school chooses the place where you spend the moment of the solar return, so that favourable "
          "planets fall on its angles. Jupiter and Venus on the MC or the AC count as favourable; Mars, Saturn and "
@@ -436,7 +444,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Meist unterscheiden sich beide um ein oder zwei Grad. Bei Planeten mit großer Breite, etwa Pluto oder "
          "dem Mond in seinen äußersten Stellungen, kann der Unterschied groß werden. Die übliche Astrokartografie "
          "und Sternwald rechnen in mundo; wählen Sie in zodiaco nur, wenn Sie bewusst mit Tierkreisgraden "
-         "arbeiten."},
+         "arbeiten."
+         " Dieser Bildschirm bietet diese Wahl nicht: Er zeichnet die Linien immer in mundo."},
         {"Cyclo•Carto•Graphy — wann ist ein Ort aktiv?",
          "Die Zyklokartografie bringt die Zeit auf die Karte. Die progressiven persönlichen Planeten (Sonne bis "
          "Mars) und die transitierenden äußeren Planeten (Jupiter bis Pluto) erhalten Linien, die über die Welt "
@@ -451,7 +460,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Geburtstag. Das Horoskop dieses Augenblicks beschreibt das kommende Jahr.\n\n"
          "Solar-ACG zeichnet die Linien der Solarplaneten auf die Weltkarte. Geburtslinien beschreiben bleibende "
          "Themen eines Ortes, Solarlinien die dieses einen Jahres. Wo sich eine Geburtslinie und eine Solarlinie "
-         "treffen, ist ein Ort doppelt bedeutsam: Wählen Sie dafür die Quelle Vergleich."},
+         "treffen, ist ein Ort doppelt bedeutsam: Wählen Sie dafür die Quelle Vergleich."
+         "\n\nDer Augenblick des Solars ist überall auf der Erde derselbe; nur die Achsen und die Häuser "
+         "unterscheiden sich von Ort zu Ort. Die Karte zeigt darum in einem Bild, wo jeder Solarplanet an "
+         "einer Achse stünde. Genau das ist die Frage der Active Astrology in den beiden folgenden Themen."},
         {"Active Astrology — der beste Ort für den Geburtstag",
          "Diese Schule wählt den Ort, an dem man den Augenblick des Solars verbringt, sodass günstige Planeten auf "
          "dessen Achsen fallen. Jupiter und Venus am MC oder am AC gelten als günstig; Mars, Saturn und die "
@@ -614,7 +626,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "En général, les deux diffèrent d'un ou deux degrés. Pour les planètes de forte latitude, comme Pluton "
          "ou la Lune à ses extrêmes, l'écart peut devenir grand. L'astrocartographie courante et Sternwald "
          "calculent in mundo ; ne choisissez in zodiaco que si vous travaillez délibérément avec les degrés du "
-         "zodiaque."},
+         "zodiaque."
+         " Cet écran ne propose pas ce choix\u00A0: il trace toujours les lignes in mundo."},
         {"Cyclo•Carto•Graphy — quand un lieu est-il actif ?",
          "La cyclocartographie ajoute le temps à la carte. Les planètes personnelles progressées (du Soleil à "
          "Mars) et les planètes lentes en transit (de Jupiter à Pluton) reçoivent des lignes qui se déplacent sur "
@@ -630,7 +643,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "L'ACG de révolution solaire trace les lignes des planètes de la révolution sur la carte du monde. Les "
          "lignes natales décrivent les thèmes durables d'un lieu, celles de la révolution ceux de cette seule "
          "année. Là où une ligne natale et une ligne de révolution se rencontrent, un lieu compte doublement : "
-         "choisissez pour cela la source Comparaison."},
+         "choisissez pour cela la source Comparaison."
+         "\n\nLe moment de la révolution solaire est le même partout sur Terre\u00A0; seuls les angles et les "
+         "maisons changent d'un lieu à l'autre. La carte montre donc d'un seul coup d'œil où chaque planète "
+         "de la révolution serait angulaire. C'est précisément la question de l'Active Astrology dans les "
+         "deux sujets suivants."},
         {"Active Astrology — choisir le meilleur lieu pour son anniversaire",
          "Cette école choisit le lieu où l'on passe le moment de la révolution solaire, pour que des planètes "
          "favorables tombent sur ses angles. Jupiter et Vénus au MC ou à l'AC passent pour favorables ; on évite "
