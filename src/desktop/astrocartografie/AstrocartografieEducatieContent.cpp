@@ -36,7 +36,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "familie, wortels).\n\n"
          "AC en MC werken naar buiten, DC en IC eerder naar binnen of via anderen. MC- en IC-lijnen lopen langs "
          "meridianen van noord naar zuid; AC- en DC-lijnen zijn gebogen, omdat het opkomen van een planeet van de "
-         "breedte afhangt."},
+         "breedte afhangt."
+         "\n\nDe vier lijnen van één planeet horen bij elkaar: de MC- en de IC-lijn liggen altijd 180° lengte "
+         "uit elkaar, en de AC- en DC-lijn lopen ertussen en komen op hoge breedte bij elkaar. Ligt de "
+         "AC-lijn van de ene planeet vlak bij de MC-lijn van een andere, dan zijn op die plek twee hoeken "
+         "tegelijk actief."},
         {"Orb — hoe ver werkt een lijn?",
          "Een lijn is geen scherpe grens maar het midden van een zone waarin de werking afneemt met de afstand. "
          "Oudere bronnen noemden enkele honderden mijlen; modernere werken rekenen eerder met zo'n 150 tot 300 "
@@ -134,7 +138,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "Plan maanden vooruit: vluchten, verblijf en een reservedag. Kun je niet reizen, leef dan het symbool van "
          "een gunstige planeet bewust uit.\n\n"
          "De plaatskeuze verandert alleen de huizen van de solaar. Transits en progressies blijven dezelfde, waar "
-         "je ook bent."},
+         "je ook bent."
+         "\n\nWees ook kritisch over de geboortetijd: een fout van vier minuten verschuift de hoeken van de "
+         "solaar al met een graad of meer. Bij een onzekere geboortetijd heeft een fijne keuze tussen twee "
+         "plaatsen dus weinig zin."},
     };
 }
 
@@ -206,7 +213,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "MC line it culminates (house X: career, name, aims); on the DC line it sets (house VII: partners, "
          "opponents, contracts); on the IC line it stands at its lowest point (house IV: home, family, roots).\n\n"
          "AC and MC work outwards, DC and IC inwards or through others. MC and IC lines run along meridians from "
-         "north to south; AC and DC lines curve, because the rising of a planet depends on the latitude."},
+         "north to south; AC and DC lines curve, because the rising of a planet depends on the latitude."
+         "\n\nThe four lines of one planet belong together: the MC and IC lines always lie 180° of longitude "
+         "apart, and the AC and DC lines run between them and meet at high latitude. Where the AC line of one "
+         "planet lies close to the MC line of another, two angles are active at that place at once."},
         {"Orb — how far does a line reach?",
          "A line is not a sharp border but the middle of a zone whose effect fades with distance. Older sources "
          "spoke of several hundred miles; more recent works rather count 150 to 300 kilometres, and sometimes half "
@@ -299,7 +309,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "Plan months ahead: flights, lodging and a spare day. If you cannot travel, consciously live out the "
          "symbol of a favourable planet.\n\n"
          "The choice of place changes only the houses of the solar return. Transits and progressions stay the "
-         "same wherever you are."},
+         "same wherever you are."
+         "\n\nBe critical about the birth time as well: an error of four minutes already shifts the angles of "
+         "the solar return by a degree or more. With an uncertain birth time, a fine choice between two "
+         "places therefore makes little sense."},
     };
 }
 
@@ -374,7 +387,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Wurzeln).\n\n"
          "AC und MC wirken nach außen, DC und IC eher nach innen oder über andere. MC- und IC-Linien verlaufen "
          "entlang der Meridiane von Nord nach Süd; AC- und DC-Linien sind gekrümmt, weil der Aufgang eines "
-         "Planeten von der geografischen Breite abhängt."},
+         "Planeten von der geografischen Breite abhängt."
+         "\n\nDie vier Linien eines Planeten gehören zusammen: Die MC- und die IC-Linie liegen immer 180° "
+         "Länge auseinander, und die AC- und die DC-Linie verlaufen dazwischen und treffen sich in hohen "
+         "Breiten. Liegt die AC-Linie eines Planeten nahe an der MC-Linie eines anderen, sind an diesem Ort "
+         "zwei Achsen zugleich aktiv."},
         {"Orbis — wie weit wirkt eine Linie?",
          "Eine Linie ist keine scharfe Grenze, sondern die Mitte einer Zone, deren Wirkung mit der Entfernung "
          "abnimmt. Ältere Quellen nannten mehrere hundert Meilen; neuere Werke rechnen eher mit 150 bis 300 "
@@ -478,7 +495,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Planen Sie Monate im Voraus: Flüge, Unterkunft und einen Reservetag. Wer nicht reisen kann, lebt das "
          "Symbol eines günstigen Planeten bewusst aus.\n\n"
          "Die Wahl des Ortes ändert nur die Häuser des Solars. Transite und Progressionen bleiben dieselben, wo "
-         "man auch ist."},
+         "man auch ist."
+         "\n\nSeien Sie auch bei der Geburtszeit kritisch: Ein Fehler von vier Minuten verschiebt die Achsen "
+         "des Solars schon um ein Grad oder mehr. Bei einer unsicheren Geburtszeit hat eine feine Wahl zwischen "
+         "zwei Orten darum wenig Sinn."},
     };
 }
 
@@ -556,7 +576,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "est au plus bas (maison IV : le foyer, la famille, les racines).\n\n"
          "AC et MC agissent vers l'extérieur, DC et IC plutôt vers l'intérieur ou par les autres. Les lignes MC et "
          "IC suivent les méridiens du nord au sud ; les lignes AC et DC sont courbes, car le lever d'une planète "
-         "dépend de la latitude."},
+         "dépend de la latitude."
+         "\n\nLes quatre lignes d'une planète vont ensemble\u00A0: les lignes MC et IC sont toujours à 180° "
+         "de longitude l'une de l'autre, et les lignes AC et DC passent entre elles et se rejoignent aux "
+         "hautes latitudes. Là où la ligne AC d'une planète passe près de la ligne MC d'une autre, deux "
+         "angles sont actifs à la fois en ce lieu."},
         {"Orbe — jusqu'où agit une ligne ?",
          "Une ligne n'est pas une frontière nette mais le milieu d'une zone dont l'effet diminue avec la distance. "
          "Les sources anciennes parlaient de plusieurs centaines de milles ; les ouvrages récents comptent plutôt "
@@ -662,7 +686,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "Prévoyez des mois à l'avance : vols, logement et un jour de réserve. Si vous ne pouvez pas voyager, "
          "vivez consciemment le symbole d'une planète favorable.\n\n"
          "Le choix du lieu ne change que les maisons de la révolution. Les transits et les progressions restent "
-         "les mêmes, où que vous soyez."},
+         "les mêmes, où que vous soyez."
+         "\n\nSoyez aussi critique sur l'heure de naissance\u00A0: une erreur de quatre minutes décale déjà "
+         "les angles de la révolution solaire d'un degré ou plus. Avec une heure de naissance incertaine, un "
+         "choix fin entre deux lieux a donc peu de sens."},
     };
 }
 
