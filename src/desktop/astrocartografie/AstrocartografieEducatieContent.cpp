@@ -36,13 +36,21 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "familie, wortels).\n\n"
          "AC en MC werken naar buiten, DC en IC eerder naar binnen of via anderen. MC- en IC-lijnen lopen langs "
          "meridianen van noord naar zuid; AC- en DC-lijnen zijn gebogen, omdat het opkomen van een planeet van de "
-         "breedte afhangt."},
+         "breedte afhangt."
+         "\n\nDe vier lijnen van één planeet horen bij elkaar: de MC- en de IC-lijn liggen altijd 180° lengte "
+         "uit elkaar, en de AC- en DC-lijn lopen ertussen en komen op hoge breedte bij elkaar. Ligt de "
+         "AC-lijn van de ene planeet vlak bij de MC-lijn van een andere, dan zijn op die plek twee hoeken "
+         "tegelijk actief."},
         {"Orb — hoe ver werkt een lijn?",
          "Een lijn is geen scherpe grens maar het midden van een zone waarin de werking afneemt met de afstand. "
          "Oudere bronnen noemden enkele honderden mijlen; modernere werken rekenen eerder met zo'n 150 tot 300 "
          "kilometer, en soms met de helft daarvan voor een sterk gevoelde werking.\n\n"
          "Er is geen algemeen aanvaarde kernzone. Ook de duur van het verblijf telt: wie er woont, merkt een lijn "
-         "verder weg dan wie er een week doorbrengt. Sternwald tekent geen orbzone; beoordeel de afstand zelf."},
+         "verder weg dan wie er een week doorbrengt. Sternwald tekent geen orbzone; beoordeel de afstand zelf."
+         "\n\nMeet de afstand in kilometers en niet in graden op de kaart. Een graad lengte is aan de evenaar "
+         "ongeveer 111 km breed, maar op 52° breedte nog maar zo'n 68 km. Een lijn die op de kaart even ver "
+         "van twee steden lijkt te liggen, kan in werkelijkheid bij de noordelijkste van de twee dichterbij "
+         "liggen."},
         {"Paranen — planeet-kruisingen op latitude",
          "Een paran ontstaat wanneer twee planeten op hetzelfde moment elk op een hoek staan, op verschillende "
          "meridianen: de ene komt bijvoorbeeld op terwijl de andere culmineert. Dat gebeurt langs een hele "
@@ -65,26 +73,41 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "zuidpoolcirkel (ongeveer 66,5°).\n\n"
          "Tussen de keerkringen kan de Zon in het zenit culmineren. Voorbij de poolcirkels komen sommige graden "
          "van de dierenriem niet meer op of gaan ze niet meer onder: daar worden AC- en DC-lijnen onderbroken en "
-         "verliezen huizen hun gewone betekenis."},
+         "verliezen huizen hun gewone betekenis."
+         "\n\nEen planeet kan alleen in het zenit culmineren op de breedte die gelijk is aan zijn declinatie. "
+         "Voor de Zon ligt die tussen de keerkringen; de Maan kan tot ongeveer 28,5° declinatie komen en dus "
+         "iets verder. De AC- en DC-lijn van een planeet houden op waar hij niet meer opkomt of ondergaat, op "
+         "90° min zijn declinatie: daar raken ze zijn MC- of IC-lijn. Lees lijnen in het poolgebied daarom "
+         "met voorzichtigheid."},
         {"Relocation versus reizen — twee toepassingen",
          "Wonen op een plaats is iets anders dan er een tijd verblijven. Bij verhuizing werkt een lijn jaren "
          "door, als een vaste kleur van het dagelijks leven; op reis merk je haar eerder als een episode.\n\n"
          "Een lijn beschrijft een mogelijkheid, niet de enige factor: de radix zelf, de transits en de "
          "progressies van dat moment bepalen mee wat er gebeurt. Gebruik de kaart daarom samen met die "
-         "technieken."},
+         "technieken."
+         "\n\nKijk bij een verhuizing naar de lijnen binnen enkele honderden kilometers van de nieuwe "
+         "woonplaats en naar de gerelokaliseerde horoscoop van die plek: daar vallen de planeten in andere "
+         "huizen. Bij een reis telt ook het moment: een transit over de planeet van een lijn tijdens het "
+         "verblijf maakt het thema van die lijn merkbaarder."},
         {"Lijntype × planeet — hoe archetype en hoek zich vermengen",
          "Duid een lijn als de planeet gekleurd door het huis van de hoek. Venus op de AC maakt je aantrekkelijk "
          "en sociaal zichtbaar; op de MC helpt zij het beroep en de reputatie; op de DC trekt zij partners aan; "
          "op de IC maakt zij het thuis harmonieus.\n\n"
          "Liggen lijnen van twee planeten dicht bij elkaar (minder dan ongeveer 3°), dan vermengen hun werkingen "
-         "zich. Klik op een lijn: het paneel rechts geeft de duiding van die planeet op die hoek."},
+         "zich. Klik op een lijn: het paneel rechts geeft de duiding van die planeet op die hoek."
+         "\n\nZo gaat het met elke planeet. Saturnus op de MC vraagt geduldig werk aan een blijvende "
+         "positie; op het IC kan hij het huis als een plicht laten voelen of juist een stevige basis geven. "
+         "Mars op de AC geeft daadkracht en directheid, op de DC levendige maar soms strijdbare relaties. "
+         "Laat de staat van de planeet in de geboortehoroscoop, zijn teken en aspecten, de duiding mee "
+         "kleuren."},
         {"In-mundo vs. in-zodiaco — twee berekeningsmethoden",
          "In mundo rekent met de rechte klimming en de declinatie van de planeet: de werkelijke plaats aan de "
          "hemel. In zodiaco projecteert eerst op de ecliptica en gebruikt alleen de lengte, alsof de planeet "
          "geen breedte heeft.\n\n"
          "Meestal verschillen beide één of twee graden. Bij planeten met een grote breedte, zoals Pluto of de "
          "Maan op haar uiterste, kan het verschil groot worden. De gangbare astrocartografie en Sternwald rekenen "
-         "in mundo; kies in zodiaco alleen als je bewust met dierenriemgraden werkt."},
+         "in mundo; kies in zodiaco alleen als je bewust met dierenriemgraden werkt."
+         " Dit scherm biedt die keuze niet: het tekent de lijnen altijd in mundo."},
         {"Cyclo*Carto*Graphy — wanneer is een locatie actief?",
          "Cyclocartografie voegt tijd toe aan de kaart. De geprogresseerde persoonlijke planeten (Zon tot Mars) "
          "en de transiterende buitenplaneten (Jupiter tot Pluto) krijgen lijnen die over de wereld schuiven.\n\n"
@@ -97,7 +120,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "De horoscoop van dat moment beschrijft het komende jaar.\n\n"
          "Solaar-ACG tekent de lijnen van de solaarplaneten op de wereldkaart. Natale lijnen beschrijven "
          "blijvende thema's van een plaats; solaarlijnen die van dit ene jaar. Waar een natale lijn en een "
-         "solaarlijn elkaar ontmoeten, spreekt een plaats dubbel: kies daarvoor de bron Vergelijken."},
+         "solaarlijn elkaar ontmoeten, spreekt een plaats dubbel: kies daarvoor de bron Vergelijken."
+         "\n\nHet moment van de solaar is overal op aarde hetzelfde; alleen de hoeken en de huizen "
+         "verschillen per plaats. De kaart laat daarom in één beeld zien waar elke solaarplaneet hoekig zou "
+         "staan. Dat is precies de vraag van Solaar-gericht reizen in de twee volgende onderwerpen."},
         {"Active Astrology (Solaar-gericht reizen) — de beste locatie voor je verjaardag",
          "Deze school kiest de plaats waar je het moment van de solaar doorbrengt, zodat gunstige planeten op de "
          "hoeken van de solaar vallen. Jupiter en Venus op de MC of de AC gelden als gunstig; Mars, Saturnus en "
@@ -112,7 +138,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogNl()
          "Plan maanden vooruit: vluchten, verblijf en een reservedag. Kun je niet reizen, leef dan het symbool van "
          "een gunstige planeet bewust uit.\n\n"
          "De plaatskeuze verandert alleen de huizen van de solaar. Transits en progressies blijven dezelfde, waar "
-         "je ook bent."},
+         "je ook bent."
+         "\n\nWees ook kritisch over de geboortetijd: een fout van vier minuten verschuift de hoeken van de "
+         "solaar al met een graad of meer. Bij een onzekere geboortetijd heeft een fijne keuze tussen twee "
+         "plaatsen dus weinig zin."},
     };
 }
 
@@ -184,13 +213,19 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "MC line it culminates (house X: career, name, aims); on the DC line it sets (house VII: partners, "
          "opponents, contracts); on the IC line it stands at its lowest point (house IV: home, family, roots).\n\n"
          "AC and MC work outwards, DC and IC inwards or through others. MC and IC lines run along meridians from "
-         "north to south; AC and DC lines curve, because the rising of a planet depends on the latitude."},
+         "north to south; AC and DC lines curve, because the rising of a planet depends on the latitude."
+         "\n\nThe four lines of one planet belong together: the MC and IC lines always lie 180° of longitude "
+         "apart, and the AC and DC lines run between them and meet at high latitude. Where the AC line of one "
+         "planet lies close to the MC line of another, two angles are active at that place at once."},
         {"Orb — how far does a line reach?",
          "A line is not a sharp border but the middle of a zone whose effect fades with distance. Older sources "
          "spoke of several hundred miles; more recent works rather count 150 to 300 kilometres, and sometimes half "
          "of that for a strongly felt effect.\n\n"
          "There is no agreed core zone. The length of stay matters too: someone who lives there feels a line "
-         "farther away than someone who spends a week. Sternwald draws no orb zone; judge the distance yourself."},
+         "farther away than someone who spends a week. Sternwald draws no orb zone; judge the distance yourself."
+         "\n\nMeasure the distance in kilometres, not in degrees on the map. A degree of longitude is about "
+         "111 km wide at the equator, but only some 68 km at 52° latitude. A line that seems equally far from "
+         "two cities on the map may in fact lie closer to the more northern of the two."},
         {"Parans — planet crossings at latitude",
          "A paran arises when two planets are each on an angle at the same moment, on different meridians: one "
          "rising, for instance, while the other culminates. This happens along a whole latitude. The word comes "
@@ -211,25 +246,39 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "The reference lines show the equator, the tropics of Cancer and Capricorn (about 23.5°) and the arctic "
          "and antarctic circles (about 66.5°).\n\n"
          "Between the tropics the Sun can culminate at the zenith. Beyond the polar circles some degrees of the "
-         "zodiac no longer rise or set: there AC and DC lines break off and the houses lose their usual meaning."},
+         "zodiac no longer rise or set: there AC and DC lines break off and the houses lose their usual meaning."
+         "\n\nA planet can culminate at the zenith only at the latitude equal to its declination. For the Sun "
+         "that lies between the tropics; the Moon can reach a declination of about 28.5° and so a little "
+         "farther. The AC and DC lines of a planet end where it no longer rises or sets, at 90° minus its "
+         "declination: there they touch its MC or IC line. Read lines in the polar regions with care for that "
+         "reason."},
         {"Relocation versus travel — two applications",
          "Living at a place is different from staying there for a while. After a move a line works for years, as "
          "a lasting colour of daily life; on a journey you rather notice it as an episode.\n\n"
          "A line describes a potential, not the only factor: the natal chart itself and the transits and "
-         "progressions of the time decide what happens as well. Use the map together with those techniques."},
+         "progressions of the time decide what happens as well. Use the map together with those techniques."
+         "\n\nFor a move, look at the lines within a few hundred kilometres of the new home and at the "
+         "relocated chart of that place: there the planets fall into other houses. For a journey the timing "
+         "counts as well: a transit to the planet of a line during the stay makes the theme of that line more "
+         "noticeable."},
         {"Line type × planet — how archetype and angle blend",
          "Interpret a line as the planet coloured by the house of the angle. Venus on the AC makes you attractive "
          "and socially visible; on the MC she helps career and reputation; on the DC she draws partners; on the "
          "IC she makes the home harmonious.\n\n"
          "When the lines of two planets lie close together (less than about 3°), their effects blend. Click a "
-         "line: the panel beside the map gives the interpretation of that planet on that angle."},
+         "line: the panel beside the map gives the interpretation of that planet on that angle."
+         "\n\nThe same holds for every planet. Saturn on the MC asks for patient work towards a lasting "
+         "position; on the IC it can make the home feel like a duty or give it a solid base. Mars on the AC "
+         "gives drive and directness, on the DC lively but at times combative relationships. Let the planet's "
+         "condition in the natal chart, its sign and aspects, colour the interpretation."},
         {"In-mundo vs. in-zodiaco — two calculation methods",
          "In mundo works with the planet's right ascension and declination: its real place in the sky. In "
          "zodiaco first projects onto the ecliptic and uses the longitude alone, as if the planet had no "
          "latitude.\n\n"
          "Usually the two differ by one or two degrees. For planets of high latitude, such as Pluto or the Moon at "
          "her extremes, the difference can become large. Common astrocartography and Sternwald compute in mundo; "
-         "choose in zodiaco only when you deliberately work with zodiac degrees."},
+         "choose in zodiaco only when you deliberately work with zodiac degrees."
+         " This screen does not offer that choice: it always draws the lines in mundo."},
         {"Cyclo•Carto•Graphy — when is a location active?",
          "Cyclocartography adds time to the map. The progressed personal planets (Sun to Mars) and the transiting "
          "outer planets (Jupiter to Pluto) get lines that move across the world.\n\n"
@@ -242,7 +291,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "The chart of that moment describes the year ahead.\n\n"
          "Solar return ACG draws the lines of the return's planets on the world map. Natal lines describe lasting "
          "themes of a place, solar return lines those of this one year. Where a natal line and a solar return "
-         "line meet, a place is doubly significant: choose the source Comparison for that."},
+         "line meet, a place is doubly significant: choose the source Comparison for that."
+         "\n\nThe moment of the solar return is the same everywhere on earth; only the angles and the houses "
+         "differ from place to place. The map therefore shows in one picture where each planet of the return "
+         "would be angular. That is exactly the question of Active Astrology in the next two topics."},
         {"Active Astrology — choosing the best location for your birthday",
          "This school chooses the place where you spend the moment of the solar return, so that favourable "
          "planets fall on its angles. Jupiter and Venus on the MC or the AC count as favourable; Mars, Saturn and "
@@ -257,7 +309,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogEn()
          "Plan months ahead: flights, lodging and a spare day. If you cannot travel, consciously live out the "
          "symbol of a favourable planet.\n\n"
          "The choice of place changes only the houses of the solar return. Transits and progressions stay the "
-         "same wherever you are."},
+         "same wherever you are."
+         "\n\nBe critical about the birth time as well: an error of four minutes already shifts the angles of "
+         "the solar return by a degree or more. With an uncertain birth time, a fine choice between two "
+         "places therefore makes little sense."},
     };
 }
 
@@ -332,14 +387,22 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Wurzeln).\n\n"
          "AC und MC wirken nach außen, DC und IC eher nach innen oder über andere. MC- und IC-Linien verlaufen "
          "entlang der Meridiane von Nord nach Süd; AC- und DC-Linien sind gekrümmt, weil der Aufgang eines "
-         "Planeten von der geografischen Breite abhängt."},
+         "Planeten von der geografischen Breite abhängt."
+         "\n\nDie vier Linien eines Planeten gehören zusammen: Die MC- und die IC-Linie liegen immer 180° "
+         "Länge auseinander, und die AC- und die DC-Linie verlaufen dazwischen und treffen sich in hohen "
+         "Breiten. Liegt die AC-Linie eines Planeten nahe an der MC-Linie eines anderen, sind an diesem Ort "
+         "zwei Achsen zugleich aktiv."},
         {"Orbis — wie weit wirkt eine Linie?",
          "Eine Linie ist keine scharfe Grenze, sondern die Mitte einer Zone, deren Wirkung mit der Entfernung "
          "abnimmt. Ältere Quellen nannten mehrere hundert Meilen; neuere Werke rechnen eher mit 150 bis 300 "
          "Kilometern, für eine deutlich spürbare Wirkung manchmal mit der Hälfte.\n\n"
          "Eine allgemein anerkannte Kernzone gibt es nicht. Auch die Dauer des Aufenthalts zählt: Wer dort wohnt, "
          "spürt eine Linie weiter entfernt als jemand, der eine Woche bleibt. Sternwald zeichnet keine Orbiszone; "
-         "beurteilen Sie den Abstand selbst."},
+         "beurteilen Sie den Abstand selbst."
+         "\n\nMessen Sie den Abstand in Kilometern und nicht in Grad auf der Karte. Ein Längengrad ist am "
+         "Äquator etwa 111 km breit, auf 52° Breite aber nur noch rund 68 km. Eine Linie, die auf der Karte "
+         "gleich weit von zwei Städten entfernt scheint, kann in Wirklichkeit näher an der nördlicheren der "
+         "beiden liegen."},
         {"Parans — Planetenkreuzungen auf einer Breite",
          "Ein Paran entsteht, wenn zwei Planeten im selben Augenblick jeweils auf einer Achse stehen, auf "
          "verschiedenen Meridianen: der eine geht zum Beispiel auf, während der andere kulminiert. Das geschieht "
@@ -364,19 +427,33 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "den nördlichen und südlichen Polarkreis (etwa 66,5°).\n\n"
          "Zwischen den Wendekreisen kann die Sonne im Zenit kulminieren. Jenseits der Polarkreise gehen manche "
          "Grade des Tierkreises nicht mehr auf oder unter: Dort brechen AC- und DC-Linien ab, und die Häuser "
-         "verlieren ihre gewohnte Bedeutung."},
+         "verlieren ihre gewohnte Bedeutung."
+         "\n\nEin Planet kann nur auf der Breite im Zenit kulminieren, die seiner Deklination gleich ist. Für "
+         "die Sonne liegt sie zwischen den Wendekreisen; der Mond kann eine Deklination von etwa 28,5° "
+         "erreichen und damit etwas weiter. Die AC- und DC-Linie eines Planeten enden dort, wo er nicht mehr "
+         "auf- oder untergeht, bei 90° minus seiner Deklination: Dort berühren sie seine MC- oder IC-Linie. "
+         "Lesen Sie Linien in den Polargebieten deshalb mit Vorsicht."},
         {"Umzug oder Reise — zwei Anwendungen",
          "An einem Ort zu wohnen ist etwas anderes, als eine Zeit lang dort zu sein. Nach einem Umzug wirkt eine "
          "Linie jahrelang, als bleibende Farbe des Alltags; auf einer Reise bemerkt man sie eher als Episode.\n\n"
          "Eine Linie beschreibt eine Möglichkeit, nicht den einzigen Faktor: Das Radix selbst sowie die Transite "
          "und Progressionen der Zeit bestimmen mit, was geschieht. Nutzen Sie die Karte zusammen mit diesen "
-         "Techniken."},
+         "Techniken."
+         "\n\nAchten Sie bei einem Umzug auf die Linien im Umkreis von einigen hundert Kilometern um den "
+         "neuen Wohnort und auf das relokalisierte Horoskop dieses Ortes: Dort fallen die Planeten in andere "
+         "Häuser. Bei einer Reise zählt auch der Zeitpunkt: Ein Transit über den Planeten einer Linie während "
+         "des Aufenthalts macht das Thema dieser Linie spürbarer."},
         {"Linientyp × Planet — wie Archetyp und Achse sich mischen",
          "Deuten Sie eine Linie als den Planeten, gefärbt vom Haus der Achse. Venus am AC macht anziehend und "
          "gesellschaftlich sichtbar; am MC fördert sie Beruf und Ansehen; am DC zieht sie Partner an; am IC macht "
          "sie das Zuhause harmonisch.\n\n"
          "Liegen die Linien zweier Planeten nahe beieinander (weniger als etwa 3°), mischen sich ihre Wirkungen. "
-         "Klicken Sie auf eine Linie: Das Feld neben der Karte gibt die Deutung dieses Planeten auf dieser Achse."},
+         "Klicken Sie auf eine Linie: Das Feld neben der Karte gibt die Deutung dieses Planeten auf dieser Achse."
+         "\n\nSo geht es mit jedem Planeten. Saturn am MC verlangt geduldige Arbeit an einer dauerhaften "
+         "Stellung; am IC kann er das Zuhause wie eine Pflicht erscheinen lassen oder ihm ein festes "
+         "Fundament geben. Mars am AC gibt Tatkraft und Direktheit, am DC lebhafte, zuweilen streitbare "
+         "Beziehungen. Lassen Sie den Zustand des Planeten im Geburtshoroskop, sein Zeichen und seine "
+         "Aspekte, die Deutung mitbestimmen."},
         {"In mundo oder in zodiaco — zwei Berechnungsweisen",
          "In mundo rechnet mit Rektaszension und Deklination des Planeten: seinem wirklichen Ort am Himmel. In "
          "zodiaco projiziert zuerst auf die Ekliptik und verwendet nur die Länge, als hätte der Planet keine "
@@ -384,7 +461,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Meist unterscheiden sich beide um ein oder zwei Grad. Bei Planeten mit großer Breite, etwa Pluto oder "
          "dem Mond in seinen äußersten Stellungen, kann der Unterschied groß werden. Die übliche Astrokartografie "
          "und Sternwald rechnen in mundo; wählen Sie in zodiaco nur, wenn Sie bewusst mit Tierkreisgraden "
-         "arbeiten."},
+         "arbeiten."
+         " Dieser Bildschirm bietet diese Wahl nicht: Er zeichnet die Linien immer in mundo."},
         {"Cyclo•Carto•Graphy — wann ist ein Ort aktiv?",
          "Die Zyklokartografie bringt die Zeit auf die Karte. Die progressiven persönlichen Planeten (Sonne bis "
          "Mars) und die transitierenden äußeren Planeten (Jupiter bis Pluto) erhalten Linien, die über die Welt "
@@ -399,7 +477,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Geburtstag. Das Horoskop dieses Augenblicks beschreibt das kommende Jahr.\n\n"
          "Solar-ACG zeichnet die Linien der Solarplaneten auf die Weltkarte. Geburtslinien beschreiben bleibende "
          "Themen eines Ortes, Solarlinien die dieses einen Jahres. Wo sich eine Geburtslinie und eine Solarlinie "
-         "treffen, ist ein Ort doppelt bedeutsam: Wählen Sie dafür die Quelle Vergleich."},
+         "treffen, ist ein Ort doppelt bedeutsam: Wählen Sie dafür die Quelle Vergleich."
+         "\n\nDer Augenblick des Solars ist überall auf der Erde derselbe; nur die Achsen und die Häuser "
+         "unterscheiden sich von Ort zu Ort. Die Karte zeigt darum in einem Bild, wo jeder Solarplanet an "
+         "einer Achse stünde. Genau das ist die Frage der Active Astrology in den beiden folgenden Themen."},
         {"Active Astrology — der beste Ort für den Geburtstag",
          "Diese Schule wählt den Ort, an dem man den Augenblick des Solars verbringt, sodass günstige Planeten auf "
          "dessen Achsen fallen. Jupiter und Venus am MC oder am AC gelten als günstig; Mars, Saturn und die "
@@ -414,7 +495,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogDe()
          "Planen Sie Monate im Voraus: Flüge, Unterkunft und einen Reservetag. Wer nicht reisen kann, lebt das "
          "Symbol eines günstigen Planeten bewusst aus.\n\n"
          "Die Wahl des Ortes ändert nur die Häuser des Solars. Transite und Progressionen bleiben dieselben, wo "
-         "man auch ist."},
+         "man auch ist."
+         "\n\nSeien Sie auch bei der Geburtszeit kritisch: Ein Fehler von vier Minuten verschiebt die Achsen "
+         "des Solars schon um ein Grad oder mehr. Bei einer unsicheren Geburtszeit hat eine feine Wahl zwischen "
+         "zwei Orten darum wenig Sinn."},
     };
 }
 
@@ -492,14 +576,22 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "est au plus bas (maison IV : le foyer, la famille, les racines).\n\n"
          "AC et MC agissent vers l'extérieur, DC et IC plutôt vers l'intérieur ou par les autres. Les lignes MC et "
          "IC suivent les méridiens du nord au sud ; les lignes AC et DC sont courbes, car le lever d'une planète "
-         "dépend de la latitude."},
+         "dépend de la latitude."
+         "\n\nLes quatre lignes d'une planète vont ensemble\u00A0: les lignes MC et IC sont toujours à 180° "
+         "de longitude l'une de l'autre, et les lignes AC et DC passent entre elles et se rejoignent aux "
+         "hautes latitudes. Là où la ligne AC d'une planète passe près de la ligne MC d'une autre, deux "
+         "angles sont actifs à la fois en ce lieu."},
         {"Orbe — jusqu'où agit une ligne ?",
          "Une ligne n'est pas une frontière nette mais le milieu d'une zone dont l'effet diminue avec la distance. "
          "Les sources anciennes parlaient de plusieurs centaines de milles ; les ouvrages récents comptent plutôt "
          "150 à 300 kilomètres, parfois la moitié pour un effet nettement ressenti.\n\n"
          "Il n'existe pas de zone centrale admise par tous. La durée du séjour compte aussi : qui habite un lieu "
          "ressent une ligne plus loin que qui y passe une semaine. Sternwald ne trace pas de zone d'orbe ; jugez "
-         "vous-même la distance."},
+         "vous-même la distance."
+         "\n\nMesurez la distance en kilomètres et non en degrés sur la carte. Un degré de longitude mesure "
+         "environ 111 km à l'équateur, mais seulement quelque 68 km à 52° de latitude. Une ligne qui semble à "
+         "égale distance de deux villes sur la carte peut en réalité être plus proche de la plus "
+         "septentrionale des deux."},
         {"Parans — croisements de planètes en latitude",
          "Un paran naît quand deux planètes sont chacune sur un angle au même moment, sur des méridiens "
          "différents : l'une se lève, par exemple, pendant que l'autre culmine. Cela se produit le long d'une "
@@ -524,19 +616,33 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "les cercles polaires arctique et antarctique (environ 66,5°).\n\n"
          "Entre les tropiques, le Soleil peut culminer au zénith. Au-delà des cercles polaires, certains degrés du "
          "zodiaque ne se lèvent ou ne se couchent plus : les lignes AC et DC s'y interrompent et les maisons "
-         "perdent leur sens habituel."},
+         "perdent leur sens habituel."
+         "\n\nUne planète ne peut culminer au zénith qu'à la latitude égale à sa déclinaison. Pour le Soleil, "
+         "elle se situe entre les tropiques\u00A0; la Lune peut atteindre une déclinaison d'environ 28,5° et "
+         "donc aller un peu au-delà. Les lignes AC et DC d'une planète s'arrêtent là où elle ne se lève ni ne "
+         "se couche plus, à 90° moins sa déclinaison\u00A0: elles y touchent sa ligne MC ou IC. Lisez donc "
+         "avec prudence les lignes des régions polaires."},
         {"S'installer ou voyager — deux usages",
          "Habiter un lieu n'est pas la même chose qu'y séjourner un temps. Après un déménagement, une ligne agit "
          "pendant des années, comme une couleur durable du quotidien ; en voyage, on la perçoit plutôt comme un "
          "épisode.\n\n"
          "Une ligne décrit un potentiel, non le seul facteur : le thème natal lui-même, les transits et les "
-         "progressions du moment décident aussi de ce qui arrive. Utilisez la carte avec ces techniques."},
+         "progressions du moment décident aussi de ce qui arrive. Utilisez la carte avec ces techniques."
+         "\n\nPour un déménagement, regardez les lignes à quelques centaines de kilomètres du nouveau "
+         "domicile et le thème relocalisé de ce lieu\u00A0: les planètes y tombent dans d'autres maisons. "
+         "Pour un voyage, le moment compte aussi\u00A0: un transit sur la planète d'une ligne pendant le "
+         "séjour rend le thème de cette ligne plus sensible."},
         {"Type de ligne × planète — quand archétype et angle se mêlent",
          "Interprétez une ligne comme la planète colorée par la maison de l'angle. Vénus à l'AC rend attirant et "
          "visible en société ; au MC elle sert la carrière et la réputation ; au DC elle attire des partenaires ; "
          "à l'IC elle rend le foyer harmonieux.\n\n"
          "Quand les lignes de deux planètes sont proches (moins d'environ 3°), leurs effets se mêlent. Cliquez sur "
-         "une ligne : le panneau à côté de la carte donne l'interprétation de cette planète sur cet angle."},
+         "une ligne : le panneau à côté de la carte donne l'interprétation de cette planète sur cet angle."
+         "\n\nIl en va de même pour chaque planète. Saturne au MC demande un travail patient vers une "
+         "position durable\u00A0; à l'IC, il peut faire du foyer un devoir ou lui donner une base solide. "
+         "Mars à l'AC donne de l'élan et de la franchise, au DC des relations vives mais parfois "
+         "conflictuelles. Laissez l'état de la planète dans le thème natal, son signe et ses aspects, colorer "
+         "l'interprétation."},
         {"In mundo ou in zodiaco — deux méthodes de calcul",
          "In mundo calcule avec l'ascension droite et la déclinaison de la planète : sa place réelle dans le ciel. "
          "In zodiaco projette d'abord sur l'écliptique et n'utilise que la longitude, comme si la planète n'avait "
@@ -544,7 +650,8 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "En général, les deux diffèrent d'un ou deux degrés. Pour les planètes de forte latitude, comme Pluton "
          "ou la Lune à ses extrêmes, l'écart peut devenir grand. L'astrocartographie courante et Sternwald "
          "calculent in mundo ; ne choisissez in zodiaco que si vous travaillez délibérément avec les degrés du "
-         "zodiaque."},
+         "zodiaque."
+         " Cet écran ne propose pas ce choix\u00A0: il trace toujours les lignes in mundo."},
         {"Cyclo•Carto•Graphy — quand un lieu est-il actif ?",
          "La cyclocartographie ajoute le temps à la carte. Les planètes personnelles progressées (du Soleil à "
          "Mars) et les planètes lentes en transit (de Jupiter à Pluton) reçoivent des lignes qui se déplacent sur "
@@ -560,7 +667,11 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "L'ACG de révolution solaire trace les lignes des planètes de la révolution sur la carte du monde. Les "
          "lignes natales décrivent les thèmes durables d'un lieu, celles de la révolution ceux de cette seule "
          "année. Là où une ligne natale et une ligne de révolution se rencontrent, un lieu compte doublement : "
-         "choisissez pour cela la source Comparaison."},
+         "choisissez pour cela la source Comparaison."
+         "\n\nLe moment de la révolution solaire est le même partout sur Terre\u00A0; seuls les angles et les "
+         "maisons changent d'un lieu à l'autre. La carte montre donc d'un seul coup d'œil où chaque planète "
+         "de la révolution serait angulaire. C'est précisément la question de l'Active Astrology dans les "
+         "deux sujets suivants."},
         {"Active Astrology — choisir le meilleur lieu pour son anniversaire",
          "Cette école choisit le lieu où l'on passe le moment de la révolution solaire, pour que des planètes "
          "favorables tombent sur ses angles. Jupiter et Vénus au MC ou à l'AC passent pour favorables ; on évite "
@@ -575,7 +686,10 @@ EducatieSecties AstrocartografieEducatieContent::AstroloogFr()
          "Prévoyez des mois à l'avance : vols, logement et un jour de réserve. Si vous ne pouvez pas voyager, "
          "vivez consciemment le symbole d'une planète favorable.\n\n"
          "Le choix du lieu ne change que les maisons de la révolution. Les transits et les progressions restent "
-         "les mêmes, où que vous soyez."},
+         "les mêmes, où que vous soyez."
+         "\n\nSoyez aussi critique sur l'heure de naissance\u00A0: une erreur de quatre minutes décale déjà "
+         "les angles de la révolution solaire d'un degré ou plus. Avec une heure de naissance incertaine, un "
+         "choix fin entre deux lieux a donc peu de sens."},
     };
 }
 
