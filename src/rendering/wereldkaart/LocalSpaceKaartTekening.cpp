@@ -6,6 +6,7 @@
 #include "core/wereldkaart/TileProjectie.h"
 #include "rendering/QPainterWielTekenVlak.h"
 #include "rendering/WielLettertypen.h"
+#include "rendering/wereldkaart/AstrocartoTekening.h"
 #include "rendering/wereldkaart/TegelLaag.h"
 #include "rendering/wereldkaart/WereldkaartData.h"
 
@@ -162,29 +163,8 @@ void TekenLijnen(QPainter& painter, const LocalSpaceKaartMomentopname& b, const 
 
 std::uint32_t LocalSpaceKaartTekening::KiesKleur(AstroPoint punt)
 {
+    // The planets in the astrocartography map's colours; the asteroids and the rest here.
     switch (punt) {
-    case AstroPoint::Zon:
-        return 0xFFFFC040U;
-    case AstroPoint::Maan:
-        return 0xFFC0C0E0U;
-    case AstroPoint::Mercurius:
-        return 0xFF80E0E0U;
-    case AstroPoint::Venus:
-        return 0xFFFF80C0U;
-    case AstroPoint::Mars:
-        return 0xFFE04040U;
-    case AstroPoint::Jupiter:
-        return 0xFFFFA060U;
-    case AstroPoint::Saturnus:
-        return 0xFFA08040U;
-    case AstroPoint::Uranus:
-        return 0xFF80C0FFU;
-    case AstroPoint::Neptunus:
-        return 0xFF6080FFU;
-    case AstroPoint::Pluto:
-        return 0xFFA04080U;
-    case AstroPoint::Chiron:
-        return 0xFFC0A0FFU;
     case AstroPoint::Ceres:
         return 0xFFA0D0A0U;
     case AstroPoint::Pallas:
@@ -193,8 +173,10 @@ std::uint32_t LocalSpaceKaartTekening::KiesKleur(AstroPoint punt)
         return 0xFFD0D0A0U;
     case AstroPoint::Vesta:
         return 0xFFA0D0D0U;
-    default:
-        return 0xFFF0F0FFU;
+    default: {
+        const std::uint32_t kleur = AstrocartoTekening::PlaneetKleur(punt);
+        return kleur == AstrocartoTekening::Terugval ? 0xFFF0F0FFU : kleur;
+    }
     }
 }
 
