@@ -9,8 +9,9 @@ import Vededuvezi
 // host layouts back to it, moved or not, in the order of the hosts below; entering edit mode
 // writes nothing.
 //
-// `vm` is the export screen's view model; anything without `isEditModus` is no export view
-// model and leaves the preview empty, and the preview then no longer follows the old one.
+// `vm` is the dashboard screen's view model (DashboardExportViewModel), read by the names of
+// its members; anything without `isEditModus` is no dashboard view model and leaves the
+// preview empty, and the preview then no longer follows the old one.
 //
 //   DashboardPreview { vm: exportVm; anchors.fill: parent; omgeving: vm.wielOmgeving }
 Item {

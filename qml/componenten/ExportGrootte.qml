@@ -3,18 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vededuvezi
 
-// A size of an export screen: its label and value, a slider that snaps to its step, and
-// − and + on the screen's commands. The slider hands a chosen value to `gekozen`. `compact`
-// is the tighter form of a panel with many sizes (the dashboard's).
+// A size of an export screen: its label and value, a slider within the size's bounds that
+// snaps to its step (`maat`, the view model's exportMaat), and − and + on the screen's
+// commands. The slider hands a chosen value to `gekozen`. `compact` is the tighter form of a
+// panel with many sizes (the dashboard's).
 ColumnLayout {
     id: grootte
     required property string naam
     required property string label
     required property string waardeTekst
     required property real waarde
-    required property real van
-    required property real tot
-    required property real stap
+    required property exportMaat maat
     required property Command kleiner
     required property Command groter
     property string tip: ""
@@ -43,9 +42,9 @@ ColumnLayout {
     Slider {
         objectName: grootte.naam + "Schuif"
         Layout.fillWidth: true
-        from: grootte.van
-        to: grootte.tot
-        stepSize: grootte.stap
+        from: grootte.maat.min
+        to: grootte.maat.max
+        stepSize: grootte.maat.stap
         snapMode: Slider.SnapAlways
         value: grootte.waarde
         onMoved: grootte.gekozen(value)

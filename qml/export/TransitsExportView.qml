@@ -213,9 +213,7 @@ Item {
                             label: scherm.s.LabelWielGrootte
                             waardeTekst: scherm.vm.wielGrootteTekst
                             waarde: scherm.vm.wielGroottePt
-                            van: 150
-                            tot: 500
-                            stap: 5
+                            maat: scherm.vm.wielMaat
                             kleiner: scherm.vm.wielKleinerCommand
                             groter: scherm.vm.wielGroterCommand
                             onGekozen: waarde => scherm.vm.wielGroottePt = Math.round(waarde)
@@ -225,9 +223,7 @@ Item {
                             label: scherm.s.LabelSymboolgrootte
                             waardeTekst: scherm.vm.symboolGrootteTekst
                             waarde: scherm.vm.symboolGrootte
-                            van: 8
-                            tot: 28
-                            stap: 1
+                            maat: scherm.vm.symboolMaat
                             kleiner: scherm.vm.symboolKleinerCommand
                             groter: scherm.vm.symboolGroterCommand
                             onGekozen: waarde => scherm.vm.symboolGrootte = waarde
@@ -237,9 +233,7 @@ Item {
                             label: scherm.s.LabelTekenGrootte
                             waardeTekst: scherm.vm.tekenGrootteTekst
                             waarde: scherm.vm.tekenGrootte
-                            van: 10
-                            tot: 48
-                            stap: 1
+                            maat: scherm.vm.tekenMaat
                             kleiner: scherm.vm.tekenKleinerCommand
                             groter: scherm.vm.tekenGroterCommand
                             onGekozen: waarde => scherm.vm.tekenGrootte = waarde

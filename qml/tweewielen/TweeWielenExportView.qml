@@ -76,9 +76,7 @@ Item {
                             label: scherm.s.LabelWielGrootte
                             waardeTekst: scherm.vm.wielGrootteTekst
                             waarde: scherm.vm.wielGroottePt
-                            van: 150
-                            tot: 400
-                            stap: 5
+                            maat: scherm.vm.wielMaat
                             kleiner: scherm.vm.wielKleinerCommand
                             groter: scherm.vm.wielGroterCommand
                             tip: scherm.s.TooltipWielGrootteMaximum
@@ -89,9 +87,7 @@ Item {
                             label: scherm.s.LabelSymboolgrootte
                             waardeTekst: scherm.vm.symboolGrootteTekst
                             waarde: scherm.vm.symboolGrootte
-                            van: 8
-                            tot: 28
-                            stap: 1
+                            maat: scherm.vm.symboolMaat
                             kleiner: scherm.vm.symboolKleinerCommand
                             groter: scherm.vm.symboolGroterCommand
                             onGekozen: waarde => scherm.vm.symboolGrootte = waarde
@@ -101,9 +97,7 @@ Item {
                             label: scherm.s.LabelTekenGrootte
                             waardeTekst: scherm.vm.tekenGrootteTekst
                             waarde: scherm.vm.tekenGrootte
-                            van: 10
-                            tot: 48
-                            stap: 1
+                            maat: scherm.vm.tekenMaat
                             kleiner: scherm.vm.tekenKleinerCommand
                             groter: scherm.vm.tekenGroterCommand
                             onGekozen: waarde => scherm.vm.tekenGrootte = waarde

@@ -151,6 +151,41 @@ TransitsExportViewModel::Rijen Bereken(const Berekening& b, std::stop_token ct,
     return r;
 }
 
+// The sections of the document in the chosen order, each with its rows.
+std::vector<TransitsExportSectie> SectiesUit(const std::vector<TransitsExportModus>& volgorde,
+                                             const TransitsExportViewModel::Rijen& r)
+{
+    std::vector<TransitsExportSectie> uit;
+    for (TransitsExportModus type : volgorde) {
+        switch (type) {
+        case TransitsExportModus::Tekenovergangen:
+            uit.emplace_back(TransitsExportSectie::Tekenovergangen{r.Ingressen});
+            break;
+        case TransitsExportModus::Huizenovergangen:
+            uit.emplace_back(TransitsExportSectie::Huizenovergangen{r.Huizen});
+            break;
+        default:
+            uit.emplace_back(TransitsExportSectie::Aspecten{r.Aspecten});
+            break;
+        }
+    }
+    return uit;
+}
+
+// The period's label of the document ("1-1-2026 — 7-1-2026   ·   times in …"): the dates in
+// the chart's zone, the last the day before the period's end; the zone's text follows the
+// moments of the events the worker finds (the period's ends when there are none).
+std::function<std::string(const std::vector<DateTimeOffset>&)>
+PeriodeLabel(const KaartTijdzone& zone, DateTimeOffset begin, DateTimeOffset eind, const IAppStrings& t)
+{
+    return [zone, begin, eind, van = DatumOpmaak::Datum(zone.NaarKaartTijd(begin).Wandklok),
+            tot = DatumOpmaak::Datum(zone.NaarKaartTijd(eind).Wandklok.AddMilliseconds(-1)),
+            formaat = std::string(t.TijdenInZoneFormaat())](const std::vector<DateTimeOffset>& momenten) {
+        const std::vector<DateTimeOffset> voorZone = momenten.empty() ? std::vector{begin, eind} : momenten;
+        return van + " \u2014 " + tot + "   \u00B7   " + FormatteerTekst(formaat, zone.ZoneTekstVoorMomenten(voorZone));
+    };
+}
+
 } // namespace
 
 // ---- Construction ------------------------------------------------------------------------------
@@ -170,6 +205,34 @@ TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& 
     const auto s = a_.Instellingen->Huidig();
     const TransitsExportInstellingen k = s->TransitsExport.value_or(TransitsExportInstellingen{});
     bedrijf_ = s->Bedrijfsgegevens && s->Bedrijfsgegevens->HeeftGegevens();
+    LaadKeuzes(k);
+
+    std::set<AstroPoint> punten(a_.Punten.begin(), a_.Punten.end());
+    if (punten.empty())
+        for (std::int32_t p : k.ActievePunten.value_or(TransitsExportInstellingen::StandaardPunten()))
+            punten.insert(static_cast<AstroPoint>(p));
+    groepenLijst_ = new ObjectLijst(this);
+    BouwPuntGroepen(punten);
+    sectiesLijst_ = new ObjectLijst(this);
+    std::vector<std::pair<TransitsExportModus, bool>> rijen;
+    for (TransitsExportModus type : SectieVolgorde) rijen.emplace_back(type, type == a_.StartSectie);
+    BouwSecties(rijen);
+    MaakCommands();
+
+    voortgangTimer_.setInterval(100);
+    connect(&voortgangTimer_, &QTimer::timeout, this, [this] { LeesVoortgang(); });
+    connect(this, &ExportBasisViewModel::isVoorvertoningBezigChanged, this, [this] {
+        if (IsVoorvertoningBezig()) return;
+        voortgangTimer_.stop();
+        ZetVoortgang({});
+    });
+    VraagVoorvertoning();
+}
+
+TransitsExportViewModel::~TransitsExportViewModel() = default;
+
+void TransitsExportViewModel::LaadKeuzes(const TransitsExportInstellingen& k)
+{
     wielGrootte_ = k.WielGroottePt;
     symboolGrootte_ = k.SymboolGrootte;
     tekenGrootte_ = k.TekenGrootte;
@@ -188,34 +251,22 @@ TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& 
         tot_ = Vandaag().AddDays(7);
     }
     schemaIndex_ = SchemaIndex(k.KleurSchemaCode);
+}
 
-    std::set<AstroPoint> punten(a_.Punten.begin(), a_.Punten.end());
-    if (punten.empty())
-        for (std::int32_t p : k.ActievePunten.value_or(TransitsExportInstellingen::StandaardPunten()))
-            punten.insert(static_cast<AstroPoint>(p));
-    groepenLijst_ = new ObjectLijst(this);
-    BouwPuntGroepen(punten);
-    sectiesLijst_ = new ObjectLijst(this);
-    std::vector<std::pair<TransitsExportModus, bool>> rijen;
-    for (TransitsExportModus type : SectieVolgorde) rijen.emplace_back(type, type == a_.StartSectie);
-    BouwSecties(rijen);
-
+void TransitsExportViewModel::MaakCommands()
+{
     omhoog_ = new Command(
         [this](const QVariant& p) { SectieOmhoog(qobject_cast<ExportSectieKeuze*>(p.value<QObject*>())); }, this);
     omlaag_ = new Command(
         [this](const QVariant& p) { SectieOmlaag(qobject_cast<ExportSectieKeuze*>(p.value<QObject*>())); }, this);
-    wielGroter_ =
-        new Command([this](const QVariant&) { SetWielGroottePt(std::min(wielGrootte_ + WielStap, WielMax)); }, this);
-    wielKleiner_ =
-        new Command([this](const QVariant&) { SetWielGroottePt(std::max(wielGrootte_ - WielStap, WielMin)); }, this);
-    symboolGroter_ = new Command(
-        [this](const QVariant&) { SetSymboolGrootte(std::min(symboolGrootte_ + 1.0, double(SymboolMax))); }, this);
-    symboolKleiner_ = new Command(
-        [this](const QVariant&) { SetSymboolGrootte(std::max(symboolGrootte_ - 1.0, double(SymboolMin))); }, this);
-    tekenGroter_ = new Command(
-        [this](const QVariant&) { SetTekenGrootte(std::min(tekenGrootte_ + 1.0, double(TekenMax))); }, this);
-    tekenKleiner_ = new Command(
-        [this](const QVariant&) { SetTekenGrootte(std::max(tekenGrootte_ - 1.0, double(TekenMin))); }, this);
+    wielGroter_ = new Command([this](const QVariant&) { SetWielGroottePt(WielMaat().Groter(wielGrootte_)); }, this);
+    wielKleiner_ = new Command([this](const QVariant&) { SetWielGroottePt(WielMaat().Kleiner(wielGrootte_)); }, this);
+    symboolGroter_ =
+        new Command([this](const QVariant&) { SetSymboolGrootte(SymboolMaat().Groter(symboolGrootte_)); }, this);
+    symboolKleiner_ =
+        new Command([this](const QVariant&) { SetSymboolGrootte(SymboolMaat().Kleiner(symboolGrootte_)); }, this);
+    tekenGroter_ = new Command([this](const QVariant&) { SetTekenGrootte(TekenMaat().Groter(tekenGrootte_)); }, this);
+    tekenKleiner_ = new Command([this](const QVariant&) { SetTekenGrootte(TekenMaat().Kleiner(tekenGrootte_)); }, this);
     allesTonen_ = new Command([this](const QVariant&) { AllesTonen(); }, this);
     standaard_ = new Command([this](const QVariant&) { StandaardHerstellen(); }, this);
     exporteer_ = new Command([this](const QVariant&) { Exporteer(); }, [this] { return !bezig_; }, this);
@@ -226,18 +277,7 @@ TransitsExportViewModel::TransitsExportViewModel(Argumenten a, ITaakUitvoerder& 
             });
         },
         this);
-
-    voortgangTimer_.setInterval(100);
-    connect(&voortgangTimer_, &QTimer::timeout, this, [this] { LeesVoortgang(); });
-    connect(this, &ExportBasisViewModel::isVoorvertoningBezigChanged, this, [this] {
-        if (IsVoorvertoningBezig()) return;
-        voortgangTimer_.stop();
-        ZetVoortgang({});
-    });
-    VraagVoorvertoning();
 }
-
-TransitsExportViewModel::~TransitsExportViewModel() = default;
 
 void TransitsExportViewModel::Dispose(bool disposing)
 {
@@ -599,21 +639,25 @@ PrintExportGegevens TransitsExportViewModel::BouwExportGegevens() const
 
 std::vector<TransitsExportSectie> TransitsExportViewModel::MaakSecties(const Rijen& r) const
 {
-    std::vector<TransitsExportSectie> uit;
-    for (TransitsExportModus type : GeselecteerdeSectieTypes()) {
-        switch (type) {
-        case TransitsExportModus::Tekenovergangen:
-            uit.emplace_back(TransitsExportSectie::Tekenovergangen{r.Ingressen});
-            break;
-        case TransitsExportModus::Huizenovergangen:
-            uit.emplace_back(TransitsExportSectie::Huizenovergangen{r.Huizen});
-            break;
-        default:
-            uit.emplace_back(TransitsExportSectie::Aspecten{r.Aspecten});
-            break;
-        }
+    return SectiesUit(GeselecteerdeSectieTypes(), r);
+}
+
+bool TransitsExportViewModel::KeuzesCompleet()
+{
+    const IAppStrings& t = Teksten();
+    if (GeselecteerdePunten().empty()) {
+        ZetStatus(QTekst(t.FoutGeenHemellichaamGekozen()));
+        return false;
     }
-    return uit;
+    if (GeselecteerdeSectieTypes().empty()) {
+        ZetStatus(QTekst(t.FoutGeenOnderdeelGekozen()));
+        return false;
+    }
+    if (periode_ == PeriodeKeuze::Aangepast && (!van_ || !tot_ || *tot_ < *van_)) {
+        ZetStatus(QTekst(t.FoutTotDatumVoorVanDatum()));
+        return false;
+    }
+    return true;
 }
 
 TransitsExportViewModel::Invoer TransitsExportViewModel::HuidigeInvoer() const
@@ -703,20 +747,8 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
     voortgangTimer_.stop();
     ZetVoortgang({});
     if (weggegooid_) return {};
+    if (!KeuzesCompleet()) return {};
     const IAppStrings& t = Teksten();
-    const std::vector<AstroPoint> punten = GeselecteerdePunten();
-    if (punten.empty()) {
-        ZetStatus(QTekst(t.FoutGeenHemellichaamGekozen()));
-        return {};
-    }
-    if (GeselecteerdeSectieTypes().empty()) {
-        ZetStatus(QTekst(t.FoutGeenOnderdeelGekozen()));
-        return {};
-    }
-    if (periode_ == PeriodeKeuze::Aangepast && (!van_ || !tot_ || *tot_ < *van_)) {
-        ZetStatus(QTekst(t.FoutTotDatumVoorVanDatum()));
-        return {};
-    }
     Bereik bereik;
     try {
         bereik = BerekeningsPeriode();
@@ -734,7 +766,7 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
     const std::set<AstroPoint> actief = s->ActievePunten();
     for (const PuntPositie& p : a_.Posities)
         if (actief.contains(p.Punt)) b.Natal.push_back(p);
-    b.Punten = punten;
+    b.Punten = GeselecteerdePunten();
     b.Types = GeselecteerdeSectieTypes();
     b.Van = bereik.Van;
     b.Tot = bereik.Tot;
@@ -747,13 +779,7 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
     b.Teksten = &t;
     b.Getallen = &Cultuur::Huidig();
 
-    // The label's zone follows the events, which the worker finds.
-    const auto label = [zone = zone_, bereik, van = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Van).Wandklok),
-                        tot = DatumOpmaak::Datum(zone_.NaarKaartTijd(bereik.Tot).Wandklok.AddMilliseconds(-1)),
-                        formaat = std::string(t.TijdenInZoneFormaat())](const std::vector<DateTimeOffset>& momenten) {
-        const std::vector<DateTimeOffset> voorZone = momenten.empty() ? std::vector{bereik.Van, bereik.Tot} : momenten;
-        return van + " \u2014 " + tot + "   \u00B7   " + FormatteerTekst(formaat, zone.ZoneTekstVoorMomenten(voorZone));
-    };
+    const auto label = PeriodeLabel(zone_, bereik.Van, bereik.Tot, t);
     auto uitslag = std::make_shared<Uitslag>();
     uitslag->Voor = HuidigeInvoer();
     uitslag->Ingekort = bereik.Ingekort;
@@ -768,15 +794,7 @@ ExportBasisViewModel::PdfBron TransitsExportViewModel::MaakVoorvertoningBron()
         Rijen r = Bereken(b, ct, voortgang);
         TransitsExportOpties o = opties;
         o.PeriodeLabel = label(r.Momenten);
-        std::vector<TransitsExportSectie> secties;
-        for (TransitsExportModus type : volgorde) {
-            if (type == TransitsExportModus::Tekenovergangen)
-                secties.emplace_back(TransitsExportSectie::Tekenovergangen{r.Ingressen});
-            else if (type == TransitsExportModus::Huizenovergangen)
-                secties.emplace_back(TransitsExportSectie::Huizenovergangen{r.Huizen});
-            else
-                secties.emplace_back(TransitsExportSectie::Aspecten{r.Aspecten});
-        }
+        const std::vector<TransitsExportSectie> secties = SectiesUit(volgorde, r);
         pdf::PdfBytes bytes = ParvekPdfExportService::GenereerGecombineerdeBytes(gegevens, secties, o, omgeving);
         uitslag->R = std::move(r);
         return bytes;
@@ -799,9 +817,9 @@ TransitsExportInstellingen TransitsExportViewModel::Keuzes() const
 {
     TransitsExportInstellingen k;
     k.KleurSchemaCode = std::string(SchemaCodes[static_cast<std::size_t>(schemaIndex_)]);
-    k.WielGroottePt = std::clamp(wielGrootte_, WielMin, WielMax);
-    k.SymboolGrootte = std::clamp(static_cast<float>(symboolGrootte_), SymboolMin, SymboolMax);
-    k.TekenGrootte = std::clamp(static_cast<float>(tekenGrootte_), TekenMin, TekenMax);
+    k.WielGroottePt = WielMaat().Begrens(wielGrootte_);
+    k.SymboolGrootte = static_cast<float>(SymboolMaat().Begrens(symboolGrootte_));
+    k.TekenGrootte = static_cast<float>(TekenMaat().Begrens(tekenGrootte_));
     k.InclWiel = inclWiel_;
     k.InclDatumTijd = inclDatumTijd_;
     k.InclGeboorteplaats = inclGeboorteplaats_;

@@ -41,6 +41,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/StatusRegel.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
+#include "desktop/rapport/ExportMaat.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TransitsExportModus.h"
 #include "desktop/rapport/TransitsExportOpties.h"
@@ -97,6 +98,10 @@ class TransitsExportViewModel : public vdv::ExportBasisViewModel, public IHeeftS
     Q_PROPERTY(QString wielGrootteTekst READ WielGrootteTekst NOTIFY optiesChanged)
     Q_PROPERTY(QString symboolGrootteTekst READ SymboolGrootteTekst NOTIFY optiesChanged)
     Q_PROPERTY(QString tekenGrootteTekst READ TekenGrootteTekst NOTIFY optiesChanged)
+    // The sizes' bounds and steps.
+    Q_PROPERTY(vdv::ExportMaat wielMaat READ WielMaat CONSTANT)
+    Q_PROPERTY(vdv::ExportMaat symboolMaat READ SymboolMaat CONSTANT)
+    Q_PROPERTY(vdv::ExportMaat tekenMaat READ TekenMaat CONSTANT)
     Q_PROPERTY(bool inclWiel READ InclWiel WRITE SetInclWiel NOTIFY optiesChanged)
     Q_PROPERTY(bool inclDatumTijd READ InclDatumTijd WRITE SetInclDatumTijd NOTIFY optiesChanged)
     Q_PROPERTY(bool inclGeboorteplaats READ InclGeboorteplaats WRITE SetInclGeboorteplaats NOTIFY optiesChanged)
@@ -128,8 +133,9 @@ class TransitsExportViewModel : public vdv::ExportBasisViewModel, public IHeeftS
 public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
 
-    static constexpr int WielMin = 150, WielMax = 500, WielStap = 5;
-    static constexpr float SymboolMin = 8, SymboolMax = 28, TekenMin = 10, TekenMax = 48;
+    static constexpr ExportMaat WielMaat() noexcept { return ExportMaten::TransitsWiel; }
+    static constexpr ExportMaat SymboolMaat() noexcept { return ExportMaten::Symbool; }
+    static constexpr ExportMaat TekenMaat() noexcept { return ExportMaten::Teken; }
 
     struct Argumenten {
         Bewijs Kaart;                                     // required
@@ -304,6 +310,11 @@ private:
         std::atomic<int> Voltooid{0}, Totaal{0};
     };
 
+    // The stored choices taken at opening; the screen's commands.
+    void LaadKeuzes(const TransitsExportInstellingen& k);
+    void MaakCommands();
+    // Whether the choices make a document: with none, the status says what is missing.
+    bool KeuzesCompleet();
     void BouwPuntGroepen(const std::set<AstroPoint>& gekozen);
     void BouwSecties(const std::vector<std::pair<TransitsExportModus, bool>>& rijen);
     QString SectieNaam(TransitsExportModus type) const;

@@ -8,6 +8,7 @@
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/dispositoren/DispositoriesViewModel.h"
 #include "desktop/duiding/DuidingenViewModel.h"
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/getallen/AntiscionenViewModel.h"
@@ -231,6 +232,8 @@ const SchermRij schermen[] = {
     {&PrintExportViewModel::staticMetaObject, "exporteerPdfCommand", Opent::MetEen,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::Aspecten | V::GeenHarmonischeComposiet, "[Pdf]",
      &PrintExportViewModel::Open},
+    // The one-page dashboard, made by the chart export's factory for the parameter "statistieken".
+    {&DashboardExportViewModel::staticMetaObject, {}, Opent::MetEen, V::Niets, "[Pdf]"},
     // A stored composite or Davison chart, reopened from its two source charts.
     {&ComposietHoroscoopViewModel::staticMetaObject, "toonComposietCombineViewCommand", Opent::Sectie,
      V::NietBezig | V::Kaart, "[Composiet]", &ComposietHoroscoopViewModel::OpenOpgeslagen,

@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> schemaCodes{"print", "huidig", "licht", "neutraal", "zwartwit"};
 
-constexpr int wielMin = 150, wielMax = 400, wielStap = 5;
-constexpr double symboolMin = 8, symboolMax = 28, tekenMin = 10, tekenMax = 48;
-
 int SchemaIndex(const std::optional<std::string>& code)
 {
     for (std::size_t i = 0; i < schemaCodes.size(); ++i)
@@ -81,18 +78,16 @@ TweeWielenExportViewModel::TweeWielenExportViewModel(Argumenten argumenten,
     // Company details that are not there cannot be shown, whatever was stored.
     if (!bedrijf_) k_.ToonBedrijfsgegevens = false;
 
-    wielGroter_ = new Command(
-        [this](const QVariant&) { setWielGroottePt(std::min(k_.WielGroottePt + wielStap, wielMax)); }, this);
-    wielKleiner_ = new Command(
-        [this](const QVariant&) { setWielGroottePt(std::max(k_.WielGroottePt - wielStap, wielMin)); }, this);
-    symboolGroter_ = new Command(
-        [this](const QVariant&) { setSymboolGrootte(std::min(k_.SymboolGrootte + 1.0, symboolMax)); }, this);
-    symboolKleiner_ = new Command(
-        [this](const QVariant&) { setSymboolGrootte(std::max(k_.SymboolGrootte - 1.0, symboolMin)); }, this);
-    tekenGroter_ =
-        new Command([this](const QVariant&) { setTekenGrootte(std::min(k_.TekenGrootte + 1.0, tekenMax)); }, this);
+    wielGroter_ = new Command([this](const QVariant&) { setWielGroottePt(WielMaat().Groter(k_.WielGroottePt)); }, this);
+    wielKleiner_ =
+        new Command([this](const QVariant&) { setWielGroottePt(WielMaat().Kleiner(k_.WielGroottePt)); }, this);
+    symboolGroter_ =
+        new Command([this](const QVariant&) { setSymboolGrootte(SymboolMaat().Groter(k_.SymboolGrootte)); }, this);
+    symboolKleiner_ =
+        new Command([this](const QVariant&) { setSymboolGrootte(SymboolMaat().Kleiner(k_.SymboolGrootte)); }, this);
+    tekenGroter_ = new Command([this](const QVariant&) { setTekenGrootte(TekenMaat().Groter(k_.TekenGrootte)); }, this);
     tekenKleiner_ =
-        new Command([this](const QVariant&) { setTekenGrootte(std::max(k_.TekenGrootte - 1.0, tekenMin)); }, this);
+        new Command([this](const QVariant&) { setTekenGrootte(TekenMaat().Kleiner(k_.TekenGrootte)); }, this);
     exporteer_ = new Command([this](const QVariant&) { ExporteerPdf(); },
                              [this] { return a_.Platform != nullptr && !exportBezig_; }, this);
     terug_ = new Command(

@@ -26,6 +26,7 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/StatusRegel.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
+#include "desktop/rapport/ExportMaat.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TweeWielenExportOpties.h"
 #include "desktop/rapport/WielSchemaKeuze.h"
@@ -62,6 +63,10 @@ class TweeWielenExportViewModel : public vdv::ExportBasisViewModel, public IHeef
     Q_PROPERTY(QString wielGrootteTekst READ wielGrootteTekst NOTIFY optiesChanged)
     Q_PROPERTY(QString symboolGrootteTekst READ symboolGrootteTekst NOTIFY optiesChanged)
     Q_PROPERTY(QString tekenGrootteTekst READ tekenGrootteTekst NOTIFY optiesChanged)
+    // The sizes' bounds and steps.
+    Q_PROPERTY(vdv::ExportMaat wielMaat READ WielMaat CONSTANT)
+    Q_PROPERTY(vdv::ExportMaat symboolMaat READ SymboolMaat CONSTANT)
+    Q_PROPERTY(vdv::ExportMaat tekenMaat READ TekenMaat CONSTANT)
     Q_PROPERTY(bool inclAspecten READ inclAspecten WRITE setInclAspecten NOTIFY optiesChanged)
     Q_PROPERTY(bool graadBijPlaneet READ graadBijPlaneet WRITE setGraadBijPlaneet NOTIFY optiesChanged)
     Q_PROPERTY(bool inclHuisVerschillen READ inclHuisVerschillen WRITE setInclHuisVerschillen NOTIFY optiesChanged)
@@ -91,6 +96,11 @@ public:
 
     // The codes of the colour schemes, in the order of the list.
     static std::span<const std::string_view> SchemaCodes();
+    // The sizes' bounds: the steps keep to them; the setters and the stored record take what
+    // they are given.
+    static constexpr ExportMaat WielMaat() noexcept { return ExportMaten::TweeWielenWiel; }
+    static constexpr ExportMaat SymboolMaat() noexcept { return ExportMaten::Symbool; }
+    static constexpr ExportMaat TekenMaat() noexcept { return ExportMaten::Teken; }
 
     // What the two-wheel screen hands over: both charts with their house systems, names,
     // wheels and provenance, the points that change house and its display settings.

@@ -75,7 +75,7 @@ struct Scherm {
         d.Platform = Omgeving.Platform;
         d.Logger = Log;
         return std::make_unique<PrintExportViewModel>(
-            std::move(g), [] {}, std::move(d), false, Pool, std::move(functie));
+            std::move(g), [] {}, std::move(d), Pool, std::move(functie));
     }
     std::unique_ptr<PrintExportViewModel> Open(PrintExportGegevens g = Gegevens())
     {

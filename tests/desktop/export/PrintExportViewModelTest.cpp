@@ -8,6 +8,7 @@
 
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "core/rendering/DashboardLayoutRecept.h"
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/DvorakKaart.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
@@ -61,16 +62,25 @@ struct Export {
     std::shared_ptr<TellendeEfemeride> Ephemeris = std::make_shared<TellendeEfemeride>();
     int Terug = 0;
 
-    std::unique_ptr<PrintExportViewModel> Open(PrintExportGegevens g = EchteGegevens(), bool statistieken = false)
+    KaartExportBasis::Diensten Diensten()
     {
-        PrintExportViewModel::Diensten d;
+        KaartExportBasis::Diensten d;
         d.Instellingen = Omgeving.Instellingen;
         d.Ephemeris = Ephemeris;
         d.Platform = Omgeving.Platform;
         d.Logger = Log;
         d.Tijdzones = Tijdzones();
+        return d;
+    }
+    std::unique_ptr<PrintExportViewModel> Open(PrintExportGegevens g = EchteGegevens())
+    {
         return std::make_unique<PrintExportViewModel>(
-            std::move(g), [this] { ++Terug; }, std::move(d), statistieken, Pool);
+            std::move(g), [this] { ++Terug; }, Diensten(), Pool);
+    }
+    std::unique_ptr<DashboardExportViewModel> OpenDashboard(PrintExportGegevens g = EchteGegevens())
+    {
+        return std::make_unique<DashboardExportViewModel>(
+            std::move(g), [this] { ++Terug; }, Diensten(), Pool);
     }
     void Zet(std::function<void(PrintExportInstellingen&)> wijzig)
     {
@@ -87,6 +97,7 @@ TEST(PrintExport, ANewSettingsFileOpensWithTheDefaults)
 {
     Export e;
     auto vm = e.Open();
+    auto dashboard = e.OpenDashboard();
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Exporteer PDF"));
     EXPECT_EQ(vm->RadixNaam(), QStringLiteral("Antonín Dvořák"));
     // 14:00 in Amsterdam's summer time by zdump.
@@ -96,9 +107,9 @@ TEST(PrintExport, ANewSettingsFileOpensWithTheDefaults)
          {std::pair{"de", "21.06.1990 14:00 CEST · Amsterdam"}, std::pair{"fr", "21/06/1990 14:00 CEST · Amsterdam"}}) {
         LocalizationService::Instance().SetLanguage(taal);
         EXPECT_EQ(vm->GeboorteInfo(), QString::fromUtf8(info)) << taal;
-        EXPECT_EQ(vm->DashboardDatumTijd(), QString::fromUtf8(info)
-                                                .section(QStringLiteral(" · "), 0, 0)
-                                                .replace(QStringLiteral(" 14:00"), QStringLiteral("  14:00")))
+        EXPECT_EQ(dashboard->DashboardDatumTijd(), QString::fromUtf8(info)
+                                                       .section(QStringLiteral(" · "), 0, 0)
+                                                       .replace(QStringLiteral(" 14:00"), QStringLiteral("  14:00")))
             << taal;
     }
     LocalizationService::Instance().SetLanguage("nl");
@@ -269,7 +280,7 @@ TEST(PrintExport, TheExportIsRefusedWhileNothingWouldBePrinted)
 
     // Without a save dialog there is no export.
     PrintExportViewModel::Diensten d;
-    PrintExportViewModel zonder(EchteGegevens(), {}, d, false, e.Pool);
+    PrintExportViewModel zonder(EchteGegevens(), {}, d, e.Pool);
     EXPECT_FALSE(zonder.exporteerPdfCommand()->canExecute());
 }
 
@@ -345,7 +356,7 @@ LosseObjectLayout Zone(double x, double y, double breedte, double hoogte, int z 
 TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
     EXPECT_FALSE(vm->IsEditModus());
     EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout bewerken"));
@@ -368,7 +379,7 @@ TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
     auto radix = std::make_shared<Radix>(*g.Radix_);
     radix->Label = g.PersoonNaam;
     g.Radix_ = radix;
-    EXPECT_FALSE(e.Open(g, true)->DashboardHeeftRadixLabel());
+    EXPECT_FALSE(e.OpenDashboard(g)->DashboardHeeftRadixLabel());
 }
 
 TEST(PrintExportDashboard, AStoredLayoutWithAWheelTooLargeGivesTheStandardZones)
@@ -388,7 +399,7 @@ TEST(PrintExportDashboard, AStoredLayoutWithAWheelTooLargeGivesTheStandardZones)
             d.Elementen.reset(); // a zone the file does not hold
             k.Dashboard = d;
         });
-        auto vm = e.Open(EchteGegevens(), true);
+        auto vm = e.OpenDashboard();
         const DashboardZoneLayout standaard = DashboardLayoutRecept::Standaard();
         if (c.Standaard) {
             EXPECT_EQ(vm->DashboardWielLayout(), *standaard.Wiel) << c.Breedte << " " << c.Hoogte;
@@ -404,7 +415,7 @@ TEST(PrintExportDashboard, AStoredLayoutWithAWheelTooLargeGivesTheStandardZones)
 TEST(PrintExportDashboard, TheSizesKeepToTheirBoundsAndTheGridSetsItsZone)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     vm->SetDashboardAspectgridGrootte(395);
     vm->dashboardGridGroterCommand()->execute();
     EXPECT_DOUBLE_EQ(vm->DashboardAspectgridGrootte(), 400);
@@ -434,12 +445,12 @@ TEST(PrintExportDashboard, TheSizesKeepToTheirBoundsAndTheGridSetsItsZone)
 TEST(PrintExportDashboard, LeavingEditModeKeepsTheZonesTheDesignerHandsBack)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     vm->VernieuwVoorvertoningNu();
     e.Pool.VoerUitTotRust();
     const LosseObjectLayout verschoven = Zone(0.3, 0.05, 0.4, 0.55, 0);
     // As the designer does: it writes its zones back once it hears that edit mode ended.
-    QObject::connect(vm.get(), &PrintExportViewModel::isEditModusChanged, vm.get(), [&] {
+    QObject::connect(vm.get(), &DashboardExportViewModel::isEditModusChanged, vm.get(), [&] {
         if (!vm->IsEditModus()) vm->SetDashboardWielLayout(verschoven);
     });
 
@@ -465,7 +476,7 @@ TEST(PrintExportDashboard, LeavingEditModeKeepsTheZonesTheDesignerHandsBack)
 TEST(PrintExportDashboard, PresetAndStatisticsStyleChooseTheColours)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     EXPECT_TRUE(vm->WielKleurPastel());
     vm->SetWielKleurPastel(false); // writing false chooses nothing
     EXPECT_TRUE(vm->WielKleurPastel());
@@ -490,8 +501,8 @@ TEST(PrintExportDashboard, PresetAndStatisticsStyleChooseTheColours)
 
     // The panel colours: the wheel scheme's with their own alpha; a colour that does not read
     // is transparent.
-    EXPECT_EQ(PrintExportViewModel::ParseBrush("#FF102030", 160), QColor(0x10, 0x20, 0x30, 160));
-    EXPECT_EQ(PrintExportViewModel::ParseBrush("geen kleur", 200), QColor(255, 255, 255, 0));
+    EXPECT_EQ(DashboardExportViewModel::ParseBrush("#FF102030", 160), QColor(0x10, 0x20, 0x30, 160));
+    EXPECT_EQ(DashboardExportViewModel::ParseBrush("geen kleur", 200), QColor(255, 255, 255, 0));
 
     vm->VernieuwVoorvertoningNu();
     e.Pool.VoerUitTotRust();
@@ -502,7 +513,7 @@ TEST(PrintExportDashboard, PresetAndStatisticsStyleChooseTheColours)
 TEST(PrintExportDashboard, TheAspectsOfTheWheelFollowTheirCheckBox)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     const auto metAspecten = vm->DashboardEffectiefRenderData().value<ChartRenderDataPtr>();
     ASSERT_TRUE(metAspecten);
     EXPECT_FALSE(metAspecten->Aspecten.empty());
@@ -518,7 +529,7 @@ TEST(PrintExportDashboard, TheAspectsOfTheWheelFollowTheirCheckBox)
 TEST(PrintExportDashboard, TheExportWritesThePageAndAFailureIsShown)
 {
     Export e;
-    auto vm = e.Open(EchteGegevens(), true);
+    auto vm = e.OpenDashboard();
     const std::string pad = e.Omgeving.Map.Pad() / "dashboard.pdf";
     e.Omgeving.Platform->ZetOpslaanPad(pad);
     vm->exporteerDashboardCommand()->execute();

@@ -7,6 +7,7 @@
 // first chart's screens lands in the new chart's slots.
 
 #include "desktop/aspectpatronen/AspectPatronenViewModel.h"
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/getallen/HalfsommenViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -105,10 +106,13 @@ TEST(AlleSectiesTest, TheDashboardOffersNoComputation)
 {
     testhulp::HoofdvensterOmgeving o;
     ASSERT_TRUE(o.Open(o.Kaarten.Kaart("Anna")).value_or(false));
-    auto scherm = OpenExport(o, "exporteerStatistiekenPdfCommand");
+    o.Vm->Commando("exporteerStatistiekenPdfCommand")->execute();
+    o.Draai();
+    const auto scherm = std::dynamic_pointer_cast<DashboardExportViewModel>(o.Navigatie->CurrentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_FALSE(scherm->KanBerekenSecties());
-    EXPECT_FALSE(scherm->berekenSectiesCommand()->canExecute());
+    // The dashboard's screen has no section computation at all.
+    EXPECT_LT(scherm->metaObject()->indexOfProperty("berekenSectiesCommand"), 0);
+    EXPECT_LT(scherm->metaObject()->indexOfProperty("kanBerekenSecties"), 0);
 }
 
 TEST(AlleSectiesTest, AFailingStepEndsTheRunAndWhatWasKeptStays)

@@ -4,6 +4,7 @@
 // writes nothing, and going back shows the chart the export was opened for. Without an
 // active chart the commands do nothing.
 
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kaart/ChartViewModel.h"
@@ -31,7 +32,7 @@ TEST(PdfExportOpenenTest, WithoutAnActiveChartTheCommandsDoNothing)
         EXPECT_FALSE(c->canExecute()) << id;
         c->execute();
         o.Draai();
-        EXPECT_EQ(ExportScherm(o), nullptr) << id;
+        EXPECT_EQ(std::dynamic_pointer_cast<KaartExportBasis>(o.Navigatie->CurrentView()), nullptr) << id;
     }
 }
 
@@ -84,7 +85,7 @@ TEST(PdfExportOpenenTest, TheStatisticsCommandOpensTheDashboard)
     ASSERT_TRUE(o.Open(kaart).value_or(false));
     o.Vm->Commando("exporteerStatistiekenPdfCommand")->execute();
     o.Draai();
-    auto scherm = ExportScherm(o);
+    auto scherm = std::dynamic_pointer_cast<DashboardExportViewModel>(o.Navigatie->CurrentView());
     ASSERT_NE(scherm, nullptr);
     EXPECT_TRUE(scherm->IsDashboardModus());
     EXPECT_EQ(scherm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));

@@ -38,6 +38,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/analyse/AiDuidingViewModel.h"
 #include "desktop/analyse/TekstlijstViewModel.h"
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kleuren/KleurRij.h"
@@ -295,14 +296,16 @@ int main(int argc, char** argv)
             }
         // VDV_PROEF_PDF=<file>: the PDF export screen the command opened saves its document there.
         if (qEnvironmentVariableIsSet("VDV_PROEF_PDF"))
-            if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
+            if (auto pdf = std::dynamic_pointer_cast<KaartExportBasis>(o.Navigatie->CurrentView())) {
                 o.Kaarten.Platform->ZetOpslaanPad(qEnvironmentVariable("VDV_PROEF_PDF").toStdString());
-                (pdf->IsDashboardModus() ? pdf->exporteerDashboardCommand() : pdf->exporteerPdfCommand())->execute();
+                auto* rapport = dynamic_cast<PrintExportViewModel*>(pdf.get());
+                auto* dashboard = dynamic_cast<DashboardExportViewModel*>(pdf.get());
+                (rapport ? rapport->exporteerPdfCommand() : dashboard->exporteerDashboardCommand())->execute();
                 o.Draai();
             }
         // VDV_PROEF_ONTWERP=1: the dashboard's zone designer open.
         if (qEnvironmentVariableIsSet("VDV_PROEF_ONTWERP"))
-            if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {
+            if (auto pdf = std::dynamic_pointer_cast<DashboardExportViewModel>(o.Navigatie->CurrentView())) {
                 pdf->SetIsEditModus(true);
                 o.Draai();
             }

@@ -3,6 +3,7 @@
 // settings, its previews on the shared pool.
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/HoroscoopStatistieken.h"
+#include "desktop/export/DashboardExportViewModel.h"
 #include "desktop/export/PrintExportViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/KaartOmgeving.h"
@@ -34,7 +35,7 @@ class ExportFabriek : public QObject {
 public:
     ExportFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    // The export screen; `statistieken` opens the dashboard.
+    // The chart report's screen, or with `statistieken` the dashboard's.
     Q_INVOKABLE QObject* scherm(bool statistieken) { return Maak(statistieken, {}); }
     // The chart report with a section computation that answers when told (beantwoord): the
     // same data with half sums.
@@ -82,14 +83,17 @@ private:
         g.RenderData = data;
         g.WielInstellingen = std::make_shared<ChartDisplaySettings>(ChartDisplaySettings::Default().ShallowCopy());
         g.Statistieken = HoroscoopStatistieken::Bereken(g.Posities.Vector(), g.Huizen.Vector());
-        PrintExportViewModel::Diensten d;
+        KaartExportBasis::Diensten d;
         d.Instellingen = o.Instellingen;
         d.Platform = o.Platform;
         static const auto tijdzones = std::make_shared<TimezoneService>();
         d.Tijdzones = tijdzones;
         laatste_ = std::make_shared<PrintExportGegevens>(g);
+        if (statistieken)
+            return new DashboardExportViewModel(
+                std::move(g), [this] { ++terug_; }, std::move(d), uitvoerder_);
         return new PrintExportViewModel(
-            std::move(g), [this] { ++terug_; }, std::move(d), statistieken, uitvoerder_, std::move(berekening));
+            std::move(g), [this] { ++terug_; }, std::move(d), uitvoerder_, std::move(berekening));
     }
 
     std::function<void(PrintExportGegevens)> antwoord_;

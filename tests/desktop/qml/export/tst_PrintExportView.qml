@@ -5,11 +5,11 @@ import Vededuvezi
 
 import "../gedeeld"
 
-// The chart export's layout on a real chart and new settings: the chart's name and birth
-// line, the wheel's options under its box, the sections whose screens were not computed
-// off limits, the preview's pages with their navigation and the zoom bar, and the
-// dashboard with only its own options and the zone designer; Calculate, off while it runs,
-// and the sections it brings.
+// The chart export's two layouts on a real chart and new settings: the chart report's name
+// and birth line, the wheel's options under its box with the sizes' bounds, the sections
+// whose screens were not computed off limits, the preview's pages with their navigation and
+// the zoom bar; Calculate, off while it runs, and the sections it brings; and the
+// dashboard's screen with only its own options and the zone designer.
 SchermTest {
     name: "PrintExportView"
 
@@ -22,6 +22,11 @@ SchermTest {
         compare(deel(view, "radixNaam").text, "Antonín Dvořák")
         compare(deel(view, "kleurSchema").currentText, "Afdrukken")
         compare(deel(view, "wielGrootteTekst").text, "480 pt")
+        // The sliders' bounds and steps are the view model's sizes.
+        compare(deel(view, "wielGrootteSchuif").from, 150)
+        compare(deel(view, "wielGrootteSchuif").to, 520)
+        compare(deel(view, "wielGrootteSchuif").stepSize, 5)
+        compare(deel(view, "tekenGrootteSchuif").to, 48)
         verify(deel(view, "wielOpties").visible)
         mouseClick(deel(view, "inclWiel"))
         verify(!deel(view, "inclWiel").checked)
@@ -96,12 +101,14 @@ SchermTest {
         verify(!deel(view, "paginaNavigatie").visible)
 
         verify(deel(view, "dashboardPaneel").visible)
-        verify(!deel(view, "inclWiel").visible)
-        verify(!deel(view, "inclPosities").visible)
-        verify(!deel(view, "metadataOpties").visible)
-        verify(!deel(view, "exporteerPdf").visible)
+        // The chart report's options are another screen's.
+        for (const naam of ["inclWiel", "inclPosities", "metadataOpties", "exporteerPdf"])
+            compare(findChild(view, naam), null, naam)
         verify(deel(view, "exporteerDashboard").visible)
         compare(deel(view, "dashboardAspectgridGrootteTekst").text, "185 pt")
+        compare(deel(view, "dashboardAspectgridGrootteSchuif").from, 150)
+        compare(deel(view, "dashboardAspectgridGrootteSchuif").to, 400)
+        compare(deel(view, "dashboardAspectgridGrootteSchuif").stepSize, 10)
         mouseClick(deel(view, "dashboardAspectgridGrootteGroter"))
         compare(deel(view, "dashboardAspectgridGrootteTekst").text, "195 pt")
         // The radio choices are the view model's.

@@ -26,6 +26,10 @@ SchermTest {
         // The slider cannot settle between its steps: 152 snaps to 150.
         const schuif = deel(view, "wielGrootteSchuif")
         compare(schuif.stepSize, 5)
+        // Its bounds are the two-wheel page's (a smaller wheel than the chart report's).
+        compare(schuif.from, 150)
+        compare(schuif.to, 400)
+        compare(deel(view, "tekenGrootteSchuif").to, 48)
         schuif.value = 152
         compare(schuif.valueAt(schuif.position), 150)
         mouseClick(deel(view, "tekenGrootteGroter"))

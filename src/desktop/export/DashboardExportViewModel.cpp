@@ -1,5 +1,4 @@
-// The dashboard of the chart export screen: its zones and edit mode, sizes, colour preset and
-// statistics style, what the zone designer draws with, the preview and the export.
+#include "desktop/export/DashboardExportViewModel.h"
 
 #include "core/base/FoutBericht.h"
 #include "core/format/Cultuur.h"
@@ -9,7 +8,6 @@
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/rendering/KleurTekst.h"
 #include "desktop/diensten/ExportFoutSanering.h"
-#include "desktop/export/PrintExportViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -30,37 +28,11 @@ QString HeleGetal(double waarde)
     return QString::number(static_cast<long long>(std::llround(waarde)));
 }
 
-// The right column and the company zone as the standard placed them before the zones were
-// laid out clear of each other: a stored layout that still holds them all, as every screen
-// that showed the dashboard stored it, takes the standard's present places for them.
-void VervangVorigeStandaard(DashboardZoneLayout& layout)
-{
-    const auto vrij = DashboardLayoutRecept::Pos;
-    const bool vorige = layout.Planeetposities == vrij(0.733, 0.047, 0.234, 0.4, 2) &&
-                        layout.Polariteiten == vrij(0.733, 0.461, 0.234, 0.118, 2) &&
-                        layout.Elementen == vrij(0.733, 0.591, 0.234, 0.182, 2) &&
-                        layout.Modaliteiten == vrij(0.733, 0.786, 0.234, 0.148, 2) &&
-                        layout.Bedrijfsgegevens == vrij(0.63, 0.012, 0.34, 0.135, 3);
-    if (!vorige) return;
-    const DashboardZoneLayout nu = DashboardLayoutRecept::Standaard();
-    layout.Planeetposities = nu.Planeetposities;
-    layout.Polariteiten = nu.Polariteiten;
-    layout.Elementen = nu.Elementen;
-    layout.Modaliteiten = nu.Modaliteiten;
-    layout.Bedrijfsgegevens = nu.Bedrijfsgegevens;
-}
-
-// A stored layout whose wheel covers this much of the page is taken for a broken one.
-bool WielZoneTeGroot(const DashboardZoneLayout& layout)
-{
-    return layout.Wiel && (layout.Wiel->Hoogte >= 0.9 || layout.Wiel->Breedte >= 0.6);
-}
-
 } // namespace
 
 // One dashboard as the worker makes it: the data with the dashboard's wheel settings, and
 // the choices of the moment it was asked for.
-struct PrintExportViewModel::Dashboard {
+struct DashboardExportViewModel::Dashboard {
     PrintExportGegevens Gegevens;
     DashboardExportOpties Opties;
     RapportOmgeving Omgeving;
@@ -72,69 +44,71 @@ struct PrintExportViewModel::Dashboard {
     }
 };
 
-void PrintExportViewModel::LaadDashboard(bool opgeslagen)
+DashboardExportViewModel::DashboardExportViewModel(PrintExportGegevens gegevens, std::function<void()> terug,
+                                                   Diensten diensten, ITaakUitvoerder& uitvoerder, QObject* ouder)
+    : KaartExportBasis(std::move(gegevens), std::move(terug), std::move(diensten), uitvoerder, ouder),
+      zones_(*k_.Dashboard), dashSymbool_(k_.DashboardSymboolGrootte), dashTeken_(k_.DashboardTekenGrootte),
+      dashGrid_(k_.DashboardAspectgridGrootte), wiel_(this, [this] { emit wielOmgevingChanged(); })
 {
-    const DashboardZoneLayout standaard = DashboardLayoutRecept::Standaard();
-    zones_ = standaard;
-    if (opgeslagen && k_.Dashboard && !WielZoneTeGroot(*k_.Dashboard)) {
-        // Zone by zone: a zone the file does not hold keeps its standard place.
-        const DashboardZoneLayout& d = *k_.Dashboard;
-        for (auto [zone, bron] : {std::pair{&zones_.Wiel, &d.Wiel},
-                                  {&zones_.Metadata, &d.Metadata},
-                                  {&zones_.Aspectgrid, &d.Aspectgrid},
-                                  {&zones_.Planeetverdeling, &d.Planeetverdeling},
-                                  {&zones_.Planeetposities, &d.Planeetposities},
-                                  {&zones_.Polariteiten, &d.Polariteiten},
-                                  {&zones_.Elementen, &d.Elementen},
-                                  {&zones_.Modaliteiten, &d.Modaliteiten},
-                                  {&zones_.Bedrijfsgegevens, &d.Bedrijfsgegevens}})
-            if (*bron) *zone = *bron;
-        VervangVorigeStandaard(zones_);
-    }
-    dashSymbool_ = k_.DashboardSymboolGrootte;
-    dashTeken_ = k_.DashboardTekenGrootte;
-    dashGrid_ = k_.DashboardAspectgridGrootte;
+    if (d_.Wielen) wiel_.Volg(d_.Wielen);
+    MaakDashboardCommands();
+    VraagVoorvertoning();
 }
 
-void PrintExportViewModel::MaakDashboardCommands()
+DashboardExportViewModel::~DashboardExportViewModel() = default;
+
+QString DashboardExportViewModel::SchermTitel() const
 {
-    dashSymboolGroter_ = new Command(
-        [this](const QVariant&) { SetDashboardSymboolGrootte(std::min(dashSymbool_ + 1.0f, SymboolMax)); }, this);
-    dashSymboolKleiner_ = new Command(
-        [this](const QVariant&) { SetDashboardSymboolGrootte(std::max(dashSymbool_ - 1.0f, SymboolMin)); }, this);
-    dashTekenGroter_ =
-        new Command([this](const QVariant&) { SetDashboardTekenGrootte(std::min(dashTeken_ + 1.0f, TekenMax)); }, this);
-    dashTekenKleiner_ =
-        new Command([this](const QVariant&) { SetDashboardTekenGrootte(std::max(dashTeken_ - 1.0f, TekenMin)); }, this);
-    dashGridGroter_ = new Command(
-        [this](const QVariant&) {
-            SetDashboardAspectgridGrootte(std::min(dashGrid_ + DashboardGridStap, DashboardGridMax));
-        },
-        this);
-    dashGridKleiner_ = new Command(
-        [this](const QVariant&) {
-            SetDashboardAspectgridGrootte(std::max(dashGrid_ - DashboardGridStap, DashboardGridMin));
-        },
-        this);
+    return QStringLiteral("Sternwald — ") + QTekst(Teksten().TitelExporteerStatistieken());
+}
+
+void DashboardExportViewModel::OnLanguageChanged()
+{
+    emit layoutKnopLabelChanged();
+    KaartExportBasis::OnLanguageChanged();
+}
+
+void DashboardExportViewModel::VulKeuzes(PrintExportInstellingen& k) const
+{
+    k.Dashboard = HuidigeDashboardLayout();
+    k.DashboardSymboolGrootte = static_cast<float>(SymboolMaat().Begrens(dashSymbool_));
+    k.DashboardTekenGrootte = static_cast<float>(TekenMaat().Begrens(dashTeken_));
+    k.DashboardAspectgridGrootte = static_cast<float>(AspectgridMaat().Begrens(dashGrid_));
+}
+
+void DashboardExportViewModel::OptiesGewijzigd()
+{
+    // The house rulers, the outer ring's size and the company details go into the wheel.
+    InvalideerWielCache();
+    KaartExportBasis::OptiesGewijzigd();
+}
+
+void DashboardExportViewModel::MaakDashboardCommands()
+{
+    const auto stap = [this](auto zet) { return new Command([zet](const QVariant&) { zet(); }, this); };
+    dashSymboolGroter_ = stap([this] { SetDashboardSymboolGrootte(SymboolMaat().Groter(dashSymbool_)); });
+    dashSymboolKleiner_ = stap([this] { SetDashboardSymboolGrootte(SymboolMaat().Kleiner(dashSymbool_)); });
+    dashTekenGroter_ = stap([this] { SetDashboardTekenGrootte(TekenMaat().Groter(dashTeken_)); });
+    dashTekenKleiner_ = stap([this] { SetDashboardTekenGrootte(TekenMaat().Kleiner(dashTeken_)); });
+    dashGridGroter_ = stap([this] { SetDashboardAspectgridGrootte(AspectgridMaat().Groter(dashGrid_)); });
+    dashGridKleiner_ = stap([this] { SetDashboardAspectgridGrootte(AspectgridMaat().Kleiner(dashGrid_)); });
     resetLayout_ =
         new Command([this](const QVariant&) { ResetDashboardLayout(); }, [this] { return editModus_; }, this);
-    exporteerDashboard_ = new Command([this](const QVariant&) { ExporteerDashboard(); },
-                                      [this] { return !bezig_ && d_.Platform != nullptr; }, this);
 }
 
 // ---- Zones and edit mode ---------------------------------------------------------------------
 
-void PrintExportViewModel::ZetZone(std::optional<LosseObjectLayout>& zone, const LosseObjectLayout& layout,
-                                   void (PrintExportViewModel::*gewijzigd)())
+void DashboardExportViewModel::ZetZone(std::optional<LosseObjectLayout>& zone, const LosseObjectLayout& layout,
+                                       void (DashboardExportViewModel::*gewijzigd)())
 {
     if (zone && *zone == layout) return;
     zone = layout;
     emit(this->*gewijzigd)();
     // While the designer is open its page is the preview; the printed one follows when it closes.
-    if (dashboard_ && !editModus_) VraagVoorvertoning();
+    if (!editModus_) VraagVoorvertoning();
 }
 
-void PrintExportViewModel::ResetDashboardLayout()
+void DashboardExportViewModel::ResetDashboardLayout()
 {
     const DashboardZoneLayout s = DashboardLayoutRecept::Standaard();
     SetDashboardWielLayout(*s.Wiel);
@@ -148,7 +122,7 @@ void PrintExportViewModel::ResetDashboardLayout()
     SetDashboardBedrijfsgegevensLayout(*s.Bedrijfsgegevens);
 }
 
-void PrintExportViewModel::SetIsEditModus(bool aan)
+void DashboardExportViewModel::SetIsEditModus(bool aan)
 {
     if (aan == editModus_) return;
     editModus_ = aan;
@@ -159,7 +133,7 @@ void PrintExportViewModel::SetIsEditModus(bool aan)
     if (!aan) VernieuwVoorvertoningNu(); // stores the zones with the other choices
 }
 
-QString PrintExportViewModel::LayoutKnopLabel() const
+QString DashboardExportViewModel::LayoutKnopLabel() const
 {
     const IAppStrings& t = Teksten();
     return QTekst(editModus_ ? t.PdfLayoutOpslaanKnop() : t.PdfLayoutBewerkenKnop());
@@ -167,28 +141,28 @@ QString PrintExportViewModel::LayoutKnopLabel() const
 
 // ---- Choices ---------------------------------------------------------------------------------
 
-void PrintExportViewModel::DashboardGewijzigd(bool wiel)
+void DashboardExportViewModel::DashboardGewijzigd(bool wiel)
 {
     if (wiel) InvalideerWielCache();
     emit dashboardOptiesChanged();
-    if (dashboard_) VraagVoorvertoning();
+    VraagVoorvertoning();
 }
 
-void PrintExportViewModel::SetInclDashboardAspecten(bool aan)
+void DashboardExportViewModel::SetInclDashboardAspecten(bool aan)
 {
     if (aan == k_.InclDashboardAspecten) return;
     k_.InclDashboardAspecten = aan;
     DashboardGewijzigd(true);
 }
 
-void PrintExportViewModel::SetInclDashboardPercentages(bool aan)
+void DashboardExportViewModel::SetInclDashboardPercentages(bool aan)
 {
     if (aan == k_.InclDashboardPercentages) return;
     k_.InclDashboardPercentages = aan;
     DashboardGewijzigd(false);
 }
 
-void PrintExportViewModel::SetDashboardSymboolGrootte(double grootte)
+void DashboardExportViewModel::SetDashboardSymboolGrootte(double grootte)
 {
     const auto g = static_cast<float>(grootte);
     if (g == dashSymbool_) return;
@@ -196,7 +170,7 @@ void PrintExportViewModel::SetDashboardSymboolGrootte(double grootte)
     DashboardGewijzigd(true);
 }
 
-void PrintExportViewModel::SetDashboardTekenGrootte(double grootte)
+void DashboardExportViewModel::SetDashboardTekenGrootte(double grootte)
 {
     const auto g = static_cast<float>(grootte);
     if (g == dashTeken_) return;
@@ -204,7 +178,7 @@ void PrintExportViewModel::SetDashboardTekenGrootte(double grootte)
     DashboardGewijzigd(true);
 }
 
-void PrintExportViewModel::SetDashboardAspectgridGrootte(double grootte)
+void DashboardExportViewModel::SetDashboardAspectgridGrootte(double grootte)
 {
     const auto g = static_cast<float>(grootte);
     if (g == dashGrid_) return;
@@ -216,29 +190,29 @@ void PrintExportViewModel::SetDashboardAspectgridGrootte(double grootte)
     DashboardGewijzigd(true);
 }
 
-QString PrintExportViewModel::DashboardSymboolGrootteTekst() const
+QString DashboardExportViewModel::DashboardSymboolGrootteTekst() const
 {
     return HeleGetal(dashSymbool_);
 }
 
-QString PrintExportViewModel::DashboardTekenGrootteTekst() const
+QString DashboardExportViewModel::DashboardTekenGrootteTekst() const
 {
     return HeleGetal(dashTeken_);
 }
 
-QString PrintExportViewModel::DashboardAspectgridGrootteTekst() const
+QString DashboardExportViewModel::DashboardAspectgridGrootteTekst() const
 {
     return HeleGetal(dashGrid_) + QStringLiteral(" pt");
 }
 
-void PrintExportViewModel::SetWielKleurPreset(DashboardWielKleurPreset preset)
+void DashboardExportViewModel::SetWielKleurPreset(DashboardWielKleurPreset preset)
 {
     if (preset == k_.WielKleurPreset) return;
     k_.WielKleurPreset = preset;
     DashboardGewijzigd(true);
 }
 
-void PrintExportViewModel::SetStatistiekStijl(DashboardStatistiekStijl stijl)
+void DashboardExportViewModel::SetStatistiekStijl(DashboardStatistiekStijl stijl)
 {
     if (stijl == k_.StatistiekStijl) return;
     k_.StatistiekStijl = stijl;
@@ -250,7 +224,7 @@ void PrintExportViewModel::SetStatistiekStijl(DashboardStatistiekStijl stijl)
 
 // ---- What the designer draws with ------------------------------------------------------------
 
-void PrintExportViewModel::InvalideerWielCache()
+void DashboardExportViewModel::InvalideerWielCache()
 {
     dashWiel_.reset();
     dashElementen_.reset();
@@ -258,20 +232,20 @@ void PrintExportViewModel::InvalideerWielCache()
     emit dashboardWielChanged();
 }
 
-ChartDisplaySettingsPtr PrintExportViewModel::DashboardWielInstellingen() const
+ChartDisplaySettingsPtr DashboardExportViewModel::DashboardWielInstellingen() const
 {
     if (!dashWiel_) dashWiel_ = std::make_shared<const ChartDisplaySettings>(BouwDashboardWielInstellingen());
     return dashWiel_;
 }
 
-ChartDisplaySettingsPtr PrintExportViewModel::DashboardElementenInstellingen() const
+ChartDisplaySettingsPtr DashboardExportViewModel::DashboardElementenInstellingen() const
 {
     if (!dashElementen_)
         dashElementen_ = std::make_shared<const ChartDisplaySettings>(BouwDashboardElementenInstellingen());
     return dashElementen_;
 }
 
-ChartDisplaySettings PrintExportViewModel::BouwDashboardWielInstellingen() const
+ChartDisplaySettings DashboardExportViewModel::BouwDashboardWielInstellingen() const
 {
     const ChartDisplaySettings basis = g_.WielInstellingen ? *g_.WielInstellingen : ChartDisplaySettings{};
     ChartDisplaySettings uit = basis.ShallowCopy();
@@ -290,13 +264,14 @@ ChartDisplaySettings PrintExportViewModel::BouwDashboardWielInstellingen() const
     uit.SymbolSize = dashSymbool_;
     uit.ZodiacSignSize = dashTeken_;
     uit.MiniAspectGridGrootte = dashGrid_;
-    if (HeeftBuitenRing() && buitenRing_ > 0) uit.BuitenRingSymboolGrootte = buitenRing_;
+    if (HeeftBuitenRing() && BuitenRingSymboolGrootte() > 0)
+        uit.BuitenRingSymboolGrootte = static_cast<float>(BuitenRingSymboolGrootte());
     uit.ToonKlassiekeHuisheersers = k_.InclKlassiekeHeersersInHuizen;
     uit.ToonModerneHuisheersers = k_.InclModerneHeersersInHuizen;
     return uit;
 }
 
-ChartDisplaySettings PrintExportViewModel::BouwDashboardElementenInstellingen() const
+ChartDisplaySettings DashboardExportViewModel::BouwDashboardElementenInstellingen() const
 {
     ChartDisplaySettings uit = DashboardWielInstellingen()->ShallowCopy();
     ColorScheme kleuren = uit.Colors ? uit.Colors->Clone() : ColorScheme{};
@@ -309,7 +284,7 @@ ChartDisplaySettings PrintExportViewModel::BouwDashboardElementenInstellingen() 
     return uit;
 }
 
-ColorScheme PrintExportViewModel::BouwHeldereKleurenSchema(const ColorScheme& schema)
+ColorScheme DashboardExportViewModel::BouwHeldereKleurenSchema(const ColorScheme& schema)
 {
     ColorScheme uit = ColorScheme::Print();
     uit.Fire = "#C04000";
@@ -321,14 +296,14 @@ ColorScheme PrintExportViewModel::BouwHeldereKleurenSchema(const ColorScheme& sc
     return uit;
 }
 
-ColorScheme PrintExportViewModel::BouwDashboardZwartWitWielSchema()
+ColorScheme DashboardExportViewModel::BouwDashboardZwartWitWielSchema()
 {
     ColorScheme uit = ColorScheme::Print();
     uit.Fire = uit.Earth = uit.Air = uit.Water = "#FFFFFF";
     return uit;
 }
 
-QColor PrintExportViewModel::ParseBrush(std::string_view kleur, int alpha)
+QColor DashboardExportViewModel::ParseBrush(std::string_view kleur, int alpha)
 {
     const auto argb = KleurTekst::Parse(kleur);
     if (!argb) return QColor(255, 255, 255, 0);
@@ -340,39 +315,39 @@ namespace {
 
 QColor SchemaBrush(const ChartDisplaySettings& w, std::string ColorScheme::*kleur, int alpha)
 {
-    return PrintExportViewModel::ParseBrush(w.Colors ? (*w.Colors).*kleur : std::string(), alpha);
+    return DashboardExportViewModel::ParseBrush(w.Colors ? (*w.Colors).*kleur : std::string(), alpha);
 }
 
 } // namespace
 
-QColor PrintExportViewModel::DashboardAchtergrondKleur() const
+QColor DashboardExportViewModel::DashboardAchtergrondKleur() const
 {
     return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::RingBackground, 200);
 }
 
-QColor PrintExportViewModel::DashboardRandKleur() const
+QColor DashboardExportViewModel::DashboardRandKleur() const
 {
     return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::RingStroke, 150);
 }
 
-QColor PrintExportViewModel::DashboardTekstKleur() const
+QColor DashboardExportViewModel::DashboardTekstKleur() const
 {
     return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::TextPrimary, 255);
 }
 
-QColor PrintExportViewModel::DashboardGrijsKleur() const
+QColor DashboardExportViewModel::DashboardGrijsKleur() const
 {
     return SchemaBrush(*DashboardWielInstellingen(), &ColorScheme::TextPrimary, 160);
 }
 
 // ---- What the designer shows -----------------------------------------------------------------
 
-QVariant PrintExportViewModel::DashboardRenderData() const
+QVariant DashboardExportViewModel::DashboardRenderData() const
 {
     return g_.RenderData ? QVariant::fromValue(g_.RenderData) : QVariant();
 }
 
-QVariant PrintExportViewModel::DashboardEffectiefRenderData() const
+QVariant DashboardExportViewModel::DashboardEffectiefRenderData() const
 {
     if (!g_.RenderData) return {};
     if (k_.InclDashboardAspecten) return QVariant::fromValue(g_.RenderData);
@@ -382,22 +357,22 @@ QVariant PrintExportViewModel::DashboardEffectiefRenderData() const
     return QVariant::fromValue(*dashZonderAspecten_);
 }
 
-QVariant PrintExportViewModel::DashboardPlaneetverdelingData() const
+QVariant DashboardExportViewModel::DashboardPlaneetverdelingData() const
 {
     return g_.Planeetverdeling ? QVariant::fromValue(*g_.Planeetverdeling) : QVariant();
 }
 
-QString PrintExportViewModel::DashboardRadixLabel() const
+QString DashboardExportViewModel::DashboardRadixLabel() const
 {
     return g_.Radix_ ? QTekst(g_.Radix_->Label) : QString();
 }
 
-bool PrintExportViewModel::DashboardHeeftRadixLabel() const
+bool DashboardExportViewModel::DashboardHeeftRadixLabel() const
 {
     return g_.Radix_ && !g_.Radix_->Label.empty() && g_.Radix_->Label != g_.PersoonNaam;
 }
 
-QString PrintExportViewModel::DashboardDatumTijd() const
+QString DashboardExportViewModel::DashboardDatumTijd() const
 {
     if (!g_.Radix_) return {};
     return QTekst(KaartTijdzone::FormatteerLokaal(KaartTijdzone::KaartTijdVanRadix(*g_.Radix_, d_.Tijdzones),
@@ -405,18 +380,18 @@ QString PrintExportViewModel::DashboardDatumTijd() const
                                                   " "));
 }
 
-QString PrintExportViewModel::DashboardPlaatsnaam() const
+QString DashboardExportViewModel::DashboardPlaatsnaam() const
 {
     if (!g_.Radix_) return {};
     return QTekst(PlaatsLabelLokalisatie::Vertaal(g_.Radix_->Plaatsnaam, g_.Radix_->Latitude, g_.Radix_->Longitude));
 }
 
-QString PrintExportViewModel::DashboardHuisSystemNaam() const
+QString DashboardExportViewModel::DashboardHuisSystemNaam() const
 {
     return QTekst(AstroTeksten::HuisSysteemNaam(g_.GlobalHuisSysteem, Teksten()));
 }
 
-QString PrintExportViewModel::DashboardBedrijfsgegevensVoorbeeldTekst() const
+QString DashboardExportViewModel::DashboardBedrijfsgegevensVoorbeeldTekst() const
 {
     if (!d_.Instellingen) return {};
     const auto s = d_.Instellingen->Huidig();
@@ -428,7 +403,7 @@ QString PrintExportViewModel::DashboardBedrijfsgegevensVoorbeeldTekst() const
 
 // ---- The page --------------------------------------------------------------------------------
 
-DashboardExportOpties PrintExportViewModel::BouwDashboardOpties() const
+DashboardExportOpties DashboardExportViewModel::BouwDashboardOpties() const
 {
     DashboardExportOpties o;
     o.InclAspectenInWiel = k_.InclDashboardAspecten;
@@ -439,12 +414,12 @@ DashboardExportOpties PrintExportViewModel::BouwDashboardOpties() const
     o.Layout = HuidigeDashboardLayout();
     o.StatistiekStijl = k_.StatistiekStijl;
     o.GrijstintenAspectGrid = GrijstintenAspectGrid();
-    o.ToonBedrijfsgegevens = k_.ToonBedrijfsgegevens && bedrijf_;
+    o.ToonBedrijfsgegevens = DashboardBedrijfsgegevensZichtbaar();
     if (d_.Instellingen) o.Bedrijf = d_.Instellingen->Huidig()->Bedrijfsgegevens;
     return o;
 }
 
-PrintExportViewModel::Dashboard PrintExportViewModel::MaakDashboard() const
+DashboardExportViewModel::Dashboard DashboardExportViewModel::MaakDashboard() const
 {
     Dashboard d;
     d.Gegevens = g_;
@@ -452,21 +427,18 @@ PrintExportViewModel::Dashboard PrintExportViewModel::MaakDashboard() const
     d.Gegevens.LaatSchermenLos();
     d.Gegevens.WielInstellingen = DashboardWielInstellingen();
     d.Opties = BouwDashboardOpties();
-    d.Omgeving.Teksten = &Teksten();
-    d.Omgeving.Logger = d_.Logger;
-    d.Omgeving.Tijdzones = d_.Tijdzones;
-    if (d_.Wielen && d_.Wielen->Huidig()) d.Omgeving.Wiel = d_.Wielen->Huidig()->Context();
+    d.Omgeving = MaakOmgeving();
     return d;
 }
 
-ExportBasisViewModel::PdfBron PrintExportViewModel::MaakDashboardBron() const
+ExportBasisViewModel::PdfBron DashboardExportViewModel::MaakVoorvertoningBron()
 {
     return [dashboard = MaakDashboard()](std::stop_token) { return dashboard.Bytes(); };
 }
 
-void PrintExportViewModel::ExporteerDashboard()
+void DashboardExportViewModel::Exporteer()
 {
-    if (bezig_ || !d_.Platform) return;
+    if (!KanNuExporteren()) return;
     const std::string naam = MaakVeiligeBestanDsNaam(g_.PersoonNaam) + "_dashboard.pdf";
     auto ontbrekend = std::make_shared<OntbrekendeTekens>();
     Dashboard dashboard = MaakDashboard();
