@@ -28,4 +28,5 @@ EducatieSecties UurhoekEducatieContent::ItemsFr()
 {
     return EducatieUitData("uurhoek/items", "fr");
 }
+
 } // namespace vdv
