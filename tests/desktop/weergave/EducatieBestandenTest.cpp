@@ -1,5 +1,5 @@
-// The rules of the education text files (data/educatie) that the test educatie_check runs:
-// each fault found in a small folder of its own, and the real folder without faults.
+// The rules of the education text files (data/educatie) that the test educatie_check runs on
+// the program's folder: each fault found in a small folder of its own.
 
 #include "Educatie.h"
 #include "Termen.h"
@@ -109,13 +109,6 @@ TEST(EducatieBestanden, DeTabelVanAantallenStaatAfwijkingenToe)
     EXPECT_NE(Fouten(bestanden).find("2 sections, the Dutch file has 3"), std::string::npos);
     bestanden["aantallen.tsv"] = "% why\ninhoud\tnl\ten\tde\tfr\na/items\t3\t2\t2\t2\n";
     EXPECT_EQ(Fouten(bestanden), "");
-}
-
-TEST(EducatieBestanden, DeMapVanHetProgrammaHeeftGeenFouten)
-{
-    const auto e = educatie::Lees(VDV_SOURCE_DIR "/data/educatie");
-    EXPECT_GE(e.Inhouden.size(), 40u);
-    for (const auto& f : educatie::Controleer(e, Termen())) ADD_FAILURE() << f.Plaats << ": " << f.Tekst;
 }
 
 } // namespace
