@@ -5,11 +5,10 @@
 #include <sstream>
 
 namespace vdv::naslag {
-namespace {
 
 // A string literal of the text, cut into pieces of about a hundred bytes (never inside a
 // character) so that the generated file reads in lines.
-std::string Literal(std::string_view tekst)
+std::string CppLiteral(std::string_view tekst)
 {
     std::string uit = "\"";
     std::size_t opRegel = 0;
@@ -48,11 +47,13 @@ std::string Literal(std::string_view tekst)
     return uit + "\"";
 }
 
+namespace {
+
 std::string ViewLijst(const std::string& naam, const std::vector<std::string>& waarden)
 {
     std::ostringstream s;
     s << "constexpr std::string_view " << naam << "[] = {";
-    for (const auto& w : waarden) s << Literal(w) << ", ";
+    for (const auto& w : waarden) s << CppLiteral(w) << ", ";
     if (waarden.empty()) s << "{}";
     s << "};\n";
     return s.str();
@@ -74,13 +75,13 @@ std::vector<std::pair<std::string, std::string>> Genereer(const Naslag& n)
             s << ViewLijst("kTrefwoorden_" + id, lijst[i].Trefwoorden);
             s << "constexpr Onderwerp kOnderwerpen_" << id << "[] = {\n";
             for (const Onderwerp& o : lijst[i].Onderwerpen)
-                s << "    {" << Literal(o.Titel) << ",\n    " << Literal(o.Inhoud) << "},\n";
+                s << "    {" << CppLiteral(o.Titel) << ",\n    " << CppLiteral(o.Inhoud) << "},\n";
             s << "};\n";
         }
         s << "constexpr Begrip kBegrippen_" << taal << "[] = {\n";
         for (std::size_t i = 0; i < lijst.size(); ++i) {
             const std::string id = taal + std::to_string(i);
-            s << "    {" << Literal(lijst[i].Term) << ", kTrefwoorden_" << id << ", kOnderwerpen_" << id << "},\n";
+            s << "    {" << CppLiteral(lijst[i].Term) << ", kTrefwoorden_" << id << ", kOnderwerpen_" << id << "},\n";
         }
         if (lijst.empty()) s << "    {},\n";
         s << "};\n\n";
@@ -88,22 +89,24 @@ std::vector<std::pair<std::string, std::string>> Genereer(const Naslag& n)
             const auto& secties = niveau == 0 ? n.Astroloog[t] : n.Beginner[t];
             s << "constexpr Sectie k" << (niveau == 0 ? "Astroloog_" : "Beginner_") << taal << "[] = {\n";
             for (const Sectie& sectie : secties)
-                s << "    {" << Literal(sectie.Titel) << ",\n    " << Literal(sectie.Tekst) << ", " << sectie.Tijdperk
-                  << "},\n";
+                s << "    {" << CppLiteral(sectie.Titel) << ",\n    " << CppLiteral(sectie.Tekst) << ", "
+                  << sectie.Tijdperk << "},\n";
             if (secties.empty()) s << "    {},\n";
             s << "};\n\n";
         }
     }
     const auto vier = [](const Vier& v) {
-        return "{" + Literal(v[0]) + ", " + Literal(v[1]) + ", " + Literal(v[2]) + ", " + Literal(v[3]) + "}";
+        return "{" + CppLiteral(v[0]) + ", " + CppLiteral(v[1]) + ", " + CppLiteral(v[2]) + ", " + CppLiteral(v[3]) +
+               "}";
     };
     s << "constexpr Vier kTijdperken[] = {\n";
     for (const Vier& v : n.Tijdperken) s << "    " << vier(v) << ",\n";
     if (n.Tijdperken.empty()) s << "    {},\n";
     s << "};\n\nconstexpr Afbeelding kAfbeeldingen[] = {\n";
     for (const Afbeelding& a : n.Afbeeldingen) {
-        s << "    {" << Literal(a.Sleutel) << ", " << Literal(a.Bestand) << ", " << Literal(a.AstroloogTitel) << ", "
-          << Literal(a.BeginnerTitel) << ",\n    " << vier(a.Bijschrift) << ",\n    " << Literal(a.Svg) << "},\n";
+        s << "    {" << CppLiteral(a.Sleutel) << ", " << CppLiteral(a.Bestand) << ", " << CppLiteral(a.AstroloogTitel)
+          << ", " << CppLiteral(a.BeginnerTitel) << ",\n    " << vier(a.Bijschrift) << ",\n    " << CppLiteral(a.Svg)
+          << "},\n";
     }
     if (n.Afbeeldingen.empty()) s << "    {},\n";
     s << "};\n\n"

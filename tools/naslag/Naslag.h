@@ -88,6 +88,10 @@ std::vector<Alinea> Alineas(std::string_view tekst);
 // The length of a text as the rules count it: in characters (code points).
 std::size_t Lengte(std::string_view tekst);
 
+// A C++ string literal of the text, cut into pieces of about a hundred bytes (never inside a
+// character) so that a generated file reads in lines.
+std::string CppLiteral(std::string_view tekst);
+
 // The generated C++: file name -> contents.
 std::vector<std::pair<std::string, std::string>> Genereer(const Naslag& naslag);
 

@@ -2,7 +2,7 @@
 
 // The explanations beside the aspect list, in Dutch, English, German and French: four
 // (heading, text) pairs per language, in the order the panel shows them. A text is two or
-// three paragraphs separated by an empty line (CR LF line ends), without subheadings, as an
+// three paragraphs separated by an empty line, without subheadings, as an
 // education panel reads it. Every call makes the set anew.
 
 #include "desktop/weergave/EducatieInhoud.h"

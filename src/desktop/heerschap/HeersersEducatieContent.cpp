@@ -1,6 +1,13 @@
 #include "desktop/heerschap/HeersersEducatieContent.h"
 
+#include "desktop/weergave/EducatieTabellen.h"
+
 #include <algorithm>
+#include <array>
+#include <stdexcept>
+
+// The texts are the files of data/educatie/heerschap/ (see data/educatie/README.md): each
+// table of a level and language one file, its entries numbered in their titles.
 
 namespace vdv {
 
@@ -14,6 +21,19 @@ constexpr int beginnerHeerschap[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17};
 constexpr int beginnerDigniteiten[] = {2, 12, 14, 16};
 constexpr int beginnerTijdsheren[] = {18, 19, 26, 27};
 constexpr int beginnerArchetypen[] = {20, 21, 22, 23, 24, 25};
+
+// The entries of a table of data/educatie/heerschap in one language.
+std::vector<HeersersEducatieItem> Tabel(std::string_view sleutel, std::string_view taal)
+{
+    constexpr std::array<std::string_view, 4> talen = {"nl", "en", "de", "fr"};
+    const auto index = static_cast<std::size_t>(std::find(talen.begin(), talen.end(), taal) - talen.begin());
+    if (!educatietabellen::Bestaat(sleutel))
+        throw std::out_of_range("geen educatietekst '" + std::string(sleutel) + "'");
+    std::vector<HeersersEducatieItem> uit;
+    for (const educatietabellen::Sectie& s : educatietabellen::Secties(sleutel, index))
+        uit.push_back({s.Nummer, std::string(s.Titel), std::string(s.Tekst)});
+    return uit;
+}
 
 // Two tables of one level as one, in number order.
 std::vector<HeersersEducatieItem> SamenOpNummer(std::vector<HeersersEducatieItem> a,
@@ -119,6 +139,126 @@ EducatieSecties HeersersEducatieContent::AstroloogArchetypen(std::string_view ta
 EducatieSecties HeersersEducatieContent::BeginnerArchetypen(std::string_view taal)
 {
     return Filter(Beginner(taal), beginnerArchetypen);
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogNl()
+{
+    return Tabel("heerschap/astroloog", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogEn()
+{
+    return Tabel("heerschap/astroloog", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogDe()
+{
+    return Tabel("heerschap/astroloog", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::AstroloogFr()
+{
+    return Tabel("heerschap/astroloog", "fr");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerNl()
+{
+    return Tabel("heerschap/beginner", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerEn()
+{
+    return Tabel("heerschap/beginner", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerDe()
+{
+    return Tabel("heerschap/beginner", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::BeginnerFr()
+{
+    return Tabel("heerschap/beginner", "fr");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenAstroloogNl()
+{
+    return Tabel("heerschap/digniteiten-astroloog", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenAstroloogEn()
+{
+    return Tabel("heerschap/digniteiten-astroloog", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenAstroloogDe()
+{
+    return Tabel("heerschap/digniteiten-astroloog", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenAstroloogFr()
+{
+    return Tabel("heerschap/digniteiten-astroloog", "fr");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenBeginnerNl()
+{
+    return Tabel("heerschap/digniteiten-beginner", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenBeginnerEn()
+{
+    return Tabel("heerschap/digniteiten-beginner", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenBeginnerDe()
+{
+    return Tabel("heerschap/digniteiten-beginner", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::DigniteitenBeginnerFr()
+{
+    return Tabel("heerschap/digniteiten-beginner", "fr");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenAstroloogNl()
+{
+    return Tabel("heerschap/archetypen-astroloog", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenAstroloogEn()
+{
+    return Tabel("heerschap/archetypen-astroloog", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenAstroloogDe()
+{
+    return Tabel("heerschap/archetypen-astroloog", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenAstroloogFr()
+{
+    return Tabel("heerschap/archetypen-astroloog", "fr");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenBeginnerNl()
+{
+    return Tabel("heerschap/archetypen-beginner", "nl");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenBeginnerEn()
+{
+    return Tabel("heerschap/archetypen-beginner", "en");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenBeginnerDe()
+{
+    return Tabel("heerschap/archetypen-beginner", "de");
+}
+
+std::vector<HeersersEducatieItem> HeersersEducatieContent::ArchetypenBeginnerFr()
+{
+    return Tabel("heerschap/archetypen-beginner", "fr");
 }
 
 } // namespace vdv

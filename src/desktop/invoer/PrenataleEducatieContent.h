@@ -3,7 +3,7 @@
 // The explanations beside the three pre-natal charts (syzygy, lunation, eclipse), for
 // beginners and for astrologers, in Dutch, English, German and French. Each set is four
 // (heading, text) pairs; a text is an opening paragraph, an empty line, a line "#" with a
-// subheading, and the closing paragraph on the next line (CR LF line ends), as an
+// subheading, and the closing paragraph on the next line, as an
 // education panel reads it. Every call makes the set anew.
 
 #include "desktop/weergave/EducatieInhoud.h"

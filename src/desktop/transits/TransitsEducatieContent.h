@@ -2,8 +2,8 @@
 
 // The explanations of the transits screen, in Dutch, English, German and French: four
 // (heading, text) pairs per language in the order the panel shows them (what transits are,
-// their orb, the choice of period, stations). Paragraphs are separated by an empty line
-// (CR LF line ends). Every call makes the set anew.
+// their orb, the choice of period, stations). Paragraphs are separated by an empty line.
+// Every call makes the set anew.
 
 #include <string>
 #include <string_view>

@@ -2,12 +2,13 @@
 
 // The education panels beside a screen, and the tables they are filled from.
 //
-// A screen's explanations are fixed texts in a class of its own, XxxEducatieContent, one
-// ordered list of sections (title, raw text) per language: `Items(taalCode)` for a panel of
-// one list, `Beginner(taalCode)` and `Astroloog(taalCode)` for a panel of two reading levels.
-// Each selector is EducatieVoorTaal over the four tables ItemsNl … ItemsFr (BeginnerNl …,
-// AstroloogNl …), so "en", "de" and "fr" pick their language, compared exactly, and every
-// other code Dutch. Every call builds the list anew.
+// A screen's explanations are fixed texts that a class of its own, XxxEducatieContent, gives
+// as one ordered list of sections (title, raw text) per language: `Items(taalCode)` for a
+// panel of one list, `Beginner(taalCode)` and `Astroloog(taalCode)` for a panel of two reading
+// levels. Each selector is EducatieVoorTaal over the four tables ItemsNl … ItemsFr (BeginnerNl
+// …, AstroloogNl …), so "en", "de" and "fr" pick their language, compared exactly, and every
+// other code Dutch; each table reads its file of data/educatie (EducatieUitData). Every call
+// builds the list anew.
 //
 // A raw text is paragraphs separated by an empty line (CR LF, LF or a lone CR as line
 // ends); a single line end stays inside its paragraph; a block whose first character is

@@ -40,7 +40,7 @@ TEST(PrenataleEducatie, EverySetHoldsFourTextsOfParagraphSubheadingAndClosingPar
             EXPECT_FALSE(kop.empty());
             EXPECT_GE(tekst.size(), 400u);
             EXPECT_LE(tekst.size(), 800u);
-            EXPECT_NE(tekst.find("\r\n\r\n#"), std::string::npos);
+            EXPECT_NE(tekst.find("\n\n#"), std::string::npos);
             const auto alineas = EducatieRij::ParseAlineas(tekst);
             ASSERT_EQ(alineas.size(), 3u);
             EXPECT_FALSE(alineas[0].IsKop);

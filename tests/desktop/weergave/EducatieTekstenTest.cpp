@@ -1,5 +1,6 @@
-// The education texts that live in code follow the rules of every shown text: the typography
-// of their language and the term list of the catalogue, as the glossary and the history do.
+// The education texts, as the screens' content classes read them from the compiled
+// data/educatie, follow the rules of every shown text: the typography of their language and
+// the term list of the catalogue, as the glossary and the history do.
 
 #include "Controle.h"
 #include "Termen.h"
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,14 +50,6 @@ const catalogus::Termenlijst& Termen()
     return lijst;
 }
 
-// Some tables keep CR LF line ends, which the panel reads as plain line ends; what is checked
-// is the text the panel shows.
-std::string AlsGetoond(std::string tekst)
-{
-    for (std::size_t p; (p = tekst.find("\r\n")) != std::string::npos;) tekst.erase(p, 1);
-    return tekst;
-}
-
 // Every fault of the sections of one language, "title: fault".
 std::vector<std::string> Fouten(const EducatieSecties& secties, std::string_view taal)
 {
@@ -63,8 +57,7 @@ std::vector<std::string> Fouten(const EducatieSecties& secties, std::string_view
     for (const EducatieSectie& s : secties) {
         for (const auto& f : naslag::TekstFouten(s.Titel, taal, Termen(), false))
             uit.push_back("title '" + s.Titel + "': " + f);
-        for (const auto& f : naslag::TekstFouten(AlsGetoond(s.Tekst), taal, Termen()))
-            uit.push_back("'" + s.Titel + "': " + f);
+        for (const auto& f : naslag::TekstFouten(s.Tekst, taal, Termen())) uit.push_back("'" + s.Titel + "': " + f);
     }
     return uit;
 }
@@ -187,6 +180,19 @@ TEST(EducatieTeksten, DeControleVindtEenFout)
     };
     for (const Geval& g : gevallen) EXPECT_EQ(Fouten({g.Sectie}, g.Taal).size(), 1u) << g.Sectie.Tekst;
     EXPECT_TRUE(Fouten({{"Lune", "La Lune vide de course\u00a0: rien ne se fait."}}, "fr").empty());
+}
+
+// The lookup of a content: each of the four languages its own table, a key or language the data
+// does not hold a fault of the program.
+TEST(EducatieTeksten, EducatieUitDataLeestElkeTaalEnWeigertOnbekendeSleutels)
+{
+    EXPECT_EQ(EducatieUitData("maandatums/items", "nl").front().Titel, "Maanfasen en hun betekenis");
+    EXPECT_EQ(EducatieUitData("maandatums/items", "en").front().Titel, "Moon phases and their meaning");
+    EXPECT_EQ(EducatieUitData("maandatums/items", "de").size(), 4u);
+    EXPECT_EQ(EducatieUitData("maandatums/items", "fr").back().Titel, "Utiliser les dates lunaires");
+    EXPECT_THROW(EducatieUitData("maandatums/geen", "nl"), std::out_of_range);
+    EXPECT_THROW(EducatieUitData("maandatums/items", "EN"), std::out_of_range);
+    EXPECT_THROW(EducatieUitData("", "nl"), std::out_of_range);
 }
 
 TEST(EducatieTeksten, VolgenTypografieEnTermenlijstVanHunTaal)
