@@ -247,7 +247,7 @@ SettingsViewModel::SettingsViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, 
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) NeemPlaatsOver(*p);
     });
-    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
+    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(FoutTekst(&IAppStrings::FoutGeoDatabaseNietGevonden));
 
     opslaan_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return !opslaanBezig_; }, this);
     terug_ = new Command(

@@ -344,6 +344,11 @@ TEST(SettingsViewModelTest, AMissingPlacesDatabaseIsSaidAtOnce)
     o.Geo->Beschikbaar = false;
     auto vm = o.Scherm();
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("Geo-database (geonames.db) niet gevonden."));
+    // Said again in the language switched to.
+    test::Taal en{"en"};
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Geo database (geonames.db) not found."));
+    auto engels = o.Scherm();
+    EXPECT_EQ(engels->foutmelding(), QStringLiteral("Geo database (geonames.db) not found."));
 }
 
 TEST(SettingsViewModelTest, TheMcIcBoxNeedsTheHouses)
