@@ -535,7 +535,7 @@ void SettingsViewModel::Opslaan()
     const std::optional<double> lat = LeesCoordinaat(latitudeTekst_, 90.0);
     const std::optional<double> lon = LeesCoordinaat(longitudeTekst_, 180.0);
     if (!lat || !lon) {
-        ZetFoutmelding(QTekst(Teksten().FoutOngeldigeCoordinaten()));
+        ZetFoutmelding(FoutTekst(&IAppStrings::FoutOngeldigeCoordinaten));
         return;
     }
     Momentopname m{huisSysteem_,
