@@ -142,23 +142,13 @@ Item {
             Layout.bottomMargin: 16
             spacing: 12
 
-            ColumnLayout {
+            KopieerBalk {
+                Layout.fillWidth: false
                 Layout.alignment: Qt.AlignTop
-                spacing: 2
-                Button {
-                    objectName: "kopieerKnop"
-                    text: scherm.s.Kopieren
-                    enabled: scherm.vm.kopieerCommand.canExecute
-                    onClicked: scherm.vm.kopieerCommand.execute()
-                    Accessible.name: text
-                }
-                Label {
-                    objectName: "statusTekst"
-                    visible: text.length > 0
-                    text: scherm.vm.statusTekst
-                    font.pixelSize: Stijl.kleinGrootte
-                    opacity: 0.7
-                }
+                onderElkaar: true
+                compact: false
+                commando: scherm.vm.kopieerCommand
+                status: scherm.vm.statusTekst
             }
 
             // The copied text holds birth data: said beside the button that copies it.

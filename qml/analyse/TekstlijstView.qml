@@ -202,40 +202,21 @@ Item {
                                                 }
                                             }
 
-                                            Row {
-                                                spacing: 8
-                                                Button {
-                                                    objectName: "kopieerKnop"
-                                                    text: scherm.s.Kopieren
-                                                    font.pixelSize: Stijl.tekstGrootte
-                                                    leftPadding: 10
-                                                    rightPadding: 10
-                                                    topPadding: 4
-                                                    bottomPadding: 4
-                                                    enabled: scherm.vm.kopieerCommand.canExecute
-                                                    anchors.verticalCenter: parent.verticalCenter
-                                                    Accessible.name: text
-                                                    onClicked: scherm.vm.kopieerCommand.execute()
-                                                }
+                                            KopieerBalk {
+                                                knopGrootte: Stijl.tekstGrootte
+                                                statusGrootte: Stijl.tekstGrootte
+                                                commando: scherm.vm.kopieerCommand
+                                                status: scherm.vm.statusTekst
                                                 Button {
                                                     objectName: "afdrukKnop"
                                                     text: scherm.s.Afdrukken
                                                     font.pixelSize: Stijl.tekstGrootte
-                                                    leftPadding: 10
-                                                    rightPadding: 10
                                                     topPadding: 4
                                                     bottomPadding: 4
                                                     enabled: scherm.vm.afdrukkenCommand.canExecute
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     Accessible.name: text
                                                     onClicked: scherm.vm.afdrukkenCommand.execute()
-                                                }
-                                                Label {
-                                                    objectName: "statusTekst"
-                                                    text: scherm.vm.statusTekst
-                                                    font.pixelSize: Stijl.tekstGrootte
-                                                    opacity: 0.7
-                                                    anchors.verticalCenter: parent.verticalCenter
                                                 }
                                             }
                                         }

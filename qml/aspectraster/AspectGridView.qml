@@ -32,25 +32,9 @@ Item {
             naam: scherm.vm.naam
             commando: scherm.vm.terugCommand
             regelAfstand: 4
-            Row {
-                spacing: 8
-                Button {
-                    objectName: "kopieerKnop"
-                    text: scherm.s.Kopieren
-                    font.pixelSize: Stijl.kleinGrootte
-                    topPadding: 4
-                    bottomPadding: 4
-                    enabled: scherm.vm.kopieerCommand.canExecute
-                    onClicked: scherm.vm.kopieerCommand.execute()
-                    Accessible.name: text
-                }
-                Label {
-                    objectName: "statusTekst"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: scherm.vm.statusTekst
-                    font.pixelSize: Stijl.kleinGrootte
-                    opacity: 0.7
-                }
+            KopieerBalk {
+                commando: scherm.vm.kopieerCommand
+                status: scherm.vm.statusTekst
             }
         }
 

@@ -78,22 +78,12 @@ Item {
                     opacity: 0.6
                     elide: Text.ElideRight
                 }
-                Label {
-                    objectName: "statusTekst"
-                    text: scherm.vm.statusTekst
-                    font.pixelSize: Stijl.kleinGrootte
-                    opacity: 0.7
-                }
-                Button {
-                    objectName: "kopieerKnop"
-                    visible: scherm.vm.beschikbaar
-                    text: scherm.s.Kopieren
-                    font.pixelSize: Stijl.kleinGrootte
-                    topPadding: 4
-                    bottomPadding: 4
-                    enabled: scherm.vm.kopieerCommand.canExecute
-                    onClicked: scherm.vm.kopieerCommand.execute()
-                    Accessible.name: text
+                KopieerBalk {
+                    Layout.fillWidth: false
+                    statusEerst: true
+                    knopZichtbaar: scherm.vm.beschikbaar
+                    commando: scherm.vm.kopieerCommand
+                    status: scherm.vm.statusTekst
                 }
             }
             Label {

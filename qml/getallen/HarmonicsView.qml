@@ -105,23 +105,11 @@ Item {
                 onActivated: index => scherm.vm.factorIndex = index
                 Accessible.name: scherm.s.HarmonicsFactorLabel
             }
-            Button {
-                objectName: "kopieerKnop"
+            KopieerBalk {
                 anchors.verticalCenter: parent.verticalCenter
-                text: scherm.s.Kopieren
-                font.pixelSize: Stijl.kleinGrootte
-                topPadding: 4
-                bottomPadding: 4
-                enabled: scherm.vm.kopieerCommand.canExecute
-                onClicked: scherm.vm.kopieerCommand.execute()
-                Accessible.name: text
-            }
-            Label {
-                objectName: "statusTekst"
-                anchors.verticalCenter: parent.verticalCenter
-                text: scherm.vm.statusTekst
-                font.pixelSize: Stijl.tekstGrootte
-                opacity: 0.6
+                statusGrootte: Stijl.tekstGrootte
+                commando: scherm.vm.kopieerCommand
+                status: scherm.vm.statusTekst
             }
         }
 

@@ -229,21 +229,11 @@ Item {
                 TabKnop { objectName: "tabMijlpalen"; text: scherm.s.MenuLevenslijn }
                 TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
             }
-            Label {
-                objectName: "statusTekst"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-                text: scherm.vm.statusTekst
-                font.pixelSize: Stijl.kleinGrootte
-                opacity: 0.7
-                wrapMode: Text.Wrap
-            }
-            Button {
-                objectName: "kopieerKnop"
-                text: scherm.s.Kopieren
-                enabled: scherm.vm.kopieerCommand.canExecute
-                Accessible.name: text
-                onClicked: scherm.vm.kopieerCommand.execute()
+            KopieerBalk {
+                statusEerst: true
+                compact: false
+                commando: scherm.vm.kopieerCommand
+                status: scherm.vm.statusTekst
             }
         }
 

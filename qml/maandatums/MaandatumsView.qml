@@ -254,18 +254,11 @@ Item {
             Layout.topMargin: 12
             Layout.bottomMargin: 16
             spacing: 8
-            Button {
-                objectName: "kopieerKnop"
-                text: scherm.s.Kopieren
-                enabled: scherm.vm.kopieerCommand.canExecute
-                Accessible.name: text
-                onClicked: scherm.vm.kopieerCommand.execute()
-            }
-            Label {
-                objectName: "statusTekst"
-                text: scherm.vm.statusTekst
-                font.pixelSize: Stijl.tekstGrootte
-                opacity: 0.7
+            KopieerBalk {
+                compact: false
+                statusGrootte: Stijl.tekstGrootte
+                commando: scherm.vm.kopieerCommand
+                status: scherm.vm.statusTekst
             }
         }
     }

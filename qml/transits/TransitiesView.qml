@@ -917,22 +917,14 @@ Item {
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
                 spacing: 8
-                Label {
-                    objectName: "statusTekst"
-                    Layout.fillWidth: true
-                    text: scherm.vm.statusTekst
-                    color: scherm.vm.statusIsFout ? Stijl.foutTekst : scherm.U.Universal.foreground
-                    opacity: scherm.vm.statusIsFout ? 1.0 : 0.6
-                    font.pixelSize: 11
-                    elide: Text.ElideRight
-                }
-                Button {
-                    objectName: "kopieerKnop"
-                    text: scherm.s.Kopieren
-                    visible: scherm.vm.isKopieerbaar
-                    enabled: scherm.vm.kopieerCommand.canExecute
-                    onClicked: scherm.vm.kopieerCommand.execute()
-                    Accessible.name: text
+                KopieerBalk {
+                    statusEerst: true
+                    statusUitlijning: Text.AlignLeft
+                    compact: false
+                    knopZichtbaar: scherm.vm.isKopieerbaar
+                    statusIsFout: scherm.vm.statusIsFout
+                    commando: scherm.vm.kopieerCommand
+                    status: scherm.vm.statusTekst
                 }
                 Button {
                     objectName: "exporteerTransits"

@@ -247,7 +247,7 @@ SettingsViewModel::SettingsViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, 
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) NeemPlaatsOver(*p);
     });
-    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
+    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(FoutTekst(&IAppStrings::FoutGeoDatabaseNietGevonden));
 
     opslaan_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return !opslaanBezig_; }, this);
     terug_ = new Command(
@@ -535,7 +535,7 @@ void SettingsViewModel::Opslaan()
     const std::optional<double> lat = LeesCoordinaat(latitudeTekst_, 90.0);
     const std::optional<double> lon = LeesCoordinaat(longitudeTekst_, 180.0);
     if (!lat || !lon) {
-        ZetFoutmelding(QTekst(Teksten().FoutOngeldigeCoordinaten()));
+        ZetFoutmelding(FoutTekst(&IAppStrings::FoutOngeldigeCoordinaten));
         return;
     }
     Momentopname m{huisSysteem_,

@@ -9,6 +9,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/SchermFout.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/scherm/InvoerHulp.h"
 #include "desktop/weergave/MapSortering.h"
@@ -144,8 +145,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     soort_->Begin();
     moment_->Herbereken();
     HerzieLabel();
-    if (isLocatieNodig() && !plaats_->IsDatabaseBeschikbaar())
-        ZetFoutmelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
+    if (isLocatieNodig() && !plaats_->IsDatabaseBeschikbaar()) ZetFoutTekst(&IAppStrings::FoutGeoDatabaseNietGevonden);
 }
 
 NieuweHoroscoopViewModel::~NieuweHoroscoopViewModel() = default;
@@ -518,7 +518,6 @@ void NieuweHoroscoopViewModel::Opslaan()
 {
     if (!kanOpslaan()) return;
     ZetFoutmelding(std::nullopt);
-    const auto& t = Teksten();
     const auto& plaats = plaats_->Plaats();
     std::shared_ptr<Radix> kaart;
     try {
@@ -526,7 +525,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         if (moment_->bewerkOffsetHandmatig()) {
             const auto offset = moment_->GetypteOffset();
             if (!offset) {
-                ZetFoutmelding(QTekst(t.FoutOngeldigeUtcAfwijking()));
+                ZetFoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking);
                 return;
             }
             moment =
@@ -535,6 +534,10 @@ void NieuweHoroscoopViewModel::Opslaan()
                     : DateTimeOffset(moment_->WandklokOfMiddernacht().SpecifyKind(DateTimeKind::Unspecified), *offset);
         } else {
             const auto zone = Zone();
+            if (!berekendMoment_ && zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
+                const std::string id = zone.ZoneId().value_or(std::string());
+                throw SchermFout(SchermFoutSoort::TijdzoneOnbekend, "Onbekende tijdzone '" + id + "'", {id});
+            }
             const DateTime klok = moment_->WandklokOfMiddernacht();
             moment = berekendMoment_ ? zone.NaarLokaleTijd(*berekendMoment_) : zone.NaarLokaleTijd(zone.NaarUtc(klok));
         }
@@ -547,7 +550,7 @@ void NieuweHoroscoopViewModel::Opslaan()
             if (!GetalInvoer::ProbeerParse(StdTekst(latitudeTekst_), la) ||
                 !GetalInvoer::ProbeerParse(StdTekst(longitudeTekst_), lo) || la < -90.0 || la > 90.0 || lo < -180.0 ||
                 lo > 180.0) {
-                ZetFoutmelding(QTekst(t.FoutOngeldigeCoordinaten()));
+                ZetFoutTekst(&IAppStrings::FoutOngeldigeCoordinaten);
                 return;
             }
             lat = la;

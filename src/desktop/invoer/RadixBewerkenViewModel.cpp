@@ -61,7 +61,7 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
             } catch (const std::exception& e) {
                 d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
                                         "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
-                ZetFoutmelding(QTekst(Teksten().MeldingTijdzoneOnbekend()));
+                ZetFoutmelding(FoutTekst(&IAppStrings::MeldingTijdzoneOnbekend));
             }
         }
         geladenDatum_ = datum;

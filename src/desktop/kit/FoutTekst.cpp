@@ -66,6 +66,8 @@ FoutTekst::Lid SchermLid(SchermFoutSoort soort)
         return &IAppStrings::FoutActieveKaartGewijzigd;
     case SchermFoutSoort::GeenActieveKaart:
         return &IAppStrings::FoutGeenActieveKaart;
+    case SchermFoutSoort::TijdzoneOnbekend:
+        return &IAppStrings::FoutTijdzoneOnbekend;
     }
     return &IAppStrings::FoutZieLogboek;
 }

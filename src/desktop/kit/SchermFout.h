@@ -8,7 +8,8 @@
 
 namespace vdv {
 
-#define VDV_SCHERMFOUTSOORT_LEDEN(X) X(ActieveKaartGewijzigd, 0) X(GeenActieveKaart, 1)
+// TijdzoneOnbekend names the zone id ({0}) that the time-zone database does not know.
+#define VDV_SCHERMFOUTSOORT_LEDEN(X) X(ActieveKaartGewijzigd, 0) X(GeenActieveKaart, 1) X(TijdzoneOnbekend, 2)
 VDV_ENUM(SchermFoutSoort, VDV_SCHERMFOUTSOORT_LEDEN)
 
 using SchermFout = SoortFout<SchermFoutSoort, OngeldigeBewerkingFout>;

@@ -273,7 +273,7 @@ void PersonenLijstViewModel::Laad(Afgerond klaar)
         [this, generatie](Lading alles) { Publiceer(std::move(alles), generatie); },
         [this](std::exception_ptr fout) {
             SternwaldLog::Error("[Personen] Zijbalk laden mislukt", fout);
-            ZetFoutmelding(QTekst(Teksten().FoutBijLaden()));
+            ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         });
     if (klaar) laden_.NaAfloop(std::move(klaar));
 }

@@ -6,13 +6,12 @@
 #include "core/base/Fouten.h"
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "desktop/export/DvorakKaart.h"
+#include "desktop/export/RapportTestHulp.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
-#include "services/timezone/TimezoneService.h"
-#include "support/VastleggendeLogger.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,18 +24,7 @@ namespace fs = std::filesystem;
 using pdf::test::PdfToText;
 using pdf::test::Quoted;
 using pdf::test::TempFolder;
-
-RapportOmgeving Omgeving(const IAppStrings& teksten = LocalizationService::StringsFor("en"))
-{
-    RapportOmgeving o;
-    o.Teksten = &teksten;
-    o.Logger = std::make_shared<test::VastleggendeLogger>();
-    static const auto tijdzones = std::make_shared<TimezoneService>();
-    o.Tijdzones = tijdzones;
-    static const auto wiel = std::make_shared<const WielContext>(test::TestContext());
-    o.Wiel = wiel;
-    return o;
-}
+using test::Omgeving;
 
 // The report tests' chart with the counts of its bars.
 struct Kaart {

@@ -9,13 +9,13 @@
 
 #include "core/base/Fouten.h"
 #include "desktop/export/DvorakKaart.h"
+#include "desktop/export/RapportTestHulp.h"
 #include "desktop/rapport/RapportOpbouw.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/io/MemoryOutputStream.h"
 #include "rendering/EchteKaarten.h"
-#include "services/timezone/TimezoneService.h"
 #include "support/BestandGrootteGrens.h"
 #include "support/VastleggendeLogger.h"
 
@@ -33,24 +33,10 @@ using pdf::test::PdfToText;
 using pdf::test::QpdfCheck;
 using pdf::test::Quoted;
 using pdf::test::TempFolder;
-
-const IAppStrings& Engels()
-{
-    return LocalizationService::StringsFor("en");
-}
-
-RapportOmgeving Omgeving(const IAppStrings& teksten = Engels())
-{
-    RapportOmgeving o;
-    o.Teksten = &teksten;
-    static const auto logger = std::make_shared<test::VastleggendeLogger>();
-    o.Logger = logger;
-    static const auto tijdzones = std::make_shared<TimezoneService>();
-    o.Tijdzones = tijdzones;
-    static const auto wiel = std::make_shared<const WielContext>(test::TestContext());
-    o.Wiel = wiel;
-    return o;
-}
+using test::AantalPaginas;
+using test::Engels;
+using test::Omgeving;
+using test::Pagina;
 
 // The report tests' chart with both kinds of house rulers and its statistics.
 struct Kaart {
@@ -73,18 +59,6 @@ PrintExportOpties Alles()
     o.Wiel = o.Huizen = o.Statistieken = o.Posities = o.Aspecten = true;
     o.InclExacteLocatie = o.InclUtcTijd = true;
     return o;
-}
-
-int AantalPaginas(const fs::path& bestand)
-{
-    const std::string info = pdf::test::Run("pdfinfo " + Quoted(bestand)).Output;
-    std::smatch m;
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-}
-
-std::string Pagina(const fs::path& bestand, int n)
-{
-    return PdfToText(bestand, "-layout -f " + std::to_string(n) + " -l " + std::to_string(n));
 }
 
 TEST(ParvekPdfExportServiceTest, TheFullReportOfARealChartReadsBackAsWritten)

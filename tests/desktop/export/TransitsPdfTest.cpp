@@ -8,13 +8,13 @@
 
 #include "core/base/BestandOpslaanFout.h"
 #include "desktop/export/DvorakKaart.h"
+#include "desktop/export/RapportTestHulp.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/TransitsPagina.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
-#include "services/timezone/TimezoneService.h"
 #include "support/BestandGrootteGrens.h"
 #include "support/VastleggendeLogger.h"
 
@@ -32,28 +32,11 @@ using pdf::test::PdfToText;
 using pdf::test::QpdfCheck;
 using pdf::test::Quoted;
 using pdf::test::TempFolder;
-
-const IAppStrings& Engels()
-{
-    return LocalizationService::StringsFor("en");
-}
-
-std::shared_ptr<ITimezoneService> Tijdzones()
-{
-    static const auto tijdzones = std::make_shared<TimezoneService>();
-    return tijdzones;
-}
-
-RapportOmgeving Omgeving(std::shared_ptr<ISternwaldLogger> logger = std::make_shared<test::VastleggendeLogger>())
-{
-    RapportOmgeving o;
-    o.Teksten = &Engels();
-    o.Logger = std::move(logger);
-    o.Tijdzones = Tijdzones();
-    static const auto wiel = std::make_shared<const WielContext>(test::TestContext());
-    o.Wiel = wiel;
-    return o;
-}
+using test::AantalPaginas;
+using test::Engels;
+using test::Omgeving;
+using test::Pagina;
+using test::Tel;
 
 // The report tests' chart.
 struct Kaart {
@@ -106,25 +89,6 @@ fs::path Schrijf(const TempFolder& map, const std::string& naam, const pdf::PdfB
     std::ofstream(pad, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return pad;
-}
-
-int AantalPaginas(const fs::path& bestand)
-{
-    const std::string info = pdf::test::Run("pdfinfo " + Quoted(bestand)).Output;
-    std::smatch m;
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-}
-
-std::string Pagina(const fs::path& bestand, int n)
-{
-    return PdfToText(bestand, "-layout -f " + std::to_string(n) + " -l " + std::to_string(n));
-}
-
-std::size_t Tel(const std::string& tekst, const std::string& stuk)
-{
-    std::size_t n = 0;
-    for (auto i = tekst.find(stuk); i != std::string::npos; i = tekst.find(stuk, i + stuk.size())) ++n;
-    return n;
 }
 
 TEST(TransitsPdfTest, TheCombinedDocumentOfARealChartReadsBackAsWritten)
@@ -217,7 +181,7 @@ TEST(TransitsPdfTest, ThePagePlanPacksSectionsAsTheRulesSay)
     test::VastleggendeLogger logger;
     pdf::PdfDocument document;
     TransitsPagina p(document, kaart.g, o, Engels(), logger, std::make_shared<const WielContext>(test::TestContext()),
-                     Tijdzones());
+                     test::RapportTijdzones());
     ASSERT_EQ(p.Paginering(0).EersteRijen, 61);
 
     const auto plan = [&p](std::vector<TransitsExportSectie> s) { return p.PaginaPlan(s); };
@@ -267,10 +231,10 @@ TEST(TransitsPdfTest, TheMetaRowAndTheMeasuresOfTheFirstPage)
     kaart.g.Radix_ = radix;
     TransitsExportOpties o;
     // A part switched on with an empty text keeps its separators.
-    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()),
+    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, test::RapportTijdzones()),
               "21/06/1990 14:00  CEST  •  12:00 UTC  •    •  Geboortehoroscoop Dvořák");
     o.InclDatumTijd = o.InclGeboorteplaats = o.InclKaartType = false;
-    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, Tijdzones()), "");
+    EXPECT_EQ(TransitsPagina::MetaRijTekst(kaart.g, o, test::RapportTijdzones()), "");
 
     o.WielGroottePt = 100;
     EXPECT_EQ(TransitsPagina::WielGrootte(o, 0), 150);

@@ -6,15 +6,14 @@
 // the page's measures (28-point margins, 539 points of usable height).
 
 #include "core/base/Fouten.h"
+#include "desktop/export/RapportTestHulp.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "pdf/PdfTestSupport.h"
 #include "rendering/EchteKaarten.h"
-#include "services/timezone/TimezoneService.h"
 #include "support/BestandGrootteGrens.h"
-#include "support/VastleggendeLogger.h"
 
 #include <QString>
 #include <filesystem>
@@ -29,23 +28,9 @@ namespace fs = std::filesystem;
 using pdf::test::PdfToText;
 using pdf::test::Quoted;
 using pdf::test::TempFolder;
-
-const IAppStrings& Engels()
-{
-    return LocalizationService::StringsFor("en");
-}
-
-RapportOmgeving Omgeving(const IAppStrings& teksten = Engels())
-{
-    RapportOmgeving o;
-    o.Teksten = &teksten;
-    o.Logger = std::make_shared<test::VastleggendeLogger>();
-    static const auto tijdzones = std::make_shared<TimezoneService>();
-    o.Tijdzones = tijdzones;
-    static const auto wiel = std::make_shared<const WielContext>(test::TestContext());
-    o.Wiel = wiel;
-    return o;
-}
+using test::Engels;
+using test::Omgeving;
+using test::Tel;
 
 std::shared_ptr<Radix> MaakRadix(std::string label, DateTimeOffset moment, std::string zone, double breedte,
                                  double lengte, std::string plaats)
@@ -117,13 +102,6 @@ const Woord* Vind(const std::vector<Woord>& woorden, const std::string& tekst)
     for (const Woord& w : woorden)
         if (w.tekst == tekst) return &w;
     return nullptr;
-}
-
-std::size_t Tel(const std::string& tekst, const std::string& stuk)
-{
-    std::size_t n = 0;
-    for (auto i = tekst.find(stuk); i != std::string::npos; i = tekst.find(stuk, i + stuk.size())) ++n;
-    return n;
 }
 
 TEST(TweeWielenPdfTest, AComparisonOfTwoRealChartsReadsBackAsWritten)

@@ -158,6 +158,10 @@ TEST(SettingsViewModelTest, CoordinatesAreReadOnSaveOrRefused)
             EXPECT_FALSE(vm->heeftFoutmelding());
         } else {
             EXPECT_EQ(vm->foutmelding(), QStringLiteral("Ongeldige coördinaten (gebruik decimale graden, bv. 52.37)"));
+            {
+                test::Taal en{"en"};
+                EXPECT_EQ(vm->foutmelding(), QStringLiteral("Invalid coordinates (use decimal degrees, e.g. 52.37)"));
+            }
             EXPECT_EQ(s.HuisSysteem, HouseSystem::Placidus) << "nothing stored";
             EXPECT_EQ(s.StandaardLatitude, 52.374);
             EXPECT_EQ(o.Gesloten, 0);
@@ -344,6 +348,11 @@ TEST(SettingsViewModelTest, AMissingPlacesDatabaseIsSaidAtOnce)
     o.Geo->Beschikbaar = false;
     auto vm = o.Scherm();
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("Geo-database (geonames.db) niet gevonden."));
+    // Said again in the language switched to.
+    test::Taal en{"en"};
+    EXPECT_EQ(vm->foutmelding(), QStringLiteral("Geo database (geonames.db) not found."));
+    auto engels = o.Scherm();
+    EXPECT_EQ(engels->foutmelding(), QStringLiteral("Geo database (geonames.db) not found."));
 }
 
 TEST(SettingsViewModelTest, TheMcIcBoxNeedsTheHouses)

@@ -14,6 +14,7 @@
 #include "services/ephemeris/EphemerisService.h"
 #include "services/timezone/TimezoneService.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -332,6 +333,75 @@ TEST(NieuweHoroscoopInvoer, TypedCoordinatesMustBeFiniteDegreesWithinTheirRange)
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->Latitude, 52.37);
     EXPECT_DOUBLE_EQ(r->Longitude, 4.9);
+}
+
+TEST(NieuweHoroscoopInvoer, ARefusedSaveIsToldInTheLanguageShownAndAgainAfterASwitch)
+{
+    struct Geval {
+        const char* wat;
+        std::function<void(NieuweHoroscoopViewModel&)> zet;
+        std::string nl, en;
+    };
+    const std::vector<Geval> gevallen = {
+        {"an offset out of range",
+         [](NieuweHoroscoopViewModel& vm) {
+             vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+             vm.moment()->setBewerkOffsetHandmatig(true);
+             vm.moment()->setUtcOffsetTekst(QStringLiteral("+14:30"));
+         },
+         "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)",
+         "Invalid UTC offset (expected +HH:MM or -HH:MM, max ±14:00)"},
+        {"coordinates out of range",
+         [](NieuweHoroscoopViewModel& vm) {
+             vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+             vm.setBewerkLocatieHandmatig(true);
+             vm.setLatitudeTekst(QStringLiteral("91"));
+             vm.setLongitudeTekst(QStringLiteral("4.9"));
+         },
+         "Ongeldige coördinaten (gebruik decimale graden, bv. 52.37)",
+         "Invalid coordinates (use decimal degrees, e.g. 52.37)"},
+        // A zone the database does not know (a place record of an older database, say):
+        // named in the text rather than only "could not be saved".
+        {"an unknown zone",
+         [](NieuweHoroscoopViewModel& vm) {
+             vm.KiesPlaats(Plaats("Europe/Atlantis"));
+             vm.moment()->setDatum(QDate(2024, 5, 1));
+             vm.moment()->setTijd(QStringLiteral("09:15"));
+         },
+         "De horoscoop kon niet worden opgeslagen: de tijdzone “Europe/Atlantis” is onbekend.",
+         "The chart could not be saved: the time zone “Europe/Atlantis” is unknown."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::Horary);
+        g.zet(vm);
+        {
+            test::Taal taal("en");
+            EXPECT_EQ(o.SlaOp(), nullptr);
+            EXPECT_EQ(vm.foutmelding().toStdString(), g.en);
+        }
+        EXPECT_EQ(vm.foutmelding().toStdString(), g.nl);
+        EXPECT_TRUE(o.kaarten->GetByPerson(vm.GeselecteerdePersoon()->Id).size() == 1u); // only the natal chart
+        test::Taal taal("en");
+        EXPECT_EQ(vm.foutmelding().toStdString(), g.en);
+    }
+}
+
+TEST(NieuweHoroscoopInvoer, AnUnknownZoneIsNamedInEveryLanguageAndNotAsTheEngineMessage)
+{
+    Opzet o;
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.KiesPlaats(Plaats("Europe/Atlantis"));
+    vm.moment()->setDatum(QDate(2024, 5, 1));
+    vm.moment()->setTijd(QStringLiteral("09:15"));
+    EXPECT_EQ(o.SlaOp(), nullptr);
+    for (const char* code : {"nl", "en", "de", "fr"}) {
+        test::Taal taal(code);
+        const std::string uit = vm.foutmelding().toStdString();
+        EXPECT_NE(uit.find("Europe/Atlantis"), std::string::npos) << code << ": " << uit;
+        EXPECT_EQ(uit.find("Onbekende tijdzone"), std::string::npos) << code << ": " << uit;
+    }
 }
 
 TEST(NieuweHoroscoopInvoer, ATypedDateReplacesTheComputedMomentAndSkippedTimesAreNamed)

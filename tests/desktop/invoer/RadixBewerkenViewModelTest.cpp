@@ -174,6 +174,18 @@ TEST(RadixBewerken, AnUnknownStoredZoneStillOpensTheForm)
     auto& vm = o.Maak();
     EXPECT_EQ(vm.foutmelding(), QStringLiteral("Tijdzone onbekend — teruggevallen op UTC"));
     EXPECT_TRUE(vm.kanOpslaan());
+    // The notice is written again in the language switched to.
+    test::Taal taal("en");
+    EXPECT_EQ(vm.foutmelding(), QStringLiteral("Unknown timezone — falling back to UTC"));
+}
+
+TEST(RadixBewerken, TheUnknownZoneNoticeReadsEnglishWhenOpenedInEnglish)
+{
+    Opzet o;
+    o.kaart->TijdzoneId = "Europe/Atlantis";
+    test::Taal taal("en");
+    auto& vm = o.Maak();
+    EXPECT_EQ(vm.foutmelding(), QStringLiteral("Unknown timezone — falling back to UTC"));
 }
 
 } // namespace

@@ -340,6 +340,14 @@ TEST_F(PersonenBeheerTest, TheLastTopFolderCannotBeDeleted)
     Draai();
     EXPECT_FALSE(vm->mappenPaneel()->bevestigMapVerwijdering());
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("De laatste map kan niet worden verwijderd."));
+    {
+        // Written again in the language switched to, and as it is asked in that language.
+        test::Taal en{"en"};
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("The last folder cannot be deleted."));
+        vm->mappenPaneel()->VraagVerwijderMap();
+        Draai();
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("The last folder cannot be deleted."));
+    }
     vm->mappenPaneel()->VerwijderMapBevestigd();
     Draai();
     EXPECT_TRUE(mappen->Verwijderd.empty());

@@ -395,6 +395,11 @@ TEST_F(PersonenLijstTest, AFailedReadIsLoggedAndHandedToWhoeverWaits)
     EXPECT_EQ(Namen(vm->groepen()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "[Kliënten]"}));
     // The side bar says so; the next load that succeeds takes the line away.
     EXPECT_EQ(vm->foutmelding(), QStringLiteral("Fout bij laden"));
+    {
+        // Written again in the language switched to.
+        test::Taal en{"en"};
+        EXPECT_EQ(vm->foutmelding(), QStringLiteral("Error loading"));
+    }
     personen->Tabel.Faal = false;
     vm->Laad();
     uitvoerder.VoerUitTotRust();

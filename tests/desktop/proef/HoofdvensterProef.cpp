@@ -23,7 +23,7 @@
 //              ("commando:toonGeschiedenisCommand"); with VDV_PROEF_PDF=<file> the PDF export
 //              screen it opens saves its document there (the dashboard's in its mode), with
 //              VDV_PROEF_ONTWERP=1 the dashboard's zone designer is open; with VDV_PROEF_SECTIES=1 its Calculate
-//              is pressed first
+//              is pressed first; with VDV_PROEF_KOPIEER=1 the screen's copy command runs (its status line)
 //   kleuren-opgeslagen  the colour scheme editor's new scheme (a plum background) saved:
 //              the chart is shown again in it
 //   kleuren-eigen  the colour scheme editor on a new scheme of the user's (editable)
@@ -288,6 +288,13 @@ int main(int argc, char** argv)
     if (scenario.rfind("commando:", 0) == 0) {
         o.Vm->Commando(scenario.substr(9))->execute();
         o.Draai();
+        // VDV_PROEF_KOPIEER=1: the screen's copy command run, so its status line shows.
+        if (qEnvironmentVariableIsSet("VDV_PROEF_KOPIEER"))
+            if (QObject* scherm = o.Navigatie->CurrentView().get())
+                if (auto* kopieer = scherm->property("kopieerCommand").value<QObject*>()) {
+                    QMetaObject::invokeMethod(kopieer, "execute", Q_ARG(QVariant, QVariant()));
+                    o.Draai();
+                }
         // VDV_PROEF_SECTIES=1: the chart export screen's Calculate pressed first.
         if (qEnvironmentVariableIsSet("VDV_PROEF_SECTIES"))
             if (auto pdf = std::dynamic_pointer_cast<PrintExportViewModel>(o.Navigatie->CurrentView())) {

@@ -354,7 +354,7 @@ void MappenPaneelViewModel::VraagVerwijderMap(Afgerond klaar)
             std::count_if(mapItems_.begin(), mapItems_.end(), [](MapItem* i) { return !i->Map()->ParentMapId; });
         if (wortels < 2) {
             // The last top folder always stays.
-            s_.ZetFoutmelding(QTekst(LocalizedViewModel::Teksten().MeldingLaatsteMapNietVerwijderen()));
+            s_.ZetFoutmelding(FoutTekst(&IAppStrings::MeldingLaatsteMapNietVerwijderen));
             return gedaan(nullptr);
         }
     }
