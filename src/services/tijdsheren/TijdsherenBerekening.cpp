@@ -1,7 +1,7 @@
 #include "services/tijdsheren/TijdsherenBerekening.h"
 
-#include "core/calculation/EssentieleDigniteiten.h"
 #include "core/base/Enum.h"
+#include "core/calculation/EssentieleDigniteiten.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/tijdsheren/AgesOfManService.h"
 #include "services/tijdsheren/BonificatieService.h"
@@ -91,7 +91,8 @@ void TijdsherenBerekening::BerekenSekte(const TijdsherenInvoer& in, const std::v
 void TijdsherenBerekening::BerekenChronocrators(const TijdsherenInvoer& in, TijdsherenUitkomst& u, std::stop_token ct)
 {
     if (!in.Ephemeris) {
-        u.ChronoGeboorte = ChronocratorService::BerekenVoorKalenderdag(in.Zone.WandklokVanUtc(in.Geboorte.UtcDateTime()));
+        u.ChronoGeboorte =
+            ChronocratorService::BerekenVoorKalenderdag(in.Zone.WandklokVanUtc(in.Geboorte.UtcDateTime()));
         u.ChronoHuidig = ChronocratorService::BerekenVoorKalenderdag(in.Zone.WandklokVanUtc(u.Referentie));
         return;
     }
@@ -144,9 +145,8 @@ void TijdsherenBerekening::BerekenPeriodelijsten(const TijdsherenInvoer& in, Tij
 
 bool TijdsherenBerekening::CircumambulatieMogelijk(const TijdsherenInstellingen& o, bool sectBekend)
 {
-    return o.CircumambulatieTonen &&
-           (sectBekend || (o.CircumambulatieGrenzen != TermenSysteem::Chaldeeuws &&
-                           o.CircumambulatieModus != CircumambulatieModus::Levensduur));
+    return o.CircumambulatieTonen && (sectBekend || (o.CircumambulatieGrenzen != TermenSysteem::Chaldeeuws &&
+                                                     o.CircumambulatieModus != CircumambulatieModus::Levensduur));
 }
 
 std::vector<CircumambulatieLoslater> TijdsherenBerekening::Loslaters(const TijdsherenInstellingen& o, bool sectBekend)
@@ -207,8 +207,8 @@ void TijdsherenBerekening::BerekenCircumambulatie(const TijdsherenInvoer& in, co
                                                kaartAyanamsa, in.ZodiacOffset, opties);
         BeperkTotLevensduur(opties, *u.Levensduur);
     }
-    u.Circum = circum.Bereken(in.Posities, in.Geboorte, in.IsDag, in.IsDagVoorLoten, opties, u.Referentie,
-                              in.Ascendant, in.Midhemel, in.Plaats.Latitude, kaartAyanamsa, in.ZodiacOffset);
+    u.Circum = circum.Bereken(in.Posities, in.Geboorte, in.IsDag, in.IsDagVoorLoten, opties, u.Referentie, in.Ascendant,
+                              in.Midhemel, in.Plaats.Latitude, kaartAyanamsa, in.ZodiacOffset);
 }
 
 } // namespace vdv

@@ -20,8 +20,8 @@
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/technieken/AgeOfMan.h"
-#include "core/models/technieken/BoogNaarJarenFunctie.h"
 #include "core/models/technieken/BonificatieResultaat.h"
+#include "core/models/technieken/BoogNaarJarenFunctie.h"
 #include "core/models/technieken/Chronocrator.h"
 #include "core/models/technieken/CircumambulatieOpties.h"
 #include "core/models/technieken/CircumambulatiePeriode.h"
@@ -66,7 +66,8 @@ struct TijdsherenInvoer {
     bool ToonKwartalen = false;
     DateTimeOffset Geboorte;
     DateTimeOffset Referentie;
-    KaartTijdzone Zone;
+    // The chart's zone, for the calendar day of the chronocrators.
+    KaartTijdzone Zone = KaartTijdzone::AlleenUtc(nullptr);
     GeoLocation Plaats;
     // For the sunrises of the chronocrators; none: the calendar day.
     std::shared_ptr<IEphemerisService> Ephemeris;
