@@ -332,10 +332,7 @@ struct ArchetypenZielsevolutieViewModel::Lezer {
         return l;
     }
 
-    int HuisVan(double lengte) const
-    {
-        return HuisHeerschappij::BepaalHuis(Huizen.Vector(), nullptr, lengte);
-    }
+    int HuisVan(double lengte) const { return HuisHeerschappij::BepaalHuis(Huizen.Vector(), nullptr, lengte); }
 
     // The node and Black Moon of the choice (from the ephemeris once per key) in place of
     // the chart's other node variants.
