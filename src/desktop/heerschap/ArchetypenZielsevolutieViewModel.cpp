@@ -293,179 +293,230 @@ DateTimeOffset ArchetypenZielsevolutieViewModel::ReferentieMoment() const
 
 // ---- The computation ---------------------------------------------------------------------
 
+// One run of the chart's reading on a worker: everything it reads is a copy taken on the
+// user-interface thread, each step fills its part of the `Lezing`.
+struct ArchetypenZielsevolutieViewModel::Lezer {
+    Lijst<PuntPositie> Posities;
+    Lijst<HuisCusp> Huizen;
+    bool TijdOnbekend = false;
+    EvolutionaireInstellingen E;
+    // The rulers of the polarity point and of the nodes follow the node rulers' choice.
+    HeersersInstellingen KnoopResolver;
+    HeersersInstellingen HuisResolver;
+    Keuze Sleutel;
+    bool HaalKeuze = false;
+    std::shared_ptr<const Keuze> Bekend;
+    DateTimeOffset Geboorte;
+    std::shared_ptr<IEphemerisService> Ephemeris;
+    std::string Taal;
+    const IAppStrings* AppTeksten = nullptr;
+    std::string BmLabel;
+    bool SectBekend = false, IsDag = false, IsDagVoorLoten = false;
+    std::optional<PreNatalSyzygyResultaat> Syzygy;
+    HierarchieInvoer Hierarchie;
+    std::shared_ptr<ISternwaldLogger> Logger;
+
+    Lezing Lees(std::stop_token ct) const
+    {
+        Lezing l;
+        KiesPosities(l, ct);
+        l.MetHuizen = !TijdOnbekend && !Huizen.Vector().empty();
+        LeesPluto(l);
+        if (ct.stop_requested()) return l;
+        LeesKnoopAs(l);
+        LeesPunten(l);
+        if (ct.stop_requested()) return l;
+        if (SectBekend) LeesHuisHeersers(l);
+        if (ct.stop_requested()) return l;
+        l.Hierarchie = BerekenHierarchie(Hierarchie);
+        return l;
+    }
+
+    int HuisVan(double lengte) const { return HuisHeerschappij::BepaalHuis(Huizen.Vector(), nullptr, lengte); }
+
+    // The node and Black Moon of the choice (from the ephemeris once per key) in place of
+    // the chart's other node variants.
+    void KiesPosities(Lezing& l, std::stop_token ct) const
+    {
+        l.Gekozen = Bekend;
+        const auto [noordPunt, zuidPunt] = EvolutionaireAnalyseService::KnoopPuntenVoor(E.MaansknoopKnoopVariant);
+        const A zwarteMaanPunt = ZwarteMaanPuntVoor(E.ZwarteMaanVariant);
+        if (HaalKeuze && !l.Gekozen) l.Gekozen = HaalKeuzeOp(noordPunt, zuidPunt, zwarteMaanPunt, ct);
+        const std::span<const PuntPositie> extra =
+            HaalKeuze && l.Gekozen ? std::span<const PuntPositie>(l.Gekozen->Posities) : std::span<const PuntPositie>();
+        const auto inExtra = [&extra](A p) { return Zoek(extra, p).has_value(); };
+        for (const PuntPositie& p : Posities) {
+            const bool knoop = std::find(knoopFamilie.begin(), knoopFamilie.end(), p.Punt) != knoopFamilie.end();
+            if (knoop && p.Punt != noordPunt && p.Punt != zuidPunt) continue;
+            if (inExtra(p.Punt)) continue;
+            l.Posities.push_back(p);
+        }
+        for (const PuntPositie& p : extra)
+            if (p.Punt == noordPunt || p.Punt == zuidPunt || p.Punt == zwarteMaanPunt) l.Posities.push_back(p);
+    }
+
+    std::shared_ptr<const Keuze> HaalKeuzeOp(A noordPunt, A zuidPunt, A zwarteMaanPunt, std::stop_token ct) const
+    {
+        try {
+            const std::array<A, 2> punten = {noordPunt, zwarteMaanPunt};
+            auto k = std::make_shared<Keuze>(Sleutel);
+            k->Posities = Ephemeris->CalculatePositions(Geboorte, punten, Sleutel.Dierenriem, Sleutel.AyanamsaSoort,
+                                                        Sleutel.Offset, ct);
+            if (const auto noord = Zoek(k->Posities, noordPunt)) {
+                PuntPositie zuid = *noord;
+                zuid.Punt = zuidPunt;
+                zuid.Longitude = std::fmod(noord->Longitude + 180.0, 360.0);
+                zuid.Latitude = 0.0;
+                zuid.Distance = 0.0;
+                k->Posities.push_back(zuid);
+            }
+            return k;
+        } catch (...) {
+            if (ct.stop_requested()) throw;
+            Logger->Waarschuwing("[Heersers] Knopen/Zwarte Maan van de schermkeuze ophalen mislukt: " +
+                                 FoutBericht(std::current_exception()));
+            return nullptr;
+        }
+    }
+
+    // Pluto and its polarity point.
+    void LeesPluto(Lezing& l) const
+    {
+        const std::span<const PuntPositie> pos = l.Posities;
+        const auto pluto = Zoek(pos, A::Pluto);
+        if (!pluto) return;
+        const std::span<const HuisCusp> cusps = Huizen.Vector();
+        const ArchetypaalInterpretatieService duiding(Logger);
+        const double vierkantOrb = E.PlutoVierkantKnopenOrb > 0 ? E.PlutoVierkantKnopenOrb : 8.0;
+        l.Polariteit = EvolutionaireAnalyseService(Logger).BerekenPlutoPolariteit(
+            *pluto, cusps, pos, KnoopResolver, E.ToonMinorAspecten, E.ToonPlutoNaarAscMc, E.PlutoNaarKnoopOrb,
+            E.PlutoNaarPlaneetOrb, vierkantOrb, E.MaansknoopKnoopVariant);
+        const PlutoPolariteit& p = *l.Polariteit;
+        const IAppStrings* teksten = AppTeksten;
+        l.PlutoDuiding = duiding.InterpreteerPlutoPolariteit(
+            TekenVan(pluto->Longitude), HuisVan(pluto->Longitude), p.PolariteitsTeken, p.PolariteitsHuis,
+            p.HeerserPluto, p.HeerserPolariteit, TijdOnbekend,
+            [teksten](A punt) { return AstroTeksten::PuntNaam(punt, *teksten); }, Taal, p.PlutoIsRetrograde);
+        if (p.PlutoVierkantKnopen)
+            l.VierkantWaarschuwing = duiding.InterpreteerPlutoKnoopSignatuur(3, E.SkippedStepTerminologie, Taal);
+        const int signatuur = p.PlutoConjunctNoordKnoop  ? 1
+                              : p.PlutoConjunctZuidKnoop ? 2
+                              : p.PlutoConjunctKnopen    ? 0
+                                                         : -1;
+        if (signatuur >= 0)
+            l.EnkelWaarschuwing = duiding.InterpreteerPlutoKnoopSignatuur(signatuur, E.SkippedStepTerminologie, Taal);
+        // The waxing half: the point less than 180° ahead of Pluto, for every point alike.
+        for (const Aspect& a : p.AspectenNaarPlaneten) {
+            const A ander = a.PuntA == A::Pluto ? a.PuntB : a.PuntA;
+            const auto punt = Zoek(pos, ander);
+            const bool wassend =
+                punt && EvolutionaireAnalyseService::IsBoogKleinerDan180(ander, p.Pluto.Longitude, punt->Longitude);
+            const bool spanning = a.Type == AspectType::Kwadrant || a.Type == AspectType::SesquiKwadrant ||
+                                  a.Type == AspectType::Quincunx || a.Type == AspectType::Oppositie;
+            l.AspectWassend.push_back(wassend);
+            l.AspectDuidingen.push_back(punt && !IsHoek(ander)
+                                            ? duiding.InterpreteerPlutoAspect(ander, wassend, spanning, Taal)
+                                            : std::string());
+        }
+    }
+
+    // The nodal axis.
+    void LeesKnoopAs(Lezing& l) const
+    {
+        const std::span<const PuntPositie> pos = l.Posities;
+        const std::span<const HuisCusp> cusps = Huizen.Vector();
+        const auto [gevonden, variant, noord] =
+            EvolutionaireAnalyseService::ZoekMaansknoop(pos, static_cast<int>(E.MaansknoopKnoopVariant));
+        if (!gevonden) return;
+        const EvolutionaireAnalyseService analyse(Logger);
+        l.Noord = noord;
+        l.KnoopAs = analyse.AnalyseerKnoopAs(noord, cusps, pos, KnoopResolver, variant, E.KnoopAsOrb);
+        const PuntPositie& zuid = l.KnoopAs->ZuidKnoop;
+        l.KnoopDuiding = ArchetypaalInterpretatieService(Logger).InterpreteerMaansknoopAs(
+            TekenVan(zuid.Longitude), HuisVan(zuid.Longitude), TekenVan(noord.Longitude), HuisVan(noord.Longitude),
+            TijdOnbekend, Taal);
+        l.Skipped = analyse.ZoekSkippedSteps(zuid, noord, cusps, pos, E.SkippedStepOrb);
+        l.KortBoog = analyse.ZoekKortBoogPlaneten(zuid, noord, cusps, pos);
+    }
+
+    // Chiron, the Black Moon of the choice and the Vertex: sign, and house where there are
+    // houses; the lunation.
+    void LeesPunten(Lezing& l) const
+    {
+        const std::span<const PuntPositie> pos = l.Posities;
+        const ArchetypaalInterpretatieService duiding(Logger);
+        const auto punt = [&](A p, Lezing::Stand& uit) {
+            uit.Positie = Zoek(pos, p);
+            if (uit.Positie && l.MetHuizen) uit.Huis = HuisVan(uit.Positie->Longitude);
+        };
+        punt(A::Chiron, l.Chiron);
+        if (l.Chiron.Positie)
+            l.Chiron.Duiding = duiding.InterpreteerChiron(TekenVan(l.Chiron.Positie->Longitude), l.Chiron.Huis, Taal);
+        punt(ZwarteMaanPuntVoor(E.ZwarteMaanVariant), l.ZwarteMaan);
+        if (l.ZwarteMaan.Positie)
+            l.ZwarteMaan.Duiding = duiding.InterpreteerZwarteMaan(TekenVan(l.ZwarteMaan.Positie->Longitude),
+                                                                  l.ZwarteMaan.Huis, BmLabel, Taal);
+        punt(A::Vertex, l.Vertex);
+        if (l.Vertex.Positie)
+            l.Vertex.Duiding = duiding.InterpreteerVertex(TekenVan(l.Vertex.Positie->Longitude), l.Vertex.Huis, Taal);
+
+        l.Lunatie = LunatieAnalyseService(Logger).Bereken(pos);
+        if (l.Lunatie && E.ToonRudhyarLunatie)
+            l.LunatieDuiding = duiding.InterpreteerLunatieType(l.Lunatie->Phase, Taal);
+    }
+
+    // The house rulers, on the chart's own positions.
+    void LeesHuisHeersers(Lezing& l) const
+    {
+        const KlassiekeInterpretatieService klassiek;
+        l.HuisRijen = HeerschapService(Logger).BerekenKlassiekeHuisHeersers(
+            Posities.Vector(), Huizen.Vector(), IsDag, IsDagVoorLoten, HuisResolver, Syzygy.has_value(),
+            Syzygy ? Syzygy->SignificatorLongitude : 0.0);
+        for (const HuisHeerserRijKlassiek& r : l.HuisRijen) {
+            std::string tekst;
+            if (const auto heerser = HuisHeerserEvolutionairDisplayRij::TellendeHeerser(r))
+                if (const auto hp = Zoek(Posities.Vector(), *heerser))
+                    tekst = klassiek.InterpreteerHuisHeerser(r.HuisNummer, *heerser, TekenVan(hp->Longitude),
+                                                             HuisVan(hp->Longitude), Taal);
+            l.HuisDuidingen.push_back(std::move(tekst));
+        }
+    }
+};
+
 void ArchetypenZielsevolutieViewModel::Herbereken()
 {
     const EvolutionaireInstellingen e = Evolutionair();
     const auto s = Instellingen()->Huidig();
     const Radix& radix = *Kaart()->Kaart();
 
-    // The rulers of the polarity point and of the nodes follow the node rulers' choice.
-    HeersersInstellingen knoopResolver = HuidigeSchermInstellingen();
-    EssentieeleInstellingen essentieel = knoopResolver.Essentieel.value_or(EssentieeleInstellingen{});
+    Lezer lezer{Posities(), Huizen(), IsTijdOnbekend(), e};
+    lezer.KnoopResolver = HuidigeSchermInstellingen();
+    EssentieeleInstellingen essentieel = lezer.KnoopResolver.Essentieel.value_or(EssentieeleInstellingen{});
     essentieel.GebruikModerneHeersers = e.GebruikModerneKnoopHeersers;
-    knoopResolver.Essentieel = essentieel;
-    knoopResolver.BuitenplanetenAlsHeersers = e.GebruikModerneKnoopHeersers;
+    lezer.KnoopResolver.Essentieel = essentieel;
+    lezer.KnoopResolver.BuitenplanetenAlsHeersers = e.GebruikModerneKnoopHeersers;
+    lezer.HuisResolver = MaakResolver();
+    lezer.Sleutel.Knoop = e.MaansknoopKnoopVariant;
+    lezer.Sleutel.ZwarteMaan = e.ZwarteMaanVariant;
+    lezer.Sleutel.Dierenriem = s->ZodiacSysteem;
+    lezer.Sleutel.AyanamsaSoort = s->Ayanamsa;
+    lezer.Sleutel.Offset = s->ZodiacOffset;
+    lezer.HaalKeuze = HaaltKeuzePositiesOpUitEphemeride(radix.Type) && ephemeris_;
+    lezer.Bekend = keuze_ && keuze_->HoortBij(lezer.Sleutel) ? keuze_ : nullptr;
+    lezer.Geboorte = radix.GeboorteTijdUtc;
+    lezer.Ephemeris = ephemeris_;
+    lezer.Taal = LocalizationService::Instance().LanguageCode();
+    lezer.AppTeksten = &Teksten();
+    lezer.BmLabel = ZwarteMaanVariantNaam(e.ZwarteMaanVariant).toStdString();
+    lezer.SectBekend = !SectOnbekend();
+    lezer.IsDag = IsDagKaart();
+    lezer.IsDagVoorLoten = IsDagVoorLoten();
+    lezer.Syzygy = syzygy_;
+    lezer.Hierarchie = MaakHierarchieInvoer();
+    lezer.Logger = Logger();
 
-    Keuze sleutel;
-    sleutel.Knoop = e.MaansknoopKnoopVariant;
-    sleutel.ZwarteMaan = e.ZwarteMaanVariant;
-    sleutel.Dierenriem = s->ZodiacSysteem;
-    sleutel.AyanamsaSoort = s->Ayanamsa;
-    sleutel.Offset = s->ZodiacOffset;
-    const bool haalKeuze = HaaltKeuzePositiesOpUitEphemeride(radix.Type) && ephemeris_;
-    std::shared_ptr<const Keuze> bekend = keuze_ && keuze_->HoortBij(sleutel) ? keuze_ : nullptr;
-
-    const std::string taal = LocalizationService::Instance().LanguageCode();
-    const IAppStrings* teksten = &Teksten();
-    const QString bmLabel = ZwarteMaanVariantNaam(e.ZwarteMaanVariant);
-
-    StartBerekening<Lezing>(
-        [posities = Posities(), huizen = Huizen(), tijdOnbekend = IsTijdOnbekend(), e, knoopResolver,
-         huisResolver = MaakResolver(), sleutel, haalKeuze, bekend, geboorte = radix.GeboorteTijdUtc,
-         ephemeris = ephemeris_, taal, teksten, bmLabel = bmLabel.toStdString(), sectBekend = !SectOnbekend(),
-         isDag = IsDagKaart(), isDagVoorLoten = IsDagVoorLoten(), syzygy = syzygy_, hierarchie = MaakHierarchieInvoer(),
-         logger = Logger()](std::stop_token ct) {
-            Lezing l;
-            // The node and Black Moon of the choice.
-            l.Gekozen = bekend;
-            const auto [noordPunt, zuidPunt] = EvolutionaireAnalyseService::KnoopPuntenVoor(e.MaansknoopKnoopVariant);
-            const A zwarteMaanPunt = ZwarteMaanPuntVoor(e.ZwarteMaanVariant);
-            if (haalKeuze && !l.Gekozen) {
-                try {
-                    const std::array<A, 2> punten = {noordPunt, zwarteMaanPunt};
-                    auto k = std::make_shared<Keuze>(sleutel);
-                    k->Posities = ephemeris->CalculatePositions(geboorte, punten, sleutel.Dierenriem,
-                                                                sleutel.AyanamsaSoort, sleutel.Offset, ct);
-                    if (const auto noord = Zoek(k->Posities, noordPunt)) {
-                        PuntPositie zuid = *noord;
-                        zuid.Punt = zuidPunt;
-                        zuid.Longitude = std::fmod(noord->Longitude + 180.0, 360.0);
-                        zuid.Latitude = 0.0;
-                        zuid.Distance = 0.0;
-                        k->Posities.push_back(zuid);
-                    }
-                    l.Gekozen = std::move(k);
-                } catch (...) {
-                    if (ct.stop_requested()) throw;
-                    logger->Waarschuwing("[Heersers] Knopen/Zwarte Maan van de schermkeuze ophalen mislukt: " +
-                                         FoutBericht(std::current_exception()));
-                }
-            }
-            const std::span<const PuntPositie> extra = haalKeuze && l.Gekozen
-                                                           ? std::span<const PuntPositie>(l.Gekozen->Posities)
-                                                           : std::span<const PuntPositie>();
-            const auto inExtra = [&extra](A p) { return Zoek(extra, p).has_value(); };
-            for (const PuntPositie& p : posities) {
-                const bool knoop = std::find(knoopFamilie.begin(), knoopFamilie.end(), p.Punt) != knoopFamilie.end();
-                if (knoop && p.Punt != noordPunt && p.Punt != zuidPunt) continue;
-                if (inExtra(p.Punt)) continue;
-                l.Posities.push_back(p);
-            }
-            for (const PuntPositie& p : extra)
-                if (p.Punt == noordPunt || p.Punt == zuidPunt || p.Punt == zwarteMaanPunt) l.Posities.push_back(p);
-            const std::span<const PuntPositie> pos = l.Posities;
-            const std::span<const HuisCusp> cusps = huizen.Vector();
-            l.MetHuizen = !tijdOnbekend && !cusps.empty();
-            const auto huisVan = [&](double lengte) { return HuisHeerschappij::BepaalHuis(cusps, nullptr, lengte); };
-
-            const EvolutionaireAnalyseService analyse(logger);
-            const ArchetypaalInterpretatieService duiding(logger);
-
-            // Pluto and its polarity point.
-            if (const auto pluto = Zoek(pos, A::Pluto)) {
-                const double vierkantOrb = e.PlutoVierkantKnopenOrb > 0 ? e.PlutoVierkantKnopenOrb : 8.0;
-                l.Polariteit = analyse.BerekenPlutoPolariteit(
-                    *pluto, cusps, pos, knoopResolver, e.ToonMinorAspecten, e.ToonPlutoNaarAscMc, e.PlutoNaarKnoopOrb,
-                    e.PlutoNaarPlaneetOrb, vierkantOrb, e.MaansknoopKnoopVariant);
-                const PlutoPolariteit& p = *l.Polariteit;
-                l.PlutoDuiding = duiding.InterpreteerPlutoPolariteit(
-                    TekenVan(pluto->Longitude), huisVan(pluto->Longitude), p.PolariteitsTeken, p.PolariteitsHuis,
-                    p.HeerserPluto, p.HeerserPolariteit, tijdOnbekend,
-                    [teksten](A punt) { return AstroTeksten::PuntNaam(punt, *teksten); }, taal, p.PlutoIsRetrograde);
-                if (p.PlutoVierkantKnopen)
-                    l.VierkantWaarschuwing =
-                        duiding.InterpreteerPlutoKnoopSignatuur(3, e.SkippedStepTerminologie, taal);
-                const int signatuur = p.PlutoConjunctNoordKnoop  ? 1
-                                      : p.PlutoConjunctZuidKnoop ? 2
-                                      : p.PlutoConjunctKnopen    ? 0
-                                                                 : -1;
-                if (signatuur >= 0)
-                    l.EnkelWaarschuwing =
-                        duiding.InterpreteerPlutoKnoopSignatuur(signatuur, e.SkippedStepTerminologie, taal);
-                // The waxing half: the point less than 180° ahead of Pluto, for every point alike.
-                for (const Aspect& a : p.AspectenNaarPlaneten) {
-                    const A ander = a.PuntA == A::Pluto ? a.PuntB : a.PuntA;
-                    const auto punt = Zoek(pos, ander);
-                    const bool wassend = punt && EvolutionaireAnalyseService::IsBoogKleinerDan180(
-                                                     ander, p.Pluto.Longitude, punt->Longitude);
-                    const bool spanning = a.Type == AspectType::Kwadrant || a.Type == AspectType::SesquiKwadrant ||
-                                          a.Type == AspectType::Quincunx || a.Type == AspectType::Oppositie;
-                    l.AspectWassend.push_back(wassend);
-                    l.AspectDuidingen.push_back(punt && !IsHoek(ander)
-                                                    ? duiding.InterpreteerPlutoAspect(ander, wassend, spanning, taal)
-                                                    : std::string());
-                }
-            }
-            if (ct.stop_requested()) return l;
-
-            // The nodal axis.
-            const auto [gevonden, variant, noord] =
-                EvolutionaireAnalyseService::ZoekMaansknoop(pos, static_cast<int>(e.MaansknoopKnoopVariant));
-            if (gevonden) {
-                l.Noord = noord;
-                l.KnoopAs = analyse.AnalyseerKnoopAs(noord, cusps, pos, knoopResolver, variant, e.KnoopAsOrb);
-                const PuntPositie& zuid = l.KnoopAs->ZuidKnoop;
-                l.KnoopDuiding = duiding.InterpreteerMaansknoopAs(TekenVan(zuid.Longitude), huisVan(zuid.Longitude),
-                                                                  TekenVan(noord.Longitude), huisVan(noord.Longitude),
-                                                                  tijdOnbekend, taal);
-                l.Skipped = analyse.ZoekSkippedSteps(zuid, noord, cusps, pos, e.SkippedStepOrb);
-                l.KortBoog = analyse.ZoekKortBoogPlaneten(zuid, noord, cusps, pos);
-            }
-
-            // Chiron, the Black Moon of the choice and the Vertex: sign, and house where there are houses.
-            const auto punt = [&](A p, Lezing::Stand& uit) {
-                uit.Positie = Zoek(pos, p);
-                if (uit.Positie && l.MetHuizen) uit.Huis = huisVan(uit.Positie->Longitude);
-            };
-            punt(A::Chiron, l.Chiron);
-            if (l.Chiron.Positie)
-                l.Chiron.Duiding =
-                    duiding.InterpreteerChiron(TekenVan(l.Chiron.Positie->Longitude), l.Chiron.Huis, taal);
-            punt(zwarteMaanPunt, l.ZwarteMaan);
-            if (l.ZwarteMaan.Positie)
-                l.ZwarteMaan.Duiding = duiding.InterpreteerZwarteMaan(TekenVan(l.ZwarteMaan.Positie->Longitude),
-                                                                      l.ZwarteMaan.Huis, bmLabel, taal);
-            punt(A::Vertex, l.Vertex);
-            if (l.Vertex.Positie)
-                l.Vertex.Duiding =
-                    duiding.InterpreteerVertex(TekenVan(l.Vertex.Positie->Longitude), l.Vertex.Huis, taal);
-
-            l.Lunatie = LunatieAnalyseService(logger).Bereken(pos);
-            if (l.Lunatie && e.ToonRudhyarLunatie)
-                l.LunatieDuiding = duiding.InterpreteerLunatieType(l.Lunatie->Phase, taal);
-            if (ct.stop_requested()) return l;
-
-            // The house rulers, on the chart's own positions.
-            if (sectBekend) {
-                const HeerschapService heerschap(logger);
-                const KlassiekeInterpretatieService klassiek;
-                l.HuisRijen = heerschap.BerekenKlassiekeHuisHeersers(posities.Vector(), cusps, isDag, isDagVoorLoten,
-                                                                     huisResolver, syzygy.has_value(),
-                                                                     syzygy ? syzygy->SignificatorLongitude : 0.0);
-                for (const HuisHeerserRijKlassiek& r : l.HuisRijen) {
-                    std::string tekst;
-                    if (const auto heerser = HuisHeerserEvolutionairDisplayRij::TellendeHeerser(r))
-                        if (const auto hp = Zoek(posities.Vector(), *heerser))
-                            tekst = klassiek.InterpreteerHuisHeerser(r.HuisNummer, *heerser, TekenVan(hp->Longitude),
-                                                                     huisVan(hp->Longitude), taal);
-                    l.HuisDuidingen.push_back(std::move(tekst));
-                }
-            }
-            if (ct.stop_requested()) return l;
-            l.Hierarchie = BerekenHierarchie(hierarchie);
-            return l;
-        },
-        [this](Lezing l) { ToonLezing(std::move(l)); });
+    StartBerekening<Lezing>([lezer = std::move(lezer)](std::stop_token ct) { return lezer.Lees(ct); },
+                            [this](Lezing l) { ToonLezing(std::move(l)); });
 
     const DateTimeOffset referentie = ReferentieMoment();
     referentieMoment_ = referentie;
@@ -476,13 +527,32 @@ void ArchetypenZielsevolutieViewModel::Herbereken()
 
 void ArchetypenZielsevolutieViewModel::ToonLezing(Lezing l)
 {
-    const IAppStrings& t = Teksten();
-    const auto naam = [&t](A p) { return QTekst(AstroTeksten::PuntNaam(p, t)); };
     if (l.Gekozen) keuze_ = l.Gekozen;
     gebruikt_ = l.Posities;
-    const std::span<const HuisCusp> cusps = Huizen().Vector();
+    ToonPluto(l);
+    ToonKnoopAs(l);
+    ToonPunten(l);
+    ToonLunatie(l);
 
-    // Pluto.
+    const IAppStrings& t = Teksten();
+    const std::span<const HuisCusp> cusps = Huizen().Vector();
+    QList<QVariant> huizen;
+    for (std::size_t i = 0; i < l.HuisRijen.size(); ++i) {
+        HuisHeerserEvolutionairDisplayRij r(l.HuisRijen[i], Posities().Vector(), cusps, t);
+        r.Interpretatie = QTekst(l.HuisDuidingen[i]);
+        huizen.push_back(QVariant::fromValue(r));
+    }
+    huisHeersers_->Vervang(std::move(huizen));
+
+    emit lezingChanged();
+    ZetHierarchie(std::move(l.Hierarchie));
+}
+
+// Pluto, its polarity point and its aspects to the nodes and the planets.
+void ArchetypenZielsevolutieViewModel::ToonPluto(const Lezing& l)
+{
+    const IAppStrings& t = Teksten();
+    const auto naam = [&t](A p) { return QTekst(AstroTeksten::PuntNaam(p, t)); };
     polariteit_ = l.Polariteit;
     vierkantWaarschuwing_ = QTekst(l.VierkantWaarschuwing);
     enkelWaarschuwing_ = QTekst(l.EnkelWaarschuwing);
@@ -512,8 +582,14 @@ void ArchetypenZielsevolutieViewModel::ToonLezing(Lezing l)
     }
     plutoNaarKnopen_->Vervang(std::move(naarKnopen));
     plutoNaarPlaneten_->Vervang(std::move(naarPlaneten));
+}
 
-    // The nodal axis.
+// The nodal axis: the planets on each node, the skipped steps and the planets of the short arc.
+void ArchetypenZielsevolutieViewModel::ToonKnoopAs(const Lezing& l)
+{
+    const IAppStrings& t = Teksten();
+    const auto naam = [&t](A p) { return QTekst(AstroTeksten::PuntNaam(p, t)); };
+    const std::span<const HuisCusp> cusps = Huizen().Vector();
     knoopAs_ = l.KnoopAs;
     QList<QVariant> zuid, noord, vierkant, kortBoog;
     if (knoopAs_) {
@@ -554,8 +630,12 @@ void ArchetypenZielsevolutieViewModel::ToonLezing(Lezing l)
     opNoord_->Vervang(std::move(noord));
     skippedVierkant_->Vervang(std::move(vierkant));
     skippedKortBoog_->Vervang(std::move(kortBoog));
+}
 
-    // Chiron, Black Moon, Vertex.
+// Chiron, the Black Moon and the Vertex.
+void ArchetypenZielsevolutieViewModel::ToonPunten(const Lezing& l)
+{
+    const IAppStrings& t = Teksten();
     const auto plaatsing = [&](const Lezing::Stand& p, std::string_view metHuis, const QString& achter) -> QString {
         const std::string tk = AstroTeksten::TekenNaam(TekenVan(p.Positie->Longitude), t);
         if (p.Huis && achter.isEmpty()) return QTekst(FormatteerTekst(metHuis, tk, std::int64_t{*p.Huis}));
@@ -576,8 +656,12 @@ void ArchetypenZielsevolutieViewModel::ToonLezing(Lezing l)
     vertexInfo_ =
         heeftVertex_ ? plaatsing(l.Vertex, t.ArchetypenVertexFormaat(), {}) : QTekst(t.ArchetypenVertexOntbreekt());
     vertexDuiding_ = QTekst(l.Vertex.Duiding);
+}
 
-    // The lunation.
+// The lunation, while the settings show it.
+void ArchetypenZielsevolutieViewModel::ToonLunatie(const Lezing& l)
+{
+    const IAppStrings& t = Teksten();
     heeftLunatie_ = l.Lunatie && opties_.ToonRudhyarLunatie;
     if (!l.Lunatie) {
         lunatieInfo_ = QTekst(t.ArchetypenLunatieOntbreekt());
@@ -587,18 +671,6 @@ void ArchetypenZielsevolutieViewModel::ToonLezing(Lezing l)
             t.ArchetypenLunatieFormaat(), AstroTeksten::LunatieFaseNaam(l.Lunatie->Phase), l.Lunatie->SeparatieGraden));
         lunatieDuiding_ = QTekst(l.LunatieDuiding);
     }
-
-    // The house rulers.
-    QList<QVariant> huizen;
-    for (std::size_t i = 0; i < l.HuisRijen.size(); ++i) {
-        HuisHeerserEvolutionairDisplayRij r(l.HuisRijen[i], Posities().Vector(), cusps, t);
-        r.Interpretatie = QTekst(l.HuisDuidingen[i]);
-        huizen.push_back(QVariant::fromValue(r));
-    }
-    huisHeersers_->Vervang(std::move(huizen));
-
-    emit lezingChanged();
-    ZetHierarchie(std::move(l.Hierarchie));
 }
 
 void ArchetypenZielsevolutieViewModel::MeldTijdFout(std::exception_ptr fout)

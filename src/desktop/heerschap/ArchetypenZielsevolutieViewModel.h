@@ -357,8 +357,13 @@ protected:
 
 private:
     struct Lezing;
+    struct Lezer;
     struct Keuze;
     void ToonLezing(Lezing l);
+    void ToonPluto(const Lezing& l);
+    void ToonKnoopAs(const Lezing& l);
+    void ToonPunten(const Lezing& l);
+    void ToonLunatie(const Lezing& l);
     void StartLagen(const EvolutionaireInstellingen& e, const DateTimeOffset& referentie);
     void StartZudozi(const EvolutionaireInstellingen& e, const DateTimeOffset& referentie);
     void StartKnopen(const EvolutionaireInstellingen& e);

@@ -273,65 +273,110 @@ void DigniteitenViewModel::Herbereken()
         [this](Uitkomst u) { ToonUitkomst(std::move(u)); });
 }
 
+namespace {
+
+// The display steps of a run's result, each list made from the current texts.
+struct RijBouwer {
+    const IAppStrings& t;
+    const KlassiekeInterpretatieService& duiding;
+    const std::string& taal;
+
+    std::vector<HuisHeerserAlmutenDisplayRij> HuisRijen(const std::vector<HuisHeerserRijAlmuten>& rijen,
+                                                        const std::vector<PuntPositie>& posities,
+                                                        const std::vector<HuisCusp>& huizen,
+                                                        DecanatenSysteem decanaten) const
+    {
+        std::vector<HuisHeerserAlmutenDisplayRij> uit;
+        for (const HuisHeerserRijAlmuten& r : rijen) {
+            HuisHeerserAlmutenDisplayRij rij(r, posities, decanaten, t);
+            const auto pos =
+                r.KlassiekHeerser ? PuntPositieExtensions::FindByPunt(posities, *r.KlassiekHeerser) : std::nullopt;
+            if (pos)
+                rij.Interpretatie = QTekst(duiding.InterpreteerHuisHeerser(
+                    r.HuisNummer, *r.KlassiekHeerser,
+                    static_cast<Zodiac>(HoekWiskunde::TekenIndex(pos->Longitude).value_or(0)),
+                    HuisHeerschappij::BepaalHuis(huizen, nullptr, pos->Longitude), taal));
+            uit.push_back(std::move(rij));
+        }
+        return uit;
+    }
+
+    std::vector<AccidenteelRij> AccidenteelRijen(const std::vector<AccidenteelPunt>& punten, bool isDag) const
+    {
+        std::vector<AccidenteelRij> uit;
+        for (const AccidenteelPunt& a : punten) {
+            const AccidenteleWaardigheid& w = a.Waardigheid;
+            AccidenteelRij rij(w, t, a.EssentieelScore, a.Navamsa, isDag);
+            rij.Interpretatie = QTekst(duiding.InterpreteerHuisSoort(w.Punt, w.Huispositie, w.HuisNummer, w.IsCazimi,
+                                                                     w.IsVerbrand, w.IsRetrograde, w.IsHayyiz,
+                                                                     w.IsInVreugde, w.IsPeregrien, w.Score, taal));
+            uit.push_back(std::move(rij));
+        }
+        return uit;
+    }
+
+    std::vector<AlmutenCuspDisplayRij> CuspRijen(const std::vector<AlmutenCuspDetail>& details) const
+    {
+        std::vector<AlmutenCuspDisplayRij> uit;
+        for (const AlmutenCuspDetail& d : details) {
+            AlmutenCuspDisplayRij rij(d, t);
+            if (d.AlmutenPunt)
+                rij.Interpretatie =
+                    QTekst(duiding.InterpreteerHuisAlmuten(d.HuisNummer, *d.AlmutenPunt, d.AlmutenScore, taal));
+            uit.push_back(std::move(rij));
+        }
+        return uit;
+    }
+
+    // The candidates by falling score (equal scores in the service's order), the first with
+    // its reading.
+    std::vector<AlmutenScoreRij> FigurisRijen(const std::optional<AlmutenScoreDetail>& figuris) const
+    {
+        std::vector<AlmutenScoreRij> uit;
+        if (!figuris) return uit;
+        std::vector<std::pair<AstroPoint, int>> volgorde(figuris->ScorePerKandidaat->begin(),
+                                                         figuris->ScorePerKandidaat->end());
+        std::stable_sort(volgorde.begin(), volgorde.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [planeet, score] : volgorde) {
+            const auto it = figuris->Bijdragen->find(planeet);
+            const std::vector<ScoreBijdrage> bijdragen =
+                it != figuris->Bijdragen->end() ? it->second.Vector() : std::vector<ScoreBijdrage>{};
+            AlmutenScoreRij rij(planeet, score, AlmutenTooltip(planeet, bijdragen, t), t);
+            if (uit.empty()) rij.Interpretatie = QTekst(duiding.InterpreteerAlmutenFiguris(planeet, score, taal));
+            uit.push_back(std::move(rij));
+        }
+        return uit;
+    }
+
+    // The significator of the pre-natal syzygy in one line; empty without the syzygy.
+    QString SyzygyRegel(const std::optional<PreNatalSyzygyResultaat>& syzygy) const
+    {
+        if (!syzygy) return {};
+        const std::string soort(syzygy->Type != SyzygyType::NieuweManen ? t.LunatieVolleMaan() : t.LunatieNieuweMaan());
+        const std::string bron = syzygy->SignificatorBron == "Maan"  ? AstroTeksten::PuntNaam(AstroPoint::Maan, t)
+                                 : syzygy->SignificatorBron == "Zon" ? AstroTeksten::PuntNaam(AstroPoint::Zon, t)
+                                                                     : syzygy->SignificatorBron;
+        return QTekst(FormatteerTekst(Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
+                                      GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
+                                      FormatteerDatum(syzygy->Tijdstip, "d MMM yyyy"), bron));
+    }
+};
+
+} // namespace
+
 void DigniteitenViewModel::ToonUitkomst(Uitkomst u)
 {
     const IAppStrings& t = Teksten();
     const std::string taal = LocalizationService::Instance().LanguageCode();
     const KlassiekeInterpretatieService duiding;
-    const auto& posities = Posities().Vector();
-    const auto& huizen = Huizen().Vector();
+    const RijBouwer weergave{t, duiding, taal};
     const EssentieeleInstellingen essentieel = MaakResolver().Essentieel.value_or(EssentieeleInstellingen{});
 
     std::vector<WaardigheidRij> tekens;
     for (int i = 0; i < 12; ++i)
         tekens.emplace_back(static_cast<Zodiac>(i), GebruikModerneHeersers(), essentieel.Termen, t);
-
-    std::vector<HuisHeerserAlmutenDisplayRij> huisRijen;
-    for (const HuisHeerserRijAlmuten& r : u.HuisRijen) {
-        HuisHeerserAlmutenDisplayRij rij(r, posities, GekozenDecanaten(), t);
-        if (r.KlassiekHeerser)
-            if (const auto pos = PuntPositieExtensions::FindByPunt(posities, *r.KlassiekHeerser))
-                rij.Interpretatie = QTekst(duiding.InterpreteerHuisHeerser(
-                    r.HuisNummer, *r.KlassiekHeerser,
-                    static_cast<Zodiac>(HoekWiskunde::TekenIndex(pos->Longitude).value_or(0)),
-                    HuisHeerschappij::BepaalHuis(huizen, nullptr, pos->Longitude), taal));
-        huisRijen.push_back(std::move(rij));
-    }
-
-    std::vector<AccidenteelRij> accidenteel;
-    for (const AccidenteelPunt& a : u.Accidenteel) {
-        const AccidenteleWaardigheid& w = a.Waardigheid;
-        AccidenteelRij rij(w, t, a.EssentieelScore, a.Navamsa, IsDagKaart());
-        rij.Interpretatie = QTekst(duiding.InterpreteerHuisSoort(w.Punt, w.Huispositie, w.HuisNummer, w.IsCazimi,
-                                                                 w.IsVerbrand, w.IsRetrograde, w.IsHayyiz,
-                                                                 w.IsInVreugde, w.IsPeregrien, w.Score, taal));
-        accidenteel.push_back(std::move(rij));
-    }
-
-    std::vector<AlmutenCuspDisplayRij> cusps;
-    for (const AlmutenCuspDetail& d : u.Cusps) {
-        AlmutenCuspDisplayRij rij(d, t);
-        if (d.AlmutenPunt)
-            rij.Interpretatie =
-                QTekst(duiding.InterpreteerHuisAlmuten(d.HuisNummer, *d.AlmutenPunt, d.AlmutenScore, taal));
-        cusps.push_back(std::move(rij));
-    }
-
-    std::vector<AlmutenScoreRij> figuris;
-    if (u.Figuris) {
-        std::vector<std::pair<AstroPoint, int>> volgorde(u.Figuris->ScorePerKandidaat->begin(),
-                                                         u.Figuris->ScorePerKandidaat->end());
-        std::stable_sort(volgorde.begin(), volgorde.end(),
-                         [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (const auto& [planeet, score] : volgorde) {
-            const auto it = u.Figuris->Bijdragen->find(planeet);
-            const std::vector<ScoreBijdrage> bijdragen =
-                it != u.Figuris->Bijdragen->end() ? it->second.Vector() : std::vector<ScoreBijdrage>{};
-            AlmutenScoreRij rij(planeet, score, AlmutenTooltip(planeet, bijdragen, t), t);
-            if (figuris.empty()) rij.Interpretatie = QTekst(duiding.InterpreteerAlmutenFiguris(planeet, score, taal));
-            figuris.push_back(std::move(rij));
-        }
-    }
+    const auto huisRijen = weergave.HuisRijen(u.HuisRijen, Posities().Vector(), Huizen().Vector(), GekozenDecanaten());
 
     std::vector<AlmutenScoreRij> lord;
     lordTekst_ = QStringLiteral("\u2014");
@@ -342,27 +387,16 @@ void DigniteitenViewModel::ToonUitkomst(Uitkomst u)
             lordTekst_ = lord.back().Planeet;
         }
     }
-
-    syzygyTekst_.clear();
-    if (syzygy_) {
-        const std::string soort(syzygy_->Type != SyzygyType::NieuweManen ? t.LunatieVolleMaan()
-                                                                         : t.LunatieNieuweMaan());
-        const std::string bron = syzygy_->SignificatorBron == "Maan"  ? AstroTeksten::PuntNaam(AstroPoint::Maan, t)
-                                 : syzygy_->SignificatorBron == "Zon" ? AstroTeksten::PuntNaam(AstroPoint::Zon, t)
-                                                                      : syzygy_->SignificatorBron;
-        syzygyTekst_ = QTekst(FormatteerTekst(Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
-                                              GraadNotatie::FormatteerGraadInTeken(syzygy_->SignificatorLongitude),
-                                              soort, FormatteerDatum(syzygy_->Tijdstip, "d MMM yyyy"), bron));
-    }
+    syzygyTekst_ = weergave.SyzygyRegel(syzygy_);
 
     if (u.GeboorteDag) geboorteDag_ = u.GeboorteDag;
     gezichten_ = std::move(u.Gezichten);
     uren_ = std::move(u.Uren);
     waardigheden_->Vervang(WaardeLijst::Van(tekens));
     huisHeersers_->Vervang(WaardeLijst::Van(huisRijen));
-    accidenteel_->Vervang(WaardeLijst::Van(accidenteel));
-    almutenPerCusp_->Vervang(WaardeLijst::Van(cusps));
-    figuris_->Vervang(WaardeLijst::Van(figuris));
+    accidenteel_->Vervang(WaardeLijst::Van(weergave.AccidenteelRijen(u.Accidenteel, IsDagKaart())));
+    almutenPerCusp_->Vervang(WaardeLijst::Van(weergave.CuspRijen(u.Cusps)));
+    figuris_->Vervang(WaardeLijst::Van(weergave.FigurisRijen(u.Figuris)));
     lord_->Vervang(WaardeLijst::Van(lord));
     ZetHierarchie(std::move(u.Hierarchie));
     emit rijenChanged();

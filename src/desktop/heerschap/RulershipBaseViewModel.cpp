@@ -94,6 +94,30 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     kaartType_ = radix->Type;
     heeftKaartOverride_ = radix->HeersersOverride != nullptr;
 
+    BepaalSekte(*radix);
+    LaadInstellingenVanAppSettings(HuidigeSchermInstellingen());
+    actieveTabIndex_ = cache_->GetSchermTabIndex(sleutel_);
+    MaakCommandos();
+
+    resetCommand_ = new Command([this](const QVariant&) { ResetReferentieDatum(); }, this);
+    referentieDatum_ = ZoneVandaag();
+    referentieTimer_.setSingleShot(true);
+    referentieTimer_.setInterval(ReferentieWachtMs);
+    connect(&referentieTimer_, &QTimer::timeout, this, [this] {
+        AanDeGrens([this] { TriggerHerberekening(); },
+                   [this](std::exception_ptr f) { MeldFout(*logger_, "[" + sleutel_ + "] Herberekenen mislukt", f); });
+    });
+
+    taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
+    geinitialiseerd_ = true;
+
+    VolgWijzigingen();
+}
+
+// The chart's sect from the Sun and the Ascendant; without either it counts as a night
+// chart, and says so in the log.
+void RulershipBaseViewModel::BepaalSekte(const Radix& radix)
+{
     const auto dag = DagNachtBepaling::IsDagkaart(posities_.Vector(), horizon_);
     if (dag) {
         isDagKaart_ = *dag;
@@ -107,11 +131,11 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
     }
     // The lots of a composite follow the day formula: it has no moment of its own whose
     // sect could tell otherwise.
-    isDagVoorLoten_ = isDagKaart_ || radix->Type == ChartType::Composiet;
+    isDagVoorLoten_ = isDagKaart_ || radix.Type == ChartType::Composiet;
+}
 
-    LaadInstellingenVanAppSettings(HuidigeSchermInstellingen());
-    actieveTabIndex_ = cache_->GetSchermTabIndex(sleutel_);
-
+void RulershipBaseViewModel::MaakCommandos()
+{
     terugCommand_ = new Command(
         [this](const QVariant&) {
             auto terug = terug_;
@@ -155,19 +179,12 @@ RulershipBaseViewModel::RulershipBaseViewModel(Argumenten a, std::string schermS
                 });
         },
         [this] { return aanbevolenHuisSysteem_.has_value(); }, this);
+}
 
-    resetCommand_ = new Command([this](const QVariant&) { ResetReferentieDatum(); }, this);
-    referentieDatum_ = ZoneVandaag();
-    referentieTimer_.setSingleShot(true);
-    referentieTimer_.setInterval(ReferentieWachtMs);
-    connect(&referentieTimer_, &QTimer::timeout, this, [this] {
-        AanDeGrens([this] { TriggerHerberekening(); },
-                   [this](std::exception_ptr f) { MeldFout(*logger_, "[" + sleutel_ + "] Herberekenen mislukt", f); });
-    });
-
-    taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
-    geinitialiseerd_ = true;
-
+// The selected planet of the chart state cache and the changes of the settings, told on
+// the user-interface thread while the screen lives.
+void RulershipBaseViewModel::VolgWijzigingen()
+{
     planeetVerbinding_ = connect(cache_, &ChartStateCache::geselecteerdePlaneetVeranderd, this,
                                  [this](std::optional<AstroPoint> p) { OnGeselecteerdePlaneetVeranderd(p); });
     std::weak_ptr<bool> levend = levend_;

@@ -65,6 +65,7 @@ class ChartStateCache;
 class Command;
 class IDialogHost;
 class IKlembord;
+class Radix;
 class VrijgegevenKaart;
 class WaardeLijst;
 
@@ -406,6 +407,11 @@ protected:
     const Bewijs& Kaart() const noexcept { return kaart_; }
 
 private:
+    // The construction's steps.
+    void BepaalSekte(const Radix& radix);
+    void MaakCommandos();
+    void VolgWijzigingen();
+
     void MeldBerekenFout(std::exception_ptr fout);
     void PasInstellingenToe(const HeersersInstellingen& h);
     void LaadInstellingenVanAppSettings(const HeersersInstellingen& h);
