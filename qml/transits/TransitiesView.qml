@@ -524,7 +524,7 @@ Item {
                                     LeegTekst {
                                         objectName: "ingressenLeeg"
                                         visible: ingressen.count === 0
-                                        text: scherm.vm.ingressenLeegTekst
+                                        text: scherm.vm.lijsten.ingressenLeegTekst
                                     }
                                 }
                             }
@@ -603,7 +603,7 @@ Item {
                                     LeegTekst {
                                         objectName: "huisovergangenLeeg"
                                         visible: huizen.count === 0
-                                        text: scherm.vm.huisovergangenLeegTekst
+                                        text: scherm.vm.lijsten.huisovergangenLeegTekst
                                     }
                                 }
                             }
@@ -721,7 +721,7 @@ Item {
                                     LeegTekst {
                                         objectName: "transitiesLeeg"
                                         visible: transities.count === 0
-                                        text: scherm.vm.transitiesLeegTekst
+                                        text: scherm.vm.lijsten.transitiesLeegTekst
                                     }
                                 }
                             }
@@ -871,7 +871,7 @@ Item {
                                             horizontalAlignment: Text.AlignHCenter
                                             wrapMode: Text.Wrap
                                             visible: text.length > 0
-                                            text: scherm.vm.samenvattingLeegTekst
+                                            text: scherm.vm.samenvatting.leegTekst
                                             font.pixelSize: 12
                                             opacity: 0.7
                                         }
