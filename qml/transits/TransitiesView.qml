@@ -524,7 +524,7 @@ Item {
                                     LeegTekst {
                                         objectName: "ingressenLeeg"
                                         visible: ingressen.count === 0
-                                        text: scherm.vm.ingressenLeegTekst
+                                        text: scherm.vm.lijsten.ingressenLeegTekst
                                     }
                                 }
                             }
@@ -603,7 +603,7 @@ Item {
                                     LeegTekst {
                                         objectName: "huisovergangenLeeg"
                                         visible: huizen.count === 0
-                                        text: scherm.vm.huisovergangenLeegTekst
+                                        text: scherm.vm.lijsten.huisovergangenLeegTekst
                                     }
                                 }
                             }
@@ -721,181 +721,14 @@ Item {
                                     LeegTekst {
                                         objectName: "transitiesLeeg"
                                         visible: transities.count === 0
-                                        text: scherm.vm.transitiesLeegTekst
+                                        text: scherm.vm.lijsten.transitiesLeegTekst
                                     }
                                 }
                             }
 
                             // ---- Summary ---------------------------------------------------------
-                            ColumnLayout {
-                                objectName: "samenvattingPagina"
-                                spacing: 0
-                                Row {
-                                    objectName: "samenvattingFilters"
-                                    Layout.leftMargin: 14
-                                    Layout.topMargin: 8
-                                    Layout.bottomMargin: 6
-                                    spacing: 16
-                                    ButtonGroup { id: filterGroep }
-                                    Repeater {
-                                        model: [ { naam: "Alles", tekst: scherm.s.TransitFilterAlles },
-                                                 { naam: "Persoon", tekst: scherm.s.TransitFilterPersoon },
-                                                 { naam: "Planeten", tekst: scherm.s.TransitFilterPlaneten },
-                                                 { naam: "Maan", tekst: scherm.s.TransitFilterMaan } ]
-                                        RadioButton {
-                                            required property var modelData
-                                            objectName: "filter" + modelData.naam
-                                            text: modelData.tekst
-                                            font.pixelSize: 12
-                                            ButtonGroup.group: filterGroep // qmllint disable unqualified
-                                            checked: scherm.vm.samenvattingFilter === modelData.naam // qmllint disable unqualified
-                                            onToggled: if (checked) scherm.vm.samenvattingFilter = modelData.naam // qmllint disable unqualified
-                                            Accessible.name: text
-                                        }
-                                    }
-                                }
-                                Label {
-                                    objectName: "samenvattingFout"
-                                    Layout.fillWidth: true
-                                    Layout.leftMargin: 14
-                                    Layout.rightMargin: 14
-                                    Layout.bottomMargin: 4
-                                    visible: !scherm.vm.samenvattingIsLeeg && scherm.vm.samenvattingFoutmelding.length > 0
-                                    text: scherm.vm.samenvattingFoutmelding
-                                    color: Stijl.foutTekst
-                                    wrapMode: Text.Wrap
-                                    font.pixelSize: 12
-                                }
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                    ListView {
-                                        id: samenvatting
-                                        objectName: "samenvatting"
-                                        anchors.fill: parent
-                                        visible: !scherm.vm.samenvattingIsLeeg
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                                        model: scherm.vm.samenvattingItems
-                                        // A year holds thousands of lines and a filter change
-                                        // makes the visible ones anew: plain texts, reused.
-                                        reuseItems: true
-                                        delegate: Item {
-                                            id: item
-                                            required property var modelData
-                                            readonly property bool isKop: modelData.isKop
-                                            width: samenvatting.width // qmllint disable unqualified
-                                            height: isKop ? kop.implicitHeight + 16 : Math.max(22, frase.implicitHeight + 4)
-                                            Text {
-                                                id: kop
-                                                objectName: "samenvattingKop"
-                                                visible: item.isKop
-                                                x: 14
-                                                y: 12
-                                                width: parent.width - 28
-                                                text: item.isKop ? item.modelData.kopTekst : ""
-                                                color: scherm.U.Universal.foreground // qmllint disable unqualified
-                                                font.pixelSize: 13
-                                                font.weight: Font.Bold
-                                                opacity: 0.9
-                                                elide: Text.ElideRight
-                                            }
-                                            Text {
-                                                id: persoon
-                                                objectName: "samenvattingPersoon"
-                                                visible: !item.isKop && text.length > 0
-                                                x: 14
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                text: item.isKop ? "" : item.modelData.persoonNaam
-                                                font.pixelSize: 10
-                                                font.weight: Font.DemiBold
-                                                color: Stijl.transitPersoon
-                                            }
-                                            Text {
-                                                id: frase
-                                                objectName: "samenvattingFrase"
-                                                visible: !item.isKop
-                                                x: persoon.visible ? persoon.x + persoon.implicitWidth + 8 : 14
-                                                width: parent.width - x - 14 - 70
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                text: item.isKop ? "" : item.modelData.frase
-                                                font.pixelSize: 12
-                                                // The category colours are bright: on a light
-                                                // ground the style darkens them as far as it takes.
-                                                color: item.isKop ? "transparent" : Stijl.leesbaar(item.modelData.kleur)
-                                                wrapMode: Text.Wrap
-                                            }
-                                            Text {
-                                                visible: !item.isKop
-                                                anchors.right: parent.right
-                                                anchors.rightMargin: 14
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: 70
-                                                text: item.isKop ? "" : item.modelData.tijdTekst
-                                                color: scherm.U.Universal.foreground // qmllint disable unqualified
-                                                font.pixelSize: 11
-                                                opacity: 0.65
-                                                horizontalAlignment: Text.AlignRight
-                                            }
-                                        }
-                                    }
-                                    Column {
-                                        objectName: "samenvattingLeeg"
-                                        anchors.centerIn: parent
-                                        width: parent.width - 40
-                                        spacing: 6
-                                        visible: scherm.vm.samenvattingIsLeeg
-                                        Label {
-                                            objectName: "samenvattingWordtBerekend"
-                                            width: parent.width
-                                            horizontalAlignment: Text.AlignHCenter
-                                            visible: scherm.vm.samenvattingBezig
-                                            text: scherm.s.TransitSamenvattingWordtBerekend
-                                            font.pixelSize: 12
-                                            opacity: 0.7
-                                        }
-                                        Label {
-                                            objectName: "samenvattingLeegFout"
-                                            width: parent.width
-                                            horizontalAlignment: Text.AlignHCenter
-                                            visible: scherm.vm.samenvattingFoutmelding.length > 0
-                                            text: scherm.vm.samenvattingFoutmelding
-                                            color: Stijl.foutTekst
-                                            wrapMode: Text.Wrap
-                                            font.pixelSize: 12
-                                        }
-                                        Label {
-                                            objectName: "samenvattingLeegTekst"
-                                            width: parent.width
-                                            horizontalAlignment: Text.AlignHCenter
-                                            wrapMode: Text.Wrap
-                                            visible: text.length > 0
-                                            text: scherm.vm.samenvattingLeegTekst
-                                            font.pixelSize: 12
-                                            opacity: 0.7
-                                        }
-                                    }
-                                }
-                                Row {
-                                    objectName: "samenvattingIndicator"
-                                    Layout.leftMargin: 14
-                                    Layout.topMargin: 6
-                                    Layout.bottomMargin: 4
-                                    spacing: 8
-                                    visible: scherm.vm.toonSamenvattingBezigIndicator
-                                    ProgressBar {
-                                        width: 60
-                                        height: 4
-                                        indeterminate: true
-                                        anchors.verticalCenter: parent.verticalCenter
-                                    }
-                                    Label {
-                                        text: scherm.s.TransitSamenvattingWordtBerekend
-                                        font.pixelSize: 11
-                                        opacity: 0.6
-                                    }
-                                }
+                            TransitSamenvattingPagina {
+                                samenvatting: scherm.vm.samenvatting
                             }
 
                             // ---- Education ---------------------------------------------------------

@@ -30,11 +30,11 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/TijdAnimatieViewModel.h"
-#include "desktop/transits/TransitTekeningBerekening.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 #include "services/settings/AppSettingsService.h"
+#include "services/transits/TransitTekeningBerekening.h"
 
 #include <QString>
 #include <QVariantList>

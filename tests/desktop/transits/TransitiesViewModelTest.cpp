@@ -11,8 +11,8 @@
 #include "desktop/support/NepKlembord.h"
 #include "desktop/support/Taal.h"
 #include "desktop/transits/SamenvattingItem.h"
-#include "desktop/transits/TransitEfemeride.h"
 #include "desktop/weergave/EducatieRij.h"
+#include "services/transits/TransitEfemeride.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ protected:
 
     static std::set<AstroPoint> Alleen(const TransitiesViewModel& vm)
     {
-        const auto p = vm.GeselecteerdeTransitPunten();
+        const auto p = vm.HuidigeTransitLichamen();
         return {p.begin(), p.end()};
     }
 
@@ -134,11 +134,11 @@ TEST_F(TransitiesViewModelTest, ACustomPeriodRunsToTheEndOfItsEndDateInTheCharts
         efemeride_->transitVragen.clear();
         logger_ = std::make_shared<test::VastleggendeLogger>();
         auto vm = Maak();
-        vm->SetPeilWandklok(g.peil);
+        vm->Invoer().SetPeilWandklok(g.peil);
         vm->SetTotDatum(g.tot);
         vm->SetPeriode(PeriodeKeuze::Aangepast); // starts the run at once
         Voltooi();
-        EXPECT_EQ(vm->IsPeriodeGeldig(), g.geldig);
+        EXPECT_EQ(vm->Invoer().IsPeriodeGeldig(), g.geldig);
         EXPECT_TRUE(logger_->Met("ERROR").empty());
         if (g.geldig) {
             ASSERT_EQ(efemeride_->transitVragen.size(), 1U);
@@ -148,7 +148,7 @@ TEST_F(TransitiesViewModelTest, ACustomPeriodRunsToTheEndOfItsEndDateInTheCharts
         } else {
             EXPECT_TRUE(efemeride_->transitVragen.empty());
             EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Tot-datum moet ná Van-datum liggen."));
-            EXPECT_EQ(vm->TransitiesLeegTekst(), vm->StatusTekst());
+            EXPECT_EQ(vm->Lijsten().TransitiesLeegTekst(), vm->StatusTekst());
         }
         EXPECT_FALSE(vm->IsBezig());
     }
@@ -240,9 +240,9 @@ TEST_F(TransitiesViewModelTest, AFailedSearchIsLoggedAndShownNeverAnEmptyResult)
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("Er ging iets mis. Het logbestand bevat de details."));
     // Nothing of the failed run is shown, and the empty lists say it failed.
     EXPECT_TRUE(vm->Transities().empty());
-    EXPECT_EQ(vm->TransitiesLeegTekst(), vm->StatusTekst());
-    EXPECT_EQ(vm->IngressenLeegTekst(), vm->StatusTekst());
-    EXPECT_EQ(vm->HuisovergangenLeegTekst(), vm->StatusTekst());
+    EXPECT_EQ(vm->Lijsten().TransitiesLeegTekst(), vm->StatusTekst());
+    EXPECT_EQ(vm->Lijsten().IngressenLeegTekst(), vm->StatusTekst());
+    EXPECT_EQ(vm->Lijsten().HuisovergangenLeegTekst(), vm->StatusTekst());
     EXPECT_FALSE(vm->IsBezig());
 
     // A run that finds nothing says that instead.
@@ -251,8 +251,8 @@ TEST_F(TransitiesViewModelTest, AFailedSearchIsLoggedAndShownNeverAnEmptyResult)
     vm->BerekenTransities();
     Voltooi();
     EXPECT_FALSE(vm->StatusIsFout());
-    EXPECT_EQ(vm->TransitiesLeegTekst(), QStringLiteral("Geen transits in deze periode."));
-    EXPECT_EQ(vm->HuisovergangenLeegTekst(), QStringLiteral("Geen huizenovergangen in deze periode."));
+    EXPECT_EQ(vm->Lijsten().TransitiesLeegTekst(), QStringLiteral("Geen transits in deze periode."));
+    EXPECT_EQ(vm->Lijsten().HuisovergangenLeegTekst(), QStringLiteral("Geen huizenovergangen in deze periode."));
 }
 
 TEST_F(TransitiesViewModelTest, FailedHouseIngressesLeaveTheOtherListsAndSayWhy)
@@ -264,7 +264,7 @@ TEST_F(TransitiesViewModelTest, FailedHouseIngressesLeaveTheOtherListsAndSayWhy)
     EXPECT_EQ(vm->Transities().size(), 1U);
     EXPECT_EQ(vm->Ingressen().size(), 1U);
     EXPECT_TRUE(vm->Huisovergangen().empty());
-    EXPECT_EQ(vm->HuisovergangenLeegTekst(),
+    EXPECT_EQ(vm->Lijsten().HuisovergangenLeegTekst(),
               QStringLiteral(
                   "Huizenovergangen konden niet worden berekend: Er ging iets mis. Het logbestand bevat de details."));
     EXPECT_EQ(logger_->Met("ERROR", "[Transits] Huisovergangen berekenen mislukt").size(), 1U);
@@ -509,7 +509,7 @@ TEST_F(TransitiesViewModelTest, TheSummaryLoadsWithItsTabGroupsByDayAndFiltersWi
     EXPECT_EQ(efemeride_->transitVragen.back().Van, Utc(2024, 6, 6, 12, 34));
     EXPECT_EQ(efemeride_->transitVragen.back().Tot, Utc(2024, 6, 17, 12, 34));
     EXPECT_FALSE(vm->SamenvattingBezig());
-    EXPECT_TRUE(vm->SamenvattingGeladen());
+    EXPECT_TRUE(vm->Samenvatting().Geladen());
     // Buckets from the reference day, 10 June: the 12th is the day after tomorrow, the 20th
     // comes later (a heading of its own), the 8th lies before and is listed last. The Moon
     // is green, the rest gold; the person's name only beside what concerns the chart.
@@ -519,10 +519,10 @@ TEST_F(TransitiesViewModelTest, TheSummaryLoadsWithItsTabGroupsByDayAndFiltersWi
     EXPECT_NE(regels[1].find("#C9A227"), std::string::npos);
     EXPECT_EQ(regels[3].rfind("   | ", 0), 0U) << regels[3]; // the ingress: no name
     EXPECT_NE(regels[5].find("#3CD9A0"), std::string::npos) << regels[5];
-    EXPECT_EQ(vm->AlleSamenvattingRijen()[0].Bucket, DagBucket::Overmorgen);
+    EXPECT_EQ(vm->Samenvatting().AlleRijen()[0].Bucket, DagBucket::Overmorgen);
     const auto buckets = [&] {
         std::vector<DagBucket> b;
-        for (const auto& r : vm->AlleSamenvattingRijen()) b.push_back(r.Bucket);
+        for (const auto& r : vm->Samenvatting().AlleRijen()) b.push_back(r.Bucket);
         return b;
     }();
     EXPECT_EQ(buckets, (std::vector<DagBucket>{DagBucket::Overmorgen, DagBucket::Verleden, DagBucket::Komende}));
@@ -563,7 +563,7 @@ TEST_F(TransitiesViewModelTest, TheSummarySaysWhenAPartFailedOrWhenItsInputsChan
     EXPECT_TRUE(vm->SamenvattingIsLeeg());
     Voltooi();
     EXPECT_TRUE(vm->SamenvattingIsLeeg());
-    EXPECT_EQ(vm->SamenvattingLeegTekst(), QStringLiteral("Geen gebeurtenissen in deze periode."));
+    EXPECT_EQ(vm->Samenvatting().LeegTekst(), QStringLiteral("Geen gebeurtenissen in deze periode."));
     EXPECT_EQ(efemeride_->transitVragen.back().Tot, Utc(2024, 9, 10, 12, 34));
 
     // Without a body nothing is searched, and the empty summary says why.
@@ -571,7 +571,7 @@ TEST_F(TransitiesViewModelTest, TheSummarySaysWhenAPartFailedOrWhenItsInputsChan
     vm->HerberekenTik();
     Voltooi();
     EXPECT_TRUE(vm->SamenvattingIsLeeg());
-    EXPECT_EQ(vm->SamenvattingLeegTekst(), QStringLiteral("Selecteer ten minste één hemellichaam."));
+    EXPECT_EQ(vm->Samenvatting().LeegTekst(), QStringLiteral("Selecteer ten minste één hemellichaam."));
 }
 
 TEST_F(TransitiesViewModelTest, TheBackButtonLeavesAndTheExportWaitsForItsScreen)

@@ -2,8 +2,8 @@
 #include "desktop/controls/ChartWheelControl.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/KaartOmgeving.h"
-#include "desktop/transits/TransitEfemeride.h"
 #include "desktop/transits/TransitiesViewModel.h"
+#include "services/transits/TransitEfemeride.h"
 
 #include <QVariantMap>
 #include <algorithm>

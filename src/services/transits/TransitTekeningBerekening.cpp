@@ -1,4 +1,4 @@
-#include "desktop/transits/TransitTekeningBerekening.h"
+#include "services/transits/TransitTekeningBerekening.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
@@ -84,6 +84,35 @@ void StopBijAnnulering(const std::stop_token& ct)
     if (ct.stop_requested()) throw GeannuleerdFout();
 }
 
+// Transit point (PuntA) to natal point (PuntB), heaviest first, then the smaller orb.
+std::vector<Aspect> AspectenNaarNataal(IAspectEngine& engine, std::span<const PuntPositie> ring,
+                                       std::span<const PuntPositie> nataal, const AppSettings& s)
+{
+    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(s);
+    std::vector<Aspect> aspecten = engine.CalculateSynastry(ring, nataal, configuratie);
+    std::stable_sort(aspecten.begin(), aspecten.end(), [&configuratie](const Aspect& a, const Aspect& b) {
+        const double ga = AspectConfiguratieBouwer::AspectGewicht(a, configuratie);
+        const double gb = AspectConfiguratieBouwer::AspectGewicht(b, configuratie);
+        if (ga != gb) return ga > gb;
+        return a.Orb < b.Orb;
+    });
+    return aspecten;
+}
+
+// The fixed stars the settings show, only when the wheel's star layer is on.
+Lijst<VasteSterPositie> VasteSterren(IEphemerisService& ephemeris, const DateTimeOffset& moment, const AppSettings& s,
+                                     const ChartDisplaySettings& weergave, const std::stop_token& ct)
+{
+    std::vector<VasteSterInstelling> sterren;
+    if (weergave.Layers && weergave.Layers->VasteSterren() && s.VasteSterren)
+        for (const VasteSterInstelling& ster : *s.VasteSterren)
+            if (ster.Tonen) sterren.push_back(ster);
+    if (sterren.empty()) return {};
+    StopBijAnnulering(ct);
+    return Lijst<VasteSterPositie>(
+        ephemeris.BerekenVasteSterren(moment, sterren, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct));
+}
+
 } // namespace
 
 std::span<const AstroPoint> TransitTekeningBerekening::TransitPlaneten()
@@ -157,24 +186,8 @@ TransitTekeningBerekening::Uitslag TransitTekeningBerekening::Bereken(IEphemeris
     }
     if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
 
-    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(s);
-    std::vector<Aspect> aspecten = aspectEngine.CalculateSynastry(ring, nataal, configuratie);
-    std::stable_sort(aspecten.begin(), aspecten.end(), [&configuratie](const Aspect& a, const Aspect& b) {
-        const double ga = AspectConfiguratieBouwer::AspectGewicht(a, configuratie);
-        const double gb = AspectConfiguratieBouwer::AspectGewicht(b, configuratie);
-        if (ga != gb) return ga > gb;
-        return a.Orb < b.Orb;
-    });
-
-    std::vector<VasteSterInstelling> sterren;
-    if (weergave.Layers && weergave.Layers->VasteSterren() && s.VasteSterren)
-        for (const VasteSterInstelling& ster : *s.VasteSterren)
-            if (ster.Tonen) sterren.push_back(ster);
-    Lijst<VasteSterPositie> sterPosities;
-    if (!sterren.empty()) {
-        StopBijAnnulering(ct);
-        sterPosities = ephemeris.BerekenVasteSterren(moment, sterren, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
-    }
+    std::vector<Aspect> aspecten = AspectenNaarNataal(aspectEngine, ring, nataal, s);
+    Lijst<VasteSterPositie> sterPosities = VasteSterren(ephemeris, moment, s, weergave, ct);
 
     StopBijAnnulering(ct);
     Uitslag uit;
