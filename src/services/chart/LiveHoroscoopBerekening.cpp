@@ -1,11 +1,11 @@
-#include "desktop/live/LiveHoroscoopBerekening.h"
+#include "services/chart/LiveHoroscoopBerekening.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/models/chart/KaartHorizon.h"
-#include "core/utilities/HoekWiskunde.h"
+#include "services/astronomie/KaartgegevensBerekening.h"
 
 #include <algorithm>
 #include <array>
@@ -173,10 +173,9 @@ std::vector<double> Declinaties(IEphemerisService& ephemeris, const AppSettings&
     std::vector<double> uit;
     uit.reserve(kaart.size());
     for (const PuntPositie& p : kaart) {
-        const double tropisch = s.ZodiacSysteem == ZodiacSystem::Siderisch
-                                    ? HoekWiskunde::Normaliseer360(p.Longitude - s.ZodiacOffset + ayanamsa)
-                                    : p.Longitude;
-        uit.push_back(ephemeris.BerekenEclipticaNaarEquatoriaal(tropisch, p.Latitude, obliquiteit, ct).second);
+        const double tropisch =
+            KaartgegevensBerekening::NaarTropischeLengte(p.Longitude, s.ZodiacSysteem, s.ZodiacOffset, ayanamsa);
+        uit.push_back(KaartgegevensBerekening::Declinatie(&ephemeris, tropisch, p.Latitude, obliquiteit, ct));
     }
     return uit;
 }
