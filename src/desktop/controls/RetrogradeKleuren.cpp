@@ -1,5 +1,7 @@
 #include "desktop/controls/RetrogradeKleuren.h"
 
+#include "services/astronomie/RetrogradeBerekening.h"
+
 #include <cstdio>
 
 namespace vdv {
@@ -11,7 +13,7 @@ struct PlaneetKleur {
     RgbKleur Kleur;
 };
 
-// Lane order and colour together: far enough apart in hue that the eight lanes stay
+// The colour of each lane: far enough apart in hue that the eight lanes stay
 // distinguishable side by side, dark enough that a light shadow of each still shows.
 constexpr std::array<PlaneetKleur, 8> tabel{{
     {AstroPoint::Mercurius, {120, 140, 160}},
@@ -24,17 +26,11 @@ constexpr std::array<PlaneetKleur, 8> tabel{{
     {AstroPoint::Pluto, {140, 50, 70}},
 }};
 
-constexpr std::array<AstroPoint, 8> volgorde = [] {
-    std::array<AstroPoint, 8> uit{};
-    for (std::size_t i = 0; i < tabel.size(); ++i) uit[i] = tabel[i].Punt;
-    return uit;
-}();
-
 } // namespace
 
 std::span<const AstroPoint> RetrogradeKleuren::Volgorde()
 {
-    return volgorde;
+    return RetrogradeBerekening::Planeten();
 }
 
 RgbKleur RetrogradeKleuren::Kleur(AstroPoint punt)

@@ -23,7 +23,7 @@ class RetrogradeKleuren {
 public:
     RetrogradeKleuren() = delete;
 
-    // Mercury to Pluto.
+    // Mercury to Pluto: the planets the search computes (RetrogradeBerekening::Planeten).
     static std::span<const AstroPoint> Volgorde();
     // Grey (128, 128, 128) for a point outside the order.
     static RgbKleur Kleur(AstroPoint punt);

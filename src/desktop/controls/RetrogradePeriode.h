@@ -1,12 +1,10 @@
 #pragma once
 
-// One retrograde period of a planet: its two stations with their longitudes, and the shadow
-// around them, from the moment the planet first reaches the degree of the direct station
-// until it has passed the degree of the retrograde station again.
+// The retrograde periods as the screen and its timelines share them, and the window a
+// timeline shows.
 
-#include "core/base/Record.h"
-#include "core/enums/AstroPoint.h"
 #include "core/time/DateTimeOffset.h"
+#include "services/astronomie/RetrogradePeriode.h"
 
 #include <QMetaType>
 #include <memory>
@@ -14,19 +12,6 @@
 #include <vector>
 
 namespace vdv {
-
-struct RetrogradePeriode {
-    AstroPoint Punt = AstroPoint::Mercurius;
-    DateTimeOffset RxStatie;         // station retrograde
-    DateTimeOffset DirectStatie;     // station direct
-    DateTimeOffset VoorschaduwStart; // first at the direct station's degree
-    DateTimeOffset NaschaduwEinde;   // back at the retrograde station's degree
-    double RxLongitude = 0.0;        // degrees
-    double DirectLongitude = 0.0;    // degrees
-
-    VDV_RECORD(RetrogradePeriode, Punt, RxStatie, DirectStatie, VoorschaduwStart, NaschaduwEinde, RxLongitude,
-               DirectLongitude)
-};
 
 // A window of a timeline: its start and end with the offset of the zone they were taken in,
 // so the timeline counts that zone's days; either may be absent.

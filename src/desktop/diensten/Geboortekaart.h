@@ -3,8 +3,8 @@
 // The natal chart behind the active chart, for the screens that work from the birth chart
 // (transits, progressions): the active chart itself when it is a natal chart; otherwise the
 // first natal chart of its person, after that chart's PINs, with its positions computed
-// anew with the current settings (planets, then the angles, the Vertex pair and the lots
-// from its houses). Without such a chart, or when its PIN is refused, the active chart.
+// anew with the current settings (GeboortekaartZoeker, with the orchestrator's PIN question).
+// Without such a chart, or when its PIN is refused, the active chart.
 //
 // Blocking: it runs on a worker thread (the PIN question waits for the user there).
 
@@ -42,7 +42,7 @@ struct GeboortekaartMetPosities {
     Lijst<PuntPositie> Posities;
 };
 
-// Fails with OngeldigeBewerkingFout "Geen actieve horoscoop." without an active chart.
+// Fails with SchermFout GeenActieveKaart ("Geen actieve horoscoop.") without an active chart.
 GeboortekaartMetPosities ZoekGeboortekaart(const std::shared_ptr<const VrijgegevenKaart>& actief,
                                            const Lijst<PuntPositie>& actievePosities, IRadixRepository& kaarten,
                                            ISecurityOrchestrator& toegang, IEphemerisService& ephemeris,

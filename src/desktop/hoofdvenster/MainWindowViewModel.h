@@ -205,6 +205,8 @@ public:
     // The ayanamsa in degrees and the zodiac offset for the mirror points of a chart.
     std::pair<double, double> BerekenSpiegelpuntZodiacTriplet(const Radix& kaart) const;
     PrintExportGegevens MaakBasisGegevens() const;
+    // The report's data once every section screen is kept: the basis and the cache's screens.
+    PrintExportGegevens AlleSectiesGegevens();
     void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
 
     // ---- Person, chart and moment commands ------------------------------------------------

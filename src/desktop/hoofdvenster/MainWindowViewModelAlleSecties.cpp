@@ -44,7 +44,40 @@ const std::vector<SectieStap>& SectieStappen()
     return stappen;
 }
 
+// The screen register's row of a step; a step without one is a fault of the program.
+const SchermRij& SectieRij(const SectieStap& stap)
+{
+    const SchermRij* rij = SchermRegister::VoorType(*stap.Scherm);
+    if (rij == nullptr || rij->Maak == nullptr)
+        throw SleutelNietGevondenFout("Geen scherm " + StdTekst(SchermRegister::TypeNaam(*stap.Scherm)) +
+                                      " in het schermregister.");
+    return *rij;
+}
+
+// The run's chart is no longer the active one.
+SchermFout GewijzigdFout()
+{
+    return SchermFout(SchermFoutSoort::ActieveKaartGewijzigd, "De actieve horoscoop is gewijzigd.");
+}
+
 } // namespace
+
+PrintExportGegevens MainWindowViewModel::AlleSectiesGegevens()
+{
+    ChartStateCache& cache = *d_.Cache;
+    PrintExportGegevens g = MaakBasisGegevens();
+    g.Halfsommen = cache.Last(Slot::Halfsommen);
+    g.AspectPatronen = cache.Last(Slot::AspectPatronen);
+    g.Levenslijn = cache.Last(Slot::Levenslijn);
+    g.Progressies = cache.Last(Slot::Progressies);
+    g.Transities = cache.Last(Slot::Transities);
+    // The rulership screens opened for the chart stay in the report as they were.
+    g.Heerschap = cache.Last(Slot::Heerschap);
+    g.Digniteiten = cache.Last(Slot::Digniteiten);
+    g.Tijdsheren = cache.Last(Slot::Tijdsheren);
+    g.Statistieken = HoroscoopStatistieken::Bereken(cache.ActievePosities()->Vector(), cache.ActieveHuizen()->Vector());
+    return g;
+}
 
 void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegevens)> klaar, Afgerond fout)
 {
@@ -79,32 +112,16 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
             if (meld) meld(f);
         };
         try {
-            if (!nogActief(*r))
-                throw SchermFout(SchermFoutSoort::ActieveKaartGewijzigd, "De actieve horoscoop is gewijzigd.");
+            if (!nogActief(*r)) throw GewijzigdFout();
             if (i == SectieStappen().size()) {
-                ChartStateCache& cache = *d_.Cache;
-                PrintExportGegevens g = MaakBasisGegevens();
-                g.Halfsommen = cache.Last(Slot::Halfsommen);
-                g.AspectPatronen = cache.Last(Slot::AspectPatronen);
-                g.Levenslijn = cache.Last(Slot::Levenslijn);
-                g.Progressies = cache.Last(Slot::Progressies);
-                g.Transities = cache.Last(Slot::Transities);
-                // The rulership screens opened for the chart stay in the report as they were.
-                g.Heerschap = cache.Last(Slot::Heerschap);
-                g.Digniteiten = cache.Last(Slot::Digniteiten);
-                g.Tijdsheren = cache.Last(Slot::Tijdsheren);
-                g.Statistieken =
-                    HoroscoopStatistieken::Bereken(cache.ActievePosities()->Vector(), cache.ActieveHuizen()->Vector());
+                PrintExportGegevens g = AlleSectiesGegevens();
                 const auto uit = r->Klaar;
                 eindig();
                 if (uit) uit(std::move(g));
                 return;
             }
             const SectieStap stap = SectieStappen()[i];
-            const SchermRij* rij = SchermRegister::VoorType(*stap.Scherm);
-            if (rij == nullptr || rij->Maak == nullptr)
-                throw SleutelNietGevondenFout("Geen scherm " + StdTekst(SchermRegister::TypeNaam(*stap.Scherm)) +
-                                              " in het schermregister.");
+            const SchermRij* rij = &SectieRij(stap);
             const SchermNaTonen laad = rij->NaTonen;
             const auto verder = [this, levend, r, i] {
                 if (!levend.lock() || !r->Stap) return;
@@ -118,8 +135,7 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
                     try {
                         if (!nogActief(*r)) {
                             DisposeScherm(gebouwd.View);
-                            throw SchermFout(SchermFoutSoort::ActieveKaartGewijzigd,
-                                             "De actieve horoscoop is gewijzigd.");
+                            throw GewijzigdFout();
                         }
                         if (stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, gebouwd.View);
                         if (laad == nullptr) {
@@ -129,9 +145,7 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
                         const Scherm scherm = gebouwd.View;
                         laad(scherm, [levend, r, nogActief, stap, scherm, verder, mislukt, this](std::exception_ptr f) {
                             if (!levend.lock()) return;
-                            if (!f && !nogActief(*r))
-                                f = std::make_exception_ptr(SchermFout(SchermFoutSoort::ActieveKaartGewijzigd,
-                                                                       "De actieve horoscoop is gewijzigd."));
+                            if (!f && !nogActief(*r)) f = std::make_exception_ptr(GewijzigdFout());
                             if (f) {
                                 // Not kept: it goes with its failure.
                                 if (!stap.BewaarVoorLaden) DisposeScherm(scherm);

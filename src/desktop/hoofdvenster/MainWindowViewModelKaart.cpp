@@ -9,6 +9,7 @@
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/astro/AstroTeksten.h"
+#include "services/chart/GeboortekaartZoeker.h"
 
 namespace vdv {
 
@@ -115,11 +116,9 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
              kaart = *radix, s](std::stop_token ct) {
                 PijplijnUitslag u;
                 if (VraagtGeboortekaart(kaart.Type)) {
-                    for (const auto& r : kaarten->GetByPerson(kaart.PersoonId, ct)) {
-                        if (r->Type != ChartType::Geboortekaart) continue;
+                    if (const auto r = GeboortekaartZoeker::EersteVan(*kaarten, kaart.PersoonId, ct)) {
                         u.GeboorteMoment = r->GeboorteTijdUtc;
                         u.GeboortePlaats = GeoLocation{r->Latitude, r->Longitude, r->Hoogte, std::nullopt};
-                        break;
                     }
                 }
                 u.Resultaat = assembler->Build(kaart, *s, AspectConfiguratieBouwer::Bouw(*s), u.GeboorteMoment, ct,

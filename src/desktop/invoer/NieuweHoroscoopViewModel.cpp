@@ -16,6 +16,7 @@
 #include "desktop/weergave/NaamVolgorde.h"
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/astro/AstroTeksten.h"
+#include "services/chart/GeboortekaartZoeker.h"
 #include "services/timezone/TimezoneService.h"
 
 #include <algorithm>
@@ -307,11 +308,8 @@ void NieuweHoroscoopViewModel::LeesGeboortekaart(std::shared_ptr<Persoon> persoo
 {
     if (!persoon) return;
     geboortekaartLaden_.Start<std::shared_ptr<Radix>>(
-        [kaarten = d_.Kaarten, id = persoon->Id](std::stop_token ct) -> std::shared_ptr<Radix> {
-            for (auto& r : kaarten->GetByPerson(id, ct)) {
-                if (r->Type == ChartType::Geboortekaart) return r;
-            }
-            return nullptr;
+        [kaarten = d_.Kaarten, id = persoon->Id](std::stop_token ct) {
+            return GeboortekaartZoeker::EersteVan(*kaarten, id, ct);
         },
         [this](std::shared_ptr<Radix> kaart) {
             if (!kaart) return;

@@ -45,31 +45,7 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
-    // A lapsed proof gives no chart: the form stays empty and cannot be saved.
-    QDate datum;
-    QString tijd;
-    QString tijdzoneId;
-    if (radix_) {
-        const Radix& r = *radix_;
-        tijdzoneId = QTekst(r.TijdzoneId);
-        const KaartTijd getoond = KaartTijdzone::KaartTijdVanRadix(r, d_.Tijdzones);
-        datum = QDate(getoond.Wandklok.Year(), getoond.Wandklok.Month(), getoond.Wandklok.Day());
-        tijd = QTekst(FormatteerDatum(getoond.Wandklok, getoond.Wandklok.Second() != 0 ? "HH:mm:ss" : "HH:mm"));
-        if (!r.TijdzoneId.empty()) {
-            try {
-                d_.Tijdzones->GetOffset(r.TijdzoneId, r.GeboorteTijdUtc);
-            } catch (const std::exception& e) {
-                d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
-                                        "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
-                ZetFoutmelding(FoutTekst(&IAppStrings::MeldingTijdzoneOnbekend));
-            }
-        }
-        geladenDatum_ = datum;
-        geladenTijd_ = tijd;
-        geladenTijdzoneId_ = tijdzoneId;
-        geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
-    }
-
+    LeesGeladenMoment();
     moment_ = new MomentInvoer(
         MomentInvoer::Regels{
             .Tijdzones = d_.Tijdzones,
@@ -81,7 +57,54 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
             .WandklokTelt = [this] { return !OnveranderdMoment(); },
             .Lengtegraad = {},
         },
-        datum, tijd, tijdzoneId, this);
+        geladenDatum_, geladenTijd_, geladenTijdzoneId_, this);
+    MaakPlaatsInvoer();
+    HerzieVasteOffset();
+
+    connect(moment_, &MomentInvoer::tijdGeldigChanged, this, [this] { HerzieKanOpslaan(); });
+    connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
+        if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
+        HerzieVasteOffset();
+        HerzieKanOpslaan();
+    });
+    opslaan_.ZetBezigGewijzigd([this](bool) {
+        emit isBezigChanged();
+        HerzieKanOpslaan();
+    });
+
+    opslaan_c_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return kanOpslaan(); }, this);
+    terug_ = new Command(
+        [this](const QVariant&) {
+            if (d_.Annuleer) d_.Annuleer();
+        },
+        this);
+    moment_->Herbereken();
+    HerzieKanOpslaan();
+}
+
+void RadixBewerkenViewModel::LeesGeladenMoment()
+{
+    // A lapsed proof gives no chart: the form stays empty and cannot be saved.
+    if (!radix_) return;
+    const Radix& r = *radix_;
+    const KaartTijd getoond = KaartTijdzone::KaartTijdVanRadix(r, d_.Tijdzones);
+    geladenDatum_ = QDate(getoond.Wandklok.Year(), getoond.Wandklok.Month(), getoond.Wandklok.Day());
+    geladenTijd_ = QTekst(FormatteerDatum(getoond.Wandklok, getoond.Wandklok.Second() != 0 ? "HH:mm:ss" : "HH:mm"));
+    geladenTijdzoneId_ = QTekst(r.TijdzoneId);
+    if (!r.TijdzoneId.empty()) {
+        try {
+            d_.Tijdzones->GetOffset(r.TijdzoneId, r.GeboorteTijdUtc);
+        } catch (const std::exception& e) {
+            d_.Logger->Waarschuwing("[RadixBewerken] Tijdzone '" + r.TijdzoneId +
+                                    "' niet oplosbaar — toont het opgeslagen offset. " + e.what());
+            ZetFoutmelding(FoutTekst(&IAppStrings::MeldingTijdzoneOnbekend));
+        }
+    }
+    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
+}
+
+void RadixBewerkenViewModel::MaakPlaatsInvoer()
+{
     plaats_ = new PlaatsInvoer(
         PlaatsInvoer::Regels{
             .Geo = d_.Geo,
@@ -107,27 +130,6 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
         plaats.Longitude = r.Longitude;
         plaats_->Kies(plaats);
     }
-    HerzieVasteOffset();
-
-    connect(moment_, &MomentInvoer::tijdGeldigChanged, this, [this] { HerzieKanOpslaan(); });
-    connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
-        if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
-        HerzieVasteOffset();
-        HerzieKanOpslaan();
-    });
-    opslaan_.ZetBezigGewijzigd([this](bool) {
-        emit isBezigChanged();
-        HerzieKanOpslaan();
-    });
-
-    opslaan_c_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return kanOpslaan(); }, this);
-    terug_ = new Command(
-        [this](const QVariant&) {
-            if (d_.Annuleer) d_.Annuleer();
-        },
-        this);
-    moment_->Herbereken();
-    HerzieKanOpslaan();
 }
 
 RadixBewerkenViewModel::~RadixBewerkenViewModel() = default;

@@ -105,6 +105,11 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    // The stored moment as the form shows it (geladen…_), for the constructor; nothing for a
+    // lapsed proof.
+    void LeesGeladenMoment();
+    // The place field, with the stored place chosen.
+    void MaakPlaatsInvoer();
     bool OnveranderdMoment() const;
     // The stored offset stands while the zone is the stored one and that offset was typed.
     void HerzieVasteOffset();

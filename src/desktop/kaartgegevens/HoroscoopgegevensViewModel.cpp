@@ -8,8 +8,10 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/models/entiteiten/Radix.h"
 #include "desktop/diensten/ChartFactory.h"
+#include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensEducatieContent.h"
 #include "desktop/kaartgegevens/HuisRij.h"
+#include "desktop/kaartgegevens/KaartgegevensOpmaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -66,10 +68,18 @@ void HoroscoopgegevensViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
         a.DisplaySettings = chart->DisplaySettings;
     }
     auto argumenten = std::make_shared<Argumenten>(std::move(a));
-    o.Stappen.Voer<KaartgegevensAstronomie>(
-        [invoer = argumenten->Invoer](std::stop_token stop) { return KaartgegevensBerekening::Bereken(invoer, stop); },
-        [argumenten, gebouwd, wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](KaartgegevensAstronomie astronomie) {
-            argumenten->Astronomie = std::move(astronomie);
+    struct Uitkomst {
+        KaartgegevensAstronomie Astronomie;
+        KaartTijd Tijd;
+    };
+    o.Stappen.Voer<Uitkomst>(
+        [invoer = argumenten->Invoer](std::stop_token stop) {
+            return Uitkomst{KaartgegevensBerekening::Bereken(invoer, stop),
+                            KaartTijdzoneBron::KaartMoment(*invoer.Kaart)};
+        },
+        [argumenten, gebouwd, wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Uitkomst uitkomst) {
+            argumenten->Astronomie = std::move(uitkomst.Astronomie);
+            argumenten->Tijd = std::move(uitkomst.Tijd);
             auto vm = MaakScherm<HoroscoopgegevensViewModel>(std::move(*argumenten));
             vm->VolgWielOmgeving(wiel);
             const QString titel = vm->SchermTitel();
@@ -86,6 +96,7 @@ HoroscoopgegevensViewModel::HoroscoopgegevensViewModel(Argumenten a, QObject* ou
       educatie_(new EducatieNiveaus(this))
 {
     if (!invoer_.Kaart) throw ArgumentNullFout("kaart");
+    tijd_ = a.Tijd ? std::move(*a.Tijd) : KaartTijdzoneBron::KaartMoment(*invoer_.Kaart);
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     naam_ = QTekst(a.Naam ? *a.Naam : invoer_.Kaart->Label);
     terugCommand_ = new Command(
@@ -116,6 +127,7 @@ bool HoroscoopgegevensViewModel::IsZichtbaarInWiel(AstroPoint punt) const
 void HoroscoopgegevensViewModel::VulTeksten()
 {
     using B = KaartgegevensBerekening;
+    using O = KaartgegevensOpmaak;
     const IAppStrings& t = Teksten();
     const Radix& kaart = *invoer_.Kaart;
     const KaartgegevensAstronomie& a = astronomie_;
@@ -123,12 +135,12 @@ void HoroscoopgegevensViewModel::VulTeksten()
 
     plaats_ = QTekst(PlaatsLabelLokalisatie::Vertaal(kaart.Plaatsnaam, kaart.Latitude, kaart.Longitude));
     horoscooptype_ = QTekst(AstroTeksten::ChartTypeNaam(kaart.Type, t));
-    datumLokaal_ = QTekst(TijdTekst(a.Tijd.Wandklok) + " " + a.Tijd.Afkorting);
-    gmt_ = QTekst(TijdTekst(a.Tijd.Utc()));
+    datumLokaal_ = QTekst(TijdTekst(tijd_.Wandklok) + " " + tijd_.Afkorting);
+    gmt_ = QTekst(TijdTekst(tijd_.Utc()));
     breedtegraad_ = QTekst(GraadOpmaak::Breedtegraad(kaart.Latitude));
     lengtegraad_ = QTekst(GraadOpmaak::Lengtegraad(kaart.Longitude));
     huissysteem_ = QTekst(AstroTeksten::HuisSysteemNaam(huisSysteem_));
-    sterrentijd_ = QTekst(B::FormatUren(B::LokaleSterrentijdUren(a.GstGraden, kaart.Longitude)));
+    sterrentijd_ = QTekst(O::FormatUren(B::LokaleSterrentijdUren(a.GstGraden, kaart.Longitude)));
     ramc_ = QTekst(FormatteerGetal(B::Ramc(a.GstGraden, kaart.Longitude), "F10", cultuur));
     julianDay_ = QTekst(FormatteerGetal(a.JulianDag, "F8", cultuur));
     vertex_ = LengteOfStreep(invoer_.Posities, AstroPoint::Vertex);
@@ -139,8 +151,8 @@ void HoroscoopgegevensViewModel::VulTeksten()
     std::vector<HuisRij> huizen;
     huizen.reserve(cusps.size());
     for (const HuisCusp& c : cusps) {
-        const auto [klassiek, modern] = B::HuisHeersers(c.Longitude);
-        huizen.push_back(HuisRij{c.Huis, QTekst(B::FormatLengte(c.Longitude)), QTekst(B::TekenSymbool(c.Longitude)),
+        const auto [klassiek, modern] = O::HuisHeersers(c.Longitude);
+        huizen.push_back(HuisRij{c.Huis, QTekst(O::FormatLengte(c.Longitude)), QTekst(O::TekenSymbool(c.Longitude)),
                                  QTekst(B::BerekITjing(c.Longitude)), QTekst(klassiek), QTekst(modern)});
     }
 
@@ -162,17 +174,17 @@ void HoroscoopgegevensViewModel::VulTeksten()
         // Every position has its declination: Bereken works them out for the whole list.
         const double d = a.DeclinatieVan(p->Punt).value_or(std::nan(""));
         planeten.emplace_back(p->Punt, QTekst(AstroTeksten::PuntWeergaveNaam(p->Punt, t)),
-                              QTekst(AstroTeksten::PuntSymbool(p->Punt)), QTekst(B::FormatLengte(p->Longitude)),
-                              QTekst(B::TekenSymbool(p->Longitude)), huis > 0 ? QString::number(huis) : QString(),
-                              p->IsRetrograde() ? QStringLiteral("R") : QString(), QTekst(B::FormatDecl(d)),
-                              buitenGrenzen(p->Punt, d), QTekst(B::FormatDecl(p->Latitude)),
+                              QTekst(AstroTeksten::PuntSymbool(p->Punt)), QTekst(O::FormatLengte(p->Longitude)),
+                              QTekst(O::TekenSymbool(p->Longitude)), huis > 0 ? QString::number(huis) : QString(),
+                              p->IsRetrograde() ? QStringLiteral("R") : QString(), QTekst(O::FormatDecl(d)),
+                              buitenGrenzen(p->Punt, d), QTekst(O::FormatDecl(p->Latitude)),
                               QTekst(B::BerekITjing(p->Longitude)));
     }
     const auto hoek = [&](AstroPoint punt, const char* symbool, double lengte, double d, const char* huis) {
         if (!displaySettings_->IsPuntZichtbaar(punt)) return;
         planeten.emplace_back(punt, QTekst(AstroTeksten::PuntNaam(punt, t)), QString::fromLatin1(symbool),
-                              QTekst(B::FormatLengte(lengte)), QTekst(B::TekenSymbool(lengte)),
-                              QString::fromLatin1(huis), QString(), QTekst(B::FormatDecl(d)), buitenGrenzen(punt, d),
+                              QTekst(O::FormatLengte(lengte)), QTekst(O::TekenSymbool(lengte)),
+                              QString::fromLatin1(huis), QString(), QTekst(O::FormatDecl(d)), buitenGrenzen(punt, d),
                               QString(), QTekst(B::BerekITjing(lengte)));
     };
     hoek(AstroPoint::Ascendant, "Asc", invoer_.Asc, a.DeclinatieAsc, "1");

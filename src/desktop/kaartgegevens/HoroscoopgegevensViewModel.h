@@ -21,12 +21,13 @@
 
 #include "core/base/Lijst.h"
 #include "core/enums/HouseSystem.h"
+#include "core/kaarttijd/KaartTijd.h"
 #include "core/models/chart/HuisCusp.h"
 #include "desktop/controls/ControlWaarden.h"
-#include "desktop/kaartgegevens/KaartgegevensBerekening.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/WielViewModel.h"
+#include "services/astronomie/KaartgegevensBerekening.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -81,6 +82,8 @@ public:
     struct Argumenten {
         KaartgegevensInvoer Invoer;
         KaartgegevensAstronomie Astronomie;
+        // The chart's moment in its zone; none: worked out from the chart on construction.
+        std::optional<KaartTijd> Tijd;
         Lijst<HuisCusp> Huizen;
         std::optional<std::string> Naam; // the person's name; none: the chart's label
         HouseSystem HuisSysteem = HouseSystem::Placidus;
@@ -134,6 +137,7 @@ private:
 
     KaartgegevensInvoer invoer_;
     KaartgegevensAstronomie astronomie_;
+    KaartTijd tijd_;
     Lijst<HuisCusp> cusps_;
     HouseSystem huisSysteem_;
     std::function<void()> terug_;

@@ -112,6 +112,12 @@ KleurenAanpassenViewModel::KleurenAanpassenViewModel(Argumenten a, ITaakUitvoerd
         VerversCommandos();
     });
 
+    MaakCommandos();
+    Selecteer(VulSchemas());
+}
+
+void KleurenAanpassenViewModel::MaakCommandos()
+{
     nieuw_ = new Command(
         [this](const QVariant&) {
             if (!vraagNaam_) return;
@@ -177,7 +183,10 @@ KleurenAanpassenViewModel::KleurenAanpassenViewModel(Argumenten a, ITaakUitvoerd
             if (terugActie_) terugActie_();
         },
         this);
+}
 
+std::shared_ptr<ColorScheme> KleurenAanpassenViewModel::VulSchemas()
+{
     // The list: the built-in schemes but the print scheme, then the user's own as copies.
     const std::string afdrukken = ColorScheme::Print().Name;
     std::vector<QObject*> items;
@@ -198,16 +207,10 @@ KleurenAanpassenViewModel::KleurenAanpassenViewModel(Argumenten a, ITaakUitvoerd
     for (KleurenSchemaRij* rij : schemaRijen_) items.push_back(rij);
     schemas_.Vervang(items);
 
-    std::shared_ptr<ColorScheme> keuze = schemaRijen_.empty() ? nullptr : schemaRijen_.front()->Schema();
-    if (huidig->ActiefSchemaNaam) {
-        for (KleurenSchemaRij* rij : schemaRijen_) {
-            if (ZelfdeNaam(rij->Schema()->Name, *huidig->ActiefSchemaNaam)) {
-                keuze = rij->Schema();
-                break;
-            }
-        }
-    }
-    Selecteer(std::move(keuze));
+    if (huidig->ActiefSchemaNaam)
+        for (KleurenSchemaRij* rij : schemaRijen_)
+            if (ZelfdeNaam(rij->Schema()->Name, *huidig->ActiefSchemaNaam)) return rij->Schema();
+    return schemaRijen_.empty() ? nullptr : schemaRijen_.front()->Schema();
 }
 
 KleurenAanpassenViewModel::~KleurenAanpassenViewModel()
@@ -293,67 +296,61 @@ void KleurenAanpassenViewModel::VernieuwTerugvallers(bool huisrand)
     }
 }
 
-void KleurenAanpassenViewModel::BouwRijen()
+KleurRij* KleurenAanpassenViewModel::MaakRij(std::string_view label, std::function<std::string()> lees,
+                                             std::function<void(const std::optional<std::string>&)> schrijf,
+                                             bool leegWist)
 {
-    WisRijen();
-    if (!geselecteerd_) return;
-    const IAppStrings& t = Teksten();
-    // The rows read and write the selected scheme, so a new selection only shows them anew;
-    // they exist only while a scheme is selected.
+    auto* r = new KleurRij(QTekst(label), std::move(lees), std::move(schrijf), leegWist, this);
+    rijen_.push_back(r);
+    return r;
+}
+
+KleurRij* KleurenAanpassenViewModel::VasteRij(std::string_view label, std::string ColorScheme::*lid,
+                                              std::function<void()> daarna)
+{
     const auto s = [this]() -> ColorScheme& { return *geselecteerd_; };
-    const auto rij = [this](std::string_view label, KleurRij::Lees lees, KleurRij::Schrijf schrijf,
-                            bool leegWist = false) {
-        auto* r = new KleurRij(QTekst(label), std::move(lees), std::move(schrijf), leegWist, this);
-        rijen_.push_back(r);
-        return r;
-    };
-    // A colour every scheme has.
-    const auto vast = [&](std::string_view label, std::string ColorScheme::*lid, std::function<void()> daarna = {}) {
-        return rij(
-            label, [s, lid] { return s().*lid; },
-            [s, lid, daarna](const std::optional<std::string>& k) {
-                if (!k) return;
-                s().*lid = *k;
-                if (daarna) daarna();
-            });
-    };
-    // A colour that falls back to another while it is unset.
-    const auto optioneel = [&](std::string_view label, std::optional<std::string> ColorScheme::*lid,
-                               const std::string& (ColorScheme::*effectief)() const) {
-        return rij(
-            label, [s, effectief] { return (s().*effectief)(); },
-            [s, lid](const std::optional<std::string>& k) {
-                if (k) s().*lid = *k;
-            });
-    };
+    return MaakRij(
+        label, [s, lid] { return s().*lid; },
+        [s, lid, daarna](const std::optional<std::string>& k) {
+            if (!k) return;
+            s().*lid = *k;
+            if (daarna) daarna();
+        });
+}
 
-    structuur_.Vervang(std::vector<KleurRij*>{
-        vast(t.KleurRijAchtergrond(), &ColorScheme::Background),
-        vast(t.KleurRijRingachtergrond(), &ColorScheme::RingBackground),
-        vast(t.KleurRijRingrand(), &ColorScheme::RingStroke),
-        vast(t.KleurRijHuisrand(), &ColorScheme::HouseStroke, [this] { VernieuwTerugvallers(true); }),
-        vast(t.KleurRijAscMcLijn(), &ColorScheme::AscMcStroke, [this] { VernieuwTerugvallers(false); }),
-    });
-    assen_.Vervang(std::vector<KleurRij*>{
-        optioneel(t.LabelAscDsc(), &ColorScheme::AscDscKleur, &ColorScheme::EffectiefAscDsc),
-        optioneel(t.LabelMcIc(), &ColorScheme::McIcKleur, &ColorScheme::EffectiefMcIc),
-        optioneel(t.KleurRijKreeftSteenbokAs(), &ColorScheme::KreeftSteenbokLijnKleur,
-                  &ColorScheme::EffectiefKreeftSteenbok),
-        optioneel(t.KleurRijRamWeegschaalAs(), &ColorScheme::RamWeegschaalLijnKleur,
-                  &ColorScheme::EffectiefRamWeegschaal),
-        optioneel(t.KleurRijZiel(), &ColorScheme::ZielKleur, &ColorScheme::EffectiefZiel),
-    });
-    elementen_.Vervang(std::vector<KleurRij*>{
-        vast(t.MiniElementVuur(), &ColorScheme::Fire),
-        vast(t.MiniElementAarde(), &ColorScheme::Earth),
-        vast(t.MiniElementLucht(), &ColorScheme::Air),
-        vast(t.MiniElementWater(), &ColorScheme::Water),
-    });
+KleurRij* KleurenAanpassenViewModel::OptioneleRij(std::string_view label, std::optional<std::string> ColorScheme::*lid,
+                                                  const std::string& (ColorScheme::*effectief)() const)
+{
+    const auto s = [this]() -> ColorScheme& { return *geselecteerd_; };
+    return MaakRij(
+        label, [s, effectief] { return (s().*effectief)(); },
+        [s, lid](const std::optional<std::string>& k) {
+            if (k) s().*lid = *k;
+        });
+}
 
+KleurRij* KleurenAanpassenViewModel::MapRij(std::string_view label, ColorScheme::KleurMap ColorScheme::*map,
+                                            std::string sleutel, const char* zonder)
+{
+    const auto s = [this]() -> ColorScheme& { return *geselecteerd_; };
+    return MaakRij(
+        label,
+        [s, map, sleutel, zonder] {
+            const auto* k = (s().*map).Zoek(sleutel);
+            return k ? *k : std::string(zonder);
+        },
+        [s, map, sleutel](const std::optional<std::string>& k) {
+            if (k) (s().*map).Zet(sleutel, *k);
+        });
+}
+
+std::vector<KleurRij*> KleurenAanpassenViewModel::TekenRijen(const IAppStrings& t)
+{
+    const auto s = [this]() -> ColorScheme& { return *geselecteerd_; };
     std::vector<KleurRij*> tekens;
     for (const auto& lid : LedenVan<Zodiac>()) {
         const std::string naam(lid.Naam);
-        tekens.push_back(rij(
+        tekens.push_back(MaakRij(
             AstroTeksten::TekenNaam(lid.Waarde, t),
             [s, naam] {
                 if (!s().DierenriemTekenKleuren) return std::string();
@@ -369,29 +366,48 @@ void KleurenAanpassenViewModel::BouwRijen()
             },
             true));
     }
-    tekens_.Vervang(tekens);
+    return tekens;
+}
 
-    // A colour of one of the scheme's maps, or the default while it has none.
-    const auto uitMap = [&](std::string_view label, ColorScheme::KleurMap ColorScheme::*map, std::string sleutel,
-                            const char* zonder) {
-        return rij(
-            label,
-            [s, map, sleutel, zonder] {
-                const auto* k = (s().*map).Zoek(sleutel);
-                return k ? *k : std::string(zonder);
-            },
-            [s, map, sleutel](const std::optional<std::string>& k) {
-                if (k) (s().*map).Zet(sleutel, *k);
-            });
-    };
+void KleurenAanpassenViewModel::BouwRijen()
+{
+    WisRijen();
+    if (!geselecteerd_) return;
+    const IAppStrings& t = Teksten();
+    // The rows read and write the selected scheme, so a new selection only shows them anew;
+    // they exist only while a scheme is selected.
+    structuur_.Vervang(std::vector<KleurRij*>{
+        VasteRij(t.KleurRijAchtergrond(), &ColorScheme::Background),
+        VasteRij(t.KleurRijRingachtergrond(), &ColorScheme::RingBackground),
+        VasteRij(t.KleurRijRingrand(), &ColorScheme::RingStroke),
+        VasteRij(t.KleurRijHuisrand(), &ColorScheme::HouseStroke, [this] { VernieuwTerugvallers(true); }),
+        VasteRij(t.KleurRijAscMcLijn(), &ColorScheme::AscMcStroke, [this] { VernieuwTerugvallers(false); }),
+    });
+    assen_.Vervang(std::vector<KleurRij*>{
+        OptioneleRij(t.LabelAscDsc(), &ColorScheme::AscDscKleur, &ColorScheme::EffectiefAscDsc),
+        OptioneleRij(t.LabelMcIc(), &ColorScheme::McIcKleur, &ColorScheme::EffectiefMcIc),
+        OptioneleRij(t.KleurRijKreeftSteenbokAs(), &ColorScheme::KreeftSteenbokLijnKleur,
+                     &ColorScheme::EffectiefKreeftSteenbok),
+        OptioneleRij(t.KleurRijRamWeegschaalAs(), &ColorScheme::RamWeegschaalLijnKleur,
+                     &ColorScheme::EffectiefRamWeegschaal),
+        OptioneleRij(t.KleurRijZiel(), &ColorScheme::ZielKleur, &ColorScheme::EffectiefZiel),
+    });
+    elementen_.Vervang(std::vector<KleurRij*>{
+        VasteRij(t.MiniElementVuur(), &ColorScheme::Fire),
+        VasteRij(t.MiniElementAarde(), &ColorScheme::Earth),
+        VasteRij(t.MiniElementLucht(), &ColorScheme::Air),
+        VasteRij(t.MiniElementWater(), &ColorScheme::Water),
+    });
+    tekens_.Vervang(TekenRijen(t));
+
     std::vector<KleurRij*> planeten;
     for (AstroPoint punt : planeetVolgorde)
-        planeten.push_back(uitMap(AstroTeksten::PuntNaam(punt, t), &ColorScheme::PlanetColors,
+        planeten.push_back(MapRij(AstroTeksten::PuntNaam(punt, t), &ColorScheme::PlanetColors,
                                   std::string(*NaamVan(punt)), planeetZonderKleur));
     planeten_.Vervang(planeten);
     std::vector<KleurRij*> aspecten;
     for (AspectType type : aspectVolgorde)
-        aspecten.push_back(uitMap(AstroTeksten::AspectNaam(type, t), &ColorScheme::AspectColors,
+        aspecten.push_back(MapRij(AstroTeksten::AspectNaam(type, t), &ColorScheme::AspectColors,
                                   std::string(*NaamVan(type)), aspectZonderKleur));
     aspecten_.Vervang(aspecten);
 }

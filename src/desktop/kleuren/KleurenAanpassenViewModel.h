@@ -34,6 +34,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vdv {
@@ -177,8 +179,23 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    void MaakCommandos();
+    // The list: the built-in schemes but the print scheme, then copies of the user's own; the
+    // scheme to select first (the active one, else the first).
+    std::shared_ptr<ColorScheme> VulSchemas();
     void Selecteer(std::shared_ptr<ColorScheme> schema);
     void BouwRijen();
+    // The rows of BouwRijen, each reading and writing the selected scheme: any colour, one every
+    // scheme has (`daarna` after each change), one that falls back to another while unset, one
+    // of a map of the scheme (the default `zonder` while the map has none), and the signs'.
+    KleurRij* MaakRij(std::string_view label, std::function<std::string()> lees,
+                      std::function<void(const std::optional<std::string>&)> schrijf, bool leegWist = false);
+    KleurRij* VasteRij(std::string_view label, std::string ColorScheme::*lid, std::function<void()> daarna = {});
+    KleurRij* OptioneleRij(std::string_view label, std::optional<std::string> ColorScheme::*lid,
+                           const std::string& (ColorScheme::*effectief)() const);
+    KleurRij* MapRij(std::string_view label, ColorScheme::KleurMap ColorScheme::*map, std::string sleutel,
+                     const char* zonder);
+    std::vector<KleurRij*> TekenRijen(const IAppStrings& t);
     void WisRijen();
     void VernieuwTerugvallers(bool huisrand);
     std::optional<QString> NaamFout(const QString& naam, const ColorScheme* behalve) const;

@@ -17,12 +17,12 @@
 #include "core/models/chart/HuisCusp.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/display/ChartDisplaySettings.h"
-#include "desktop/live/LiveHoroscoopBerekening.h"
 #include "desktop/weergave/AspectRij.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "localization/IAppStrings.h"
+#include "services/chart/LiveHoroscoopBerekening.h"
 
 #include <span>
 #include <string>

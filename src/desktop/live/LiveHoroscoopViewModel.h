@@ -36,7 +36,6 @@
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
 #include "desktop/kit/WaardeLijst.h"
-#include "desktop/live/LiveHoroscoopBerekening.h"
 #include "desktop/live/LiveHoroscoopTabellen.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/TijdAnimatieViewModel.h"
@@ -46,6 +45,7 @@
 #include "desktop/weergave/HuisCuspRij.h"
 #include "desktop/weergave/PuntPositieRij.h"
 #include "desktop/weergave/WielPaneelOpslag.h"
+#include "services/chart/LiveHoroscoopBerekening.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <QString>

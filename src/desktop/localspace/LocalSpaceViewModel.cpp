@@ -123,8 +123,19 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
     detailTekst_ = QTekst(Teksten().LocalSpaceKlikLijnHint());
     taak_.ZetBezigGewijzigd([this](bool) { emit isBezigChanged(); });
 
+    MaakPlaatsInvoer(std::move(a.Geo), uitvoerder);
+
+    educatie_ = new EducatieNiveaus(this);
+    educatie_->Vul(LocalSpaceEducatieContent::Astroloog(Teksten().TaalCode()),
+                   LocalSpaceEducatieContent::Beginner(Teksten().TaalCode()));
+
+    MaakCommandos();
+}
+
+void LocalSpaceViewModel::MaakPlaatsInvoer(std::shared_ptr<IGeoService> geo, ITaakUitvoerder& uitvoerder)
+{
     PlaatsInvoer::Regels regels;
-    regels.Geo = a.Geo ? std::move(a.Geo) : std::make_shared<NullGeoService>();
+    regels.Geo = geo ? std::move(geo) : std::make_shared<NullGeoService>();
     regels.Logger = logger_;
     regels.Status = [this](std::optional<QString> tekst) {
         if (tekst == plaatsMelding_) return;
@@ -139,11 +150,10 @@ LocalSpaceViewModel::LocalSpaceViewModel(Argumenten a, ITaakUitvoerder& uitvoerd
         // A language switch announces the same choice again: only a new place moves the view.
         if (plaats_->Plaats() && plaats_->Plaats() != gekozen_) KiesLocatie(plaats_->Plaats());
     });
+}
 
-    educatie_ = new EducatieNiveaus(this);
-    educatie_->Vul(LocalSpaceEducatieContent::Astroloog(Teksten().TaalCode()),
-                   LocalSpaceEducatieContent::Beginner(Teksten().TaalCode()));
-
+void LocalSpaceViewModel::MaakCommandos()
+{
     const auto altijd = [](auto werk, QObject* eigenaar) { return new Command(std::move(werk), eigenaar); };
     terug_ = altijd(
         [this](const QVariant&) {

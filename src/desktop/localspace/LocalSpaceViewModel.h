@@ -250,6 +250,9 @@ protected:
 private:
     enum class Export { Kopie, Png, Pdf };
 
+    // The place field (a choice moves the view there) and the commands, for the constructor.
+    void MaakPlaatsInvoer(std::shared_ptr<IGeoService> geo, ITaakUitvoerder& uitvoerder);
+    void MaakCommandos();
     void ZetActief(GeoLocation locatie, std::optional<GeoResultaat> gekozen);
     void Fout(std::string_view regel, std::exception_ptr fout, FoutTekst::Lid tekst);
     void Exporteer(Export soort, const QVariant& maat);

@@ -11,6 +11,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/NotitieOpmaak.h"
 #include "localization/astro/AstroTeksten.h"
+#include "services/chart/GeboortekaartZoeker.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -70,13 +71,9 @@ void NotitiesViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd, Sche
             Gelezen g;
             g.Notities = LeesNotities(*d.Notities, kaart->Id, ct);
             if (kaart->Type != ChartType::Geboortekaart) {
-                for (const auto& r : d.Kaarten->GetByPerson(kaart->PersoonId, ct)) {
-                    if (r && r->Type == ChartType::Geboortekaart && r->Id != kaart->Id) {
-                        // The same person's folder: nothing more to unlock.
-                        g.Geboorte = d.Orchestrator->VraagKaartToegang(r, ct);
-                        break;
-                    }
-                }
+                // The same person's folder: nothing more to unlock.
+                if (const auto r = GeboortekaartZoeker::EersteVan(*d.Kaarten, kaart->PersoonId, ct))
+                    g.Geboorte = d.Orchestrator->VraagKaartToegang(r, ct);
             }
             return g;
         },

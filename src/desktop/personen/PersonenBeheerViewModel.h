@@ -36,7 +36,6 @@
 #include "core/interfaces/IPincodeDialogService.h"
 #include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/ISternwaldLogger.h"
-#include "desktop/diensten/ComposietHerstelService.h"
 #include "desktop/diensten/PersonenBronnen.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
@@ -48,6 +47,7 @@
 #include "desktop/scherm/SchermOpening.h"
 #include "services/beveiliging/MapToegankelijkheid.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
+#include "services/composiet/ComposietHerstelService.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

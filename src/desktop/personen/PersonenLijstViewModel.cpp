@@ -358,6 +358,58 @@ MapGroep* PersonenLijstViewModel::Groep(const std::shared_ptr<PersoonMap>& map, 
     return groep;
 }
 
+void PersonenLijstViewModel::BouwMapGroepen(std::unordered_map<int, std::vector<const Geladen*>>& perMap,
+                                            std::unordered_map<int, MapGroep*>& oudeGroepen,
+                                            std::vector<MapGroep*>& groepen)
+{
+    // Each folder's persons go to its one group.
+    const auto personenIn = [&](int mapId) {
+        const auto p = perMap.find(mapId);
+        return p != perMap.end() ? std::move(p->second) : std::vector<const Geladen*>();
+    };
+    // A folder locked by its own PIN is closed; otherwise a group keeps the state it had.
+    const auto zetOpen = [&](MapGroep* groep, bool eerder) {
+        groep->ZetOntgrendeld(groep->Map() && d_.Sessie && d_.Sessie->IsOntgrendeld(groep->Map()->Id));
+        groep->ZetOpen(groep->isVergrendeld() ? false : eerder);
+    };
+
+    std::vector<std::shared_ptr<PersoonMap>> wortels;
+    for (const auto& m : alleMappen_)
+        if (!m->ParentMapId) wortels.push_back(m);
+    for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
+        const QString naam = QTekst(map->Naam);
+        std::vector<MapGroep*> subs;
+        for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
+            MapGroep* sub = Groep(kind, true, oudeGroepen);
+            zetOpen(sub, sub->isOpen());
+            ZetRijen(*sub, personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam), true);
+            groepPerMap_[kind->Id] = sub;
+            subs.push_back(sub);
+        }
+        MapGroep* groep = Groep(map, false, oudeGroepen);
+        zetOpen(groep, groep->isOpen());
+        ZetRijen(*groep, personenIn(map->Id), naam, false);
+        groep->subgroepen()->Vervang(subs);
+        groepPerMap_[map->Id] = groep;
+        groepen.push_back(groep);
+    }
+}
+
+std::vector<PersoonRij*> PersonenLijstViewModel::ZoekResultaatRijen(const std::vector<const Geladen*>& treffers)
+{
+    std::vector<PersoonRij*> resultaten;
+    std::unordered_map<int, QString> mapLabels; // one label per folder, not per person
+    for (const Geladen* g : treffers) {
+        if (!toegang_.IsToegankelijk(g->Persoon->MapId)) continue;
+        auto label = mapLabels.find(g->Persoon->MapId.value_or(GeenMapSleutel));
+        if (label == mapLabels.end())
+            label =
+                mapLabels.emplace(g->Persoon->MapId.value_or(GeenMapSleutel), GeefMapLabel(g->Persoon->MapId)).first;
+        resultaten.push_back(RijUit(zoekRijen_, g->Persoon, label->second, geselecteerde_.get(), this));
+    }
+    return resultaten;
+}
+
 void PersonenLijstViewModel::HerlaadGroepen()
 {
     if (debounce_.isActive()) {
@@ -391,17 +443,6 @@ void PersonenLijstViewModel::HerlaadGroepen()
         else
             zonderMap.push_back(&g);
     }
-    // Each folder's persons go to its one group.
-    const auto personenIn = [&](int mapId) {
-        const auto p = perMap.find(mapId);
-        return p != perMap.end() ? std::move(p->second) : std::vector<const Geladen*>();
-    };
-    // A folder locked by its own PIN is closed; otherwise a group keeps the state it had.
-    const auto zetOpen = [&](MapGroep* groep, bool eerder) {
-        groep->ZetOntgrendeld(groep->Map() && d_.Sessie && d_.Sessie->IsOntgrendeld(groep->Map()->Id));
-        groep->ZetOpen(groep->isVergrendeld() ? false : eerder);
-    };
-
     auto oudeGroepen = std::move(groepPerMap_);
     groepPerMap_.clear();
     std::vector<MapGroep*> groepen;
@@ -415,37 +456,9 @@ void PersonenLijstViewModel::HerlaadGroepen()
         groepen.push_back(groep);
     }
 
-    std::vector<std::shared_ptr<PersoonMap>> wortels;
-    for (const auto& m : alleMappen_)
-        if (!m->ParentMapId) wortels.push_back(m);
-    for (const auto& map : MapSortering::OpNaam(std::move(wortels))) {
-        const QString naam = QTekst(map->Naam);
-        std::vector<MapGroep*> subs;
-        for (const auto& kind : MapSortering::OpNaam(toegang_.Kinderen(map->Id))) {
-            MapGroep* sub = Groep(kind, true, oudeGroepen);
-            zetOpen(sub, sub->isOpen());
-            ZetRijen(*sub, personenIn(kind->Id), naam + QStringLiteral(" · ") + QTekst(kind->Naam), true);
-            groepPerMap_[kind->Id] = sub;
-            subs.push_back(sub);
-        }
-        MapGroep* groep = Groep(map, false, oudeGroepen);
-        zetOpen(groep, groep->isOpen());
-        ZetRijen(*groep, personenIn(map->Id), naam, false);
-        groep->subgroepen()->Vervang(subs);
-        groepPerMap_[map->Id] = groep;
-        groepen.push_back(groep);
-    }
+    BouwMapGroepen(perMap, oudeGroepen, groepen);
 
-    std::vector<PersoonRij*> resultaten;
-    std::unordered_map<int, QString> mapLabels; // one label per folder, not per person
-    for (const Geladen* g : treffers) {
-        if (!toegang_.IsToegankelijk(g->Persoon->MapId)) continue;
-        auto label = mapLabels.find(g->Persoon->MapId.value_or(GeenMapSleutel));
-        if (label == mapLabels.end())
-            label =
-                mapLabels.emplace(g->Persoon->MapId.value_or(GeenMapSleutel), GeefMapLabel(g->Persoon->MapId)).first;
-        resultaten.push_back(RijUit(zoekRijen_, g->Persoon, label->second, geselecteerde_.get(), this));
-    }
+    std::vector<PersoonRij*> resultaten = ZoekResultaatRijen(treffers);
 
     groepen_.Vervang(groepen);
     zoekresultaten_.Vervang(resultaten);

@@ -222,6 +222,12 @@ private:
     // there, are made when the group's rows are first asked for.
     void ZetRijen(MapGroep& groep, std::vector<const Geladen*> personen, QString mapLabel, bool inSub);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
+    // The groups of the folders from the top down, each with its subfolders' groups, taking
+    // each folder's persons out of `perMap`; recorded in groepPerMap_.
+    void BouwMapGroepen(std::unordered_map<int, std::vector<const Geladen*>>& perMap,
+                        std::unordered_map<int, MapGroep*>& oudeGroepen, std::vector<MapGroep*>& groepen);
+    // The rows of the persons a search found, in reachable folders, each with its folder's label.
+    std::vector<PersoonRij*> ZoekResultaatRijen(const std::vector<const Geladen*>& treffers);
     // Reads the chart rows of the person (natal charts first, each part by id) on the pool
     // and shows them; `daarna` runs once they are shown. A later read takes this one's place.
     void BouwRijen(int persoonId, std::function<void()> daarna = {});

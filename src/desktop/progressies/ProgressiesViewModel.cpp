@@ -3,8 +3,6 @@
 #include "core/base/Fouten.h"
 #include "core/base/IsGeannuleerd.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
-#include "core/calculation/OntbrekendePuntenFout.h"
-#include "core/calculation/PointCatalog.h"
 #include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IPersonRepository.h"
@@ -12,7 +10,6 @@
 #include "core/interfaces/IRadixRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/rendering/ChartRenderDataExtensions.h"
-#include "core/values/GeoLocation.h"
 #include "desktop/beveiliging/BeveiligingsDiensten.h"
 #include "desktop/diensten/ChartFactory.h"
 #include "desktop/diensten/ClipboardHelper.h"
@@ -29,7 +26,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/chart/ChartAssembler.h"
-#include "services/chart/DirectieTransformatie.h"
+#include "services/chart/ProgressieBerekening.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -375,70 +372,26 @@ void ProgressiesViewModel::Bereken()
     std::vector<AstroPoint> actief;
     for (const PuntPositie& p : radixPosities_)
         if (actiefSet.contains(p.Punt)) actief.push_back(p.Punt);
-    const double leeftijd = conversief_ ? -leeftijd_ : leeftijd_;
+    ProgressieOpdracht opdracht;
+    opdracht.Type = type_;
+    opdracht.Leeftijd = conversief_ ? -leeftijd_ : leeftijd_;
+    opdracht.Punten = std::move(actief);
+    opdracht.HuisSysteem = huisSysteem_;
+    opdracht.Methode = methode_;
+    opdracht.Zodiac = s.ZodiacSysteem;
+    opdracht.AyanamsaKeuze = s.Ayanamsa;
+    opdracht.ZodiacOffset = s.ZodiacOffset;
+    opdracht.ZonneboogHuizen = s.ZonneboogHuizen;
+    opdracht.GedirigeerdMc = s.GedirigeerdMc;
+    opdracht.Configuratie = AspectConfiguratieBouwer::Bouw(s);
     const ProgressieType type = type_;
     const bool conversief = conversief_;
     const double getoondeLeeftijd = leeftijd_;
 
     berekening_.Start<Uitslag>(
-        [ephemeris = ephemeris_, aspects = aspects_, radix = radix_, natal = radixPosities_, actief, leeftijd, type,
-         huisSysteem = huisSysteem_, methode = methode_, zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
-         offset = s.ZodiacOffset, zonneboogHuizen = s.ZonneboogHuizen, gedirigeerdMc = s.GedirigeerdMc,
-         configuratie = AspectConfiguratieBouwer::Bouw(s)](std::stop_token ct) {
-            const DateTimeOffset geboorte = radix->GeboorteTijdUtc;
-            std::vector<PuntPositie> berekend;
-            switch (type) {
-            case ProgressieType::Secundair:
-                berekend =
-                    ephemeris->CalculateSecundaireProgressies(geboorte, leeftijd, actief, zodiac, ayanamsa, offset, ct);
-                break;
-            case ProgressieType::Tertiair:
-                berekend =
-                    ephemeris->CalculateTertiaireProgressies(geboorte, leeftijd, actief, zodiac, ayanamsa, offset, ct);
-                break;
-            case ProgressieType::MinEen:
-                berekend =
-                    ephemeris->CalculateMinEenProgressies(geboorte, leeftijd, actief, zodiac, ayanamsa, offset, ct);
-                break;
-            case ProgressieType::SolaireArc:
-            case ProgressieType::Primair: {
-                const GeoLocation plaats{radix->Latitude, radix->Longitude, 0.0, {}};
-                const HuizenResultaat h =
-                    ephemeris->CalculateHouses(geboorte, plaats, huisSysteem, zodiac, ayanamsa, offset, ct);
-                const auto& afgeleid = PointCatalog::AfgeleidePunten();
-                std::vector<PuntPositie> basis;
-                for (const PuntPositie& p : natal)
-                    if (!afgeleid.contains(p.Punt)) basis.push_back(p);
-                const DirectieResultaat d = DirectieTransformatie::PasToeMetHoekpunten(
-                    *ephemeris, type == ProgressieType::Primair ? ChartType::PrimaireDirectie : ChartType::SolaireArc,
-                    basis, h.Huizen.Vector(), h.Asc, h.Mc, geboorte, leeftijd, actief, radix->Latitude,
-                    radix->Longitude, huisSysteem, methode, zodiac, ayanamsa, offset, h.Armc, h.Vertex, h.EastPoint,
-                    zonneboogHuizen, gedirigeerdMc);
-                berekend = d.Posities.Vector();
-                for (PuntPositie& p : ephemeris->BerekenHoekpuntenEnArabischeDelen(d.Asc, d.Mc, d.Vertex, d.EastPoint,
-                                                                                   d.Posities.Vector(), std::nullopt))
-                    if (afgeleid.contains(p.Punt)) berekend.push_back(std::move(p));
-                break;
-            }
-            }
-            if (ct.stop_requested()) throw GeannuleerdFout();
-
-            const std::set<AstroPoint> gevraagd(actief.begin(), actief.end());
-            Uitslag u;
-            for (PuntPositie& p : berekend)
-                if (gevraagd.contains(p.Punt)) u.Posities.push_back(std::move(p));
-            std::stable_sort(u.Posities.begin(), u.Posities.end(),
-                             [](const PuntPositie& x, const PuntPositie& y) { return x.Punt < y.Punt; });
-            std::set<AstroPoint> natalePunten;
-            for (const PuntPositie& p : natal)
-                if (std::isfinite(p.Longitude)) natalePunten.insert(p.Punt);
-            // A point without a number or without its natal position is no row at 0°.
-            std::vector<AstroPoint> ontbrekend;
-            for (const PuntPositie& p : u.Posities)
-                if (!std::isfinite(p.Longitude) || !natalePunten.contains(p.Punt)) ontbrekend.push_back(p.Punt);
-            if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
-            u.Aspecten = aspects->CalculateSynastry(u.Posities, natal.Vector(), configuratie);
-            return u;
+        [ephemeris = ephemeris_, aspects = aspects_, radix = radix_, natal = radixPosities_,
+         opdracht = std::move(opdracht)](std::stop_token ct) {
+            return ProgressieBerekening::Bereken(*ephemeris, *aspects, *radix, natal.Vector(), opdracht, ct);
         },
         [this, type, conversief, getoondeLeeftijd](Uitslag u) {
             laatstePosities_ = std::move(u.Posities);

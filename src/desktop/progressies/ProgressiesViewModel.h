@@ -41,6 +41,7 @@
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/WielViewModel.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
+#include "services/chart/ProgressieBerekening.h"
 
 #include <QDate>
 #include <QString>
@@ -62,8 +63,6 @@ class IRadixRepository;
 class IPlatformService;
 class ISecurityOrchestrator;
 struct BeveiligingsDiensten;
-
-enum class ProgressieType { Secundair = 0, SolaireArc = 1, Primair = 2, Tertiair = 3, MinEen = 4 };
 
 class ProgressiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IRapportSectie {
     Q_OBJECT
@@ -398,10 +397,7 @@ private:
         bool Hoofdaspecten = false;
         int Richting = 0;
     };
-    struct Uitslag {
-        std::vector<PuntPositie> Posities; // sorted by point
-        std::vector<Aspect> Aspecten;
-    };
+    using Uitslag = ProgressieUitslag;
 
     void ZetStatus(Status status);
     void VulRijen();

@@ -14,9 +14,9 @@
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/retrograde/RetrogradeBerekening.h"
 #include "desktop/retrograde/RetrogradeEducatieContent.h"
 #include "localization/astro/AstroTeksten.h"
+#include "services/astronomie/RetrogradeBerekening.h"
 
 #include <QVariantMap>
 #include <cmath>

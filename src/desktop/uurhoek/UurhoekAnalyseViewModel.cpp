@@ -80,6 +80,137 @@ QString PuntNaamQ(AstroPoint p)
     return QTekst(AstroTeksten::PuntNaam(p, LocalizedViewModel::Teksten()));
 }
 
+QString GevraagdHuisTekst(const UurhoekAnalyse& a, const IAppStrings& t)
+{
+    if (a.GevraagdeHuisTeken || a.GevraagdeHuisTekenSoort) {
+        const std::string teken = a.GevraagdeHuisTekenSoort ? AstroTeksten::TekenNaam(*a.GevraagdeHuisTekenSoort, t)
+                                                            : a.GevraagdeHuisTeken.value_or("");
+        return a.AfgeleidVanafHuis && *a.AfgeleidVanafHuis != 1
+                   ? QTekst(FormatteerTekst(t.UurhoekAfgeleidHuisFormaat(), a.GevraagdeHuis, teken,
+                                            a.OrigineelGevraagdeHuis, *a.AfgeleidVanafHuis))
+                   : QTekst(FormatteerTekst(t.UurhoekHuisInTekenFormaat(), a.GevraagdeHuis, teken));
+    }
+    return {};
+}
+
+QString PerfectieSamenvatting(const UurhoekAnalyse& a, const IAppStrings& t)
+{
+    return a.HeeftPerfectie     ? QTekst(t.UurhoekPerfectieDirect())
+           : !a.Lichtoverdracht ? QTekst(t.UurhoekPerfectieGeenRoute())
+                                : QTekst(t.UurhoekPerfectieViaLicht());
+}
+
+// The light that is carried between the significators and the receptions: rows of the
+// perfection list; the receptions also as their own lines.
+QStringList VoegLichtEnReceptiesToe(const UurhoekAnalyse& a, const IAppStrings& t, std::vector<PerfectieRij>& perfectie)
+{
+    QStringList recepties;
+    if (a.Lichtoverdracht) {
+        const auto& l = *a.Lichtoverdracht;
+        const QString label = l.IsProhibitie   ? QTekst(t.UurhoekProhibitieUitleg())
+                              : l.IsTranslatie ? QTekst(t.UurhoekTranslatieUitleg())
+                                               : QTekst(t.UurhoekCollectieUitleg());
+        perfectie.emplace_back(label + QStringLiteral(": ") + PuntNaamQ(l.TussenpersoonPunt), !l.IsProhibitie);
+    }
+    if (a.WederzijdseReceptie) {
+        const auto& r = *a.WederzijdseReceptie;
+        const QString tekst = QTekst(t.UurhoekWederzijdseReceptie()) + QStringLiteral(" (") +
+                              UurhoekAnalyseViewModel::ReceptieTypeLabel(r.Type, t) + QStringLiteral("): ") +
+                              PuntNaamQ(r.PuntA) + QStringLiteral(" ↔ ") + PuntNaamQ(r.PuntB);
+        perfectie.emplace_back(tekst, true);
+        recepties << tekst;
+    }
+    if (a.BreedePartieleRecepties)
+        for (const PartieleReceptie& r : *a.BreedePartieleRecepties)
+            recepties << QTekst(FormatteerTekst(
+                t.UurhoekEenzijdigeReceptieFormaat(), StdTekst(PuntNaamQ(r.OntvangerPunt)),
+                StdTekst(PuntNaamQ(r.OntvangenPunt)), StdTekst(UurhoekAnalyseViewModel::ReceptieTypeLabel(r.Type, t))));
+    return recepties;
+}
+
+// What stands in the way: prohibition, besieging, the nodes, frustration.
+void VoegBelemmeringenToe(const UurhoekAnalyse& a, const IAppStrings& t, const IUurhoekOordeelStrings& s,
+                          std::vector<PerfectieRij>& perfectie)
+{
+    if (a.Prohibitie) {
+        const auto& p = *a.Prohibitie;
+        const std::string label =
+            p.IsMalefiek ? std::string(t.UurhoekProhibitieMalefisch()) : std::string(t.UurhoekProhibitieUitleg());
+        perfectie.emplace_back(
+            QTekst(FormatteerTekst(t.UurhoekEerderBereiktFormaat(), label, StdTekst(PuntNaamQ(p.BlokkerendePunt)),
+                                   AstroTeksten::AspectNaam(p.AspectType, t), StdTekst(PuntNaamQ(p.GeblokkeerdePunt)),
+                                   p.OrbTotGeblokkeerde, p.OrbSignificatorenOnderling)),
+            false);
+    }
+    for (const OmsingelingInfo& om : a.Omsingelingen)
+        perfectie.emplace_back(
+            (om.IsPerfecteBesieging ? QTekst(t.UurhoekOmsingeling()) : QTekst(t.UurhoekOmsingelingBinnenOrb())) +
+                QStringLiteral(": ") + QTekst(UurhoekTekstOpmaak::ItemTekst(om, s)),
+            false);
+    for (const KnoopConjunctie& k : a.KnoopConjuncties)
+        perfectie.emplace_back(
+            QTekst(FormatteerTekst(t.UurhoekConjunctFormaat(), StdTekst(PuntNaamQ(k.SignificatorPunt)),
+                                   std::string(k.IsNoordknoop ? t.UurhoekNoordknoop() : t.UurhoekZuidknoop()), k.Orb)),
+            k.IsNoordknoop);
+    if (a.Frustratie)
+        perfectie.emplace_back(
+            QTekst(FormatteerTekst(t.UurhoekBlokkeertFormaat(), std::string(t.UurhoekLabelFrustratie()),
+                                   StdTekst(PuntNaamQ(a.Frustratie->FrustrerenderPunt)),
+                                   StdTekst(PuntNaamQ(a.Frustratie->GefrustreerdePunt)), a.Frustratie->Orb)),
+            false);
+}
+
+// The almuten and the lot of the quesited, and whether the day and the hour confirm.
+void VoegHeersersEnBevestigingenToe(const UurhoekAnalyse& a, const IAppStrings& t, const IUurhoekOordeelStrings& s,
+                                    std::vector<PerfectieRij>& perfectie)
+{
+    if (a.AlmutenGevraagde && a.AlmutenGevraagdeNaam) {
+        const std::string almuten(t.UurhoekLabelAlmuten());
+        const std::string noot = FormatteerTekst(
+            a.AlmutenVerschiltVanHeerser ? t.UurhoekVerschiltVanHuisheerserFormaat() : t.UurhoekIsHuisheerserFormaat(),
+            almuten);
+        perfectie.emplace_back(QTekst(FormatteerTekst(t.UurhoekHuisRegelFormaat(), almuten, a.GevraagdeHuis,
+                                                      AstroTeksten::PuntSymbool(*a.AlmutenGevraagde),
+                                                      StdTekst(PuntNaamQ(*a.AlmutenGevraagde)), noot)),
+                               true);
+    }
+    if (a.RelevantLot) {
+        const auto teken = ZodiacHelper::TekenVan(a.RelevantLot->Longitude);
+        perfectie.emplace_back(
+            QTekst(FormatteerTekst(t.UurhoekSignificatorRegelFormaat(), std::string(t.UurhoekLabelArabischPunt()),
+                                   UurhoekTekstOpmaak::CodeTekst(*a.RelevantLot, s),
+                                   teken ? AstroTeksten::TekenNaam(*teken, t) : std::string(), a.RelevantLot->Huis)),
+            true);
+    }
+    // The day and hour texts begin with their own mark ("✓ ", "– "); in a row, whose icon
+    // already says it, the mark is left out, so the row does not read "✓ ✓ …".
+    const auto dagUur = [&](std::optional<AstroPoint> heerser, bool bevestigt, std::string_view label) {
+        if (!heerser) return;
+        QString tekst =
+            QTekst(FormatteerTekst(bevestigt ? t.UurhoekBevestigtFormaat() : t.UurhoekGeenBevestigingFormaat(),
+                                   std::string(label), StdTekst(PuntNaamQ(*heerser))));
+        for (const QString& teken : {QStringLiteral("\u2713 "), QStringLiteral("\u2013 ")})
+            if (tekst.startsWith(teken)) tekst.remove(0, teken.size());
+        perfectie.emplace_back(std::move(tekst), bevestigt);
+    };
+    dagUur(a.PlaneetdagHeerser, a.PlaneetdagBevestigt, t.UurhoekLabelPlaneetdag());
+    dagUur(a.PlaneetuurHeerser, a.PlaneetuurBevestigt, t.UurhoekLabelPlaneetuur());
+}
+
+QString ParsFortunaeTekst(const UurhoekAnalyse& a, const IAppStrings& t)
+{
+    if (a.ParsFortunae) {
+        const auto& f = *a.ParsFortunae;
+        const auto teken = ZodiacHelper::TekenVan(f.Longitude);
+        const std::string formule = f.VazudUniform   ? std::string(t.UurhoekLotFormuleVazud())
+                                    : f.IsDagFormule ? std::string(t.SekteDag())
+                                                     : std::string(t.SekteNacht());
+        return QTekst(FormatteerTekst(t.UurhoekLotFormaat(), teken ? AstroTeksten::TekenNaam(*teken, t) : std::string(),
+                                      f.Huis, formule));
+    }
+    return {};
+}
+
 } // namespace
 
 // ---- Options and lot rows --------------------------------------------------------------------
@@ -580,15 +711,7 @@ void UurhoekAnalyseViewModel::ToonUitslag()
     std::vector<RadicaliteitRij> radicaliteit;
     for (const RadicaliteitCheck& c : a.RadicaliteitChecks) radicaliteit.emplace_back(c, s);
 
-    huisTekenTekst_.clear();
-    if (a.GevraagdeHuisTeken || a.GevraagdeHuisTekenSoort) {
-        const std::string teken = a.GevraagdeHuisTekenSoort ? AstroTeksten::TekenNaam(*a.GevraagdeHuisTekenSoort, t)
-                                                            : a.GevraagdeHuisTeken.value_or("");
-        huisTekenTekst_ = a.AfgeleidVanafHuis && *a.AfgeleidVanafHuis != 1
-                              ? QTekst(FormatteerTekst(t.UurhoekAfgeleidHuisFormaat(), a.GevraagdeHuis, teken,
-                                                       a.OrigineelGevraagdeHuis, *a.AfgeleidVanafHuis))
-                              : QTekst(FormatteerTekst(t.UurhoekHuisInTekenFormaat(), a.GevraagdeHuis, teken));
-    }
+    huisTekenTekst_ = GevraagdHuisTekst(a, t);
 
     std::vector<SignificatorRij> significatoren;
     for (const auto* sig : {&a.VragerSignificator, &a.VragerCoSignificator, &a.GevraagdeSignificator,
@@ -597,101 +720,15 @@ void UurhoekAnalyseViewModel::ToonUitslag()
 
     std::vector<PerfectieRij> perfectie;
     for (const SignificatorAspect& sa : a.Aspecten) perfectie.emplace_back(sa, t);
-    perfectieTekst_ = a.HeeftPerfectie     ? QTekst(t.UurhoekPerfectieDirect())
-                      : !a.Lichtoverdracht ? QTekst(t.UurhoekPerfectieGeenRoute())
-                                           : QTekst(t.UurhoekPerfectieViaLicht());
-    if (a.Lichtoverdracht) {
-        const auto& l = *a.Lichtoverdracht;
-        const QString label = l.IsProhibitie   ? QTekst(t.UurhoekProhibitieUitleg())
-                              : l.IsTranslatie ? QTekst(t.UurhoekTranslatieUitleg())
-                                               : QTekst(t.UurhoekCollectieUitleg());
-        perfectie.emplace_back(label + QStringLiteral(": ") + PuntNaamQ(l.TussenpersoonPunt), !l.IsProhibitie);
-    }
-    recepties_.clear();
-    if (a.WederzijdseReceptie) {
-        const auto& r = *a.WederzijdseReceptie;
-        const QString tekst = QTekst(t.UurhoekWederzijdseReceptie()) + QStringLiteral(" (") +
-                              ReceptieTypeLabel(r.Type, t) + QStringLiteral("): ") + PuntNaamQ(r.PuntA) +
-                              QStringLiteral(" ↔ ") + PuntNaamQ(r.PuntB);
-        perfectie.emplace_back(tekst, true);
-        recepties_ << tekst;
-    }
-    if (a.BreedePartieleRecepties)
-        for (const PartieleReceptie& r : *a.BreedePartieleRecepties)
-            recepties_ << QTekst(
-                FormatteerTekst(t.UurhoekEenzijdigeReceptieFormaat(), StdTekst(PuntNaamQ(r.OntvangerPunt)),
-                                StdTekst(PuntNaamQ(r.OntvangenPunt)), StdTekst(ReceptieTypeLabel(r.Type, t))));
-    if (a.Prohibitie) {
-        const auto& p = *a.Prohibitie;
-        const std::string label =
-            p.IsMalefiek ? std::string(t.UurhoekProhibitieMalefisch()) : std::string(t.UurhoekProhibitieUitleg());
-        perfectie.emplace_back(
-            QTekst(FormatteerTekst(t.UurhoekEerderBereiktFormaat(), label, StdTekst(PuntNaamQ(p.BlokkerendePunt)),
-                                   AstroTeksten::AspectNaam(p.AspectType, t), StdTekst(PuntNaamQ(p.GeblokkeerdePunt)),
-                                   p.OrbTotGeblokkeerde, p.OrbSignificatorenOnderling)),
-            false);
-    }
-    for (const OmsingelingInfo& om : a.Omsingelingen)
-        perfectie.emplace_back(
-            (om.IsPerfecteBesieging ? QTekst(t.UurhoekOmsingeling()) : QTekst(t.UurhoekOmsingelingBinnenOrb())) +
-                QStringLiteral(": ") + QTekst(UurhoekTekstOpmaak::ItemTekst(om, s)),
-            false);
-    for (const KnoopConjunctie& k : a.KnoopConjuncties)
-        perfectie.emplace_back(
-            QTekst(FormatteerTekst(t.UurhoekConjunctFormaat(), StdTekst(PuntNaamQ(k.SignificatorPunt)),
-                                   std::string(k.IsNoordknoop ? t.UurhoekNoordknoop() : t.UurhoekZuidknoop()), k.Orb)),
-            k.IsNoordknoop);
-    if (a.Frustratie)
-        perfectie.emplace_back(
-            QTekst(FormatteerTekst(t.UurhoekBlokkeertFormaat(), std::string(t.UurhoekLabelFrustratie()),
-                                   StdTekst(PuntNaamQ(a.Frustratie->FrustrerenderPunt)),
-                                   StdTekst(PuntNaamQ(a.Frustratie->GefrustreerdePunt)), a.Frustratie->Orb)),
-            false);
-    if (a.AlmutenGevraagde && a.AlmutenGevraagdeNaam) {
-        const std::string almuten(t.UurhoekLabelAlmuten());
-        const std::string noot = FormatteerTekst(
-            a.AlmutenVerschiltVanHeerser ? t.UurhoekVerschiltVanHuisheerserFormaat() : t.UurhoekIsHuisheerserFormaat(),
-            almuten);
-        perfectie.emplace_back(QTekst(FormatteerTekst(t.UurhoekHuisRegelFormaat(), almuten, a.GevraagdeHuis,
-                                                      AstroTeksten::PuntSymbool(*a.AlmutenGevraagde),
-                                                      StdTekst(PuntNaamQ(*a.AlmutenGevraagde)), noot)),
-                               true);
-    }
-    if (a.RelevantLot) {
-        const auto teken = ZodiacHelper::TekenVan(a.RelevantLot->Longitude);
-        perfectie.emplace_back(
-            QTekst(FormatteerTekst(t.UurhoekSignificatorRegelFormaat(), std::string(t.UurhoekLabelArabischPunt()),
-                                   UurhoekTekstOpmaak::CodeTekst(*a.RelevantLot, s),
-                                   teken ? AstroTeksten::TekenNaam(*teken, t) : std::string(), a.RelevantLot->Huis)),
-            true);
-    }
-    // The day and hour texts begin with their own mark ("✓ ", "– "); in a row, whose icon
-    // already says it, the mark is left out, so the row does not read "✓ ✓ …".
-    const auto dagUur = [&](std::optional<AstroPoint> heerser, bool bevestigt, std::string_view label) {
-        if (!heerser) return;
-        QString tekst =
-            QTekst(FormatteerTekst(bevestigt ? t.UurhoekBevestigtFormaat() : t.UurhoekGeenBevestigingFormaat(),
-                                   std::string(label), StdTekst(PuntNaamQ(*heerser))));
-        for (const QString& teken : {QStringLiteral("\u2713 "), QStringLiteral("\u2013 ")})
-            if (tekst.startsWith(teken)) tekst.remove(0, teken.size());
-        perfectie.emplace_back(std::move(tekst), bevestigt);
-    };
-    dagUur(a.PlaneetdagHeerser, a.PlaneetdagBevestigt, t.UurhoekLabelPlaneetdag());
-    dagUur(a.PlaneetuurHeerser, a.PlaneetuurBevestigt, t.UurhoekLabelPlaneetuur());
+    perfectieTekst_ = PerfectieSamenvatting(a, t);
+    recepties_ = VoegLichtEnReceptiesToe(a, t, perfectie);
+    VoegBelemmeringenToe(a, t, s, perfectie);
+    VoegHeersersEnBevestigingenToe(a, t, s, perfectie);
 
     timingTekst_ = a.TimingIndicatie
                        ? QTekst(FormatteerTekst(t.UurhoekTimingFormaat(), s.TimingTekst(*a.TimingIndicatie)))
                        : QString();
-    fortuinTekst_.clear();
-    if (a.ParsFortunae) {
-        const auto& f = *a.ParsFortunae;
-        const auto teken = ZodiacHelper::TekenVan(f.Longitude);
-        const std::string formule = f.VazudUniform   ? std::string(t.UurhoekLotFormuleVazud())
-                                    : f.IsDagFormule ? std::string(t.SekteDag())
-                                                     : std::string(t.SekteNacht());
-        fortuinTekst_ = QTekst(FormatteerTekst(
-            t.UurhoekLotFormaat(), teken ? AstroTeksten::TekenNaam(*teken, t) : std::string(), f.Huis, formule));
-    }
+    fortuinTekst_ = ParsFortunaeTekst(a, t);
 
     std::vector<VasteSterRij> sterren;
     for (const VasteSterConjunctie& c : a.VasteSterConjuncties) sterren.emplace_back(c, s, t);

@@ -4,11 +4,11 @@
 // next cusp, excluded).
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "desktop/analyse/AiDuidingPrompt.h"
-#include "desktop/kaartgegevens/KaartgegevensBerekening.h"
 #include "desktop/live/LiveHoroscoopTabellen.h"
 #include "desktop/progressies/ProgressieRij.h"
 #include "desktop/weergave/DispositorViewModel.h"
 #include "rendering/PlaneetpositiesRenderer.h"
+#include "services/astronomie/KaartgegevensBerekening.h"
 #include "services/klassiek/HuisHeerschappij.h"
 #include "services/uurhoek/UurhoekHelpers.h"
 

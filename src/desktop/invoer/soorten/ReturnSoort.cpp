@@ -3,9 +3,7 @@
 #include "core/enums/AstroPoint.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/soorten/SoortHulp.h"
-
-#include <algorithm>
-#include <array>
+#include "services/chart/ReturnZoektocht.h"
 
 namespace vdv {
 
@@ -15,16 +13,13 @@ ReturnSoort::ReturnSoort(ChartType type, Omgeving& omgeving, QObject* ouder)
     volgende_ = new Command(
         [this](const QVariant&) {
             if (!geboortekaart_ || !Scherm().Ephemeris() || !laatste_) return;
-            const double stap = IsLunaar() ? 5.0 : 30.0;
-            ZoekReturn(geboortekaart_, laatste_->AddDays(stap), false);
+            ZoekReturn(geboortekaart_, ReturnZoektocht::VolgendeStart(Type(), *laatste_), false);
         },
         this);
     vorige_ = new Command(
         [this](const QVariant&) {
             if (!geboortekaart_ || !Scherm().Ephemeris() || !laatste_) return;
-            // A lunar month is 27.3 days (sidereal): 45 days back lies between one and two.
-            const double terug = IsLunaar() ? 45.0 : 400.0;
-            ZoekReturn(geboortekaart_, laatste_->AddDays(-terug), true);
+            ZoekReturn(geboortekaart_, ReturnZoektocht::VorigeStart(Type(), *laatste_), true);
         },
         this);
 }
@@ -35,26 +30,13 @@ void ReturnSoort::OpGeboortekaart(const std::shared_ptr<Radix>& kaart)
     const KaartTijd geboorte = KaartTijdzone::KaartTijdVanRadix(*kaart, Scherm().Tijdzones());
     const DateTime vandaag =
         KaartTijdzone::VoorRadix(*kaart, Scherm().Tijdzones()).NaarKaartTijd(Scherm().Nu()).Wandklok;
-    StelBenaderingsDatumIn(geboorte, soorthulp::QDatum(vandaag));
+    StelBenaderingsDatumIn(geboorte, vandaag);
 }
 
-void ReturnSoort::StelBenaderingsDatumIn(const KaartTijd& lokaalGeboorte, const QDate& vandaag)
+void ReturnSoort::StelBenaderingsDatumIn(const KaartTijd& lokaalGeboorte, const DateTime& vandaag)
 {
     const DateTime& g = lokaalGeboorte.Wandklok;
-    QDate datum;
-    if (!IsLunaar()) {
-        datum = QDate(vandaag.year(), g.Month(), g.Day());
-        if (datum.isValid() && vandaag < datum) datum = QDate(vandaag.year() - 1, g.Month(), g.Day());
-        if (!datum.isValid()) datum = vandaag;
-    } else {
-        const auto inMaand = [&](QDate eerste) {
-            return QDate(eerste.year(), eerste.month(), std::min(g.Day(), eerste.daysInMonth()));
-        };
-        const QDate eerste(vandaag.year(), vandaag.month(), 1);
-        datum = inMaand(eerste);
-        if (vandaag < datum) datum = inMaand(eerste.addMonths(-1));
-    }
-    Scherm().Moment().setDatum(datum);
+    Scherm().Moment().setDatum(soorthulp::QDatum(ReturnZoektocht::BenaderdeDatum(Type(), g, vandaag)));
     Scherm().Moment().setTijd(QTekst(FormatteerDatum(g, "HH:mm")));
 }
 
@@ -67,37 +49,18 @@ void ReturnSoort::ZoekReturn(std::shared_ptr<Radix> kaart, std::optional<DateTim
                               : QTekst(lunaar ? teksten.StatusExacteMaanpositieBerekenen()
                                               : teksten.StatusExacteZonpositieBerekenen()));
     Scherm().ZetIsBerekend(false);
-    if (!vanaf) {
-        if (lunaar) {
-            vanaf = Scherm().Nu().AddDays(-30);
-        } else {
-            const auto zone = KaartTijdzone::VoorRadix(*kaart, Scherm().Tijdzones());
-            const int jaar = zone.NaarKaartTijd(Scherm().Nu()).Wandklok.Year();
-            vanaf = zone.NaarUtc(DateTime(jaar, 1, 1));
-        }
-    }
-    struct Gevonden {
-        bool Leeg = true;
-        double Longitude = 0.0;
-        std::optional<DateTimeOffset> Moment;
-    };
-    const AstroPoint punt = lunaar ? AstroPoint::Maan : AstroPoint::Zon;
+    if (!vanaf)
+        vanaf =
+            ReturnZoektocht::EersteStart(Type(), Scherm().Nu(), KaartTijdzone::VoorRadix(*kaart, Scherm().Tijdzones()));
     const auto& s = Scherm().Instellingen();
-    zoeken_.Start<Gevonden>(
-        [eph = Scherm().Ephemeris(), geboorte = kaart->GeboorteTijdUtc, start = *vanaf, punt, z = s.ZodiacSysteem,
-         a = s.Ayanamsa, o = s.ZodiacOffset](std::stop_token ct) {
-            Gevonden g;
-            const std::array<AstroPoint, 1> punten{punt};
-            const auto posities = eph->CalculatePositions(geboorte, punten, z, a, o, ct);
-            if (posities.empty()) return g;
-            g.Leeg = false;
-            g.Longitude = posities.front().Longitude;
-            g.Moment = eph->FindReturn(punt, g.Longitude, start, z, a, o, ct);
-            return g;
+    zoeken_.Start<ReturnZoektocht::Uitkomst>(
+        [eph = Scherm().Ephemeris(), soort = Type(), geboorte = kaart->GeboorteTijdUtc, start = *vanaf,
+         z = s.ZodiacSysteem, a = s.Ayanamsa, o = s.ZodiacOffset](std::stop_token ct) {
+            return ReturnZoektocht::Zoek(*eph, soort, geboorte, start, z, a, o, ct);
         },
-        [this, lunaar, vorige](Gevonden g) {
-            if (g.Leeg) return;
-            const bool goed = g.Moment && (!vorige || !laatste_ || (*laatste_ - *g.Moment) > TimeSpan::FromDays(1));
+        [this, lunaar, vorige](ReturnZoektocht::Uitkomst g) {
+            if (g.GeenGeboortepositie) return;
+            const bool goed = g.Moment && (!vorige || !laatste_ || ReturnZoektocht::IsEerder(*g.Moment, *laatste_));
             if (goed) {
                 laatste_ = g.Moment;
                 Scherm().ZetBerekendMoment(g.Moment);

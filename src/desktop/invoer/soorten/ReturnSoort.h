@@ -2,13 +2,14 @@
 
 // A solar or lunar return: the moment the sun (or the moon) comes back to its natal
 // longitude, searched with the ephemeris from the start of this year (thirty days back for
-// the moon), with a step to the next and the previous return. Without an ephemeris the
-// last birthday (the last day of the month with the birth's day) at the birth time is
-// proposed instead.
+// the moon), with a step to the next and the previous return (ReturnZoektocht). Without an
+// ephemeris the last birthday (the last day of the month with the birth's day) at the birth
+// time is proposed instead.
 
 #include "desktop/invoer/soorten/HoroscoopSoort.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "services/chart/ReturnZoektocht.h"
 
 #include <optional>
 
@@ -33,11 +34,11 @@ public:
     void Annuleer() override { zoeken_.Annuleer(); }
 
 private:
-    bool IsLunaar() const { return Type() == ChartType::MaanReturn; }
+    bool IsLunaar() const { return ReturnZoektocht::IsLunaar(Type()); }
     // Searches the return from `vanaf` (from this year's start when absent); `vorige` when
     // stepping back, which must land more than a day before the return shown.
     void ZoekReturn(std::shared_ptr<Radix> kaart, std::optional<DateTimeOffset> vanaf, bool vorige);
-    void StelBenaderingsDatumIn(const KaartTijd& geboorte, const QDate& vandaag);
+    void StelBenaderingsDatumIn(const KaartTijd& geboorte, const DateTime& vandaag);
 
     AchtergrondTaak zoeken_;
     std::shared_ptr<Radix> geboortekaart_;

@@ -3,8 +3,8 @@
 // 6 December into February, in 2025 Venus from 2 March to 13 April; the screen opens on
 // June 2024 and starts loading at once. The stations can be made to fail.
 #include "desktop/qml/TestFabriek.h"
-#include "desktop/retrograde/RetrogradeEfemeride.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
+#include "services/astronomie/RetrogradeEfemeride.h"
 
 #include <memory>
 

@@ -1,9 +1,7 @@
-#include "desktop/retrograde/RetrogradeBerekening.h"
+#include "services/astronomie/RetrogradeBerekening.h"
 
 #include "core/base/Fouten.h"
 #include "core/models/chart/PuntPositieExtensions.h"
-#include "desktop/controls/RetrogradeKleuren.h"
-#include "localization/astro/AstroTeksten.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +18,22 @@ void StopAlsGevraagd(const std::stop_token& ct)
     if (ct.stop_requested()) throw GeannuleerdFout();
 }
 
+constexpr std::array<AstroPoint, 8> planeten{AstroPoint::Mercurius, AstroPoint::Venus,    AstroPoint::Mars,
+                                             AstroPoint::Jupiter,   AstroPoint::Saturnus, AstroPoint::Uranus,
+                                             AstroPoint::Neptunus,  AstroPoint::Pluto};
+
+// The point's own name for the log ("Mercurius").
 std::string PlaneetTekst(AstroPoint p)
 {
-    return AstroTeksten::PuntNaam(p);
+    return NaamOfGetal(p);
 }
 
 } // namespace
+
+std::span<const AstroPoint> RetrogradeBerekening::Planeten()
+{
+    return planeten;
+}
 
 double RetrogradeBerekening::NormDiff(double x)
 {
@@ -93,13 +101,12 @@ std::vector<RetrogradePeriode> RetrogradeBerekening::Bereken(IEphemerisService& 
                                                              const DateTimeOffset& jaarStart,
                                                              const DateTimeOffset& jaarEinde, std::stop_token ct)
 {
-    const std::span<const AstroPoint> planeten = RetrogradeKleuren::Volgorde();
     const auto staties =
-        ephemeris.CalculateStations(planeten, jaarStart.AddMonths(-6), jaarEinde.AddMonths(6), ct, nullptr, -1);
+        ephemeris.CalculateStations(Planeten(), jaarStart.AddMonths(-6), jaarEinde.AddMonths(6), ct, nullptr, -1);
     StopAlsGevraagd(ct);
 
     std::vector<RetrogradePeriode> uit;
-    for (const AstroPoint p : planeten) {
+    for (const AstroPoint p : Planeten()) {
         std::vector<StatieGebeurtenis> eigen;
         for (const StatieGebeurtenis& s : staties)
             if (s.Punt == p) eigen.push_back(s);

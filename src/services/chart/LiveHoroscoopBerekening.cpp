@@ -1,11 +1,11 @@
-#include "desktop/live/LiveHoroscoopBerekening.h"
+#include "services/chart/LiveHoroscoopBerekening.h"
 
 #include "core/base/Fouten.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/calculation/PointCatalog.h"
 #include "core/models/chart/KaartHorizon.h"
-#include "core/utilities/HoekWiskunde.h"
+#include "services/astronomie/KaartgegevensBerekening.h"
 
 #include <algorithm>
 #include <array>
@@ -92,6 +92,94 @@ void StopBijAnnulering(const std::stop_token& ct)
     if (ct.stop_requested()) throw GeannuleerdFout();
 }
 
+struct PuntenEnHuizen {
+    std::vector<PuntPositie> Kaart;
+    HuizenResultaat Huizen;
+};
+
+// The points the settings use, in the order of Punten(): the bodies from the ephemeris, then
+// what the houses of the moment give; a required point the ephemeris did not give fails the
+// computation.
+PuntenEnHuizen Posities(IEphemerisService& ephemeris, const AppSettings& s, const DateTimeOffset& moment,
+                        const GeoLocation& plaats, const std::stop_token& ct)
+{
+    std::vector<AstroPoint> gevraagd;
+    std::vector<AstroPoint> lichamen;
+    for (AstroPoint p : punten) {
+        if (PointCatalog::IsInactieveKnoopVariant(p, s.GebruikWareNode, s.GebruikWareZwarteMaan)) continue;
+        gevraagd.push_back(p);
+        if (!Afgeleid(p)) lichamen.push_back(p);
+    }
+    StopBijAnnulering(ct);
+    const std::vector<PuntPositie> berekend =
+        ephemeris.CalculatePositions(moment, lichamen, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    HuizenResultaat h =
+        ephemeris.CalculateHouses(moment, plaats, s.HuisSysteem, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    StopBijAnnulering(ct);
+
+    std::vector<PuntPositie> alle = berekend;
+    for (PuntPositie& p : ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, berekend,
+                                                                      KaartHorizon{plaats.Latitude, h.Armc}))
+        if (std::none_of(alle.begin(), alle.end(), [&p](const PuntPositie& x) { return x.Punt == p.Punt; }))
+            alle.push_back(std::move(p));
+
+    std::vector<PuntPositie> kaart;
+    std::vector<AstroPoint> ontbrekend;
+    for (AstroPoint p : gevraagd) {
+        const auto gevonden = std::find_if(alle.begin(), alle.end(), [p](const PuntPositie& x) { return x.Punt == p; });
+        if (gevonden != alle.end() && std::isfinite(gevonden->Longitude))
+            kaart.push_back(*gevonden);
+        else if (Vereist(p))
+            ontbrekend.push_back(p);
+    }
+    if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
+    return {std::move(kaart), std::move(h)};
+}
+
+// The aspects between the points, heaviest first, then the smaller orb.
+std::vector<Aspect> GewogenAspecten(IAspectEngine& aspectEngine, const AppSettings& s,
+                                    const std::vector<PuntPositie>& kaart, const HuizenResultaat& h)
+{
+    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(s);
+    std::vector<Aspect> aspecten = aspectEngine.CalculateAspects(kaart, h.Huizen, h.Asc, h.Mc, configuratie);
+    std::stable_sort(aspecten.begin(), aspecten.end(), [&configuratie](const Aspect& a, const Aspect& b) {
+        const double ga = AspectConfiguratieBouwer::AspectGewicht(a, configuratie);
+        const double gb = AspectConfiguratieBouwer::AspectGewicht(b, configuratie);
+        if (ga != gb) return ga > gb;
+        return std::fabs(a.Orb) < std::fabs(b.Orb);
+    });
+    return aspecten;
+}
+
+// The fixed stars the settings show, when the wheel shows its star layer.
+Lijst<VasteSterPositie> VasteSterren(IEphemerisService& ephemeris, const AppSettings& s,
+                                     const ChartDisplaySettings& weergave, const DateTimeOffset& moment,
+                                     const std::stop_token& ct)
+{
+    std::vector<VasteSterInstelling> sterren;
+    if (weergave.Layers && weergave.Layers->VasteSterren() && s.VasteSterren)
+        for (const VasteSterInstelling& ster : *s.VasteSterren)
+            if (ster.Tonen) sterren.push_back(ster);
+    if (sterren.empty()) return {};
+    StopBijAnnulering(ct);
+    return ephemeris.BerekenVasteSterren(moment, sterren, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+}
+
+// The declination of each position; a sidereal longitude goes back to the tropical frame first.
+std::vector<double> Declinaties(IEphemerisService& ephemeris, const AppSettings& s,
+                                const std::vector<PuntPositie>& kaart, double obliquiteit, double ayanamsa,
+                                const std::stop_token& ct)
+{
+    std::vector<double> uit;
+    uit.reserve(kaart.size());
+    for (const PuntPositie& p : kaart) {
+        const double tropisch =
+            KaartgegevensBerekening::NaarTropischeLengte(p.Longitude, s.ZodiacSysteem, s.ZodiacOffset, ayanamsa);
+        uit.push_back(KaartgegevensBerekening::Declinatie(&ephemeris, tropisch, p.Latitude, obliquiteit, ct));
+    }
+    return uit;
+}
+
 } // namespace
 
 std::span<const AstroPoint> LiveHoroscoopBerekening::Punten()
@@ -108,56 +196,9 @@ LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisServ
     const ChartDisplaySettings weergave = invoer.Weergave ? *invoer.Weergave : ChartDisplaySettings{};
     const DateTimeOffset moment = invoer.Moment.ToUniversalTime();
 
-    std::vector<AstroPoint> gevraagd;
-    std::vector<AstroPoint> lichamen;
-    for (AstroPoint p : punten) {
-        if (PointCatalog::IsInactieveKnoopVariant(p, s.GebruikWareNode, s.GebruikWareZwarteMaan)) continue;
-        gevraagd.push_back(p);
-        if (!Afgeleid(p)) lichamen.push_back(p);
-    }
-
-    StopBijAnnulering(ct);
-    const std::vector<PuntPositie> berekend =
-        ephemeris.CalculatePositions(moment, lichamen, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
-    const HuizenResultaat h = ephemeris.CalculateHouses(moment, invoer.Plaats, s.HuisSysteem, s.ZodiacSysteem,
-                                                        s.Ayanamsa, s.ZodiacOffset, ct);
-    StopBijAnnulering(ct);
-
-    std::vector<PuntPositie> alle = berekend;
-    for (PuntPositie& p : ephemeris.BerekenHoekpuntenEnArabischeDelen(h.Asc, h.Mc, h.Vertex, h.EastPoint, berekend,
-                                                                      KaartHorizon{invoer.Plaats.Latitude, h.Armc}))
-        if (std::none_of(alle.begin(), alle.end(), [&p](const PuntPositie& x) { return x.Punt == p.Punt; }))
-            alle.push_back(std::move(p));
-
-    std::vector<PuntPositie> kaart;
-    std::vector<AstroPoint> ontbrekend;
-    for (AstroPoint p : gevraagd) {
-        const auto gevonden = std::find_if(alle.begin(), alle.end(), [p](const PuntPositie& x) { return x.Punt == p; });
-        if (gevonden != alle.end() && std::isfinite(gevonden->Longitude))
-            kaart.push_back(*gevonden);
-        else if (Vereist(p))
-            ontbrekend.push_back(p);
-    }
-    if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
-
-    const AspectConfiguration configuratie = AspectConfiguratieBouwer::Bouw(s);
-    std::vector<Aspect> aspecten = aspectEngine.CalculateAspects(kaart, h.Huizen, h.Asc, h.Mc, configuratie);
-    std::stable_sort(aspecten.begin(), aspecten.end(), [&configuratie](const Aspect& a, const Aspect& b) {
-        const double ga = AspectConfiguratieBouwer::AspectGewicht(a, configuratie);
-        const double gb = AspectConfiguratieBouwer::AspectGewicht(b, configuratie);
-        if (ga != gb) return ga > gb;
-        return std::fabs(a.Orb) < std::fabs(b.Orb);
-    });
-
-    std::vector<VasteSterInstelling> sterren;
-    if (weergave.Layers && weergave.Layers->VasteSterren() && s.VasteSterren)
-        for (const VasteSterInstelling& ster : *s.VasteSterren)
-            if (ster.Tonen) sterren.push_back(ster);
-    Lijst<VasteSterPositie> sterPosities;
-    if (!sterren.empty()) {
-        StopBijAnnulering(ct);
-        sterPosities = ephemeris.BerekenVasteSterren(moment, sterren, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
-    }
+    auto [kaart, h] = Posities(ephemeris, s, moment, invoer.Plaats, ct);
+    std::vector<Aspect> aspecten = GewogenAspecten(aspectEngine, s, kaart, h);
+    Lijst<VasteSterPositie> sterPosities = VasteSterren(ephemeris, s, weergave, moment, ct);
 
     StopBijAnnulering(ct);
     std::vector<HuisCusp> huizen(h.Huizen.begin(), h.Huizen.end());
@@ -169,15 +210,7 @@ LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisServ
     uit.WareObliquiteit = ephemeris.BerekenWareObliquiteit(moment, ct);
     uit.AyanamsaGraden =
         s.ZodiacSysteem == ZodiacSystem::Siderisch ? ephemeris.BerekenAyanamsaGraden(moment, s.Ayanamsa) : 0.0;
-    // A sidereal longitude goes back to the tropical frame for its declination.
-    uit.Declinaties.reserve(kaart.size());
-    for (const PuntPositie& p : kaart) {
-        const double tropisch = s.ZodiacSysteem == ZodiacSystem::Siderisch
-                                    ? HoekWiskunde::Normaliseer360(p.Longitude - s.ZodiacOffset + uit.AyanamsaGraden)
-                                    : p.Longitude;
-        uit.Declinaties.push_back(
-            ephemeris.BerekenEclipticaNaarEquatoriaal(tropisch, p.Latitude, uit.WareObliquiteit, ct).second);
-    }
+    uit.Declinaties = Declinaties(ephemeris, s, kaart, uit.WareObliquiteit, uit.AyanamsaGraden, ct);
     uit.Posities = Lijst<PuntPositie>(std::move(kaart));
     uit.Huizen = Lijst<HuisCusp>(std::move(huizen));
     uit.Asc = h.Asc;

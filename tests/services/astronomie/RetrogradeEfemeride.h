@@ -1,6 +1,6 @@
 #pragma once
 
-// A scripted ephemeris for the retrograde periods screen. Each planet moves piecewise
+// A scripted ephemeris for the retrograde search and its screen. Each planet moves piecewise
 // linearly around one retrograde period, so the shadow boundaries follow by hand: forward
 // at `Vooruit` degrees a day up to the retrograde station at `Rx` (longitude `RxLengte`),
 // backward at `Terug` degrees a day to the direct station, and forward again at `Vooruit`.

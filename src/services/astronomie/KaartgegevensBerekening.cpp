@@ -1,18 +1,13 @@
-#include "desktop/kaartgegevens/KaartgegevensBerekening.h"
+#include "services/astronomie/KaartgegevensBerekening.h"
 
 #include "core/base/Fouten.h"
-#include "core/calculation/EssentieleDigniteiten.h"
+#include "core/calculation/HuisPlaatsing.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/entiteiten/Radix.h"
-#include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
-#include "desktop/diensten/KaartTijdzoneBron.h"
-#include "desktop/weergave/DispositorViewModel.h"
-#include "localization/astro/AstroTeksten.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace vdv {
@@ -24,13 +19,6 @@ constexpr double Rad = std::numbers::pi / 180.0;
 double Normaliseer(double graden, double kring) noexcept
 {
     return std::fmod(std::fmod(graden, kring) + kring, kring);
-}
-
-std::string TweeCijfers(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
 }
 
 } // namespace
@@ -49,7 +37,6 @@ KaartgegevensAstronomie KaartgegevensBerekening::Bereken(const KaartgegevensInvo
     IEphemerisService* se = invoer.Ephemeris.get();
 
     KaartgegevensAstronomie a;
-    a.Tijd = KaartTijdzoneBron::KaartMoment(kaart);
     a.JulianDag = HoekWiskunde::NaarJulianDag(kaart.GeboorteTijdUtc);
     a.GstGraden =
         se != nullptr ? se->BerekenGstGraden(kaart.GeboorteTijdUtc, stop) : GreenwichSiderealGraden(a.JulianDag);
@@ -107,7 +94,7 @@ double KaartgegevensBerekening::NaarTropischeLengte(double lengte, ZodiacSystem 
 
 int KaartgegevensBerekening::BepaalHuis(std::span<const HuisCusp> huizen, double lengte)
 {
-    return DispositorViewModel::BepaalHuis(huizen, lengte);
+    return HuisPlaatsing::HuisVan(huizen, lengte).value_or(0);
 }
 
 std::string KaartgegevensBerekening::BerekITjing(double lengte)
@@ -116,42 +103,6 @@ std::string KaartgegevensBerekening::BerekITjing(double lengte)
     const int hexagram = std::min(64, static_cast<int>(x / 5.625) + 1);
     const int lijn = std::min(6, static_cast<int>(std::fmod(x, 5.625) / 0.9375) + 1);
     return std::to_string(hexagram) + "/" + std::to_string(lijn);
-}
-
-std::pair<std::string, std::string> KaartgegevensBerekening::HuisHeersers(double lengte)
-{
-    const std::optional<int> teken = HoekWiskunde::TekenIndex(lengte);
-    if (!teken) return {};
-    const auto z = static_cast<Zodiac>(*teken);
-    const auto naam = [](std::optional<AstroPoint> p) { return p ? AstroTeksten::PuntNaam(*p) : std::string(); };
-    return {naam(EssentieleDigniteiten::TraditioneleHeerser(z)), naam(EssentieleDigniteiten::ModerneHeerser(z))};
-}
-
-std::string KaartgegevensBerekening::FormatLengte(double lengte)
-{
-    const std::optional<LengteDelen> d = GraadDelen::VanLengte(lengte);
-    if (!d) return "\u2014";
-    return TweeCijfers(d->Graden) + "\u00B0" + TweeCijfers(d->Minuten) + "'" + TweeCijfers(d->Seconden) + "\"";
-}
-
-std::string KaartgegevensBerekening::TekenSymbool(double lengte)
-{
-    const std::optional<LengteDelen> d = GraadDelen::VanLengte(lengte);
-    return d ? AstroTeksten::TekenSymbool(d->Teken) : std::string();
-}
-
-std::string KaartgegevensBerekening::FormatDecl(double hoek)
-{
-    const std::optional<BoogDelen> d = GraadDelen::VanBoog(hoek, Boogprecisie::Minuut);
-    if (!d) return "\u2014";
-    return (d->Negatief ? "-" : " ") + TweeCijfers(d->Graden) + "\u00B0" + TweeCijfers(d->Minuten) + "'";
-}
-
-std::string KaartgegevensBerekening::FormatUren(double uren)
-{
-    const std::optional<BoogDelen> d = GraadDelen::VanBoog(Normaliseer(uren, 24.0));
-    if (!d) return "\u2014";
-    return TweeCijfers(d->Graden % 24) + ":" + TweeCijfers(d->Minuten) + ":" + TweeCijfers(d->Seconden);
 }
 
 } // namespace vdv

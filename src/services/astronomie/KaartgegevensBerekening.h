@@ -2,21 +2,15 @@
 
 // The numbers of the chart data screen that are not in the computed chart itself: the Julian
 // day, Greenwich and local sidereal time, the RAMC, the obliquity, the declination of every
-// point, the house that holds a longitude and the I-Ching hexagram of a degree, with the text
-// forms of the screen's columns. Pure functions apart from the ephemeris calls of Bereken.
-//
-// The texts take their parts from GraadDelen (rounded to the precision shown, then split), so
-// a longitude of 29°59'59.6" Virgo reads 00°00'00" with the Libra glyph, a declination of
-// 23.99999° reads 24°00' and a sidereal time of 23:59:59.7 reads 00:00:00.
+// point, the house that holds a longitude and the I-Ching hexagram of a degree. Pure
+// functions apart from the ephemeris calls of Bereken; the texts of the screen's columns are
+// the desktop's (KaartgegevensOpmaak).
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/Ayanamsa.h"
-#include "core/enums/Zodiac.h"
 #include "core/enums/ZodiacSystem.h"
-#include "core/kaarttijd/KaartTijd.h"
 #include "core/models/chart/HuisCusp.h"
 #include "core/models/chart/PuntPositie.h"
-#include "core/time/DateTimeOffset.h"
 
 #include <memory>
 #include <optional>
@@ -47,7 +41,6 @@ struct KaartgegevensInvoer {
 };
 
 struct KaartgegevensAstronomie {
-    KaartTijd Tijd;
     double JulianDag = 0.0;
     double GstGraden = 0.0;
     double Obliquiteit = 0.0;
@@ -67,7 +60,8 @@ public:
     // The mean obliquity used without an ephemeris.
     static constexpr double StandaardObliquiteit = 23.4393;
 
-    // Any thread; the ephemeris' failures and a stop pass out.
+    // Any thread; a missing chart is an ArgumentNullFout "kaart"; the ephemeris' failures and
+    // a stop pass out.
     static KaartgegevensAstronomie Bereken(const KaartgegevensInvoer& invoer, std::stop_token stop = {});
 
     // Greenwich mean sidereal time in degrees 0..360 of a Julian day in universal time.
@@ -84,22 +78,12 @@ public:
     static double NaarTropischeLengte(double lengte, ZodiacSystem zodiac, double zodiacOffset,
                                       double ayanamsaGraden) noexcept;
 
-    // The house whose cusp arc holds the longitude (a cusp belongs to the house it begins);
-    // 0 when none does (no cusps, one cusp).
+    // The house whose cusp arc holds the longitude (HuisPlaatsing::HuisVan: a cusp belongs to
+    // the house it begins); 0 when none does (no cusps, one cusp).
     static int BepaalHuis(std::span<const HuisCusp> huizen, double lengte);
     // "hexagram/line" of the even division of the zodiac into 64 sectors of 5.625° with six
     // lines of 0.9375° each, from 0° Aries.
     static std::string BerekITjing(double lengte);
-    // The classical and the modern ruler of the sign of the cusp, by their localized names.
-    static std::pair<std::string, std::string> HuisHeersers(double lengte);
-
-    // "DD°MM'SS\"" within the sign, and the glyph of the sign of the rounded longitude.
-    static std::string FormatLengte(double lengte);
-    static std::string TekenSymbool(double lengte);
-    // " DD°MM'" or "-DD°MM'", rounded to whole minutes; a value that rounds to zero has no minus.
-    static std::string FormatDecl(double hoek);
-    // "HH:MM:SS", rounded to whole seconds; 24:00:00 reads 00:00:00.
-    static std::string FormatUren(double uren);
 };
 
 } // namespace vdv

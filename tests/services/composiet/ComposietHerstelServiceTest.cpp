@@ -1,10 +1,15 @@
 // Restoring a stored composite: which charts it refuses, what it computes with, and that
 // a failed store changes nothing in memory either.
-#include "desktop/diensten/ComposietHerstelService.h"
+#include "services/composiet/ComposietHerstelService.h"
 
-#include "desktop/support/KaartOmgeving.h"
+#include "core/base/Fouten.h"
+#include "support/KaartBewijzen.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace vdv {
 namespace {
@@ -35,8 +40,15 @@ public:
     std::vector<HuisCusp> BerekenHuizen(const Radix&, HouseSystem, std::stop_token) override { return {}; }
 };
 
+// The charts and their proofs in memory, the settings in a temporary folder.
+struct Omgeving : test::KaartBewijzen {
+    test::TijdelijkeMap Map;
+    std::shared_ptr<test::TestPlatform> Platform = std::make_shared<test::TestPlatform>(Map.Pad());
+    std::shared_ptr<AppSettingsService> Instellingen = std::make_shared<AppSettingsService>(Platform);
+};
+
 struct Opzet {
-    testhulp::KaartOmgeving O;
+    Omgeving O;
     std::shared_ptr<NepCalculator> Calculator = std::make_shared<NepCalculator>();
     ComposietHerstelService Service{O.Kaarten, Calculator, O.Instellingen};
 

@@ -1,4 +1,4 @@
-#include "desktop/diensten/ComposietHerstelService.h"
+#include "services/composiet/ComposietHerstelService.h"
 
 #include "core/base/Fouten.h"
 

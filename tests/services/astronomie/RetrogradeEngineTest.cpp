@@ -5,7 +5,7 @@
 // half a second; each shadow boundary by stepping a day from the station away from the
 // retrograde motion until the longitude passes the other station's degree, halved the same
 // way. Every moment agrees within a minute.
-#include "desktop/retrograde/RetrogradeBerekening.h"
+#include "services/astronomie/RetrogradeBerekening.h"
 #include "services/ephemeris/EphemerisService.h"
 
 #include <gtest/gtest.h>

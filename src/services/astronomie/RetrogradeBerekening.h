@@ -1,6 +1,6 @@
 #pragma once
 
-// The retrograde periods of a calendar year for the planets of RetrogradeKleuren::Volgorde.
+// The retrograde periods of a calendar year for the planets of Planeten(), Mercury to Pluto.
 //
 // The stations come from the ephemeris service's station search over the year widened by
 // six months on either side, so a period that began in the previous year or ends in the next
@@ -19,8 +19,9 @@
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/time/DateTimeOffset.h"
-#include "desktop/controls/RetrogradePeriode.h"
+#include "services/astronomie/RetrogradePeriode.h"
 
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     static constexpr int SchaduwStapDagen = 3;
     static constexpr int SchaduwMaxStappen = 123;
     static constexpr int BisectieMaxStappen = 24;
+
+    // The planets searched, Mercury to Pluto in their order from the Sun.
+    static std::span<const AstroPoint> Planeten();
 
     // The periods touching [jaarStart, jaarEinde), sorted by the retrograde station.
     static std::vector<RetrogradePeriode> Bereken(IEphemerisService& ephemeris, const DateTimeOffset& jaarStart,
