@@ -10,7 +10,6 @@
 
 #include "KaartMetMenu.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
-#include "services/composiet/ComposietCalculator.h"
 
 namespace vdv {
 namespace {
@@ -28,11 +27,8 @@ std::shared_ptr<ComposietHoroscoopViewModel> Maak(KaartMetMenu& k)
     a.Bron1 = k.Omgeving.Kaarten.Bewijs(anna);
     a.Bron2 = k.Omgeving.Kaarten.Bewijs(bram);
     a.Sluiten = [] {};
-    ComposietHoroscoopViewModel::Diensten d = {std::make_shared<ComposietCalculator>(c.Geef<IEphemerisService>(),
-                                                                                     c.Geef<IAspectEngine>(),
-                                                                                     c.Geef<AppSettingsService>()),
-                                               c.Geef<IEphemerisService>(), c.Geef<AppSettingsService>(), nullptr};
-    auto vm = MaakScherm<ComposietHoroscoopViewModel>(std::move(a), std::move(d), WerkPool::Gedeeld());
+    auto vm = MaakScherm<ComposietHoroscoopViewModel>(std::move(a), ComposietHoroscoopViewModel::Diensten::Uit(c),
+                                                      WerkPool::Gedeeld());
     vm->VolgWielOmgeving(k.Wiel);
     return vm;
 }

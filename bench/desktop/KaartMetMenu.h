@@ -12,12 +12,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/duiding/DuidingService.h"
-#include "services/ephemeris/EphemerisService.h"
-#include "services/klassiek/PlaneetPatroonAnalyzer.h"
+#include "desktop/support/ProgrammaDiensten.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,22 +26,11 @@
 namespace vdv {
 
 struct KaartMetMenu {
-    std::shared_ptr<WielOmgevingPerTaal> Wiel = [] {
-        auto context = std::make_shared<WielContext>();
-        test::VastleggendeLogger log;
-        context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-        return std::make_shared<WielOmgevingPerTaal>(std::move(context));
-    }();
+    // The program's calculation and screen services over persons and charts in memory.
     testhulp::HoofdvensterOmgeving Omgeving{
-        [this](ServiceContainer& c) {
-            c.RegistreerInstantie(Wiel);
-            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
-            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-            c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
-            c.RegistreerInstantie<IDuidingService>(std::make_shared<DuidingService>());
-        },
+        [](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
         [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); }};
+    std::shared_ptr<WielOmgevingPerTaal> Wiel = Omgeving.Programma->Geef<WielOmgevingPerTaal>();
     QQmlApplicationEngine Engine;
     std::unique_ptr<QQuickWindow> Venster;
 

@@ -1,5 +1,5 @@
 // The chart screen as the user meets it, on the program's renderer (Frame.h): from choosing a
-// chart (computed with the system's ephemeris files) to the main window's next frame with the
+// chart (computed with the ephemeris files the program ships) to the main window's next frame with the
 // wheel drawn, the same for the first chart of a new window, and the frames of the window
 // while it is resized, against an empty Qt Quick window of the same size in the same run.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=KaartScherm
@@ -9,10 +9,7 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
+#include "desktop/support/ProgrammaDiensten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,24 +26,15 @@ namespace vdv {
 namespace {
 
 struct KaartScherm {
-    testhulp::HoofdvensterOmgeving Omgeving{[](ServiceContainer& c) {
-        // The ephemeris files the program ships, where the build puts them beside the program.
-        const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
-        c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-    }};
+    testhulp::HoofdvensterOmgeving Omgeving{[](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); }};
     QQmlApplicationEngine Engine;
-    std::unique_ptr<WielOmgeving> Wiel;
     std::unique_ptr<QQuickWindow> Venster;
 
     KaartScherm()
     {
         Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        auto context = std::make_shared<WielContext>();
-        test::VastleggendeLogger log;
-        context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-        Wiel = std::make_unique<WielOmgeving>(context);
-        Engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), Wiel.get());
+        Engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"),
+                                                 Omgeving.Programma->Geef<WielOmgevingPerTaal>()->Huidig());
         Venster.reset(VensterFabriek::Maak(Engine, QStringLiteral("hoofdvenster/MainWindow.qml"), Omgeving.Vm.get()));
         if (Venster) {
             Venster->resize(1280, 800);

@@ -28,8 +28,7 @@ void BM_TransitsExportJaar(benchmark::State& state)
         return;
     }
     PrintExportGegevens g = k.Omgeving.Vm->MaakBasisGegevens();
-    const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-    EphemerisService ephemeris(ephe.toStdString());
+    IEphemerisService& ephemeris = *k.Omgeving.Programma->Geef<IEphemerisService>();
     const IAppStrings& t = LocalizationService::Instance().Strings();
     const AppSettings s;
     const std::vector<AstroPoint> punten{AstroPoint::Zon,      AstroPoint::Maan,   AstroPoint::Mercurius,

@@ -14,11 +14,8 @@
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/shell/VensterFabriek.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/transits/TransitiesViewModel.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,14 +32,9 @@ namespace {
 
 struct TransitsScherm {
     testhulp::HoofdvensterOmgeving Omgeving{
-        [](ServiceContainer& c) {
-            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
-            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-        },
+        [](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
         [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); }};
     QQmlApplicationEngine Engine;
-    std::unique_ptr<WielOmgeving> Wiel;
     std::unique_ptr<QQuickWindow> Venster;
 
     TransitsScherm()
@@ -50,11 +42,8 @@ struct TransitsScherm {
         Omgeving.Kaarten.Instellingen->WerkBij(
             [](AppSettings& s) { s.ActueleTransitsPunten = std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; });
         Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        auto context = std::make_shared<WielContext>();
-        test::VastleggendeLogger log;
-        context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-        Wiel = std::make_unique<WielOmgeving>(context);
-        Engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), Wiel.get());
+        Engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"),
+                                                 Omgeving.Programma->Geef<WielOmgevingPerTaal>()->Huidig());
         Venster.reset(VensterFabriek::Maak(Engine, QStringLiteral("hoofdvenster/MainWindow.qml"), Omgeving.Vm.get()));
         if (!Venster) return;
         Venster->resize(1280, 800);

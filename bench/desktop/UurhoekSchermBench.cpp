@@ -10,16 +10,14 @@
 
 #include "KaartMetMenu.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
-#include "services/uurhoek/UurhoekAnalyseService.h"
 
 namespace vdv {
 namespace {
 
-// The horary chart shown in the window, with the horary service the screen asks for.
+// The horary chart shown in the window.
 bool OpenUurhoekKaart(KaartMetMenu& k)
 {
     if (!k.Venster) return false;
-    k.Omgeving.Programma->RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
     auto kaart = k.Omgeving.Kaarten.Kaart("Sollicitatie", ChartType::Horary);
     kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));
     kaart->Vraag = "Krijg ik de baan?";

@@ -69,31 +69,6 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
         return std::make_shared<BeveiligingRepository>(c.Geef<IDbConnectionFactory>(),
                                                        c.Geef<IDatabaseWijzigingTracker>());
     });
-    d.Registreer<IEphemerisService>([](ServiceContainer& c) {
-        auto p = c.Geef<IPlatformService>();
-        auto l = c.Geef<ISternwaldLogger>();
-        const auto ephe = (fs::path(p->GetResourcesPath()) / "ephe").string();
-        std::error_code ec;
-        l->Info("Ephemeris pad: " + ephe);
-        l->Info(std::string("Ephemeris map bestaat: ") + (fs::is_directory(ephe, ec) ? "True" : "False"));
-        return std::make_shared<EphemerisService>(ephe, l);
-    });
-    d.Registreer<IPreNatalSyzygyService>([](ServiceContainer& c) {
-        return std::make_shared<PreNatalSyzygyService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
-    });
-    d.Registreer<IPrenataleKaartService>([](ServiceContainer& c) {
-        return std::make_shared<PrenataleKaartService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
-    });
-    d.Registreer<ITimezoneService>([](ServiceContainer& c) {
-        auto p = c.Geef<IPlatformService>();
-        return std::make_shared<TimezoneService>((fs::path(p->GetResourcesPath()) / "tzdb.nzd").string(),
-                                                 c.Geef<ISternwaldLogger>());
-    });
-    d.Registreer<IAspectEngine>([](ServiceContainer&) { return std::make_shared<AspectEngine>(); });
-    d.Registreer<ChartAssembler>([](ServiceContainer& c) {
-        return std::make_shared<ChartAssembler>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>());
-    });
-    d.Registreer<IPlaneetPatroonAnalyzer>([](ServiceContainer&) { return std::make_shared<PlaneetPatroonAnalyzer>(); });
     d.Registreer<AppSettingsService>([](ServiceContainer& c) {
         return std::make_shared<AppSettingsService>(c.Geef<IPlatformService>(), c.Geef<ISternwaldLogger>());
     });
@@ -107,13 +82,46 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     // The folders unlocked in this run: one session for the whole process.
     d.Registreer<IBeveiligingSessie>(
         [](ServiceContainer& c) { return std::make_shared<BeveiligingSessie>(c.Geef<ISternwaldLogger>()); });
+    AddRekendiensten(d);
+    return d;
+}
+
+ServiceContainer& SternwaldKernRegistratie::AddRekendiensten(ServiceContainer& d, std::optional<std::string> bronnenMap)
+{
+    // The folder of the ephemeris files and the zone database: the one given, else the
+    // platform service's resources folder (asked when a service is first built).
+    const auto bronnen = [bronnenMap](ServiceContainer& c) {
+        return bronnenMap ? fs::path(*bronnenMap) : fs::path(c.Geef<IPlatformService>()->GetResourcesPath());
+    };
+    d.Registreer<IEphemerisService>([bronnen](ServiceContainer& c) {
+        auto l = c.Geef<ISternwaldLogger>();
+        const auto ephe = (bronnen(c) / "ephe").string();
+        std::error_code ec;
+        l->Info("Ephemeris pad: " + ephe);
+        l->Info(std::string("Ephemeris map bestaat: ") + (fs::is_directory(ephe, ec) ? "True" : "False"));
+        return std::make_shared<EphemerisService>(ephe, l);
+    });
+    d.Registreer<IPreNatalSyzygyService>([](ServiceContainer& c) {
+        return std::make_shared<PreNatalSyzygyService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IPrenataleKaartService>([](ServiceContainer& c) {
+        return std::make_shared<PrenataleKaartService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<ITimezoneService>([bronnen](ServiceContainer& c) {
+        return std::make_shared<TimezoneService>((bronnen(c) / "tzdb.nzd").string(), c.Geef<ISternwaldLogger>());
+    });
+    d.Registreer<IAspectEngine>([](ServiceContainer&) { return std::make_shared<AspectEngine>(); });
+    d.Registreer<ChartAssembler>([](ServiceContainer& c) {
+        return std::make_shared<ChartAssembler>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>());
+    });
+    d.Registreer<IPlaneetPatroonAnalyzer>([](ServiceContainer&) { return std::make_shared<PlaneetPatroonAnalyzer>(); });
     d.Registreer<IComposietCalculator>([](ServiceContainer& c) {
         return std::make_shared<ComposietCalculator>(c.Geef<IEphemerisService>(), c.Geef<IAspectEngine>(),
                                                      c.Geef<AppSettingsService>());
     });
     // The planets' orbital nodes: one instance with its own ephemeris instance and thread.
-    d.Registreer<PlanetenKnopenService>([](ServiceContainer& c) {
-        const auto ephe = (fs::path(c.Geef<IPlatformService>()->GetResourcesPath()) / "ephe").string();
+    d.Registreer<PlanetenKnopenService>([bronnen](ServiceContainer& c) {
+        const auto ephe = (bronnen(c) / "ephe").string();
         return std::make_shared<PlanetenKnopenService>(ephe, c.Geef<ISternwaldLogger>());
     });
     d.Registreer<ILevenslijnService>([](ServiceContainer& c) {

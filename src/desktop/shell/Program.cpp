@@ -360,6 +360,26 @@ void Program::Initialiseren(ServiceContainer& d, bool diagnose)
     }
 }
 
+void Program::RegistreerSchermDiensten(ServiceContainer& d, std::shared_ptr<ISternwaldLogger> logger,
+                                       bool slangendrager, std::shared_ptr<IPrintDialoog> afdrukken, QObject* eigenaar)
+{
+    auto wiel = std::make_shared<WielContext>();
+    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(*logger);
+    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
+    wiel->Logger = std::move(logger);
+    wiel->SlangendragerModus = slangendrager;
+    // One wheel context per language: a switch gives the screens that draw wheels the new one
+    // (their view models' wielOmgeving, from the container). The screens that hold it go
+    // before its owner.
+    if (eigenaar != nullptr) {
+        auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), eigenaar);
+        d.RegistreerInstantie(std::shared_ptr<WielOmgevingPerTaal>(wielOmgeving, [](WielOmgevingPerTaal*) {}));
+    } else {
+        d.RegistreerInstantie(std::make_shared<WielOmgevingPerTaal>(std::move(wiel)));
+    }
+    d.RegistreerInstantie<IPrintDialoog>(std::move(afdrukken));
+}
+
 int Program::Main(int argc, char* argv[])
 {
     const auto procesStart = std::chrono::steady_clock::now();
@@ -436,17 +456,8 @@ int Program::Main(int argc, char* argv[])
     const QStringList families = Lettertypen::Installeer();
     SternwaldLog::Info("[Stijl] Lettertypen: " + families.join(QStringLiteral(", ")).toStdString());
     InstalleerOpmaakHaken(instellingen);
-    auto wiel = std::make_shared<WielContext>();
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(SternwaldLog::Instance());
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    wiel->Logger = SternwaldLog::Gedeeld();
-    wiel->SlangendragerModus = vlaggen.Slangendrager;
-    // One wheel context per language: a switch gives the screens that draw wheels the new one
-    // (their view models' wielOmgeving, from the container). The application owns it, so it
-    // goes while the language service is still there; the screens that hold it go before.
-    auto* wielOmgeving = new WielOmgevingPerTaal(std::move(wiel), &toepassing);
-    d.RegistreerInstantie(std::shared_ptr<WielOmgevingPerTaal>(wielOmgeving, [](WielOmgevingPerTaal*) {}));
-    d.RegistreerInstantie<IPrintDialoog>(std::make_shared<SysteemPrintDialoog>());
+    RegistreerSchermDiensten(d, SternwaldLog::Gedeeld(), vlaggen.Slangendrager, std::make_shared<SysteemPrintDialoog>(),
+                             &toepassing);
 
     int uitkomst = 0;
     {

@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
+class QObject;
+
 namespace vdv {
+
+class IPrintDialoog;
 
 class Program {
 public:
@@ -56,6 +60,15 @@ public:
     // The resource lines of the log, the ephemeris service, and in diagnostic mode the
     // resource listing and the small-bodies test. Never throws.
     static void Initialiseren(ServiceContainer& diensten, bool diagnose);
+    // The services of the screens beside the core's, as the program registers them: the
+    // wheel context of each language (the embedded glyph fonts, `logger`, Ophiuchus mode
+    // when `slangendrager`) and the print dialog `afdrukken` (the system's in the program).
+    // With an `eigenaar` (the application) the wheel contexts are its child and go with it,
+    // while the language service is still there. The look-at programs and the desktop
+    // benchmarks call it too (tests/desktop/support/ProgrammaDiensten.h).
+    static void RegistreerSchermDiensten(ServiceContainer& diensten, std::shared_ptr<ISternwaldLogger> logger,
+                                         bool slangendrager, std::shared_ptr<IPrintDialoog> afdrukken,
+                                         QObject* eigenaar = nullptr);
 };
 
 } // namespace vdv

@@ -14,10 +14,10 @@
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "services/evolutionair/PlanetenKnopenService.h"
-#include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -52,6 +52,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
@@ -67,8 +70,8 @@ int main(int argc, char** argv)
     radix->Latitude = 52.37;
     radix->Longitude = 4.90;
     AppSettings s;
-    const auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    ChartAssembler assembler{efemeride, std::make_shared<AspectEngine>()};
+    const auto efemeride = diensten.Geef<IEphemerisService>();
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
 
     ChartStateCache cache;
@@ -77,7 +80,7 @@ int main(int argc, char** argv)
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
-    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Analyzer = diensten.Geef<IPlaneetPatroonAnalyzer>();
     a.Cache = &cache;
     a.Instellingen = omgeving.Instellingen;
     a.WielData = testhulp::WielDataVan(kaart);
@@ -89,7 +92,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
-    auto knopen = std::make_shared<PlanetenKnopenService>("/usr/share/libswe/ephe");
+    auto knopen = diensten.Geef<PlanetenKnopenService>();
     auto vm = std::make_unique<ArchetypenZielsevolutieViewModel>(std::move(a), efemeride, knopen, nullptr, std::nullopt,
                                                                  WerkPool::Gedeeld());
     vm->SetToonPlanetenKnopen(true);

@@ -19,12 +19,9 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -50,18 +47,7 @@ int main(int argc, char** argv)
     GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
         return AstroTeksten::TekenSymbool(teken);
     };
-    auto wiel = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    auto wielOmgeving = std::make_shared<WielOmgevingPerTaal>(std::move(wiel));
-
-    testhulp::HoofdvensterOmgeving o([wielOmgeving](ServiceContainer& c) {
-        c.RegistreerInstantie(wielOmgeving);
-        const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
-        c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-    });
+    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); });
     LocalizationService::Instance().SetLanguage(argv[2]);
     // 21 June 1990, 12:00 in Amsterdam (summer time, UTC+2).
     auto kaart = o.Kaarten.Kaart("Anna Jansen");

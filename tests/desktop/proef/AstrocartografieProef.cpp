@@ -18,9 +18,9 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -63,6 +63,9 @@ void Muis(QQuickWindow* venster, QEvent::Type type, QPointF p)
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString pad = args.size() > 2 ? args[2] : QString();
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
     kaart->Longitude = 4.90;
 
     AstrocartografieViewModel::Argumenten a;
-    a.Efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Efemeride = diensten.Geef<IEphemerisService>();
     a.Kaart = kaart;
     a.Sluiten = [] { std::printf("terug\n"); };
     a.SolaarZoekerOpenen = [] { std::printf("solaar\n"); };

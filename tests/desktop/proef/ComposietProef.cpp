@@ -17,13 +17,9 @@
 #include "desktop/support/GescriptePrintDialoog.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/composiet/ComposietCalculator.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -60,6 +56,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
@@ -83,7 +82,7 @@ int main(int argc, char** argv)
     bram->Longitude = 4.48;
     bram->Plaatsnaam = "Rotterdam, Nederland";
 
-    auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    diensten.RegistreerInstantie(omgeving.Instellingen);
     ComposietHoroscoopViewModel::Argumenten a;
     a.Bron1 = omgeving.Bewijs(anna);
     a.Bron2 = omgeving.Bewijs(bram);
@@ -92,9 +91,8 @@ int main(int argc, char** argv)
     a.SlaOp = [](std::shared_ptr<Radix>, ComposietHoroscoopViewModel::Afgerond klaar) { klaar(nullptr); };
     a.OpenBronkaart = [](std::shared_ptr<Radix>) {};
     a.ExporteerCsv = [](QString, QString, std::function<void(bool)> klaar) { klaar(true); };
-    ComposietHoroscoopViewModel::Diensten d{
-        std::make_shared<ComposietCalculator>(efemeride, std::make_shared<AspectEngine>(), omgeving.Instellingen),
-        efemeride, omgeving.Instellingen, nullptr};
+    auto d = ComposietHoroscoopViewModel::Diensten::Uit(diensten);
+    d.PrintDialoog = nullptr;
     const char* afdrukPad = std::getenv("VDV_AFDRUK_PDF");
     if (afdrukPad) {
         auto dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();
@@ -109,11 +107,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
     ComposietHoroscoopViewModel vm(std::move(a), std::move(d), WerkPool::Gedeeld());
-    auto wiel = std::make_shared<WielContext>();
-    NullSternwaldLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    vm.VolgWielOmgeving(std::make_shared<WielOmgevingPerTaal>(std::move(wiel)));
+    vm.VolgWielOmgeving(diensten.Geef<WielOmgevingPerTaal>());
     vm.setGeselecteerdTabIndex(tab);
     if (beginner) {
         vm.educatie()->SetToonBeginner(true);

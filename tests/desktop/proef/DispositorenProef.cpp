@@ -10,6 +10,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
@@ -66,8 +70,7 @@ int main(int argc, char** argv)
         radix.Longitude = 4.90;
     }
     AppSettings s;
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(radix, s, AspectConfiguratieBouwer::Bouw(s));
 
     DispositoriesViewModel::Argumenten a(kaart.Horizon);

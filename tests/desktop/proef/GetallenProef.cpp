@@ -13,8 +13,8 @@
 #include "desktop/getallen/HarmonicsViewModel.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "services/aspects/AspectEngine.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -51,6 +51,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString soort = args.size() > 3 ? args[3] : QStringLiteral("antiscia");
@@ -70,8 +73,8 @@ int main(int argc, char** argv)
         radix.Longitude = 4.90;
     }
     const AppSettings s;
-    auto aspecten = std::make_shared<AspectEngine>();
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"), aspecten};
+    auto aspecten = diensten.Geef<IAspectEngine>();
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(radix, s, AspectConfiguratieBouwer::Bouw(s));
     const std::string naam = "Anna de Vries";
 

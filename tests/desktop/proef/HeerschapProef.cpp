@@ -21,10 +21,10 @@
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "services/klassiek/PlaneetPatroonAnalyzer.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -59,6 +59,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     // The sign glyphs of the degree texts, as the program installs them.
@@ -77,8 +80,7 @@ int main(int argc, char** argv)
     radix->Latitude = 52.37;
     radix->Longitude = 4.90;
     AppSettings s;
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
 
     ChartStateCache cache;
@@ -87,7 +89,7 @@ int main(int argc, char** argv)
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
-    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Analyzer = diensten.Geef<IPlaneetPatroonAnalyzer>();
     a.Cache = &cache;
     a.Instellingen = omgeving.Instellingen;
     a.WielData = testhulp::WielDataVan(kaart);
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 
-    const auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    const auto efemeride = diensten.Geef<IEphemerisService>();
     std::unique_ptr<RulershipBaseViewModel> vm;
     if (digniteiten)
         vm = std::make_unique<DigniteitenViewModel>(std::move(a), efemeride, std::nullopt, WerkPool::Gedeeld());

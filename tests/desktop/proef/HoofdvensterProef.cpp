@@ -1,5 +1,5 @@
 // A small program that shows the main window with its menus, tool bar and the chart screen
-// of a real chart (the ephemeris files of the system, persons and charts in memory), and
+// of a real chart (the ephemeris files of the program, persons and charts in memory), and
 // saves a picture of it. For looking at the layouts under Xvfb.
 //
 //   vdv_hoofdvenster_proef <scenario> <nl|en|de|fr> <width> <height> <picture.png>
@@ -48,21 +48,13 @@
 #include "desktop/scherm/PersoonKiezerViewModel.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/PlacesAttributieLezer.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "localization/plaatsen/OverVensterTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/duiding/DuidingService.h"
-#include "services/ephemeris/EphemerisService.h"
-#include "services/klassiek/PlaneetPatroonAnalyzer.h"
-#include "services/prenataal/PreNatalSyzygyService.h"
-#include "services/timezone/TimezoneService.h"
-#include "services/uurhoek/UurhoekAnalyseService.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -95,29 +87,9 @@ int main(int argc, char** argv)
         return AstroTeksten::TekenSymbool(teken);
     };
 
-    // As the program does: the glyph fonts, and the wheel context of each language for the
-    // screens that draw wheels.
-    auto wiel = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    auto wielOmgeving = std::make_shared<WielOmgevingPerTaal>(std::move(wiel));
-
-    testhulp::HoofdvensterOmgeving o([wielOmgeving](ServiceContainer& c) {
-        c.RegistreerInstantie(wielOmgeving);
-        // The ephemeris files the program ships, where the build puts them beside the program.
-        const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-        auto ephemeris = std::make_shared<EphemerisService>(ephe.toStdString());
-        c.RegistreerInstantie<IEphemerisService>(ephemeris);
-        // The prenatal syzygy, as the program registers it: the horary screen's Almuten
-        // Figuris and the rulership screens' hyleg need it.
-        c.RegistreerInstantie<IPreNatalSyzygyService>(std::make_shared<PreNatalSyzygyService>(ephemeris));
-        c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-        c.RegistreerInstantie<ITimezoneService>(std::make_shared<TimezoneService>());
-        c.RegistreerInstantie<IPlaneetPatroonAnalyzer>(std::make_shared<PlaneetPatroonAnalyzer>());
-        c.RegistreerInstantie<IUurhoekAnalyseService>(std::make_shared<UurhoekAnalyseService>());
-        c.RegistreerInstantie<IDuidingService>(std::make_shared<DuidingService>());
-    });
+    // The program's calculation and screen services (the ephemeris files it ships, the wheel
+    // context of each language) over persons and charts in memory.
+    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); });
     LocalizationService::Instance().SetLanguage(argv[2]);
     if (scenario != "leeg") {
         auto kaart = o.Kaarten.Kaart("Anna Jansen");

@@ -10,6 +10,7 @@
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/weergave/DispositorViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
@@ -46,6 +47,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
@@ -72,8 +76,8 @@ int main(int argc, char** argv)
         radix->Plaatsnaam = "Amsterdam, Nederland";
     }
     AppSettings s;
-    auto ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    ChartAssembler assembler{ephemeris, std::make_shared<AspectEngine>()};
+    auto ephemeris = diensten.Geef<IEphemerisService>();
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
 
     HoroscoopgegevensViewModel::Argumenten a;

@@ -19,11 +19,9 @@
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/DatabaseOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
-#include "services/ephemeris/EphemerisService.h"
-#include "services/prenataal/PrenataleKaartService.h"
-#include "services/timezone/TimezoneService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -81,6 +79,9 @@ using testhulp::Meld;
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const std::string scenario = argc > 1 ? argv[1] : "persoon";
     LocalizationService::Instance().SetLanguage(argc > 2 ? argv[2] : "nl");
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
     opslag.Personen->AddMetKaart(anna, natal);
 
     const auto geo = std::make_shared<ProefGeo>();
-    const auto tz = std::make_shared<TimezoneService>();
+    const auto tz = diensten.Geef<ITimezoneService>();
     const auto opgeslagen = [](std::shared_ptr<Radix> r) {
         Meld("opgeslagen: " + r->Label + ", " + r->Plaatsnaam + ", " + r->GeboorteTijdUtc.UtcDateTime().ToString() +
              " UT");
@@ -163,8 +164,8 @@ int main(int argc, char** argv)
         d.Mappen = opslag.Mappen;
         d.Geo = geo;
         d.Tijdzones = tz;
-        d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-        d.Prenataal = std::make_shared<PrenataleKaartService>(d.Ephemeris);
+        d.Ephemeris = diensten.Geef<IEphemerisService>();
+        d.Prenataal = diensten.Geef<IPrenataleKaartService>();
         d.Pincode = std::make_shared<GeenPincode>();
         d.Sessie = opslag.Sessie;
         d.Opgeslagen = opgeslagen;

@@ -13,10 +13,9 @@
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/controls/wereldkaart/TileFetcher.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "rendering/GlyphLettertypen.h"
 #include "services/astrocartography/CcgLijnBerekenaar.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -59,6 +58,9 @@ Window {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString pad = args.size() > 2 ? args[2] : QString();
@@ -71,7 +73,7 @@ int main(int argc, char** argv)
     // disk cache: the program's folder is left alone.
     const auto fetcher = TileFetcher::Maak({"http://127.0.0.1:9/", nullptr});
 
-    auto efemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    auto efemeris = diensten.Geef<IEphemerisService>();
     Radix radix;
     radix.GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
     const std::vector<AstroPoint> punten{AstroPoint::Zon,      AstroPoint::Maan,   AstroPoint::Mercurius,
@@ -84,9 +86,7 @@ int main(int argc, char** argv)
     const auto ccg =
         CcgLijnBerekenaar(efemeris).Bereken(radix, DateTimeOffset(2027, 1, 1, 0, 0, 0, TimeSpan::Zero()), tien);
 
-    WielContext wiel;
-    wiel.Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
-    WielOmgeving omgeving(std::make_shared<const WielContext>(wiel));
+    WielOmgeving& omgeving = *diensten.Geef<WielOmgevingPerTaal>()->Huidig();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

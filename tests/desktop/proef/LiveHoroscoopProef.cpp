@@ -12,13 +12,9 @@
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
-#include "services/timezone/TimezoneService.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastePlaatsen.h"
@@ -65,6 +61,9 @@ GeoResultaat Plaats(const char* naam, const char* land, const char* zone, double
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     // As the program does at start-up: the tables' longitudes end in the sign's glyph.
     GraadNotatie::TekenSymboolLeverancier = [](Zodiac teken) -> std::optional<std::string> {
         return AstroTeksten::TekenSymbool(teken);
@@ -83,16 +82,13 @@ int main(int argc, char** argv)
                           Plaats("New York", "US", "America/New_York", 40.7128, -74.006)};
     LiveHoroscoopViewModel::Argumenten a{"Amsterdam", "Europe/Amsterdam", 52.3676, 4.9041, false, std::nullopt};
     LiveHoroscoopViewModel::Diensten d;
-    d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    d.Aspecten = std::make_shared<AspectEngine>();
+    d.Ephemeris = diensten.Geef<IEphemerisService>();
+    d.Aspecten = diensten.Geef<IAspectEngine>();
     d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map.Pad()));
     d.Geo = plaatsen;
-    d.Tijdzones = std::make_shared<TimezoneService>();
+    d.Tijdzones = diensten.Geef<ITimezoneService>();
     LiveHoroscoopViewModel vm(std::move(a), std::move(d), WerkPool::Gedeeld());
-    auto context = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    vm.VolgWielOmgeving(std::make_shared<WielOmgevingPerTaal>(context));
+    vm.VolgWielOmgeving(diensten.Geef<WielOmgevingPerTaal>());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

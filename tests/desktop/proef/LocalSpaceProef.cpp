@@ -1,5 +1,5 @@
 // A small program that shows the local-space screen for the chart of 21 June 1990, 12:00 UT,
-// Amsterdam, on the ephemeris files of the system, for looking at it under Xvfb.
+// Amsterdam, on the ephemeris files of the program, for looking at it under Xvfb.
 //
 //   vdv_localspace_proef <nl|en|de|fr> <width> <height> <picture.png> [scenario] [file]
 //
@@ -20,10 +20,9 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
 #include "services/localspace/LocalSpaceLijnBerekening.h"
 #include "support/VastleggendeLogger.h"
 
@@ -82,6 +81,9 @@ std::string Plattegrond()
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: %s taal breedte hoogte uit.png [scenario] [bestand]\n", argv[0]);
@@ -93,11 +95,7 @@ int main(int argc, char** argv)
     const QString scenario = args.size() > 5 ? args[5] : QStringLiteral("kompas");
     const std::string bestand = args.size() > 6 ? args[6].toStdString() : std::string();
 
-    auto wiel = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    auto wielOmgeving = std::make_shared<WielOmgevingPerTaal>(std::move(wiel));
+    auto wielOmgeving = diensten.Geef<WielOmgevingPerTaal>();
 
     AppSettings instellingen;
     const auto r = testhulp::BerekenKaart1990(instellingen);
@@ -114,7 +112,7 @@ int main(int argc, char** argv)
         static_cast<BestandKiesDialogViewModel&>(d).kies(QUrl::fromLocalFile(QString::fromStdString(bestand)));
     };
     LocalSpaceViewModel::Argumenten a;
-    a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Ephemeris = diensten.Geef<IEphemerisService>();
     a.LijnBerekening = std::make_shared<LocalSpaceLijnBerekening>();
     a.Kaart = kaart;
     a.Posities = r.ActievePosities;

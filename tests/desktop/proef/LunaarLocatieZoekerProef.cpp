@@ -13,12 +13,12 @@
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "infrastructure/places/PlacesDatabase.h"
 #include "infrastructure/places/PlacesGeoService.h"
 #include "localization/LocalizationService.h"
 #include "places/GeonamesBouwPad.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -54,6 +54,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
@@ -67,7 +70,7 @@ int main(int argc, char** argv)
     kaart->Latitude = 52.37;
     kaart->Longitude = 4.89;
 
-    auto ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    auto ephemeris = diensten.Geef<IEphemerisService>();
     auto geo = std::make_shared<PlacesGeoService>(PlacesDatabase::OpenBestand(VDV_GEONAMES_BOUWPAD));
     LunaarLocatieZoekerViewModel::Argumenten a;
     a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(ephemeris, geo, nullptr);

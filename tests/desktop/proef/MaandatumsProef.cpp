@@ -10,8 +10,8 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/maandatums/MaandatumsViewModel.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -45,6 +45,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString pad = args.size() > 2 ? args[2] : QString();
@@ -55,7 +58,7 @@ int main(int argc, char** argv)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     MaandatumsViewModel::Argumenten a;
-    a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Ephemeris = diensten.Geef<IEphemerisService>();
     a.Zone = KaartTijdzone::VoorZone("Europe/Amsterdam", KaartTijdzoneBron::Tijdzones(), 4.9);
     a.OnClose = [] { std::printf("gesloten\n"); };
     MaandatumsViewModel vm(std::move(a), WerkPool::Gedeeld());

@@ -15,8 +15,8 @@
 #include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "rendering/GlyphLettertypen.h"
 #include "support/GeheugenNotities.h"
 
 #include <QGuiApplication>
@@ -81,6 +81,9 @@ std::shared_ptr<const ChartRenderData> Wiel()
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
 
@@ -105,8 +108,6 @@ int main(int argc, char** argv)
     auto motor = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine& engine = *motor;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto wielContext = std::make_shared<WielContext>();
-    wielContext->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
 
     QmlDialogHost dialogen(engine);
     NotitiesViewModel::Argumenten a;
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
     a.OnClose = [] { std::printf("gesloten\n"); };
     a.RenderData = Wiel();
     NotitiesViewModel vm(a, NotitiesViewModel::LeesNotities(*notities, kaart->Id), WerkPool::Gedeeld(), dialogen);
-    vm.VolgWielOmgeving(std::make_shared<WielOmgevingPerTaal>(wielContext));
+    vm.VolgWielOmgeving(diensten.Geef<WielOmgevingPerTaal>());
     engine.rootContext()->setContextProperty(QStringLiteral("notitiesVm"), &vm);
 
     engine.loadData(kVenster);

@@ -11,10 +11,10 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Progressies1990.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
-#include "rendering/GlyphLettertypen.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -50,6 +50,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString methode = args.size() > 3 ? args[3] : QStringLiteral("Secundair");
@@ -62,10 +65,8 @@ int main(int argc, char** argv)
     auto motor = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine& engine = *motor;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto wielContext = std::make_shared<WielContext>();
-    wielContext->Lettertypen = GlyphLettertypen::LaadIngebedde(NullSternwaldLogger::Instance());
-    WielOmgeving wiel(wielContext);
-    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &wiel);
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"),
+                                             diensten.Geef<WielOmgevingPerTaal>()->Huidig());
     engine.rootContext()->setContextProperty(QStringLiteral("breedte"), breedte);
     engine.rootContext()->setContextProperty(QStringLiteral("hoogte"), hoogte);
 

@@ -10,8 +10,8 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -43,6 +43,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString pad = args.size() > 2 ? args[2] : QString();
@@ -53,7 +56,7 @@ int main(int argc, char** argv)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     RetrogradePeriodesViewModel::Argumenten a;
-    a.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    a.Ephemeris = diensten.Geef<IEphemerisService>();
     a.Zone = KaartTijdzone::VoorZone("Europe/Amsterdam", KaartTijdzoneBron::Tijdzones(), 4.9);
     a.OnClose = [] { std::printf("gesloten\n"); };
     RetrogradePeriodesViewModel vm(std::move(a), WerkPool::Gedeeld());

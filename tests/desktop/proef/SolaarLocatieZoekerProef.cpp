@@ -12,11 +12,11 @@
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "infrastructure/places/PlacesDatabase.h"
 #include "infrastructure/places/PlacesGeoService.h"
 #include "localization/LocalizationService.h"
 #include "places/GeonamesBouwPad.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -51,6 +51,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 0;
@@ -64,7 +67,7 @@ int main(int argc, char** argv)
     kaart->Latitude = 52.37;
     kaart->Longitude = 4.89;
 
-    auto ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    auto ephemeris = diensten.Geef<IEphemerisService>();
     auto geo = std::make_shared<PlacesGeoService>(PlacesDatabase::OpenBestand(VDV_GEONAMES_BOUWPAD));
     SolaarLocatieZoekerViewModel::Argumenten a;
     a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(ephemeris, geo, nullptr);

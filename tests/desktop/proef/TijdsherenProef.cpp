@@ -14,8 +14,8 @@
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "localization/LocalizationService.h"
-#include "services/klassiek/PlaneetPatroonAnalyzer.h"
 #include "services/settings/AppSettingsService.h"
 
 #include <QGuiApplication>
@@ -53,6 +53,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int tab = args.size() > 3 ? args[3].toInt() : 3;
@@ -75,8 +78,8 @@ int main(int argc, char** argv)
     radix->Latitude = 52.37;
     radix->Longitude = 4.90;
     AppSettings s;
-    auto efemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    ChartAssembler assembler{efemeris, std::make_shared<AspectEngine>()};
+    auto efemeris = diensten.Geef<IEphemerisService>();
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat kaart = assembler.Build(*radix, s, AspectConfiguratieBouwer::Bouw(s));
 
     ChartStateCache cache;
@@ -86,7 +89,7 @@ int main(int argc, char** argv)
     a.Kaart = omgeving.Bewijs(radix);
     a.Posities = kaart.ActievePosities;
     a.Huizen = kaart.Huizen;
-    a.Analyzer = std::make_shared<PlaneetPatroonAnalyzer>();
+    a.Analyzer = diensten.Geef<IPlaneetPatroonAnalyzer>();
     a.Cache = &cache;
     a.Instellingen = omgeving.Instellingen;
     a.WielData = testhulp::WielDataVan(kaart);

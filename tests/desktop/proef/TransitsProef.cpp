@@ -18,13 +18,10 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/transits/TransitiesViewModel.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
-#include "rendering/GlyphLettertypen.h"
-#include "rendering/WielContext.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -50,23 +47,14 @@ int main(int argc, char** argv)
     }
     testhulp::ProefApplicatie app(argc, argv);
     const QStringList extra = app.arguments().mid(7);
-    testhulp::HoofdvensterOmgeving o(
-        [](ServiceContainer& c) {
-            const QString ephe = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resources/ephe");
-            c.RegistreerInstantie<IEphemerisService>(std::make_shared<EphemerisService>(ephe.toStdString()));
-            c.RegistreerInstantie<IAspectEngine>(std::make_shared<AspectEngine>());
-        },
-        [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); });
+    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
+                                     [](MainWindowViewModel::Diensten& d) { d.Uitvoerder = &WerkPool::Gedeeld(); });
     LocalizationService::Instance().SetLanguage(argv[3]);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto wiel = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    wiel->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    AstroTeksten::ZetEigenLettertypeGeladen(wiel->Lettertypen->SternwaldAstroTypeface() != nullptr);
-    WielOmgevingPerTaal wielOmgeving(std::move(wiel));
-    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), wielOmgeving.Huidig());
+    engine.rootContext()->setContextProperty(QStringLiteral("wielOmgeving"),
+                                             o.Programma->Geef<WielOmgevingPerTaal>()->Huidig());
     std::unique_ptr<QQuickWindow> venster(
         VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), o.Vm.get()));
     if (!venster) return 1;

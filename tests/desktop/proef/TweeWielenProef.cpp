@@ -13,11 +13,10 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/tweewielen/TweeWielenExportViewModel.h"
 #include "desktop/tweewielen/TweeWielenViewModel.h"
 #include "localization/LocalizationService.h"
-#include "services/aspects/AspectEngine.h"
-#include "services/ephemeris/EphemerisService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -66,6 +65,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const QString soort = args.size() > 3 ? args[3] : QStringLiteral("huis");
@@ -93,8 +95,8 @@ int main(int argc, char** argv)
     d.Mappen = o.Mappen;
     d.PincodeDialogs = std::shared_ptr<IPincodeDialogService>(o.Orchestrator, &o.Orchestrator->Pincodes);
     d.Sessie = o.Sessie;
-    d.Ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
-    d.Aspecten = std::make_shared<AspectEngine>();
+    d.Ephemeris = diensten.Geef<IEphemerisService>();
+    d.Aspecten = diensten.Geef<IAspectEngine>();
     d.Instellingen = o.Instellingen;
     d.LaadKaart = [&o](int id, std::function<void(TweeWielenViewModel::Bewijs)> klaar) {
         klaar(o.Bewijs(o.Kaarten->GetById(id)));

@@ -8,17 +8,17 @@
 // and the page is scrolled to it. With a picture name the window is saved to it once it has been
 // drawn, and the program ends.
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/interfaces/IUurhoekAnalyseService.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/support/KaartOmgeving.h"
 #include "desktop/support/ProefProgramma.h"
+#include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/LocalizationService.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/ChartAssembler.h"
-#include "services/ephemeris/EphemerisService.h"
-#include "services/uurhoek/UurhoekAnalyseService.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -51,6 +51,9 @@ ApplicationWindow {
 int main(int argc, char** argv)
 {
     testhulp::ProefApplicatie app(argc, argv);
+    // The program's calculation and screen services, as it registers them.
+    ServiceContainer diensten;
+    testhulp::VoegProgrammaDienstenToe(diensten);
     const QStringList args = app.arguments();
     if (args.size() > 1) LocalizationService::Instance().SetLanguage(args[1].toStdString());
     const int breedte = args.size() > 3 ? args[3].toInt() : 1280;
@@ -65,8 +68,7 @@ int main(int argc, char** argv)
     kaart->Latitude = 52.37;
     kaart->Longitude = 4.89;
     const AppSettings& s = *omgeving.Instellingen->Huidig();
-    ChartAssembler assembler{std::make_shared<EphemerisService>("/usr/share/libswe/ephe"),
-                             std::make_shared<AspectEngine>()};
+    ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat uitkomst = assembler.Build(*kaart, s, AspectConfiguratieBouwer::Bouw(s));
 
     UurhoekAnalyseViewModel::Argumenten a;
@@ -78,9 +80,9 @@ int main(int argc, char** argv)
     a.Aspecten = Lijst<Aspect>(std::move(aspecten));
     a.Asc = uitkomst.Asc;
     a.Mc = uitkomst.Mc;
-    a.Dienst = std::make_shared<UurhoekAnalyseService>();
+    a.Dienst = diensten.Geef<IUurhoekAnalyseService>();
     a.Instellingen = omgeving.Instellingen;
-    a.AspectEngine = std::make_shared<AspectEngine>();
+    a.AspectEngine = diensten.Geef<IAspectEngine>();
     auto vm = UurhoekAnalyseViewModel::Maak(std::move(a), WerkPool::Gedeeld());
     if (auto* items = vm->property("educatieItems").value<ObjectLijst*>())
         for (int i = 0; i < open && i < items->count(); ++i)
