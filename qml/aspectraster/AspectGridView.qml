@@ -59,11 +59,11 @@ Item {
                 }
             }
 
-            GridSplitter {
+            KolomSplitser {
                 objectName: "splitter"
                 KolomRaster.kolom: 1
                 visible: scherm.vm.heeftWiel
-                GridSplitterHerstelBehavior.herstelenOp: 0
+                KolomSplitserHerstel.herstelenOp: 0
             }
 
             ColumnLayout {

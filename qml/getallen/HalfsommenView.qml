@@ -185,11 +185,11 @@ Item {
                 }
             }
 
-            GridSplitter {
+            KolomSplitser {
                 objectName: "splitter"
                 KolomRaster.kolom: 1
                 visible: scherm.vm.heeftWiel
-                GridSplitterHerstelBehavior.herstelenOp: 0
+                KolomSplitserHerstel.herstelenOp: 0
             }
 
             // The lines of the three columns in one list view, which makes only the lines in

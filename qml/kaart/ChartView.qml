@@ -172,11 +172,11 @@ Item {
                 }
             }
 
-            GridSplitter {
+            KolomSplitser {
                 objectName: "splitter"
                 KolomRaster.kolom: 1
                 visible: scherm.vm.paneelZichtbaar
-                GridSplitterHerstelBehavior.herstelenOp: 280
+                KolomSplitserHerstel.herstelenOp: 280
             }
 
             Item {

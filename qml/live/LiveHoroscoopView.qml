@@ -524,11 +524,11 @@ Item {
                     }
                 }
 
-                GridSplitter {
+                KolomSplitser {
                     objectName: "splitter"
                     KolomRaster.kolom: 1
                     visible: scherm.vm.paneelZichtbaar
-                    GridSplitterHerstelBehavior.herstelenOp: 300
+                    KolomSplitserHerstel.herstelenOp: 300
                 }
 
                 ColumnLayout {

@@ -10,11 +10,11 @@
 //       kolommen: [ KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
 //                   KolomDefinitie { breedte: 280; eenheid: KolomDefinitie.Pixels; minimum: 200 } ]
 //       ChartWheelControl { KolomRaster.kolom: 0 }
-//       GridSplitter { KolomRaster.kolom: 1 }
+//       KolomSplitser { KolomRaster.kolom: 1 }
 //       TabInhoud { KolomRaster.kolom: 2 }
 //   }
 //
-// A GridSplitter between two columns resizes them by dragging.
+// A KolomSplitser between two columns resizes them by dragging.
 
 #include "desktop/controls/KolomDefinitie.h"
 

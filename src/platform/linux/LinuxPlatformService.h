@@ -15,14 +15,14 @@
 // recognise, so nothing counts as cloud-synced. Every folder it returns is created when
 // missing; nothing is cached. The pickers come from the desktop layer.
 
-#include "platform/paden/GeenPickers.h"
+#include "platform/paden/GeenKiezers.h"
 #include "platform/paden/PadRegels.h"
 
 #include <string>
 
 namespace vdv {
 
-class LinuxPlatformService final : public GeenPickers {
+class LinuxPlatformService final : public GeenKiezers {
 public:
     struct Systeem {
         PadRegels::Omgeving Omgeving; // default: the process environment

@@ -6,14 +6,14 @@
 // reports to the sandboxed process; resources and language follow the macOS rules.
 
 #include "platform/macos/MacOSPlatformService.h"
-#include "platform/paden/GeenPickers.h"
+#include "platform/paden/GeenKiezers.h"
 
 #include <functional>
 #include <string>
 
 namespace vdv {
 
-class MacOSContainerPlatformService final : public GeenPickers {
+class MacOSContainerPlatformService final : public GeenKiezers {
 public:
     struct Systeem {
         std::function<std::string()> ProcesHome; // the user profile folder of the process

@@ -11,7 +11,7 @@
 //   language               the first preferred language, else LC_ALL/LC_MESSAGES/LANG
 // Every folder it returns is created when missing; nothing is cached.
 
-#include "platform/paden/GeenPickers.h"
+#include "platform/paden/GeenKiezers.h"
 #include "platform/paden/PadRegels.h"
 
 #include <functional>
@@ -20,7 +20,7 @@
 
 namespace vdv {
 
-class MacOSPlatformService final : public GeenPickers {
+class MacOSPlatformService final : public GeenKiezers {
 public:
     using HomeBron = std::function<std::string()>;
 

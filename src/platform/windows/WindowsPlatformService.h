@@ -12,7 +12,7 @@
 //   language       from the user's default locale name ("nl-NL" -> "nl")
 // Every folder it returns is created when missing; nothing is cached.
 
-#include "platform/paden/GeenPickers.h"
+#include "platform/paden/GeenKiezers.h"
 #include "platform/paden/PadRegels.h"
 #include "platform/windows/WindowsMapSoort.h"
 
@@ -22,7 +22,7 @@
 
 namespace vdv {
 
-class WindowsPlatformService final : public GeenPickers {
+class WindowsPlatformService final : public GeenKiezers {
 public:
     using MapBron = std::function<std::string(WindowsMapSoort)>;
     // Fills the locale name (without its terminating zero) and returns the count that

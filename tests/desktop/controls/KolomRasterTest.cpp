@@ -3,8 +3,8 @@
 
 #include "desktop/controls/KolomRaster.h"
 
-#include "desktop/controls/GridSplitter.h"
-#include "desktop/controls/GridSplitterHerstelBehavior.h"
+#include "desktop/controls/KolomSplitser.h"
+#include "desktop/controls/KolomSplitserHerstel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -39,7 +39,7 @@ protected:
         const QString tekst = QStringLiteral("import QtQuick\nimport Vededuvezi\n"
                                              "KolomRaster { width: %1; height: 300; kolommen: [%2]\n"
                                              "  Item { objectName: \"links\" }\n"
-                                             "  GridSplitter { objectName: \"splitter\"; KolomRaster.kolom: %3 }\n"
+                                             "  KolomSplitser { objectName: \"splitter\"; KolomRaster.kolom: %3 }\n"
                                              "  Item { objectName: \"rechts\"; KolomRaster.kolom: %4 } }")
                                   .arg(breedte)
                                   .arg(defs)
@@ -48,7 +48,7 @@ protected:
         component.setData(tekst.toUtf8(), QUrl());
         raster.reset(qobject_cast<KolomRaster*>(component.create()));
         EXPECT_TRUE(raster) << component.errorString().toStdString() << tekst.toStdString();
-        splitter = raster ? raster->findChild<GridSplitter*>("splitter") : nullptr;
+        splitter = raster ? raster->findChild<KolomSplitser*>("splitter") : nullptr;
         return raster.get();
     }
     std::vector<double> Breedtes() const { return raster->ActueleBreedtes(); }
@@ -56,7 +56,7 @@ protected:
 
     QQmlEngine engine;
     std::unique_ptr<KolomRaster> raster;
-    GridSplitter* splitter = nullptr;
+    KolomSplitser* splitter = nullptr;
 };
 
 TEST_F(KolomRasterTest, BreedtesVanPixelsEnAandelen)
@@ -141,7 +141,7 @@ TEST_F(KolomRasterTest, DubbelklikHerstelt)
     // both sides of the splitter equal shares of 1000; NaN leaves the dragged widths.
     for (const Geval& g : {Geval{280, {720, 4, 280}}, Geval{0, {500, 4, 500}}, Geval{NAN, {650, 4, 350}}}) {
         ASSERT_TRUE(Maak({{1, true}, {4, false}, {280, false, 200}}, 1004));
-        GridSplitterHerstelBehavior::Van(splitter, true)->SetHerstelenOp(g.herstelenOp);
+        KolomSplitserHerstel::Van(splitter, true)->SetHerstelenOp(g.herstelenOp);
         Def(2).zetPixels(350);
         splitter->DubbelTik();
         const auto b = Breedtes();
@@ -153,7 +153,7 @@ TEST_F(KolomRasterTest, DubbelklikHerstelt)
 TEST_F(KolomRasterTest, HerstelAlleenBijEenGetalEnTweeBuren)
 {
     ASSERT_TRUE(Maak({{1, true}, {4, false}, {280, false}}, 1004));
-    auto* gedrag = GridSplitterHerstelBehavior::Van(splitter, true);
+    auto* gedrag = KolomSplitserHerstel::Van(splitter, true);
     EXPECT_FALSE(gedrag->IsGeabonneerd());
     gedrag->SetHerstelenOp(280);
     EXPECT_TRUE(gedrag->IsGeabonneerd());
@@ -167,14 +167,14 @@ TEST_F(KolomRasterTest, HerstelAlleenBijEenGetalEnTweeBuren)
 
     // In the last column there is no column after it: nothing changes.
     ASSERT_TRUE(Maak({{1, true}, {4, false}}, 500, 1));
-    GridSplitterHerstelBehavior::Van(splitter, true)->SetHerstelenOp(280);
+    KolomSplitserHerstel::Van(splitter, true)->SetHerstelenOp(280);
     splitter->DubbelTik();
     EXPECT_TRUE(Def(0).IsSter());
     EXPECT_DOUBLE_EQ(Def(1).Breedte(), 4);
 
     // A splitter outside a grid.
-    GridSplitter los;
-    GridSplitterHerstelBehavior::Van(&los, true)->SetHerstelenOp(280);
+    KolomSplitser los;
+    KolomSplitserHerstel::Van(&los, true)->SetHerstelenOp(280);
     los.DubbelTik(); // nothing to change, nothing fails
     EXPECT_EQ(los.Raster(), nullptr);
 }
@@ -186,13 +186,13 @@ TEST_F(KolomRasterTest, HerstelenOpVanuitQml)
                       "KolomRaster { width: 1004; height: 100\n"
                       "  kolommen: [KolomDefinitie {}, KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },"
                       "             KolomDefinitie { breedte: 350; eenheid: KolomDefinitie.Pixels }]\n"
-                      "  GridSplitter { objectName: \"splitter\"; KolomRaster.kolom: 1;"
-                      "                 GridSplitterHerstelBehavior.herstelenOp: 280 } }",
+                      "  KolomSplitser { objectName: \"splitter\"; KolomRaster.kolom: 1;"
+                      "                 KolomSplitserHerstel.herstelenOp: 280 } }",
                       QUrl());
     raster.reset(qobject_cast<KolomRaster*>(component.create()));
     ASSERT_TRUE(raster) << component.errorString().toStdString();
-    auto* s = raster->findChild<GridSplitter*>("splitter");
-    EXPECT_DOUBLE_EQ(GridSplitterHerstelBehavior::Van(s, false)->HerstelenOp(), 280);
+    auto* s = raster->findChild<KolomSplitser*>("splitter");
+    EXPECT_DOUBLE_EQ(KolomSplitserHerstel::Van(s, false)->HerstelenOp(), 280);
     s->DubbelTik();
     EXPECT_DOUBLE_EQ(Def(2).Breedte(), 280);
     EXPECT_EQ(s->x(), 720);

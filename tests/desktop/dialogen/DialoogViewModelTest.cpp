@@ -4,7 +4,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
-#include "desktop/dialogen/TextInvoerDialogViewModel.h"
+#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
@@ -66,7 +66,7 @@ TEST(DialoogViewModelTest, NameDialogKeepsARefusedNameOpenAndTrimsTheAcceptedOne
 TEST(DialoogViewModelTest, TextInputWaitsForMoreThanBlanksAndKeepsItsTextAfterCancelling)
 {
     test::Taal taal("nl");
-    TextInvoerDialogViewModel d(QStringLiteral("Naam van de preset:"), QStringLiteral("  "));
+    TekstInvoerDialogViewModel d(QStringLiteral("Naam van de preset:"), QStringLiteral("  "));
     EXPECT_EQ(d.annuleerTekst(), "Annuleer");
     d.ok();
     EXPECT_FALSE(d.IsGesloten());
@@ -75,7 +75,7 @@ TEST(DialoogViewModelTest, TextInputWaitsForMoreThanBlanksAndKeepsItsTextAfterCa
     EXPECT_FALSE(d.Bevestigd());
     EXPECT_EQ(d.Invoer(), "Klassiek");
 
-    TextInvoerDialogViewModel ok(QStringLiteral("?"), QStringLiteral("x"));
+    TekstInvoerDialogViewModel ok(QStringLiteral("?"), QStringLiteral("x"));
     ok.ok();
     EXPECT_TRUE(ok.Bevestigd());
 }

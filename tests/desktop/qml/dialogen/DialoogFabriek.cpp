@@ -4,7 +4,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
-#include "desktop/dialogen/TextInvoerDialogViewModel.h"
+#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 
 #include <cstdint>
@@ -39,11 +39,11 @@ public:
     }
     Q_INVOKABLE QObject* tekstInvoerDialog(const QString& vraag, const QString& begin)
     {
-        return new TextInvoerDialogViewModel(vraag, begin);
+        return new TekstInvoerDialogViewModel(vraag, begin);
     }
     Q_INVOKABLE bool tekstBevestigd(QObject* vm) const
     {
-        auto* t = qobject_cast<TextInvoerDialogViewModel*>(vm);
+        auto* t = qobject_cast<TekstInvoerDialogViewModel*>(vm);
         return t != nullptr && t->Bevestigd();
     }
     Q_INVOKABLE QObject* schijfRuimteDialog(double vrijeBytes, const QString& root)

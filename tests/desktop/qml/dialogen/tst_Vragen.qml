@@ -9,7 +9,7 @@ TestCase {
 
     Component { id: bevestig; BevestigDialog {} }
     Component { id: naam; NaamDialog {} }
-    Component { id: invoer; TextInvoerDialog {} }
+    Component { id: invoer; TekstInvoerDialog {} }
     SignalSpy { id: gesloten; signalName: "gesloten" }
 
     function toon(component, vm) {

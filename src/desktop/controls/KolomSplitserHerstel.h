@@ -3,7 +3,7 @@
 // Restores the two columns beside a splitter on a double-click. A layout gives the
 // splitter its restore width as an attached value:
 //
-//   GridSplitter { KolomRaster.kolom: 1; GridSplitterHerstelBehavior.herstelenOp: 280 }
+//   KolomSplitser { KolomRaster.kolom: 1; KolomSplitserHerstel.herstelenOp: 280 }
 //
 // Not a number (the default): nothing happens. Above 0: the column after the splitter gets
 // that many pixels back and the column before it one proportional share. 0 or less: both
@@ -18,22 +18,19 @@
 
 namespace vdv {
 
-class GridSplitterHerstelBehavior : public QObject {
+class KolomSplitserHerstel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("GridSplitterHerstelBehavior is een bijgevoegde eigenschap.")
-    QML_ATTACHED(vdv::GridSplitterHerstelBehavior)
+    QML_UNCREATABLE("KolomSplitserHerstel is een bijgevoegde eigenschap.")
+    QML_ATTACHED(vdv::KolomSplitserHerstel)
     Q_PROPERTY(double herstelenOp READ HerstelenOp WRITE SetHerstelenOp NOTIFY herstelenOpGewijzigd)
 
 public:
-    explicit GridSplitterHerstelBehavior(QObject* element);
+    explicit KolomSplitserHerstel(QObject* element);
 
-    static GridSplitterHerstelBehavior* qmlAttachedProperties(QObject* element)
-    {
-        return new GridSplitterHerstelBehavior(element);
-    }
+    static KolomSplitserHerstel* qmlAttachedProperties(QObject* element) { return new KolomSplitserHerstel(element); }
     // The behaviour of an element, made when `maak` asks for it.
-    static GridSplitterHerstelBehavior* Van(QObject* element, bool maak);
+    static KolomSplitserHerstel* Van(QObject* element, bool maak);
 
     double HerstelenOp() const noexcept { return herstelenOp_; }
     void SetHerstelenOp(double waarde);

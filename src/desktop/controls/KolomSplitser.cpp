@@ -1,4 +1,4 @@
-#include "desktop/controls/GridSplitter.h"
+#include "desktop/controls/KolomSplitser.h"
 
 #include "desktop/controls/KolomRaster.h"
 
@@ -8,18 +8,18 @@
 
 namespace vdv {
 
-GridSplitter::GridSplitter(QQuickItem* ouder) : QQuickItem(ouder)
+KolomSplitser::KolomSplitser(QQuickItem* ouder) : QQuickItem(ouder)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::SplitHCursor);
 }
 
-KolomRaster* GridSplitter::Raster() const
+KolomRaster* KolomSplitser::Raster() const
 {
     return qobject_cast<KolomRaster*>(parentItem());
 }
 
-bool GridSplitter::BeginSlepen(double x)
+bool KolomSplitser::BeginSlepen(double x)
 {
     KolomRaster* raster = Raster();
     if (!raster) return false;
@@ -35,7 +35,7 @@ bool GridSplitter::BeginSlepen(double x)
     return true;
 }
 
-void GridSplitter::Sleep(double x)
+void KolomSplitser::Sleep(double x)
 {
     KolomRaster* raster = Raster();
     if (!bezig_ || !raster) return;
@@ -62,14 +62,14 @@ void GridSplitter::Sleep(double x)
     if (!rechts.IsSter()) rechts.zetPixels(nieuwRechts);
 }
 
-void GridSplitter::EindigSlepen()
+void KolomSplitser::EindigSlepen()
 {
     if (!bezig_) return;
     bezig_ = false;
     emit bezigGewijzigd();
 }
 
-void GridSplitter::mousePressEvent(QMouseEvent* event)
+void KolomSplitser::mousePressEvent(QMouseEvent* event)
 {
     KolomRaster* raster = Raster();
     if (event->button() == Qt::LeftButton && raster && BeginSlepen(mapToItem(raster, event->position()).x())) {
@@ -79,19 +79,19 @@ void GridSplitter::mousePressEvent(QMouseEvent* event)
     event->ignore();
 }
 
-void GridSplitter::mouseMoveEvent(QMouseEvent* event)
+void KolomSplitser::mouseMoveEvent(QMouseEvent* event)
 {
     if (KolomRaster* raster = Raster()) Sleep(mapToItem(raster, event->position()).x());
     event->accept();
 }
 
-void GridSplitter::mouseReleaseEvent(QMouseEvent* event)
+void KolomSplitser::mouseReleaseEvent(QMouseEvent* event)
 {
     EindigSlepen();
     event->accept();
 }
 
-void GridSplitter::mouseDoubleClickEvent(QMouseEvent* event)
+void KolomSplitser::mouseDoubleClickEvent(QMouseEvent* event)
 {
     EindigSlepen();
     DubbelTik();

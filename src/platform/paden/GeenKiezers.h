@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class GeenPickers : public IPlatformService {
+class GeenKiezers : public IPlatformService {
 public:
     std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }

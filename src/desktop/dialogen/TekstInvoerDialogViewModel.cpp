@@ -1,4 +1,4 @@
-#include "desktop/dialogen/TextInvoerDialogViewModel.h"
+#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
 
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
@@ -6,14 +6,14 @@
 
 namespace vdv {
 
-TextInvoerDialogViewModel::TextInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
+TekstInvoerDialogViewModel::TekstInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
     : DialoogViewModel(VensterTitel(), ouder), vraag_(std::move(vraag)), invoer_(std::move(beginTekst)),
       okTekst_(QTekst(LocalizedViewModel::Teksten().Ok())),
       annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleer()))
 {
 }
 
-void TextInvoerDialogViewModel::setInvoer(const QString& invoer)
+void TekstInvoerDialogViewModel::setInvoer(const QString& invoer)
 {
     // As long as the field lets a user type (MaxTekens), whatever reaches it.
     const QString begrensd = invoer.left(MaxTekens);
@@ -22,7 +22,7 @@ void TextInvoerDialogViewModel::setInvoer(const QString& invoer)
     emit invoerChanged();
 }
 
-void TextInvoerDialogViewModel::ok()
+void TekstInvoerDialogViewModel::ok()
 {
     if (IsGesloten() || invoer_.trimmed().isEmpty()) return;
     bevestigd_ = true;

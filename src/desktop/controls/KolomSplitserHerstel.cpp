@@ -1,36 +1,35 @@
-#include "desktop/controls/GridSplitterHerstelBehavior.h"
+#include "desktop/controls/KolomSplitserHerstel.h"
 
-#include "desktop/controls/GridSplitter.h"
 #include "desktop/controls/KolomRaster.h"
+#include "desktop/controls/KolomSplitser.h"
 
 #include <QQmlEngine>
 #include <cmath>
 
 namespace vdv {
 
-GridSplitterHerstelBehavior::GridSplitterHerstelBehavior(QObject* element) : QObject(element), element_(element) {}
+KolomSplitserHerstel::KolomSplitserHerstel(QObject* element) : QObject(element), element_(element) {}
 
-GridSplitterHerstelBehavior* GridSplitterHerstelBehavior::Van(QObject* element, bool maak)
+KolomSplitserHerstel* KolomSplitserHerstel::Van(QObject* element, bool maak)
 {
-    return qobject_cast<GridSplitterHerstelBehavior*>(
-        qmlAttachedPropertiesObject<GridSplitterHerstelBehavior>(element, maak));
+    return qobject_cast<KolomSplitserHerstel*>(qmlAttachedPropertiesObject<KolomSplitserHerstel>(element, maak));
 }
 
-void GridSplitterHerstelBehavior::SetHerstelenOp(double waarde)
+void KolomSplitserHerstel::SetHerstelenOp(double waarde)
 {
     const bool gelijk = (std::isnan(waarde) && std::isnan(herstelenOp_)) || waarde == herstelenOp_;
     herstelenOp_ = waarde;
     // At most one subscription, and none while the value is not a number.
     disconnect(abonnement_);
     abonnement_ = {};
-    if (auto* splitter = qobject_cast<GridSplitter*>(element_); splitter && !std::isnan(waarde))
-        abonnement_ = connect(splitter, &GridSplitter::dubbelGetikt, this, &GridSplitterHerstelBehavior::Herstel);
+    if (auto* splitter = qobject_cast<KolomSplitser*>(element_); splitter && !std::isnan(waarde))
+        abonnement_ = connect(splitter, &KolomSplitser::dubbelGetikt, this, &KolomSplitserHerstel::Herstel);
     if (!gelijk) emit herstelenOpGewijzigd();
 }
 
-void GridSplitterHerstelBehavior::Herstel()
+void KolomSplitserHerstel::Herstel()
 {
-    auto* splitter = qobject_cast<GridSplitter*>(element_);
+    auto* splitter = qobject_cast<KolomSplitser*>(element_);
     KolomRaster* raster = splitter ? splitter->Raster() : nullptr;
     if (!raster) return;
     const int c = KolomRaster::KolomVan(splitter);

@@ -5,7 +5,7 @@
 // a proportional column stays proportional (when both are, every proportional column of
 // the grid first takes its current pixel width as its weight, so the others keep their
 // size). Neither column goes below its minimum. A double-click announces itself
-// (dubbelGetikt), which GridSplitterHerstelBehavior uses to restore the two columns.
+// (dubbelGetikt), which KolomSplitserHerstel uses to restore the two columns.
 
 #include <QPointF>
 #include <QQuickItem>
@@ -16,13 +16,13 @@ namespace vdv {
 
 class KolomRaster;
 
-class GridSplitter : public QQuickItem {
+class KolomSplitser : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool bezig READ Bezig NOTIFY bezigGewijzigd)
 
 public:
-    explicit GridSplitter(QQuickItem* ouder = nullptr);
+    explicit KolomSplitser(QQuickItem* ouder = nullptr);
 
     bool Bezig() const noexcept { return bezig_; }
     // The grid the splitter stands in directly, or none.
