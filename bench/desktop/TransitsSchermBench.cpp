@@ -166,7 +166,7 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     vm->SetPeriode(PeriodeKeuze::Jaar);
     TransitsScherm::WachtOpEinde(*vm);
     vm->SetSelectedTabIndex(3);
-    TransitsScherm::WachtTot([&] { return vm->SamenvattingGeladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
+    TransitsScherm::WachtTot([&] { return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
     s.Frame();
     // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
     const int deel = static_cast<int>(state.range(0));
@@ -175,7 +175,7 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
         if (deel != 2) vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
         if (deel != 1) s.Frame();
     }
-    state.counters["regels"] = static_cast<double>(vm->AlleSamenvattingRijen().size());
+    state.counters["regels"] = static_cast<double>(vm->SamenvattingDeel()->AlleRijen().size());
 }
 BENCHMARK(BM_TransitsFilterWisselen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
