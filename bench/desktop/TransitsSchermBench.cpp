@@ -166,7 +166,8 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     vm->SetPeriode(PeriodeKeuze::Jaar);
     TransitsScherm::WachtOpEinde(*vm);
     vm->SetSelectedTabIndex(3);
-    TransitsScherm::WachtTot([&] { return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
+    TransitsScherm::WachtTot(
+        [&] { return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
     s.Frame();
     // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
     const int deel = static_cast<int>(state.range(0));
