@@ -207,6 +207,14 @@ public:
     PrintExportGegevens MaakBasisGegevens() const;
     // The report's data once every section screen is kept: the basis and the cache's screens.
     PrintExportGegevens AlleSectiesGegevens();
+    // The steps of BerekenAlleSecties: each section's screen built, loaded and kept in turn.
+    struct AlleSectiesRun;
+    bool AlleSectiesNogActief(const AlleSectiesRun& run) const;
+    void AlleSectiesStap(std::shared_ptr<AlleSectiesRun> run, std::size_t i);
+    void AlleSectiesGebouwd(std::shared_ptr<AlleSectiesRun> run, std::size_t i, SchermMetTitel gebouwd);
+    void AlleSectiesGeladen(std::shared_ptr<AlleSectiesRun> run, std::size_t i, const Scherm& scherm,
+                            std::exception_ptr fout);
+    void AlleSectiesMislukt(const std::shared_ptr<AlleSectiesRun>& run, std::exception_ptr fout);
     void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
 
     // ---- Person, chart and moment commands ------------------------------------------------
@@ -381,6 +389,8 @@ private:
     void RondPijplijnAf(bool resultaat, bool herstelNodig, std::exception_ptr fout, Uitkomst klaar);
     void ToonPijplijnResultaat(Bewijs bewijs, bool behoud, const VorigeStaat& vorige, bool zelfdeKaart,
                                PijplijnUitslag uitslag, Uitkomst klaar);
+    // A failed load: its message shown and logged, the previous chart back.
+    void PijplijnMislukt(const VorigeStaat& vorige, Uitkomst klaar, std::exception_ptr fout);
     std::shared_ptr<ChartViewModel> MaakChartScherm(Bewijs bewijs, const AppSettings& s,
                                                     std::optional<DateTimeOffset> geboorteMoment,
                                                     std::optional<GeoLocation> geboortePlaats);

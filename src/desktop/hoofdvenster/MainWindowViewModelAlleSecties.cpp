@@ -79,6 +79,15 @@ PrintExportGegevens MainWindowViewModel::AlleSectiesGegevens()
     return g;
 }
 
+// One computation of every section: the steps call each other on; what arrives after the
+// window went is dropped, and a change of the active chart ends it.
+struct MainWindowViewModel::AlleSectiesRun {
+    Bewijs Kaart;
+    std::function<void(PrintExportGegevens)> Klaar;
+    Afgerond Fout;
+    bool Afgelopen = false;
+};
+
 void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegevens)> klaar, Afgerond fout)
 {
     const ChartStateCache& c = *d_.Cache;
@@ -87,85 +96,84 @@ void MainWindowViewModel::BerekenAlleSecties(std::function<void(PrintExportGegev
         fout(std::make_exception_ptr(SchermFout(SchermFoutSoort::GeenActieveKaart, "Geen actieve horoscoop.")));
         return;
     }
+    AlleSectiesStap(std::make_shared<AlleSectiesRun>(AlleSectiesRun{kaart, std::move(klaar), std::move(fout)}), 0);
+}
 
-    // The steps call each other on; what arrives after the window went is dropped.
-    struct Run {
-        Bewijs Kaart;
-        std::function<void(PrintExportGegevens)> Klaar;
-        Afgerond Fout;
-        std::function<void(std::size_t)> Stap;
-    };
-    auto run = std::make_shared<Run>(Run{kaart, std::move(klaar), std::move(fout), {}});
-    // Whether the run's chart is still the one the cache holds.
-    const auto nogActief = [this](const Run& r) { return d_.Cache->ActieveKaart() == r.Kaart; };
-    std::weak_ptr<bool> levend = levend_;
-    std::weak_ptr<Run> zwak = run;
-    run->Stap = [this, levend, zwak, nogActief](std::size_t i) {
-        const auto r = zwak.lock();
-        if (!r || !levend.lock()) return;
-        // The run's steps hold it; its end lets it go.
-        const auto eindig = [r] { r->Stap = nullptr; };
-        const auto mislukt = [this, levend, r, eindig](std::exception_ptr f) {
-            if (!levend.lock()) return;
-            const Afgerond meld = r->Fout;
-            eindig();
-            if (meld) meld(f);
-        };
-        try {
-            if (!nogActief(*r)) throw GewijzigdFout();
-            if (i == SectieStappen().size()) {
-                PrintExportGegevens g = AlleSectiesGegevens();
-                const auto uit = r->Klaar;
-                eindig();
-                if (uit) uit(std::move(g));
-                return;
-            }
-            const SectieStap stap = SectieStappen()[i];
-            const SchermRij* rij = &SectieRij(stap);
-            const SchermNaTonen laad = rij->NaTonen;
-            const auto verder = [this, levend, r, i] {
-                if (!levend.lock() || !r->Stap) return;
-                const auto volgende = r->Stap;
-                volgende(i + 1);
-            };
-            rij->Maak(
-                Opening(r->Kaart, [] {}, {}),
-                [this, levend, r, nogActief, stap, laad, verder, mislukt](SchermMetTitel gebouwd) {
-                    if (!levend.lock()) return;
-                    try {
-                        if (!nogActief(*r)) {
-                            DisposeScherm(gebouwd.View);
-                            throw GewijzigdFout();
-                        }
-                        if (stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, gebouwd.View);
-                        if (laad == nullptr) {
-                            verder();
-                            return;
-                        }
-                        const Scherm scherm = gebouwd.View;
-                        laad(scherm, [levend, r, nogActief, stap, scherm, verder, mislukt, this](std::exception_ptr f) {
-                            if (!levend.lock()) return;
-                            if (!f && !nogActief(*r)) f = std::make_exception_ptr(GewijzigdFout());
-                            if (f) {
-                                // Not kept: it goes with its failure.
-                                if (!stap.BewaarVoorLaden) DisposeScherm(scherm);
-                                mislukt(f);
-                                return;
-                            }
-                            if (!stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, scherm);
-                            verder();
-                        });
-                    } catch (...) {
-                        mislukt(std::current_exception());
-                    }
-                },
-                mislukt);
-        } catch (...) {
-            mislukt(std::current_exception());
+bool MainWindowViewModel::AlleSectiesNogActief(const AlleSectiesRun& run) const
+{
+    return d_.Cache->ActieveKaart() == run.Kaart;
+}
+
+void MainWindowViewModel::AlleSectiesMislukt(const std::shared_ptr<AlleSectiesRun>& run, std::exception_ptr fout)
+{
+    if (run->Afgelopen) return;
+    run->Afgelopen = true;
+    if (run->Fout) run->Fout(std::move(fout));
+}
+
+void MainWindowViewModel::AlleSectiesStap(std::shared_ptr<AlleSectiesRun> run, std::size_t i)
+{
+    if (run->Afgelopen) return;
+    try {
+        if (!AlleSectiesNogActief(*run)) throw GewijzigdFout();
+        if (i == SectieStappen().size()) {
+            PrintExportGegevens g = AlleSectiesGegevens();
+            run->Afgelopen = true;
+            if (run->Klaar) run->Klaar(std::move(g));
+            return;
         }
-    };
-    const auto begin = run->Stap;
-    begin(0);
+        const std::weak_ptr<bool> levend = levend_;
+        SectieRij(SectieStappen()[i])
+            .Maak(
+                Opening(run->Kaart, [] {}, {}),
+                [this, levend, run, i](SchermMetTitel gebouwd) {
+                    if (levend.lock()) AlleSectiesGebouwd(run, i, std::move(gebouwd));
+                },
+                [this, levend, run](std::exception_ptr fout) {
+                    if (levend.lock()) AlleSectiesMislukt(run, std::move(fout));
+                });
+    } catch (...) {
+        AlleSectiesMislukt(run, std::current_exception());
+    }
+}
+
+void MainWindowViewModel::AlleSectiesGebouwd(std::shared_ptr<AlleSectiesRun> run, std::size_t i, SchermMetTitel gebouwd)
+{
+    const SectieStap& stap = SectieStappen()[i];
+    try {
+        if (!AlleSectiesNogActief(*run)) {
+            DisposeScherm(gebouwd.View);
+            throw GewijzigdFout();
+        }
+        if (stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, gebouwd.View);
+        const SchermNaTonen laad = SectieRij(stap).NaTonen;
+        if (laad == nullptr) {
+            AlleSectiesStap(std::move(run), i + 1);
+            return;
+        }
+        const Scherm scherm = gebouwd.View;
+        const std::weak_ptr<bool> levend = levend_;
+        laad(scherm, [this, levend, run, i, scherm](std::exception_ptr fout) {
+            if (levend.lock()) AlleSectiesGeladen(run, i, scherm, std::move(fout));
+        });
+    } catch (...) {
+        AlleSectiesMislukt(run, std::current_exception());
+    }
+}
+
+void MainWindowViewModel::AlleSectiesGeladen(std::shared_ptr<AlleSectiesRun> run, std::size_t i, const Scherm& scherm,
+                                             std::exception_ptr fout)
+{
+    const SectieStap& stap = SectieStappen()[i];
+    if (!fout && !AlleSectiesNogActief(*run)) fout = std::make_exception_ptr(GewijzigdFout());
+    if (fout) {
+        // Not kept: it goes with its failure.
+        if (!stap.BewaarVoorLaden) DisposeScherm(scherm);
+        AlleSectiesMislukt(run, std::move(fout));
+        return;
+    }
+    if (!stap.BewaarVoorLaden) d_.Cache->ZetLast(stap.Bewaar, scherm);
+    AlleSectiesStap(std::move(run), i + 1);
 }
 
 } // namespace vdv

@@ -130,34 +130,29 @@ void MainWindowViewModel::NavigeerNaarVrijgegevenKaart(Bewijs bewijs, bool behou
             [this, bewijs, behoudStaat, vorige, zelfde, klaar](PijplijnUitslag u) {
                 ToonPijplijnResultaat(bewijs, behoudStaat, vorige, zelfde, std::move(u), klaar);
             },
-            [this, vorige, klaar](std::exception_ptr fout) {
-                try {
-                    try {
-                        std::rethrow_exception(fout);
-                    } catch (const ComposietNietBeschikbaarException& e) {
-                        ZetComposietBlokkade(e.Reden());
-                        d_.Logger->Waarschuwing("[Chart] Composietkaart niet vertrouwd (" + NaamOfGetal(e.Reden()) +
-                                                ") \u2014 navigatie afgebroken.");
-                    } catch (...) {
-                        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
-                        d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
-                    }
-                    RolTerugNaarVorigeStaat(vorige);
-                    RondPijplijnAf(false, false, nullptr, klaar);
-                } catch (...) {
-                    RondPijplijnAf(false, false, std::current_exception(), klaar);
-                }
-            });
+            [this, vorige, klaar](std::exception_ptr fout) { PijplijnMislukt(vorige, klaar, std::move(fout)); });
     } catch (...) {
-        const auto fout = std::current_exception();
-        ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
-        d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
+        PijplijnMislukt(vorige, klaar, std::current_exception());
+    }
+}
+
+void MainWindowViewModel::PijplijnMislukt(const VorigeStaat& vorige, Uitkomst klaar, std::exception_ptr fout)
+{
+    try {
         try {
-            RolTerugNaarVorigeStaat(vorige);
-            RondPijplijnAf(false, false, nullptr, klaar);
+            std::rethrow_exception(fout);
+        } catch (const ComposietNietBeschikbaarException& e) {
+            ZetComposietBlokkade(e.Reden());
+            d_.Logger->Waarschuwing("[Chart] Composietkaart niet vertrouwd (" + NaamOfGetal(e.Reden()) +
+                                    ") \u2014 navigatie afgebroken.");
         } catch (...) {
-            RondPijplijnAf(false, false, std::current_exception(), klaar);
+            ZetStatus(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
+            d_.Logger->Fout("[Chart] NavigateToChartAsync mislukt", fout);
         }
+        RolTerugNaarVorigeStaat(vorige);
+        RondPijplijnAf(false, false, nullptr, klaar);
+    } catch (...) {
+        RondPijplijnAf(false, false, std::current_exception(), klaar);
     }
 }
 
