@@ -18,7 +18,7 @@
 
 namespace vdv {
 
-class AstrocartografieControl : public WereldkaartControl {
+class AstrocartografieControl : public vdv::WereldkaartControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::LijnenPtr lijnen READ Lijnen WRITE SetLijnen NOTIFY lijnenGewijzigd)

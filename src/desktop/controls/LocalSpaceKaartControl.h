@@ -18,7 +18,7 @@
 
 namespace vdv {
 
-class LocalSpaceKaartControl : public WereldkaartControl {
+class LocalSpaceKaartControl : public vdv::WereldkaartControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vdv::LocalSpaceLijnLijst lijnen READ Lijnen WRITE SetLijnen NOTIFY lijnenGewijzigd)
