@@ -9,7 +9,7 @@
 // both is under 5 ms a detection.
 #include "core/base/Enum.h"
 #include "services/aspects/AspectEngine.h"
-#include "services/aspects/AspectPatroonDetector.h"
+#include "services/aspects/AspectPatroonZoeker.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -46,7 +46,7 @@ void Detectie(benchmark::State& state, double stap)
     const PatroonPuntKeuze alles{true, true, true, true};
     std::size_t rijen = 0;
     for (auto _ : state) {
-        auto r = AspectPatroonDetector::Detecteer(aspecten, posities, alles);
+        auto r = AspectPatroonZoeker::Detecteer(aspecten, posities, alles);
         rijen = r.size();
         benchmark::DoNotOptimize(r);
     }

@@ -51,7 +51,7 @@ std::string Plaats(const std::string& bestand, int regel)
 
 // Collects the lines of one text: blank lines at its start and end go, the lines between keep
 // their breaks.
-class Tekstlijnen {
+class Tekstregels {
 public:
     void Voeg(std::string_view regel) { lijnen_.emplace_back(regel); }
     std::string Neem()
@@ -105,7 +105,7 @@ std::vector<Begrip> LeesBegrippen(std::string_view inhoud, const std::string& na
 {
     ControleerBestand(inhoud, naam, fouten);
     std::vector<Begrip> uit;
-    Tekstlijnen tekst;
+    Tekstregels tekst;
     const auto sluit = [&] {
         if (!uit.empty() && !uit.back().Onderwerpen.empty())
             uit.back().Onderwerpen.back().Inhoud = tekst.Neem();
@@ -200,7 +200,7 @@ std::vector<Sectie> LeesSecties(std::string_view inhoud, const std::string& naam
 {
     ControleerBestand(inhoud, naam, fouten);
     std::vector<Sectie> uit;
-    Tekstlijnen tekst;
+    Tekstregels tekst;
     const auto sluit = [&] {
         if (!uit.empty())
             uit.back().Tekst = tekst.Neem();

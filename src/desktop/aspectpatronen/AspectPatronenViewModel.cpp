@@ -61,7 +61,7 @@ AspectPatronenViewModel::AspectPatronenViewModel(Argumenten a, ITaakUitvoerder& 
       terug_(std::move(a.Terug)), basisWiel_(std::move(a.WielData)), wielData_(basisWiel_),
       displaySettings_(std::move(a.DisplaySettings)), logger_(NullSternwaldLogger::OfNull(std::move(a.Logger))),
       klembord_(a.Klembord),
-      detecteer_(a.Detecteer ? std::move(a.Detecteer) : Detectie(&AspectPatroonDetector::Detecteer)),
+      detecteer_(a.Detecteer ? std::move(a.Detecteer) : Detectie(&AspectPatroonZoeker::Detecteer)),
       filters_(new ObjectLijst(this)), patronen_(new WaardeLijst(this)), educatie_(new ObjectLijst(this)),
       taak_(uitvoerder)
 {

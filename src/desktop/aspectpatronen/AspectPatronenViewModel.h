@@ -1,7 +1,7 @@
 #pragma once
 
 // The aspect patterns screen of the active chart: the figures its aspects form (grand trine,
-// T-square, yod, kite, stellium and the others of AspectPatroonDetector), with a choice of
+// T-square, yod, kite, stellium and the others of AspectPatroonZoeker), with a choice of
 // the points that take part (Chiron, the four big asteroids, the angles, the mean lunar
 // nodes), a check box per kind and the aspect school (harmonic: every kind; Ptolemaic: only
 // the figures made of conjunctions, sextiles, squares, trines and oppositions). Selecting a
@@ -26,7 +26,7 @@
 #include "desktop/scherm/SchermOpening.h"
 #include "desktop/scherm/SchermStatus.h"
 #include "desktop/scherm/WielViewModel.h"
-#include "services/aspects/AspectPatroonDetector.h"
+#include "services/aspects/AspectPatroonZoeker.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -105,7 +105,7 @@ public:
         ChartDisplaySettingsPtr DisplaySettings;  // null: the defaults
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
         IKlembord* Klembord = nullptr;            // null: the system clipboard
-        Detectie Detecteer;                       // none: AspectPatroonDetector::Detecteer
+        Detectie Detecteer;                       // none: AspectPatroonZoeker::Detecteer
     };
 
     AspectPatronenViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);

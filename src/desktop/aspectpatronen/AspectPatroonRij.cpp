@@ -4,7 +4,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "localization/IAppStrings.h"
 #include "localization/astro/AstroTeksten.h"
-#include "services/aspects/AspectPatroonDetector.h"
+#include "services/aspects/AspectPatroonZoeker.h"
 
 #include <QStringList>
 

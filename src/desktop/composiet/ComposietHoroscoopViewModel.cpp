@@ -403,10 +403,10 @@ void ComposietHoroscoopViewModel::Bereken(Afgerond klaar)
     aspecten_.Annuleer();
     const ComposietBerekenOpties opties = BouwOpties();
     const auto instellingen = d_.Instellingen ? d_.Instellingen->Huidig() : nullptr;
-    berekening_.Start<Run>(
+    berekening_.Start<Uitkomst>(
         [calc = d_.Calculator, eph = d_.Ephemeris, k1 = kaart1_, k2 = kaart2_, opties, instellingen,
          bronnen = bronnen_](std::stop_token ct) {
-            Run run;
+            Uitkomst run;
             run.Resultaat = calc->BerekenMetBronnen(*k1, *k2, opties, *bronnen, ct);
             Hemel& h = run.Lucht;
             if (instellingen) {
@@ -425,7 +425,7 @@ void ComposietHoroscoopViewModel::Bereken(Afgerond klaar)
             }
             return run;
         },
-        [this, klaar](Run run) {
+        [this, klaar](Uitkomst run) {
             Toon(std::move(run));
             if (klaar) klaar(nullptr);
         },
@@ -478,7 +478,7 @@ void ComposietHoroscoopViewModel::HertelHuizen(int bron)
         [this](std::exception_ptr fout) { MeldFout(*d_.Logger, "[Composiet] Huisnummers herrekenen mislukt", fout); });
 }
 
-void ComposietHoroscoopViewModel::Toon(Run run)
+void ComposietHoroscoopViewModel::Toon(Uitkomst run)
 {
     // An option changes the result only: a source table (and a house system the user chose
     // for it) stays as it is shown while its chart comes back the same.

@@ -327,7 +327,7 @@ private:
         ZodiacSystem Zodiac = ZodiacSystem::Tropisch;
         double ZodiacOffset = 0.0;
     };
-    struct Run {
+    struct Uitkomst {
         ComposietResultaat Resultaat;
         struct Hemel Lucht;
     };
@@ -344,7 +344,7 @@ private:
     };
 
     ComposietBerekenOpties BouwOpties() const;
-    void Toon(Run run);
+    void Toon(Uitkomst run);
     void ToonAspecten(const ComposietAspectenResultaat& aspecten);
     void BouwRijen();
     void BouwBronRijen(int bron, std::span<const HuisCusp> cusps);

@@ -41,7 +41,7 @@ RulershipDiensten RulershipDiensten::Uit(const ServiceContainer& diensten)
             diensten.GeefAlsEr<ISternwaldLogger>()};
 }
 
-void OpenRulershipScherm(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt, RulershipMaker maak)
+void OpenRulershipScherm(const SchermOpening& o, SchermGebouwd gebouwd, SchermMislukt mislukt, RulershipFabriek maak)
 {
     const RulershipDiensten d = RulershipDiensten::Uit(o.Diensten);
     const std::shared_ptr<Radix> kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;

@@ -37,11 +37,11 @@ struct RulershipOpeningsGegevens {
 };
 
 // Builds the screen from what was gathered; `a.TijdOnbekend` is already set.
-using RulershipMaker = std::function<std::shared_ptr<RulershipBaseViewModel>(
+using RulershipFabriek = std::function<std::shared_ptr<RulershipBaseViewModel>(
     RulershipBaseViewModel::Argumenten a, const RulershipDiensten& d, RulershipOpeningsGegevens g,
     ITaakUitvoerder& uitvoerder)>;
 
 void OpenRulershipScherm(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt,
-                         RulershipMaker maak);
+                         RulershipFabriek maak);
 
 } // namespace vdv

@@ -58,14 +58,14 @@ constexpr LaagLid laagLeden[] = {
     {L::VasteSterren, "VasteSterren", false},
 };
 
-struct LaagBox {
+struct LaagVinkvak {
     L Laag;
     TekstLid Tekst;
     TekstLid Tooltip; // null: none
 };
 
 // The boxes of the form, two columns filled row by row.
-constexpr LaagBox laagBoxen[] = {
+constexpr LaagVinkvak laagVinkvakken[] = {
     {L::ZodiacRing, &IAppStrings::LaagDierenriem, nullptr},
     {L::Planets, &IAppStrings::LaagPlaneten, nullptr},
     {L::ZodiacSymbols, &IAppStrings::LaagTekenSymbolen, nullptr},
@@ -403,7 +403,7 @@ void SettingsViewModel::SetToonOphiuchus(bool toon)
 QVariantList SettingsViewModel::LaagRijen() const
 {
     QVariantList uit;
-    for (const LaagBox& b : laagBoxen) {
+    for (const LaagVinkvak& b : laagVinkvakken) {
         QVariantMap rij;
         rij.insert(QStringLiteral("naam"), QLatin1String(laagLeden[Plek(b.Laag)].Naam));
         rij.insert(QStringLiteral("tekst"), Tekst(b.Tekst));

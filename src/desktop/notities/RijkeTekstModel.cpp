@@ -227,7 +227,7 @@ void RijkeTekstModel::OngedaanMaken()
     redo_.push_back(NaamSnapshot());
     auto s = std::move(undo_.back());
     undo_.pop_back();
-    HerstelSnapshot(std::move(s));
+    HerstellSnapshot(std::move(s));
 }
 
 void RijkeTekstModel::OpnieuwDoen()
@@ -236,7 +236,7 @@ void RijkeTekstModel::OpnieuwDoen()
     undo_.push_back(NaamSnapshot());
     auto s = std::move(redo_.back());
     redo_.pop_back();
-    HerstelSnapshot(std::move(s));
+    HerstellSnapshot(std::move(s));
 }
 
 // ---- Word rules ----------------------------------------------------------------------
@@ -367,12 +367,12 @@ void RijkeTekstModel::PushUndo()
     if (static_cast<int>(undo_.size()) > MaxUndoStappen) undo_.pop_front();
 }
 
-RijkeTekstModel::Snapshot RijkeTekstModel::NaamSnapshot() const
+RijkeTekstModel::ModelSnapshot RijkeTekstModel::NaamSnapshot() const
 {
-    return Snapshot{tekens_, vlaggen_, caret_, anker_};
+    return ModelSnapshot{tekens_, vlaggen_, caret_, anker_};
 }
 
-void RijkeTekstModel::HerstelSnapshot(Snapshot s)
+void RijkeTekstModel::HerstellSnapshot(ModelSnapshot s)
 {
     tekens_ = std::move(s.Tekst);
     vlaggen_ = std::move(s.Vlaggen);

@@ -32,13 +32,13 @@ public:
     static constexpr int MaxKarakters = 20000;
 
     // One undo state; the typing style is not part of it.
-    struct Snapshot {
+    struct ModelSnapshot {
         QString Tekst;
         std::vector<StijlVlaggen> Vlaggen;
         int Caret = 0;
         int Anker = 0;
 
-        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+        friend bool operator==(const ModelSnapshot&, const ModelSnapshot&) = default;
     };
 
     // ---- State -------------------------------------------------------------------------
@@ -118,16 +118,16 @@ private:
     void VerwijderSelectieIntern();
     void ActualiseTypStijl();
     void PushUndo();
-    Snapshot NaamSnapshot() const;
-    void HerstelSnapshot(Snapshot s);
+    ModelSnapshot NaamSnapshot() const;
+    void HerstellSnapshot(ModelSnapshot s);
 
     QString tekens_;
     std::vector<StijlVlaggen> vlaggen_;
     int caret_ = 0;
     int anker_ = 0;
     StijlVlaggen typStijl_ = StijlVlaggen::Geen;
-    std::deque<Snapshot> undo_;
-    std::vector<Snapshot> redo_;
+    std::deque<ModelSnapshot> undo_;
+    std::vector<ModelSnapshot> redo_;
 };
 
 } // namespace vdv

@@ -99,9 +99,9 @@ std::string Motion(const PuntPositie& p)
 }
 
 // The report in progress: the page state and what every section reads.
-class ChartRapport {
+class KaartRapport {
 public:
-    ChartRapport(pdf::PdfDocument& document, const PrintExportGegevens& g, const PrintExportOpties& o,
+    KaartRapport(pdf::PdfDocument& document, const PrintExportGegevens& g, const PrintExportOpties& o,
                  std::optional<double> obliquiteit, std::optional<double> ayanamsa, double offset,
                  const RapportOmgeving& omgeving)
         : g_(g), o_(o), obliquiteit_(obliquiteit.value_or(ParvekPdfExportService::StandaardObliquiteit)),
@@ -503,7 +503,7 @@ pdf::PdfBytes ParvekPdfExportService::GenereerBytes(const PrintExportGegevens& g
     document.Info.Author = "Sternwald";
     document.Info.Producer = "Sternwald";
     {
-        ChartRapport rapport(document, gegevens, opties, obliquiteit, ayanamsa, zodiacOffset, omgeving);
+        KaartRapport rapport(document, gegevens, opties, obliquiteit, ayanamsa, zodiacOffset, omgeving);
         rapport.Schrijf();
     }
     pdf::MemoryOutputStream uit(64 * 1024);

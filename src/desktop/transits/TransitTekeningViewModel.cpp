@@ -177,10 +177,10 @@ void TransitTekeningViewModel::Bereken()
         d_.Instellingen->Huidig(),
         displaySettings_,
     };
-    Berekening().Start<Run>(
+    Berekening().Start<Uitkomst>(
         [ephemeris = d_.Ephemeris, aspecten = d_.Aspecten, invoer = std::move(invoer), nataal = nataal_,
          geboorte = radix_->GeboorteTijdUtc](std::stop_token ct) {
-            Run run;
+            Uitkomst run;
             run.Moment = invoer.Moment;
             run.Nataal = nataal ? nataal
                                 : std::optional(TransitTekeningBerekening::BerekenContext(*ephemeris, geboorte,
@@ -188,11 +188,11 @@ void TransitTekeningViewModel::Bereken()
             run.Transit = TransitTekeningBerekening::Bereken(*ephemeris, *aspecten, invoer, ct);
             return run;
         },
-        [this](Run run) { Toon(std::move(run)); },
+        [this](Uitkomst run) { Toon(std::move(run)); },
         [this](std::exception_ptr fout) { MeldBerekenFout(*d_.Logger, regel, fout); });
 }
 
-void TransitTekeningViewModel::Toon(Run run)
+void TransitTekeningViewModel::Toon(Uitkomst run)
 {
     if (!nataal_) {
         nataal_ = run.Nataal;

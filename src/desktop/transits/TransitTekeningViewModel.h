@@ -136,13 +136,13 @@ protected:
     void OnLanguageChanged() override;
 
 private:
-    struct Run {
+    struct Uitkomst {
         std::optional<TransitTekeningBerekening::Context> Nataal;
         TransitTekeningBerekening::Uitslag Transit;
         DateTimeOffset Moment;
     };
 
-    void Toon(Run run);
+    void Toon(Uitkomst run);
     void BouwNataalRijen();
     void BouwTransitRijen();
     void BouwRenderData();
@@ -165,7 +165,7 @@ private:
     ChartRenderDataPtr renderData_;
     // The last good run: what the tables and the ring show, rebuilt on a language switch.
     std::optional<TransitTekeningBerekening::Context> nataal_;
-    std::optional<Run> laatste_;
+    std::optional<Uitkomst> laatste_;
     std::vector<PuntPositieRij> nataalRijen_;
     std::vector<PuntPositieRij> transitRijen_;
     std::vector<AspectRij> aspectRijen_;

@@ -326,7 +326,7 @@ TEST_F(AspectPatronenViewModelTest, AFailedDetectionIsLoggedAndWarnedWhileTheLas
     const auto vm =
         Scherm(tVierkant, [faal](std::span<const Aspect> a, std::span<const PuntPositie> p, PatroonPuntKeuze k) {
             if (*faal) throw std::runtime_error("kapot");
-            return AspectPatroonDetector::Detecteer(a, p, k);
+            return AspectPatroonZoeker::Detecteer(a, p, k);
         });
     ASSERT_EQ(Namen(*vm), std::vector<std::string>{"T-Vierkant"});
     *faal = true;

@@ -16,8 +16,8 @@ using testhulp::Escape;
 using testhulp::Typ;
 
 // One run of the program: its own security session and PIN dialogs over the same database.
-struct ProgrammaRun {
-    explicit ProgrammaRun(testhulp::BeveiligingsOmgeving& o)
+struct ProgrammaUitvoering {
+    explicit ProgrammaUitvoering(testhulp::BeveiligingsOmgeving& o)
         : sessie(std::make_shared<BeveiligingSessie>(o.logger)),
           pincodes(std::make_shared<DesktopPincodeDialogService>(o.mappen, o.beveiliging, sessie, o.logger, o.host,
                                                                  WerkPool::Gedeeld(), o.klok))
@@ -73,13 +73,13 @@ TEST(ZijbalkOpSchijf, AFolderLockedInOneRunIsLockedInTheNextUntilItsPinIsEntered
     samen = o.radices->Add(samen);
 
     {
-        ProgrammaRun eerste(o);
+        ProgrammaUitvoering eerste(o);
         o.draaiboek.Voeg({Typ("2468")});
         eerste.vm->WisselGroep(eerste.vm->ZoekGroep(familie->Id));
         ASSERT_TRUE(QTest::qWaitFor([&] { return eerste.vm->ZoekGroep(familie->Id)->isOpen(); }));
     }
 
-    ProgrammaRun tweede(o);
+    ProgrammaUitvoering tweede(o);
     MapGroep* groep = tweede.vm->ZoekGroep(familie->Id);
     ASSERT_NE(groep, nullptr);
     EXPECT_TRUE(groep->isVergrendeld());

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using testhulp::GescripteDialogHost;
 using testhulp::HandmatigeUitvoerder;
 
-class FakeBackup final : public IBackupService {
+class NepBackup final : public IBackupService {
 public:
     enum class Gedrag { Gewoon, WachtOpStop, Faalt };
     Gedrag Soort = Gedrag::Gewoon;
@@ -85,7 +85,7 @@ struct Opstelling {
     std::shared_ptr<LinuxPlatformService> platform;
     std::shared_ptr<AppSettingsService> instellingen;
     std::shared_ptr<DatabaseStatusService> status = std::make_shared<DatabaseStatusService>();
-    std::shared_ptr<FakeBackup> backup = std::make_shared<FakeBackup>();
+    std::shared_ptr<NepBackup> backup = std::make_shared<NepBackup>();
     QQmlEngine engine;
     GescripteDialogHost host;
     HandmatigeUitvoerder pool;
@@ -418,16 +418,16 @@ TEST(AppTest, ExitBackupOnlyWhenAskedForAndPruningOnlyAfterASuccessfulOne)
     struct Geval {
         std::string naam;
         bool aan;
-        FakeBackup::Gedrag gedrag;
+        NepBackup::Gedrag gedrag;
         int backups, opgeruimd;
         std::string logregel;
     };
     const Geval gevallen[] = {
-        {"off: nothing", false, FakeBackup::Gedrag::Gewoon, 0, 0, ""},
-        {"on: backup then pruning", true, FakeBackup::Gedrag::Gewoon, 1, 1, ""},
-        {"beyond the time limit", true, FakeBackup::Gedrag::WachtOpStop, 0, 0,
+        {"off: nothing", false, NepBackup::Gedrag::Gewoon, 0, 0, ""},
+        {"on: backup then pruning", true, NepBackup::Gedrag::Gewoon, 1, 1, ""},
+        {"beyond the time limit", true, NepBackup::Gedrag::WachtOpStop, 0, 0,
          "[WARN] App.MaakAfsluitBackup: Afsluitbackup geannuleerd door tijdslimiet"},
-        {"failing", true, FakeBackup::Gedrag::Faalt, 0, 0, "[ERROR] App.MaakAfsluitBackup: Afsluitbackup mislukt"},
+        {"failing", true, NepBackup::Gedrag::Faalt, 0, 0, "[ERROR] App.MaakAfsluitBackup: Afsluitbackup mislukt"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

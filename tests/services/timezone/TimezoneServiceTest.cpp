@@ -224,7 +224,7 @@ TEST(TimezoneService, FutureYearsFollowTheZoneFilesClosingRule)
 
 // ---- A sweep over zdump's own output ---------------------------------------------------
 
-struct ZdumpLijn {
+struct ZdumpUitvoerRegel {
     DateTimeOffset Ut;
     DateTime Lokaal;
     std::string Afkorting;
@@ -243,9 +243,9 @@ int MaandNummer(const char* m)
 }
 
 // Runs zdump -v over the system database (zdump comes with libc-bin).
-std::vector<ZdumpLijn> Zdump(const std::string& zone, int van, int tot)
+std::vector<ZdumpUitvoerRegel> Zdump(const std::string& zone, int van, int tot)
 {
-    std::vector<ZdumpLijn> lijnen;
+    std::vector<ZdumpUitvoerRegel> lijnen;
     const std::string opdracht = "zdump -v -c " + std::to_string(van) + "," + std::to_string(tot) + " " + zone;
     FILE* pijp = popen(opdracht.c_str(), "r");
     if (pijp == nullptr) return lijnen;
@@ -256,7 +256,7 @@ std::vector<ZdumpLijn> Zdump(const std::string& zone, int van, int tot)
         if (std::sscanf(regel, "%127s %7s %7s %d %d:%d:%d %d UT = %7s %7s %d %d:%d:%d %d %31s isdst=%d gmtoff=%d", naam,
                         wd1, mo1, &d1, &h1, &mi1, &s1, &j1, wd2, mo2, &d2, &h2, &mi2, &s2, &j2, afk, &dst, &off) != 18)
             continue;
-        ZdumpLijn l;
+        ZdumpUitvoerRegel l;
         l.Ut = Utc(j1, MaandNummer(mo1), d1, h1, mi1, s1);
         l.Lokaal = DateTime(j2, MaandNummer(mo2), d2, h2, mi2, s2);
         l.Afkorting = afk;
@@ -284,12 +284,12 @@ TEST(TimezoneService, AgreesWithZdumpAroundEveryTransition)
         {"Pacific/Chatham", 2036, 2042},  {"Asia/Kolkata", 1940, 1946},     {"Africa/Casablanca", 2040, 2043},
     };
     for (const Bereik& b : bereiken) {
-        const std::vector<ZdumpLijn> lijnen = Zdump(b.Zone, b.Van, b.Tot);
+        const std::vector<ZdumpUitvoerRegel> lijnen = Zdump(b.Zone, b.Van, b.Tot);
         // Every range holds transitions in pairs; a parse that finds none is a broken
         // parser or a missing zdump, and must not pass as a clean sweep.
         EXPECT_GE(lijnen.size(), 2U) << b.Zone << " " << b.Van << "-" << b.Tot;
         EXPECT_EQ(lijnen.size() % 2, 0U) << b.Zone << " " << b.Van << "-" << b.Tot;
-        for (const ZdumpLijn& l : lijnen) {
+        for (const ZdumpUitvoerRegel& l : lijnen) {
             SCOPED_TRACE(std::string(b.Zone) + " " + l.Ut.ToString() + " " + l.Afkorting);
             EXPECT_EQ(Service().GetOffset(b.Zone, l.Ut), Sec(l.GmtOff));
             EXPECT_EQ(Service().GetZoneAfkortingVoorMoment(b.Zone, l.Ut), l.Afkorting);

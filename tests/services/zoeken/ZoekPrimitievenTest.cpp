@@ -5,7 +5,7 @@
 
 #include "core/base/Fouten.h"
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
 #include <algorithm>
@@ -117,7 +117,7 @@ TEST(ZoekPrimitieven, PhaseCrossingTest)
 
 using Scan = std::function<std::vector<int>(std::size_t, std::stop_token)>;
 
-class PerLichaamDriverTest : public ::testing::Test {
+class PerLichaamUitvoerderTest : public ::testing::Test {
 protected:
     ZoekWerkers werkers{8};
 };
@@ -144,18 +144,19 @@ void ElkPuntEenKeerGemeld(const std::vector<TransitVoortgang>& rapporten, const 
     EXPECT_EQ(lichamen, verwacht);
 }
 
-TEST_F(PerLichaamDriverTest, RejectsZeroAndBelowMinusOne)
+TEST_F(PerLichaamUitvoerderTest, RejectsZeroAndBelowMinusOne)
 {
     const std::vector<AstroPoint> leeg;
     const Scan scan = [](std::size_t, std::stop_token) { return std::vector<int>{}; };
     for (int p : {0, -2, -100})
-        EXPECT_THROW(PerLichaamDriver::Voer<int>(werkers, leeg, p, {}, nullptr, scan), ArgumentBuitenBereikFout) << p;
-    EXPECT_EQ(PerLichaamDriver::AantalWerkers(3, 10), 3U);
-    EXPECT_EQ(PerLichaamDriver::AantalWerkers(8, 2), 2U);
-    EXPECT_GE(PerLichaamDriver::AantalWerkers(-1, 1000), 1U);
+        EXPECT_THROW(PerLichaamUitvoerder::Voer<int>(werkers, leeg, p, {}, nullptr, scan), ArgumentBuitenBereikFout)
+            << p;
+    EXPECT_EQ(PerLichaamUitvoerder::AantalWerkers(3, 10), 3U);
+    EXPECT_EQ(PerLichaamUitvoerder::AantalWerkers(8, 2), 2U);
+    EXPECT_GE(PerLichaamUitvoerder::AantalWerkers(-1, 1000), 1U);
 }
 
-TEST_F(PerLichaamDriverTest, EveryItemOnceWithOneProgressReportEach)
+TEST_F(PerLichaamUitvoerderTest, EveryItemOnceWithOneProgressReportEach)
 {
     const std::vector<AstroPoint> punten = {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mars, AstroPoint::Venus,
                                             AstroPoint::Jupiter};
@@ -173,7 +174,7 @@ TEST_F(PerLichaamDriverTest, EveryItemOnceWithOneProgressReportEach)
             --actief;
             return std::vector<int>{static_cast<int>(i) * 10, static_cast<int>(i) * 10 + 1};
         };
-        std::vector<int> uit = PerLichaamDriver::Voer<int>(
+        std::vector<int> uit = PerLichaamUitvoerder::Voer<int>(
             werkers, punten, parallel, {},
             [&](const TransitVoortgang& v) {
                 std::lock_guard l(slot);
@@ -189,7 +190,7 @@ TEST_F(PerLichaamDriverTest, EveryItemOnceWithOneProgressReportEach)
     }
 }
 
-TEST_F(PerLichaamDriverTest, GroupsShareTheWeightsOutHeaviestFirst)
+TEST_F(PerLichaamUitvoerderTest, GroupsShareTheWeightsOutHeaviestFirst)
 {
     // By hand: the heaviest item first, each into the lightest group so far (the first of
     // equal ones), each group in the items' order.
@@ -210,12 +211,12 @@ TEST_F(PerLichaamDriverTest, GroupsShareTheWeightsOutHeaviestFirst)
     };
     for (const Geval& g : gevallen) {
         const auto groepen =
-            PerLichaamDriver::Groepen(g.Aantal, g.Groepen, [&](std::size_t i) { return g.Gewichten.at(i); });
+            PerLichaamUitvoerder::Groepen(g.Aantal, g.Groepen, [&](std::size_t i) { return g.Gewichten.at(i); });
         EXPECT_EQ(groepen, g.Verwacht) << g.Aantal << " in " << g.Groepen;
     }
 }
 
-TEST_F(PerLichaamDriverTest, AGroupReportsEachOfItsItemsOnce)
+TEST_F(PerLichaamUitvoerderTest, AGroupReportsEachOfItsItemsOnce)
 {
     const std::vector<AstroPoint> punten = {AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mars, AstroPoint::Venus,
                                             AstroPoint::Jupiter};
@@ -223,7 +224,7 @@ TEST_F(PerLichaamDriverTest, AGroupReportsEachOfItsItemsOnce)
     std::mutex slot;
     std::vector<TransitVoortgang> rapporten;
     const Scan scan = [&](std::size_t g, std::stop_token) { return std::vector<int>{static_cast<int>(g)}; };
-    std::vector<int> uit = PerLichaamDriver::VoerGroepen<int>(
+    std::vector<int> uit = PerLichaamUitvoerder::VoerGroepen<int>(
         werkers, punten, groepen, 2, {},
         [&](const TransitVoortgang& v) {
             std::lock_guard l(slot);
@@ -235,18 +236,18 @@ TEST_F(PerLichaamDriverTest, AGroupReportsEachOfItsItemsOnce)
     ElkPuntEenKeerGemeld(rapporten, punten);
 }
 
-TEST_F(PerLichaamDriverTest, EmptyListGivesNothingAndNoProgress)
+TEST_F(PerLichaamUitvoerderTest, EmptyListGivesNothingAndNoProgress)
 {
     int rapporten = 0;
     const std::vector<AstroPoint> leeg;
     const Scan scan = [](std::size_t, std::stop_token) { return std::vector<int>{1}; };
-    EXPECT_TRUE(PerLichaamDriver::Voer<int>(
+    EXPECT_TRUE(PerLichaamUitvoerder::Voer<int>(
                     werkers, leeg, -1, {}, [&](const TransitVoortgang&) { ++rapporten; }, scan)
                     .empty());
     EXPECT_EQ(rapporten, 0);
 }
 
-TEST_F(PerLichaamDriverTest, CancellationEndsEveryWorkerBeforeTheError)
+TEST_F(PerLichaamUitvoerderTest, CancellationEndsEveryWorkerBeforeTheError)
 {
     const std::vector<AstroPoint> punten(12, AstroPoint::Zon);
     std::stop_source bron;
@@ -259,12 +260,12 @@ TEST_F(PerLichaamDriverTest, CancellationEndsEveryWorkerBeforeTheError)
         --lopend;
         return std::vector<int>{1};
     };
-    EXPECT_THROW(PerLichaamDriver::Voer<int>(werkers, punten, 3, bron.get_token(), nullptr, scan), GeannuleerdFout);
+    EXPECT_THROW(PerLichaamUitvoerder::Voer<int>(werkers, punten, 3, bron.get_token(), nullptr, scan), GeannuleerdFout);
     EXPECT_EQ(lopend.load(), 0);  // no worker outlives the call
     EXPECT_LE(gestart.load(), 3); // items not yet started are not started after the stop
 }
 
-TEST_F(PerLichaamDriverTest, AFailingScanStopsTheOthersAndIsRethrown)
+TEST_F(PerLichaamUitvoerderTest, AFailingScanStopsTheOthersAndIsRethrown)
 {
     const std::vector<AstroPoint> punten(6, AstroPoint::Maan);
     std::atomic<int> lopend{0};
@@ -276,7 +277,7 @@ TEST_F(PerLichaamDriverTest, AFailingScanStopsTheOthersAndIsRethrown)
         return {};
     };
     try {
-        PerLichaamDriver::Voer<int>(werkers, punten, 4, {}, nullptr, scan);
+        PerLichaamUitvoerder::Voer<int>(werkers, punten, 4, {}, nullptr, scan);
         FAIL() << "geen fout";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "kapot");

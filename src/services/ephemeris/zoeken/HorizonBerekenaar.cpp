@@ -8,7 +8,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SweAanroep.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <array>
@@ -186,7 +186,8 @@ std::vector<AstrocartografieLijn> HorizonBerekenaar::Astrocartografie(const Date
             LijnBerekenaar::BouwDcLijn(punt, ra, dec, gst, 1.0),
         };
     };
-    return PerLichaamDriver::Voer<AstrocartografieLijn>(pool_.Werkers(), lichamen, -1, std::move(ct), nullptr, werk);
+    return PerLichaamUitvoerder::Voer<AstrocartografieLijn>(pool_.Werkers(), lichamen, -1, std::move(ct), nullptr,
+                                                            werk);
 }
 
 std::optional<FaseResultaat> HorizonBerekenaar::Fase(AstroPoint punt, const DateTimeOffset& momentUtc,

@@ -3,7 +3,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 #include "services/klassiek/HuisHeerschappij.h"
@@ -58,7 +58,7 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
     for (AstroPoint p : punten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
-    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    const std::size_t werkers = PerLichaamUitvoerder::AantalWerkers(maxParallelisme, 1 << 20);
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
                                 Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
@@ -125,7 +125,7 @@ std::vector<HuisIngresGebeurtenis> HuisIngresZoeker::Zoek(std::span<const AstroP
             return uit;
         };
 
-    std::vector<HuisIngresGebeurtenis> alle = PerLichaamDriver::Voer<HuisIngresGebeurtenis>(
+    std::vector<HuisIngresGebeurtenis> alle = PerLichaamUitvoerder::Voer<HuisIngresGebeurtenis>(
         pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(), [](const HuisIngresGebeurtenis& a, const HuisIngresGebeurtenis& b) {
         return a.Moment < b.Moment;

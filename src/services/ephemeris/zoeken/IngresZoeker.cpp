@@ -3,7 +3,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
@@ -26,7 +26,7 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
     for (AstroPoint p : punten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
-    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    const std::size_t werkers = PerLichaamUitvoerder::AantalWerkers(maxParallelisme, 1 << 20);
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, vlaggen, modus, zodiacOffset, van, naar,
                                 Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
@@ -90,7 +90,7 @@ std::vector<IngresGebeurtenis> IngresZoeker::Zoek(std::span<const AstroPoint> pu
             return uit;
         };
 
-    std::vector<IngresGebeurtenis> alle = PerLichaamDriver::Voer<IngresGebeurtenis>(
+    std::vector<IngresGebeurtenis> alle = PerLichaamUitvoerder::Voer<IngresGebeurtenis>(
         pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(),
                      [](const IngresGebeurtenis& a, const IngresGebeurtenis& b) { return a.Moment < b.Moment; });

@@ -4,7 +4,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
@@ -70,7 +70,7 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
         }
     }
 
-    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    const std::size_t werkers = PerLichaamUitvoerder::AantalWerkers(maxParallelisme, 1 << 20);
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_ && !paren.empty(), b, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van,
                                 naar, Steunpunten::Dichtheid::Fijn, pool_, werkers, ct);
@@ -145,7 +145,7 @@ std::vector<MundaanAspectGebeurtenis> MundaanAspectZoeker::Zoek(std::span<const 
             return uit;
         };
 
-    std::vector<MundaanAspectGebeurtenis> alle = PerLichaamDriver::Voer<MundaanAspectGebeurtenis>(
+    std::vector<MundaanAspectGebeurtenis> alle = PerLichaamUitvoerder::Voer<MundaanAspectGebeurtenis>(
         pool_.Werkers(), eersten, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const MundaanAspectGebeurtenis& x, const MundaanAspectGebeurtenis& y) {
         return std::tuple(x.Moment, x.PuntA, x.PuntB, x.Aspect) < std::tuple(y.Moment, y.PuntA, y.PuntB, y.Aspect);

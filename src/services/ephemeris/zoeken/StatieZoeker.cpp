@@ -3,7 +3,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
@@ -21,7 +21,7 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
     for (AstroPoint p : planeten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
-    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    const std::size_t werkers = PerLichaamUitvoerder::AantalWerkers(maxParallelisme, 1 << 20);
     const std::unique_ptr<Steunpunten> tabel =
         Bemonsteraar::ZoekTabel(metSteunpunten_, lichamen, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, van, naar,
                                 Steunpunten::Dichtheid::Grof, pool_, werkers, ct);
@@ -78,7 +78,7 @@ std::vector<StatieGebeurtenis> StatieZoeker::Zoek(std::span<const AstroPoint> pl
             return uit;
         };
 
-    std::vector<StatieGebeurtenis> alle = PerLichaamDriver::Voer<StatieGebeurtenis>(
+    std::vector<StatieGebeurtenis> alle = PerLichaamUitvoerder::Voer<StatieGebeurtenis>(
         pool_.Werkers(), lichamen, maxParallelisme, std::move(ct), voortgang, scan);
     std::stable_sort(alle.begin(), alle.end(),
                      [](const StatieGebeurtenis& a, const StatieGebeurtenis& b) { return a.Moment < b.Moment; });

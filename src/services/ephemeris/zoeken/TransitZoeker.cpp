@@ -4,7 +4,7 @@
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
@@ -366,7 +366,7 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     for (AstroPoint p : transitPlaneten)
         if (EphemerisService::IsBerekenbaarPunt(p)) lichamen.push_back(p);
 
-    const std::size_t werkers = PerLichaamDriver::AantalWerkers(maxParallelisme, 1 << 20);
+    const std::size_t werkers = PerLichaamUitvoerder::AantalWerkers(maxParallelisme, 1 << 20);
     // Close nodes of every body behind the transiting points, computed before the scans
     // with all bodies of one moment after each other in time order (the library then
     // reuses what it computed for that moment); the scans only read them. Their bounds
@@ -396,8 +396,9 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
 
     // Fewer workers than points: the points of one worker go forward in time together,
     // the Moon (four times the steps) counted four times in sharing them out.
-    const std::vector<std::vector<std::size_t>> groepen = PerLichaamDriver::Groepen(
-        lichamen.size(), PerLichaamDriver::AantalWerkers(maxParallelisme, std::max<std::size_t>(1, lichamen.size())),
+    const std::vector<std::vector<std::size_t>> groepen = PerLichaamUitvoerder::Groepen(
+        lichamen.size(),
+        PerLichaamUitvoerder::AantalWerkers(maxParallelisme, std::max<std::size_t>(1, lichamen.size())),
         [&](std::size_t i) { return lichamen[i] == AstroPoint::Maan ? 4.0 : 1.0; });
     const std::function<std::vector<TransitGebeurtenis>(std::size_t, std::stop_token)> scan =
         [&](std::size_t g, std::stop_token token) {
@@ -435,7 +436,7 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             return uit;
         };
 
-    std::vector<TransitGebeurtenis> alle = PerLichaamDriver::VoerGroepen<TransitGebeurtenis>(
+    std::vector<TransitGebeurtenis> alle = PerLichaamUitvoerder::VoerGroepen<TransitGebeurtenis>(
         pool_.Werkers(), lichamen, groepen, maxParallelisme, std::move(ct), voortgang, scan);
     std::sort(alle.begin(), alle.end(), [](const TransitGebeurtenis& a, const TransitGebeurtenis& b) {
         return std::tuple(a.Moment, a.TransitPunt, a.RadixPunt, a.Aspect) <

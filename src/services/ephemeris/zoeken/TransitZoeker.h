@@ -1,7 +1,7 @@
 #pragma once
 
 // Transits: the moments in a period at which a transiting body makes an aspect to a
-// natal point. One worker per transiting body (PerLichaamDriver) scans in steps (15
+// natal point. One worker per transiting body (PerLichaamUitvoerder) scans in steps (15
 // minutes for the Moon, 1 hour for the others), keeps three samples, and on a local
 // minimum of the orb deviation that may lie within orb refines the moment with the
 // golden-section minimiser. Each approach within orb is one event, with its smallest

@@ -1,4 +1,4 @@
-#include "services/ephemeris/zoeken/PerLichaamDriver.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
 
 #include "core/base/Fouten.h"
 #include "core/models/technieken/TransitVoortgangTeller.h"
@@ -11,7 +11,7 @@
 
 namespace vdv {
 
-std::size_t PerLichaamDriver::AantalWerkers(int maxParallelisme, std::size_t aantal)
+std::size_t PerLichaamUitvoerder::AantalWerkers(int maxParallelisme, std::size_t aantal)
 {
     if (maxParallelisme == 0 || maxParallelisme < -1)
         throw ArgumentBuitenBereikFout("maxParallelisme moet -1 (geen grens) of minstens 1 zijn, niet " +
@@ -22,8 +22,8 @@ std::size_t PerLichaamDriver::AantalWerkers(int maxParallelisme, std::size_t aan
     return std::min(grens, aantal);
 }
 
-std::vector<std::vector<std::size_t>> PerLichaamDriver::Groepen(std::size_t aantal, std::size_t groepen,
-                                                                const std::function<double(std::size_t)>& gewicht)
+std::vector<std::vector<std::size_t>> PerLichaamUitvoerder::Groepen(std::size_t aantal, std::size_t groepen,
+                                                                    const std::function<double(std::size_t)>& gewicht)
 {
     std::vector<std::vector<std::size_t>> uit;
     if (aantal == 0) return uit;
@@ -44,10 +44,10 @@ std::vector<std::vector<std::size_t>> PerLichaamDriver::Groepen(std::size_t aant
     return uit;
 }
 
-void PerLichaamDriver::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint> voortgangPunten,
-                               std::span<const std::vector<std::size_t>> groepen, int maxParallelisme,
-                               std::stop_token ct, const VoortgangOntvanger& voortgang,
-                               const std::function<void(std::size_t, std::stop_token)>& scan)
+void PerLichaamUitvoerder::VoerUit(ZoekWerkers& werkers, std::span<const AstroPoint> voortgangPunten,
+                                   std::span<const std::vector<std::size_t>> groepen, int maxParallelisme,
+                                   std::stop_token ct, const VoortgangOntvanger& voortgang,
+                                   const std::function<void(std::size_t, std::stop_token)>& scan)
 {
     const std::size_t aantal = groepen.empty() ? voortgangPunten.size() : groepen.size();
     const std::size_t aantalWerkers = AantalWerkers(maxParallelisme, aantal);

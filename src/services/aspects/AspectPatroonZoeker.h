@@ -58,7 +58,7 @@ struct PatroonPuntKeuze {
     bool Maansknoop = false; // mean north and south node
 };
 
-class AspectPatroonDetector {
+class AspectPatroonZoeker {
 public:
     static constexpr double StelliumMaxSpanne = 8.0; // degrees, measured from a group's first point
     static constexpr int StelliumMinPunten = 3;

@@ -30,11 +30,11 @@
 
 namespace vdv {
 
-class PerLichaamDriver {
+class PerLichaamUitvoerder {
 public:
     using VoortgangOntvanger = std::function<void(const TransitVoortgang&)>;
 
-    PerLichaamDriver() = delete;
+    PerLichaamUitvoerder() = delete;
 
     // The number of workers for `aantal` items; throws for an invalid maxParallelisme.
     static std::size_t AantalWerkers(int maxParallelisme, std::size_t aantal);

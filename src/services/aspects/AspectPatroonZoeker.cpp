@@ -1,4 +1,4 @@
-#include "services/aspects/AspectPatroonDetector.h"
+#include "services/aspects/AspectPatroonZoeker.h"
 
 #include "core/base/Enum.h"
 
@@ -62,7 +62,7 @@ public:
         for (const auto& p : posities) {
             if (!gezienPunt.insert(static_cast<int>(p.Punt)).second)
                 throw std::invalid_argument("punt " + NaamOfGetal(p.Punt) + " komt twee keer voor in de posities");
-            if (!AspectPatroonDetector::IsRelevantPunt(p.Punt, keuze)) continue;
+            if (!AspectPatroonZoeker::IsRelevantPunt(p.Punt, keuze)) continue;
             index_[static_cast<int>(p.Punt)] = static_cast<int>(punten_.size());
             punten_.push_back(p.Punt);
             lon_.push_back(p.Longitude);
@@ -151,7 +151,7 @@ private:
             rij.Punten.push_back(punten_[static_cast<std::size_t>(i)]);
             m |= 1u << i;
         }
-        if (!gezien_.insert(AspectPatroonDetector::Sleutel(type, rij.Punten)).second) return;
+        if (!gezien_.insert(AspectPatroonZoeker::Sleutel(type, rij.Punten)).second) return;
         for (const auto& l : lijnen)
             rij.Lijnen.push_back(
                 {punten_[static_cast<std::size_t>(l.A)], punten_[static_cast<std::size_t>(l.B)], l.Hoek});
@@ -453,7 +453,7 @@ private:
     {
         double d = std::fmod(std::fabs(lon_[static_cast<std::size_t>(i)] - lon_[static_cast<std::size_t>(j)]), 360.0);
         if (d > 180.0) d = 360.0 - d;
-        return std::fabs(d - 60.0) <= AspectPatroonDetector::VliegerSextielOrb;
+        return std::fabs(d - 60.0) <= AspectPatroonZoeker::VliegerSextielOrb;
     }
 
     void Vlieger()
@@ -596,12 +596,12 @@ private:
     {
         std::vector<const PuntPositie*> lijst;
         for (const auto& p : posities_)
-            if (AspectPatroonDetector::IsRelevantPunt(p.Punt, keuze_)) lijst.push_back(&p);
-        if (static_cast<int>(lijst.size()) < AspectPatroonDetector::StelliumMinPunten) return;
+            if (AspectPatroonZoeker::IsRelevantPunt(p.Punt, keuze_)) lijst.push_back(&p);
+        if (static_cast<int>(lijst.size()) < AspectPatroonZoeker::StelliumMinPunten) return;
         std::stable_sort(lijst.begin(), lijst.end(),
                          [](const PuntPositie* a, const PuntPositie* b) { return a->Longitude < b->Longitude; });
 
-        constexpr double spanne = AspectPatroonDetector::StelliumMaxSpanne;
+        constexpr double spanne = AspectPatroonZoeker::StelliumMaxSpanne;
         std::unordered_set<int> geplaatst;
         for (std::size_t i = 0; i < lijst.size(); ++i) {
             if (geplaatst.count(static_cast<int>(lijst[i]->Punt)) != 0) continue;
@@ -614,12 +614,12 @@ private:
                 for (const auto* p : lijst)
                     if (p->Longitude >= 360.0 - (spanne - s) && std::find(groep.begin(), groep.end(), p) == groep.end())
                         groep.push_back(p);
-            if (static_cast<int>(groep.size()) < AspectPatroonDetector::StelliumMinPunten) continue;
+            if (static_cast<int>(groep.size()) < AspectPatroonZoeker::StelliumMinPunten) continue;
 
             AspectPatroon rij;
             rij.Type = AspecPatroonType::Stellium;
             for (const auto* p : groep) rij.Punten.push_back(p->Punt);
-            if (!gezien_.insert(AspectPatroonDetector::Sleutel(rij.Type, rij.Punten)).second) continue;
+            if (!gezien_.insert(AspectPatroonZoeker::Sleutel(rij.Type, rij.Punten)).second) continue;
             for (const auto* p : groep) geplaatst.insert(static_cast<int>(p->Punt));
 
             // The ring arc runs forward from the group's first point to its last; a group
@@ -662,7 +662,7 @@ private:
 
 } // namespace
 
-bool AspectPatroonDetector::IsRelevantPunt(AstroPoint punt, PatroonPuntKeuze keuze) noexcept
+bool AspectPatroonZoeker::IsRelevantPunt(AstroPoint punt, PatroonPuntKeuze keuze) noexcept
 {
     const int v = static_cast<int>(punt);
     if (v >= 0 && v <= 9) return true;
@@ -687,7 +687,7 @@ bool AspectPatroonDetector::IsRelevantPunt(AstroPoint punt, PatroonPuntKeuze keu
     }
 }
 
-std::string AspectPatroonDetector::Sleutel(AspecPatroonType type, std::span<const AstroPoint> punten)
+std::string AspectPatroonZoeker::Sleutel(AspecPatroonType type, std::span<const AstroPoint> punten)
 {
     std::vector<int> nummers;
     for (auto p : punten) nummers.push_back(static_cast<int>(p));
@@ -700,9 +700,8 @@ std::string AspectPatroonDetector::Sleutel(AspecPatroonType type, std::span<cons
     return sleutel;
 }
 
-std::vector<AspectPatroon> AspectPatroonDetector::Detecteer(std::span<const Aspect> aspecten,
-                                                            std::span<const PuntPositie> posities,
-                                                            PatroonPuntKeuze keuze)
+std::vector<AspectPatroon> AspectPatroonZoeker::Detecteer(std::span<const Aspect> aspecten,
+                                                          std::span<const PuntPositie> posities, PatroonPuntKeuze keuze)
 {
     return Run(aspecten, posities, keuze).Voer();
 }

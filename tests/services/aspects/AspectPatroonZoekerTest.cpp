@@ -2,7 +2,7 @@
 // just beyond an orb, the rows' shape, the stellium's window and ring arc, which points
 // take part, and three real charts checked by hand. The aspects come from the aspect
 // engine, so the figures follow its orbs as a user's chart does.
-#include "services/aspects/AspectPatroonDetector.h"
+#include "services/aspects/AspectPatroonZoeker.h"
 
 #include "services/aspects/AspectEngine.h"
 
@@ -58,7 +58,7 @@ std::vector<AspectPatroon> Zoek(const std::vector<PuntPositie>& posities, const 
 {
     AspectEngine engine;
     const auto aspecten = engine.CalculateAspects(posities, {}, 0.0, 0.0, config);
-    return AspectPatroonDetector::Detecteer(aspecten, posities, keuze);
+    return AspectPatroonZoeker::Detecteer(aspecten, posities, keuze);
 }
 
 std::set<T> Soorten(const std::vector<AspectPatroon>& rijen)
@@ -173,7 +173,7 @@ const std::vector<Figuur> Figuren = {
     {"trapezium, buiten", {0, 31.6, 150, 180}, {}},
 };
 
-TEST(AspectPatroonDetector, EveryKindPlacedExactlyAndJustBeyondAnOrb)
+TEST(AspectPatroonZoeker, EveryKindPlacedExactlyAndJustBeyondAnOrb)
 {
     // Every kind has an exact case in the table.
     std::set<T> gedekt;
@@ -213,7 +213,7 @@ void VergelijkRijen(const std::vector<AspectPatroon>& rijen, const std::vector<R
     }
 }
 
-TEST(AspectPatroonDetector, RowsCarryTheirPointsLinesAndApex)
+TEST(AspectPatroonZoeker, RowsCarryTheirPointsLinesAndApex)
 {
     // A kite: grand trine Sun 60, Moon 180, Mercury 300, and Venus at 0 opposite the
     // Moon. Its corner opposite Venus is the Moon, so the lines to Venus run to the Moon
@@ -255,7 +255,7 @@ TEST(AspectPatroonDetector, RowsCarryTheirPointsLinesAndApex)
               4);
 }
 
-TEST(AspectPatroonDetector, StelliumWindowAndRingArc)
+TEST(AspectPatroonZoeker, StelliumWindowAndRingArc)
 {
     struct Geval {
         const char* Naam;
@@ -291,7 +291,7 @@ TEST(AspectPatroonDetector, StelliumWindowAndRingArc)
     }
 }
 
-TEST(AspectPatroonDetector, OnlyTheChosenPointsTakePart)
+TEST(AspectPatroonZoeker, OnlyTheChosenPointsTakePart)
 {
     // A yod on the base Sun 0 - Moon 60 with its apex at 210 on the given point.
     struct Geval {
@@ -316,7 +316,7 @@ TEST(AspectPatroonDetector, OnlyTheChosenPointsTakePart)
     }
 }
 
-TEST(AspectPatroonDetector, MirrorContactsAreNoAspectsAndAPointTwiceFails)
+TEST(AspectPatroonZoeker, MirrorContactsAreNoAspectsAndAPointTwiceFails)
 {
     const auto posities = Planeten({0, 60, 210});
     const std::vector<Aspect> aspecten = {
@@ -324,13 +324,13 @@ TEST(AspectPatroonDetector, MirrorContactsAreNoAspectsAndAPointTwiceFails)
         {AspectType::Quincunx, AP::Zon, AP::Mercurius, 150.0, 0.0, false},
         {AspectType::Antiscion, AP::Maan, AP::Mercurius, 0.0, 0.0, false},
     };
-    EXPECT_TRUE(AspectPatroonDetector::Detecteer(aspecten, posities, {}).empty());
+    EXPECT_TRUE(AspectPatroonZoeker::Detecteer(aspecten, posities, {}).empty());
     auto volledig = aspecten;
     volledig.push_back({AspectType::Quincunx, AP::Mercurius, AP::Maan, 150.0, 0.0, false});
-    EXPECT_EQ(Soorten(AspectPatroonDetector::Detecteer(volledig, posities, {})), std::set<T>{T::Yod});
+    EXPECT_EQ(Soorten(AspectPatroonZoeker::Detecteer(volledig, posities, {})), std::set<T>{T::Yod});
 
     const auto dubbel = Posities({{AP::Zon, 0}, {AP::Maan, 60}, {AP::Zon, 210}});
-    EXPECT_THROW(AspectPatroonDetector::Detecteer(volledig, dubbel, {}), std::invalid_argument);
+    EXPECT_THROW(AspectPatroonZoeker::Detecteer(volledig, dubbel, {}), std::invalid_argument);
 }
 
 // Sun to Pluto and Chiron from
@@ -354,7 +354,7 @@ AspectConfiguration Standaard()
     return c;
 }
 
-TEST(AspectPatroonDetector, TheEclipseOf11August1999)
+TEST(AspectPatroonZoeker, TheEclipseOf11August1999)
 {
     // swetest -b11.8.1999 -ut11:03
     const auto kaart = Kaart({138.3496759, 138.3000680, 120.1610436, 152.1560983, 226.8458496, 34.6809937, 46.8765721,
@@ -393,7 +393,7 @@ TEST(AspectPatroonDetector, TheEclipseOf11August1999)
                     {T::GroteLeerdriehoek, {AP::Venus, AP::Chiron, AP::Neptunus}, AP::Venus}});
 }
 
-TEST(AspectPatroonDetector, TheCapricornStelliumOf12January2020)
+TEST(AspectPatroonZoeker, TheCapricornStelliumOf12January2020)
 {
     // swetest -b12.1.2020 -ut16:00
     const auto kaart = Kaart({291.8987169, 136.6243420, 293.1632390, 328.6513834, 246.2521745, 279.3478661, 292.7712825,
@@ -408,7 +408,7 @@ TEST(AspectPatroonDetector, TheCapricornStelliumOf12January2020)
     EXPECT_EQ(rijen[0].RingBogen, (std::vector<PatroonBoog>{{291.8987169, 293.1632390, PatroonBoogStijl::Cluster}}));
 }
 
-TEST(AspectPatroonDetector, TheAquariusPointsOf4February1962)
+TEST(AspectPatroonZoeker, TheAquariusPointsOf4February1962)
 {
     // swetest -b4.2.1962 -ut05:00
     const auto kaart = Kaart({314.9032477, 303.7497770, 317.8635921, 316.7728883, 301.7441750, 318.4239189, 303.7119982,
@@ -425,10 +425,10 @@ TEST(AspectPatroonDetector, TheAquariusPointsOf4February1962)
     EXPECT_EQ(rijen[1].RingBogen, (std::vector<PatroonBoog>{{314.9032477, 318.4239189, PatroonBoogStijl::Cluster}}));
 }
 
-TEST(AspectPatroonDetector, DuplicateKey)
+TEST(AspectPatroonZoeker, DuplicateKey)
 {
     const std::vector<AP> punten = {AP::Jupiter, AP::Zon, AP::Mercurius};
-    EXPECT_EQ(AspectPatroonDetector::Sleutel(T::GrootTrigon, punten), "GrootTrigon:0,2,5");
+    EXPECT_EQ(AspectPatroonZoeker::Sleutel(T::GrootTrigon, punten), "GrootTrigon:0,2,5");
 }
 
 } // namespace
