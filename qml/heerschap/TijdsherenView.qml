@@ -80,21 +80,49 @@ Item {
         }
         TapHandler { onTapped: zrRij.gekozenDoor(zrRij.index) }
     }
-    // A radio group over a list of names; `gekozen` is the index of the chosen one.
-    component Keuzes: Row {
+    // A radio group over a list of names, after its label when it has one; `gekozen` is the
+    // index of the chosen one. It is as wide as its choices on one line, at most the width of
+    // its container, and wraps its choices onto further lines when they don't fit.
+    component Keuzes: Flow {
         id: keuzes
         property string naam
+        property string label
         property var namen: []
         property int gekozen: -1
         property bool kiesbaar: true
+        property real beschikbaar: parent ? parent.width : 0
         signal gekozenDoor(int index)
+        // The width of the label and every choice on one line.
+        readonly property real volleBreedte: {
+            let breedte = 0
+            let aantal = 0
+            for (let i = 0; i < children.length; ++i) {
+                const deel = children[i]
+                if (!deel.visible || deel.implicitWidth <= 0)
+                    continue
+                breedte += deel.implicitWidth
+                ++aantal
+            }
+            return breedte + Math.max(0, aantal - 1) * spacing
+        }
+        width: beschikbaar > 0 ? Math.min(volleBreedte, beschikbaar) : volleBreedte
         spacing: 8
+        Label11 {
+            visible: keuzes.label !== ""
+            height: knoppen.count > 0 && knoppen.itemAt(0) ? knoppen.itemAt(0).height : implicitHeight
+            width: Math.min(implicitWidth, keuzes.width)
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: keuzes.label
+        }
         Repeater {
+            id: knoppen
             model: keuzes.namen
             delegate: RadioButton {
                 required property string modelData
                 required property int index
                 objectName: keuzes.naam + index
+                width: Math.min(implicitWidth, keuzes.width)
                 text: modelData
                 font.pixelSize: Stijl.kleinGrootte
                 enabled: keuzes.kiesbaar
@@ -108,7 +136,6 @@ Item {
             }
         }
     }
-    // A label beside its controls in the settings of circumambulation.
     component Label11: Label {
         font.pixelSize: Stijl.kleinGrootte
         opacity: 0.7
@@ -918,52 +945,40 @@ Item {
                                             Flow {
                                                 Layout.fillWidth: true
                                                 spacing: 16
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumGrens }
-                                                    Keuzes {
-                                                        naam: "circumGrenzen"
-                                                        namen: scherm.vm.circumGrenzenNamen
-                                                        gekozen: scherm.vm.circumGrenzen
-                                                        onGekozenDoor: (i) => scherm.vm.circumGrenzen = i
-                                                    }
+                                                Keuzes {
+                                                    naam: "circumGrenzen"
+                                                    label: scherm.vm.Strings.CircumGrens
+                                                    namen: scherm.vm.circumGrenzenNamen
+                                                    gekozen: scherm.vm.circumGrenzen
+                                                    onGekozenDoor: (i) => scherm.vm.circumGrenzen = i
                                                     ToolTip.visible: grensHover.hovered
                                                     ToolTip.text: scherm.vm.Strings.HeersersTermenTooltip
                                                     HoverHandler { id: grensHover }
                                                 }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumSleutelLabel }
-                                                    Keuzes {
-                                                        naam: "circumSleutel"
-                                                        namen: scherm.vm.circumSleutelNamen
-                                                        gekozen: scherm.vm.circumSleutel
-                                                        onGekozenDoor: (i) => scherm.vm.circumSleutel = i
-                                                    }
+                                                Keuzes {
+                                                    naam: "circumSleutel"
+                                                    label: scherm.vm.Strings.CircumSleutelLabel
+                                                    namen: scherm.vm.circumSleutelNamen
+                                                    gekozen: scherm.vm.circumSleutel
+                                                    onGekozenDoor: (i) => scherm.vm.circumSleutel = i
                                                 }
                                             }
                                             Flow {
                                                 Layout.fillWidth: true
                                                 spacing: 16
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumCoordinaatLabel }
-                                                    Keuzes {
-                                                        naam: "circumCoordinaat"
-                                                        namen: scherm.vm.circumCoordinaatNamen
-                                                        gekozen: scherm.vm.circumCoordinaat
-                                                        onGekozenDoor: (i) => scherm.vm.circumCoordinaat = i
-                                                    }
+                                                Keuzes {
+                                                    naam: "circumCoordinaat"
+                                                    label: scherm.vm.Strings.CircumCoordinaatLabel
+                                                    namen: scherm.vm.circumCoordinaatNamen
+                                                    gekozen: scherm.vm.circumCoordinaat
+                                                    onGekozenDoor: (i) => scherm.vm.circumCoordinaat = i
                                                 }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumStralenLabel }
-                                                    Keuzes {
-                                                        naam: "circumStralen"
-                                                        namen: scherm.vm.circumStralenNamen
-                                                        gekozen: scherm.vm.circumStralen
-                                                        onGekozenDoor: (i) => scherm.vm.circumStralen = i
-                                                    }
+                                                Keuzes {
+                                                    naam: "circumStralen"
+                                                    label: scherm.vm.Strings.CircumStralenLabel
+                                                    namen: scherm.vm.circumStralenNamen
+                                                    gekozen: scherm.vm.circumStralen
+                                                    onGekozenDoor: (i) => scherm.vm.circumStralen = i
                                                 }
                                                 Label {
                                                     objectName: "mundaanHint"
@@ -975,18 +990,16 @@ Item {
                                                     opacity: 0.6
                                                     wrapMode: Text.WordWrap
                                                 }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumZodiakLabel }
-                                                    Keuzes {
-                                                        naam: "circumZodiak"
-                                                        namen: scherm.vm.circumZodiakNamen
-                                                        gekozen: scherm.vm.circumZodiak
-                                                        kiesbaar: false
-                                                    }
+                                                Keuzes {
+                                                    naam: "circumZodiak"
+                                                    label: scherm.vm.Strings.CircumZodiakLabel
+                                                    namen: scherm.vm.circumZodiakNamen
+                                                    gekozen: scherm.vm.circumZodiak
+                                                    kiesbaar: false
                                                 }
                                             }
-                                            Row {
+                                            Flow {
+                                                Layout.fillWidth: true
                                                 spacing: 14
                                                 CheckBox {
                                                     objectName: "circumToonPartners"
