@@ -236,7 +236,8 @@ SchermTest {
     }
 
     // At the smallest window, in the longest languages, every choice of the circumambulation's
-    // settings stands inside the settings: the long rows wrap instead of running off the edge.
+    // settings stands inside the settings: the long rows wrap instead of running off the edge;
+    // the table below them keeps its room, the tab scrolling.
     function test_deKeuzesVanDeCircumambulatieBlijvenBinnenDeRand() {
         const view = open(TijdsherenFabriek.scherm(), 900, 600)
         werk()
@@ -263,6 +264,9 @@ SchermTest {
                            taal + ": " + knop.text + " ends at " + rand + " of " + instellingen.width)
                 }
             }
+            // Below the settings the tab scrolls to a table with room for its rows.
+            const tabel = deel(view, "circumTabel")
+            verify(tabel.height >= 200, taal + ": a table " + tabel.height + " high")
         }
     }
 
