@@ -8,8 +8,8 @@ import QtQuick.Controls.Universal as U
 // The aspect list: back button and title band, then the wheel on the left and beside it two
 // tabs. "Aspects" holds the option band (sorting, copy, the aspect type filter) over the
 // table of aspects, or, while the view model offers no columns, the plain text in a fixed-
-// width font; "Education" holds the folding explanations. Without a wheel the tabs take the
-// whole width.
+// width font; "Education" holds the folding explanations. Without a wheel, or where the
+// window leaves no room for a legible one beside the table, the tabs take the whole width.
 Item {
     id: scherm
     objectName: "tekstlijstView"
@@ -31,6 +31,9 @@ Item {
     // The narrowest table with the margins of the tab column (12 on either side), of its page
     // (8) and of the rows (14).
     readonly property real tabelMinimum: kolomMinima.reduce((a, b) => a + b, 0) + 2 * (12 + 8 + 14)
+    // Beside the table at its narrowest the wheel needs 220 pixels to be legible; where less is
+    // left (a small window in a long language) the tabs take the whole width.
+    readonly property bool wielNaastTabel: vm.heeftWiel && lichaam.width - 4 - Math.max(440, tabelMinimum) >= 220
 
     // Measured in the fonts of a cell and a heading as the layout resolves them.
     Label { id: celVoorbeeld; visible: false; font.pixelSize: Stijl.tekstGrootte }
@@ -91,10 +94,10 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // The list keeps room for its table with the names at their narrowest; the
-            // wheel takes what is left beside it.
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
+            // wheel takes what is left beside it, at least 220 pixels, or is not shown.
+            kolommen: [ KolomDefinitie { minimum: scherm.wielNaastTabel ? 220 : 0 },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.max(440, scherm.tabelMinimum) : 0 } ]
+                        KolomDefinitie { minimum: scherm.wielNaastTabel ? Math.max(440, scherm.tabelMinimum) : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -102,7 +105,7 @@ Item {
                     objectName: "wiel"
                     anchors.fill: parent
                     anchors.margins: 8
-                    visible: scherm.vm.heeftWiel
+                    visible: scherm.wielNaastTabel
                     chartData: scherm.vm.wielData
                     settings: scherm.vm.displaySettings
                     omgeving: scherm.vm.wielOmgeving
@@ -112,15 +115,15 @@ Item {
             KolomSplitser {
                 objectName: "splitter"
                 KolomRaster.kolom: 1
-                visible: scherm.vm.heeftWiel
+                visible: scherm.wielNaastTabel
                 KolomSplitserHerstel.herstelenOp: 0
             }
 
             Item {
                 id: tabKolom
                 objectName: "tabKolom"
-                KolomRaster.kolom: scherm.vm.tabKolom
-                KolomRaster.overspanning: scherm.vm.tabKolomBreed
+                KolomRaster.kolom: scherm.wielNaastTabel ? scherm.vm.tabKolom : 0
+                KolomRaster.overspanning: scherm.wielNaastTabel ? scherm.vm.tabKolomBreed : 3
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -310,7 +313,12 @@ Item {
                                             Layout.fillHeight: true
                                             clip: true
                                             boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                                            // Always shown where the rows run on below the list, so
+                                            // that a row cut at the bottom reads as more to scroll.
+                                            ScrollBar.vertical: ScrollBar {
+                                                objectName: "aspectRijenBalk"
+                                                policy: rijen.contentHeight > rijen.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                                            }
                                             model: scherm.vm.aspectRijen
                                             delegate: Item {
                                                 id: rij

@@ -80,21 +80,49 @@ Item {
         }
         TapHandler { onTapped: zrRij.gekozenDoor(zrRij.index) }
     }
-    // A radio group over a list of names; `gekozen` is the index of the chosen one.
-    component Keuzes: Row {
+    // A radio group over a list of names, after its label when it has one; `gekozen` is the
+    // index of the chosen one. It is as wide as its choices on one line, at most the width of
+    // its container, and wraps its choices onto further lines when they don't fit.
+    component Keuzes: Flow {
         id: keuzes
         property string naam
+        property string label
         property var namen: []
         property int gekozen: -1
         property bool kiesbaar: true
+        property real beschikbaar: parent ? parent.width : 0
         signal gekozenDoor(int index)
+        // The width of the label and every choice on one line.
+        readonly property real volleBreedte: {
+            let breedte = 0
+            let aantal = 0
+            for (let i = 0; i < children.length; ++i) {
+                const deel = children[i]
+                if (!deel.visible || deel.implicitWidth <= 0)
+                    continue
+                breedte += deel.implicitWidth
+                ++aantal
+            }
+            return breedte + Math.max(0, aantal - 1) * spacing
+        }
+        width: beschikbaar > 0 ? Math.min(volleBreedte, beschikbaar) : volleBreedte
         spacing: 8
+        Label11 {
+            visible: keuzes.label !== ""
+            height: knoppen.count > 0 && knoppen.itemAt(0) ? knoppen.itemAt(0).height : implicitHeight
+            width: Math.min(implicitWidth, keuzes.width)
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: keuzes.label
+        }
         Repeater {
+            id: knoppen
             model: keuzes.namen
             delegate: RadioButton {
                 required property string modelData
                 required property int index
                 objectName: keuzes.naam + index
+                width: Math.min(implicitWidth, keuzes.width)
                 text: modelData
                 font.pixelSize: Stijl.kleinGrootte
                 enabled: keuzes.kiesbaar
@@ -108,7 +136,6 @@ Item {
             }
         }
     }
-    // A label beside its controls in the settings of circumambulation.
     component Label11: Label {
         font.pixelSize: Stijl.kleinGrootte
         opacity: 0.7
@@ -851,213 +878,207 @@ Item {
                             // 4: circumambulation through the bounds.
                             TabPagina {
                                 pagina: Component {
-                                    ColumnLayout {
-                                        objectName: "circumTab"
-                                        spacing: 6
-                                        CheckBox {
-                                            objectName: "toonCircumambulatie"
-                                            Layout.leftMargin: 12
-                                            Layout.topMargin: 6
-                                            text: scherm.vm.Strings.ToonCircumambulatieLabel
-                                            font.pixelSize: Stijl.tekstGrootte
-                                            font.weight: Font.Medium
-                                            checked: scherm.vm.toonCircumambulatie
-                                            onToggled: scherm.vm.toonCircumambulatie = checked
-                                            Accessible.name: text
-                                        }
+                                    // Where the tab is too low for the settings and 200 pixels of the table, it
+                                    // scrolls as a page.
+                                    SchermScroll {
+                                        objectName: "circumScroll"
+                                        minimumHoogte: circumKolom.implicitHeight + (scherm.vm.toonCircumambulatie ? 200 : 0)
                                         ColumnLayout {
-                                            objectName: "circumInstellingen"
-                                            visible: scherm.vm.toonCircumambulatie
-                                            Layout.fillWidth: true
-                                            Layout.leftMargin: 12
-                                            Layout.rightMargin: 12
+                                            id: circumKolom
+                                            objectName: "circumTab"
+                                            anchors.fill: parent
                                             spacing: 6
-                                            Flow {
+                                            CheckBox {
+                                                objectName: "toonCircumambulatie"
+                                                Layout.leftMargin: 12
+                                                Layout.topMargin: 6
+                                                text: scherm.vm.Strings.ToonCircumambulatieLabel
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                font.weight: Font.Medium
+                                                checked: scherm.vm.toonCircumambulatie
+                                                onToggled: scherm.vm.toonCircumambulatie = checked
+                                                Accessible.name: text
+                                            }
+                                            ColumnLayout {
+                                                objectName: "circumInstellingen"
+                                                visible: scherm.vm.toonCircumambulatie
                                                 Layout.fillWidth: true
-                                                spacing: 16
-                                                Keuzes {
-                                                    naam: "circumModus"
-                                                    namen: [ scherm.vm.Strings.CircumModusThema, scherm.vm.Strings.CircumModusLevensduur ]
-                                                    gekozen: scherm.vm.circumModus
-                                                    onGekozenDoor: (i) => scherm.vm.circumModus = i
-                                                }
-                                                Row {
-                                                    spacing: 6
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumMaxLeeftijdLabel }
-                                                    CompacteSpinBox {
-                                                        objectName: "circumMaxLeeftijd"
-                                                        from: 1
-                                                        to: 120
-                                                        editable: true
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        implicitWidth: 90
-                                                        value: Math.round(scherm.vm.circumMaxLeeftijd)
-                                                        onValueModified: scherm.vm.circumMaxLeeftijd = value
-                                                        Accessible.name: scherm.vm.Strings.CircumMaxLeeftijdLabel
+                                                Layout.leftMargin: 12
+                                                Layout.rightMargin: 12
+                                                spacing: 6
+                                                Flow {
+                                                    Layout.fillWidth: true
+                                                    spacing: 16
+                                                    Keuzes {
+                                                        naam: "circumModus"
+                                                        namen: [ scherm.vm.Strings.CircumModusThema, scherm.vm.Strings.CircumModusLevensduur ]
+                                                        gekozen: scherm.vm.circumModus
+                                                        onGekozenDoor: (i) => scherm.vm.circumModus = i
+                                                    }
+                                                    Row {
+                                                        spacing: 6
+                                                        Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumMaxLeeftijdLabel }
+                                                        CompacteSpinBox {
+                                                            objectName: "circumMaxLeeftijd"
+                                                            from: 1
+                                                            to: 120
+                                                            editable: true
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            implicitWidth: 90
+                                                            value: Math.round(scherm.vm.circumMaxLeeftijd)
+                                                            onValueModified: scherm.vm.circumMaxLeeftijd = value
+                                                            Accessible.name: scherm.vm.Strings.CircumMaxLeeftijdLabel
+                                                        }
                                                     }
                                                 }
-                                            }
-                                            Flow {
-                                                Layout.fillWidth: true
-                                                spacing: 8
-                                                Label11 { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.CircumLoslater }
-                                                Repeater {
-                                                    model: scherm.vm.circumLoslaterNamen
-                                                    delegate: CheckBox {
-                                                        required property string modelData
-                                                        required property int index
-                                                        objectName: "circumLoslater" + index
-                                                        text: modelData
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        checked: scherm.vm.circumLoslaters[index] === true
-                                                        onToggled: scherm.vm.zetCircumLoslater(index, checked)
-                                                        Accessible.name: text
-                                                    }
-                                                }
-                                            }
-                                            Flow {
-                                                Layout.fillWidth: true
-                                                spacing: 16
-                                                Row {
+                                                Flow {
+                                                    Layout.fillWidth: true
                                                     spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumGrens }
+                                                    Label11 { height: 32; verticalAlignment: Text.AlignVCenter; text: scherm.vm.Strings.CircumLoslater }
+                                                    Repeater {
+                                                        model: scherm.vm.circumLoslaterNamen
+                                                        delegate: CheckBox {
+                                                            required property string modelData
+                                                            required property int index
+                                                            objectName: "circumLoslater" + index
+                                                            text: modelData
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            checked: scherm.vm.circumLoslaters[index] === true
+                                                            onToggled: scherm.vm.zetCircumLoslater(index, checked)
+                                                            Accessible.name: text
+                                                        }
+                                                    }
+                                                }
+                                                Flow {
+                                                    Layout.fillWidth: true
+                                                    spacing: 16
                                                     Keuzes {
                                                         naam: "circumGrenzen"
+                                                        label: scherm.vm.Strings.CircumGrens
                                                         namen: scherm.vm.circumGrenzenNamen
                                                         gekozen: scherm.vm.circumGrenzen
                                                         onGekozenDoor: (i) => scherm.vm.circumGrenzen = i
+                                                        ToolTip.visible: grensHover.hovered
+                                                        ToolTip.text: scherm.vm.Strings.HeersersTermenTooltip
+                                                        HoverHandler { id: grensHover }
                                                     }
-                                                    ToolTip.visible: grensHover.hovered
-                                                    ToolTip.text: scherm.vm.Strings.HeersersTermenTooltip
-                                                    HoverHandler { id: grensHover }
-                                                }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumSleutelLabel }
                                                     Keuzes {
                                                         naam: "circumSleutel"
+                                                        label: scherm.vm.Strings.CircumSleutelLabel
                                                         namen: scherm.vm.circumSleutelNamen
                                                         gekozen: scherm.vm.circumSleutel
                                                         onGekozenDoor: (i) => scherm.vm.circumSleutel = i
                                                     }
                                                 }
-                                            }
-                                            Flow {
-                                                Layout.fillWidth: true
-                                                spacing: 16
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumCoordinaatLabel }
+                                                Flow {
+                                                    Layout.fillWidth: true
+                                                    spacing: 16
                                                     Keuzes {
                                                         naam: "circumCoordinaat"
+                                                        label: scherm.vm.Strings.CircumCoordinaatLabel
                                                         namen: scherm.vm.circumCoordinaatNamen
                                                         gekozen: scherm.vm.circumCoordinaat
                                                         onGekozenDoor: (i) => scherm.vm.circumCoordinaat = i
                                                     }
-                                                }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumStralenLabel }
                                                     Keuzes {
                                                         naam: "circumStralen"
+                                                        label: scherm.vm.Strings.CircumStralenLabel
                                                         namen: scherm.vm.circumStralenNamen
                                                         gekozen: scherm.vm.circumStralen
                                                         onGekozenDoor: (i) => scherm.vm.circumStralen = i
                                                     }
-                                                }
-                                                Label {
-                                                    objectName: "mundaanHint"
-                                                    visible: scherm.vm.toonMundaanHint
-                                                    width: Math.min(360, implicitWidth)
-                                                    text: scherm.vm.Strings.CircumMundaanHint
-                                                    font.pixelSize: Stijl.tabelGrootte
-                                                    font.italic: true
-                                                    opacity: 0.6
-                                                    wrapMode: Text.WordWrap
-                                                }
-                                                Row {
-                                                    spacing: 8
-                                                    Label11 { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.CircumZodiakLabel }
+                                                    Label {
+                                                        objectName: "mundaanHint"
+                                                        visible: scherm.vm.toonMundaanHint
+                                                        width: Math.min(360, implicitWidth)
+                                                        text: scherm.vm.Strings.CircumMundaanHint
+                                                        font.pixelSize: Stijl.tabelGrootte
+                                                        font.italic: true
+                                                        opacity: 0.6
+                                                        wrapMode: Text.WordWrap
+                                                    }
                                                     Keuzes {
                                                         naam: "circumZodiak"
+                                                        label: scherm.vm.Strings.CircumZodiakLabel
                                                         namen: scherm.vm.circumZodiakNamen
                                                         gekozen: scherm.vm.circumZodiak
                                                         kiesbaar: false
                                                     }
                                                 }
-                                            }
-                                            Row {
-                                                spacing: 14
-                                                CheckBox {
-                                                    objectName: "circumToonPartners"
-                                                    text: scherm.vm.Strings.CircumPartner
-                                                    font.pixelSize: Stijl.kleinGrootte
-                                                    checked: scherm.vm.circumToonPartners
-                                                    onToggled: scherm.vm.circumToonPartners = checked
-                                                    Accessible.name: text
+                                                Flow {
+                                                    Layout.fillWidth: true
+                                                    spacing: 14
+                                                    CheckBox {
+                                                        objectName: "circumToonPartners"
+                                                        text: scherm.vm.Strings.CircumPartner
+                                                        font.pixelSize: Stijl.kleinGrootte
+                                                        checked: scherm.vm.circumToonPartners
+                                                        onToggled: scherm.vm.circumToonPartners = checked
+                                                        Accessible.name: text
+                                                    }
+                                                    CheckBox {
+                                                        objectName: "circumToonGenesteRonden"
+                                                        text: scherm.vm.Strings.CircumSubPrefix + scherm.vm.Strings.TijdsherenKolPeriode
+                                                        font.pixelSize: Stijl.kleinGrootte
+                                                        checked: scherm.vm.circumToonGenesteRonden
+                                                        onToggled: scherm.vm.circumToonGenesteRonden = checked
+                                                        Accessible.name: text
+                                                    }
                                                 }
-                                                CheckBox {
-                                                    objectName: "circumToonGenesteRonden"
-                                                    text: scherm.vm.Strings.CircumSubPrefix + scherm.vm.Strings.TijdsherenKolPeriode
+                                                TextEdit {
+                                                    objectName: "hylegSuggestie"
+                                                    Layout.fillWidth: true
+                                                    visible: scherm.vm.hylegSuggestie.length > 0
+                                                    readOnly: true
+                                                    selectByMouse: true
+                                                    wrapMode: Text.WordWrap
+                                                    text: scherm.vm.hylegSuggestie
                                                     font.pixelSize: Stijl.kleinGrootte
-                                                    checked: scherm.vm.circumToonGenesteRonden
-                                                    onToggled: scherm.vm.circumToonGenesteRonden = checked
-                                                    Accessible.name: text
+                                                    font.italic: true
+                                                    color: scherm.U.Universal.foreground
+                                                    opacity: 0.8
                                                 }
                                             }
-                                            TextEdit {
-                                                objectName: "hylegSuggestie"
+                                            Item {
+                                                visible: scherm.vm.toonCircumambulatie
                                                 Layout.fillWidth: true
-                                                visible: scherm.vm.hylegSuggestie.length > 0
-                                                readOnly: true
-                                                selectByMouse: true
-                                                wrapMode: Text.WordWrap
-                                                text: scherm.vm.hylegSuggestie
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                font.italic: true
-                                                color: scherm.U.Universal.foreground
-                                                opacity: 0.8
+                                                implicitHeight: 20
+                                                clip: true
+                                                Row {
+                                                    id: circumKop
+                                                    x: -circumRijen.contentX
+                                                    Kop { width: 124; text: scherm.vm.Strings.CircumKolLoslater }
+                                                    Kop { width: 160; text: scherm.vm.Strings.CircumLeeftijd }
+                                                    Kop { width: 64; text: scherm.vm.Strings.KolTeken }
+                                                    Kop { width: 104; text: scherm.vm.Strings.CircumKolGrens }
+                                                    Kop { width: 110; text: scherm.vm.Strings.CircumKolVerdeler }
+                                                    Kop { width: 120; text: scherm.vm.Strings.TijdsherenKolPeriode }
+                                                }
                                             }
-                                        }
-                                        Item {
-                                            visible: scherm.vm.toonCircumambulatie
-                                            Layout.fillWidth: true
-                                            implicitHeight: 20
-                                            clip: true
-                                            Row {
-                                                id: circumKop
-                                                x: -circumRijen.contentX
-                                                Kop { width: 124; text: scherm.vm.Strings.CircumKolLoslater }
-                                                Kop { width: 160; text: scherm.vm.Strings.CircumLeeftijd }
-                                                Kop { width: 64; text: scherm.vm.Strings.KolTeken }
-                                                Kop { width: 104; text: scherm.vm.Strings.CircumKolGrens }
-                                                Kop { width: 110; text: scherm.vm.Strings.CircumKolVerdeler }
-                                                Kop { width: 120; text: scherm.vm.Strings.TijdsherenKolPeriode }
+                                            // Only the rows in view are made: a long life with its nested rounds
+                                            // has hundreds of them.
+                                            ListView {
+                                                id: circumRijen
+                                                objectName: "circumTabel"
+                                                visible: scherm.vm.toonCircumambulatie
+                                                Layout.fillWidth: true
+                                                Layout.fillHeight: true
+                                                clip: true
+                                                leftMargin: 12
+                                                rightMargin: 12
+                                                bottomMargin: 8
+                                                contentWidth: circumKop.width + 8
+                                                flickableDirection: Flickable.HorizontalAndVerticalFlick
+                                                boundsBehavior: Flickable.StopAtBounds
+                                                ScrollBar.vertical: ScrollBar {}
+                                                ScrollBar.horizontal: ScrollBar {}
+                                                model: scherm.vm.circumambulatiePerioden
+                                                delegate: CircumRij {}
                                             }
-                                        }
-                                        // Only the rows in view are made: a long life with its nested rounds
-                                        // has hundreds of them.
-                                        ListView {
-                                            id: circumRijen
-                                            objectName: "circumTabel"
-                                            visible: scherm.vm.toonCircumambulatie
-                                            Layout.fillWidth: true
-                                            Layout.fillHeight: true
-                                            clip: true
-                                            leftMargin: 12
-                                            rightMargin: 12
-                                            bottomMargin: 8
-                                            contentWidth: circumKop.width + 8
-                                            flickableDirection: Flickable.HorizontalAndVerticalFlick
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
-                                            model: scherm.vm.circumambulatiePerioden
-                                            delegate: CircumRij {}
-                                        }
-                                        Item {
-                                            visible: !scherm.vm.toonCircumambulatie
-                                            Layout.fillHeight: true
+                                            Item {
+                                                visible: !scherm.vm.toonCircumambulatie
+                                                Layout.fillHeight: true
+                                            }
                                         }
                                     }
                                 }

@@ -135,9 +135,13 @@ Item {
                                         Math.max(som(transitiesMaten), som(statiesMaten))][vm.selectedTabIndex] + 28 + 2 + 8 || 0
 
     // Lower than its top and 300 pixels for the tabs and their lists, the screen scrolls as a
-    // page.
+    // page; the status bar with its copy button stays below it, always in view.
     SchermScroll {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: statusBalk.top
+        anchors.bottomMargin: 8
         minimumHoogte: titelBand.implicitHeight + invoerBand.implicitHeight + 300
         ColumnLayout {
             anchors.fill: parent
@@ -740,50 +744,53 @@ Item {
                     }
                 }
             }
+        }
+    }
 
-            // ---- Status bar ----------------------------------------------------------------------
-            RowLayout {
-                objectName: "statusBalk"
-                Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
-                Layout.topMargin: 8
-                Layout.bottomMargin: 8
-                spacing: 8
-                KopieerBalk {
-                    statusEerst: true
-                    statusUitlijning: Text.AlignLeft
-                    compact: false
-                    knopZichtbaar: scherm.vm.isKopieerbaar
-                    statusIsFout: scherm.vm.statusIsFout
-                    commando: scherm.vm.kopieerCommand
-                    status: scherm.vm.statusTekst
-                }
-                Button {
-                    objectName: "exporteerTransits"
-                    text: scherm.s.ButtonExporteerTransits
-                    visible: scherm.vm.isAspectenTab
-                    enabled: scherm.vm.openExportSchermCommand.canExecute
-                    onClicked: scherm.vm.openExportSchermCommand.execute()
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "exporteerTekenovergangen"
-                    text: scherm.s.ButtonExporteerTekenovergangen
-                    visible: scherm.vm.isTekenovergangenTab
-                    enabled: scherm.vm.openExportSchermCommand.canExecute
-                    onClicked: scherm.vm.openExportSchermCommand.execute()
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "exporteerHuizenovergangen"
-                    text: scherm.s.ButtonExporteerHuizenovergangen
-                    visible: scherm.vm.isHuisovergangenTab
-                    enabled: scherm.vm.openExportSchermCommand.canExecute
-                    onClicked: scherm.vm.openExportSchermCommand.execute()
-                    Accessible.name: text
-                }
-            }
+    // ---- Status bar ----------------------------------------------------------------------
+    RowLayout {
+        id: statusBalk
+        objectName: "statusBalk"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.bottomMargin: 8
+        height: implicitHeight
+        spacing: 8
+        KopieerBalk {
+            statusEerst: true
+            statusUitlijning: Text.AlignLeft
+            compact: false
+            knopZichtbaar: scherm.vm.isKopieerbaar
+            statusIsFout: scherm.vm.statusIsFout
+            commando: scherm.vm.kopieerCommand
+            status: scherm.vm.statusTekst
+        }
+        Button {
+            objectName: "exporteerTransits"
+            text: scherm.s.ButtonExporteerTransits
+            visible: scherm.vm.isAspectenTab
+            enabled: scherm.vm.openExportSchermCommand.canExecute
+            onClicked: scherm.vm.openExportSchermCommand.execute()
+            Accessible.name: text
+        }
+        Button {
+            objectName: "exporteerTekenovergangen"
+            text: scherm.s.ButtonExporteerTekenovergangen
+            visible: scherm.vm.isTekenovergangenTab
+            enabled: scherm.vm.openExportSchermCommand.canExecute
+            onClicked: scherm.vm.openExportSchermCommand.execute()
+            Accessible.name: text
+        }
+        Button {
+            objectName: "exporteerHuizenovergangen"
+            text: scherm.s.ButtonExporteerHuizenovergangen
+            visible: scherm.vm.isHuisovergangenTab
+            enabled: scherm.vm.openExportSchermCommand.canExecute
+            onClicked: scherm.vm.openExportSchermCommand.execute()
+            Accessible.name: text
         }
     }
 }

@@ -173,6 +173,29 @@ SchermTest {
         }
     }
 
+    // Beside the side bar of the smallest window in French the table at its narrowest leaves
+    // no room for a legible wheel (220 pixels): the tabs then take the whole width; in a wide
+    // window the wheel stands beside them again.
+    function test_eenTeSmalWielMaaktPlaatsVoorDeTabs() {
+        TestFabriek.zetTaal("fr")
+        try {
+            let view = open(AnalyseFabriek.tekstlijst(true), 670, 488)
+            let lichaam = deel(view, "lichaam")
+            const wiel = deel(view, "wiel")
+            verify(!wiel.visible || wiel.width + 16 >= 220, "a wheel " + wiel.width + " wide")
+            if (!wiel.visible) {
+                verify(!deel(view, "splitter").visible)
+                compare(deel(view, "tabKolom").x, 0)
+                compare(deel(view, "tabKolom").width, lichaam.width)
+            }
+            view = open(AnalyseFabriek.tekstlijst(true), 1280, 800)
+            verify(deel(view, "wiel").visible)
+            verify(deel(view, "wiel").width + 16 >= 220)
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+
     function test_dePlatteTekstStaatInEenLettertypeMetVasteBreedte() {
         const view = scherm(true)
         const tekst = deel(view, "inhoud")

@@ -8,6 +8,12 @@ import "../gedeeld"
 SchermTest {
     name: "TijdsherenView"
 
+    // A test that changes the language leaves Dutch behind, also when it fails.
+    function cleanup() {
+        TestFabriek.zetTaal("nl")
+        werk()
+    }
+
     function items(herhaler) {
         const uit = []
         for (let i = 0; i < herhaler.count; ++i)
@@ -227,6 +233,41 @@ SchermTest {
         compare(view.vm.circumModus, 1)
         verify(deel(view, "hylegSuggestie").visible)
         verify(deel(view, "hylegSuggestie").text.indexOf("Hyleg") >= 0)
+    }
+
+    // At the smallest window, in the longest languages, every choice of the circumambulation's
+    // settings stands inside the settings: the long rows wrap instead of running off the edge;
+    // the table below them keeps its room, the tab scrolling.
+    function test_deKeuzesVanDeCircumambulatieBlijvenBinnenDeRand() {
+        const view = open(TijdsherenFabriek.scherm(), 900, 600)
+        werk()
+        mouseClick(deel(view, "tab4"))
+        if (!view.vm.toonCircumambulatie)
+            mouseClick(deel(view, "toonCircumambulatie"))
+        werk()
+        const instellingen = deel(view, "circumInstellingen")
+        const groepen = [ [ "circumModus", 2 ], [ "circumGrenzen", view.vm.circumGrenzenNamen.length ],
+                          [ "circumSleutel", view.vm.circumSleutelNamen.length ],
+                          [ "circumCoordinaat", view.vm.circumCoordinaatNamen.length ],
+                          [ "circumStralen", view.vm.circumStralenNamen.length ],
+                          [ "circumZodiak", view.vm.circumZodiakNamen.length ] ]
+        for (const taal of [ "de", "fr" ]) {
+            TestFabriek.zetTaal(taal)
+            werk()
+            waitForRendering(view)
+            for (const [naam, aantal] of groepen) {
+                verify(aantal > 0, naam)
+                for (let i = 0; i < aantal; ++i) {
+                    const knop = deel(view, naam + i)
+                    const rand = knop.mapToItem(instellingen, knop.width, 0).x
+                    verify(rand <= instellingen.width,
+                           taal + ": " + knop.text + " ends at " + rand + " of " + instellingen.width)
+                }
+            }
+            // Below the settings the tab scrolls to a table with room for its rows.
+            const tabel = deel(view, "circumTabel")
+            verify(tabel.height >= 200, taal + ": a table " + tabel.height + " high")
+        }
     }
 
     function test_instellingenEnGeschiedenis() {

@@ -170,6 +170,32 @@ SchermTest {
             TestFabriek.zetTaal("nl")
         }
     }
+    // Beside the side bar of the smallest window in German and French, on every tab the status
+    // bar with its copy button stays in view below the page, however the page is scrolled.
+    function test_atTheSmallestWindowTheStatusBarStaysInView_data() {
+        return [{ tag: "de" }, { tag: "fr" }]
+    }
+    function test_atTheSmallestWindowTheStatusBarStaysInView(d) {
+        TestFabriek.zetTaal(d.tag)
+        const view = scherm(false, 670, 488)
+        const pagina = deel(view, "schermScroll")
+        const balk = deel(view, "statusBalk")
+        verify(deel(balk, "kopieerKnop").visible)
+        for (const tab of ["tabTekenovergangen", "tabHuizenovergangen", "tabAspecten", "tabSamenvatting", "tabEducatie"]) {
+            kiesTab(view, tab)
+            for (const y of [0, Math.max(0, pagina.contentHeight - pagina.height)]) {
+                pagina.contentY = y
+                waitForRendering(view)
+                const boven = balk.mapToItem(view, 0, 0).y
+                const onder = balk.mapToItem(view, 0, balk.height).y
+                verify(balk.height > 0 && onder <= view.height,
+                       d.tag + " " + tab + ": the status bar ends at " + onder + " of " + view.height)
+                verify(boven >= pagina.mapToItem(view, 0, pagina.height).y,
+                       d.tag + " " + tab + ": the status bar below the page")
+            }
+        }
+    }
+
     // The visible texts under `item`, the delegates of the lists with them.
     function verzamel(item, uit) {
         if (!item.visible) return
