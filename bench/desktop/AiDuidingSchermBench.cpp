@@ -1,4 +1,4 @@
-// The AI prompt screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The AI prompt screen as the user meets it, in the main window at 1280 × 800, on
 // the ephemeris files the program ships: the chart of 21 June 1990 12:00 in Amsterdam. From the
 // menu command to the first frame with the prompt written, opened from the chart screen:
 //   AiDuidingOpenen

@@ -4,10 +4,8 @@
 // command on the chart screen, back to the chart between openings (not timed), until every
 // part of its work has been delivered and shown: the chart's reading with the house rulers
 // and the hierarchy, the generational layers with the Pluto milestones, and the world cycles
-// (this window has no planetary-node service). The wait handles the window's events, its
-// frames among them (the basic render loop draws on the user-interface thread); a further
-// frame is not asked for: on a scene that no longer changes it comes only with the next
-// change, seconds later, and would time the idle window.
+// (this window has no planetary-node service), up to the window's next frame, which shows
+// the last of them.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench
 //   --benchmark_filter=ArchetypenOpenen
 
@@ -37,9 +35,10 @@ void BM_ArchetypenOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<ArchetypenZielsevolutieViewModel>();
+        if (!k.TerugNaarKaart<ArchetypenZielsevolutieViewModel>(state)) break;
         state.ResumeTiming();
         vm = OpenArchetypen(k);
+        if (!k.Frame(state)) break;
     }
     state.counters["cycli"] = vm != nullptr ? vm->ZudoziLijst()->count() : 0;
 }

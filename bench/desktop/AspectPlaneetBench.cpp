@@ -24,12 +24,12 @@ template <class Scherm> void Openen(benchmark::State& state, const char* command
             state.SkipWithError("scherm niet geopend");
             return;
         }
-        k.Frame();
+        if (!k.Frame(state)) break;
         state.PauseTiming();
         scherm->TerugCommand()->execute({});
         KaartMetMenu::WachtTot(
             [&] { return qobject_cast<Scherm*>(k.Huidig()) == nullptr && !k.Omgeving.Vm->isBezig(); });
-        k.Frame();
+        if (!k.Frame(state)) break;
         state.ResumeTiming();
     }
 }

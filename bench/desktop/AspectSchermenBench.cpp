@@ -1,4 +1,4 @@
-// The aspect patterns and the aspect grid screens as the user meets them, offscreen in the
+// The aspect patterns and the aspect grid screens as the user meets them, in the
 // main window at 1280 × 800 on the ephemeris files the program ships and the program's worker
 // pool: the chart of 21 June 1990 12:00 in Amsterdam, each from its menu command to the first
 // frame with its content (the patterns once they are found):

@@ -1,4 +1,4 @@
-// The composite screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The composite screen as the user meets it, in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: Anna (21 June 1990
 // 12:00 in Amsterdam) combined with Bram (3 March 1985 06:30 UT in Rotterdam).
 //   - ComposietBerekenen: the screen shown and computed, every tab's rows built (positions
@@ -44,7 +44,7 @@ void BM_ComposietBerekenen(benchmark::State& state)
         k.Omgeving.Navigatie->ZetCurrentView(vm);
         vm->Bereken();
         KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        k.Frame();
+        if (!k.Frame(state)) break;
         if (!vm->heeftResultaat()) state.SkipWithError("geen uitkomst");
     }
 }
@@ -62,7 +62,7 @@ void BM_ComposietOptieWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->setHarmonischeFactor(i++ % 2 == 0 ? 2 : 0);
         KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_ComposietOptieWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,4 +1,4 @@
-// The dignities screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The dignities screen as the user meets it, in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam.
 //   - DigniteitenOpenen: from the menu command to the first frame with every tab's rows
@@ -24,10 +24,10 @@ void BM_DigniteitenOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<DigniteitenViewModel>();
+        if (!k.TerugNaarKaart<DigniteitenViewModel>(state)) break;
         state.ResumeTiming();
         k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_DigniteitenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -45,7 +45,7 @@ void BM_DigniteitenPresetWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->LaadPresetCommand()->execute(i++ % 2 == 0 ? 2 : 1);
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_DigniteitenPresetWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,4 +1,4 @@
-// The interpretations screen as the user meets it, offscreen in the main window at 1280 × 800,
+// The interpretations screen as the user meets it, in the main window at 1280 × 800,
 // on the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam. From the menu command to the first frame with the whole report
 // written (introduction and every section, the story of the full reading with it), opened

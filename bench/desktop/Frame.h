@@ -21,7 +21,12 @@
 namespace vdv::benchframe {
 
 // Waits for the window's next frame on screen whose scene was taken after this call (a
-// frame already under way does not count); false after 5 s without one.
+// frame already under way does not count); false after 5 s without one. The frame is asked
+// of the render loop (QQuickWindow::update), so it comes whether or not anything in the
+// scene changed: a bare update request (QWindow::requestUpdate) makes the basic loop draw
+// the scene without presenting it unless an item asked for a frame too, and a change whose
+// frame was already drawn while the benchmark waited for its condition, or one the screen
+// does not show, would leave the wait to run out instead of timing a frame.
 inline bool VolgendFrame(QQuickWindow& venster)
 {
     struct Staat {
@@ -47,12 +52,21 @@ inline bool VolgendFrame(QQuickWindow& venster)
     klok.setSingleShot(true);
     QObject::connect(&klok, &QTimer::timeout, [&verlopen] { verlopen = true; });
     klok.start(5000);
-    venster.requestUpdate();
+    venster.update();
     while (!staat->getoond && !verlopen)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QObject::disconnect(sync);
     QObject::disconnect(swap);
     return staat->getoond;
+}
+
+// The window's next frame (VolgendFrame); when none comes the benchmark fails, naming the
+// wait, and the caller leaves its loop (break or return) without timing anything more.
+[[nodiscard]] inline bool Frame(benchmark::State& state, QQuickWindow& venster)
+{
+    if (VolgendFrame(venster)) return true;
+    state.SkipWithError("benchframe::VolgendFrame: geen frame op het scherm binnen 5 s");
+    return false;
 }
 
 // The window draws as the program does: OpenGL, on a platform that shows it (asked after

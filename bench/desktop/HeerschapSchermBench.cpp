@@ -28,10 +28,10 @@ void BM_HeerschapOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<HeerschapViewModel>();
+        if (!k.TerugNaarKaart<HeerschapViewModel>(state)) break;
         state.ResumeTiming();
         k.Open<HeerschapViewModel>("toonHeerschapCommand");
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_HeerschapOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -59,10 +59,10 @@ void BM_ProgressiesDirectiesOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<ProgressiesViewModel>();
+        if (!k.TerugNaarKaart<ProgressiesViewModel>(state)) break;
         state.ResumeTiming();
         vm = OpenDirecties(k);
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
     state.counters["rijen"] = vm != nullptr ? vm->DirectieRijenLijst()->count() : 0;
 }

@@ -1,4 +1,4 @@
-// The chart data screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The chart data screen as the user meets it, in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam.
 //   - HoroscoopgegevensOpenen: from the menu command (the astronomy worked out on the pool, the
@@ -43,10 +43,10 @@ void BM_HoroscoopgegevensOpenen(benchmark::State& state)
         Scherm(k)->TerugCommand()->execute({});
         KaartMetMenu::WachtTot([&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); });
         KaartMetMenu::RuimOp();
-        k.Frame();
+        if (!k.Frame(state)) break;
         state.ResumeTiming();
         Open(k);
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_HoroscoopgegevensOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -63,8 +63,9 @@ struct KaartMetMenu {
         return false;
     }
 
-    // The window's next frame on screen, with what the benchmark changed.
-    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
+    // The window's next frame on screen, with what the benchmark changed; false, the
+    // benchmark failed naming the wait, when none comes (the caller leaves its loop).
+    [[nodiscard]] bool Frame(benchmark::State& state) const { return benchframe::Frame(state, *Venster); }
 
     // Events handled until `klaar` holds, sleeping until one comes (the pool's results arrive
     // as posted events), so the wait takes no time from the pool.
@@ -95,13 +96,14 @@ struct KaartMetMenu {
     }
 
     // From the screen back to the chart, up to the chart's own frame: what the chart screen
-    // redraws on its return, and the screen left, stay out of the next screen's time.
-    template <class Scherm> void TerugNaarKaart()
+    // redraws on its return, and the screen left, stay out of the next screen's time. False
+    // when that frame does not come (the benchmark failed, naming the wait).
+    template <class Scherm> [[nodiscard]] bool TerugNaarKaart(benchmark::State& state)
     {
         qobject_cast<Scherm*>(Huidig())->TerugCommand()->execute({});
         WachtTot([&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); });
         RuimOp();
-        Frame();
+        return Frame(state);
     }
 
 private:
@@ -144,10 +146,10 @@ inline void OpenVanafKaart(benchmark::State& state, const SchermVanMenu& s)
         k.Huidig()->property("terugCommand").value<Command*>()->execute({});
         KaartMetMenu::WachtTot([&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); });
         KaartMetMenu::RuimOp();
-        k.Frame();
+        if (!k.Frame(state)) break;
         state.ResumeTiming();
         open();
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 

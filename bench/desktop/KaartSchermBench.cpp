@@ -48,7 +48,9 @@ struct KaartScherm {
         state.SkipWithError("MainWindow niet geladen");
         return false;
     }
-    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
+    // The window's next frame on screen; false, the benchmark failed naming the wait, when
+    // none comes (the caller leaves its loop).
+    [[nodiscard]] bool Frame(benchmark::State& state) const { return benchframe::Frame(state, *Venster); }
     std::shared_ptr<Radix> Kaart(const std::string& naam, int uur)
     {
         auto kaart = Omgeving.Kaarten.Kaart(naam);
@@ -67,12 +69,12 @@ void BM_KaartSchermOpenen(benchmark::State& state)
     const std::shared_ptr<Radix> kaarten[] = {s.Kaart("Anna", 8), s.Kaart("Bram", 17)};
     for (const auto& kaart : kaarten) {
         s.Omgeving.Open(kaart);
-        s.Frame();
+        if (!s.Frame(state)) return;
     }
     int i = 0;
     for (auto _ : state) {
         s.Omgeving.Open(kaarten[i++ % 2]);
-        s.Frame();
+        if (!s.Frame(state)) break;
     }
 }
 BENCHMARK(BM_KaartSchermOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -88,7 +90,7 @@ void BM_KaartSchermEersteOpening(benchmark::State& state)
         const auto kaart = s->Kaart("Anna", 8);
         state.ResumeTiming();
         s->Omgeving.Open(kaart);
-        s->Frame();
+        if (!s->Frame(state)) break;
         state.PauseTiming();
         s.reset();
         state.ResumeTiming();

@@ -1,4 +1,4 @@
-// The chart report as the program writes it (styled, in the main window offscreen at
+// The chart report as the program writes it (styled, in the main window at
 // 1280 × 800 on the shipped ephemeris files and the embedded fonts): the 1990 chart's export
 // data taken from the main window, then the whole report with every section of its own (wheel,
 // houses, statistics, positions, aspect grid and declinations) built in memory. The file's

@@ -1,4 +1,4 @@
-// The life-line screen as the user meets it, offscreen in the main window at 1280 × 800 on
+// The life-line screen as the user meets it, in the main window at 1280 × 800 on
 // the ephemeris files the program ships and the program's worker pool, for the natal chart
 // of 21 June 1990 12:00 in Amsterdam (a 90-year line: the core cycles, the nodal cycle and
 // the progressed lunation):
@@ -40,10 +40,7 @@ void WachtOpEinde(LevenslijnViewModel& vm)
 void BM_LevenslijnOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("geen venster");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     std::vector<double> eerste;
     int rijen = 0;
     for (auto _ : state) {
@@ -57,14 +54,14 @@ void BM_LevenslijnOpenen(benchmark::State& state)
         }
         // The frame that shows the first rows, while the search still runs.
         KaartMetMenu::WachtTot([vm] { return vm->Mijlpalen()->count() > 0 || !vm->IsBezig(); });
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        if (!k.Frame(state)) break;
         eerste.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
         WachtOpEinde(*vm);
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        if (!k.Frame(state)) break;
         state.PauseTiming();
         rijen = vm->Mijlpalen()->count();
         KaartMetMenu::WachtTot([&k] { return !k.Omgeving.Vm->isBezig(); });
-        k.TerugNaarKaart<LevenslijnViewModel>();
+        if (!k.TerugNaarKaart<LevenslijnViewModel>(state)) break;
         KaartMetMenu::RuimOp();
         state.ResumeTiming();
     }
@@ -77,10 +74,7 @@ BENCHMARK(BM_LevenslijnOpenen)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_LevenslijnLeeftijdLager(benchmark::State& state)
 {
     KaartMetMenu k;
-    if (!k.Venster) {
-        state.SkipWithError("geen venster");
-        return;
-    }
+    if (!k.Vereist(state)) return;
     k.Omgeving.Vm->Commando("toonLevenslijnCommand")->execute({});
     LevenslijnViewModel* vm = Scherm(k);
     if (vm == nullptr) {
@@ -92,7 +86,7 @@ void BM_LevenslijnLeeftijdLager(benchmark::State& state)
     for (auto _ : state) {
         laag = !laag;
         vm->SetAantalJaren(laag ? 60 : 90);
-        benchmark::DoNotOptimize(k.Venster->grabWindow());
+        if (!k.Frame(state)) break;
     }
     state.counters["berekeningen"] = vm->AantalBerekeningen();
 }

@@ -1,4 +1,4 @@
-// The planet screens as the user meets them, offscreen in the main window at 1280 × 800, on
+// The planet screens as the user meets them, in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool: the chart of 21 June
 // 1990 12:00 in Amsterdam. Each from its menu command to the first frame that shows it, back
 // to the chart screen between openings:

@@ -1,4 +1,4 @@
-// The time-lords screen as the user meets it, offscreen in the main window at 1280 × 800, on
+// The time-lords screen as the user meets it, in the main window at 1280 × 800, on
 // the ephemeris files the program ships and the program's worker pool, for a life of 100
 // years: the chart of 21 June 1926 11:00 UT in Amsterdam opened in the present, every list
 // switched on (ages of man, firdaria, decennials, the quarters of the Moon), circumambulation
@@ -43,10 +43,10 @@ void BM_TijdsherenOpenen(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<TijdsherenViewModel>();
+        if (!k.TerugNaarKaart<TijdsherenViewModel>(state)) break;
         state.ResumeTiming();
         k.Open<TijdsherenViewModel>("toonTijdsherenCommand");
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_TijdsherenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,5 +1,5 @@
 // The transits export document of a year, as the program writes it (styled, the main window
-// offscreen at 1280 × 800 on the shipped ephemeris files and the embedded fonts): the 1990
+// at 1280 × 800 on the shipped ephemeris files and the embedded fonts): the 1990
 // chart's export data taken from the main window, the sign ingresses, house ingresses and
 // transit aspects of 2025 of the Sun to Pluto, Chiron and the mean Black Moon searched once
 // before the loop, then the whole document with the wheel built in memory. The file's size

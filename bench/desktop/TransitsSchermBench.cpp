@@ -62,7 +62,9 @@ struct TransitsScherm {
         state.SkipWithError("hoofdvenster niet gemaakt");
         return false;
     }
-    void Frame() const { benchmark::DoNotOptimize(benchframe::VolgendFrame(*Venster)); }
+    // The window's next frame on screen; false, the benchmark failed naming the wait, when
+    // none comes (the caller leaves its loop).
+    [[nodiscard]] bool Frame(benchmark::State& state) const { return benchframe::Frame(state, *Venster); }
 
     // Events handled until `klaar` holds. The pool's results arrive as posted events: the
     // thread sleeps until one comes instead of polling, so it takes no time from the pool.
@@ -120,7 +122,7 @@ void BM_TransitsJaarTonen(benchmark::State& state)
         const double cpu0 = ProcesCpuSeconden();
         vm->SetPeriode(PeriodeKeuze::Jaar);
         TransitsScherm::WachtOpEinde(*vm);
-        s.Frame();
+        if (!s.Frame(state)) break;
         procesCpu += ProcesCpuSeconden() - cpu0;
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
@@ -149,7 +151,7 @@ void BM_TransitsOpenen(benchmark::State& state)
         TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBezig(); });
         state.ResumeTiming();
         s.Open();
-        s.Frame();
+        if (!s.Frame(state)) break;
     }
 }
 BENCHMARK(BM_TransitsOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -168,13 +170,13 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
     vm->SetSelectedTabIndex(3);
     TransitsScherm::WachtTot(
         [&] { return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
-    s.Frame();
+    if (!s.Frame(state)) return;
     // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
     const int deel = static_cast<int>(state.range(0));
     int i = 0;
     for (auto _ : state) {
         if (deel != 2) vm->SetSamenvattingFilter(i++ % 2 == 0 ? TransitFilterKeuze::Maan : TransitFilterKeuze::Alles);
-        if (deel != 1) s.Frame();
+        if (deel != 1 && !s.Frame(state)) break;
     }
     state.counters["regels"] = static_cast<double>(vm->SamenvattingDeel()->AlleRijen().size());
 }

@@ -1,4 +1,4 @@
-// The two-wheel screen as the program opens it (styled, in the main window offscreen at
+// The two-wheel screen as the program opens it (styled, in the main window at
 // 1280 × 800 on the shipped ephemeris files): from the menu command to both wheels of the
 // 1990 chart computed and drawn (the positions once, the houses in Placidus and Porphyry),
 // and a new house system on one side until its wheel is drawn again.
@@ -39,7 +39,7 @@ void BM_TweeWielenOpenen(benchmark::State& state)
         KaartMetMenu::WachtTot([&] { return w.Scherm() == nullptr && !w.Omgeving.Vm->isBezig(); });
         state.ResumeTiming();
         w.Open();
-        w.Frame();
+        if (!w.Frame(state)) break;
     }
     state.counters["huisverschillen"] = w.Scherm()->huisVerschillen()->count();
 }
@@ -60,7 +60,7 @@ void BM_TweeWielenHuisSysteemWisselen(benchmark::State& state)
         const ChartRenderDataPtr voor = vm->RenderDataRechts();
         vm->setHuisSysteemRechts(static_cast<int>(koch ? HouseSystem::Koch : HouseSystem::Porphyry));
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig() && vm->RenderDataRechts() != voor; });
-        w.Frame();
+        if (!w.Frame(state)) break;
     }
 }
 BENCHMARK(BM_TweeWielenHuisSysteemWisselen)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,4 +1,4 @@
-// The horary screen as the user meets it, offscreen in the main window at 1280 × 800, on the
+// The horary screen as the user meets it, in the main window at 1280 × 800, on the
 // ephemeris files the program ships and the program's worker pool: a horary chart of 15 March
 // 2023 10:20 CET in Amsterdam.
 //   - UurhoekOpenen: from the menu command to the first frame with the judgement of the 7th
@@ -14,38 +14,38 @@
 namespace vdv {
 namespace {
 
-// The horary chart shown in the window.
-bool OpenUurhoekKaart(KaartMetMenu& k)
+// The horary chart shown in the window, up to its frame; false, the benchmark failed naming
+// the wait, when that frame does not come.
+bool OpenUurhoekKaart(benchmark::State& state, KaartMetMenu& k)
 {
-    if (!k.Venster) return false;
     auto kaart = k.Omgeving.Kaarten.Kaart("Sollicitatie", ChartType::Horary);
     kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 10, 20, 0, TimeSpan::FromHours(1));
     kaart->Vraag = "Krijg ik de baan?";
     bool geopend = false;
     k.Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
     KaartMetMenu::WachtTot([&geopend] { return geopend; });
-    k.Frame();
-    return true;
+    return k.Frame(state);
 }
 
 void BM_UurhoekOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    if (!OpenUurhoekKaart(k) || k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") == nullptr) {
+    if (!OpenUurhoekKaart(state, k)) return;
+    if (k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") == nullptr) {
         state.SkipWithError("uurhoekscherm niet geopend");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        k.TerugNaarKaart<UurhoekAnalyseViewModel>();
+        if (!k.TerugNaarKaart<UurhoekAnalyseViewModel>(state)) break;
         state.ResumeTiming();
         auto* vm = k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand");
         if (vm == nullptr || !vm->HeeftResultaat()) {
             state.SkipWithError("geen oordeel");
             return;
         }
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_UurhoekOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -54,8 +54,8 @@ void BM_UurhoekHuisWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    UurhoekAnalyseViewModel* vm =
-        OpenUurhoekKaart(k) ? k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") : nullptr;
+    if (!OpenUurhoekKaart(state, k)) return;
+    UurhoekAnalyseViewModel* vm = k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand");
     if (vm == nullptr) {
         state.SkipWithError("uurhoekscherm niet geopend");
         return;
@@ -64,7 +64,7 @@ void BM_UurhoekHuisWisselen(benchmark::State& state)
     for (auto _ : state) {
         vm->SetGeselecteerdHuisIndex(i++ % 2 == 0 ? 9 : 6);
         KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        k.Frame();
+        if (!k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_UurhoekHuisWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

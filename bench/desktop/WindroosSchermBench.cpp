@@ -1,4 +1,4 @@
-// The wind rose as the user meets it, offscreen in the main window at 1280 × 800, on the
+// The wind rose as the user meets it, in the main window at 1280 × 800, on the
 // ephemeris files the program ships and the program's worker pool: the chart of 21 June 1990
 // 12:00 in Amsterdam. From the menu command to the first frame with the rose drawn, opened
 // from the chart screen:
