@@ -13,9 +13,14 @@ ColumnLayout {
     objectName: "samenvattingPagina"
     required property TransitSamenvatting samenvatting
     spacing: 0
-    Row {
+    // The filters wrap where the tab is narrow (French at the smallest window); their own
+    // width never widens the tab.
+    Flow {
         objectName: "samenvattingFilters"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
         Layout.leftMargin: 14
+        Layout.rightMargin: 14
         Layout.topMargin: 8
         Layout.bottomMargin: 6
         spacing: 16
