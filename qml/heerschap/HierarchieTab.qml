@@ -64,12 +64,22 @@ ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 1
                 spacing: 0
-                RowLayout {
+                // The heading beside the heat-map choice; where the panel is too narrow for both
+                // (French at the smallest window), the choice under it at the panel's width.
+                GridLayout {
+                    id: huizenKop
                     Layout.margins: 6
-                    Kop { Layout.fillWidth: true; text: tab.vm.Strings.HeersersHuizenverbanden }
+                    Layout.fillWidth: true
+                    readonly property bool naastElkaar: width >= huizenTitel.implicitWidth + heatMapKeuze.implicitWidth + 8
+                    columns: naastElkaar ? 2 : 1
+                    columnSpacing: 8
+                    rowSpacing: 4
+                    Kop { id: huizenTitel; Layout.fillWidth: true; text: tab.vm.Strings.HeersersHuizenverbanden }
                     ComboBox {
+                        id: heatMapKeuze
                         objectName: "heatMapKeuze"
                         implicitWidth: 150
+                        Layout.fillWidth: !huizenKop.naastElkaar
                         font.pixelSize: Stijl.tabelGrootte
                         model: tab.vm.heatMapModi
                         currentIndex: tab.vm.heatMapModusIndex
