@@ -270,6 +270,27 @@ SchermTest {
         }
     }
 
+    function test_deHeatMapKeuzeToontHaarNamenInHetSmalstePaneel() {
+        const view = open(TijdsherenFabriek.scherm(), 900, 600)
+        werk()
+        mouseClick(deel(view, "tab1"))
+        werk()
+        const keuze = deel(view, "heatMapKeuze")
+        for (const taal of [ "de", "fr" ]) {
+            TestFabriek.zetTaal(taal)
+            werk()
+            verify(keuze.count > 1, taal)
+            for (let i = 0; i < keuze.count; ++i) {
+                keuze.currentIndex = i
+                waitForRendering(view)
+                const tekst = keuze.contentItem
+                const ruimte = tekst.width - tekst.leftPadding - tekst.rightPadding
+                verify(tekst.contentWidth <= ruimte + 0.5,
+                       taal + ": \"" + keuze.displayText + "\" needs " + tekst.contentWidth + " of " + ruimte)
+            }
+        }
+    }
+
     function test_instellingenEnGeschiedenis() {
         const view = open(TijdsherenFabriek.scherm(), 1280, 800)
         werk()
