@@ -6,6 +6,7 @@
 //
 // The generators fail only on rows they cannot read; the rules are the checker's.
 
+#include "../gedeeld/SchrijfAlsGewijzigd.h"
 #include "Catalogus.h"
 #include "Termen.h"
 
@@ -23,28 +24,6 @@ int Meld(const std::vector<Melding>& fouten)
     return fouten.empty() ? 0 : 1;
 }
 
-// Writes a file only when its contents change, so that an unchanged catalogue rebuilds nothing.
-bool Schrijf(const std::filesystem::path& pad, const std::string& inhoud)
-{
-    {
-        std::ifstream in(pad, std::ios::binary);
-        if (in) {
-            std::ostringstream oud;
-            oud << in.rdbuf();
-            if (oud.str() == inhoud) return true;
-        }
-    }
-    const auto tmp = pad.string() + ".tmp";
-    {
-        std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-        uit << inhoud;
-        if (!uit.flush()) return false;
-    }
-    std::error_code fout;
-    std::filesystem::rename(tmp, pad, fout);
-    return !fout;
-}
-
 int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitvoer, bool qml)
 {
     const Catalogus c = LeesCatalogus(map);
@@ -52,7 +31,7 @@ int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitv
     if (Meld(c.Fouten) + Meld(r.Fouten) != 0) return 1;
     std::filesystem::create_directories(uitvoer);
     for (const auto& [naam, inhoud] : qml ? GenereerQml(c, r) : GenereerEngine(c, r)) {
-        if (!Schrijf(uitvoer / naam, inhoud)) {
+        if (!vdv::gereedschap::SchrijfAlsGewijzigd(uitvoer / naam, inhoud)) {
             std::cerr << "vdv_catalogus: cannot write " << (uitvoer / naam).string() << '\n';
             return 1;
         }

@@ -5,6 +5,7 @@
 //
 // The generator fails only on what it cannot read; the rules are the checker's.
 
+#include "../gedeeld/SchrijfAlsGewijzigd.h"
 #include "Educatie.h"
 #include "Termen.h"
 
@@ -22,35 +23,13 @@ int Meld(const std::vector<Melding>& fouten)
     return fouten.empty() ? 0 : 1;
 }
 
-// Writes a file only when its contents change, so that unchanged texts rebuild nothing.
-bool Schrijf(const std::filesystem::path& pad, const std::string& inhoud)
-{
-    {
-        std::ifstream in(pad, std::ios::binary);
-        if (in) {
-            std::ostringstream oud;
-            oud << in.rdbuf();
-            if (oud.str() == inhoud) return true;
-        }
-    }
-    const auto tmp = pad.string() + ".tmp";
-    {
-        std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-        uit << inhoud;
-        if (!uit.flush()) return false;
-    }
-    std::error_code fout;
-    std::filesystem::rename(tmp, pad, fout);
-    return !fout;
-}
-
 int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitvoer)
 {
     const Educatie e = Lees(map);
     if (Meld(e.Fouten) != 0) return 1;
     std::filesystem::create_directories(uitvoer);
     for (const auto& [naam, inhoud] : Genereer(e)) {
-        if (!Schrijf(uitvoer / naam, inhoud)) {
+        if (!vdv::gereedschap::SchrijfAlsGewijzigd(uitvoer / naam, inhoud)) {
             std::cerr << "vdv_educatie: cannot write " << (uitvoer / naam).string() << '\n';
             return 1;
         }

@@ -7,6 +7,7 @@
 // cell not written yet is reported as such and fails nothing; a written cell that breaks a
 // rule fails the check.
 
+#include "../gedeeld/SchrijfAlsGewijzigd.h"
 #include "Tabellen.h"
 
 #include <fstream>
@@ -17,34 +18,12 @@ namespace {
 
 using namespace vdv::duidingtabellen;
 
-// Writes a file only when its contents change, so an unchanged table rebuilds nothing.
-bool Schrijf(const std::filesystem::path& pad, const std::string& inhoud)
-{
-    {
-        std::ifstream in(pad, std::ios::binary);
-        if (in) {
-            std::ostringstream oud;
-            oud << in.rdbuf();
-            if (oud.str() == inhoud) return true;
-        }
-    }
-    const auto tmp = pad.string() + ".tmp";
-    {
-        std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-        uit << inhoud;
-        if (!uit.flush()) return false;
-    }
-    std::error_code fout;
-    std::filesystem::rename(tmp, pad, fout);
-    return !fout;
-}
-
 int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitvoer)
 {
     const auto tabellen = LeesTabellen(map);
     std::filesystem::create_directories(uitvoer);
     for (const auto& [naam, inhoud] : Genereer(tabellen)) {
-        if (!Schrijf(uitvoer / naam, inhoud)) {
+        if (!vdv::gereedschap::SchrijfAlsGewijzigd(uitvoer / naam, inhoud)) {
             std::cerr << "vdv_duiding: cannot write " << (uitvoer / naam).string() << '\n';
             return 1;
         }

@@ -8,6 +8,7 @@
 // any file of titled sections (the education texts of the screens) to the rules of one shown
 // text of its language.
 
+#include "../gedeeld/SchrijfAlsGewijzigd.h"
 #include "Controle.h"
 #include "Naslag.h"
 #include "Termen.h"
@@ -26,35 +27,13 @@ int Meld(const std::vector<Melding>& fouten)
     return fouten.empty() ? 0 : 1;
 }
 
-// Writes a file only when its contents change, so that unchanged content rebuilds nothing.
-bool Schrijf(const std::filesystem::path& pad, const std::string& inhoud)
-{
-    {
-        std::ifstream in(pad, std::ios::binary);
-        if (in) {
-            std::ostringstream oud;
-            oud << in.rdbuf();
-            if (oud.str() == inhoud) return true;
-        }
-    }
-    const auto tmp = pad.string() + ".tmp";
-    {
-        std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-        uit << inhoud;
-        if (!uit.flush()) return false;
-    }
-    std::error_code fout;
-    std::filesystem::rename(tmp, pad, fout);
-    return !fout;
-}
-
 int Genereer(const std::filesystem::path& map, const std::filesystem::path& uitvoer)
 {
     const Naslag n = Lees(map);
     if (Meld(n.Fouten) != 0) return 1;
     std::filesystem::create_directories(uitvoer);
     for (const auto& [naam, inhoud] : Genereer(n)) {
-        if (!Schrijf(uitvoer / naam, inhoud)) {
+        if (!vdv::gereedschap::SchrijfAlsGewijzigd(uitvoer / naam, inhoud)) {
             std::cerr << "vdv_naslag: cannot write " << (uitvoer / naam).string() << '\n';
             return 1;
         }
