@@ -8,6 +8,7 @@
 #include "services/klassiek/DagNachtBepaling.h"
 #include "services/levenslijn/LevenslijnFamilies.h"
 #include "services/levenslijn/LevenslijnZoektochten.h"
+#include "services/tijdsheren/TijdsheerTijd.h"
 
 #include <algorithm>
 #include <atomic>
@@ -137,11 +138,13 @@ std::vector<LevenslijnMijlpaal> AstrologischeLevenslijn::FirdariaBlok(const Date
     const bool dag = DagNachtBepaling::IsDagkaart(zonLengte, ascendantLengte, midhemelLengte, horizon);
     const std::span<const Heerser> reeks = dag ? std::span<const Heerser>(Dag) : std::span<const Heerser>(Nacht);
 
+    // The periods follow each other as on the time-lords screen: each its years of the time
+    // lords' 365.2425 days, counted on from the previous one's end, so both screens date
+    // every period alike.
     std::vector<LevenslijnMijlpaal> uit;
-    int jaren = 0;
+    DateTimeOffset start = geboorte;
     for (int cyclus = 1; cyclus <= 50; ++cyclus) {
         for (const Heerser& h : reeks) {
-            const DateTimeOffset start = Z::PlusJaren(geboorte, jaren);
             if (start > einde) return uit;
             LevenslijnMijlpaal m;
             m.Datum = start;
@@ -150,7 +153,7 @@ std::vector<LevenslijnMijlpaal> AstrologischeLevenslijn::FirdariaBlok(const Date
             m.Ordinaal = cyclus;
             m.LabelDuurJaren = h.Jaren;
             uit.push_back(std::move(m));
-            jaren += h.Jaren;
+            start = start + TijdsheerTijd::Dagen(h.Jaren * TijdsheerTijd::JaarDagen);
         }
     }
     return uit;

@@ -10,6 +10,7 @@
 #include "core/interfaces/LevenslijnNietBeschikbaarException.h"
 #include "services/levenslijn/LevenslijnFamilies.h"
 #include "services/levenslijn/LevenslijnService.h"
+#include "services/tijdsheren/FirdariaService.h"
 #include "support/NepHemel.h"
 #include "support/VastleggendeLogger.h"
 
@@ -27,6 +28,8 @@ namespace {
 using A = AstroPoint;
 using T = MijlpaalType;
 constexpr double J = 365.2422;
+// The firdaria count the time lords' year.
+constexpr double FirdariaJaar = 365.2425;
 
 const DateTimeOffset Epoch(2000, 1, 1, 0, 0, 0, TimeSpan::Zero());
 
@@ -337,7 +340,8 @@ TEST(LevenslijnFirdaria, TheDayAndNightSequencesStartEveryPeriodFromBirthToTheEn
                           A::Mars, A::Knoop, A::Zuidknoop, A::Zon,  A::Venus};
     ASSERT_EQ(dag.size(), 11u);
     for (std::size_t i = 0; i < dag.size(); ++i) {
-        EXPECT_EQ(dag[i].Datum, Epoch + TimeSpan::FromDays(jaren[i] * J)) << i;
+        EXPECT_LT(std::fabs(SecondenTussen(dag[i].Datum, Epoch + TimeSpan::FromDays(jaren[i] * FirdariaJaar))), 1.0)
+            << i;
         EXPECT_EQ(dag[i].Planeet, heersers[i]) << i;
         EXPECT_EQ(dag[i].Ordinaal, i < 9 ? 1 : 2) << i;
         EXPECT_EQ(dag[i].Type, T::FirdariaPeriode);
@@ -349,10 +353,33 @@ TEST(LevenslijnFirdaria, TheDayAndNightSequencesStartEveryPeriodFromBirthToTheEn
     EXPECT_EQ(nacht.front().Planeet, A::Maan);
     EXPECT_EQ(nacht[1].Planeet, A::Saturnus);
     // A start exactly at the end of the span is kept.
-    EXPECT_EQ(AstrologischeLevenslijn::FirdariaBlok(Epoch, Epoch + TimeSpan::FromDays(10 * J), 300.0, 100.0, 10.0,
-                                                    std::nullopt)
+    EXPECT_EQ(AstrologischeLevenslijn::FirdariaBlok(Epoch, Epoch + TimeSpan::FromDays(10 * FirdariaJaar), 300.0, 100.0,
+                                                    10.0, std::nullopt)
                   .size(),
               2u);
+}
+
+// Born 10 March 1950, 14:20 UT in Amsterdam (UT+1), a day chart: the Mercury period begins
+// after 10 + 8 = 18 years of 365.2425 days, 6,574.365 days, on 9 March 1968 at 23:05:36 UT,
+// which is 10 March on the birth place's clock (a year of 365.2422 days gives 22:57:49 UT,
+// 9 March there). The time-lords screen's periods start at the same instants.
+TEST(LevenslijnFirdaria, ThePeriodsStartWhereTheTimeLordsStartThem)
+{
+    const DateTimeOffset geboorte(1950, 3, 10, 15, 20, 0, TimeSpan::FromHours(1));
+    const auto blok =
+        AstrologischeLevenslijn::FirdariaBlok(geboorte, geboorte.AddYears(85), 300.0, 100.0, 10.0, std::nullopt);
+    ASSERT_GE(blok.size(), 3u);
+    EXPECT_EQ(blok[2].Planeet, A::Mercurius);
+    EXPECT_LT(std::fabs(SecondenTussen(blok[2].Datum, DateTimeOffset(1968, 3, 9, 23, 5, 36, TimeSpan::Zero()))), 1.0);
+    EXPECT_EQ(blok[2].Datum.ToOffset(TimeSpan::FromHours(1)).Day(), 10);
+
+    const auto perioden = FirdariaService().Bereken(geboorte.UtcDateTime(), true,
+                                                    geboorte.UtcDateTime() + TimeSpan::FromDays(86 * FirdariaJaar));
+    ASSERT_GE(perioden.size(), blok.size());
+    for (std::size_t i = 0; i < blok.size(); ++i) {
+        EXPECT_EQ(blok[i].Planeet, perioden[i].Planeet) << i;
+        EXPECT_EQ(blok[i].Datum.UtcDateTime(), perioden[i].Start) << i;
+    }
 }
 
 // Beyond the polar circle the horizon decides, as on the time-lords screen: Tromsø (69.65° N,
