@@ -145,6 +145,10 @@ LevenslijnRij LevenslijnRij::Maak(const LevenslijnMijlpaal& m, const DateTimeOff
         r.TooltipTekst = QTekst(s.LevenslijnGeschatTooltip());
     else if (r.HeeftMeerdereDoorgangen)
         r.TooltipTekst = BouwMeerdereDoorgangenTooltip(m, zone, s);
+    else if (m.ExacteDoorgangen && !m.ExacteDoorgangen->empty())
+        // A row dated at its orb entry names its one exact passage.
+        r.TooltipTekst =
+            QTekst(FormatteerTekst(s.LevenslijnExacteDoorgangFormaat(), DatumTekst(m.ExacteDoorgangen->front(), zone)));
 
     // Whole years and months completed, truncated; an age less than half a day short of a
     // month's end counts as that month reached. A solar return comes minutes or hours before

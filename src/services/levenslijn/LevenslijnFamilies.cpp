@@ -513,7 +513,10 @@ LevenslijnFamilies::MaakMijlpalen(const MijlpaalKandidaat& k,
     hoofd.HeeftMeerdereDoorgangen = meerdere;
     hoofd.PeriodeBegin = periodeBegin;
     hoofd.PeriodeEinde = periodeEinde;
-    if (meerdere) hoofd.ExacteDoorgangen = Lijst<DateTimeOffset>(*doorgangen);
+    // Several passages are always listed; a single one where the row is dated at its orb
+    // entry, which would otherwise hide the exact moment.
+    if (meerdere || (periodeBegin && !geschat && doorgangen && doorgangen->size() == 1))
+        hoofd.ExacteDoorgangen = Lijst<DateTimeOffset>(*doorgangen);
     hoofd.LabelLeeftijd = label(datum);
     uit.push_back(std::move(hoofd));
 

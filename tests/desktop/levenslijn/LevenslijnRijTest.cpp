@@ -116,6 +116,14 @@ TEST(LevenslijnRijTest, TheDateIsMarkedAndExplainedByItsTooltip)
                              "search found no exact passage within its search window."));
     EXPECT_TRUE(
         LevenslijnRij::Maak(Mijlpaal(T::SaturnReturn, 29.4), Geboorte, Utc(), Teksten()).TooltipTekst.isEmpty());
+
+    // A row dated at its orb entry with one exact passage names that passage, unmarked.
+    LevenslijnMijlpaal eenmaal = Mijlpaal(T::UranusOppositie, 43.9);
+    eenmaal.PeriodeBegin = eenmaal.Datum;
+    eenmaal.ExacteDoorgangen = Lijst<DateTimeOffset>({DateTimeOffset(2029, 6, 5, 12, 0, 0, TimeSpan::Zero())});
+    const auto e = LevenslijnRij::Maak(eenmaal, Geboorte, Utc(), Teksten());
+    EXPECT_FALSE(e.Datum.startsWith(QLatin1Char('?')));
+    EXPECT_EQ(e.TooltipTekst, QStringLiteral("Exact passage: 05/06/2029"));
 }
 
 TEST(LevenslijnRijTest, TheDateIsTheWallClockDateOfTheChartsZone)

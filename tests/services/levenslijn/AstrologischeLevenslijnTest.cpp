@@ -143,12 +143,17 @@ TEST(LevenslijnMijlpalen, ARefinedCandidateIsDatedByItsOrbPeriodWhenThatLastsSix
         std::size_t aantal;
         DateTimeOffset datum;
         bool metPeriode, meerdere;
+        // The exact passages the row keeps: all of several, and a single one where the row is
+        // dated at its orb entry (else the date itself is the passage).
+        std::size_t exact = 0;
     };
     MijlpaalKandidaat geschat = saturnus;
     geschat.IsGeschat = true;
     const Geval gevallen[] = {
         {"59 days: no period", saturnus, std::vector<DateTimeOffset>{ruw}, periode(59), ver, 1, ruw, false, false},
-        {"60 days: begin and end", saturnus, drie, periode(60), ver, 2, begin, true, true},
+        {"60 days: begin and end", saturnus, drie, periode(60), ver, 2, begin, true, true, 3},
+        {"dated at its orb entry, its one exact passage kept", saturnus, std::vector<DateTimeOffset>{ruw}, periode(60),
+         ver, 2, begin, true, false, 1},
         {"an estimate ignores what it is given", geschat, drie, periode(300), ver, 1, ruw, false, false},
         {"dated after the end of the span: nothing",
          saturnus,
@@ -170,7 +175,10 @@ TEST(LevenslijnMijlpalen, ARefinedCandidateIsDatedByItsOrbPeriodWhenThatLastsSix
         EXPECT_EQ(m[0].Datum, g.datum) << g.naam;
         EXPECT_EQ(m[0].PeriodeBegin.has_value(), g.metPeriode) << g.naam;
         EXPECT_EQ(m[0].HeeftMeerdereDoorgangen, g.meerdere) << g.naam;
-        EXPECT_EQ(m[0].ExacteDoorgangen.has_value(), g.meerdere) << g.naam;
+        EXPECT_EQ(m[0].ExacteDoorgangen ? m[0].ExacteDoorgangen->size() : 0u, g.exact) << g.naam;
+        if (g.exact == 1) {
+            EXPECT_EQ(m[0].ExacteDoorgangen->front(), ruw) << g.naam;
+        }
         EXPECT_EQ(m[0].LabelLeeftijd, std::optional<std::int32_t>(27)) << g.naam;
         if (m.size() == 2) {
             EXPECT_EQ(m[1].Type, T::SaturnReturnEinde);
