@@ -11,6 +11,7 @@
 #include "core/serialization/InstellingenBestand.h"
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/controls/WielOmgeving.h"
+#include "desktop/controls/wereldkaart/TileFetcher.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/diensten/StartOpties.h"
@@ -452,6 +453,8 @@ int Program::Main(int argc, char* argv[])
     // The application object's own initialisation: the language and its culture, fonts,
     // the formatting hooks and the context every wheel is drawn with.
     auto instellingen = d.Geef<AppSettingsService>();
+    // The maps' tile server follows its setting; the tile folder is tidied at start.
+    TileFetcher::Gedeeld()->VolgInstellingen(instellingen);
     KiesStartTaal(*instellingen, *opstart.Platform);
     const QStringList families = Lettertypen::Installeer();
     SternwaldLog::Info("[Stijl] Lettertypen: " + families.join(QStringLiteral(", ")).toStdString());

@@ -73,6 +73,46 @@ TileDiskCache::TileDiskCache(std::string map, Klok klok) : map_(std::move(map)),
     } catch (const std::exception& e) {
         SternwaldLog::Warn(std::string("[TileFetcher] Schijfcache-map kon niet worden aangemaakt: ") + e.what());
         map_.clear();
+        return;
+    }
+    VerwijderTijdelijkeBestanden();
+}
+
+bool TileDiskCache::IsTijdelijkeNaam(std::string_view naam)
+{
+    const auto cijfers = [&](char scheiding) {
+        std::size_t n = 0;
+        while (n < naam.size() && naam[n] >= '0' && naam[n] <= '9') ++n;
+        if (n == 0 || n >= naam.size() || naam[n] != scheiding) return false;
+        naam.remove_prefix(n + 1);
+        return true;
+    };
+    const auto tekens = [&](std::size_t aantal) {
+        if (naam.size() < aantal) return false;
+        for (std::size_t i = 0; i < aantal; ++i) {
+            const char c = naam[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        }
+        naam.remove_prefix(aantal);
+        return true;
+    };
+    constexpr std::string_view midden = "tile.tmp.";
+    if (!cijfers('_') || !cijfers('_') || !cijfers('.')) return false;
+    if (!naam.starts_with(midden)) return false;
+    naam.remove_prefix(midden.size());
+    if (!tekens(8) || naam.empty() || naam.front() != '.') return false;
+    naam.remove_prefix(1);
+    return tekens(3) && naam.empty();
+}
+
+void TileDiskCache::VerwijderTijdelijkeBestanden()
+{
+    std::error_code fout;
+    for (fs::directory_iterator it(map_, fout), einde; !fout && it != einde; it.increment(fout)) {
+        std::error_code soort;
+        // Only the cache's own files: no folders, no links (to somewhere else).
+        if (!it->is_regular_file(soort) || it->is_symlink(soort)) continue;
+        if (IsTijdelijkeNaam(it->path().filename().string())) TryDelete(it->path());
     }
 }
 
@@ -227,7 +267,7 @@ void TileDiskCache::RuimVerlopenEnOverschotOp()
                 } else {
                     TryDelete(item.path());
                 }
-            } else if (naam.find(".tile.tmp.") != std::string::npos) {
+            } else if (IsTijdelijkeNaam(naam)) {
                 tijdelijk.push_back(item.path());
             }
         }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vdv {
@@ -18,8 +19,9 @@ class IPlatformService;
 // 100-nanosecond ticks since 0001-01-01 UTC). A tile is written atomically (a temporary
 // file moved over the final name) and only for as long as the server allows. Every 50th
 // write removes expired files, the least recently used beyond 5,000 and temporary files
-// older than an hour. Safe for concurrent use; failures are logged ("[TileFetcher]") and
-// never thrown.
+// older than an hour; the start of a cache removes every temporary file its folder holds
+// (the writes of an earlier run that was killed). Safe for concurrent use; failures are
+// logged ("[TileFetcher]") and never thrown.
 class TileDiskCache {
 public:
     using Klok = std::function<std::int64_t()>;
@@ -28,7 +30,8 @@ public:
     static constexpr int OnderhoudElke = 50;
 
     // An empty folder switches the disk cache off. `klok` gives the current UTC time in
-    // ticks (the system clock when not given).
+    // ticks (the system clock when not given). Removes the temporary files left in the
+    // folder (one program has the folder at a time).
     explicit TileDiskCache(std::string map, Klok klok = {});
 
     // The user data folder's "tilecache", or "Sternwald/tilecache" in the per-user data
@@ -43,9 +46,14 @@ public:
     std::string Bestandspad(int z, int x, int y) const;
 
     static std::optional<std::int64_t> LeesVervalTicks(const std::string& pad);
+    // Whether a file name is one of this cache's temporary files:
+    // "<z>_<x>_<y>.tile.tmp.<8 letters or digits>.<3 letters or digits>".
+    static bool IsTijdelijkeNaam(std::string_view naam);
     static std::int64_t SysteemTicks();
 
 private:
+    void VerwijderTijdelijkeBestanden();
+
     std::string map_;
     Klok klok_;
     std::atomic<int> schrijfteller_{0};

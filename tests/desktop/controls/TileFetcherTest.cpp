@@ -1,9 +1,15 @@
 // The tile fetcher against a small HTTP server of the test's own on the loopback address
 // (never the internet): what is kept, what is refused, the two-download limit, the
-// time-out and a corrupt disk file; and which tile server addresses are accepted.
+// time-out and a corrupt disk file; how much of an oversized or endless answer is read, the
+// time limit of a trickling one, the wait of a failed tile and its one log line; and which
+// tile server addresses are accepted, from the fetcher and from the settings.
 #include "desktop/controls/wereldkaart/TileFetcher.h"
 
+#include "rendering/wereldkaart/TegelPng.h"
 #include "rendering/wereldkaart/TileCache.h"
+#include "services/settings/AppSettingsService.h"
+#include "support/TestPlatform.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,13 +20,17 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -38,12 +48,30 @@ QByteArray Png()
     return data;
 }
 
+// How the body follows the headers.
+enum class Stroom {
+    Vast,      // Body, with its Content-Length
+    Groot,     // Lengte bytes, announced by Content-Length
+    Chunked,   // Lengte bytes in chunks of 64 KiB, without a length
+    Eindeloos, // bytes until the client closes, without a length
+    Druppel,   // one byte every 50 ms until the client closes, announcing 1,000,000 bytes
+};
+
 struct Antwoord {
     int Status = 200;
     QByteArray Koppen; // extra header lines, each ending in \r\n
     QByteArray Body;
     int VertragingMs = 0;
     bool NooitAntwoorden = false;
+    Stroom Soort = Stroom::Vast;
+    qint64 Lengte = 0;
+};
+
+// What the server saw of one connection.
+struct Verbinding {
+    qint64 Geschreven = 0;          // body bytes handed to the socket
+    bool Klaar = false;             // the whole answer was sent
+    bool DoorKlantGesloten = false; // the client closed it before that
 };
 
 // One answer per request path; every connection is closed after its answer.
@@ -52,6 +80,7 @@ public:
     std::function<Antwoord(const QByteArray& pad)> Beantwoord;
     std::atomic<int> Open{0}, MaxOpen{0}, Verzoeken{0};
     QByteArray LaatsteUserAgent;
+    std::map<QByteArray, std::shared_ptr<Verbinding>> Verbindingen; // by path, the last one
 
     TestServer()
     {
@@ -74,11 +103,24 @@ public:
                     while (nu > oud && !MaxOpen.compare_exchange_weak(oud, nu)) {
                     }
                     const Antwoord a = Beantwoord(pad);
+                    auto verbinding = std::make_shared<Verbinding>();
+                    Verbindingen[pad] = verbinding;
+                    QObject::connect(s, &QTcpSocket::disconnected, s, [this, verbinding] {
+                        if (!verbinding->Klaar) {
+                            verbinding->DoorKlantGesloten = true;
+                            --Open;
+                        }
+                    });
                     if (a.NooitAntwoorden) return;
+                    if (a.Soort != Stroom::Vast) {
+                        Stuur(s, a, verbinding);
+                        return;
+                    }
                     QPointer<QTcpSocket> socket(s);
-                    QTimer::singleShot(a.VertragingMs, s, [this, socket, a] {
+                    QTimer::singleShot(a.VertragingMs, s, [this, socket, a, verbinding] {
                         if (!socket) return;
                         --Open;
+                        verbinding->Klaar = true;
                         QByteArray uit = "HTTP/1.1 " + QByteArray::number(a.Status) + " X\r\nConnection: close\r\n" +
                                          a.Koppen + "Content-Length: " + QByteArray::number(a.Body.size()) +
                                          "\r\n\r\n" + a.Body;
@@ -93,6 +135,46 @@ public:
     std::string Adres() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/tegels/"; }
 
 private:
+    // A body sent as the socket takes it, at most 256 KiB ahead of what it has passed on.
+    static void Stuur(QTcpSocket* s, const Antwoord& a, const std::shared_ptr<Verbinding>& verbinding)
+    {
+        QByteArray kop = "HTTP/1.1 200 X\r\nConnection: close\r\n" + a.Koppen;
+        if (a.Soort == Stroom::Groot) kop += "Content-Length: " + QByteArray::number(a.Lengte) + "\r\n";
+        if (a.Soort == Stroom::Chunked) kop += "Transfer-Encoding: chunked\r\n";
+        if (a.Soort == Stroom::Druppel) kop += "Content-Length: 1000000\r\n";
+        s->write(kop + "\r\n");
+        if (a.Soort == Stroom::Druppel) {
+            auto* klok = new QTimer(s);
+            QObject::connect(klok, &QTimer::timeout, s, [s, verbinding] {
+                s->write("x");
+                ++verbinding->Geschreven;
+            });
+            klok->start(50);
+            return;
+        }
+        const QByteArray stuk(64 * 1024, 'x');
+        const auto vul = [s, a, verbinding, stuk](qint64) {
+            while (s->state() == QAbstractSocket::ConnectedState && !verbinding->Klaar &&
+                   s->bytesToWrite() < 256 * 1024) {
+                const bool eindig = a.Soort != Stroom::Eindeloos;
+                if (eindig && verbinding->Geschreven >= a.Lengte) {
+                    if (a.Soort == Stroom::Chunked) s->write("0\r\n\r\n");
+                    verbinding->Klaar = true;
+                    s->disconnectFromHost();
+                    return;
+                }
+                const QByteArray deel = eindig ? stuk.left(a.Lengte - verbinding->Geschreven) : stuk;
+                if (a.Soort == Stroom::Chunked)
+                    s->write(QByteArray::number(deel.size(), 16) + "\r\n" + deel + "\r\n");
+                else
+                    s->write(deel);
+                verbinding->Geschreven += deel.size();
+            }
+        };
+        QObject::connect(s, &QTcpSocket::bytesWritten, s, vul);
+        vul(0);
+    }
+
     QTcpServer server_;
 };
 
@@ -115,16 +197,44 @@ protected:
         map_ = fs::temp_directory_path() / ("tegelfetch-" + std::to_string(std::random_device{}()));
     }
     void TearDown() override { fs::remove_all(map_); }
-    std::shared_ptr<TileFetcher> Fetcher(int timeoutMs = 8000)
+    TileFetcher::Opties Opties(int timeoutMs = 8000)
     {
         schijf_ = std::make_shared<TileDiskCache>(map_.string());
-        return TileFetcher::Maak({server_.Adres(), schijf_, timeoutMs});
+        TileFetcher::Opties o{server_.Adres(), schijf_, timeoutMs};
+        o.Nu = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(seconden_.load())); };
+        o.Waarschuw = [this](std::string_view bericht, std::source_location) {
+            std::lock_guard slot(slot_);
+            meldingen_.emplace_back(bericht);
+        };
+        o.NaDownload = [this](const TileFetcher::Afloop& a) {
+            std::lock_guard slot(slot_);
+            afloop_[{a.Z, a.X, a.Y}] = a;
+        };
+        return o;
     }
+    std::shared_ptr<TileFetcher> Fetcher(int timeoutMs = 8000) { return TileFetcher::Maak(Opties(timeoutMs)); }
     fs::path Bestand(int z, int x, int y) const { return schijf_->Bestandspad(z, x, y); }
+    std::vector<std::string> Meldingen()
+    {
+        std::lock_guard slot(slot_);
+        return meldingen_;
+    }
+    std::optional<TileFetcher::Afloop> AfloopVan(int z, int x, int y)
+    {
+        std::lock_guard slot(slot_);
+        const auto it = afloop_.find({z, x, y});
+        if (it == afloop_.end()) return std::nullopt;
+        return it->second;
+    }
+    void WachtSeconden(std::int64_t s) { seconden_ += s; }
 
     TestServer server_;
     fs::path map_;
     std::shared_ptr<TileDiskCache> schijf_;
+    std::atomic<std::int64_t> seconden_{1000};
+    std::mutex slot_;
+    std::vector<std::string> meldingen_;
+    std::map<std::tuple<int, int, int>, TileFetcher::Afloop> afloop_;
 };
 
 TEST_F(TileFetcherTest, EenPngWordtBewaardZolangDeServerToestaat)
@@ -224,6 +334,231 @@ TEST_F(TileFetcherTest, TijdslimietEnBedorvenSchijfbestand)
     EXPECT_TRUE(cache->Probeer(2, 2, 2));
 }
 
+bool Bevat(const std::vector<std::string>& regels, const std::string& deel)
+{
+    return std::any_of(regels.begin(), regels.end(),
+                       [&](const std::string& r) { return r.find(deel) != std::string::npos; });
+}
+
+TEST_F(TileFetcherTest, AnOversizedOrEndlessAnswerIsGivenUpAtTheLimit)
+{
+    const QByteArray png = Png();
+    const qint64 grens = static_cast<qint64>(TegelPng::MaxBytes);
+    struct Geval {
+        const char* Naam;
+        int X;
+        Stroom Soort;
+        qint64 Lengte;
+        bool BijDeKoppen; // refused before any body byte is read
+    };
+    const std::vector<Geval> gevallen{
+        {"Content-Length of 200 MB", 0, Stroom::Groot, 200LL * 1024 * 1024, true},
+        {"chunked body of 64 MiB", 1, Stroom::Chunked, 64LL * 1024 * 1024, false},
+        {"endless body", 2, Stroom::Eindeloos, 0, false},
+    };
+    server_.Beantwoord = [&](const QByteArray& pad) {
+        for (const auto& g : gevallen)
+            if (pad == "/tegels/6/" + QByteArray::number(g.X) + "/0.png")
+                return Antwoord{200, "Content-Type: image/png\r\n", {}, 0, false, g.Soort, g.Lengte};
+        return Antwoord{200, "Content-Type: image/png\r\n", png};
+    };
+    auto fetcher = Fetcher();
+    auto cache = std::make_shared<TileCache>();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        fetcher->HaalOp(6, g.X, 0, cache, {});
+        ASSERT_TRUE(WachtOp([&] { return AfloopVan(6, g.X, 0).has_value() && !cache->IsAangevraagd(6, g.X, 0); }));
+        const auto afloop = *AfloopVan(6, g.X, 0);
+        EXPECT_TRUE(afloop.Afgebroken);
+        EXPECT_FALSE(cache->Probeer(6, g.X, 0));
+        // What the program held of the body: at most the limit and one byte more, in a reply
+        // that buffers little of its own.
+        EXPECT_LE(afloop.BytesGelezen, grens + 1);
+        EXPECT_GT(afloop.Leesbuffer, 0);
+        EXPECT_LE(afloop.Leesbuffer, 64 * 1024);
+        if (g.BijDeKoppen) {
+            EXPECT_EQ(afloop.BytesGelezen, 0);
+        } else {
+            EXPECT_EQ(afloop.BytesGelezen, grens + 1);
+        }
+        // The client, not the end of the body, closed the connection.
+        const QByteArray pad = "/tegels/6/" + QByteArray::number(g.X) + "/0.png";
+        ASSERT_TRUE(WachtOp([&] {
+            const auto v = server_.Verbindingen[pad];
+            return v && v->DoorKlantGesloten;
+        }));
+    }
+    const auto meldingen = Meldingen();
+    EXPECT_TRUE(Bevat(meldingen, "[TileFetcher] Tegel op zoomniveau 6 mislukt: het antwoord is groter dan 1048576 "
+                                 "bytes (Content-Length: 209715200)"));
+    EXPECT_TRUE(fs::is_empty(map_));
+    // Both download slots are free again.
+    std::atomic<int> hertekend{0};
+    fetcher->HaalOp(6, 9, 0, cache, [&] { ++hertekend; });
+    fetcher->HaalOp(6, 9, 1, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return hertekend == 2; }));
+}
+
+TEST_F(TileFetcherTest, ATricklingAnswerIsGivenUpAtTheRequestsTimeLimitAndFreesItsSlot)
+{
+    const QByteArray png = Png();
+    server_.Beantwoord = [&](const QByteArray& pad) {
+        if (pad.endsWith("/0.png")) return Antwoord{200, "Content-Type: image/png\r\n", {}, 0, false, Stroom::Druppel};
+        return Antwoord{200, "Content-Type: image/png\r\n", png};
+    };
+    // A byte every 50 ms never leaves the connection silent for 400 ms.
+    auto fetcher = Fetcher(400);
+    auto cache = std::make_shared<TileCache>();
+    std::atomic<int> hertekend{0};
+    fetcher->HaalOp(3, 0, 0, cache, [&] { ++hertekend; });
+    fetcher->HaalOp(3, 1, 0, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return server_.Verzoeken == 2; }));
+    // The third tile waits for a slot; it comes once the trickling ones are given up.
+    fetcher->HaalOp(3, 2, 1, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return hertekend == 1; }));
+    EXPECT_TRUE(cache->Probeer(3, 2, 1));
+    for (int x : {0, 1}) {
+        EXPECT_FALSE(cache->IsAangevraagd(3, x, 0)) << x;
+        ASSERT_TRUE(AfloopVan(3, x, 0).has_value()) << x;
+        EXPECT_TRUE(AfloopVan(3, x, 0)->Afgebroken) << x;
+        const auto verbinding = server_.Verbindingen["/tegels/3/" + QByteArray::number(x) + "/0.png"];
+        ASSERT_TRUE(verbinding) << x;
+        EXPECT_GT(verbinding->Geschreven, 0) << x;
+    }
+    EXPECT_EQ(hertekend, 1);
+    EXPECT_TRUE(
+        Bevat(Meldingen(), "[TileFetcher] Tegel op zoomniveau 3 mislukt: geen volledig antwoord binnen 400 ms"));
+    EXPECT_FALSE(fs::exists(Bestand(3, 0, 0)));
+}
+
+TEST_F(TileFetcherTest, AFailedTileWaitsBeforeItIsAskedAgainAndIsLoggedOnce)
+{
+    const QByteArray png = Png();
+    bool herstel = false;
+    server_.Beantwoord = [&](const QByteArray& pad) {
+        if (pad.contains("/7/1/1") && herstel) return Antwoord{200, "Content-Type: image/png\r\n", png};
+        if (pad.contains("/7/1/")) return Antwoord{404, "Content-Type: text/plain\r\n", "no"};
+        if (pad.contains("/7/2/")) return Antwoord{503, "Retry-After: 600\r\n", "busy"};
+        return Antwoord{200, "Content-Type: image/png\r\n", png};
+    };
+    auto fetcher = Fetcher();
+    auto cache = std::make_shared<TileCache>();
+    const auto vraag = [&](int x, int y) {
+        fetcher->HaalOp(7, x, y, cache, {});
+        return WachtOp([&] { return !cache->IsAangevraagd(7, x, y); });
+    };
+    const auto verzoekenNa = [&](int x, int y) {
+        const int voor = server_.Verzoeken;
+        EXPECT_TRUE(vraag(x, y));
+        return server_.Verzoeken - voor;
+    };
+    EXPECT_EQ(verzoekenNa(1, 1), 1);
+    // Every frame of the next seconds asks again: no download, no marker, nothing logged.
+    for (int frame = 0; frame < 30; ++frame) {
+        fetcher->HaalOp(7, 1, 1, cache, {});
+        EXPECT_FALSE(cache->IsAangevraagd(7, 1, 1));
+    }
+    // Another tile with the same failure is fetched, but not logged again.
+    EXPECT_EQ(verzoekenNa(1, 2), 1);
+    EXPECT_EQ(server_.Verzoeken, 2);
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{"[TileFetcher] Tegel op zoomniveau 7 mislukt: HTTP-status 404 X"});
+
+    // The wait doubles with every failure: 30 s, then 60 s.
+    WachtSeconden(29);
+    EXPECT_EQ(verzoekenNa(1, 1), 0);
+    WachtSeconden(1);
+    EXPECT_EQ(verzoekenNa(1, 1), 1);
+    WachtSeconden(59);
+    EXPECT_EQ(verzoekenNa(1, 1), 0);
+    WachtSeconden(1);
+    herstel = true;
+    std::atomic<int> hertekend{0};
+    fetcher->HaalOp(7, 1, 1, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return hertekend == 1; }));
+
+    // After a tile came, a failure is logged again; a server's Retry-After is kept.
+    EXPECT_EQ(verzoekenNa(2, 0), 1);
+    EXPECT_EQ(Meldingen().size(), 2U);
+    EXPECT_TRUE(Bevat(Meldingen(), "[TileFetcher] Tegel op zoomniveau 7 mislukt: HTTP-status 503"));
+    WachtSeconden(599);
+    EXPECT_EQ(verzoekenNa(2, 0), 0);
+    WachtSeconden(1);
+    EXPECT_EQ(verzoekenNa(2, 0), 1);
+    EXPECT_EQ(Meldingen().size(), 2U);
+}
+
+TEST_F(TileFetcherTest, TheTileServerFollowsItsSettingWithoutARestart)
+{
+    const QByteArray png = Png();
+    server_.Beantwoord = [&](const QByteArray&) { return Antwoord{200, "Content-Type: image/png\r\n", png}; };
+    TestServer ander;
+    ander.Beantwoord = server_.Beantwoord;
+    test::TijdelijkeMap thuis;
+    auto instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(thuis.Pad()));
+    const auto zet = [&](std::optional<std::string> adres) {
+        instellingen->WerkBij([adres](AppSettings& s) { s.TegelServerAdres = adres; });
+    };
+    zet(ander.Adres());
+    auto opties = Opties();
+    opties.BasisAdres = "http://127.0.0.1:9/";
+    auto fetcher = TileFetcher::Maak(std::move(opties));
+    fetcher->VolgInstellingen(instellingen);
+    EXPECT_EQ(fetcher->BasisAdres(), ander.Adres());
+
+    auto cache = std::make_shared<TileCache>();
+    std::atomic<int> hertekend{0};
+    const auto haal = [&](int x) {
+        const int voor = hertekend;
+        fetcher->HaalOp(8, x, 0, cache, [&] { ++hertekend; });
+        return WachtOp([&] { return hertekend == voor + 1; });
+    };
+    ASSERT_TRUE(haal(0));
+    EXPECT_EQ(ander.Verzoeken, 1);
+    EXPECT_EQ(server_.Verzoeken, 0);
+    zet(server_.Adres());
+    ASSERT_TRUE(haal(1));
+    EXPECT_EQ(ander.Verzoeken, 1);
+    EXPECT_EQ(server_.Verzoeken, 1);
+
+    // Unset or blank: the public server.
+    for (const auto& leeg : {std::optional<std::string>{}, std::optional<std::string>("  ")}) {
+        zet(leeg);
+        EXPECT_EQ(fetcher->BasisAdres(), std::optional<std::string>(TileFetcher::StandaardAdres));
+    }
+
+    // A refused address: logged once, without the address (it may hold a password); nothing
+    // is downloaded, but the tiles on disk still show.
+    zet("https://gebruiker:geheim@tiles.example.org/");
+    EXPECT_EQ(fetcher->BasisAdres(), std::nullopt);
+    instellingen->WerkBij([](AppSettings& s) { s.ToonUtcTijd = !s.ToonUtcTijd; });
+    zet("http://192.0.2.1/");
+    EXPECT_EQ(fetcher->BasisAdres(), std::nullopt);
+    const auto meldingen = Meldingen();
+    ASSERT_EQ(meldingen.size(), 2U);
+    for (const auto& m : meldingen) {
+        EXPECT_TRUE(m.starts_with("[TileFetcher] Het tegelserveradres uit de instellingen is geweigerd")) << m;
+        EXPECT_EQ(m.find("geheim"), std::string::npos) << m;
+    }
+    fetcher->HaalOp(8, 2, 0, cache, {});
+    ASSERT_TRUE(WachtOp([&] { return !cache->IsAangevraagd(8, 2, 0); }));
+    EXPECT_FALSE(cache->Probeer(8, 2, 0));
+    EXPECT_EQ(ander.Verzoeken + server_.Verzoeken, 2);
+    EXPECT_EQ(Meldingen().size(), 2U);
+    ASSERT_TRUE(fs::exists(Bestand(8, 0, 0)));
+    auto tweede = std::make_shared<TileCache>();
+    fetcher->HaalOp(8, 0, 0, tweede, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return tweede->Probeer(8, 0, 0) != nullptr; }));
+
+    // A valid address again: the refused tile is asked for at once.
+    zet(server_.Adres());
+    ASSERT_TRUE(haal(2));
+    EXPECT_EQ(server_.Verzoeken, 2);
+
+    // A fetcher that is gone no longer follows.
+    fetcher.reset();
+    zet(ander.Adres());
+}
+
 TEST(TileFetcherAdresTest, AlleenHttpsOfLoopback)
 {
     struct Geval {
@@ -248,9 +583,9 @@ TEST(TileFetcherAdresTest, AlleenHttpsOfLoopback)
     };
     for (const auto& g : gevallen) EXPECT_EQ(TileFetcher::ControleerBasisAdres(g.Adres), g.Uit) << g.Adres;
     auto fetcher = TileFetcher::Maak({});
-    EXPECT_EQ(fetcher->BasisAdres(), "https://tile.openstreetmap.org/");
+    EXPECT_EQ(fetcher->BasisAdres(), std::optional<std::string>("https://tile.openstreetmap.org/"));
     EXPECT_FALSE(fetcher->ZetBasisAdres("http://evil.example/"));
-    EXPECT_EQ(fetcher->Adres(5, 16, 10), "https://tile.openstreetmap.org/5/16/10.png");
+    EXPECT_EQ(fetcher->Adres(5, 16, 10), std::optional<std::string>("https://tile.openstreetmap.org/5/16/10.png"));
 }
 
 } // namespace

@@ -83,6 +83,46 @@ TEST_F(TileDiskCacheTest, KorteBestandenEnUitgeschakeldeCache)
     EXPECT_EQ(uit.ProbeerLezen(1, 1, 1), std::nullopt);
 }
 
+TEST_F(TileDiskCacheTest, StartingRemovesOnlyItsOwnLeftoverTemporaryFiles)
+{
+    fs::create_directories(map_ / "sub");
+    const fs::path buiten = map_.parent_path() / (map_.filename().string() + "-buiten.tile.tmp.abcdefgh.ijk");
+    std::ofstream(buiten) << "x";
+    struct Geval {
+        std::string Naam;
+        bool Weg;
+    };
+    const std::vector<Geval> gevallen{
+        {"5_16_10.tile.tmp.abcdefgh.ijk", true},      {"0_0_0.tile.tmp.a1B2c3D4.x9z", true},
+        {"12_2047_1365.tile.tmp.zzzzzzzz.000", true}, {"5_16_10.tile", false},
+        {"5_16_10.tile.tmp.abcdefgh.ijk.bak", false}, {"5_16_10.tile.tmp.abcdefg.ijk", false},
+        {"5_16_10.tile.tmp.abcdefgh", false},         {"notities.tile.tmp.abcdefgh.ijk", false},
+        {"5_16.tile.tmp.abcdefgh.ijk", false},        {"5_16_10.png.tmp.abcdefgh.ijk", false},
+        {"sub/5_16_10.tile.tmp.abcdefgh.ijk", false},
+    };
+    for (const auto& g : gevallen) std::ofstream(map_ / g.Naam) << "x";
+    // A folder and a link with a temporary file's name are not the cache's files.
+    fs::create_directory(map_ / "1_1_1.tile.tmp.abcdefgh.ijk");
+    fs::create_symlink(buiten, map_ / "2_2_2.tile.tmp.abcdefgh.ijk");
+
+    TileDiskCache cache(map_.string(), Klok());
+    for (const auto& g : gevallen) EXPECT_EQ(fs::exists(map_ / g.Naam), !g.Weg) << g.Naam;
+    EXPECT_TRUE(fs::is_directory(map_ / "1_1_1.tile.tmp.abcdefgh.ijk"));
+    EXPECT_TRUE(fs::is_symlink(map_ / "2_2_2.tile.tmp.abcdefgh.ijk"));
+    EXPECT_TRUE(fs::exists(buiten));
+    fs::remove(buiten);
+
+    struct Naam {
+        const char* Tekst;
+        bool Tijdelijk;
+    };
+    for (const auto& [tekst, tijdelijk] :
+         {Naam{"5_16_10.tile.tmp.abcdefgh.ijk", true}, Naam{"-1_2_3.tile.tmp.abcdefgh.ijk", false},
+          Naam{"5_16_10.tile.tmp.abcdefgh.ij", false}, Naam{"_16_10.tile.tmp.abcdefgh.ijk", false},
+          Naam{"5_16_10.tile.tmp.abcdefgh_ijk", false}, Naam{"5_16_10.tile.tmp.abc-efgh.ijk", false}})
+        EXPECT_EQ(TileDiskCache::IsTijdelijkeNaam(tekst), tijdelijk) << tekst;
+}
+
 TEST_F(TileDiskCacheTest, OnderhoudNaVijftigSchrijfbeurten)
 {
     TileDiskCache cache(map_.string());

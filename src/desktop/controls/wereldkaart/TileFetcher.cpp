@@ -3,13 +3,16 @@
 #include "platform/log/SternwaldLog.h"
 #include "rendering/wereldkaart/TegelPng.h"
 #include "rendering/wereldkaart/TileCache.h"
+#include "services/settings/AppSettingsService.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <span>
 
 namespace vdv {
@@ -32,7 +35,30 @@ std::optional<std::string_view> Kop(const QByteArray& waarde, bool aanwezig)
     return std::string_view(waarde.constData(), static_cast<std::size_t>(waarde.size()));
 }
 
+std::string Duur(int ms)
+{
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+const std::string TeGroot = "het antwoord is groter dan " + std::to_string(TegelPng::MaxBytes) + " bytes";
+
+// The seconds of a Retry-After header (its date form is not used).
+std::chrono::seconds NaRetryAfter(const QByteArray& waarde)
+{
+    bool ok = false;
+    const qint64 s = waarde.trimmed().toLongLong(&ok);
+    return ok && s > 0 ? std::chrono::seconds{std::min<qint64>(s, TileFetcher::LangsteWachttijd.count())}
+                       : std::chrono::seconds{0};
+}
+
 } // namespace
+
+struct TileFetcher::Download {
+    Verzoek V;
+    QByteArray Data;
+    bool Afgebroken = false;
+    std::string Soort, Regel; // why it was given up
+};
 
 std::shared_ptr<TileFetcher> TileFetcher::Maak(Opties opties)
 {
@@ -65,8 +91,22 @@ TileFetcher::TileFetcher(Opties opties) : opties_(std::move(opties))
 
 TileFetcher::~TileFetcher()
 {
+    if (const auto instellingen = instellingen_.lock()) instellingen->OpzeggenGewijzigd(abonnement_);
     thread_.quit();
     thread_.wait();
+}
+
+std::chrono::steady_clock::time_point TileFetcher::Nu() const
+{
+    return opties_.Nu ? opties_.Nu() : std::chrono::steady_clock::now();
+}
+
+void TileFetcher::Waarschuw(const std::string& bericht, std::source_location waar) const
+{
+    if (opties_.Waarschuw)
+        opties_.Waarschuw(bericht, waar);
+    else
+        SternwaldLog::Warn(bericht, waar);
 }
 
 std::optional<std::string> TileFetcher::ControleerBasisAdres(std::string_view adres)
@@ -94,20 +134,103 @@ bool TileFetcher::ZetBasisAdres(std::string_view adres)
     return true;
 }
 
-std::string TileFetcher::BasisAdres() const
+void TileFetcher::VolgInstellingen(const std::shared_ptr<AppSettingsService>& instellingen)
+{
+    if (const auto oud = instellingen_.lock()) oud->OpzeggenGewijzigd(abonnement_);
+    instellingen_ = instellingen;
+    if (!instellingen) return;
+    std::weak_ptr<TileFetcher> zwak = weak_from_this();
+    abonnement_ = instellingen->AbonneerGewijzigd([zwak](AppSettingsService& bron) {
+        const auto ik = zwak.lock();
+        const auto huidig = bron.Huidig();
+        if (ik && huidig) ik->PasInstellingToe(huidig->TegelServerAdres);
+    });
+    if (const auto huidig = instellingen->Huidig()) PasInstellingToe(huidig->TegelServerAdres);
+}
+
+void TileFetcher::PasInstellingToe(const std::optional<std::string>& waarde)
+{
+    const QString tekst = waarde ? QString::fromStdString(*waarde).trimmed() : QString();
+    const std::optional<std::string> nieuw =
+        tekst.isEmpty() ? std::optional<std::string>(StandaardAdres) : ControleerBasisAdres(tekst.toStdString());
+    bool anderAdres = false;
+    {
+        std::lock_guard slot(adresSlot_);
+        if (instelling_ == waarde) return; // another setting changed
+        instelling_ = waarde;
+        anderAdres = basisAdres_ != nieuw;
+        basisAdres_ = nieuw;
+    }
+    if (anderAdres) {
+        // Another server: the tiles that failed get their chance there at once.
+        std::lock_guard slot(wachtSlot_);
+        wachten_.clear();
+        gemeld_.clear();
+    }
+    // The address itself stays out of the log: a refused one may carry a password.
+    if (!nieuw)
+        Waarschuw("[TileFetcher] Het tegelserveradres uit de instellingen is geweigerd (alleen https, of http naar "
+                  "een loopback-adres, zonder inloggegevens, query of fragment); de kaarten tonen alleen de tegels "
+                  "uit de schijfcache.");
+}
+
+std::optional<std::string> TileFetcher::BasisAdres() const
 {
     std::lock_guard slot(adresSlot_);
     return basisAdres_;
 }
 
-std::string TileFetcher::Adres(int z, int x, int y) const
+std::optional<std::string> TileFetcher::Adres(int z, int x, int y) const
 {
-    return BasisAdres() + std::to_string(z) + "/" + std::to_string(x) + "/" + std::to_string(y) + ".png";
+    auto basis = BasisAdres();
+    if (!basis) return std::nullopt;
+    return *basis + std::to_string(z) + "/" + std::to_string(x) + "/" + std::to_string(y) + ".png";
+}
+
+bool TileFetcher::MagVragen(int z, int x, int y)
+{
+    std::lock_guard slot(wachtSlot_);
+    const auto it = wachten_.find({z, x, y});
+    return it == wachten_.end() || Nu() >= it->second.Tot;
+}
+
+void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, const std::string& regel,
+                          std::chrono::seconds minimaal, std::source_location waar)
+{
+    bool melden = false;
+    {
+        std::lock_guard slot(wachtSlot_);
+        const auto nu = Nu();
+        // Bounded: beyond this many tiles, those whose wait is over are forgotten first.
+        if (wachten_.size() >= 4096) {
+            std::erase_if(wachten_, [&](const auto& w) { return w.second.Tot <= nu; });
+            if (wachten_.size() >= 4096) wachten_.clear();
+        }
+        Wachten& w = wachten_[{verzoek.Z, verzoek.X, verzoek.Y}];
+        w.Mislukt = std::min(w.Mislukt + 1, 30);
+        auto wacht = EersteWachttijd;
+        for (int i = 1; i < w.Mislukt && wacht < LangsteWachttijd; ++i) wacht *= 2;
+        wacht = std::clamp(std::max(wacht, minimaal), EersteWachttijd, LangsteWachttijd);
+        w.Tot = nu + wacht;
+        melden = !regel.empty() && gemeld_.insert(soort).second;
+    }
+    // Only now may a frame see the tile as not requested: it finds it waiting.
+    verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
+    if (melden) Waarschuw(regel, waar);
+}
+
+void TileFetcher::Gelukt(int z, int x, int y)
+{
+    std::lock_guard slot(wachtSlot_);
+    wachten_.erase({z, x, y});
+    gemeld_.clear();
 }
 
 void TileFetcher::HaalOp(int z, int x, int y, const std::shared_ptr<TileCache>& cache, std::function<void()> herteken)
 {
     if (!cache) return;
+    // A tile that failed a moment ago: this frame draws the outline beneath it.
+    if (!MagVragen(z, x, y)) return;
     cache->Markeer(z, x, y);
     Verzoek verzoek{z, x, y, cache, std::move(herteken)};
     std::weak_ptr<TileFetcher> zwak = weak_from_this();
@@ -125,21 +248,22 @@ void TileFetcher::VanSchijf(Verzoek verzoek)
         if (opties_.Schijf) {
             if (const auto bytes = opties_.Schijf->ProbeerLezen(verzoek.Z, verzoek.X, verzoek.Y)) {
                 if (auto beeld = TegelPng::Decodeer(*bytes)) {
+                    Gelukt(verzoek.Z, verzoek.X, verzoek.Y);
                     verzoek.Cache->Sla(verzoek.Z, verzoek.X, verzoek.Y, std::move(*beeld));
                     if (verzoek.Herteken) verzoek.Herteken();
                 } else {
+                    // The next request downloads the tile.
                     opties_.Schijf->Verwijder(verzoek.Z, verzoek.X, verzoek.Y);
                     verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
-                    SternwaldLog::Warn(Zoom(verzoek.Z) + " kon niet als afbeelding worden gedecodeerd (bron: "
-                                                         "schijfcache) en is uit de schijfcache verwijderd. Niet "
-                                                         "gecachet.");
+                    Waarschuw(Zoom(verzoek.Z) + " kon niet als afbeelding worden gedecodeerd (bron: "
+                                                "schijfcache) en is uit de schijfcache verwijderd. Niet "
+                                                "gecachet.");
                 }
                 return;
             }
         }
     } catch (const std::exception& e) {
-        verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
-        SternwaldLog::Warn(Zoom(verzoek.Z) + " mislukt: " + e.what());
+        Mislukt(verzoek, std::string("schijf:") + e.what(), Zoom(verzoek.Z) + " mislukt: " + e.what());
         return;
     }
     // The network thread stops before the fetcher goes, so what it runs may use it.
@@ -159,46 +283,107 @@ void TileFetcher::StartVolgende()
         Verzoek verzoek = std::move(wachtrij_.front());
         wachtrij_.pop_front();
         if (verzoek.Cache->IsDisposed()) continue;
-        QNetworkRequest vraag(QUrl(QString::fromStdString(Adres(verzoek.Z, verzoek.X, verzoek.Y))));
+        const auto adres = Adres(verzoek.Z, verzoek.X, verzoek.Y);
+        if (!adres) {
+            // A refused address was logged when the setting gave it.
+            Mislukt(verzoek, "adres", "");
+            continue;
+        }
+        QNetworkRequest vraag(QUrl(QString::fromStdString(*adres)));
         vraag.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(UserAgent));
-        vraag.setTransferTimeout(opties_.TimeoutMs);
+        // HTTP/1.1, where the reply's read buffer holds the connection back.
+        vraag.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         QNetworkReply* antwoord = netwerk_->get(vraag);
+        antwoord->setReadBufferSize(LeesbufferBytes);
         ++actief_;
-        // A body beyond the limit is no tile: stop reading it.
-        QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord, [antwoord](qint64 ontvangen, qint64) {
-            if (ontvangen > static_cast<qint64>(TegelPng::MaxBytes)) antwoord->abort();
+        const auto download = std::make_shared<Download>(Download{std::move(verzoek), {}, false, {}, {}});
+        // Gives the download up; `finished` follows at once.
+        const auto geefOp = [antwoord, download](std::string soort, std::string regel) {
+            if (download->Afgebroken || antwoord->isFinished()) return;
+            download->Afgebroken = true;
+            download->Soort = std::move(soort);
+            download->Regel = std::move(regel);
+            antwoord->abort();
+        };
+        const std::string zoom = Zoom(download->V.Z);
+        QObject::connect(antwoord, &QNetworkReply::metaDataChanged, antwoord, [antwoord, geefOp, zoom] {
+            bool ok = false;
+            const qint64 lengte = antwoord->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+            if (ok && lengte > static_cast<qint64>(TegelPng::MaxBytes))
+                geefOp("groot", zoom + " mislukt: " + TeGroot + " (Content-Length: " + std::to_string(lengte) + ")");
         });
-        QObject::connect(antwoord, &QNetworkReply::finished, context_, [this, antwoord, verzoek] {
+        // A chunked or endless body: read along and stop at the limit.
+        QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, [antwoord, download, geefOp, zoom] {
+            if (download->Afgebroken) return;
+            download->Data += antwoord->read(static_cast<qint64>(TegelPng::MaxBytes) + 1 - download->Data.size());
+            if (download->Data.size() > static_cast<qint64>(TegelPng::MaxBytes))
+                geefOp("groot", zoom + " mislukt: " + TeGroot);
+        });
+        // The time limit of the whole request, however slowly the bytes come.
+        auto* limiet = new QTimer(antwoord);
+        limiet->setSingleShot(true);
+        QObject::connect(limiet, &QTimer::timeout, antwoord, [geefOp, zoom, ms = opties_.TimeoutMs] {
+            geefOp("tijd", zoom + " mislukt: geen volledig antwoord binnen " + Duur(ms));
+        });
+        QObject::connect(antwoord, &QNetworkReply::finished, limiet, &QTimer::stop);
+        limiet->start(opties_.TimeoutMs);
+        QObject::connect(antwoord, &QNetworkReply::finished, context_, [this, antwoord, download] {
             --actief_;
-            Klaar(antwoord, verzoek);
+            Klaar(antwoord, *download);
+            if (opties_.NaDownload) {
+                opties_.NaDownload(Afloop{download->V.Z, download->V.X, download->V.Y, download->Data.size(),
+                                          antwoord->readBufferSize(), download->Afgebroken});
+            }
             antwoord->deleteLater();
             StartVolgende();
         });
     }
 }
 
-void TileFetcher::Klaar(QNetworkReply* antwoord, const Verzoek& verzoek)
+void TileFetcher::Klaar(QNetworkReply* antwoord, Download& download)
 {
+    const Verzoek& verzoek = download.V;
     const auto [z, x, y] = std::tuple{verzoek.Z, verzoek.X, verzoek.Y};
     try {
-        if (antwoord->error() != QNetworkReply::NoError) {
-            throw std::runtime_error(antwoord->errorString().toStdString());
+        if (download.Afgebroken) {
+            Mislukt(verzoek, download.Soort, download.Regel);
+            return;
         }
-        const QByteArray data = antwoord->readAll();
+        const QVariant statusWaarde = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusWaarde.isValid() ? statusWaarde.toInt() : 0;
+        if (status != 0 && (status < 200 || status > 299)) {
+            const std::string reden =
+                antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+            Mislukt(verzoek, "http:" + std::to_string(status),
+                    Zoom(z) + " mislukt: HTTP-status " + std::to_string(status) + (reden.empty() ? "" : " " + reden),
+                    NaRetryAfter(antwoord->rawHeader("Retry-After")));
+            return;
+        }
+        if (antwoord->error() != QNetworkReply::NoError) {
+            Mislukt(verzoek, "net:" + std::to_string(static_cast<int>(antwoord->error())),
+                    Zoom(z) + " mislukt: " + antwoord->errorString().toStdString());
+            return;
+        }
+        download.Data += antwoord->read(static_cast<qint64>(TegelPng::MaxBytes) + 1 - download.Data.size());
+        if (download.Data.size() > static_cast<qint64>(TegelPng::MaxBytes)) {
+            Mislukt(verzoek, "groot", Zoom(z) + " mislukt: " + TeGroot);
+            return;
+        }
+        const QByteArray& data = download.Data;
         std::optional<std::string> soort;
         const QString kop = antwoord->header(QNetworkRequest::ContentTypeHeader).toString();
         if (!kop.isEmpty()) soort = kop.section(QLatin1Char(';'), 0, 0).trimmed().toStdString();
         if (TegelPng::MoetTegelAfkeuren(soort, Bytes(data))) {
-            verzoek.Cache->VerwijderMarkering(z, x, y);
-            SternwaldLog::Warn(Zoom(z) + " was geen geldige PNG (Content-Type: " + soort.value_or("onbekend") +
-                               ") — waarschijnlijk een captive portal of proxy-foutpagina. Niet gecachet.");
+            Mislukt(verzoek, "png:" + soort.value_or(""),
+                    Zoom(z) + " was geen geldige PNG (Content-Type: " + soort.value_or("onbekend") +
+                        ") — waarschijnlijk een captive portal of proxy-foutpagina. Niet gecachet.");
             return;
         }
         auto beeld = TegelPng::Decodeer(Bytes(data));
         if (!beeld) {
-            verzoek.Cache->VerwijderMarkering(z, x, y);
-            SternwaldLog::Warn(Zoom(z) + " kon niet als afbeelding worden gedecodeerd (bron: netwerk) en is uit de "
-                                         "schijfcache verwijderd. Niet gecachet.");
+            Mislukt(verzoek, "decodeer",
+                    Zoom(z) + " kon niet als afbeelding worden gedecodeerd (bron: netwerk) en is uit de "
+                              "schijfcache verwijderd. Niet gecachet.");
             return;
         }
         if (opties_.Schijf) {
@@ -208,11 +393,11 @@ void TileFetcher::Klaar(QNetworkReply* antwoord, const Verzoek& verzoek)
             const auto bytes = Bytes(data);
             opties_.Schijf->Schrijf(z, x, y, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), headers);
         }
+        Gelukt(z, x, y);
         verzoek.Cache->Sla(z, x, y, std::move(*beeld));
         if (verzoek.Herteken) verzoek.Herteken();
     } catch (const std::exception& e) {
-        verzoek.Cache->VerwijderMarkering(z, x, y);
-        SternwaldLog::Warn(Zoom(z) + " mislukt: " + e.what());
+        Mislukt(verzoek, std::string("fout:") + e.what(), Zoom(z) + " mislukt: " + e.what());
     }
 }
 

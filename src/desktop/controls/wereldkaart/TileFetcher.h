@@ -4,37 +4,78 @@
 // there, else from the tile server, with at most two downloads at a time per fetcher (the
 // program has one). Only a PNG answer within the size limits (TegelPng) is kept; the disk
 // keeps it as long as the server's headers allow. Every request carries the User-Agent
-// "Sternwald/1.0" and gives up after 8 seconds. A failed or refused tile only loses its
-// request marker, so a later frame asks again; the land outline stays visible meanwhile.
-// The base address must be https; plain http is accepted for a loopback host only (tests).
+// "Sternwald/1.0".
+//
+// A download holds little memory and a slot for a bounded time: an answer whose
+// Content-Length passes TegelPng::MaxBytes is refused when its headers arrive, the body is
+// read through a small buffer and given up once it passes the limit, and a request that
+// is not complete within its time limit (8 seconds, from the request on, however the
+// server trickles) is given up too.
+//
+// A failed or refused tile loses its request marker and waits before it is asked for again
+// (a back-off per tile that doubles with every failure, from EersteWachttijd up to
+// LangsteWachttijd; a longer Retry-After of the server counts); meanwhile the frames that
+// draw it ask nothing and the land outline stays visible. A kind of failure is logged once
+// until a tile arrives again.
+//
+// The base address must be https; plain http is accepted for a loopback host only
+// (tests). It follows the setting TegelServerAdres when the fetcher follows the settings
+// (VolgInstellingen); an address the setting gives that is refused is logged once and
+// leaves the maps with the tiles already on disk.
 
 #include "infrastructure/tegels/TileDiskCache.h"
 #include "rendering/wereldkaart/ITegelBron.h"
 
 #include <QObject>
 #include <QThread>
+#include <chrono>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace vdv {
 
+class AppSettingsService;
+
 class TileFetcher final : public ITegelBron, public std::enable_shared_from_this<TileFetcher> {
 public:
     static constexpr const char* StandaardAdres = "https://tile.openstreetmap.org/";
     static constexpr const char* UserAgent = "Sternwald/1.0";
     static constexpr int MaxGelijktijdig = 2;
+    // What a reply may hold unread before the connection waits for it.
+    static constexpr qint64 LeesbufferBytes = 64 * 1024;
+    static constexpr std::chrono::seconds EersteWachttijd{30};
+    static constexpr std::chrono::seconds LangsteWachttijd{30 * 60};
+
+    using Klok = std::function<std::chrono::steady_clock::time_point()>;
+    using Waarschuwing = std::function<void(std::string_view bericht, std::source_location waar)>;
+
+    // How one download ended, for whoever watches (tests).
+    struct Afloop {
+        int Z = 0, X = 0, Y = 0;
+        qint64 BytesGelezen = 0; // body bytes taken from the reply
+        qint64 Leesbuffer = 0;   // the reply's read buffer size
+        bool Afgebroken = false; // given up before the answer was complete
+    };
 
     struct Opties {
         std::string BasisAdres = StandaardAdres;
         std::shared_ptr<TileDiskCache> Schijf;
-        int TimeoutMs = 8000;
+        int TimeoutMs = 8000;                          // the whole request, from sending it to the last byte
+        Klok Nu;                                       // the back-off's clock (steady_clock when not given)
+        Waarschuwing Waarschuw;                        // SternwaldLog::Warn when not given
+        std::function<void(const Afloop&)> NaDownload; // on the network thread
     };
 
     // Use Maak: the jobs hold the fetcher weakly.
@@ -48,28 +89,56 @@ public:
     static std::optional<std::string> ControleerBasisAdres(std::string_view adres);
     // False (and the address unchanged) for an address ControleerBasisAdres refuses.
     bool ZetBasisAdres(std::string_view adres);
-    std::string BasisAdres() const;
-    std::string Adres(int z, int x, int y) const;
+    // Follows the setting TegelServerAdres from now on (unset or empty: StandaardAdres): the
+    // current value at once, every change as it is made. One settings service at a time.
+    void VolgInstellingen(const std::shared_ptr<AppSettingsService>& instellingen);
+    // Nothing while the setting holds a refused address.
+    std::optional<std::string> BasisAdres() const;
+    std::optional<std::string> Adres(int z, int x, int y) const;
 
     void HaalOp(int z, int x, int y, const std::shared_ptr<TileCache>& cache, std::function<void()> herteken) override;
 
 private:
+    using Sleutel = std::tuple<int, int, int>;
     struct Verzoek {
         int Z, X, Y;
         std::shared_ptr<TileCache> Cache;
         std::function<void()> Herteken;
     };
+    struct Download;
+    struct Wachten {
+        int Mislukt = 0;
+        std::chrono::steady_clock::time_point Tot;
+    };
 
     explicit TileFetcher(Opties opties);
+    std::chrono::steady_clock::time_point Nu() const;
+    void Waarschuw(const std::string& bericht, std::source_location waar = std::source_location::current()) const;
+    void PasInstellingToe(const std::optional<std::string>& waarde);
+    bool MagVragen(int z, int x, int y);
+    // A tile that did not come: its marker goes, it waits, and the failure of this kind is
+    // logged when it is the first since a tile last arrived.
+    void Mislukt(const Verzoek& verzoek, const std::string& soort, const std::string& bericht,
+                 std::chrono::seconds minimaal = std::chrono::seconds{0},
+                 std::source_location waar = std::source_location::current());
+    void Gelukt(int z, int x, int y);
     void VanSchijf(Verzoek verzoek);
     // On the network thread.
     void InWachtrij(Verzoek verzoek);
     void StartVolgende();
-    void Klaar(QNetworkReply* antwoord, const Verzoek& verzoek);
+    void Klaar(QNetworkReply* antwoord, Download& download);
 
     Opties opties_;
     mutable std::mutex adresSlot_;
-    std::string basisAdres_;
+    std::optional<std::string> basisAdres_;                // guarded by adresSlot_
+    std::optional<std::optional<std::string>> instelling_; // the setting last applied
+    std::weak_ptr<AppSettingsService> instellingen_;
+    std::int64_t abonnement_ = 0;
+
+    mutable std::mutex wachtSlot_;
+    std::map<Sleutel, Wachten> wachten_; // guarded by wachtSlot_
+    std::set<std::string> gemeld_;       // the kinds of failure logged since the last tile
+
     QThread thread_;
     QObject* context_ = nullptr;               // lives on thread_
     QNetworkAccessManager* netwerk_ = nullptr; // made and used on thread_
