@@ -4,8 +4,10 @@
 // server is a loopback address where nothing listens, so the map works as it does
 // without a network: every tile fails and the land outline stays.
 //
-//   vdv_kaart_proef [nl|en|de|fr] [picture.png] [width] [height] [mercator] [zoom]
+//   vdv_kaart_proef [nl|en|de|fr] [picture.png] [width] [height] [mercator] [zoom] [pan]
 //
+// "pan" moves the map east for a second and a half, a frame every 20 ms. The tile
+// fetcher's warnings go to the standard error.
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "core/astrocartography/ParanBerekenaar.h"
 #include "core/interfaces/NullSternwaldLogger.h"
@@ -22,6 +24,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -68,10 +71,15 @@ int main(int argc, char** argv)
     const int hoogte = args.size() > 4 ? args[4].toInt() : 800;
     const bool mercator = args.size() > 5 && args[5] == QStringLiteral("mercator");
     const int zoom = args.size() > 6 ? args[6].toInt() : 2;
+    const bool pannen = args.size() > 7 && args[7] == QStringLiteral("pan");
 
     // Nothing listens on the discard port of the loopback address: every tile fails. No
     // disk cache: the program's folder is left alone.
-    const auto fetcher = TileFetcher::Maak({"http://127.0.0.1:9/", nullptr});
+    TileFetcher::Opties opties{"http://127.0.0.1:9/", nullptr};
+    opties.Waarschuw = [](std::string_view bericht, std::source_location) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(bericht.size()), bericht.data());
+    };
+    const auto fetcher = TileFetcher::Maak(std::move(opties));
 
     auto efemeris = diensten.Geef<IEphemerisService>();
     Radix radix;
@@ -115,8 +123,17 @@ int main(int argc, char** argv)
             kaart->SetGeselecteerdeLijn(static_cast<int>(i));
     testhulp::Meld(std::to_string(lijnen.size()) + " lijnen, " + std::to_string(parans.size()) + " parans, " +
                    std::to_string(ccg.size()) + " ccg-lijnen");
+    if (pannen) {
+        auto* stap = new QTimer(venster);
+        QObject::connect(stap, &QTimer::timeout, kaart, [kaart, lon = 4.90, zoom]() mutable {
+            lon += 0.5;
+            kaart->zoomNaarLocatie(52.37, lon, zoom);
+        });
+        stap->start(20);
+        QTimer::singleShot(1500, stap, &QTimer::stop);
+    }
     // The tiles' failed requests come back quickly; the picture is taken after them.
     if (pad.endsWith(QStringLiteral(".png")))
-        QTimer::singleShot(1500, venster, [venster, pad] { testhulp::BewaarNaTekenen(venster, pad); });
+        QTimer::singleShot(pannen ? 2000 : 1500, venster, [venster, pad] { testhulp::BewaarNaTekenen(venster, pad); });
     return app.exec();
 }

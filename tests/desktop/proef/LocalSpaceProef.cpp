@@ -10,8 +10,12 @@
 //   relocatie    the map tab seen from Lima (relocated), the Moon's line selected
 //   educatie     the explanations tab
 //   png, pdf     the compass exported to <file> (answering the save dialog), then shown
-// Tiles are never fetched: the map shows the land outline.
+//   mercator     the map tab in the tile projection; the tile server is a loopback address
+//                where nothing listens (as without a network), its warnings go to the
+//                standard error
+// In the other scenarios tiles are never fetched: the map shows the land outline.
 #include "desktop/controls/LocalSpaceKaartControl.h"
+#include "desktop/controls/wereldkaart/TileFetcher.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -36,6 +40,7 @@
 #include <QSizeF>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -149,9 +154,18 @@ int main(int argc, char** argv)
         vm.KiesLocatie(lima);
         pool.VoerUitTotRust();
         vm.SelecteerAzimut(1);
+    } else if (scenario == QLatin1String("mercator")) {
+        tab = 1;
+        vm.SetProjectie(1);
     } else if (scenario == QLatin1String("educatie")) {
         tab = 2;
     }
+
+    TileFetcher::Opties tegelOpties{"http://127.0.0.1:9/", nullptr};
+    tegelOpties.Waarschuw = [](std::string_view bericht, std::source_location) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(bericht.size()), bericht.data());
+    };
+    const auto fetcher = TileFetcher::Maak(std::move(tegelOpties));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -163,7 +177,7 @@ int main(int argc, char** argv)
     auto* venster = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
     if (auto* k = qobject_cast<LocalSpaceKaartControl*>(
             testhulp::ZoekItem(venster->contentItem(), QStringLiteral("LocalSpaceKaart"))))
-        k->ZetTegelBron(nullptr);
+        k->ZetTegelBron(scenario == QLatin1String("mercator") ? fetcher : nullptr);
     if (auto* tabs = testhulp::ZoekItem(venster->contentItem(), QStringLiteral("localSpaceTabs")))
         tabs->setProperty("currentIndex", tab);
     if (scenario == QLatin1String("png") || scenario == QLatin1String("pdf")) {
