@@ -3,15 +3,17 @@ import QtQuick.Dialogs
 import Vededuvezi
 
 // The file and folder pickers: Qt's file dialog for opening and saving, its folder
-// dialog for folders; cancelling is no answer.
+// dialog for folders; cancelling is no answer. open() says whether the picker opened: Qt
+// only logs a dialog whose implementation does not load, and the host reports it.
 Item {
     id: kiezer
     required property BestandKiesDialogViewModel vm
     property var parentWindow: null
 
     function open() {
-        if (vm.soort === BestandKiesDialogViewModel.Map) mapDialoog.open()
-        else bestandDialoog.open()
+        const dialoog = vm.soort === BestandKiesDialogViewModel.Map ? mapDialoog : bestandDialoog
+        dialoog.open()
+        return dialoog.visible
     }
 
     FileDialog {

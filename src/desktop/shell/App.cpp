@@ -99,6 +99,9 @@ App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
         eigenDialogHost_ = std::make_unique<QmlDialogHost>(engine_);
         dialogHost_ = eigenDialogHost_.get();
     }
+    // The open dialogs close unanswered as the program ends, so no thread waits for them.
+    if (auto* toepassing = QCoreApplication::instance())
+        connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] { dialogHost_->Sluit(); });
 }
 
 App::~App()

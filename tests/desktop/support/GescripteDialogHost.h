@@ -13,6 +13,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace vdv::testhulp {
@@ -29,7 +30,7 @@ public:
 
     void Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten) override
     {
-        if (!HeeftEigenaar) {
+        if (!HeeftEigenaar || einde_.stop_requested()) {
             if (gesloten) gesloten();
             return;
         }
@@ -54,10 +55,23 @@ public:
         }
     }
 
+    // As the real host when the program ends: the open dialogs close unanswered, none is
+    // shown from then on, and Einde() is stopped.
+    void Sluit() override
+    {
+        ++Sluitingen;
+        if (einde_.stop_requested()) return;
+        BeantwoordOpen([](DialoogViewModel& d) { d.sluit(); });
+        einde_.request_stop();
+    }
+    std::stop_token Einde() const override { return einde_.get_token(); }
+    int Sluitingen = 0;
+
     template <class T> T* Laatste() const { return Getoond.empty() ? nullptr : dynamic_cast<T*>(Getoond.back().get()); }
 
 private:
     QObject verbindingen_;
+    std::stop_source einde_;
 };
 
 } // namespace vdv::testhulp
