@@ -82,7 +82,7 @@ void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const QString& layout)
     // The message itself is a dialog: when even it does not load, the log is all there is.
     if (layout == QStringLiteral("dialogen/BerichtDialog.qml")) return;
     auto melding = std::make_shared<BerichtDialogViewModel>(
-        QString::fromUtf8(LocalizationService::Instance().Strings().FoutDialoogOpenen()));
+        QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek()));
     QObject* object = VensterFabriek::MaakObject(engine_, melding->Layout(), melding.get());
     auto* venster = qobject_cast<QQuickWindow*>(object);
     if (venster == nullptr) {

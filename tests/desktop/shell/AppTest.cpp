@@ -4,6 +4,7 @@
 #include "desktop/shell/App.h"
 
 #include "core/base/Fouten.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
@@ -21,7 +22,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -470,6 +474,35 @@ TEST(AppTest, WindowTitleMarker)
         {"Kaart", "", "Kaart"}, {"Kaart", "X", "Kaart - X"}, {"", "X", "X"}, {"Kaart - X", "X", "Kaart - X"}};
     for (const auto& g : gevallen) EXPECT_EQ(App::Markeer(g.titel, g.marker), g.verwacht) << g.titel << g.marker;
     EXPECT_TRUE(App::VensterTitelMarker.empty());
+}
+
+// The program's event loop ends with a question open: the application closes its dialog host,
+// so the question closes unanswered and no dialog opens after it. In a process of its own:
+// Qt reports the end of the event loop (aboutToQuit) once per process.
+int EindeMetOpenVraag()
+{
+    Opstelling o;
+    o.Maak();
+    bool gesloten = false;
+    auto vraag = std::make_shared<BevestigDialogViewModel>(QStringLiteral("Doorgaan?"));
+    o.host.Toon(vraag, [&] { gesloten = true; });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    bool later = false;
+    o.host.Toon(std::make_shared<BevestigDialogViewModel>(QStringLiteral("Nog een?")), [&] { later = true; });
+    const bool goed = gesloten && vraag->IsGesloten() && !vraag->Bevestigd() && o.host.Einde().stop_requested() &&
+                      later && o.host.Getoond.size() == 1;
+    if (!goed)
+        std::fprintf(stderr, "gesloten %d, einde %d, getoond %zu\n", gesloten, o.host.Einde().stop_requested(),
+                     o.host.Getoond.size());
+    return goed ? 0 : 1;
+}
+
+TEST(AppTest, TheOpenDialogsCloseUnansweredWhenTheEventLoopEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child ends without the destructors of a half-torn-down Qt.
+    EXPECT_EXIT(std::_Exit(EindeMetOpenVraag()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

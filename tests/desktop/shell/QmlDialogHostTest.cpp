@@ -165,11 +165,10 @@ TEST(QmlDialogHostTest, ADialogThatDoesNotLoadIsNamedInTheUsersLanguageAndCloses
         QString tekst;
     };
     const Geval gevallen[] = {
-        {"nl", QStringLiteral("Het venster kon niet worden geopend. Het logbestand bevat de details.")},
-        {"en", QStringLiteral("The window could not be opened. The log file holds the details.")},
-        {"de",
-         QStringLiteral("Das Fenster konnte nicht geöffnet werden. Die Protokolldatei enthält die Einzelheiten.")},
-        {"fr", QStringLiteral("La fenêtre n'a pas pu être ouverte. Le fichier journal contient les détails.")},
+        {"nl", QStringLiteral("Er ging iets mis. Het logbestand bevat de details.")},
+        {"en", QStringLiteral("Something went wrong. The log file holds the details.")},
+        {"de", QStringLiteral("Etwas ist schiefgegangen. Die Protokolldatei enthält die Einzelheiten.")},
+        {"fr", QStringLiteral("Une erreur s'est produite. Le fichier journal contient les détails.")},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.taal);
@@ -269,7 +268,7 @@ int KiezerZonderMaplijst()
     if (!Totdat([&] { return Klaar(keuze); })) return fout("de werker wacht nog op de kiezer");
     if (keuze.get().has_value()) return fout("de werker kreeg een bestand");
     const QString melding = BerichtTekst(OpenVenster());
-    const QString verwacht = QString::fromUtf8(LocalizationService::Instance().Strings().FoutDialoogOpenen());
+    const QString verwacht = QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek());
     if (melding != verwacht) return fout("melding: " + melding.toStdString());
     host.Sluit();
     platform->ZetDialogHost(nullptr);

@@ -30,7 +30,7 @@ public:
 
     void Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten) override
     {
-        if (!HeeftEigenaar || einde_.stop_requested()) {
+        if (!HeeftEigenaar || sluitend_) {
             if (gesloten) gesloten();
             return;
         }
@@ -60,8 +60,11 @@ public:
     void Sluit() override
     {
         ++Sluitingen;
-        if (einde_.stop_requested()) return;
-        BeantwoordOpen([](DialoogViewModel& d) { d.sluit(); });
+        if (sluitend_) return;
+        sluitend_ = true;
+        for (const auto& d : std::vector(Getoond)) {
+            if (!d->IsGesloten()) d->sluit();
+        }
         einde_.request_stop();
     }
     std::stop_token Einde() const override { return einde_.get_token(); }
@@ -72,6 +75,7 @@ public:
 private:
     QObject verbindingen_;
     std::stop_source einde_;
+    bool sluitend_ = false;
 };
 
 } // namespace vdv::testhulp
