@@ -1,5 +1,6 @@
 #include "desktop/dialogen/DialoogWachter.h"
 
+#include "desktop/dialogen/IDialogHostEinde.h"
 #include "desktop/kit/WerkPool.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ void DialoogWachter::Basis::Vraag(IDialogHost& host, std::function<Vraagstuk()> 
         throw OngeldigeBewerkingFout("Een dialoog waarop gewacht wordt kan niet op de UI-thread worden getoond.");
     auto* app = QCoreApplication::instance();
     if (app == nullptr) return;
-    const std::stop_token einde = host.Einde();
+    const auto* eindigt = dynamic_cast<const IDialogHostEinde*>(&host);
+    const std::stop_token einde = eindigt != nullptr ? eindigt->Einde() : std::stop_token();
     if (einde.stop_requested()) return;
 
     auto melder = std::make_shared<Melder<StaatBasis>>(staat);

@@ -11,7 +11,7 @@
 //       [](PincodeInvoerDialogViewModel& d) { return d.Resultaat(); }, ct);
 //
 // None when no dialog could be shown (no owner window, a dialog that did not open) and when
-// the host closes as the program ends (IDialogHost::Einde): the wait ends then whatever the
+// the host closes as the program ends (IDialogHostEinde): the wait ends then whatever the
 // dialog does. A stop request closes the open dialog without an answer and ends the wait
 // with GeannuleerdFout.
 // Waiting on the user-interface thread itself would freeze it: that is refused

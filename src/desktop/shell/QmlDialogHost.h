@@ -8,6 +8,7 @@
 // dialog closed unanswered.
 
 #include "desktop/dialogen/IDialogHost.h"
+#include "desktop/dialogen/IDialogHostEinde.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,7 @@ class QWindow;
 
 namespace vdv {
 
-class QmlDialogHost final : public QObject, public IDialogHost {
+class QmlDialogHost final : public QObject, public IDialogHost, public IDialogHostEinde {
     Q_OBJECT
 public:
     explicit QmlDialogHost(QQmlEngine& engine, QObject* ouder = nullptr);

@@ -4,6 +4,7 @@
 
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
+#include "desktop/support/SluitbareDialogHost.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -15,9 +16,10 @@ namespace vdv {
 namespace {
 
 using testhulp::GescripteDialogHost;
+using testhulp::SluitbareDialogHost;
 
 // The question on a thread of its own; the future does not wait for it when a test gives up.
-std::future<std::optional<bool>> VraagOpWerker(GescripteDialogHost& host)
+std::future<std::optional<bool>> VraagOpWerker(IDialogHost& host)
 {
     std::packaged_task<std::optional<bool>()> taak([&host] {
         return DialoogWachter::Vraag<BevestigDialogViewModel, bool>(
@@ -61,9 +63,10 @@ TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTh
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        GescripteDialogHost host;
+        GescripteDialogHost gescript;
+        SluitbareDialogHost host(gescript);
         if (g.verloop == Verloop::Beantwoord)
-            host.Antwoord = [](DialoogViewModel& d) { static_cast<BevestigDialogViewModel&>(d).ja(); };
+            gescript.Antwoord = [](DialoogViewModel& d) { static_cast<BevestigDialogViewModel&>(d).ja(); };
         auto antwoord = VraagOpWerker(host);
         if (g.verloop == Verloop::SluitenVoorHetTonen) {
             // No event is handled in between: the question the worker has most likely posted
@@ -72,7 +75,7 @@ TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTh
             EXPECT_FALSE(Klaar(antwoord, std::chrono::milliseconds(50)));
             host.Sluit();
         } else {
-            ASSERT_TRUE(Totdat([&] { return host.Getoond.size() == 1 || Klaar(antwoord); }));
+            ASSERT_TRUE(Totdat([&] { return gescript.Getoond.size() == 1 || Klaar(antwoord); }));
             if (g.verloop == Verloop::NooitBeantwoordEnSluiten) {
                 EXPECT_FALSE(Klaar(antwoord, std::chrono::milliseconds(50))) << "it waits while the dialog is open";
                 host.Sluit();
@@ -82,7 +85,7 @@ TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTh
         EXPECT_EQ(antwoord.get(), g.antwoord);
         // What the posted question does afterwards: it shows nothing once the host closed.
         QCoreApplication::processEvents();
-        EXPECT_EQ(host.Getoond.size(), g.getoond);
+        EXPECT_EQ(gescript.Getoond.size(), g.getoond);
     }
 }
 

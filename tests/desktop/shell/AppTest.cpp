@@ -13,6 +13,7 @@
 #include "desktop/shell/SplashWindow.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/SluitbareDialogHost.h"
 #include "infrastructure/database/DatabaseStatusService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
@@ -92,6 +93,7 @@ struct Opstelling {
     std::shared_ptr<NepBackup> backup = std::make_shared<NepBackup>();
     QQmlEngine engine;
     GescripteDialogHost host;
+    IDialogHost* dialogHost = &host; // what the application shows its dialogs through
     HandmatigeUitvoerder pool;
     std::map<std::string, std::optional<std::int64_t>> vrij;
     int vrijVragen = 0;
@@ -155,7 +157,7 @@ struct Opstelling {
             status->Registreer(naHerstel, nullptr, "db");
         };
         App::Opties o;
-        o.DialogHost = &host;
+        o.DialogHost = dialogHost;
         o.Uitvoerder = &pool;
         o.LogPad = (map.Pad() / "log" / "debug.log").string();
         o.VrijeRuimte = [this](const std::string& pad) -> std::optional<std::int64_t> {
@@ -482,18 +484,20 @@ TEST(AppTest, WindowTitleMarker)
 int EindeMetOpenVraag()
 {
     Opstelling o;
+    testhulp::SluitbareDialogHost host(o.host);
+    o.dialogHost = &host;
     o.Maak();
     bool gesloten = false;
     auto vraag = std::make_shared<BevestigDialogViewModel>(QStringLiteral("Doorgaan?"));
-    o.host.Toon(vraag, [&] { gesloten = true; });
+    host.Toon(vraag, [&] { gesloten = true; });
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     bool later = false;
-    o.host.Toon(std::make_shared<BevestigDialogViewModel>(QStringLiteral("Nog een?")), [&] { later = true; });
-    const bool goed = gesloten && vraag->IsGesloten() && !vraag->Bevestigd() && o.host.Einde().stop_requested() &&
+    host.Toon(std::make_shared<BevestigDialogViewModel>(QStringLiteral("Nog een?")), [&] { later = true; });
+    const bool goed = gesloten && vraag->IsGesloten() && !vraag->Bevestigd() && host.Einde().stop_requested() &&
                       later && o.host.Getoond.size() == 1;
     if (!goed)
-        std::fprintf(stderr, "gesloten %d, einde %d, getoond %zu\n", gesloten, o.host.Einde().stop_requested(),
+        std::fprintf(stderr, "gesloten %d, einde %d, getoond %zu\n", gesloten, host.Einde().stop_requested(),
                      o.host.Getoond.size());
     return goed ? 0 : 1;
 }

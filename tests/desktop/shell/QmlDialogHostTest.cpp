@@ -142,7 +142,7 @@ std::shared_ptr<DesktopPlatformService> Platform(const test::TijdelijkeMap& map)
 
 // The host that shows and counts: the program's host, through which the test sees when the
 // picker is up.
-class TellendeHost final : public IDialogHost {
+class TellendeHost final : public IDialogHost, public IDialogHostEinde {
 public:
     explicit TellendeHost(QmlDialogHost& echt) : echt_(echt) {}
     void Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten) override

@@ -13,7 +13,6 @@
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
 namespace vdv::testhulp {
@@ -30,7 +29,7 @@ public:
 
     void Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten) override
     {
-        if (!HeeftEigenaar || sluitend_) {
+        if (!HeeftEigenaar) {
             if (gesloten) gesloten();
             return;
         }
@@ -55,27 +54,10 @@ public:
         }
     }
 
-    // As the real host when the program ends: the open dialogs close unanswered, none is
-    // shown from then on, and Einde() is stopped.
-    void Sluit() override
-    {
-        ++Sluitingen;
-        if (sluitend_) return;
-        sluitend_ = true;
-        for (const auto& d : std::vector(Getoond)) {
-            if (!d->IsGesloten()) d->sluit();
-        }
-        einde_.request_stop();
-    }
-    std::stop_token Einde() const override { return einde_.get_token(); }
-    int Sluitingen = 0;
-
     template <class T> T* Laatste() const { return Getoond.empty() ? nullptr : dynamic_cast<T*>(Getoond.back().get()); }
 
 private:
     QObject verbindingen_;
-    std::stop_source einde_;
-    bool sluitend_ = false;
 };
 
 } // namespace vdv::testhulp
