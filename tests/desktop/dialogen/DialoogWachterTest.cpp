@@ -1,5 +1,6 @@
-// A worker that waits for a dialog's answer: it gets the answer, or none when the dialog host
-// closes as the program ends, whether the dialog was open then or not yet shown.
+// A worker that waits for a dialog's answer: it gets the answer; when the dialog host closes as
+// the program ends, what the dialog closed without an answer gives, or none when it was not
+// shown yet.
 #include "desktop/dialogen/DialoogWachter.h"
 
 #include "desktop/dialogen/BevestigDialogViewModel.h"
@@ -47,7 +48,7 @@ template <class F> bool Totdat(F voorwaarde)
     return true;
 }
 
-TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTheDialogDoes)
+TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrIsLetGoWhenTheHostClosesWhateverTheDialogDoes)
 {
     enum class Verloop { Beantwoord, NooitBeantwoordEnSluiten, SluitenVoorHetTonen };
     struct Geval {
@@ -58,7 +59,8 @@ TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTh
     };
     const Geval gevallen[] = {
         {"answered yes", Verloop::Beantwoord, true, 1},
-        {"never answered, then the program ends", Verloop::NooitBeantwoordEnSluiten, std::nullopt, 1},
+        // Closed without an answer, as a cancel: the dialog's own reading of that (not yes).
+        {"never answered, then the program ends", Verloop::NooitBeantwoordEnSluiten, false, 1},
         {"the program ends before the dialog is shown", Verloop::SluitenVoorHetTonen, std::nullopt, 0},
     };
     for (const Geval& g : gevallen) {
@@ -74,6 +76,7 @@ TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrNoneWhenTheHostClosesWhateverTh
             // closed) — as after the program's event loop has ended.
             EXPECT_FALSE(Klaar(antwoord, std::chrono::milliseconds(50)));
             host.Sluit();
+            ASSERT_TRUE(Klaar(antwoord, std::chrono::seconds(10))) << "let go without the posted question";
         } else {
             ASSERT_TRUE(Totdat([&] { return gescript.Getoond.size() == 1 || Klaar(antwoord); }));
             if (g.verloop == Verloop::NooitBeantwoordEnSluiten) {

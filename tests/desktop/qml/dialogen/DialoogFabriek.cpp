@@ -58,8 +58,11 @@ public:
     }
     Q_INVOKABLE QObject* bestandKiesDialog(int soort)
     {
-        return new BestandKiesDialogViewModel(static_cast<BestandKiesDialogViewModel::Soort>(soort),
-                                              QStringLiteral("Kiezen"), {".pdf"}, QStringLiteral("Kaart.pdf"));
+        // A name is suggested for saving only, as the program's callers do.
+        const auto s = static_cast<BestandKiesDialogViewModel::Soort>(soort);
+        return new BestandKiesDialogViewModel(s, QStringLiteral("Kiezen"), {".pdf"},
+                                              s == BestandKiesDialogViewModel::Opslaan ? QStringLiteral("Kaart.pdf")
+                                                                                       : QString());
     }
     // The URL of every layout in the resources of the program's QML modules.
     Q_INVOKABLE QStringList layouts() const
