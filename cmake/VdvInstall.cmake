@@ -19,7 +19,7 @@ install(DIRECTORY "${_resources}/ephe" DESTINATION "${_gedeeld}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/desktop/vededuvezi.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/data/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons"
         FILES_MATCHING PATTERN "*.png")
-install(FILES "${PROJECT_SOURCE_DIR}/data/ephe/LICENSE.txt" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+install(FILES "${PROJECT_SOURCE_DIR}/data/ephe/LICENSE.txt" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/vededuvezi"
         RENAME ephe-LICENSE.txt)
 
 # ---- The Debian package (cpack -G DEB in the build folder) ---------------------------------
