@@ -6,6 +6,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/SluitbareDialogHost.h"
+#include "desktop/support/Totdat.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -18,6 +19,7 @@ namespace {
 
 using testhulp::GescripteDialogHost;
 using testhulp::SluitbareDialogHost;
+using testhulp::Totdat;
 
 // The question on a thread of its own; the future does not wait for it when a test gives up.
 std::future<std::optional<bool>> VraagOpWerker(IDialogHost& host)
@@ -35,17 +37,6 @@ std::future<std::optional<bool>> VraagOpWerker(IDialogHost& host)
 bool Klaar(const std::future<std::optional<bool>>& f, std::chrono::milliseconds wacht = {})
 {
     return f.wait_for(wacht) == std::future_status::ready;
-}
-
-// Handles events until the condition holds, for at most ten seconds.
-template <class F> bool Totdat(F voorwaarde)
-{
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!voorwaarde()) {
-        if (std::chrono::steady_clock::now() > einde) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 TEST(DialoogWachterTest, TheWorkerGetsTheAnswerOrIsLetGoWhenTheHostClosesWhateverTheDialogDoes)

@@ -8,6 +8,7 @@
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/support/Taal.h"
+#include "desktop/support/Totdat.h"
 #include "localization/LocalizationService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "support/TijdelijkeMap.h"
@@ -29,6 +30,8 @@
 
 namespace vdv {
 namespace {
+
+using testhulp::Totdat;
 
 // The dialog on top: the modal window shown last and not yet hidden.
 QQuickWindow* OpenVenster()
@@ -112,17 +115,6 @@ template <class F> auto OpWerker(F werk)
     auto uitkomst = taak.get_future();
     std::thread(std::move(taak)).detach();
     return uitkomst;
-}
-
-// Handles events until the condition holds, for at most ten seconds.
-template <class F> bool Totdat(F voorwaarde)
-{
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!voorwaarde()) {
-        if (std::chrono::steady_clock::now() > einde) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 template <class T> bool Klaar(const std::future<T>& f)
