@@ -3,15 +3,29 @@ import QtQuick.Dialogs
 import Vededuvezi
 
 // The file and folder pickers: Qt's file dialog for opening and saving, its folder
-// dialog for folders; cancelling is no answer.
+// dialog for folders; cancelling is no answer. open() says whether the picker opened, and
+// the host reports one that did not. Qt's dialog is its own implementation in QML, which
+// imports modules of its own (Qt.labs.folderlistmodel): without them Qt only logs the
+// failure and the dialog stays shut, or (a file dialog of Qt 6.4) ends the program. So the
+// implementation is loaded here first, from where Qt loads it, and the dialog opened only
+// when it loads.
 Item {
     id: kiezer
     required property BestandKiesDialogViewModel vm
     property var parentWindow: null
 
+    readonly property string implementaties: "qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/"
+
     function open() {
-        if (vm.soort === BestandKiesDialogViewModel.Map) mapDialoog.open()
-        else bestandDialoog.open()
+        const isMap = vm.soort === BestandKiesDialogViewModel.Map
+        const implementatie = Qt.createComponent(implementaties + (isMap ? "FolderDialog.qml" : "FileDialog.qml"))
+        if (implementatie.status !== Component.Ready) {
+            console.warn(implementatie.errorString())
+            return false
+        }
+        const dialoog = isMap ? mapDialoog : bestandDialoog
+        dialoog.open()
+        return dialoog.visible
     }
 
     FileDialog {
@@ -22,7 +36,7 @@ Item {
         nameFilters: kiezer.vm.filters
         defaultSuffix: kiezer.vm.standaardExtensie
         currentFile: kiezer.vm.voorgesteldeNaam.length > 0 ? "file:" + kiezer.vm.voorgesteldeNaam : ""
-        onAccepted: kiezer.vm.kies(selectedFile)
+        onAccepted: kiezer.vm.kies(selectedFile, currentFolder)
         onRejected: kiezer.vm.sluit()
     }
     FolderDialog {

@@ -1,5 +1,6 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 
+#include <QDir>
 #include <QString>
 
 namespace vdv {
@@ -39,10 +40,16 @@ BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString tite
     if (!types.empty()) standaardExtensie_ = QString::fromStdString(types.front().Patroon.substr(2));
 }
 
-void BestandKiesDialogViewModel::kies(const QUrl& url)
+void BestandKiesDialogViewModel::kies(const QUrl& url, const QUrl& map)
 {
     if (IsGesloten()) return;
-    if (url.isLocalFile()) resultaat_ = url.toLocalFile().toStdString();
+    if (url.isLocalFile()) {
+        const QString pad = url.toLocalFile();
+        if (!QDir::isRelativePath(pad))
+            resultaat_ = pad.toStdString();
+        else if (map.isLocalFile() && !QDir::isRelativePath(map.toLocalFile()))
+            resultaat_ = QDir::cleanPath(QDir(map.toLocalFile()).filePath(pad)).toStdString();
+    }
     SluitMetAntwoord();
 }
 

@@ -44,8 +44,10 @@ public:
 
     const std::optional<std::string>& Resultaat() const noexcept { return resultaat_; }
 
-    // The chosen file or folder; a URL without a local path counts as no answer.
-    Q_INVOKABLE void kies(const QUrl& url);
+    // The chosen file or folder; a URL without a local path counts as no answer. A file name
+    // without its folder (Qt's save dialog gives the suggested name back as it was set, "file:x.pdf",
+    // when the user keeps it) lies in `map`, the folder the dialog shows.
+    Q_INVOKABLE void kies(const QUrl& url, const QUrl& map = {});
 
     // Per extension: the leading full stops removed, the rest in upper case as the name,
     // and "*." with the rest as the pattern (".pdf" gives PDF and *.pdf).

@@ -1,5 +1,6 @@
 #include "desktop/dialogen/DialoogWachter.h"
 
+#include "desktop/dialogen/IDialogHostEinde.h"
 #include "desktop/kit/WerkPool.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,9 @@ void DialoogWachter::Basis::Vraag(IDialogHost& host, std::function<Vraagstuk()> 
         throw OngeldigeBewerkingFout("Een dialoog waarop gewacht wordt kan niet op de UI-thread worden getoond.");
     auto* app = QCoreApplication::instance();
     if (app == nullptr) return;
+    const auto* eindigt = dynamic_cast<const IDialogHostEinde*>(&host);
+    const std::stop_token einde = eindigt != nullptr ? eindigt->Einde() : std::stop_token();
+    if (einde.stop_requested()) return;
 
     auto melder = std::make_shared<Melder<StaatBasis>>(staat);
     auto gestopt = std::make_shared<std::atomic<bool>>(false);
@@ -84,8 +88,17 @@ void DialoogWachter::Basis::Vraag(IDialogHost& host, std::function<Vraagstuk()> 
     if (!gepost) return;
 
     PoolPlaatsVrij vrij;
+    // The host closing lets the thread go at once, whether or not the posted call ever runs.
+    std::stop_callback bijEinde(einde, [&staat = *staat] {
+        std::lock_guard slot(staat.Slot);
+        staat.Beeindigd = true;
+        staat.Wacht.notify_all();
+    });
     std::unique_lock slot(staat->Slot);
-    if (staat->Wacht.wait(slot, ct, [&] { return staat->Klaar; })) return;
+    if (staat->Wacht.wait(slot, ct, [&] { return staat->Klaar || staat->Beeindigd; })) {
+        if (!staat->Klaar) gestopt->store(true);
+        return;
+    }
     // Stopped: close the dialog without an answer, wait until it is gone, report the stop.
     gestopt->store(true);
     slot.unlock();
@@ -96,7 +109,7 @@ void DialoogWachter::Basis::Vraag(IDialogHost& host, std::function<Vraagstuk()> 
         },
         Qt::QueuedConnection);
     slot.lock();
-    staat->Wacht.wait(slot, [&] { return staat->Klaar; });
+    staat->Wacht.wait(slot, [&] { return staat->Klaar || staat->Beeindigd; });
     throw GeannuleerdFout();
 }
 

@@ -10,8 +10,10 @@
 //       host, [=] { return std::make_shared<PincodeInvoerDialogViewModel>(...); },
 //       [](PincodeInvoerDialogViewModel& d) { return d.Resultaat(); }, ct);
 //
-// None when no dialog could be shown (no owner window, the program is ending). A stop
-// request closes the open dialog without an answer and ends the wait with GeannuleerdFout.
+// None when no dialog could be shown (no owner window, a dialog that did not open) and when
+// the host closes as the program ends (IDialogHostEinde): the wait ends then whatever the
+// dialog does. A stop request closes the open dialog without an answer and ends the wait
+// with GeannuleerdFout.
 // Waiting on the user-interface thread itself would freeze it: that is refused
 // (OngeldigeBewerkingFout). While it waits, the thread is given back to the worker pool's
 // count, so the work the dialog starts (its checks) can always run.
@@ -47,6 +49,7 @@ public:
                         }};
             },
             staat, std::move(ct));
+        // Once the wait is over nothing writes the answer any more.
         return std::move(staat->Uitslag);
     }
 
@@ -58,6 +61,8 @@ private:
         std::mutex Slot;
         std::condition_variable_any Wacht;
         bool Klaar = false;
+        // The host closed before the question was over: the answer is none.
+        bool Beeindigd = false;
     };
     template <class R> struct Staat : StaatBasis {
         std::optional<R> Uitslag;

@@ -3,6 +3,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/IDialogHostEinde.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
@@ -99,6 +100,11 @@ App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
         eigenDialogHost_ = std::make_unique<QmlDialogHost>(engine_);
         dialogHost_ = eigenDialogHost_.get();
     }
+    // The open dialogs close unanswered as the program ends, so no thread waits for them.
+    if (auto* toepassing = QCoreApplication::instance())
+        connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] {
+            if (auto* eindigt = dynamic_cast<IDialogHostEinde*>(dialogHost_)) eindigt->Sluit();
+        });
 }
 
 App::~App()

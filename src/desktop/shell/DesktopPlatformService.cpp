@@ -1,25 +1,13 @@
 #include "desktop/shell/DesktopPlatformService.h"
 
+#include "desktop/dialogen/DialoogWachter.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/QtTekst.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
-#include <future>
 
 namespace vdv {
-
-namespace {
-
-bool OpUiDraad()
-{
-    auto* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
-
-} // namespace
 
 DesktopPlatformService::DesktopPlatformService(std::shared_ptr<IPlatformService> kaal)
     : DoorgeefPlatformService(std::move(kaal))
@@ -68,30 +56,17 @@ void DesktopPlatformService::KiesOpslagBestand(std::string_view titel, std::stri
 std::optional<std::string>
 DesktopPlatformService::Wacht(std::function<std::shared_ptr<BestandKiesDialogViewModel>()> maak)
 {
-    if (OpUiDraad()) {
+    if (DialoogWachter::OpUiDraad()) {
         SternwaldLog::Error("[Dialog] Een kiezer die wacht kan niet op de UI-thread worden getoond");
         return std::nullopt;
     }
-    auto* app = QCoreApplication::instance();
-    if (app == nullptr || host_.load() == nullptr) return std::nullopt;
-    auto belofte = std::make_shared<std::promise<std::optional<std::string>>>();
-    auto uitkomst = belofte->get_future();
-    // Only the posted call holds the promise: when the program ends before the dialog
-    // answers, the promise goes with it and the waiting thread gets none instead of hanging.
-    const bool gepost = QMetaObject::invokeMethod(
-        app,
-        [this, maak = std::move(maak), belofte = std::move(belofte)]() mutable {
-            Toon(maak(), [belofte = std::move(belofte)](std::optional<std::string> pad) {
-                belofte->set_value(std::move(pad));
-            });
-        },
-        Qt::QueuedConnection);
-    if (!gepost) return std::nullopt;
-    try {
-        return uitkomst.get();
-    } catch (const std::future_error&) {
-        return std::nullopt;
-    }
+    IDialogHost* host = host_.load();
+    if (QCoreApplication::instance() == nullptr || host == nullptr) return std::nullopt;
+    // The wait ends with the answer, with none when the picker did not open, and with none
+    // when the host closes as the program ends, whatever the picker does.
+    auto keuze = DialoogWachter::Vraag<BestandKiesDialogViewModel, std::optional<std::string>>(
+        *host, std::move(maak), [](BestandKiesDialogViewModel& d) { return d.Resultaat(); });
+    return keuze ? std::move(*keuze) : std::nullopt;
 }
 
 std::optional<std::string> DesktopPlatformService::PickFile(std::string_view title,

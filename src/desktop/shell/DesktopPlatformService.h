@@ -6,8 +6,9 @@
 //
 // The pickers of the contract block until the user has chosen, so they are for worker
 // threads: the dialog is shown on the user-interface thread and the calling thread waits
-// for the answer. Called on the user-interface thread (where waiting would freeze the
-// window) they show nothing and answer none; code there uses the Kies... forms, which
+// for the answer (DialoogWachter), which is none when the picker does not open and when
+// the dialog host closes as the program ends, so no worker outlives the window. Called on the user-interface thread
+// (where waiting would freeze the window) they show nothing and answer none; code there uses the Kies... forms, which
 // answer through a callback.
 
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"

@@ -1,11 +1,15 @@
 #include "desktop/shell/QmlDialogHost.h"
 
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/VensterFabriek.h"
+#include "localization/LocalizationService.h"
+#include "platform/log/SternwaldLog.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace vdv {
 
@@ -23,16 +27,29 @@ QWindow* Eigenaar()
     return boven != nullptr && boven != hoofd && boven->isVisible() ? boven : hoofd;
 }
 
+void ToonVenster(QQuickWindow& venster, QWindow& eigenaar)
+{
+    venster.setTransientParent(&eigenaar);
+    venster.setModality(Qt::ApplicationModal);
+    const QRect kader = eigenaar.frameGeometry();
+    venster.setPosition(kader.center() - QPoint(venster.width() / 2, venster.height() / 2));
+    venster.show();
+    venster.requestActivate();
+}
+
 } // namespace
 
 void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten)
 {
-    QWindow* eigenaar = Eigenaar();
-    QObject* object =
-        eigenaar != nullptr ? VensterFabriek::MaakObject(engine_, dialoog->Layout(), dialoog.get()) : nullptr;
-    if (object == nullptr) {
+    const auto onbeantwoord = [&gesloten] {
         if (gesloten) gesloten();
-        return;
+    };
+    QWindow* eigenaar = sluitend_ ? nullptr : Eigenaar();
+    if (eigenaar == nullptr) return onbeantwoord();
+    QObject* object = VensterFabriek::MaakObject(engine_, dialoog->Layout(), dialoog.get());
+    if (object == nullptr) {
+        MeldNietGeopend(eigenaar, dialoog->Layout());
+        return onbeantwoord();
     }
     QPointer<QObject> bewaakt(object);
     // The view model lives until the dialog is gone and the caller has read the answer.
@@ -42,17 +59,63 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
         if (gesloten) gesloten();
     });
     if (auto* venster = qobject_cast<QQuickWindow*>(object)) {
-        venster->setTransientParent(eigenaar);
-        venster->setModality(Qt::ApplicationModal);
-        const QRect kader = eigenaar->frameGeometry();
-        venster->setPosition(kader.center() - QPoint(venster->width() / 2, venster->height() / 2));
-        venster->show();
-        venster->requestActivate();
+        ToonVenster(*venster, *eigenaar);
+        Onthoud(dialoog);
         return;
     }
-    // A dialog of Qt Quick Dialogs: owned by the window, opened by itself.
+    // A dialog of Qt Quick Dialogs: owned by the window, opened by itself; its open() says
+    // whether it opened (Qt only logs a dialog implementation that does not load).
     object->setProperty("parentWindow", QVariant::fromValue(eigenaar));
-    QMetaObject::invokeMethod(object, "open");
+    QVariant geopend;
+    if (QMetaObject::invokeMethod(object, "open", Q_RETURN_ARG(QVariant, geopend)) && geopend.toBool()) {
+        Onthoud(dialoog);
+        return;
+    }
+    delete object;
+    MeldNietGeopend(eigenaar, dialoog->Layout());
+    onbeantwoord();
+}
+
+void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const QString& layout)
+{
+    SternwaldLog::Error(("[Dialog] " + layout + " kon niet worden geopend").toStdString());
+    // The message itself is a dialog: when even it does not load, the log is all there is.
+    if (layout == QStringLiteral("dialogen/BerichtDialog.qml")) return;
+    auto melding = std::make_shared<BerichtDialogViewModel>(
+        QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek()));
+    QObject* object = VensterFabriek::MaakObject(engine_, melding->Layout(), melding.get());
+    auto* venster = qobject_cast<QQuickWindow*>(object);
+    if (venster == nullptr) {
+        delete object;
+        return;
+    }
+    Onthoud(melding);
+    QObject::connect(melding.get(), &DialoogViewModel::gesloten, venster, [melding, venster] {
+        venster->hide();
+        venster->deleteLater();
+    });
+    ToonVenster(*venster, *eigenaar);
+}
+
+void QmlDialogHost::Onthoud(const std::shared_ptr<DialoogViewModel>& dialoog)
+{
+    std::erase_if(open_, [](const std::weak_ptr<DialoogViewModel>& d) { return d.expired(); });
+    open_.push_back(dialoog);
+}
+
+void QmlDialogHost::Sluit()
+{
+    if (sluitend_) return;
+    // No new dialog from here (an answer may ask for one); the open ones close without an
+    // answer, newest first, and only then is the end reported to the waiting threads, so
+    // none of them is let go while its answer is still being written.
+    sluitend_ = true;
+    const auto open = std::move(open_);
+    open_.clear();
+    for (auto d = open.rbegin(); d != open.rend(); ++d) {
+        if (const auto dialoog = d->lock(); dialoog && !dialoog->IsGesloten()) dialoog->sluit();
+    }
+    einde_.request_stop();
 }
 
 } // namespace vdv

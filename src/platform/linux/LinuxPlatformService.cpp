@@ -126,7 +126,15 @@ bool LinuxPlatformService::IsPathOnCloudSync(std::string_view)
 
 std::string LinuxPlatformService::GetResourcesPath()
 {
-    return PadRegels::Voeg(systeem_.ProgrammaMap, "resources");
+    const std::string naastProgramma = PadRegels::Voeg(systeem_.ProgrammaMap, "resources");
+    std::error_code ec;
+    if (fs::is_directory(naastProgramma, ec)) return naastProgramma;
+    const fs::path programma(systeem_.ProgrammaMap);
+    if (programma.filename() == "bin") {
+        const fs::path geinstalleerd = programma.parent_path() / "share" / std::string(InstallatieMap);
+        if (fs::is_directory(geinstalleerd, ec)) return geinstalleerd.string();
+    }
+    return naastProgramma;
 }
 
 std::string LinuxPlatformService::GetUserPreferredUiLanguage()

@@ -8,7 +8,10 @@
 //                                                  line of $XDG_CONFIG_HOME/user-dirs.dirs, else
 //                                                  ~/Documents
 //   database, backups                              data folder + "vededuvezi.db", + "backups"
-//   resources                                      the program's folder + "resources"
+//   resources                                      the program's folder + "resources" (the
+//                                                  build tree); for a program installed in
+//                                                  <prefix>/bin without that folder,
+//                                                  <prefix>/share/vededuvezi when it exists
 //   language                                       LC_ALL, LC_MESSAGES, LANG ("nl_NL.UTF-8" -> "nl")
 // An XDG variable that is empty or not an absolute path is ignored, as the XDG rules
 // say. Linux desktops have no cloud-synchronised documents folder the system could
@@ -19,6 +22,7 @@
 #include "platform/paden/PadRegels.h"
 
 #include <string>
+#include <string_view>
 
 namespace vdv {
 
@@ -41,6 +45,9 @@ public:
     bool IsPathOnCloudSync(std::string_view path) override;
     std::string GetResourcesPath() override;
     std::string GetUserPreferredUiLanguage() override;
+
+    // The folder of the installed resources under <prefix>/share.
+    static constexpr std::string_view InstallatieMap = "vededuvezi";
 
     // The documents folder by the rules above (not created).
     std::string DocumentenMap();

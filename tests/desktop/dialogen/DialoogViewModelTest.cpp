@@ -134,5 +134,34 @@ TEST(DialoogViewModelTest, FileTypesFromExtensions)
     EXPECT_EQ(lokaal.Resultaat(), std::optional<std::string>("/home/a/b c.db"));
 }
 
+// Qt's save dialog gives the suggested name back as it was set ("file:Kaart.pdf") when the user
+// keeps it: the file lies in the folder the dialog shows, never in the program's working folder.
+TEST(DialoogViewModelTest, ASavedFileNameWithoutItsFolderLiesInTheFolderTheDialogShows)
+{
+    const std::optional<std::string> geen;
+    const struct {
+        const char* naam;
+        QUrl bestand;
+        QUrl map;
+        std::optional<std::string> verwacht;
+    } gevallen[] = {
+        {"kept name", QUrl(QStringLiteral("file:Anna Proef.pdf")),
+         QUrl::fromLocalFile(QStringLiteral("/home/a/Documenten")), "/home/a/Documenten/Anna Proef.pdf"},
+        {"whole path", QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")),
+         QUrl::fromLocalFile(QStringLiteral("/home/a")), "/tmp/x.pdf"},
+        {"name in a sub folder", QUrl(QStringLiteral("file:sub/../y.pdf")),
+         QUrl::fromLocalFile(QStringLiteral("/home/a")), "/home/a/y.pdf"},
+        {"no folder", QUrl(QStringLiteral("file:z.pdf")), QUrl(), geen},
+        {"folder not local", QUrl(QStringLiteral("file:z.pdf")), QUrl(QStringLiteral("https://example.org/")), geen},
+    };
+    for (const auto& g : gevallen) {
+        BestandKiesDialogViewModel kiezer(BestandKiesDialogViewModel::Opslaan, QStringLiteral("Opslaan"), {"pdf"},
+                                          QStringLiteral("Anna Proef.pdf"));
+        kiezer.kies(g.bestand, g.map);
+        EXPECT_TRUE(kiezer.IsGesloten()) << g.naam;
+        EXPECT_EQ(kiezer.Resultaat(), g.verwacht) << g.naam;
+    }
+}
+
 } // namespace
 } // namespace vdv

@@ -4,6 +4,7 @@
 #include "desktop/shell/App.h"
 
 #include "core/base/Fouten.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
@@ -12,6 +13,7 @@
 #include "desktop/shell/SplashWindow.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/SluitbareDialogHost.h"
 #include "infrastructure/database/DatabaseStatusService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
@@ -21,7 +23,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -88,6 +93,7 @@ struct Opstelling {
     std::shared_ptr<NepBackup> backup = std::make_shared<NepBackup>();
     QQmlEngine engine;
     GescripteDialogHost host;
+    IDialogHost* dialogHost = &host; // what the application shows its dialogs through
     HandmatigeUitvoerder pool;
     std::map<std::string, std::optional<std::int64_t>> vrij;
     int vrijVragen = 0;
@@ -151,7 +157,7 @@ struct Opstelling {
             status->Registreer(naHerstel, nullptr, "db");
         };
         App::Opties o;
-        o.DialogHost = &host;
+        o.DialogHost = dialogHost;
         o.Uitvoerder = &pool;
         o.LogPad = (map.Pad() / "log" / "debug.log").string();
         o.VrijeRuimte = [this](const std::string& pad) -> std::optional<std::int64_t> {
@@ -470,6 +476,37 @@ TEST(AppTest, WindowTitleMarker)
         {"Kaart", "", "Kaart"}, {"Kaart", "X", "Kaart - X"}, {"", "X", "X"}, {"Kaart - X", "X", "Kaart - X"}};
     for (const auto& g : gevallen) EXPECT_EQ(App::Markeer(g.titel, g.marker), g.verwacht) << g.titel << g.marker;
     EXPECT_TRUE(App::VensterTitelMarker.empty());
+}
+
+// The program's event loop ends with a question open: the application closes its dialog host,
+// so the question closes unanswered and no dialog opens after it. In a process of its own:
+// Qt reports the end of the event loop (aboutToQuit) once per process.
+int EindeMetOpenVraag()
+{
+    Opstelling o;
+    testhulp::SluitbareDialogHost host(o.host);
+    o.dialogHost = &host;
+    o.Maak();
+    bool gesloten = false;
+    auto vraag = std::make_shared<BevestigDialogViewModel>(QStringLiteral("Doorgaan?"));
+    host.Toon(vraag, [&] { gesloten = true; });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    bool later = false;
+    host.Toon(std::make_shared<BevestigDialogViewModel>(QStringLiteral("Nog een?")), [&] { later = true; });
+    const bool goed = gesloten && vraag->IsGesloten() && !vraag->Bevestigd() && host.Einde().stop_requested() &&
+                      later && o.host.Getoond.size() == 1;
+    if (!goed)
+        std::fprintf(stderr, "gesloten %d, einde %d, getoond %zu\n", gesloten, host.Einde().stop_requested(),
+                     o.host.Getoond.size());
+    return goed ? 0 : 1;
+}
+
+TEST(AppTest, TheOpenDialogsCloseUnansweredWhenTheEventLoopEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child ends without the destructors of a half-torn-down Qt.
+    EXPECT_EXIT(std::_Exit(EindeMetOpenVraag()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,18 +1,37 @@
 // Where the program's dialogs open: over the main window, and a dialog asked from an open
-// dialog over that dialog, centred on it.
+// dialog over that dialog, centred on it. A dialog that does not load or open is named to the
+// user and closes unanswered; when the program ends the open dialogs close unanswered and a
+// thread waiting for a picker is let go.
 #include "desktop/shell/QmlDialogHost.h"
 
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
+#include "desktop/shell/DesktopPlatformService.h"
+#include "desktop/support/Taal.h"
+#include "desktop/support/Totdat.h"
+#include "localization/LocalizationService.h"
+#include "platform/linux/LinuxPlatformService.h"
+#include "support/TijdelijkeMap.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace vdv {
 namespace {
+
+using testhulp::Totdat;
 
 // The dialog on top: the modal window shown last and not yet hidden.
 QQuickWindow* OpenVenster()
@@ -74,6 +93,185 @@ TEST(QmlDialogHostTest, ADialogAskedFromADialogOpensOverItCentredOnIt)
     EXPECT_EQ(OpenVenster()->transientParent(), &hoofd.venster);
     vierde->ok();
     QCoreApplication::processEvents();
+}
+
+class OntbrekendDialogViewModel final : public DialoogViewModel {
+public:
+    OntbrekendDialogViewModel() : DialoogViewModel(QStringLiteral("ontbrekend")) {}
+    QString Layout() const override { return QStringLiteral("dialogen/BestaatNietDialog.qml"); }
+};
+
+QString BerichtTekst(QQuickWindow* venster)
+{
+    if (venster == nullptr) return QStringLiteral("<geen venster>");
+    auto* tekst = venster->findChild<QQuickItem*>(QStringLiteral("BerichtText"));
+    return tekst == nullptr ? QStringLiteral("<geen bericht>") : tekst->property("text").toString();
+}
+
+// The work on a thread of its own; the future does not wait for it when a test gives up.
+template <class F> auto OpWerker(F werk)
+{
+    std::packaged_task<std::invoke_result_t<F>()> taak(std::move(werk));
+    auto uitkomst = taak.get_future();
+    std::thread(std::move(taak)).detach();
+    return uitkomst;
+}
+
+template <class T> bool Klaar(const std::future<T>& f)
+{
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<DesktopPlatformService> Platform(const test::TijdelijkeMap& map)
+{
+    LinuxPlatformService::Systeem systeem;
+    systeem.Home = map.Pad().string();
+    systeem.Omgeving = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+    systeem.ProgrammaMap = map / "bin";
+    return std::make_shared<DesktopPlatformService>(
+        std::make_shared<LinuxPlatformService>("Vededuvezi", "Sternwald", systeem));
+}
+
+// The host that shows and counts: the program's host, through which the test sees when the
+// picker is up.
+class TellendeHost final : public IDialogHost, public IDialogHostEinde {
+public:
+    explicit TellendeHost(QmlDialogHost& echt) : echt_(echt) {}
+    void Toon(std::shared_ptr<DialoogViewModel> dialoog, std::function<void()> gesloten) override
+    {
+        ++Getoond;
+        echt_.Toon(std::move(dialoog), std::move(gesloten));
+    }
+    void Sluit() override { echt_.Sluit(); }
+    std::stop_token Einde() const override { return echt_.Einde(); }
+    std::atomic<int> Getoond{0};
+
+private:
+    QmlDialogHost& echt_;
+};
+
+TEST(QmlDialogHostTest, ADialogThatDoesNotLoadIsNamedInTheUsersLanguageAndClosesUnanswered)
+{
+    struct Geval {
+        const char* taal;
+        QString tekst;
+    };
+    const Geval gevallen[] = {
+        {"nl", QStringLiteral("Er ging iets mis. Het logbestand bevat de details.")},
+        {"en", QStringLiteral("Something went wrong. The log file holds the details.")},
+        {"de", QStringLiteral("Etwas ist schiefgegangen. Die Protokolldatei enthält die Einzelheiten.")},
+        {"fr", QStringLiteral("Une erreur s'est produite. Le fichier journal contient les détails.")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.taal);
+        test::Taal taal(geval.taal);
+        HoofdvensterVoorTest hoofd;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QmlDialogHost host(engine);
+        bool gesloten = false;
+        auto dialoog = std::make_shared<OntbrekendDialogViewModel>();
+        host.Toon(dialoog, [&] { gesloten = true; });
+        EXPECT_TRUE(gesloten) << "the caller hears at once that there is no answer";
+        QQuickWindow* melding = OpenVenster();
+        ASSERT_NE(melding, nullptr);
+        EXPECT_EQ(BerichtTekst(melding), geval.tekst);
+        EXPECT_EQ(melding->transientParent(), &hoofd.venster);
+        host.Sluit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OpenVenster(), nullptr) << "the message closes with the program too";
+    }
+}
+
+// The program ends while a worker waits for a save picker that nobody answers: closing the
+// host lets the worker go with no file, and a picker asked after that shows nothing.
+TEST(QmlDialogHostTest, AWorkerWaitingForAPickerThatIsNeverAnsweredIsLetGoWhenTheProgramEnds)
+{
+    test::TijdelijkeMap map;
+    HoofdvensterVoorTest hoofd;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost echt(engine);
+    TellendeHost host(echt);
+    auto platform = Platform(map);
+    platform->ZetDialogHost(&host);
+
+    auto keuze = OpWerker([platform] { return platform->PickSaveFile("Opslaan", "Kaart.pdf", {"pdf"}); });
+    ASSERT_TRUE(Totdat([&] { return host.Getoond.load() == 1; }));
+    // The picker is up (a message would stand in its place had it not opened), and the
+    // worker waits.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OpenVenster(), nullptr) << BerichtTekst(OpenVenster()).toStdString();
+    EXPECT_FALSE(Klaar(keuze));
+
+    host.Sluit();
+    ASSERT_TRUE(Totdat([&] { return Klaar(keuze); })) << "the worker still waits";
+    EXPECT_EQ(keuze.get(), std::nullopt);
+
+    auto later = OpWerker([platform] { return platform->PickFile("Openen", {"db"}); });
+    ASSERT_TRUE(Totdat([&] { return Klaar(later); }));
+    EXPECT_EQ(later.get(), std::nullopt);
+    EXPECT_EQ(host.Getoond.load(), 1);
+    platform->ZetDialogHost(nullptr);
+}
+
+// Qt's file dialog needs Qt.labs.folderlistmodel; without it the picker does not open and
+// Qt only logs it. Run in a process of its own, whose engine finds every installed module
+// but that one (a module another test has loaded stays known to the whole process): a worker
+// waiting for the picker gets no file, and the user is told.
+int KiezerZonderMaplijst()
+{
+    const auto fout = [](const std::string& tekst) {
+        std::fprintf(stderr, "%s\n", tekst.c_str());
+        return 1;
+    };
+    namespace fs = std::filesystem;
+    test::TijdelijkeMap map;
+    const fs::path systeem = QLibraryInfo::path(QLibraryInfo::QmlImportsPath).toStdString();
+    // A mirror of the installed modules of links, without the one.
+    const fs::path spiegel = map.Pad() / "qml";
+    const auto spiegelMap = [&](const fs::path& relatief, const std::string& weglaten) {
+        fs::create_directories(spiegel / relatief);
+        for (const auto& e : fs::directory_iterator(systeem / relatief)) {
+            const auto naam = e.path().filename().string();
+            if (naam != weglaten) fs::create_directory_symlink(e.path(), spiegel / relatief / naam);
+        }
+    };
+    spiegelMap("", "Qt");
+    spiegelMap("Qt", "labs");
+    spiegelMap("Qt/labs", "folderlistmodel");
+
+    HoofdvensterVoorTest hoofd;
+    QQmlEngine engine;
+    QStringList paden;
+    for (const QString& pad : engine.importPathList()) {
+        if (QDir(pad) == QDir(QString::fromStdString(systeem.string())))
+            paden.append(QString::fromStdString(spiegel.string()));
+        else
+            paden.append(pad);
+    }
+    paden.prepend(QStringLiteral("qrc:/qt/qml"));
+    engine.setImportPathList(paden);
+    QmlDialogHost host(engine);
+    auto platform = Platform(map);
+    platform->ZetDialogHost(&host);
+
+    auto keuze = OpWerker([platform] { return platform->PickSaveFile("Opslaan", "Kaart.pdf", {"pdf"}); });
+    if (!Totdat([&] { return Klaar(keuze); })) return fout("de werker wacht nog op de kiezer");
+    if (keuze.get().has_value()) return fout("de werker kreeg een bestand");
+    const QString melding = BerichtTekst(OpenVenster());
+    const QString verwacht = QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek());
+    if (melding != verwacht) return fout("melding: " + melding.toStdString());
+    host.Sluit();
+    platform->ZetDialogHost(nullptr);
+    return 0;
+}
+
+TEST(QmlDialogHostTest, APickerThatDoesNotOpenLetsItsWaitingWorkerGoAndTellsTheUser)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child ends without the destructors of a half-torn-down Qt.
+    EXPECT_EXIT(std::_Exit(KiezerZonderMaplijst()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

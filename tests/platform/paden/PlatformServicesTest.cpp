@@ -222,6 +222,20 @@ TEST(LinuxPlatformTest, XdgFoldersUserDirsAndLanguage)
     EXPECT_EQ(standaard.GetBackupsPath(), home + "/Documents/Sternwald/backups");
     EXPECT_TRUE(fs::is_directory(home + "/Documents/Sternwald/backups"));
     EXPECT_EQ(standaard.GetResourcesPath(), "/opt/v/resources");
+    // Installed: the program in <prefix>/bin, its resources in <prefix>/share/vededuvezi; a
+    // "resources" folder beside the program (the build tree) comes first.
+    fs::create_directories(home + "/usr/bin");
+    fs::create_directories(home + "/usr/share/vededuvezi");
+    const auto bron = [&](const std::string& programmaMap) {
+        return LinuxPlatformService("vededuvezi", "Sternwald",
+                                    {.Omgeving = Omgeving({}), .Home = home, .ProgrammaMap = programmaMap})
+            .GetResourcesPath();
+    };
+    EXPECT_EQ(bron(home + "/usr/bin"), home + "/usr/share/vededuvezi");
+    fs::create_directories(home + "/usr/bin/resources");
+    EXPECT_EQ(bron(home + "/usr/bin"), home + "/usr/bin/resources");
+    fs::create_directories(home + "/usr/lib/share/vededuvezi");
+    EXPECT_EQ(bron(home + "/usr/lib"), home + "/usr/lib/resources") << "only a program in a bin folder";
     EXPECT_EQ(standaard.GetUserPreferredUiLanguage(), "de");
     EXPECT_FALSE(standaard.IsPathOnCloudSync(home + "/Documents"));
 

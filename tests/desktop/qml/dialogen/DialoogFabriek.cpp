@@ -1,12 +1,16 @@
 // The common dialogs for their layout tests, as `DialoogFabriek`: a message, a question, a
-// name, a text and the disk-space warning, with what the user answered.
+// name, a text, the disk-space warning and the file and folder pickers, with what the user
+// answered; and every layout of the program's modules.
 #include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TekstInvoerDialogViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 
+#include <QDirIterator>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -51,6 +55,24 @@ public:
         return new SchijfRuimteWaarschuwingDialogViewModel(static_cast<std::int64_t>(vrijeBytes), root.toStdString(),
                                                            "Weinig schijfruimte",
                                                            "Er is nog {0} MB vrij op schijf {1}.", "Sluiten");
+    }
+    Q_INVOKABLE QObject* bestandKiesDialog(int soort)
+    {
+        // A name is suggested for saving only, as the program's callers do.
+        const auto s = static_cast<BestandKiesDialogViewModel::Soort>(soort);
+        return new BestandKiesDialogViewModel(s, QStringLiteral("Kiezen"), {".pdf"},
+                                              s == BestandKiesDialogViewModel::Opslaan ? QStringLiteral("Kaart.pdf")
+                                                                                       : QString());
+    }
+    // The URL of every layout in the resources of the program's QML modules.
+    Q_INVOKABLE QStringList layouts() const
+    {
+        QStringList urls;
+        QDirIterator it(QStringLiteral(":/qt/qml/Vededuvezi"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) urls.append(QStringLiteral("qrc") + it.next());
+        urls.sort();
+        return urls;
     }
 };
 

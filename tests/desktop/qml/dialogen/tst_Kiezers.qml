@@ -1,0 +1,39 @@
+import QtQuick
+import QtTest
+import Vededuvezi
+
+// What the program's windows need of this machine: every layout finds the modules it
+// imports, and Qt's file and folder dialogs (behind the program's pickers) open, with the
+// modules their own implementation imports.
+TestCase {
+    id: proef
+    name: "Kiezers"
+    when: windowShown
+
+    Component { id: kiezer; BestandKiesDialog {} }
+
+    function test_everyLayoutFindsTheModulesItImports() {
+        const layouts = DialoogFabriek.layouts()
+        verify(layouts.indexOf("qrc:/qt/qml/Vededuvezi/dialogen/BestandKiesDialog.qml") >= 0, layouts.join("\n"))
+        verify(layouts.indexOf("qrc:/qt/qml/Vededuvezi/Vensterstijl/Button.qml") >= 0, layouts.join("\n"))
+        const fouten = []
+        for (const url of layouts) {
+            const component = Qt.createComponent(url, Component.PreferSynchronous)
+            if (component.status !== Component.Ready) fouten.push(component.errorString())
+        }
+        compare(fouten.join("\n"), "")
+    }
+
+    function test_everyPickerOpens_data() {
+        return [
+            { tag: "open a file", soort: BestandKiesDialogViewModel.Openen },
+            { tag: "save a file", soort: BestandKiesDialogViewModel.Opslaan },
+            { tag: "choose a folder", soort: BestandKiesDialogViewModel.Map },
+        ]
+    }
+    function test_everyPickerOpens(data) {
+        const vm = DialoogFabriek.bestandKiesDialog(data.soort)
+        const k = createTemporaryObject(kiezer, proef, { vm: vm, parentWindow: proef.Window.window })
+        verify(k.open(), "the picker did not open: see the warnings above")
+    }
+}
