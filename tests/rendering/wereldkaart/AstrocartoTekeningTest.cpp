@@ -197,20 +197,26 @@ TEST(AstrocartoTekeningTest, LabelsOverlappenNietEnBlijvenInBeeld)
     EXPECT_GE(paranLabels, 8);
 }
 
+// A flat map of 900 × 600 around (lat, lon) at `zoom` with these lines, without reference lines.
+AstrocartoMomentopname Vlak(std::vector<AstrocartografieLijn> lijnen, int zoom, double lat, double lon)
+{
+    AstrocartoMomentopname b;
+    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(std::move(lijnen));
+    b.Zoom = zoom;
+    b.Projectie = KaartProjectie::Equirectangular;
+    b.CenterLat = lat;
+    b.CenterLon = lon;
+    b.Breedte = 900;
+    b.Hoogte = 600;
+    b.ReferentieLijnenZichtbaar = false;
+    return b;
+}
+
 // Past the date line at zoom 6 the flat map goes on: centred on 179.5° E, a line at
 // 179.5° W is drawn one degree (16384/360 = 45.51 px) east of the middle, with its label.
 TEST(AstrocartoTekeningTest, LijnenGaanDoorOverDeDatumgrens)
 {
-    AstrocartoMomentopname b;
-    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(
-        std::vector<AstrocartografieLijn>{Meridiaan(AstroPoint::Jupiter, LijnType::MC, -179.5)});
-    b.Zoom = 6;
-    b.Projectie = KaartProjectie::Equirectangular;
-    b.CenterLat = 10.0;
-    b.CenterLon = 179.5;
-    b.Breedte = 900;
-    b.Hoogte = 600;
-    b.ReferentieLijnenZichtbaar = false;
+    const auto b = Vlak({Meridiaan(AstroPoint::Jupiter, LijnType::MC, -179.5)}, 6, 10.0, 179.5);
     QImage beeld(900, 600, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&beeld);
     const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
@@ -229,18 +235,10 @@ TEST(AstrocartoTekeningTest, LijnenGaanDoorOverDeDatumgrens)
 // each line the stroke shows (7 px either side of it).
 TEST(AstrocartoTekeningTest, ParansZonderGekozenLijnAlsStreepjesOpDeLijnen)
 {
-    AstrocartoMomentopname b;
-    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(std::vector<AstrocartografieLijn>{
-        Meridiaan(AstroPoint::Venus, LijnType::MC, 10.0), Meridiaan(AstroPoint::Mars, LijnType::MC, 50.0)});
+    auto b = Vlak({Meridiaan(AstroPoint::Venus, LijnType::MC, 10.0), Meridiaan(AstroPoint::Mars, LijnType::MC, 50.0)},
+                  2, 30.0, 30.0); // 1024 px for 360°: 2.84 px a degree
     b.Parans = std::make_shared<const std::vector<Paran>>(
         std::vector<Paran>{Paran{AstroPoint::Venus, LijnType::MC, AstroPoint::Mars, LijnType::MC, 40.0}});
-    b.Zoom = 2; // 1024 px for 360°: 2.84 px a degree
-    b.Projectie = KaartProjectie::Equirectangular;
-    b.CenterLat = 30.0;
-    b.CenterLon = 30.0;
-    b.Breedte = 900;
-    b.Hoogte = 600;
-    b.ReferentieLijnenZichtbaar = false;
     const auto teken = [&](bool parans) {
         auto c = b;
         c.ParansZichtbaar = parans;
@@ -265,16 +263,10 @@ TEST(AstrocartoTekeningTest, ParansZonderGekozenLijnAlsStreepjesOpDeLijnen)
 // "Fond du Ciel" is FC, its ascendant AS.
 TEST(AstrocartoTekeningTest, LabelsSchrijvenDeHoekenAlsDeTaal)
 {
-    AstrocartoMomentopname b;
-    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(std::vector<AstrocartografieLijn>{
-        Meridiaan(AstroPoint::Jupiter, LijnType::IC, 0.0), Meridiaan(AstroPoint::Saturnus, LijnType::AC, 60.0)});
+    auto b =
+        Vlak({Meridiaan(AstroPoint::Jupiter, LijnType::IC, 0.0), Meridiaan(AstroPoint::Saturnus, LijnType::AC, 60.0)},
+             2, 0.0, 30.0);
     b.LijntypeAfkortingen = {"AS", "DS", "MC", "FC"};
-    b.Zoom = 2;
-    b.Breedte = 900;
-    b.Hoogte = 600;
-    b.CenterLat = 0.0;
-    b.CenterLon = 30.0;
-    b.ReferentieLijnenZichtbaar = false;
     QImage beeld(900, 600, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&beeld);
     const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
