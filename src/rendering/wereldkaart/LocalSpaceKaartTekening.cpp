@@ -161,6 +161,8 @@ std::vector<QRectF> TekenLabels(QPainter& painter, const LocalSpaceKaartMomentop
             const QRectF plaat(x - w / 2 - 2.0F, y - 3.0F - 13.0F, w + wg + 4.0F, 17.0F);
             if (plaat.left() < 0 || plaat.top() < 0 || plaat.right() > b.Breedte || plaat.bottom() > b.Hoogte) continue;
             if (std::any_of(bezet.begin(), bezet.end(), [&](const QRectF& r) { return r.intersects(plaat); })) continue;
+            // On a plate of the map's background, so the lines under it do not cross the text.
+            painter.fillRect(plaat, QColor::fromRgba(0xD80A1520U));
             TekenTekst(painter, glyph, x - w / 2, y - 3.0F, 12.0F, kleur, b.Lettertypen, true);
             TekenTekst(painter, graden, x + w / 2, y - 3.0F, 10.0F, kleur, nullptr, false);
             bezet.push_back(plaat);
